@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace cvtest {
+
+// Every test runs in a home of its own: the settings file, the user folders and whatever
+// the desktop folders resolve to all land in a temporary folder removed at exit.
+class IsolatedHome
+{
+public:
+    IsolatedHome();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The private home of the running test.
+QString homePath();
+
+} // namespace cvtest
+
+#define CV_TEST_MAIN(TestClass)                                                                    \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        cvtest::IsolatedHome home;                                                                 \
+        QApplication app(argc, argv);                                                              \
+        TestClass tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
