@@ -1,0 +1,152 @@
+#pragma once
+
+#include "TableDef.h"
+
+#include "Value.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace Dao {
+
+class Recordset;
+class LockFile;
+class MdbFile;
+namespace detail { struct Schema; class Cursor; }
+
+// Values bound to the `?` placeholders of a statement, in order. Every value that comes
+// from outside (typing, a file, the web, another base) goes in this way, never pasted in.
+using Params = std::vector<cv::Value>;
+
+enum class RecordsetType { Default = 0, Table = 1, Dynaset = 2, Snapshot = 4 };
+enum class OpenMode { Shared, ReadOnly, Exclusive };
+
+// Execute options (DAO's dbFailOnError).
+enum ExecuteOption { NoOption = 0, FailOnError = 128 };
+
+// A collection base: one SQLite file kept under its ".mdb" name, in the Jet manner.
+//
+//   auto db = Dao::Database::open(path);                 // shared; ReadOnly, Exclusive
+//   db->execute("UPDATE movie SET vu = ? WHERE titre = ?", {"1", titre});
+//   db->execute("DELETE * FROM [jaquette]", {}, Dao::FailOnError);
+//   auto rs = db->openRecordset("movie");                 // a table: table-type recordset
+//   auto q = db->openRecordset("select * from k7 where id = ?", Dao::RecordsetType::Snapshot, {"5"});
+//   auto v = db->openRecordset("avec affiche");            // a stored query, any letter case
+//   db->beginTrans(); ...; db->commitTrans();              // or rollback(); nestable
+//
+// Statements are written in the Jet dialect ([names], DELETE *, #dates#, &, * ? # wildcards
+// of LIKE, TOP n, True/False, val/clng/instr/left/mid/format/iif/nz ...): the engine turns
+// them into SQLite's once (see JetSql.h). Text compares without regard to case and accents
+// everywhere (=, <, ORDER BY, indexes, Seek, LIKE).
+//
+// Errors are cv::Error with Jet numbers: 3024 missing file, 3343 not a database or damaged,
+// 3045/3051/3356 in use or exclusive, 3078 unknown table/query, 3061 unknown column (Jet
+// takes it for a parameter), 3022 duplicate key, 3163 text too long, 3314 Null in a required
+// column, 3315 empty text refused, 3349 number overflow, 3027 read-only.
+//
+// A real Access file (header "Standard Jet DB"/"Standard ACE DB") opens read-only: its
+// tables can be read through table recordsets; every write is refused (3027).
+class Database
+{
+public:
+    // Opens an existing base. A missing file gives 3024, a file that is no base 3343; the file
+    // is never written by a failed open. While open, an entry is held in the ".ldb" beside it;
+    // when that lock file cannot be created (read-only folder), the base opens read-only.
+    static std::unique_ptr<Database> open(const QString &path, OpenMode mode = OpenMode::Shared);
+    // Creates a new empty base (3204 when the file exists).
+    static std::unique_ptr<Database> create(const QString &path);
+
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    void close(); // recordsets opened on it must be closed (destroyed) first
+    bool isOpen() const;
+    bool isReadOnly() const { return m_readOnly; }
+    bool isForeign() const { return m_mdb != nullptr; } // a real Access file read through libmdb
+    QString path() const { return m_path; }
+
+    // Runs an action statement (UPDATE, DELETE, INSERT, CREATE/DROP TABLE/INDEX, ALTER
+    // TABLE) and returns the number of rows it touched. Without FailOnError, rows that
+    // break a column rule or a unique index are skipped silently, as DAO did; errors of the
+    // statement itself (syntax, unknown table) are always thrown.
+    long execute(const QString &sql, const Params &params = {}, int options = NoOption);
+    long recordsAffected() const { return m_recordsAffected; }
+
+    // `source` is a table name, a stored query name or a SELECT. Default type: Table for a
+    // table, Dynaset otherwise.
+    std::unique_ptr<Recordset> openRecordset(const QString &source,
+                                             RecordsetType type = RecordsetType::Default,
+                                             const Params &params = {});
+    std::unique_ptr<Recordset> openRecordset(const QString &source, const Params &params)
+    {
+        return openRecordset(source, RecordsetType::Default, params);
+    }
+
+    // TableDefs: user tables only, in creation order.
+    std::vector<TableDef> tableDefs() const;
+    TableDef tableDef(const QString &name) const; // 3265 when absent
+    bool hasTable(const QString &name) const;
+    void createTable(const TableDef &def);        // fields and indexes
+    void appendField(const QString &table, const FieldDef &field); // TableDef.Fields.Append
+    void deleteField(const QString &table, const QString &field);
+    void createIndex(const QString &table, const IndexDef &index); // TableDef.Indexes.Append
+    void deleteIndex(const QString &table, const QString &index);
+    void deleteTable(const QString &table);
+
+    // QueryDefs: stored queries, names may hold blanks, matched without regard to case.
+    std::vector<QueryDef> queryDefs() const;
+    QueryDef queryDef(const QString &name) const; // 3265 when absent
+    bool hasQuery(const QString &name) const;
+    void createQueryDef(const QString &name, const QString &jetSql);
+    void deleteQueryDef(const QString &name);
+
+    // Transactions; nested calls become savepoints. Closing with an open transaction rolls
+    // it back.
+    void beginTrans();
+    void commitTrans();
+    void rollback();
+    int transactionDepth() const { return m_transDepth; }
+
+    // The SQLite handle, for the benchmark and tests that compare with plain SQLite.
+    sqlite3 *handle() const { return m_db; }
+
+    // Internal: a number that changes whenever this connection writes, so that recordsets
+    // know when their cached rows may be stale.
+    quint64 generation() const { return m_generation; }
+    void touch() { ++m_generation; }
+    detail::Schema &schema() const { return *m_schema; }
+    MdbFile *mdb() const { return m_mdb.get(); }
+    void attach(detail::Cursor *c);
+    void detach(detail::Cursor *c);
+    void settleCursors(); // pending statements read to their end before a write
+
+private:
+    Database();
+    void openSqlite(const QString &path, OpenMode mode, bool create);
+    void requireWritable() const;
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+    std::unique_ptr<LockFile> m_lock;
+    std::unique_ptr<MdbFile> m_mdb;
+    std::unique_ptr<detail::Schema> m_schema;
+    std::vector<detail::Cursor *> m_cursors; // not owned: open lazy statements
+    bool m_readOnly = false;
+    long m_recordsAffected = 0;
+    int m_transDepth = 0;
+    quint64 m_generation = 1;
+};
+
+// DBEngine.CompactDatabase: writes a compacted copy of the closed base `source` to `target`
+// (which must not exist: 3204), checks the copy and removes it again when the check fails.
+void CompactDatabase(const QString &source, const QString &target);
+// Compacts the closed base in place: a checked copy is made beside it and swapped in; the
+// original stays untouched when anything fails.
+void CompactInPlace(const QString &path);
+
+} // namespace Dao

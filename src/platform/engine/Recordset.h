@@ -1,0 +1,192 @@
+#pragma once
+
+#include "Database.h"
+#include "Field.h"
+
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace Dao {
+
+// A bookmark: the record's identity, valid across index changes and for clones.
+using Bookmark = qint64;
+
+enum class EditMode { None, Edit, AddNew };
+
+// A DAO recordset over a table, a stored query or a SELECT.
+//
+// Table type (openRecordset("movie")): walks the table in the order of its current index,
+// reading bounded windows of rows, never the whole table:
+//   rs->setIndex("titre"); rs->seek("=", {titre}); if (!rs->noMatch()) ...
+//   rs->setIndex("idtitre"); rs->seek(">=", {"5"});          // partial key of a composite index
+//   ops: "=", ">=", ">", "<=", "<" ("<" and "<=" find the last key below)
+// Dynaset (editable) and snapshot (read-only) from SQL: rows are read as the recordset
+// moves; recordCount() is the number of rows reached so far, exact after moveLast().
+// A dynaset over one table (no join, grouping or DISTINCT) can be edited.
+//
+// Moving: moveFirst/Last/Next/Previous, move(n); bof()/eof(); bookmark()/setBookmark();
+// absolutePosition(); findFirst/Next/Previous/Last("titre = 'X' and vu = '1'") + noMatch().
+// Editing: edit() or addNew(), assign fields, update() (or cancelUpdate()); deleteRecord()
+// leaves no current record until the next move, as DAO. After addNew()+update() the
+// record current before addNew() stays current; lastModified() is the new record.
+// Fields: by name without regard to case, or by number in table order.
+class Recordset
+{
+public:
+    ~Recordset();
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
+
+    RecordsetType type() const { return m_type; }
+    QString name() const { return m_source; }
+    bool updatable() const;
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    void move(long rows);
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+    bool hasCurrent() const;
+    long recordCount();
+    long absolutePosition(); // 0-based, -1 without current record
+    void setAbsolutePosition(long pos);
+
+    Bookmark bookmark() const; // 3021 without current record
+    void setBookmark(Bookmark b); // 3159 when the record no longer exists
+    Bookmark lastModified() const;
+
+    // Table type only (3251 otherwise).
+    QString index() const { return m_index; }
+    void setIndex(const QString &name); // 3800 when the table has no such index
+    void seek(const QString &op, const Params &key);
+    bool noMatch() const { return m_noMatch; }
+
+    // Dynaset and snapshot only (3251 on a table recordset). The criteria are a Jet WHERE
+    // expression over the recordset's columns; `?` placeholders take `params`.
+    void findFirst(const QString &criteria, const Params &params = {});
+    void findLast(const QString &criteria, const Params &params = {});
+    void findNext(const QString &criteria, const Params &params = {});
+    void findPrevious(const QString &criteria, const Params &params = {});
+
+    void edit();
+    void addNew();
+    void update();
+    void cancelUpdate();
+    void deleteRecord();
+    EditMode editMode() const { return m_editMode; }
+
+    std::unique_ptr<Recordset> clone() const;
+    void requery();
+    void close();
+    bool isOpen() const { return m_open; }
+
+    int fieldCount() const { return int(m_fields.size()); }
+    Field &field(int i);
+    Field &field(const QString &name); // 3265 when absent
+    Field &operator[](const QString &name) { return field(name); }
+    int fieldIndex(const QString &name) const; // -1 when absent
+    cv::Value value(const QString &name) { return field(name).value(); }
+    void setValue(const QString &name, const cv::Value &v) { field(name).setValue(v); }
+
+    // Internals used by Field.
+    cv::Value columnValue(int column) const;
+    void setColumnValue(int column, const cv::Value &v);
+
+private:
+    friend class Database;
+    friend class detail::Cursor;
+    struct Row
+    {
+        qint64 rowid = 0;           // table rowid, or the row's place for a plain snapshot
+        std::vector<cv::Value> values;
+        quint64 generation = 0;     // when it was read
+        bool deleted = false;
+    };
+    struct Column
+    {
+        QString table;   // base table of an updatable column, empty otherwise
+        QString sqlName; // its name there
+    };
+
+    Recordset(Database *db, RecordsetType type, QString source);
+    void openTable(const QString &table);
+    void openQuery(const QString &sql, const Params &params);
+    void checkOpen() const;
+    void checkCurrent() const;
+    void requireTable(const char *what) const;
+    void requireQuery(const char *what) const;
+
+    // Table type: a window of rows in index order around the current record.
+    bool tableFetch(bool forward, bool strict, const std::vector<cv::Value> &key,
+                    const std::vector<int> &keyCols, bool includeRowid, qint64 rowid, int limit,
+                    std::vector<Row> &out);
+    std::vector<cv::Value> keyOf(const Row &r) const;
+    void tableMoveFrom(const Row &anchor, bool forward);
+    void tableEdge(bool first);
+    bool tableLoad(qint64 rowid, Row &out);
+    void setCurrentRow(Row r);
+    void clearWindow();
+    void refreshIfStale();
+
+    // Query types: rows read so far from the statement, in order.
+    bool queryFetchMore(size_t wanted);
+    void queryFetchAll();
+    void queryGoto(long pos);
+    void queryRefreshRow(size_t pos);
+    void releaseStatement();
+    Row readRow(sqlite3_stmt *st, int firstValueColumn) const;
+    void find(const QString &criteria, const Params &params, bool forward, bool fromEdge);
+
+    void writeBuffer();
+
+    Database *m_db;
+    RecordsetType m_type;
+    QString m_source;
+    bool m_open = true;
+    std::vector<Field> m_fields;
+    std::vector<Column> m_columns;
+    std::vector<FieldDef> m_defs;
+
+    // Position.
+    bool m_bof = true;
+    bool m_eof = true;
+    bool m_noMatch = false;
+    bool m_currentDeleted = false;
+    std::optional<Row> m_current; // table type: current record (also after its deletion)
+
+    // Table type.
+    QString m_table;
+    QString m_index;
+    std::vector<int> m_indexCols;   // columns of the current index
+    std::vector<bool> m_indexDesc;
+    std::vector<Row> m_window;      // rows in index order, m_current among them
+    long m_windowPos = -1;
+    quint64 m_windowGen = 0;
+    int m_windowSize = 16;
+
+    // Query types.
+    QString m_sql;                  // SQLite text (with the rowid column when updatable)
+    Params m_params;
+    QString m_baseTable;            // single base table of an updatable dynaset
+    bool m_hasRowid = false;
+    std::unique_ptr<detail::Cursor> m_cursor;
+    std::vector<Row> m_rows;
+    bool m_allRead = false;
+    long m_pos = -1;
+
+    // Edit buffer.
+    EditMode m_editMode = EditMode::None;
+    std::vector<cv::Value> m_buffer;
+    std::vector<bool> m_assigned;
+    Bookmark m_lastModified = 0;
+};
+
+} // namespace Dao
