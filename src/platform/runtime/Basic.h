@@ -16,6 +16,7 @@ namespace Basic {
 inline constexpr long ErrDepassement = 6;        // "Dépassement de capacité"
 inline constexpr long ErrIncompatibiliteType = 13; // "Incompatibilité de type"
 inline constexpr long ErrArgumentIncorrect = 5;  // "Argument ou appel de procédure incorrect"
+inline constexpr long ErrUtilisationNull = 94;   // "Utilisation incorrecte de Null"
 
 // A text read as a number: leading blanks (and blanks inside the digits) skipped, reading
 // stops at the first character that cannot continue the number, the point is the decimal
