@@ -1,0 +1,369 @@
+#include "Web.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTcpSocket>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <zlib.h>
+
+#include <functional>
+#include <memory>
+
+namespace Web {
+
+namespace {
+
+// Inflate reads and writes in slices of this size: a large export never sits in memory.
+constexpr qint64 TailleTranche = 64 * 1024;
+
+struct SupprimeReponse
+{
+    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
+};
+
+// Runs a local event loop until `branche` has made it quit or `timeoutMs` runs out (then
+// `onTimeout` runs); true when the bound ran out.
+bool attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche,
+             const std::function<void()> &onTimeout)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool expire = false;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        expire = true;
+        if (onTimeout)
+            onTimeout();
+        loop.quit();
+    });
+    branche(loop);
+    timer.start(qMax(0, timeoutMs));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return expire;
+}
+
+QString texteErreurReseau(const QNetworkReply &reply)
+{
+    switch (reply.error()) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Connexion refusée par le serveur.");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Serveur introuvable.");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Le serveur a fermé la connexion.");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("Trop de redirections.");
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("Redirection refusée vers une adresse moins sûre.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("Échec de la connexion sécurisée.");
+    default:
+        return QStringLiteral("Erreur réseau : %1").arg(reply.errorString());
+    }
+}
+
+QString erreurEcriture(const QString &path, const QString &cause)
+{
+    return QStringLiteral("Impossible d'écrire le fichier %1 : %2")
+        .arg(QDir::toNativeSeparators(path), cause);
+}
+
+bool adresseWeb(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+int statutHttp(const QNetworkReply &reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool statutReussi(int statut)
+{
+    return statut >= 200 && statut < 300;
+}
+
+// One request, bounded. With `cible`, a 2xx body is streamed into it instead of kept.
+Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &contentType,
+                int timeoutMs, QSaveFile *cible)
+{
+    Reponse r;
+    if (!adresseWeb(url)) {
+        r.erreur = QStringLiteral("Adresse web non valide : %1").arg(url.toString());
+        return r;
+    }
+
+    QNetworkAccessManager nam;
+    QNetworkRequest req(url);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                     QNetworkRequest::NoLessSafeRedirectPolicy);
+    req.setMaximumRedirectsAllowed(RedirectionsMax);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // Caches and proxies on the way are told the same.
+    req.setRawHeader("Cache-Control", "no-cache");
+    req.setRawHeader("Pragma", "no-cache");
+    req.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Cinaria Velta"));
+
+    std::unique_ptr<QNetworkReply, SupprimeReponse> reply;
+    if (corpsPost) {
+        req.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+        reply.reset(nam.post(req, *corpsPost));
+    } else {
+        reply.reset(nam.get(req));
+    }
+
+    bool ecritureRatee = false;
+    const auto ecrit = [&] {
+        const QByteArray morceau = reply->readAll();
+        if (ecritureRatee || morceau.isEmpty() || !statutReussi(statutHttp(*reply)))
+            return; // an error page is not the file asked for
+        if (!cible->isOpen() && !cible->open(QIODevice::WriteOnly))
+            ecritureRatee = true;
+        else if (cible->write(morceau) != morceau.size())
+            ecritureRatee = true;
+        if (ecritureRatee)
+            reply->abort();
+    };
+    if (cible)
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), ecrit);
+
+    bool expire = false;
+    if (!reply->isFinished()) {
+        expire = attends(
+            timeoutMs,
+            [&](QEventLoop &loop) {
+                QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            },
+            [&] { reply->abort(); });
+    }
+    if (cible && !expire)
+        ecrit();
+
+    r.statut = statutHttp(*reply);
+    r.typeContenu = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    r.urlFinale = reply->url();
+    if (!cible)
+        r.corps = reply->readAll();
+
+    if (expire) {
+        r.delaiDepasse = true;
+        r.erreur = QStringLiteral("Le serveur n'a pas répondu dans le délai imparti (%1 s).")
+                       .arg(QLocale(QLocale::French).toString(timeoutMs / 1000.0));
+    } else if (ecritureRatee) {
+        r.erreur = erreurEcriture(cible->fileName(), cible->errorString());
+    } else if (r.statut != 0 && !statutReussi(r.statut)) {
+        r.erreur = QStringLiteral("Le serveur a répondu par l'erreur HTTP %1.").arg(r.statut);
+    } else if (reply->error() != QNetworkReply::NoError) {
+        r.erreur = texteErreurReseau(*reply);
+    } else if (!statutReussi(r.statut)) {
+        r.erreur = QStringLiteral("Réponse du serveur non valide.");
+    } else {
+        r.ok = true;
+    }
+    return r;
+}
+
+} // namespace
+
+Reponse Get(const QUrl &url, int timeoutMs)
+{
+    return execute(url, nullptr, {}, timeoutMs, nullptr);
+}
+
+Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType, int timeoutMs)
+{
+    return execute(url, &body, contentType, timeoutMs, nullptr);
+}
+
+Reponse Download(const QUrl &url, const QString &targetFile, int timeoutMs)
+{
+    // Nothing touches the target until the whole answer is in and good.
+    QSaveFile cible(targetFile);
+    Reponse r = execute(url, nullptr, {}, timeoutMs, &cible);
+    if (!r.ok) {
+        cible.cancelWriting();
+        return r;
+    }
+    if ((!cible.isOpen() && !cible.open(QIODevice::WriteOnly)) || !cible.commit()) {
+        r.ok = false;
+        r.erreur = erreurEcriture(targetFile, cible.errorString());
+    }
+    return r;
+}
+
+Reponse DownloadDans(const QUrl &url, const QString &folder, const QString &name, int timeoutMs)
+{
+    if (!NomFichierSur(name)) {
+        Reponse r;
+        r.erreur = QStringLiteral("Nom de fichier refusé : %1").arg(name);
+        return r;
+    }
+    return Download(url, QDir(folder).filePath(name), timeoutMs);
+}
+
+bool NomFichierSur(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    // A name longer than the file system takes cannot be written anyway.
+    if (name.toUtf8().size() > 255)
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
+            || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+bool HoteAccessible(const QString &host, int port, int timeoutMs)
+{
+    QString nom = host.trimmed();
+    if (nom.contains(QLatin1String("://"))) {
+        const QUrl url(nom);
+        nom = url.host();
+        if (port <= 0)
+            port = url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+                                ? 443
+                                : 80);
+    }
+    if (port <= 0)
+        port = 80;
+    if (nom.isEmpty() || port > 65535)
+        return false;
+
+    QTcpSocket socket;
+    socket.connectToHost(nom, static_cast<quint16>(port));
+    if (socket.state() != QAbstractSocket::ConnectedState
+        && socket.state() != QAbstractSocket::UnconnectedState) {
+        attends(
+            timeoutMs,
+            [&](QEventLoop &loop) {
+                QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+                QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+            },
+            {});
+    }
+    const bool joint = socket.state() == QAbstractSocket::ConnectedState;
+    socket.abort();
+    return joint;
+}
+
+Resultat DecompresseGzip(const QString &src, const QString &dst)
+{
+    Resultat r;
+    const QString nomSource = QDir::toNativeSeparators(src);
+    QFile entree(src);
+    if (!entree.open(QIODevice::ReadOnly)) {
+        r.erreur = QStringLiteral("Impossible de lire le fichier %1 : %2")
+                       .arg(nomSource, entree.errorString());
+        return r;
+    }
+    const QString endommage = QStringLiteral("Le fichier %1 est endommagé ou n'est pas une archive gzip.")
+                                  .arg(nomSource);
+    if (entree.peek(2) != QByteArray("\x1f\x8b", 2)) {
+        r.erreur = endommage;
+        return r;
+    }
+
+    QSaveFile sortie(dst);
+    if (!sortie.open(QIODevice::WriteOnly)) {
+        r.erreur = erreurEcriture(dst, sortie.errorString());
+        return r;
+    }
+
+    z_stream z{};
+    // 16 + MAX_WBITS: the gzip wrapper, whose CRC-32 and length zlib checks at the end.
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
+        r.erreur = QStringLiteral("Décompression impossible.");
+        return r;
+    }
+    const std::unique_ptr<z_stream, int (*)(z_stream *)> garde(&z, inflateEnd);
+
+    QByteArray lu;
+    QByteArray tampon(TailleTranche, Qt::Uninitialized);
+    bool abime = false;
+    bool finMembre = false;
+    bool sortiePleine = false;
+    for (;;) {
+        if (z.avail_in == 0 && !sortiePleine) {
+            lu = entree.read(TailleTranche);
+            if (lu.isEmpty())
+                break;
+            z.next_in = reinterpret_cast<Bytef *>(lu.data());
+            z.avail_in = static_cast<uInt>(lu.size());
+        }
+        if (finMembre) {
+            // Another gzip member follows (files joined end to end): expand it too; anything
+            // else after the end is damage.
+            if (*z.next_in != 0x1f) {
+                abime = true;
+                break;
+            }
+            inflateReset(&z);
+            finMembre = false;
+        }
+        z.next_out = reinterpret_cast<Bytef *>(tampon.data());
+        z.avail_out = static_cast<uInt>(tampon.size());
+        const int etat = inflate(&z, Z_NO_FLUSH);
+        if (etat == Z_BUF_ERROR && z.avail_in == 0) {
+            sortiePleine = false; // no progress without more input
+            continue;
+        }
+        if (etat != Z_OK && etat != Z_STREAM_END) {
+            abime = true;
+            break;
+        }
+        const qint64 produit = tampon.size() - z.avail_out;
+        if (sortie.write(tampon.constData(), produit) != produit) {
+            r.erreur = erreurEcriture(dst, sortie.errorString());
+            sortie.cancelWriting();
+            return r;
+        }
+        finMembre = etat == Z_STREAM_END;
+        sortiePleine = z.avail_out == 0 && !finMembre; // inflate may hold more output
+    }
+
+    if (abime || !finMembre) {
+        // Damaged data, or the file stops before the end of its stream.
+        sortie.cancelWriting();
+        r.erreur = endommage;
+        return r;
+    }
+    if (!sortie.commit()) {
+        r.erreur = erreurEcriture(dst, sortie.errorString());
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+QString Encode(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString Decode(const QString &text)
+{
+    return QUrl::fromPercentEncoding(text.toUtf8());
+}
+
+PageHtml LitPageHtml(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return {doc.metaInformation(QTextDocument::DocumentTitle), doc.toPlainText()};
+}
+
+} // namespace Web

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+// Synchronous web access for a program whose handlers run on the window thread: each call runs
+// a local event loop until the answer is in, so the windows keep painting, and each call is
+// bounded in time. User input is held back while a call runs (it is handled afterwards), so a
+// click cannot start a second request from inside the first one.
+//
+// Every call makes its own network access manager: requests are few and far between, and the
+// layer then keeps no state at all. Nothing is ever taken from or kept in a cache.
+namespace Web {
+
+// The page window of the original gave a page 30 seconds (600 ticks of 50 ms); every request
+// gets the same unless its caller says otherwise.
+inline constexpr int DelaiRequeteMs = 30000;
+// The daily export of the film database and the posters are larger than a page: they get
+// more time on a slow line.
+inline constexpr int DelaiTelechargementMs = 120000;
+// A redirection chain longer than this is a loop.
+inline constexpr int RedirectionsMax = 10;
+// A web server that does not accept a connection within 3 seconds is taken as out of reach;
+// the original's ping waited about as long.
+inline constexpr int DelaiAccessibiliteMs = 3000;
+
+struct Reponse
+{
+    bool ok = false; // transfer complete and HTTP status 2xx (and, for a download, file written)
+    int statut = 0; // HTTP status of the last answer, 0 when none came
+    QByteArray corps; // body of the answer (empty for a download)
+    QString typeContenu; // Content-Type header as sent
+    QString erreur; // French text, empty when ok
+    bool delaiDepasse = false; // the bound ran out before the answer was complete
+    QUrl urlFinale; // the address answered after redirections
+};
+
+// A GET of the address. Only http and https addresses are accepted.
+Reponse Get(const QUrl &url, int timeoutMs = DelaiRequeteMs);
+// A POST of `body` with the given Content-Type.
+Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType,
+             int timeoutMs = DelaiRequeteMs);
+// Saves the resource at the address into `targetFile` (full path, overwritten). The file is
+// written through a temporary file beside it: when the answer is not a 2xx status or the
+// transfer fails, the target is left as it was.
+Reponse Download(const QUrl &url, const QString &targetFile, int timeoutMs = DelaiTelechargementMs);
+// Download into `folder` under a file name that came from a server or a page: refused unless
+// it is a plain file name (NomFichierSur).
+Reponse DownloadDans(const QUrl &url, const QString &folder, const QString &name,
+                     int timeoutMs = DelaiTelechargementMs);
+
+// True when `name` is a plain file name that stays inside the folder it is joined to: not
+// empty, not "." or "..", no slash or backslash, no drive colon, no control character.
+bool NomFichierSur(const QString &name);
+
+// Whether a web host answers: a TCP connection to its web port (80, or 443 for an https
+// address). `host` is a host name, an address, or a URL whose host and port are used. A test
+// that cannot be made (no name resolution, no network) answers false.
+bool HoteAccessible(const QString &host, int port = 0, int timeoutMs = DelaiAccessibiliteMs);
+
+struct Resultat
+{
+    bool ok = false;
+    QString erreur; // French text, empty when ok
+};
+
+// Expands the gzip file `src` into `dst` (overwritten). A file that is not gzip, is damaged or
+// is cut short is refused with an error and leaves `dst` as it was.
+Resultat DecompresseGzip(const QString &src, const QString &dst);
+
+// Percent-encoding of a text for a query value or a path segment (UTF-8; everything but the
+// unreserved characters A-Z a-z 0-9 - . _ ~ is encoded, so "+" and "/" survive).
+QString Encode(const QString &text);
+// The reverse (a "+" stays a plus).
+QString Decode(const QString &text);
+
+// The title and the rendered text of an HTML page (what a browser's document gives as its
+// title and its body's text); needs the GUI application object.
+struct PageHtml
+{
+    QString titre;
+    QString texte;
+};
+PageHtml LitPageHtml(const QString &html);
+
+} // namespace Web

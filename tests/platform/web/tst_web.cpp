@@ -1,0 +1,408 @@
+#include "TestMain.h"
+
+#include "HttpServer.h"
+#include "Web.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+
+using cvtest::HttpServer;
+
+namespace {
+
+QByteArray lit(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ecrit(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+// A port on which nothing listens: taken from the system, then released.
+quint16 portFerme()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = s.serverPort();
+    s.close();
+    return port;
+}
+
+} // namespace
+
+class TestWeb : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_server.isListening());
+        m_server.clearRequests();
+    }
+
+    void getReportsStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("page found") << 200 << true;
+        QTest::newRow("no content") << 204 << true;
+        QTest::newRow("page missing") << 404 << false;
+        QTest::newRow("server fault") << 500 << false;
+    }
+    void getReportsStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, ok);
+        m_server.setResponse("/page", {status, "Total : 1520", "text/html; charset=utf-8"});
+        const Web::Reponse r = Web::Get(m_server.url("/page"));
+        QCOMPARE(r.ok, ok);
+        QCOMPARE(r.statut, status);
+        QCOMPARE(r.erreur.isEmpty(), ok);
+        QVERIFY(!r.delaiDepasse);
+        if (status != 204)
+            QCOMPARE(r.corps, QByteArray("Total : 1520"));
+        QCOMPARE(r.typeContenu, QStringLiteral("text/html; charset=utf-8"));
+        if (!ok)
+            QVERIFY2(r.erreur.contains(QString::number(status)), qPrintable(r.erreur));
+    }
+
+    void getSendsQueryAndNoCacheHeaders()
+    {
+        m_server.setResponse("/data/listemaj.htm", {200, "x"});
+        QVERIFY(Web::Get(m_server.url("/data/listemaj.htm?temps=1700000000")).ok);
+        QCOMPARE(m_server.requests().size(), 1);
+        const HttpServer::Request req = m_server.requests().first();
+        QCOMPARE(req.method, QByteArray("GET"));
+        QCOMPARE(req.path, QByteArray("/data/listemaj.htm?temps=1700000000"));
+        QCOMPARE(req.header("cache-control"), QByteArray("no-cache"));
+        QCOMPARE(req.header("pragma"), QByteArray("no-cache"));
+    }
+
+    // The same address asked twice must reach the server twice and see its new answer.
+    void getNeverAnswersFromCache()
+    {
+        int appels = 0;
+        m_server.setHandler("/compteur", [&](const HttpServer::Request &) {
+            return HttpServer::Response(200, QByteArray::number(++appels))
+                .withHeader("Cache-Control", "max-age=3600");
+        });
+        QCOMPARE(Web::Get(m_server.url("/compteur")).corps, QByteArray("1"));
+        QCOMPARE(Web::Get(m_server.url("/compteur")).corps, QByteArray("2"));
+        QCOMPARE(m_server.requests().size(), 2);
+    }
+
+    void postSendsBodyAndType()
+    {
+        m_server.setHandler("/api", [](const HttpServer::Request &req) {
+            return HttpServer::Response(201, "reçu:" + req.body);
+        });
+        const QByteArray corps = "titre=L%27%C3%A9t%C3%A9&annee=1999";
+        const Web::Reponse r =
+            Web::Post(m_server.url("/api"), corps, QStringLiteral("application/x-www-form-urlencoded"));
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QCOMPARE(r.statut, 201);
+        QCOMPARE(r.corps, QByteArray("reçu:") + corps);
+        const HttpServer::Request req = m_server.requests().last();
+        QCOMPARE(req.method, QByteArray("POST"));
+        QCOMPARE(req.body, corps);
+        QCOMPARE(req.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
+    }
+
+    void redirectionsFollowedWithinBound()
+    {
+        m_server.setResponse("/ancien", HttpServer::redirect("/nouveau"));
+        m_server.setResponse("/nouveau", {200, "ici"});
+        Web::Reponse r = Web::Get(m_server.url("/ancien"));
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QCOMPARE(r.corps, QByteArray("ici"));
+        QCOMPARE(r.urlFinale.path(), QStringLiteral("/nouveau"));
+
+        m_server.setResponse("/boucle", HttpServer::redirect("/boucle"));
+        r = Web::Get(m_server.url("/boucle"));
+        QVERIFY(!r.ok);
+        QVERIFY(!r.erreur.isEmpty());
+        QVERIFY(m_server.requests().size() <= 2 + 1 + Web::RedirectionsMax);
+    }
+
+    void timeoutIsBoundedAndReported()
+    {
+        HttpServer::Response lente{200, "trop tard"};
+        lente.delayMs = 5000;
+        m_server.setResponse("/lente", lente);
+        QElapsedTimer t;
+        t.start();
+        const Web::Reponse r = Web::Get(m_server.url("/lente"), 300);
+        QVERIFY(t.elapsed() < 3000);
+        QVERIFY(!r.ok);
+        QVERIFY(r.delaiDepasse);
+        QVERIFY(r.erreur.contains(QStringLiteral("délai")));
+    }
+
+    void gzipEncodedAnswerIsExpanded()
+    {
+        HttpServer::Response z{200, QByteArray(5000, 'a') + "fin"};
+        z.gzip = true;
+        m_server.setResponse("/z", z);
+        const Web::Reponse r = Web::Get(m_server.url("/z"));
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QCOMPARE(r.corps, QByteArray(5000, 'a') + "fin");
+    }
+
+    void unreachableServerReported()
+    {
+        const Web::Reponse r =
+            Web::Get(QStringLiteral("http://127.0.0.1:%1/x").arg(portFerme()), 5000);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.statut, 0);
+        QVERIFY(!r.delaiDepasse);
+        QVERIFY(!r.erreur.isEmpty());
+    }
+
+    void onlyWebAddressesAccepted_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("local file") << QStringLiteral("file:///etc/hostname");
+        QTest::newRow("no scheme") << QStringLiteral("affiches/film.jpg");
+        QTest::newRow("empty") << QString();
+    }
+    void onlyWebAddressesAccepted()
+    {
+        QFETCH(QString, url);
+        const Web::Reponse r = Web::Get(QUrl(url));
+        QVERIFY(!r.ok);
+        QVERIFY(r.corps.isEmpty());
+        QVERIFY(!r.erreur.isEmpty());
+    }
+
+    void downloadWritesFile()
+    {
+        const QByteArray image("\x89PNG\r\n\x1a\nimage", 13);
+        m_server.setResponse("/affiches/film.jpg", {200, image, "image/jpeg"});
+        const QString cible = m_dir.filePath(QStringLiteral("film.jpg"));
+        ecrit(cible, "ancienne");
+        const Web::Reponse r = Web::Download(m_server.url("/affiches/film.jpg"), cible);
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QVERIFY(r.corps.isEmpty());
+        QCOMPARE(lit(cible), image);
+    }
+
+    void downloadEmptyAnswerWritesEmptyFile()
+    {
+        m_server.setResponse("/vide", {200, QByteArray()});
+        const QString cible = m_dir.filePath(QStringLiteral("vide.txt"));
+        QVERIFY(Web::Download(m_server.url("/vide"), cible).ok);
+        QVERIFY(QFileInfo(cible).isFile());
+        QCOMPARE(QFileInfo(cible).size(), 0);
+    }
+
+    // A failed download leaves the target as it was and no temporary file beside it.
+    void failedDownloadLeavesTargetAlone_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("404 page, no file before") << 404 << 0 << false;
+        QTest::newRow("404 page, file before") << 404 << 0 << true;
+        QTest::newRow("timeout, file before") << 200 << 5000 << true;
+    }
+    void failedDownloadLeavesTargetAlone()
+    {
+        QFETCH(int, status);
+        QFETCH(int, delayMs);
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        HttpServer::Response rep{status, "<html>introuvable</html>", "text/html"};
+        rep.delayMs = delayMs;
+        m_server.setResponse("/affiches/x.jpg", rep);
+        const QString cible = dir.filePath(QStringLiteral("x.jpg"));
+        if (existing)
+            ecrit(cible, "ancienne");
+        const Web::Reponse r = Web::Download(m_server.url("/affiches/x.jpg"), cible, 500);
+        QVERIFY(!r.ok);
+        QVERIFY(!r.erreur.isEmpty());
+        QCOMPARE(QFileInfo::exists(cible), existing);
+        if (existing)
+            QCOMPARE(lit(cible), QByteArray("ancienne"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), existing ? 1 : 0);
+    }
+
+    void downloadIntoMissingFolderFails()
+    {
+        m_server.setResponse("/a.jpg", {200, "data"});
+        const Web::Reponse r =
+            Web::Download(m_server.url("/a.jpg"), m_dir.filePath(QStringLiteral("absent/a.jpg")));
+        QVERIFY(!r.ok);
+        QVERIFY(!r.erreur.isEmpty());
+    }
+
+    void serverGivenNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("plain") << QStringLiteral("film (1999).jpg") << true;
+        QTest::newRow("accents") << QStringLiteral("L'été meurtrier.jpg") << true;
+        QTest::newRow("leading dot") << QStringLiteral(".cache.jpg") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false;
+        QTest::newRow("dot dot") << QStringLiteral("..") << false;
+        QTest::newRow("climbs up") << QStringLiteral("../x.jpg") << false;
+        QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << false;
+        QTest::newRow("sub folder") << QStringLiteral("a/b.jpg") << false;
+        QTest::newRow("windows climb") << QStringLiteral("..\\x.jpg") << false;
+        QTest::newRow("drive") << QStringLiteral("C:x.jpg") << false;
+        QTest::newRow("control char") << QStringLiteral("a\nb.jpg") << false;
+        QTest::newRow("nul") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral(".jpg")) << false;
+        QTest::newRow("too long") << QString(300, QLatin1Char('a')) << false;
+    }
+    void serverGivenNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, safe);
+        QCOMPARE(Web::NomFichierSur(name), safe);
+        if (safe)
+            return;
+        m_server.setResponse("/f", {200, "data"});
+        QTemporaryDir dir;
+        const QString sous = dir.filePath(QStringLiteral("images"));
+        QVERIFY(QDir().mkpath(sous));
+        const Web::Reponse r = Web::DownloadDans(m_server.url("/f"), sous, name);
+        QVERIFY(!r.ok);
+        QVERIFY(!r.erreur.isEmpty());
+        QVERIFY(m_server.requests().isEmpty()); // refused before asking
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
+        QCOMPARE(QDir(sous).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
+    }
+
+    void downloadIntoFolderUnderSafeName()
+    {
+        m_server.setResponse("/f", {200, "data"});
+        const Web::Reponse r =
+            Web::DownloadDans(m_server.url("/f"), m_dir.path(), QStringLiteral("film (1999).jpg"));
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QCOMPARE(lit(m_dir.filePath(QStringLiteral("film (1999).jpg"))), QByteArray("data"));
+    }
+
+    void reachability()
+    {
+        QVERIFY(Web::HoteAccessible(QStringLiteral("127.0.0.1"), m_server.port()));
+        QVERIFY(Web::HoteAccessible(m_server.url(QStringLiteral("/data/"))));
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!Web::HoteAccessible(QStringLiteral("127.0.0.1"), portFerme(), 2000));
+        QVERIFY(t.elapsed() < 2500);
+        QVERIFY(!Web::HoteAccessible(QString()));
+        QVERIFY(!Web::HoteAccessible(QStringLiteral("127.0.0.1"), 70000));
+    }
+
+    void gzipExpanded_data()
+    {
+        QTest::addColumn<QByteArray>("gz");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray json = "{\"id\":1,\"original_title\":\"Amélie\"}\n";
+        QByteArray big;
+        for (int i = 0; i < 40000; ++i)
+            big += "{\"id\":" + QByteArray::number(i) + "}\n";
+        QTest::newRow("one line") << HttpServer::gzip(json) << json;
+        QTest::newRow("larger than a slice") << HttpServer::gzip(big) << big;
+        QTest::newRow("two members end to end")
+            << HttpServer::gzip(json) + HttpServer::gzip(big) << json + big;
+        QTest::newRow("empty content") << HttpServer::gzip({}) << QByteArray();
+    }
+    void gzipExpanded()
+    {
+        QFETCH(QByteArray, gz);
+        QFETCH(QByteArray, expected);
+        const QString src = m_dir.filePath(QStringLiteral("export.json.gz"));
+        const QString dst = m_dir.filePath(QStringLiteral("export.json"));
+        ecrit(src, gz);
+        const Web::Resultat r = Web::DecompresseGzip(src, dst);
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QCOMPARE(lit(dst), expected);
+    }
+
+    void gzipDamagedRefused_data()
+    {
+        QTest::addColumn<QByteArray>("gz");
+        QByteArray data;
+        for (int i = 0; i < 5000; ++i)
+            data += "ligne " + QByteArray::number(i * 7919 % 1000) + "\n";
+        const QByteArray good = HttpServer::gzip(data);
+        QByteArray flipped = good;
+        flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x55);
+        QByteArray badCrc = good;
+        badCrc[badCrc.size() - 6] = static_cast<char>(badCrc[badCrc.size() - 6] ^ 0x01);
+        QTest::newRow("byte changed in the stream") << flipped;
+        QTest::newRow("checksum wrong") << badCrc;
+        QTest::newRow("cut short") << good.left(good.size() / 2);
+        QTest::newRow("trailer missing") << good.left(good.size() - 4);
+        QTest::newRow("not gzip at all") << data;
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("garbage after the end") << good + "GARBAGE";
+    }
+    void gzipDamagedRefused()
+    {
+        QFETCH(QByteArray, gz);
+        QTemporaryDir dir;
+        const QString src = dir.filePath(QStringLiteral("export.json.gz"));
+        const QString dst = dir.filePath(QStringLiteral("export.json"));
+        ecrit(src, gz);
+        ecrit(dst, "précédent");
+        const Web::Resultat r = Web::DecompresseGzip(src, dst);
+        QVERIFY(!r.ok);
+        QVERIFY(!r.erreur.isEmpty());
+        QCOMPARE(lit(dst), QByteArray("précédent"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    void gzipMissingSource()
+    {
+        const Web::Resultat r = Web::DecompresseGzip(m_dir.filePath(QStringLiteral("absent.gz")),
+                                                     m_dir.filePath(QStringLiteral("absent")));
+        QVERIFY(!r.ok);
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("absent"))));
+    }
+
+    void percentEncoding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("plus and slash survive") << QStringLiteral("a+b/c=") << QStringLiteral("a%2Bb%2Fc%3D");
+        QTest::newRow("blank") << QStringLiteral("le film") << QStringLiteral("le%20film");
+        QTest::newRow("accent as UTF-8") << QStringLiteral("été") << QStringLiteral("%C3%A9t%C3%A9");
+        QTest::newRow("unreserved kept") << QStringLiteral("A-z_0.9~") << QStringLiteral("A-z_0.9~");
+        QTest::newRow("query characters") << QStringLiteral("a&b?c#d") << QStringLiteral("a%26b%3Fc%23d");
+    }
+    void percentEncoding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, encoded);
+        QCOMPARE(Web::Encode(text), encoded);
+        QCOMPARE(Web::Decode(encoded), text);
+    }
+
+    void pageTitleAndText()
+    {
+        const Web::PageHtml p = Web::LitPageHtml(QStringLiteral(
+            "<html><head><title>La page est introuvable</title></head>"
+            "<body><p>Total : 1520</p><p>Date : 01/02/2024 : 12</p></body></html>"));
+        QCOMPARE(p.titre, QStringLiteral("La page est introuvable"));
+        QVERIFY2(p.texte.contains(QStringLiteral("Total : 1520\nDate : 01/02/2024 : 12")),
+                 qPrintable(p.texte));
+        QVERIFY(!p.texte.contains(QLatin1Char('<')));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    HttpServer m_server;
+};
+
+CV_TEST_MAIN(TestWeb)
+#include "tst_web.moc"
