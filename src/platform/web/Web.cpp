@@ -1,5 +1,7 @@
 #include "Web.h"
 
+#include "Systeme.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -10,11 +12,9 @@
 #include <QSaveFile>
 #include <QTcpSocket>
 #include <QTextDocument>
-#include <QTimer>
 
 #include <zlib.h>
 
-#include <functional>
 #include <memory>
 
 namespace Web {
@@ -28,27 +28,6 @@ struct SupprimeReponse
 {
     void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
 };
-
-// Runs a local event loop until `branche` has made it quit or `timeoutMs` runs out (then
-// `onTimeout` runs); true when the bound ran out.
-bool attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche,
-             const std::function<void()> &onTimeout)
-{
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool expire = false;
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        expire = true;
-        if (onTimeout)
-            onTimeout();
-        loop.quit();
-    });
-    branche(loop);
-    timer.start(qMax(0, timeoutMs));
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return expire;
-}
 
 QString texteErreurReseau(const QNetworkReply &reply)
 {
@@ -140,12 +119,11 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
 
     bool expire = false;
     if (!reply->isFinished()) {
-        expire = attends(
-            timeoutMs,
-            [&](QEventLoop &loop) {
-                QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            },
-            [&] { reply->abort(); });
+        expire = Systeme::Attends(timeoutMs, [&](QEventLoop &loop) {
+            QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        });
+        if (expire)
+            reply->abort();
     }
     if (cible && !expire)
         ecrit();
@@ -247,13 +225,10 @@ bool HoteAccessible(const QString &host, int port, int timeoutMs)
     socket.connectToHost(nom, static_cast<quint16>(port));
     if (socket.state() != QAbstractSocket::ConnectedState
         && socket.state() != QAbstractSocket::UnconnectedState) {
-        attends(
-            timeoutMs,
-            [&](QEventLoop &loop) {
-                QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
-                QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-            },
-            {});
+        Systeme::Attends(timeoutMs, [&](QEventLoop &loop) {
+            QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+            QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+        });
     }
     const bool joint = socket.state() == QAbstractSocket::ConnectedState;
     socket.abort();

@@ -1,0 +1,301 @@
+#include "Systeme.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace Systeme {
+
+namespace {
+
+// Players that take a list of files on their command line, the most common first.
+const QStringList LecteursMedia = {
+    QStringLiteral("vlc"),      QStringLiteral("celluloid"), QStringLiteral("totem"),
+    QStringLiteral("mpv"),      QStringLiteral("smplayer"),  QStringLiteral("parole"),
+    QStringLiteral("audacious"),
+};
+
+QString racineCinaria()
+{
+    return qEnvironmentVariable("CINARIA_HOME");
+}
+
+// A user folder under CINARIA_HOME, made when missing.
+QString sousRacine(const QString &nom)
+{
+    const QString chemin = QDir::cleanPath(racineCinaria() + QLatin1Char('/') + nom);
+    QDir().mkpath(chemin);
+    return chemin;
+}
+
+QString sansSeparateurFinal(const QString &chemin)
+{
+    return chemin.isEmpty() ? chemin : QDir::cleanPath(chemin);
+}
+
+} // namespace
+
+bool Attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool expire = false;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        expire = true;
+        loop.quit();
+    });
+    branche(loop);
+    timer.start(qMax(0, timeoutMs));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return expire;
+}
+
+bool OuvreUrl(const QString &url)
+{
+    const QUrl u(url, QUrl::TolerantMode);
+    return u.isValid() && !u.isEmpty() && QDesktopServices::openUrl(u);
+}
+
+bool OuvreFichier(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
+}
+
+Resultat VersCorbeille(const QString &path)
+{
+    Resultat r;
+    if (!QFileInfo::exists(path)) {
+        r.erreur = QStringLiteral("Fichier introuvable : %1").arg(QDir::toNativeSeparators(path));
+        return r;
+    }
+    QFile f(path);
+    r.ok = f.moveToTrash();
+    if (!r.ok)
+        r.erreur = QStringLiteral("Impossible de placer %1 dans la corbeille : %2")
+                       .arg(QDir::toNativeSeparators(path), f.errorString());
+    return r;
+}
+
+QString DossierDocuments()
+{
+    if (!racineCinaria().isEmpty())
+        return sousRacine(QStringLiteral("Documents"));
+    return sansSeparateurFinal(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString DossierDocumentsPartages()
+{
+    if (!racineCinaria().isEmpty())
+        return sousRacine(QStringLiteral("Public"));
+    const QString publicShare =
+        QStandardPaths::writableLocation(QStandardPaths::PublicShareLocation);
+    // Desktops without a public folder: the shared data lives with the user's documents.
+    return publicShare.isEmpty() ? DossierDocuments() : sansSeparateurFinal(publicShare);
+}
+
+QString DossierConfig()
+{
+    if (!racineCinaria().isEmpty())
+        return sousRacine(QString());
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/Ovrin"));
+}
+
+QString DossierTemp()
+{
+    static const std::unique_ptr<QTemporaryDir> dossier = [] {
+        auto d = std::make_unique<QTemporaryDir>(QDir::tempPath()
+                                                 + QStringLiteral("/cinaria-velta-XXXXXX"));
+        if (!d->isValid())
+            qWarning("Systeme: no private temporary folder: %s", qPrintable(d->errorString()));
+        return d;
+    }();
+    return dossier->isValid() ? dossier->path() : QString();
+}
+
+QString DossierProgramme()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString DossierLib()
+{
+    const QString lib = qEnvironmentVariable("CINARIA_LIB");
+    if (!lib.isEmpty())
+        return sansSeparateurFinal(lib);
+    return DossierProgramme() + QStringLiteral("/lib");
+}
+
+InstanceUnique::InstanceUnique(const QString &nom)
+{
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dossier.isEmpty())
+        dossier = QDir::tempPath();
+    m_verrou = std::make_unique<QLockFile>(dossier + QLatin1Char('/') + nom + QStringLiteral(".lock"));
+    // Only a dead owner makes a lock stale, never its age: a program may run for days.
+    m_verrou->setStaleLockTime(0);
+    m_acquise = m_verrou->tryLock(0);
+}
+
+InstanceUnique::~InstanceUnique()
+{
+    if (m_acquise)
+        m_verrou->unlock();
+}
+
+QString InstanceUnique::fichier() const
+{
+    return m_verrou->fileName();
+}
+
+namespace {
+QScreen *ecran()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+               ? QGuiApplication::primaryScreen()
+               : nullptr;
+}
+} // namespace
+
+int LargeurEcran()
+{
+    const QScreen *s = ecran();
+    return s ? s->size().width() : 0;
+}
+
+int HauteurEcran()
+{
+    const QScreen *s = ecran();
+    return s ? s->size().height() : 0;
+}
+
+int PixelsParPouce()
+{
+    const QScreen *s = ecran();
+    return s ? qRound(s->logicalDotsPerInch()) : 0;
+}
+
+QString NomOrdinateur()
+{
+    return QSysInfo::machineHostName();
+}
+
+QString NomUtilisateur()
+{
+    if (const passwd *pw = getpwuid(geteuid()); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    for (const char *var : {"USER", "LOGNAME"}) {
+        const QString v = qEnvironmentVariable(var);
+        if (!v.isEmpty())
+            return v;
+    }
+    return {};
+}
+
+bool LanceProgramme(const QString &programme, const QStringList &arguments,
+                    const QString &dossierTravail)
+{
+    return !programme.isEmpty()
+           && QProcess::startDetached(programme, arguments, dossierTravail);
+}
+
+Execution ExecuteEtAttend(const QString &programme, const QStringList &arguments, int timeoutMs,
+                          const QString &dossierTravail)
+{
+    Execution e;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (!dossierTravail.isEmpty())
+        p.setWorkingDirectory(dossierTravail);
+    p.start(programme, arguments);
+    // A program that cannot be found fails inside start() already.
+    bool echec = p.state() == QProcess::NotRunning;
+    bool expire = false;
+    if (!echec) {
+        expire = Attends(timeoutMs, [&](QEventLoop &loop) {
+            QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+            QObject::connect(&p, &QProcess::errorOccurred, &loop,
+                             [&](QProcess::ProcessError err) {
+                                 // A crash comes through finished() as well.
+                                 if (err == QProcess::FailedToStart) {
+                                     echec = true;
+                                     loop.quit();
+                                 }
+                             });
+        });
+    }
+    e.demarre = !echec;
+    if (echec) {
+        e.erreur = QStringLiteral("Impossible de lancer le programme %1.")
+                       .arg(QDir::toNativeSeparators(programme));
+        return e;
+    }
+    if (expire) {
+        p.kill();
+        p.waitForFinished(1000);
+        e.erreur = QStringLiteral("Le programme %1 ne s'est pas terminé dans le délai imparti.")
+                       .arg(QDir::toNativeSeparators(programme));
+        return e;
+    }
+    e.termine = true;
+    e.codeSortie = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    if (p.exitStatus() != QProcess::NormalExit)
+        e.erreur = QStringLiteral("Le programme %1 s'est arrêté brutalement.")
+                       .arg(QDir::toNativeSeparators(programme));
+    return e;
+}
+
+bool JoueAvecLecteurSysteme(const QStringList &fichiers)
+{
+    if (fichiers.isEmpty())
+        return false;
+    for (const QString &lecteur : LecteursMedia) {
+        const QString chemin = QStandardPaths::findExecutable(lecteur);
+        if (!chemin.isEmpty())
+            return LanceProgramme(chemin, fichiers);
+    }
+    return OuvreFichier(fichiers.first());
+}
+
+QString AdresseMailto(const QString &destinataire, const QString &sujet, const QString &corps)
+{
+    // Line breaks travel as CR LF in a mail body.
+    QString texte = corps;
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+
+    QString adresse = QStringLiteral("mailto:")
+                      + QString::fromLatin1(QUrl::toPercentEncoding(destinataire.trimmed(), "@"));
+    QStringList champs;
+    if (!sujet.isEmpty())
+        champs << QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(sujet));
+    if (!texte.isEmpty())
+        champs << QStringLiteral("body=") + QString::fromLatin1(QUrl::toPercentEncoding(texte));
+    if (!champs.isEmpty())
+        adresse += QLatin1Char('?') + champs.join(QLatin1Char('&'));
+    return adresse;
+}
+
+bool OuvreCourriel(const QString &destinataire, const QString &sujet, const QString &corps)
+{
+    return QDesktopServices::openUrl(
+        QUrl::fromEncoded(AdresseMailto(destinataire, sujet, corps).toLatin1(), QUrl::StrictMode));
+}
+
+} // namespace Systeme

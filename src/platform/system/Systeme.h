@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QEventLoop;
+
+// What the programs ask of the desktop and of the system: opening addresses and files with
+// the desktop's programs, the trash, the user's folders, the single-instance lock, the screen,
+// the computer and user names, other programs, the mail client.
+namespace Systeme {
+
+// Runs a local event loop until a signal that `branche` connects to the loop's quit() comes,
+// or `timeoutMs` runs out; true when the bound ran out. Start the work before, and check that
+// it is not over already: a quit() that comes before the loop runs is lost. The windows keep painting; user input
+// waits until the loop ends, so a click cannot start a second operation inside the first.
+bool Attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche);
+
+struct Resultat
+{
+    bool ok = false;
+    QString erreur; // French text, empty when ok
+};
+
+// Opens an address with the desktop's program for it (browser, mail client ...).
+bool OuvreUrl(const QString &url);
+// Opens an existing file with the desktop's default program for its type; false when the
+// file does not exist or nothing could open it.
+bool OuvreFichier(const QString &path);
+// Moves a file or folder to the desktop's trash.
+Resultat VersCorbeille(const QString &path);
+
+// Folders. When the environment variable CINARIA_HOME is set, every user folder lies under it
+// (tests, portable use): documents in "Documents", shared documents in "Public", settings in
+// the folder itself; they are created on first use there. Paths end without a separator.
+QString DossierDocuments();
+QString DossierDocumentsPartages();
+QString DossierConfig();
+// A temporary folder private to this process, made on first use and removed at exit.
+QString DossierTemp();
+// The folder of the running executable, and the program's "Lib" folder: `lib` beside the
+// executable, or CINARIA_LIB when it is set.
+QString DossierProgramme();
+QString DossierLib();
+
+// The lock that keeps a program to one instance per user: held from construction until
+// destruction. A second holder, in this process or another, is refused; a lock left by a
+// crashed process is taken over.
+class InstanceUnique
+{
+public:
+    // `nom` names the program ("cinaria-velta", "rarozo-cinaria" ...).
+    explicit InstanceUnique(const QString &nom);
+    ~InstanceUnique();
+    InstanceUnique(const InstanceUnique &) = delete;
+    InstanceUnique &operator=(const InstanceUnique &) = delete;
+
+    bool acquise() const { return m_acquise; }
+    QString fichier() const;
+
+private:
+    std::unique_ptr<QLockFile> m_verrou;
+    bool m_acquise = false;
+};
+
+// The primary screen, in device-independent pixels, and its logical pixels per inch; 0 when
+// the program has no screen.
+int LargeurEcran();
+int HauteurEcran();
+int PixelsParPouce();
+
+// The computer's name and the user's login name.
+QString NomOrdinateur();
+QString NomUtilisateur();
+
+// Starts a program with its arguments (never through a shell), without waiting.
+bool LanceProgramme(const QString &programme, const QStringList &arguments,
+                    const QString &dossierTravail = {});
+
+struct Execution
+{
+    bool demarre = false; // the program could be started
+    bool termine = false; // it ended within the bound (else it was stopped)
+    int codeSortie = -1;
+    QString erreur; // French text, empty when it ran and ended
+};
+
+// A bound for waiting programs that do not say how long they may take.
+inline constexpr int DelaiProgrammeMs = 60000;
+
+// Runs a program with its arguments and waits for its end, at most `timeoutMs`; the windows
+// keep painting meanwhile. A program still running at the bound is stopped.
+Execution ExecuteEtAttend(const QString &programme, const QStringList &arguments,
+                          int timeoutMs = DelaiProgrammeMs, const QString &dossierTravail = {});
+
+// The desktop's media player for a list of files (music of a film): the first player found
+// among the usual ones, all files in one call; with none, the desktop's default program for
+// the first file. False when nothing could be started.
+bool JoueAvecLecteurSysteme(const QStringList &fichiers);
+
+// A "mailto:" address: the recipient, and the subject and body percent-encoded (UTF-8, line
+// breaks as CR LF, so "+", "&" and "=" survive).
+QString AdresseMailto(const QString &destinataire, const QString &sujet = {},
+                      const QString &corps = {});
+// Opens the desktop's mail client on a new message.
+bool OuvreCourriel(const QString &destinataire, const QString &sujet = {},
+                   const QString &corps = {});
+
+} // namespace Systeme

@@ -1,0 +1,237 @@
+#include "TestMain.h"
+
+#include "Systeme.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+// Sets an environment variable for one scope and puts the old value back.
+class EnvTemporaire
+{
+public:
+    EnvTemporaire(const char *name, const QByteArray *value) : m_name(name)
+    {
+        m_had = qEnvironmentVariableIsSet(name);
+        m_old = qgetenv(name);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvTemporaire()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had = false;
+    QByteArray m_old;
+};
+
+QByteArray lit(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSysteme : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void foldersUnderCinariaHome()
+    {
+        const QString home = cvtest::homePath();
+        QCOMPARE(Systeme::DossierDocuments(), home + QStringLiteral("/Documents"));
+        QCOMPARE(Systeme::DossierDocumentsPartages(), home + QStringLiteral("/Public"));
+        QCOMPARE(Systeme::DossierConfig(), home);
+        QVERIFY(QFileInfo(Systeme::DossierDocuments()).isDir());
+        QVERIFY(QFileInfo(Systeme::DossierDocumentsPartages()).isDir());
+    }
+
+    void foldersFromTheDesktopWithoutOverride()
+    {
+        const EnvTemporaire sansHome("CINARIA_HOME", nullptr);
+        const QString home = cvtest::homePath();
+        QVERIFY2(Systeme::DossierDocuments().startsWith(home + QLatin1Char('/')),
+                 qPrintable(Systeme::DossierDocuments()));
+        QVERIFY(!Systeme::DossierDocumentsPartages().isEmpty());
+        QCOMPARE(Systeme::DossierConfig(), home + QStringLiteral("/config/Ovrin"));
+    }
+
+    void privateTemporaryFolder()
+    {
+        const QString t = Systeme::DossierTemp();
+        QVERIFY(!t.isEmpty());
+        QVERIFY(QFileInfo(t).isDir());
+        QCOMPARE(Systeme::DossierTemp(), t);
+        QVERIFY(QDir::cleanPath(t) != QDir::cleanPath(QDir::tempPath()));
+        QVERIFY(QFileInfo(t).fileName().startsWith(QStringLiteral("cinaria-velta-")));
+    }
+
+    void libFolder()
+    {
+        const QByteArray lib = "/chemin/vers/lib";
+        {
+            const EnvTemporaire env("CINARIA_LIB", &lib);
+            QCOMPARE(Systeme::DossierLib(), QStringLiteral("/chemin/vers/lib"));
+        }
+        const EnvTemporaire sans("CINARIA_LIB", nullptr);
+        QCOMPARE(Systeme::DossierLib(), QCoreApplication::applicationDirPath() + QStringLiteral("/lib"));
+        QCOMPARE(Systeme::DossierProgramme(), QCoreApplication::applicationDirPath());
+    }
+
+    void trash()
+    {
+        const QString f = Systeme::DossierDocuments() + QStringLiteral("/à jeter.txt");
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        Systeme::Resultat r = Systeme::VersCorbeille(f);
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QVERIFY(!QFileInfo::exists(f));
+
+        r = Systeme::VersCorbeille(f);
+        QVERIFY(!r.ok);
+        QVERIFY(!r.erreur.isEmpty());
+    }
+
+    void singleInstance()
+    {
+        {
+            Systeme::InstanceUnique premier(QStringLiteral("cinaria-velta-test"));
+            QVERIFY(premier.acquise());
+            Systeme::InstanceUnique second(QStringLiteral("cinaria-velta-test"));
+            QVERIFY(!second.acquise());
+            Systeme::InstanceUnique autreProgramme(QStringLiteral("rarozo-cinaria-test"));
+            QVERIFY(autreProgramme.acquise());
+        }
+        Systeme::InstanceUnique apres(QStringLiteral("cinaria-velta-test"));
+        QVERIFY(apres.acquise());
+    }
+
+    // A program that crashed leaves its lock file behind; the next start takes it over.
+    void singleInstanceAfterCrash()
+    {
+        QProcess mort;
+        mort.start(QStringLiteral("/bin/sleep"), {QStringLiteral("0.1")});
+        QVERIFY(mort.waitForStarted(5000));
+        const qint64 pid = mort.processId();
+        QVERIFY(mort.waitForFinished(5000));
+        QString fichier;
+        {
+            Systeme::InstanceUnique sonde(QStringLiteral("cinaria-crash-test"));
+            fichier = sonde.fichier();
+        }
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::number(pid) + "\ncinaria-velta\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        f.close();
+        Systeme::InstanceUnique reprise(QStringLiteral("cinaria-crash-test"));
+        QVERIFY(reprise.acquise());
+    }
+
+    void screenAndNames()
+    {
+        QVERIFY(Systeme::LargeurEcran() > 0);
+        QVERIFY(Systeme::HauteurEcran() > 0);
+        QVERIFY(Systeme::PixelsParPouce() > 0);
+        QVERIFY(!Systeme::NomOrdinateur().isEmpty());
+        QVERIFY(!Systeme::NomUtilisateur().isEmpty());
+    }
+
+    // Arguments reach the program one by one, blanks and shell characters untouched.
+    void detachedProgramGetsArgumentsAsGiven()
+    {
+        const QString sortie = Systeme::DossierTemp() + QStringLiteral("/args.txt");
+        const QStringList args = {QStringLiteral("-c"), QStringLiteral("printf '%s\\n' \"$@\" > \"$0\""),
+                                  sortie, QStringLiteral("Mon film.avi"),
+                                  QStringLiteral("a;rm -rf x"), QStringLiteral("$HOME")};
+        QVERIFY(Systeme::LanceProgramme(QStringLiteral("/bin/sh"), args));
+        QTRY_COMPARE_WITH_TIMEOUT(lit(sortie), QByteArray("Mon film.avi\na;rm -rf x\n$HOME\n"), 5000);
+        QVERIFY(!Systeme::LanceProgramme(QStringLiteral("/nulle/part/programme"), {}));
+    }
+
+    void waitedProgram_data()
+    {
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("demarre");
+        QTest::addColumn<bool>("termine");
+        QTest::addColumn<int>("code");
+        QTest::newRow("ends with code") << QStringLiteral("/bin/sh") << QStringList{QStringLiteral("-c"), QStringLiteral("exit 3")} << true << true << 3;
+        QTest::newRow("runs past the bound") << QStringLiteral("/bin/sleep") << QStringList{QStringLiteral("10")} << true << false << -1;
+        QTest::newRow("missing program") << QStringLiteral("/nulle/part/programme") << QStringList{} << false << false << -1;
+    }
+    void waitedProgram()
+    {
+        QFETCH(QString, programme);
+        QFETCH(QStringList, args);
+        QFETCH(bool, demarre);
+        QFETCH(bool, termine);
+        QFETCH(int, code);
+        QElapsedTimer t;
+        t.start();
+        const Systeme::Execution e = Systeme::ExecuteEtAttend(programme, args, 500);
+        QVERIFY(t.elapsed() < 3000);
+        QCOMPARE(e.demarre, demarre);
+        QCOMPARE(e.termine, termine);
+        QCOMPARE(e.codeSortie, code);
+        QCOMPARE(e.erreur.isEmpty(), termine);
+    }
+
+    void mailto_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("address only") << QStringLiteral("support@exemple.fr") << QString() << QString()
+                                      << QStringLiteral("mailto:support@exemple.fr");
+        QTest::newRow("subject with apostrophe and colon")
+            << QStringLiteral("support@exemple.fr") << QStringLiteral("Demande d'aide : Cinaria Velta 2.79")
+            << QString()
+            << QStringLiteral("mailto:support@exemple.fr?subject=Demande%20d%27aide%20%3A%20Cinaria%20Velta%202.79");
+        QTest::newRow("body with breaks and query characters")
+            << QStringLiteral("support@exemple.fr") << QStringLiteral("Été")
+            << QStringLiteral("Ligne 1\nA+B & C=D?")
+            << QStringLiteral("mailto:support@exemple.fr?subject=%C3%89t%C3%A9&body=Ligne%201%0D%0AA%2BB%20%26%20C%3DD%3F");
+        QTest::newRow("windows breaks kept single")
+            << QStringLiteral("a@b.fr") << QString() << QStringLiteral("x\r\ny")
+            << QStringLiteral("mailto:a@b.fr?body=x%0D%0Ay");
+        QTest::newRow("recipient cannot add fields")
+            << QStringLiteral("a@b.fr?cc=c@d.fr") << QString() << QString()
+            << QStringLiteral("mailto:a@b.fr%3Fcc%3Dc@d.fr");
+    }
+    void mailto()
+    {
+        QFETCH(QString, to);
+        QFETCH(QString, subject);
+        QFETCH(QString, body);
+        QFETCH(QString, expected);
+        const QString adresse = Systeme::AdresseMailto(to, subject, body);
+        QCOMPARE(adresse, expected);
+        QVERIFY(QUrl::fromEncoded(adresse.toLatin1(), QUrl::StrictMode).isValid());
+    }
+
+    void openingMissingThings()
+    {
+        QVERIFY(!Systeme::OuvreFichier(cvtest::homePath() + QStringLiteral("/absent.avi")));
+        QVERIFY(!Systeme::OuvreUrl(QString()));
+        QVERIFY(!Systeme::JoueAvecLecteurSysteme({}));
+    }
+};
+
+CV_TEST_MAIN(TestSysteme)
+#include "tst_system.moc"
