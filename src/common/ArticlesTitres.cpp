@@ -8,43 +8,49 @@ namespace Videotheque {
 
 namespace {
 
+struct Article
+{
+    QString prefixe;  // the form at the start of a title: "LES "
+    QString marqueur; // the form in a stored title: "(LES)"
+};
+
 // The four lists in the order they are tried: French and English, German, Spanish, Italian.
-constexpr std::array<const char *, 36> Articles = {
-    "L'", "LA", "LE", "LES", "DES", "UN", "UNE", "THE", "AN", "A",
-    "DER", "DAS", "DIE", "EIN", "EINE",
-    "EL", "LOS", "LAS", "UNA", "UNOS", "UNAS",
-    "IL", "LO", "I", "GLI", "AL", "ALLO", "ALL'", "AI", "AGLI", "ALLA", "ALLE", "UNO", "DELLE",
-    "DEI", "DEGLI"};
-
-// Only the elided French "L'" (the first entry) is written without a blank after it;
-// the Italian "ALL'" takes one.
-QString separateur(std::size_t rang)
+// Only the elided French "L'" is written without a blank after it; the Italian "ALL'"
+// takes one. Built once: lists of many thousand titles go through these routines.
+const std::array<Article, 36> &articles()
 {
-    return rang == 0 ? QString() : QStringLiteral(" ");
-}
-
-QString marqueur(const QString &article)
-{
-    return QLatin1Char('(') + article + QLatin1Char(')');
+    static const std::array<Article, 36> table = [] {
+        constexpr std::array<const char *, 36> mots = {
+            "L'", "LA", "LE", "LES", "DES", "UN", "UNE", "THE", "AN", "A",
+            "DER", "DAS", "DIE", "EIN", "EINE",
+            "EL", "LOS", "LAS", "UNA", "UNOS", "UNAS",
+            "IL", "LO", "I", "GLI", "AL", "ALLO", "ALL'", "AI", "AGLI", "ALLA", "ALLE", "UNO",
+            "DELLE", "DEI", "DEGLI"};
+        std::array<Article, 36> t;
+        for (std::size_t i = 0; i < mots.size(); ++i) {
+            const QString mot = QLatin1String(mots[i]);
+            t[i] = {i == 0 ? mot : mot + QLatin1Char(' '), QLatin1Char('(') + mot + QLatin1Char(')')};
+        }
+        return t;
+    }();
+    return table;
 }
 
 // The walk shared by ArticleEnFin and OteArticle; `avecMarqueur` appends " (article)".
 QString deplaceArticles(QString &titre, bool avecMarqueur)
 {
     QString t = titre;
-    for (std::size_t rang = 0; rang < Articles.size(); ++rang) {
-        const QString article = QLatin1String(Articles[rang]);
-        const QString prefixe = article + separateur(rang);
-        if (!t.startsWith(prefixe))
+    for (const Article &article : articles()) {
+        if (!t.startsWith(article.prefixe))
             continue;
         const QString nettoye = Basic::Trim(t);
         // "LES " alone trims to "LES": nothing follows the article, so it stays a word of
         // the title as "LES" does (the elided "L'" needs no blank and still moves).
-        if (nettoye.size() < prefixe.size())
+        if (nettoye.size() < article.prefixe.size())
             continue;
-        t = nettoye.mid(prefixe.size());
+        t = nettoye.mid(article.prefixe.size());
         if (avecMarqueur)
-            t += QLatin1Char(' ') + marqueur(article);
+            t += QLatin1Char(' ') + article.marqueur;
         titre = t;
     }
     return Basic::Trim(t);
@@ -73,11 +79,11 @@ QString OteArticle(QString &titre)
 QString ArticleDevant(const QString &titre)
 {
     QString t = Basic::Trim(titre);
-    for (std::size_t rang = 0; rang < Articles.size(); ++rang) {
-        const QString article = QLatin1String(Articles[rang]);
-        const qsizetype pos = t.indexOf(marqueur(article));
+    for (const Article &article : articles()) {
+        const qsizetype pos = t.indexOf(article.marqueur);
+        // The article goes in front as it starts a title: "L'" glued, the others with a blank.
         if (pos >= 0)
-            t = article + separateur(rang) + t.left(pos);
+            t = article.prefixe + t.left(pos);
     }
     return Basic::Trim(t);
 }
@@ -85,10 +91,10 @@ QString ArticleDevant(const QString &titre)
 QString TitreNu(const QString &titre, const cv::Value &annee)
 {
     QString t = Basic::Trim(titre);
-    for (const char *article : Articles)
-        coupeAvant(t, marqueur(QLatin1String(article)));
+    for (const Article &article : articles())
+        coupeAvant(t, article.marqueur);
     if (!annee.isNull())
-        coupeAvant(t, marqueur(annee.toString()));
+        coupeAvant(t, QLatin1Char('(') + annee.toString() + QLatin1Char(')'));
     return Basic::Trim(t);
 }
 
