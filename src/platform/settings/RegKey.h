@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace cv {
+
+// A handle on a key of the settings tree that stands in for the Windows registry of the
+// current user. Only the program's own key `Software\Ovrin\Cinaria Velta` holds data: it is
+// one INI file kept by QSettings, its subkeys (and theirs) are INI groups, its values are
+// texts. The keys above it (`Software`, `Software\Ovrin`) are there to be walked through, as
+// callers name full registry paths.
+//
+// Names of values and of keys are free text (blanks, accents, "=", ";", "/", "\" ...) and
+// are matched without regard to letter case, as the registry does: a name is written with
+// the spelling it was first given and found again under any other.
+//
+// The three programs share the file from their own processes: every read first reloads the
+// file when another process changed it, and every write reaches the disk before it returns,
+// so a value one program writes is what the others read next. There is no locking beyond
+// the write of the file itself: the last writer of a value wins.
+//
+// A handle is a plain value (path, file name and the identity of the key it was opened on),
+// cheap to copy and keep for the life of the program. As on Windows, a handle whose key has
+// been deleted stays dead even when a key of the same name is created again: writes through
+// it fail with KeyDeleted and reads give the empty text; open the key again for a live one.
+//
+// Operations return a Win32 status code (0 for success) for callers that keep it.
+class RegKey
+{
+public:
+    // Win32 status codes the operations give.
+    enum Status : long {
+        Success = 0,
+        NotFound = 2,        // ERROR_FILE_NOT_FOUND: no such value or key
+        AccessDenied = 5,    // ERROR_ACCESS_DENIED: outside the program's key, or the file cannot be written
+        InvalidHandle = 6,   // ERROR_INVALID_HANDLE: a null handle
+        KeyDeleted = 1018,   // ERROR_KEY_DELETED: the key of this handle was deleted
+    };
+
+    // The program's key, as callers spell it.
+    static inline const QString ProgramKeyPath = QStringLiteral("Software\\Ovrin\\Cinaria Velta");
+
+    // The settings file: "$CINARIA_HOME/Cinaria Velta.ini" when CINARIA_HOME is set, else
+    // "Ovrin/Cinaria Velta.ini" in the user's configuration folder ($XDG_CONFIG_HOME).
+    static QString defaultFile();
+
+    // The root of the tree (HKEY_CURRENT_USER) kept in `file`.
+    static RegKey currentUser(const QString &file = defaultFile());
+
+    // A null handle (handle 0): every operation fails with InvalidHandle.
+    RegKey() = default;
+
+    bool isNull() const { return m_file.isEmpty(); }
+    // The full path from the root, segments separated by "\", as requested.
+    QString path() const { return m_path.join(QLatin1Char('\\')); }
+    QString fileName() const { return m_file; }
+
+    // Creates the key `subPath` ("A\B\C", relative to this key) with every missing level, or
+    // opens it when it exists. A null handle on failure.
+    RegKey create(const QString &subPath, long *status = nullptr) const;
+    // Opens an existing key; a null handle and NotFound when it does not exist.
+    RegKey open(const QString &subPath, long *status = nullptr) const;
+    // The key of this handle still exists (and is the one the handle was opened on).
+    bool exists() const;
+
+    // The text of a value; the empty text with NotFound when it is missing (and with the
+    // handle's failure status when the key is gone).
+    QString value(const QString &name, long *status = nullptr) const;
+    // Writes (creates or replaces) a text value.
+    long setValue(const QString &name, const QString &text) const;
+    long deleteValue(const QString &name) const;
+    // Deletes the key `subPath` below this key with all its values and subkeys.
+    long deleteKey(const QString &subPath) const;
+
+    // Names as they are stored, in the file's order.
+    QStringList valueNames(long *status = nullptr) const;
+    QStringList subKeyNames(long *status = nullptr) const;
+
+private:
+    RegKey(QString file, QStringList path, QString identity)
+        : m_file(std::move(file)), m_path(std::move(path)), m_identity(std::move(identity))
+    {
+    }
+    RegKey walk(const QString &subPath, bool create, long *status) const;
+
+    QString m_file;
+    QStringList m_path;
+    QString m_identity; // the key's creation mark when the handle was opened
+};
+
+} // namespace cv

@@ -1,0 +1,244 @@
+#include "TestMain.h"
+
+#include "RegKey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+using cv::RegKey;
+
+namespace {
+
+// The child run reads and writes the parent's file; a run takes well under a second, the
+// bound leaves room for a loaded machine.
+constexpr int kChildRunMs = 30000;
+const char *const kChildFileVariable = "CV_REGKEY_CHILD_FILE";
+
+QString settingsPath()
+{
+    return QDir(cvtest::homePath()).filePath(QStringLiteral("Cinaria Velta.ini"));
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QFile::remove(settingsPath()); }
+
+    void fileFollowsCinariaHome()
+    {
+        QCOMPARE(RegKey::defaultFile(), settingsPath());
+        QVERIFY(RegKey::currentUser().create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria")).setValue(
+                    QStringLiteral("x"), QStringLiteral("1"))
+                == RegKey::Success);
+        QVERIFY(QFile::exists(settingsPath()));
+    }
+
+    void fileInConfigFolderWithoutCinariaHome()
+    {
+        const QByteArray saved = qgetenv("CINARIA_HOME");
+        qunsetenv("CINARIA_HOME");
+        const QString file = RegKey::defaultFile();
+        qputenv("CINARIA_HOME", saved);
+        QCOMPARE(file, QDir(cvtest::homePath()).filePath(QStringLiteral("config/Ovrin/Cinaria Velta.ini")));
+    }
+
+    void namesIgnoreLetterCase()
+    {
+        const RegKey root = RegKey::currentUser();
+        long status = -1;
+        const RegKey reglages = root.create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria"), &status);
+        QCOMPARE(status, long(RegKey::Success));
+        QCOMPARE(reglages.setValue(QStringLiteral("Sauve Positions Fenetres"), QStringLiteral("1")), long(RegKey::Success));
+        QCOMPARE(reglages.value(QStringLiteral("SAUVE positions fenetres")), QStringLiteral("1"));
+        QCOMPARE(reglages.setValue(QStringLiteral("sauve positions FENETRES"), QStringLiteral("0")), long(RegKey::Success));
+        QCOMPARE(reglages.valueNames(), QStringList{QStringLiteral("Sauve Positions Fenetres")});
+
+        const RegKey again = root.open(QStringLiteral("SOFTWARE\\ovrin\\CINARIA VELTA\\cinaria"), &status);
+        QCOMPARE(status, long(RegKey::Success));
+        QCOMPARE(again.value(QStringLiteral("Sauve Positions Fenetres")), QStringLiteral("0"));
+        const RegKey program = root.open(RegKey::ProgramKeyPath);
+        QCOMPARE(program.subKeyNames(), QStringList{QStringLiteral("Cinaria")});
+        QVERIFY(program.create(QStringLiteral("CINARIA")).exists());
+        QCOMPARE(program.subKeyNames(), QStringList{QStringLiteral("Cinaria")});
+    }
+
+    void valuesSurvive_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blanks around") << "Musique Intro" << "  deux blancs  ";
+        QTest::newRow("accents") << "Répertoire Données" << "Été à Noël, ça œuvre";
+        QTest::newRow("equals and semicolon") << "a=b;c" << "x=1; y=2 ; # pas un commentaire";
+        QTest::newRow("line breaks") << "Memo" << "ligne 1\r\nligne 2\nligne 3";
+        QTest::newRow("quotes") << "Cite" << "\"entre guillemets\" et 'apostrophes'";
+        QTest::newRow("list-like text") << "Liste" << "1, 2, 3";
+        QTest::newRow("leading at sign") << "Arobase" << "@Variant(x)";
+        QTest::newRow("Windows path") << "Repertoire Images" << "C:\\Films\\Images\\";
+        QTest::newRow("slashes in the name") << "Chemin/Avec\\Barres" << "v";
+        QTest::newRow("percent in the name") << "100% %2F" << "%25";
+        QTest::newRow("section-like text") << "[Cinaria]" << "[FenetrePos]";
+        QTest::newRow("empty text") << "Vide" << "";
+        QTest::newRow("long text") << "Long" << QString(300, u'x');
+        QTest::newRow("boolean-like text") << "Vrai" << "true";
+    }
+    void valuesSurvive()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        const QString path = QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Jaquette Double");
+        QCOMPARE(RegKey::currentUser().create(path).setValue(name, text), long(RegKey::Success));
+        long status = -1;
+        const RegKey fresh = RegKey::currentUser().open(path);
+        QCOMPARE(fresh.value(name, &status), text);
+        QCOMPARE(status, long(RegKey::Success));
+        QCOMPARE(fresh.valueNames(), QStringList{name});
+    }
+
+    void missingValueReadsEmptyWithNotFound()
+    {
+        const RegKey key = RegKey::currentUser().create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria"));
+        long status = -1;
+        QCOMPARE(key.value(QStringLiteral("Absent"), &status), QString());
+        QCOMPARE(status, long(RegKey::NotFound));
+        QCOMPARE(key.setValue(QStringLiteral("Vide"), QString()), long(RegKey::Success));
+        QCOMPARE(key.value(QStringLiteral("Vide"), &status), QString());
+        QCOMPARE(status, long(RegKey::Success));
+    }
+
+    void deleteValue()
+    {
+        const RegKey key = RegKey::currentUser().create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Recherche"));
+        key.setValue(QStringLiteral("Critere 1"), QStringLiteral("a"));
+        key.setValue(QStringLiteral("Critere 2"), QStringLiteral("b"));
+        QCOMPARE(key.deleteValue(QStringLiteral("CRITERE 1")), long(RegKey::Success));
+        QCOMPARE(key.deleteValue(QStringLiteral("Critere 1")), long(RegKey::NotFound));
+        QCOMPARE(key.valueNames(), QStringList{QStringLiteral("Critere 2")});
+    }
+
+    void deletedKeyStaysDeadForOldHandles()
+    {
+        const RegKey program = RegKey::currentUser().create(RegKey::ProgramKeyPath);
+        const RegKey positions = program.create(QStringLiteral("FenetrePos"));
+        QCOMPARE(positions.setValue(QStringLiteral("frmannee_Top"), QStringLiteral("120")), long(RegKey::Success));
+        QCOMPARE(positions.create(QStringLiteral("Sous\\Niveau")).setValue(QStringLiteral("x"), QStringLiteral("y")),
+                 long(RegKey::Success));
+        program.create(QStringLiteral("Cinaria")).setValue(QStringLiteral("Garde"), QStringLiteral("oui"));
+
+        QCOMPARE(program.deleteKey(QStringLiteral("fenetrepos")), long(RegKey::Success));
+        QVERIFY(!positions.exists());
+        QCOMPARE(positions.setValue(QStringLiteral("frmannee_Left"), QStringLiteral("1")), long(RegKey::KeyDeleted));
+        long status = -1;
+        QCOMPARE(positions.value(QStringLiteral("frmannee_Top"), &status), QString());
+        QCOMPARE(status, long(RegKey::KeyDeleted));
+        QCOMPARE(program.subKeyNames(), QStringList{QStringLiteral("Cinaria")});
+        QCOMPARE(program.deleteKey(QStringLiteral("FenetrePos")), long(RegKey::NotFound));
+
+        // Created again: empty, usable through the new handle only.
+        const RegKey recreated = program.create(QStringLiteral("FenetrePos"));
+        QVERIFY(recreated.exists());
+        QCOMPARE(recreated.valueNames(), QStringList());
+        QCOMPARE(recreated.subKeyNames(), QStringList());
+        QCOMPARE(recreated.setValue(QStringLiteral("frmannee_Top"), QStringLiteral("0")), long(RegKey::Success));
+        QCOMPARE(positions.setValue(QStringLiteral("frmannee_Top"), QStringLiteral("5")), long(RegKey::KeyDeleted));
+        QCOMPARE(program.open(QStringLiteral("Cinaria")).value(QStringLiteral("Garde")), QStringLiteral("oui"));
+    }
+
+    void emptyKeyExists()
+    {
+        const RegKey program = RegKey::currentUser().create(RegKey::ProgramKeyPath);
+        QVERIFY(!program.create(QStringLiteral("Fiche")).isNull());
+        long status = -1;
+        QVERIFY(program.open(QStringLiteral("Fiche"), &status).exists());
+        QCOMPARE(status, long(RegKey::Success));
+        QCOMPARE(program.subKeyNames(), QStringList{QStringLiteral("Fiche")});
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<long>("status");
+        QTest::newRow("missing subkey") << "Software\\Ovrin\\Cinaria Velta\\Absente" << false << long(RegKey::NotFound);
+        QTest::newRow("missing program key") << "Software\\Ovrin\\Cinaria Velta" << false << long(RegKey::NotFound);
+        QTest::newRow("another program, open") << "Software\\Autre" << false << long(RegKey::NotFound);
+        QTest::newRow("another program, create") << "Software\\Autre\\X" << true << long(RegKey::AccessDenied);
+    }
+    void openFailures()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, create);
+        QFETCH(long, status);
+        long got = -1;
+        const RegKey key = create ? RegKey::currentUser().create(path, &got) : RegKey::currentUser().open(path, &got);
+        QVERIFY(key.isNull());
+        QCOMPARE(got, status);
+    }
+
+    void levelsAboveTheProgramKey()
+    {
+        const RegKey ovrin = RegKey::currentUser().create(QStringLiteral("SOFTWARE\\Ovrin"));
+        QVERIFY(!ovrin.isNull());
+        QCOMPARE(ovrin.setValue(QStringLiteral("x"), QStringLiteral("y")), long(RegKey::AccessDenied));
+        const RegKey program = ovrin.create(QStringLiteral("Cinaria Velta"));
+        QCOMPARE(program.setValue(QStringLiteral("Au sommet"), QStringLiteral("1")), long(RegKey::Success));
+        QCOMPARE(ovrin.subKeyNames(), QStringList{QStringLiteral("Cinaria Velta")});
+        QCOMPARE(program.path(), QStringLiteral("SOFTWARE\\Ovrin\\Cinaria Velta"));
+    }
+
+    void nullHandleFails()
+    {
+        const RegKey none;
+        long status = -1;
+        QCOMPARE(none.setValue(QStringLiteral("x"), QStringLiteral("y")), long(RegKey::InvalidHandle));
+        QCOMPARE(none.value(QStringLiteral("x"), &status), QString());
+        QCOMPARE(status, long(RegKey::InvalidHandle));
+        QVERIFY(none.create(QStringLiteral("a"), &status).isNull());
+        QCOMPARE(status, long(RegKey::InvalidHandle));
+    }
+
+    void twoProcessesSeeEachOthersWrites()
+    {
+        const RegKey key = RegKey::currentUser().create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria"));
+        QCOMPARE(key.setValue(QStringLiteral("Du Parent"), QStringLiteral("écrit par le parent")), long(RegKey::Success));
+        QCOMPARE(key.setValue(QStringLiteral("A Supprimer"), QStringLiteral("x")), long(RegKey::Success));
+        QCOMPARE(key.value(QStringLiteral("De l'enfant")), QString());
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildFileVariable), key.fileName());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childProcess")});
+        QVERIFY(child.waitForFinished(kChildRunMs));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+
+        // The same handle, without reopening, sees the child's writes and deletion.
+        QCOMPARE(key.value(QStringLiteral("de l'enfant")), QStringLiteral("écrit par l'enfant"));
+        long status = -1;
+        QCOMPARE(key.value(QStringLiteral("A Supprimer"), &status), QString());
+        QCOMPARE(status, long(RegKey::NotFound));
+        QCOMPARE(key.value(QStringLiteral("Du Parent")), QStringLiteral("réécrit par l'enfant"));
+    }
+
+    // Run by twoProcessesSeeEachOthersWrites in a process of its own.
+    void childProcess()
+    {
+        const QString file = qEnvironmentVariable(kChildFileVariable);
+        if (file.isEmpty())
+            QSKIP("runs only as the child of twoProcessesSeeEachOthersWrites");
+        const RegKey key = RegKey::currentUser(file).open(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria"));
+        QVERIFY(!key.isNull());
+        QCOMPARE(key.value(QStringLiteral("du parent")), QStringLiteral("écrit par le parent"));
+        QCOMPARE(key.setValue(QStringLiteral("De l'enfant"), QStringLiteral("écrit par l'enfant")), long(RegKey::Success));
+        QCOMPARE(key.setValue(QStringLiteral("DU PARENT"), QStringLiteral("réécrit par l'enfant")), long(RegKey::Success));
+        QCOMPARE(key.deleteValue(QStringLiteral("a supprimer")), long(RegKey::Success));
+    }
+};
+
+CV_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
