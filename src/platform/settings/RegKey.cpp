@@ -362,23 +362,15 @@ long RegKey::deleteKey(const QString &subPath) const
 
 QStringList RegKey::valueNames(long *status) const
 {
-    if (isNull()) {
-        setStatus(status, InvalidHandle);
-        return {};
-    }
-    SettingsFile file(m_file);
-    const Located here = locate(file, m_path, m_identity);
-    setStatus(status, here.status);
-    if (here.status != Success || !here.group)
-        return {};
-    QStringList names;
-    for (const QString &stored : file.childKeys(*here.group))
-        if (stored != kMark)
-            names.append(decodeName(stored));
-    return names;
+    return children(false, status);
 }
 
 QStringList RegKey::subKeyNames(long *status) const
+{
+    return children(true, status);
+}
+
+QStringList RegKey::children(bool subKeys, long *status) const
 {
     if (isNull()) {
         setStatus(status, InvalidHandle);
@@ -390,13 +382,14 @@ QStringList RegKey::subKeyNames(long *status) const
     if (here.status != Success)
         return {};
     if (!here.group) {
-        if (!file.programKeyExists())
+        if (!subKeys || !file.programKeyExists())
             return {};
         return {kProgramPath.at(m_path.size())};
     }
     QStringList names;
-    for (const QString &stored : file.childGroups(*here.group))
-        names.append(decodeName(stored));
+    for (const QString &stored : subKeys ? file.childGroups(*here.group) : file.childKeys(*here.group))
+        if (stored != kMark)
+            names.append(decodeName(stored));
     return names;
 }
 

@@ -83,6 +83,7 @@ private:
     {
     }
     RegKey walk(const QString &subPath, bool create, long *status) const;
+    QStringList children(bool subKeys, long *status) const;
 
     QString m_file;
     QStringList m_path;
