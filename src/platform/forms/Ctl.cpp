@@ -1,0 +1,138 @@
+#include "Ctl.h"
+
+#include "Forms.h"
+#include "Timer.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace Forms {
+
+namespace {
+constexpr const char *TagProperty = "cvTag";
+constexpr const char *NameProperty = "cvName";
+constexpr const char *IndexProperty = "cvIndex";
+constexpr const char *CaptionProperty = "caption";
+} // namespace
+
+int left(const QWidget *w) { return toTwips(w->x()); }
+int top(const QWidget *w) { return toTwips(w->y()); }
+int width(const QWidget *w) { return toTwips(w->width()); }
+int height(const QWidget *w) { return toTwips(w->height()); }
+
+void setLeft(QWidget *w, int twips) { w->move(toPixels(twips), w->y()); }
+void setTop(QWidget *w, int twips) { w->move(w->x(), toPixels(twips)); }
+void setWidth(QWidget *w, int twips) { w->resize(std::max(0, toPixels(twips)), w->height()); }
+void setHeight(QWidget *w, int twips) { w->resize(w->width(), std::max(0, toPixels(twips))); }
+
+void move(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwips)
+{
+    const int wd = widthTwips < 0 ? w->width() : toPixels(widthTwips);
+    const int ht = heightTwips < 0 ? w->height() : toPixels(heightTwips);
+    w->setGeometry(toPixels(leftTwips), toPixels(topTwips), wd, ht);
+}
+
+bool isVisible(const QWidget *w)
+{
+    // A control hidden by code carries WA_WState_Hidden; one merely inside a hidden window
+    // does not, which is what the original's Visible property tells.
+    return !w->isHidden();
+}
+
+void setVisible(QWidget *w, bool visible) { w->setVisible(visible); }
+
+bool isEnabled(const QObject *o)
+{
+    if (auto *t = qobject_cast<const Timer *>(o))
+        return t->isEnabled();
+    if (auto *w = qobject_cast<const QWidget *>(o))
+        return w->isEnabled();
+    return false;
+}
+
+void setEnabled(QObject *o, bool enabled)
+{
+    if (auto *t = qobject_cast<Timer *>(o))
+        t->setEnabled(enabled);
+    else if (auto *w = qobject_cast<QWidget *>(o))
+        w->setEnabled(enabled);
+}
+
+QString text(const QObject *o)
+{
+    if (auto *l = qobject_cast<const QLabel *>(o))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(o))
+        return b->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(o))
+        return g->title();
+    if (auto *e = qobject_cast<const QLineEdit *>(o))
+        return e->text();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(o))
+        return p->toPlainText();
+    if (auto *t = qobject_cast<const QTextEdit *>(o))
+        return t->toPlainText();
+    if (auto *c = qobject_cast<const QComboBox *>(o))
+        return c->currentText();
+    if (auto *lw = qobject_cast<const QListWidget *>(o))
+        return lw->currentItem() ? lw->currentItem()->text() : QString();
+    if (auto *w = qobject_cast<const QWidget *>(o); w && w->isWindow())
+        return w->windowTitle();
+    return o->property(CaptionProperty).toString();
+}
+
+void setText(QObject *o, const QString &text)
+{
+    if (auto *l = qobject_cast<QLabel *>(o)) {
+        l->setText(text);
+        // An auto-sized label follows its caption, as the original's AutoSize labels do.
+        if (l->property("cvAutoSize").toBool())
+            l->adjustSize();
+    } else if (auto *b = qobject_cast<QAbstractButton *>(o))
+        b->setText(text);
+    else if (auto *g = qobject_cast<QGroupBox *>(o))
+        g->setTitle(text);
+    else if (auto *e = qobject_cast<QLineEdit *>(o))
+        e->setText(text);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(o))
+        p->setPlainText(text);
+    else if (auto *t = qobject_cast<QTextEdit *>(o))
+        t->setPlainText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(o)) {
+        if (c->isEditable())
+            c->setEditText(text);
+        else if (const int i = c->findText(text); i >= 0)
+            c->setCurrentIndex(i);
+    } else if (auto *lw = qobject_cast<QListWidget *>(o)) {
+        const auto found = lw->findItems(text, Qt::MatchExactly);
+        if (!found.isEmpty())
+            lw->setCurrentItem(found.first());
+    } else if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
+        w->setWindowTitle(text);
+    else
+        o->setProperty(CaptionProperty, text);
+}
+
+QString tag(const QObject *o) { return o->property(TagProperty).toString(); }
+void setTag(QObject *o, const QString &tag) { o->setProperty(TagProperty, tag); }
+
+QString controlName(const QObject *o)
+{
+    const QVariant v = o->property(NameProperty);
+    return v.isValid() ? v.toString() : o->objectName();
+}
+
+int controlIndex(const QObject *o)
+{
+    const QVariant v = o->property(IndexProperty);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+} // namespace Forms

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+class QWidget;
+
+// Properties every control answers, in the units of the designs: geometry in twips
+// (relative to the container), visibility, enabled state, caption or text, and Tag.
+namespace Forms {
+
+int left(const QWidget *w);
+int top(const QWidget *w);
+int width(const QWidget *w);
+int height(const QWidget *w);
+void setLeft(QWidget *w, int twips);
+void setTop(QWidget *w, int twips);
+void setWidth(QWidget *w, int twips);
+void setHeight(QWidget *w, int twips);
+// Move with any of the four values; a negative width or height keeps the current one.
+void move(QWidget *w, int leftTwips, int topTwips, int widthTwips = -1, int heightTwips = -1);
+
+// Visible as the control's own flag (true even while its window is hidden).
+bool isVisible(const QWidget *w);
+void setVisible(QWidget *w, bool visible);
+bool isEnabled(const QObject *o);
+void setEnabled(QObject *o, bool enabled);
+
+// Caption of labels, buttons, frames and the painted widgets; text of text boxes, combo
+// boxes (the edited or chosen text) and list boxes (the selected item). One accessor serves
+// both, as the windows use them alike.
+QString text(const QObject *o);
+void setText(QObject *o, const QString &text);
+
+QString tag(const QObject *o);
+void setTag(QObject *o, const QString &tag);
+
+// Name and index of a control built from a table (index -1 when not in an array).
+QString controlName(const QObject *o);
+int controlIndex(const QObject *o);
+
+} // namespace Forms

@@ -1,0 +1,754 @@
+#include "Form.h"
+
+#include "Ctl.h"
+#include "Forms.h"
+#include "LcdDisplay.h"
+#include "Pictures.h"
+#include "Timer.h"
+#include "Widgets.h"
+#include "WindowServices.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace Forms {
+
+namespace {
+
+QPointer<Form> s_active; // the window activated last, as the original's active form
+
+// A click or double-click on a control that has no such signal of its own (labels, LCD
+// displays, panels, bars).
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(QObject *parent, std::function<void()> handler, bool dbl)
+        : QObject(parent), m_handler(std::move(handler)), m_dbl(dbl)
+    {
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (m_dbl && e->type() == QEvent::MouseButtonDblClick) {
+            if (static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
+                m_handler();
+        } else if (!m_dbl && e->type() == QEvent::MouseButtonPress) {
+            m_pressed = static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton;
+        } else if (!m_dbl && e->type() == QEvent::MouseButtonRelease) {
+            auto *me = static_cast<QMouseEvent *>(e);
+            if (m_pressed && me->button() == Qt::LeftButton &&
+                static_cast<QWidget *>(o)->rect().contains(me->position().toPoint()))
+                m_handler();
+            m_pressed = false;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+    bool m_dbl;
+    bool m_pressed = false;
+};
+
+Qt::Alignment horizontal(Align a, Qt::Alignment fallback)
+{
+    switch (a) {
+    case Align::Left: return Qt::AlignLeft;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Center: return Qt::AlignHCenter;
+    case Align::Default: break;
+    }
+    return fallback;
+}
+
+QColor colour(QRgb c) { return QColor::fromRgb(c); }
+
+void applyColours(QWidget *w, const Props &p)
+{
+    if (!p.fore && !p.back)
+        return;
+    QPalette pal = w->palette();
+    if (p.fore) {
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(role, colour(p.fore));
+    }
+    if (p.back) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            pal.setColor(role, colour(p.back));
+        if (!(p.style & Style::Transparent))
+            w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+QPixmap namedPicture(const char *name)
+{
+    if (!name)
+        return {};
+    const QString n = QString::fromUtf8(name);
+    const QPixmap stored = Pays().picture(n);
+    return stored.isNull() ? Icons().icon(n) : stored;
+}
+
+} // namespace
+
+Form::Form(const FormSpec &spec, ControlTable controls, QWidget *parent) : QDialog(parent)
+{
+    m_className = QString::fromLatin1(spec.className);
+    setObjectName(m_className);
+    if (spec.caption)
+        setWindowTitle(QString::fromUtf8(spec.caption));
+    m_controlFont = spec.font.face || spec.font.size > 0
+                        ? designFont(QString::fromUtf8(spec.font.face ? spec.font.face : "MS Sans Serif"),
+                                     spec.font.size > 0 ? spec.font.size : 8.25, spec.font.bold, spec.font.italic,
+                                     spec.font.underline)
+                        : defaultFont();
+    setFont(m_controlFont);
+    setFrameless(spec.frameless);
+    if (spec.width > 0 && spec.height > 0)
+        setClientSize(spec.width, spec.height);
+    if (spec.back)
+        setFaceColour(colour(spec.back));
+
+    std::vector<std::pair<int, QWidget *>> tabbed;
+    for (const ControlSpec &row : controls) {
+        QObject *o = build(row);
+        if (auto *w = qobject_cast<QWidget *>(o); w && row.props.tabIndex >= 0)
+            tabbed.emplace_back(row.props.tabIndex, w);
+    }
+    std::stable_sort(tabbed.begin(), tabbed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 1; i < tabbed.size(); ++i)
+        QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+}
+
+Form::~Form()
+{
+    if (s_active == this)
+        s_active = nullptr;
+}
+
+QString Form::key(QStringView name, int index)
+{
+    return name.toString().toLower() + QLatin1Char('|') + QString::number(index);
+}
+
+QObject *Form::object(QStringView name, int index) const { return m_controls.value(key(name, index)); }
+
+QWidget *Form::control(QStringView name, int index) const { return qobject_cast<QWidget *>(object(name, index)); }
+
+Timer *Form::timer(QStringView name, int index) const { return qobject_cast<Timer *>(object(name, index)); }
+
+QList<int> Form::arrayIndexes(QStringView name) const
+{
+    QList<int> out;
+    const QString lower = name.toString().toLower();
+    for (QObject *o : m_order) {
+        if (controlIndex(o) >= 0 && controlName(o).toLower() == lower)
+            out.append(controlIndex(o));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QList<QWidget *> Form::controlArray(QStringView name) const
+{
+    QList<QWidget *> out;
+    for (int i : arrayIndexes(name)) {
+        if (QWidget *w = control(name, i))
+            out.append(w);
+    }
+    return out;
+}
+
+void Form::registerControl(QObject *o, const QString &name, int index)
+{
+    o->setObjectName(index < 0 ? name : name + QLatin1Char('_') + QString::number(index));
+    o->setProperty("cvName", name);
+    o->setProperty("cvIndex", index);
+    m_controls.insert(key(name, index), o);
+    m_order.append(o);
+}
+
+QObject *Form::addControl(const ControlSpec &spec)
+{
+    ControlSpec s = spec;
+    if (s.width == 0 && s.height == 0 && s.index >= 0) {
+        const QList<QWidget *> members = controlArray(QString::fromUtf8(spec.name));
+        if (!members.isEmpty()) {
+            s.left = Forms::left(members.first());
+            s.top = Forms::top(members.first());
+            s.width = Forms::width(members.first());
+            s.height = Forms::height(members.first());
+        }
+    }
+    return build(s);
+}
+
+void Form::removeControl(QStringView name, int index)
+{
+    QObject *o = m_controls.take(key(name, index));
+    if (!o)
+        return;
+    m_order.removeOne(o);
+    delete o;
+}
+
+QObject *Form::build(const ControlSpec &spec)
+{
+    const QString name = QString::fromUtf8(spec.name);
+    const Props &p = spec.props;
+    const QString caption = spec.caption ? QString::fromUtf8(spec.caption) : QString();
+
+    QWidget *parentWidget = this;
+    if (p.container) {
+        parentWidget = control(QString::fromUtf8(p.container), p.containerIndex);
+        if (!parentWidget) {
+            qWarning("Forms: container %s of %s not found in %s", p.container, spec.name, qPrintable(m_className));
+            parentWidget = this;
+        }
+    }
+
+    if (spec.kind == Kind::Timer) {
+        auto *t = new Timer(this);
+        t->setArmed(m_loaded);
+        t->setOneShot(p.style & Style::OneShot);
+        t->setInterval(p.interval);
+        t->setEnabled(p.enabled);
+        if (p.tag)
+            setTag(t, QString::fromUtf8(p.tag));
+        registerControl(t, name, spec.index);
+        return t;
+    }
+
+    QWidget *w = nullptr;
+    const QPixmap picture = namedPicture(p.picture);
+    switch (spec.kind) {
+    case Kind::Label: {
+        auto *l = new QLabel(caption, parentWidget);
+        l->setAlignment(horizontal(p.align, Qt::AlignLeft) | Qt::AlignTop);
+        l->setWordWrap(p.style & Style::WordWrap);
+        l->setTextFormat(Qt::PlainText);
+        if (p.style & Style::Border)
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setProperty("cvAutoSize", bool(p.style & Style::AutoSize));
+        w = l;
+        break;
+    }
+    case Kind::TextBox:
+        if (p.style & Style::MultiLine) {
+            auto *e = new QPlainTextEdit(caption, parentWidget);
+            e->setReadOnly(p.style & Style::ReadOnly);
+            w = e;
+        } else {
+            auto *e = new QLineEdit(caption, parentWidget);
+            e->setAlignment(horizontal(p.align, Qt::AlignLeft) | Qt::AlignVCenter);
+            e->setReadOnly(p.style & Style::ReadOnly);
+            if (p.style & Style::Password)
+                e->setEchoMode(QLineEdit::Password);
+            w = e;
+        }
+        break;
+    case Kind::CommandButton: {
+        auto *b = new QPushButton(caption, parentWidget);
+        b->setAutoDefault(false);
+        b->setDefault(p.style & Style::Default);
+        b->setFlat(p.style & Style::Flat);
+        b->setProperty("cvCancel", bool(p.style & Style::Cancel));
+        if (!picture.isNull())
+            b->setIcon(picture);
+        w = b;
+        break;
+    }
+    case Kind::CheckBox: {
+        auto *c = new QCheckBox(caption, parentWidget);
+        c->setChecked(p.value != 0);
+        w = c;
+        break;
+    }
+    case Kind::OptionButton: {
+        // Options are exclusive among the options of one container, as Qt's radio buttons.
+        auto *r = new QRadioButton(caption, parentWidget);
+        r->setChecked(p.value != 0);
+        w = r;
+        break;
+    }
+    case Kind::Frame:
+        w = new QGroupBox(caption, parentWidget);
+        break;
+    case Kind::PictureBox:
+    case Kind::Image: {
+        auto *pb = new PictureBox(parentWidget);
+        if (spec.kind == Kind::Image)
+            pb->setMode(p.style & Style::Stretch ? PictureBox::Mode::Stretch : PictureBox::Mode::Natural);
+        pb->setAutoSize(p.style & Style::AutoSize);
+        if (p.style & Style::Border)
+            pb->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (p.back)
+            pb->setBackColour(colour(p.back));
+        pb->setPicture(picture);
+        w = pb;
+        break;
+    }
+    case Kind::ComboBox: {
+        auto *c = new QComboBox(parentWidget);
+        c->setEditable(!(p.style & Style::DropDownList));
+        if (c->isEditable())
+            c->setEditText(caption);
+        if (p.style & Style::Sorted)
+            c->setInsertPolicy(QComboBox::InsertAlphabetically);
+        w = c;
+        break;
+    }
+    case Kind::ListBox: {
+        auto *l = new QListWidget(parentWidget);
+        l->setSortingEnabled(p.style & Style::Sorted);
+        w = l;
+        break;
+    }
+    case Kind::ProgressBar: {
+        auto *b = new TextProgressBar(parentWidget);
+        b->setRange(p.min, p.max);
+        b->setValue(p.value);
+        b->setText(caption);
+        w = b;
+        break;
+    }
+    case Kind::Slider: {
+        auto *s = new QSlider(p.style & Style::Vertical ? Qt::Vertical : Qt::Horizontal, parentWidget);
+        s->setRange(p.min, p.max);
+        s->setValue(p.value);
+        w = s;
+        break;
+    }
+    case Kind::UpDown: {
+        auto *s = new QSpinBox(parentWidget);
+        s->setRange(p.min, p.max);
+        s->setValue(p.value);
+        w = s;
+        break;
+    }
+    case Kind::TreeView: {
+        auto *t = new QTreeWidget(parentWidget);
+        t->setHeaderHidden(true);
+        w = t;
+        break;
+    }
+    case Kind::ListView: {
+        auto *t = new QTreeWidget(parentWidget);
+        t->setRootIsDecorated(false);
+        t->setAllColumnsShowFocus(true);
+        t->setUniformRowHeights(true);
+        if (!caption.isEmpty())
+            t->setHeaderLabels(caption.split(QLatin1Char('|')));
+        w = t;
+        break;
+    }
+    case Kind::TabStrip: {
+        auto *t = new QTabBar(parentWidget);
+        if (!caption.isEmpty()) {
+            for (const QString &tab : caption.split(QLatin1Char('|')))
+                t->addTab(tab);
+        }
+        w = t;
+        break;
+    }
+    case Kind::MonthView:
+        w = new QCalendarWidget(parentWidget);
+        break;
+    case Kind::RichTextBox: {
+        auto *t = new QTextEdit(parentWidget);
+        t->setReadOnly(p.style & Style::ReadOnly);
+        t->setPlainText(caption);
+        w = t;
+        break;
+    }
+    case Kind::Grid: {
+        auto *g = new QTableView(parentWidget);
+        g->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_controlFont).height() + 4);
+        w = g;
+        break;
+    }
+    case Kind::Line: {
+        auto *l = new QFrame(parentWidget);
+        l->setFrameShape(p.style & Style::Vertical ? QFrame::VLine : QFrame::HLine);
+        l->setFrameShadow(QFrame::Sunken);
+        w = l;
+        break;
+    }
+    case Kind::Lcd: {
+        auto *l = new LcdDisplay(parentWidget);
+        if (p.fore)
+            l->setLitColour(colour(p.fore));
+        if (p.back)
+            l->setBackColour(colour(p.back));
+        if (!caption.isEmpty())
+            l->setText(1, caption);
+        w = l;
+        break;
+    }
+    case Kind::GradientBar: {
+        auto *g = new GradientBar(parentWidget);
+        g->setCaption(caption);
+        if (p.back)
+            g->setStartColour(colour(p.back));
+        if (p.fore)
+            g->setCaptionColour(colour(p.fore));
+        w = g;
+        break;
+    }
+    case Kind::GradientFrame: {
+        auto *g = new GradientFrame(parentWidget);
+        g->setCaption(caption);
+        if (p.fore)
+            g->setForeColour(colour(p.fore));
+        w = g;
+        break;
+    }
+    case Kind::Panel3D: {
+        auto *panel = new Panel3D(parentWidget);
+        panel->setCaption(caption);
+        panel->setAlignment(horizontal(p.align, Qt::AlignHCenter) | Qt::AlignVCenter);
+        if (p.style & Style::Inset)
+            panel->setBevelOuter(Panel3D::Bevel::Inset);
+        if (p.back)
+            panel->setBackColour(colour(p.back));
+        if (p.fore)
+            panel->setForeColour(colour(p.fore));
+        w = panel;
+        break;
+    }
+    case Kind::Ribbon: {
+        auto *r = new Ribbon(parentWidget);
+        r->setText(caption);
+        if (p.back)
+            r->setColour(colour(p.back));
+        if (!picture.isNull())
+            r->setPictures(picture, picture);
+        r->setValue(p.value != 0);
+        w = r;
+        break;
+    }
+    case Kind::PictureButton: {
+        auto *b = new PictureButton(parentWidget);
+        b->setText(caption);
+        b->setPicture(picture);
+        b->setFlat(p.style & Style::Flat);
+        if (p.back)
+            b->setBackColour(colour(p.back));
+        if (p.fore)
+            b->setForeColour(colour(p.fore));
+        w = b;
+        break;
+    }
+    case Kind::Timer:
+        break;
+    }
+
+    if (spec.font.face || spec.font.size > 0 || spec.font.bold || spec.font.italic || spec.font.underline) {
+        const QString face = spec.font.face ? QString::fromUtf8(spec.font.face) : m_controlFont.family();
+        QFont f = designFont(face, spec.font.size > 0 ? spec.font.size : 8.25, spec.font.bold, spec.font.italic,
+                             spec.font.underline);
+        if (!spec.font.face)
+            f.setFamily(m_controlFont.family());
+        w->setFont(f);
+    }
+    // Painted widgets take their colours from their own properties, set above.
+    const bool painted = qobject_cast<LcdDisplay *>(w) || qobject_cast<GradientBar *>(w) ||
+                         qobject_cast<Panel3D *>(w) || qobject_cast<PictureButton *>(w) ||
+                         qobject_cast<PictureBox *>(w);
+    if (!painted)
+        applyColours(w, p);
+    w->setGeometry(toPixels(spec.left), toPixels(spec.top), toPixels(spec.width), toPixels(spec.height));
+    if ((p.style & Style::AutoSize) && qobject_cast<QLabel *>(w))
+        w->adjustSize();
+    w->setEnabled(p.enabled);
+    if (p.tag)
+        setTag(w, QString::fromUtf8(p.tag));
+    if (p.tooltip)
+        w->setToolTip(QString::fromUtf8(p.tooltip));
+    if (!p.visible)
+        w->setVisible(false);
+    else if (isVisible())
+        w->show(); // children added after the window is shown must be shown by hand
+    registerControl(w, name, spec.index);
+    return w;
+}
+
+void Form::connectClicks(QObject *o, std::function<void(int)> handler, bool dbl)
+{
+    const int index = controlIndex(o);
+    auto call = [handler, index] { handler(index); };
+    if (auto *b = qobject_cast<QAbstractButton *>(o); b && !dbl) {
+        connect(b, &QAbstractButton::clicked, this, call);
+    } else if (auto *pb = qobject_cast<PictureBox *>(o)) {
+        if (dbl)
+            connect(pb, &PictureBox::doubleClicked, this, call);
+        else
+            connect(pb, &PictureBox::clicked, this, call);
+    } else if (auto *lw = qobject_cast<QListWidget *>(o)) {
+        if (dbl)
+            connect(lw, &QListWidget::itemDoubleClicked, this, call);
+        else
+            connect(lw, &QListWidget::itemClicked, this, call);
+    } else if (auto *w = qobject_cast<QWidget *>(o)) {
+        w->installEventFilter(new ClickFilter(w, call, dbl));
+    }
+}
+
+void Form::onClick(QStringView name, std::function<void(int)> handler)
+{
+    if (QObject *single = object(name))
+        connectClicks(single, handler, false);
+    for (QWidget *w : controlArray(name))
+        connectClicks(w, handler, false);
+}
+
+void Form::onDoubleClick(QStringView name, std::function<void(int)> handler)
+{
+    if (QObject *single = object(name))
+        connectClicks(single, handler, true);
+    for (QWidget *w : controlArray(name))
+        connectClicks(w, handler, true);
+}
+
+void Form::onTimer(QStringView name, std::function<void()> handler)
+{
+    if (Timer *t = timer(name))
+        connect(t, &Timer::timeout, this, std::move(handler));
+}
+
+void Form::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    for (QObject *o : std::as_const(m_order)) {
+        if (auto *t = qobject_cast<Timer *>(o))
+            t->setArmed(true);
+    }
+    Form_Load();
+}
+
+Form *Form::activeForm() { return s_active; }
+
+int Form::showModal()
+{
+    load();
+    if (!m_loaded) // the window unloaded itself while loading
+        return QDialog::Rejected;
+    QPointer<Form> opener = s_active != this ? s_active : m_opener;
+    m_opener = opener;
+    setModal(true);
+    const int result = exec();
+    // The opener becomes the active window again and hears of it, as each time a modal
+    // editor closes.
+    if (opener && opener->isVisible() && opener->isLoaded())
+        opener->fireActivate();
+    return result;
+}
+
+void Form::showModeless()
+{
+    load();
+    if (!m_loaded)
+        return;
+    show();
+    raise();
+    activateWindow();
+}
+
+bool Form::unload(UnloadMode mode)
+{
+    if (m_loaded) {
+        bool cancel = false;
+        Form_QueryUnload(cancel, mode);
+        if (cancel)
+            return false;
+        Form_Unload(cancel);
+        if (cancel)
+            return false;
+        m_loaded = false;
+        for (QObject *o : std::as_const(m_order)) {
+            if (auto *t = qobject_cast<Timer *>(o))
+                t->setArmed(false);
+        }
+    }
+    m_closing = true;
+    done(QDialog::Rejected);
+    m_closing = false;
+    if (s_active == this)
+        s_active = nullptr;
+    return true;
+}
+
+void Form::fireActivate()
+{
+    s_active = this;
+    Form_Activate();
+}
+
+void Form::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    load();
+    fireActivate();
+}
+
+void Form::closeEvent(QCloseEvent *e)
+{
+    if (m_closing || unload(UnloadMode::ControlMenu))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Form::reject() { unload(UnloadMode::ControlMenu); }
+
+void Form::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        // Escape presses the window's Cancel button when it has one; it never closes the
+        // window by itself.
+        for (QPushButton *b : findChildren<QPushButton *>()) {
+            if (b->property("cvCancel").toBool() && b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+        }
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Form::setClientSize(int widthTwips, int heightTwips) { resize(toPixels(widthTwips), toPixels(heightTwips)); }
+
+void Form::setFaceColour(const QColor &c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+QColor Form::faceColour() const { return palette().color(QPalette::Window); }
+
+void Form::setFacePicture(const QPixmap &tile)
+{
+    m_faceTile = tile;
+    update();
+}
+
+void Form::paintEvent(QPaintEvent *e)
+{
+    if (!m_faceTile.isNull()) {
+        QPainter p(this);
+        for (const QPoint pt : tilePositions(size(), m_faceTile.deviceIndependentSize().toSize()))
+            p.drawPixmap(pt, m_faceTile);
+    }
+    QDialog::paintEvent(e);
+}
+
+void Form::setFrameless(bool on)
+{
+    const bool visible = isVisible();
+    Qt::WindowFlags f = on ? Qt::Window | Qt::FramelessWindowHint
+                           : Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                 Qt::WindowMinimizeButtonHint;
+    setWindowFlags(f);
+    if (visible)
+        show();
+}
+
+bool Form::isFrameless() const { return windowFlags().testFlag(Qt::FramelessWindowHint); }
+
+void Form::setKeyPreview(bool on)
+{
+    m_keyPreview = on;
+    updateAppFilter();
+}
+
+void Form::setWheelHook(bool on)
+{
+    m_wheelHook = on;
+    updateAppFilter();
+}
+
+void Form::updateAppFilter()
+{
+    const bool want = m_keyPreview || m_wheelHook;
+    if (want == m_appFilter)
+        return;
+    m_appFilter = want;
+    if (want)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool Form::event(QEvent *e)
+{
+    // Switching between two of the program's windows activates the one brought forward;
+    // the activation after a modal window is told by showModal itself.
+    if (e->type() == QEvent::WindowActivate && s_active != this && m_loaded && isVisible() &&
+        !QApplication::activeModalWidget())
+        fireActivate();
+    return QDialog::event(e);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *e)
+{
+    const QEvent::Type t = e->type();
+    if (t != QEvent::KeyPress && t != QEvent::Wheel)
+        return QDialog::eventFilter(watched, e);
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || w->window() != this)
+        return false;
+    if (t == QEvent::KeyPress && m_keyPreview) {
+        // The key reaches the focus widget first, then its parents: preview it once.
+        QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        if (w != first)
+            return false;
+        auto *ke = static_cast<QKeyEvent *>(e);
+        int code = ke->key();
+        Form_KeyDown(code, ke->modifiers());
+        return code == 0;
+    }
+    if (t == QEvent::Wheel && m_wheelHook) {
+        // A turn the control ignores goes on to its parents: tell the window once.
+        static QPointer<QWidget> lastTarget;
+        static const QEvent *lastEvent = nullptr;
+        if (e == lastEvent && lastTarget && lastTarget != w && w->isAncestorOf(lastTarget))
+            return false;
+        lastEvent = e;
+        lastTarget = w;
+        auto *we = static_cast<QWheelEvent *>(e);
+        const QPoint g = we->globalPosition().toPoint();
+        return MouseWheel(we->buttons(), we->angleDelta().y(), g.x(), g.y());
+    }
+    return false;
+}
+
+} // namespace Forms

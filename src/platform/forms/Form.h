@@ -1,0 +1,166 @@
+#pragma once
+
+#include "ControlTable.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace Forms {
+
+class Timer;
+
+// Why a window is being unloaded, as the close request tells it.
+enum class UnloadMode {
+    ControlMenu = 0, // the user closed it (its close button or picture)
+    Code = 1,        // the program unloaded it
+    AppWindows = 2,  // the session is ending
+};
+
+// The base of every window: its controls are built from one table, found again by name
+// without regard to case (array members by name and index), and its life runs through the
+// Load / Activate / QueryUnload / Unload hooks of the window's class.
+//
+// Activation: Form_Activate runs when the window is shown and each time a modal window it
+// opened closes, so a window sees what its editors changed.
+class Form : public QDialog
+{
+    Q_OBJECT
+public:
+    Form(const FormSpec &spec, ControlTable controls, QWidget *parent = nullptr);
+    ~Form() override;
+
+    // The window's class name, as the original's windows are named (frmMnu1, Form2, ...).
+    QString className() const { return m_className; }
+
+    // Controls ------------------------------------------------------------------------
+    // The control of that name (and index, for an array member); null when there is none.
+    QWidget *control(QStringView name, int index = -1) const;
+    QObject *object(QStringView name, int index = -1) const;
+    template<class T> T *ctl(QStringView name, int index = -1) const
+    {
+        return qobject_cast<T *>(object(name, index));
+    }
+    Timer *timer(QStringView name, int index = -1) const;
+    bool hasControl(QStringView name, int index = -1) const { return object(name, index) != nullptr; }
+    // The members of a control array in the order of their indexes.
+    QList<QWidget *> controlArray(QStringView name) const;
+    QList<int> arrayIndexes(QStringView name) const;
+    // Every control, in the order of the table (added controls last).
+    QList<QObject *> controls() const { return m_order; }
+    // Adds a control at run time (a new array member, as the original's Load of a control);
+    // with no geometry given it takes the place of the array's first member.
+    QObject *addControl(const ControlSpec &spec);
+    // Removes a control added at run time or built from the table.
+    void removeControl(QStringView name, int index = -1);
+
+    // Calls `handler(index)` on a click of the control or of every member of the array.
+    // Buttons, pictures, panels and labels all answer.
+    void onClick(QStringView name, std::function<void(int index)> handler);
+    void onDoubleClick(QStringView name, std::function<void(int index)> handler);
+    void onTimer(QStringView name, std::function<void()> handler);
+
+    // Life -------------------------------------------------------------------------------
+    // Runs Form_Load once (again after an unload); showing does it when not done yet.
+    void load();
+    bool isLoaded() const { return m_loaded; }
+    // Loads, shows modally and returns when the window is unloaded or hidden. The window
+    // that was active before is activated again afterwards.
+    int showModal();
+    // The entry-method pattern: store the arguments, then show modally.
+    template<class Store> int showModalWith(Store &&store)
+    {
+        load();
+        std::forward<Store>(store)();
+        return showModal();
+    }
+    void showModeless();
+    // Unloads the window: QueryUnload, then Unload; either may refuse. True when unloaded.
+    bool unload(UnloadMode mode = UnloadMode::Code);
+    // The window that was activated last (null when none is).
+    static Form *activeForm();
+
+    // Look --------------------------------------------------------------------------------
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &c) { setWindowTitle(c); }
+    // Client size in twips.
+    void setClientSize(int widthTwips, int heightTwips);
+    void setFaceColour(const QColor &c);
+    QColor faceColour() const;
+    // A picture tiled over the window's face (a null picture removes it).
+    void setFacePicture(const QPixmap &tile);
+    QPixmap facePicture() const { return m_faceTile; }
+    void setFrameless(bool on);
+    bool isFrameless() const;
+
+    // Input ------------------------------------------------------------------------------
+    // With key preview the window sees each key before the control that has the focus.
+    void setKeyPreview(bool on);
+    bool keyPreview() const { return m_keyPreview; }
+    // With the wheel hook the window's MouseWheel sees each wheel turn over any of its
+    // controls first, and may keep it from the control.
+    void setWheelHook(bool on);
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(bool &cancel, UnloadMode mode)
+    {
+        Q_UNUSED(cancel);
+        Q_UNUSED(mode);
+    }
+    virtual void Form_Unload(bool &cancel) { Q_UNUSED(cancel); }
+    // Key preview: set keyCode to 0 to keep the key from the control.
+    virtual void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift)
+    {
+        Q_UNUSED(keyCode);
+        Q_UNUSED(shift);
+    }
+    // Wheel hook: keys, rotation (120 per notch, positive away from the user) and the
+    // pointer's screen position in pixels. Return true to keep the turn from the control.
+    virtual bool MouseWheel(Qt::MouseButtons keys, int rotation, int xpos, int ypos)
+    {
+        Q_UNUSED(keys);
+        Q_UNUSED(rotation);
+        Q_UNUSED(xpos);
+        Q_UNUSED(ypos);
+        return false;
+    }
+
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+public Q_SLOTS:
+    void reject() override;
+
+private:
+    QObject *build(const ControlSpec &spec);
+    void registerControl(QObject *o, const QString &name, int index);
+    void fireActivate();
+    void connectClicks(QObject *o, std::function<void(int)> handler, bool dbl);
+    void updateAppFilter();
+    static QString key(QStringView name, int index);
+
+    QString m_className;
+    QFont m_controlFont;
+    QHash<QString, QObject *> m_controls;
+    QList<QObject *> m_order;
+    QPixmap m_faceTile;
+    bool m_loaded = false;
+    bool m_closing = false;
+    bool m_keyPreview = false;
+    bool m_wheelHook = false;
+    bool m_appFilter = false;
+    QPointer<Form> m_opener;
+};
+
+} // namespace Forms

@@ -1,0 +1,69 @@
+#include "Forms.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibraryInfo>
+
+#include <cmath>
+
+namespace Forms {
+
+namespace {
+
+bool xcbPluginPresent()
+{
+    QStringList dirs;
+    for (const QString &d : qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        dirs << d;
+    dirs << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString &d : std::as_const(dirs)) {
+        if (QFileInfo::exists(d + QStringLiteral("/platforms/libqxcb.so")))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void preparePlatform()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || !xcbPluginPresent())
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+QString substituteFace(const QString &windowsFace)
+{
+    static const QHash<QString, QString> faces{
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("microsoft sans serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("tahoma"), QStringLiteral("DejaVu Sans Condensed")},
+        {QStringLiteral("verdana"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("ms serif"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+        {QStringLiteral("courier"), QStringLiteral("Liberation Mono")},
+    };
+    return faces.value(windowsFace.trimmed().toLower(), windowsFace);
+}
+
+QFont designFont(const QString &face, double points, bool bold, bool italic, bool underline)
+{
+    QFont f(substituteFace(face.isEmpty() ? QStringLiteral("MS Sans Serif") : face));
+    f.setStyleHint(QFont::SansSerif);
+    if (points > 0)
+        f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0))));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+QFont defaultFont() { return designFont(QStringLiteral("MS Sans Serif"), 8.25); }
+
+} // namespace Forms

@@ -1,0 +1,621 @@
+#include "Widgets.h"
+
+#include "WindowServices.h"
+
+#include <QEnterEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Forms {
+
+namespace {
+
+// A bevel of `width` pixels just inside r: light on the top and left when raised.
+void drawBevel(QPainter &p, QRect r, int width, bool raised, const QColor &face)
+{
+    const QColor light = face.lighter(150);
+    const QColor dark = face.darker(170);
+    for (int i = 0; i < width; ++i) {
+        p.setPen(raised ? light : dark);
+        p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+        p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+        p.setPen(raised ? dark : light);
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+void fillFace(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+}
+
+} // namespace
+
+// PictureBox ---------------------------------------------------------------------------
+
+PictureBox::PictureBox(QWidget *parent) : QFrame(parent) {}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    if (m_autoSize && !picture.isNull())
+        resize(picture.deviceIndependentSize().toSize());
+    update();
+}
+
+void PictureBox::setMode(Mode mode)
+{
+    m_mode = mode;
+    update();
+}
+
+void PictureBox::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    if (on && !m_picture.isNull())
+        resize(m_picture.deviceIndependentSize().toSize());
+}
+
+void PictureBox::setBackColour(const QColor &c)
+{
+    fillFace(this, c);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::paintEvent(QPaintEvent *e)
+{
+    if (!m_picture.isNull()) {
+        QPainter p(this);
+        const QRect inner = contentsRect();
+        switch (m_mode) {
+        case Mode::Natural:
+            p.drawPixmap(inner.topLeft(), m_picture);
+            break;
+        case Mode::Stretch:
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(inner, m_picture);
+            break;
+        case Mode::Tile:
+            for (const QPoint pt : tilePositions(inner.size(), m_picture.deviceIndependentSize().toSize()))
+                p.drawPixmap(inner.topLeft() + pt, m_picture);
+            break;
+        }
+    }
+    QFrame::paintEvent(e);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *e)
+{
+    m_pressed = e->button() == Qt::LeftButton;
+    Q_EMIT mousePressed(e->button(), e->position().toPoint());
+    e->ignore(); // a window dragged by this picture still sees the press
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    Q_EMIT mouseReleased(e->button(), e->position().toPoint());
+    if (m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        Q_EMIT clicked();
+    m_pressed = false;
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        Q_EMIT doubleClicked();
+}
+
+// Panel3D --------------------------------------------------------------------------------
+
+Panel3D::Panel3D(QWidget *parent) : QFrame(parent) {}
+
+void Panel3D::setCaption(const QString &c)
+{
+    m_caption = c;
+    update();
+}
+void Panel3D::setAlignment(Qt::Alignment a)
+{
+    m_align = a;
+    update();
+}
+void Panel3D::setBevelOuter(Bevel b)
+{
+    m_outer = b;
+    update();
+}
+void Panel3D::setBevelInner(Bevel b)
+{
+    m_inner = b;
+    update();
+}
+void Panel3D::setBevelWidth(int px)
+{
+    m_bevelWidth = std::max(0, px);
+    update();
+}
+void Panel3D::setBackColour(const QColor &c)
+{
+    m_back = c;
+    update();
+}
+void Panel3D::setForeColour(const QColor &c)
+{
+    m_fore = c;
+    update();
+}
+void Panel3D::setFloodType(Flood f)
+{
+    m_flood = f;
+    update();
+}
+void Panel3D::setFloodColour(const QColor &c)
+{
+    m_floodColour = c;
+    update();
+}
+void Panel3D::setFloodShowPercent(bool on)
+{
+    m_showPercent = on;
+    update();
+}
+void Panel3D::setFloodPercent(int percent)
+{
+    m_percent = std::clamp(percent, 0, 100);
+    update();
+}
+
+void Panel3D::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, m_back);
+    if (m_outer != Bevel::None) {
+        drawBevel(p, r, m_bevelWidth, m_outer == Bevel::Raised, m_back);
+        r.adjust(m_bevelWidth, m_bevelWidth, -m_bevelWidth, -m_bevelWidth);
+    }
+    if (m_inner != Bevel::None) {
+        r.adjust(1, 1, -1, -1);
+        drawBevel(p, r, m_bevelWidth, m_inner == Bevel::Raised, m_back);
+        r.adjust(m_bevelWidth, m_bevelWidth, -m_bevelWidth, -m_bevelWidth);
+    }
+    p.setFont(font());
+    if (m_flood != Flood::None) {
+        QRect f = r;
+        const double k = m_percent / 100.0;
+        switch (m_flood) {
+        case Flood::LeftToRight: f.setWidth(int(r.width() * k)); break;
+        case Flood::RightToLeft: f.setLeft(r.right() + 1 - int(r.width() * k)); break;
+        case Flood::TopToBottom: f.setHeight(int(r.height() * k)); break;
+        case Flood::BottomToTop: f.setTop(r.bottom() + 1 - int(r.height() * k)); break;
+        case Flood::None: break;
+        }
+        p.fillRect(f, m_floodColour);
+        if (m_showPercent) {
+            const QString t = QStringLiteral("%1%").arg(m_percent);
+            // The part over the flood is written in the face colour, the rest in the text colour.
+            p.setPen(m_fore);
+            p.drawText(r, Qt::AlignCenter, t);
+            p.save();
+            p.setClipRect(f);
+            p.setPen(m_back);
+            p.drawText(r, Qt::AlignCenter, t);
+            p.restore();
+        }
+        return;
+    }
+    if (!m_caption.isEmpty()) {
+        p.setPen(isEnabled() ? m_fore : m_back.darker(150));
+        p.drawText(r.adjusted(2, 0, -2, 0), int(m_align) | Qt::TextWordWrap, m_caption);
+    }
+}
+
+// Ribbon -----------------------------------------------------------------------------------
+
+Ribbon::Ribbon(QWidget *parent) : QAbstractButton(parent) { setCheckable(true); }
+
+void Ribbon::setColour(const QColor &c)
+{
+    m_colour = c;
+    update();
+}
+
+void Ribbon::setPictures(const QPixmap &up, const QPixmap &down)
+{
+    m_up = up;
+    m_down = down;
+    update();
+}
+
+void Ribbon::nextCheckState()
+{
+    // A ribbon of a group stays down when clicked again, as an option does.
+    if (m_group != 0 && isChecked())
+        return;
+    setChecked(!isChecked());
+}
+
+void Ribbon::checkStateSet()
+{
+    if (isChecked())
+        raiseGroup();
+    update();
+}
+
+void Ribbon::raiseGroup()
+{
+    if (m_group == 0 || !parentWidget())
+        return;
+    for (Ribbon *other : parentWidget()->findChildren<Ribbon *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->m_group == m_group && other->isChecked()) {
+            const QSignalBlocker block(other);
+            other->setChecked(false);
+            other->update();
+        }
+    }
+}
+
+void Ribbon::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const bool down = isChecked() || isDown();
+    QRect r = rect();
+    const QColor face = palette().color(QPalette::Button);
+    p.fillRect(r, face);
+    drawBevel(p, r, 2, !down, face);
+    r.adjust(3, 3, -3, -3);
+    if (down)
+        r.translate(1, 1);
+    const QPixmap &pic = down && !m_down.isNull() ? m_down : m_up;
+    if (!pic.isNull()) {
+        const QSize s = pic.deviceIndependentSize().toSize().scaled(r.size(), Qt::KeepAspectRatio);
+        p.drawPixmap(QRect(r.center() - QPoint(s.width() / 2, s.height() / 2), s), pic);
+    } else {
+        p.fillRect(r, isEnabled() ? m_colour : m_colour.lighter(140));
+        p.setPen(m_colour.darker(160));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    if (!text().isEmpty()) {
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(r, Qt::AlignCenter, text());
+    }
+}
+
+// PictureButton -----------------------------------------------------------------------------
+
+PictureButton::PictureButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureButton::setPicture(const QPixmap &p)
+{
+    m_picture = p;
+    update();
+}
+
+void PictureButton::setSkins(const QPixmap &up, const QPixmap &over, const QPixmap &down)
+{
+    m_skinUp = up;
+    m_skinOver = over;
+    m_skinDown = down;
+    update();
+}
+
+void PictureButton::setFlat(bool flat)
+{
+    m_flat = flat;
+    update();
+}
+void PictureButton::setBackColour(const QColor &c)
+{
+    m_back = c;
+    update();
+}
+void PictureButton::setForeColour(const QColor &c)
+{
+    m_fore = c;
+    update();
+}
+void PictureButton::setHoverColour(const QColor &c)
+{
+    m_hoverColour = c;
+    update();
+}
+void PictureButton::setLatched(bool on)
+{
+    m_latched = on;
+    update();
+}
+
+QSize PictureButton::sizeHint() const
+{
+    if (!m_skinUp.isNull())
+        return m_skinUp.deviceIndependentSize().toSize();
+    const QSize t = fontMetrics().size(Qt::TextShowMnemonic, text());
+    const int pic = m_picture.isNull() ? 0 : int(m_picture.deviceIndependentSize().width()) + 6;
+    return {t.width() + pic + 20, std::max(t.height(), int(m_picture.deviceIndependentSize().height())) + 10};
+}
+
+void PictureButton::enterEvent(QEnterEvent *e)
+{
+    m_hover = true;
+    update();
+    QAbstractButton::enterEvent(e);
+}
+
+void PictureButton::leaveEvent(QEvent *e)
+{
+    m_hover = false;
+    update();
+    QAbstractButton::leaveEvent(e);
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const bool pressed = isDown() || m_latched || (isCheckable() && isChecked());
+    if (!m_skinUp.isNull()) {
+        const QPixmap &skin = pressed && !m_skinDown.isNull() ? m_skinDown
+                              : m_hover && !m_skinOver.isNull() ? m_skinOver
+                                                                : m_skinUp;
+        p.drawPixmap(rect(), skin);
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool enabled = isEnabled();
+    if (!m_flat || m_hover || pressed) {
+        QColor top = m_back.lighter(pressed ? 96 : 118);
+        QColor bottom = m_back.darker(pressed ? 112 : 118);
+        if (pressed)
+            std::swap(top, bottom);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, top);
+        g.setColorAt(1, bottom);
+        p.setBrush(g);
+        p.setPen(QPen(m_hover && enabled ? m_hoverColour : m_back.darker(175), m_hover && enabled ? 1.6 : 1));
+        p.drawRoundedRect(frame, 3, 3);
+    }
+    QRect content = rect().adjusted(4, 2, -4, -2);
+    if (pressed)
+        content.translate(1, 1);
+    const bool hasText = !text().isEmpty();
+    if (!m_picture.isNull()) {
+        const QSize s = m_picture.deviceIndependentSize().toSize().boundedTo(content.size());
+        QRect pr(QPoint(0, 0), s);
+        if (hasText)
+            pr.moveTopLeft(QPoint(content.left() + 2, content.center().y() - s.height() / 2));
+        else
+            pr.moveCenter(content.center());
+        if (enabled)
+            p.drawPixmap(pr, m_picture);
+        else {
+            p.setOpacity(0.4);
+            p.drawPixmap(pr, m_picture);
+            p.setOpacity(1);
+        }
+        if (hasText)
+            content.setLeft(pr.right() + 4);
+    }
+    if (hasText) {
+        p.setFont(font());
+        p.setPen(enabled ? m_fore : m_back.darker(150));
+        p.drawText(content, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+    }
+    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
+        p.setPen(QPen(m_back.darker(220), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(frame.adjusted(2.5, 2.5, -2.5, -2.5), 2, 2);
+    }
+}
+
+// TextProgressBar ----------------------------------------------------------------------------
+
+TextProgressBar::TextProgressBar(QWidget *parent) : QWidget(parent) {}
+
+void TextProgressBar::setRange(int min, int max)
+{
+    m_min = min;
+    m_max = std::max(min, max);
+    m_value = std::clamp(m_value, m_min, m_max);
+    update();
+}
+
+void TextProgressBar::setValue(int v)
+{
+    m_value = std::clamp(v, m_min, m_max);
+    update();
+}
+
+void TextProgressBar::setText(const QString &t)
+{
+    m_text = t;
+    update();
+}
+void TextProgressBar::setShowPercent(bool on)
+{
+    m_showPercent = on;
+    update();
+}
+void TextProgressBar::setBarColour(const QColor &c)
+{
+    m_bar = c;
+    update();
+}
+void TextProgressBar::setBackColour(const QColor &c)
+{
+    m_back = c;
+    update();
+}
+
+QString TextProgressBar::displayText() const
+{
+    if (!m_text.isEmpty() || !m_showPercent)
+        return m_text;
+    const int span = m_max - m_min;
+    const int pct = span > 0 ? int((qint64(m_value - m_min) * 100) / span) : 0;
+    return QStringLiteral("%1 %").arg(pct);
+}
+
+void TextProgressBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, m_back);
+    const QRect inner = r.adjusted(1, 1, -1, -1);
+    const int span = m_max - m_min;
+    const int w = span > 0 ? int(qint64(inner.width()) * (m_value - m_min) / span) : 0;
+    const QRect bar(inner.topLeft(), QSize(w, inner.height()));
+    QLinearGradient g(0, inner.top(), 0, inner.bottom());
+    g.setColorAt(0, m_bar.lighter(140));
+    g.setColorAt(0.5, m_bar);
+    g.setColorAt(1, m_bar.darker(120));
+    p.fillRect(bar, g);
+    p.setPen(m_back.darker(160));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QString t = displayText();
+    if (t.isEmpty())
+        return;
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(inner, Qt::AlignCenter, t);
+    p.setClipRect(bar);
+    p.setPen(Qt::white);
+    p.drawText(inner, Qt::AlignCenter, t);
+}
+
+// GradientBar -----------------------------------------------------------------------------
+
+GradientBar::GradientBar(QWidget *parent) : QWidget(parent) {}
+
+void GradientBar::setCaption(const QString &c)
+{
+    m_caption = c;
+    update();
+}
+void GradientBar::setStartColour(const QColor &c)
+{
+    m_start = c;
+    update();
+}
+void GradientBar::setEndColour(const QColor &c)
+{
+    m_end = c;
+    update();
+}
+void GradientBar::setCaptionColour(const QColor &c)
+{
+    m_captionColour = c;
+    update();
+}
+
+void GradientBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const bool upright = height() >= width();
+    QLinearGradient g(0, 0, upright ? 0 : width(), upright ? height() : 0);
+    g.setColorAt(0, m_start);
+    g.setColorAt(1, m_end);
+    p.fillRect(rect(), g);
+    if (m_caption.isEmpty())
+        return;
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    p.setPen(m_captionColour);
+    constexpr int Margin = 10;
+    if (upright) {
+        // Written upwards from the bottom, as the caption of the original's bars.
+        p.translate(0, height());
+        p.rotate(-90);
+        p.drawText(QRect(Margin, 0, height() - 2 * Margin, width()), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    } else {
+        p.drawText(rect().adjusted(Margin, 0, -Margin, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    }
+}
+
+// GradientFrame -----------------------------------------------------------------------------
+
+GradientFrame::GradientFrame(QWidget *parent) : QFrame(parent) {}
+
+void GradientFrame::setCaption(const QString &c)
+{
+    m_caption = c;
+    update();
+}
+void GradientFrame::setTitleHeight(int px)
+{
+    m_titleHeight = std::max(0, px);
+    update();
+}
+void GradientFrame::setBackColours(const QColor &c1, const QColor &c2)
+{
+    m_back1 = c1;
+    m_back2 = c2;
+    update();
+}
+void GradientFrame::setTitleColours(const QColor &c1, const QColor &c2)
+{
+    m_title1 = c1;
+    m_title2 = c2;
+    update();
+}
+void GradientFrame::setForeColour(const QColor &c)
+{
+    m_fore = c;
+    update();
+}
+void GradientFrame::setBackGradient(int mode)
+{
+    m_backGradient = mode;
+    update();
+}
+void GradientFrame::setRoundAngle(int px)
+{
+    m_round = std::max(0, px);
+    update();
+}
+void GradientFrame::setTextPosition(int pos)
+{
+    m_textPosition = pos;
+    update();
+}
+
+void GradientFrame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF all = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath outline;
+    outline.addRoundedRect(all, m_round, m_round);
+    p.setClipPath(outline);
+    const bool across = m_backGradient == 2;
+    QLinearGradient body(0, m_titleHeight, across ? width() : 0, across ? m_titleHeight : height());
+    body.setColorAt(0, m_back1);
+    body.setColorAt(1, m_back2);
+    p.fillRect(rect(), body);
+    const QRect band(0, 0, width(), m_titleHeight);
+    QLinearGradient title(0, 0, 0, m_titleHeight);
+    title.setColorAt(0, m_title1);
+    title.setColorAt(1, m_title2);
+    p.fillRect(band, title);
+    p.setClipping(false);
+    p.setPen(QPen(m_title2.darker(130), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(outline);
+    if (!m_caption.isEmpty()) {
+        p.setFont(font());
+        p.setPen(m_fore);
+        const Qt::Alignment a = (m_textPosition == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+        p.drawText(band.adjusted(8, 0, -8, 0), a, m_caption);
+    }
+}
+
+} // namespace Forms

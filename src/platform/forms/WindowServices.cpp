@@ -1,0 +1,239 @@
+#include "WindowServices.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace Forms {
+
+namespace {
+constexpr const char *CornerProperty = "cvCornerEllipse";
+
+// Keeps a window's rounded shape in step with its size.
+class CornerKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize) {
+            auto *w = static_cast<QWidget *>(o);
+            const int ellipse = roundedCorners(w);
+            if (ellipse > 0)
+                w->setMask(roundedRegion(w->width(), w->height(), ellipse));
+        }
+        return false;
+    }
+};
+
+class DragFilter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *handle = static_cast<QWidget *>(o);
+        QWidget *window = handle->window();
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *me = static_cast<QMouseEvent *>(e);
+            if (me->button() != Qt::LeftButton || window->isMaximized())
+                return false;
+            if (QWindow *wh = window->windowHandle(); wh && wh->startSystemMove()) {
+                m_dragging = false;
+                return false;
+            }
+            m_dragging = true;
+            m_offset = me->globalPosition().toPoint() - window->pos();
+            return false;
+        }
+        case QEvent::MouseMove:
+            if (m_dragging) {
+                auto *me = static_cast<QMouseEvent *>(e);
+                if (me->buttons() & Qt::LeftButton)
+                    window->move(me->globalPosition().toPoint() - m_offset);
+                else
+                    m_dragging = false;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            m_dragging = false;
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool m_dragging = false;
+    QPoint m_offset;
+};
+
+class TextDragFilter : public QObject
+{
+public:
+    TextDragFilter(QObject *parent, std::function<QString()> text) : QObject(parent), m_text(std::move(text)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto *me = static_cast<QMouseEvent *>(e);
+            if (me->button() == Qt::LeftButton)
+                m_start = me->position().toPoint();
+            m_armed = me->button() == Qt::LeftButton;
+        } else if (e->type() == QEvent::MouseMove && m_armed) {
+            auto *me = static_cast<QMouseEvent *>(e);
+            if ((me->position().toPoint() - m_start).manhattanLength() >= QApplication::startDragDistance()) {
+                m_armed = false;
+                const QString t = m_text();
+                if (!t.isEmpty()) {
+                    auto *drag = new QDrag(o);
+                    auto *mime = new QMimeData;
+                    mime->setText(t);
+                    drag->setMimeData(mime);
+                    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+                    return true;
+                }
+            }
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            m_armed = false;
+        }
+        return false;
+    }
+
+private:
+    std::function<QString()> m_text;
+    QPoint m_start;
+    bool m_armed = false;
+};
+
+class TextDropFilter : public QObject
+{
+public:
+    TextDropFilter(QObject *parent, std::function<void(const QString &, QPoint)> dropped)
+        : QObject(parent), m_dropped(std::move(dropped))
+    {
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *de = static_cast<QDragMoveEvent *>(e);
+            if (!de->mimeData()->hasText())
+                return false;
+            de->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *de = static_cast<QDropEvent *>(e);
+            if (!de->mimeData()->hasText())
+                return false;
+            de->acceptProposedAction();
+            m_dropped(de->mimeData()->text(), de->position().toPoint());
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::function<void(const QString &, QPoint)> m_dropped;
+};
+
+} // namespace
+
+Hourglass::Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Hourglass::~Hourglass() { QApplication::restoreOverrideCursor(); }
+
+QRegion roundedRegion(int w, int h, int ellipse)
+{
+    if (w <= 0 || h <= 0)
+        return {};
+    if (ellipse <= 0)
+        return QRegion(0, 0, w, h);
+    QPainterPath path;
+    const qreal r = ellipse / 2.0;
+    path.addRoundedRect(QRectF(0, 0, w, h), r, r);
+    return QRegion(path.toFillPolygon().toPolygon());
+}
+
+void setRoundedCorners(QWidget *window, int ellipse)
+{
+    const bool hadKeeper = window->property(CornerProperty).isValid();
+    window->setProperty(CornerProperty, ellipse);
+    if (ellipse <= 0) {
+        window->clearMask();
+        return;
+    }
+    if (!hadKeeper)
+        window->installEventFilter(new CornerKeeper(window));
+    window->setMask(roundedRegion(window->width(), window->height(), ellipse));
+}
+
+int roundedCorners(const QWidget *window) { return window->property(CornerProperty).toInt(); }
+
+void makeDragHandle(QWidget *handle) { handle->installEventFilter(new DragFilter(handle)); }
+
+void centreOnScreen(QWidget *window)
+{
+    QScreen *s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect g = s->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(g.left() + (g.width() - size.width()) / 2, g.top() + (g.height() - size.height()) / 2);
+}
+
+QList<QPoint> tilePositions(QSize area, QSize tile)
+{
+    QList<QPoint> out;
+    if (tile.width() <= 0 || tile.height() <= 0 || area.width() < 0 || area.height() < 0)
+        return out;
+    for (int x = 0; x <= area.width(); x += tile.width()) {
+        for (int y = 0; y <= area.height(); y += tile.height())
+            out.append(QPoint(x, y));
+    }
+    return out;
+}
+
+bool pointInWidget(const QWidget *w, QPoint globalPos)
+{
+    const QPoint tl = w->mapToGlobal(QPoint(0, 0));
+    return globalPos.x() >= tl.x() && globalPos.x() <= tl.x() + w->width() && globalPos.y() >= tl.y() &&
+           globalPos.y() <= tl.y() + w->height();
+}
+
+void sendWheel(QWidget *target, int rotation, QPoint globalPos)
+{
+    // A list scrolls through its viewport, which is where the pointer's wheel would land.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(target))
+        target = area->viewport();
+    const QPoint local = target->mapFromGlobal(globalPos);
+    QWheelEvent ev(local, globalPos, QPoint(), QPoint(0, rotation), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &ev);
+}
+
+void makeTextDragSource(QWidget *source, std::function<QString()> text)
+{
+    source->installEventFilter(new TextDragFilter(source, std::move(text)));
+}
+
+void makeTextDropTarget(QWidget *target, std::function<void(const QString &, QPoint)> dropped)
+{
+    target->setAcceptDrops(true);
+    target->installEventFilter(new TextDropFilter(target, std::move(dropped)));
+}
+
+} // namespace Forms
