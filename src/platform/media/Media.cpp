@@ -1,0 +1,87 @@
+#include "Media.h"
+
+#include "Systeme.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace Media {
+
+namespace {
+
+// The one sound effect of the program, as the system's simple sound call had one: a new
+// sound replaces the one playing. Owned by the application object.
+QSoundEffect *effet()
+{
+    static QPointer<QSoundEffect> instance;
+    if (!instance && QCoreApplication::instance())
+        instance = new QSoundEffect(QCoreApplication::instance());
+    return instance;
+}
+
+} // namespace
+
+bool PeripheriqueAudioPresent()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
+}
+
+bool EstMidi(const QString &path)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    return ext == QLatin1String("mid") || ext == QLatin1String("midi")
+           || ext == QLatin1String("rmi");
+}
+
+QString RefusFichier(const QString &path)
+{
+    if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
+        return QStringLiteral("Fichier introuvable : %1").arg(QDir::toNativeSeparators(path));
+    if (EstMidi(path))
+        return MessageMidi;
+    return {};
+}
+
+bool JoueSon(const QString &wavPath, bool attendre)
+{
+    if (!RefusFichier(wavPath).isEmpty() || !PeripheriqueAudioPresent())
+        return false;
+    QSoundEffect *son = effet();
+    if (!son)
+        return false;
+    son->stop();
+    son->setSource(QUrl::fromLocalFile(QFileInfo(wavPath).absoluteFilePath()));
+    son->setLoopCount(1);
+    son->play();
+    if (son->status() == QSoundEffect::Error)
+        return false;
+    if (!attendre)
+        return true;
+
+    const auto fini = [son] {
+        return son->status() == QSoundEffect::Error
+               || (!son->isPlaying() && son->status() != QSoundEffect::Loading);
+    };
+    if (!fini()) {
+        const bool expire = Systeme::Attends(DureeMaxSonMs, [&](QEventLoop &loop) {
+            const auto verifie = [&loop, fini] {
+                if (fini())
+                    loop.quit();
+            };
+            QObject::connect(son, &QSoundEffect::playingChanged, &loop, verifie);
+            QObject::connect(son, &QSoundEffect::statusChanged, &loop, verifie);
+        });
+        if (expire)
+            son->stop();
+    }
+    return son->status() != QSoundEffect::Error;
+}
+
+} // namespace Media

@@ -1,0 +1,202 @@
+#include "TestMain.h"
+
+#include "LecteurMusique.h"
+#include "LecteurVideo.h"
+#include "Media.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSignalSpy>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+// A short mono 16-bit PCM WAV: a tone of `ms` milliseconds.
+QByteArray wav(int ms)
+{
+    constexpr int rate = 8000;
+    const int samples = rate * ms / 1000;
+    QByteArray pcm;
+    for (int i = 0; i < samples; ++i) {
+        const auto v = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * i / rate));
+        pcm.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF));
+    }
+    const auto le32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    const auto le16 = [](quint16 v) {
+        QByteArray b(2, '\0');
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    return "RIFF" + le32(36 + pcm.size()) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1)
+           + le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(pcm.size()) + pcm;
+}
+
+QString ecrit(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(data);
+    return path;
+}
+
+} // namespace
+
+class TestMedia : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_son = ecrit(m_dir.filePath(QStringLiteral("cine_4.wav")), wav(200));
+        m_midi = ecrit(m_dir.filePath(QStringLiteral("theme.MID")), "MThd\0\0\0\x06\0\0\0\x01\0\x60");
+        m_faux = ecrit(m_dir.filePath(QStringLiteral("ba.avi")), QByteArray(4096, 'x'));
+        qInfo("audio outputs: %d", int(QMediaDevices::audioOutputs().size()));
+    }
+
+    void deviceAnswerFollowsTheSystem()
+    {
+        QCOMPARE(Media::PeripheriqueAudioPresent(), !QMediaDevices::audioOutputs().isEmpty());
+    }
+
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refus");
+        QTest::newRow("wav") << QStringLiteral("cine_4.wav") << QString();
+        QTest::newRow("midi in capitals") << QStringLiteral("theme.MID") << Media::MessageMidi;
+        QTest::newRow("missing") << QStringLiteral("absent.mp3") << QStringLiteral("Fichier introuvable");
+        QTest::newRow("folder") << QString() << QStringLiteral("Fichier introuvable");
+    }
+    void refusedFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, refus);
+        const QString r = Media::RefusFichier(m_dir.filePath(name));
+        if (refus.isEmpty())
+            QVERIFY2(r.isEmpty(), qPrintable(r));
+        else
+            QVERIFY2(r.startsWith(refus), qPrintable(r));
+    }
+
+    void midiEndings_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("midi");
+        QTest::newRow("mid") << QStringLiteral("a.mid") << true;
+        QTest::newRow("MID") << QStringLiteral("A.MID") << true;
+        QTest::newRow("midi") << QStringLiteral("a.midi") << true;
+        QTest::newRow("rmi") << QStringLiteral("a.rmi") << true;
+        QTest::newRow("mp3") << QStringLiteral("a.mp3") << false;
+        QTest::newRow("mid in the stem") << QStringLiteral("mid.wav") << false;
+    }
+    void midiEndings()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, midi);
+        QCOMPARE(Media::EstMidi(path), midi);
+    }
+
+    // Without a sound device the effects do nothing and return at once; with one, a waited
+    // effect returns within its bound.
+    void soundEffectsAreHarmless()
+    {
+        QElapsedTimer t;
+        t.start();
+        const bool joue = Media::JoueSon(m_son, true);
+        QVERIFY(t.elapsed() < Media::DureeMaxSonMs + 2000);
+        if (!Media::PeripheriqueAudioPresent())
+            QVERIFY(!joue && t.elapsed() < 1000);
+        QCOMPARE(Media::JoueSon(m_son, false), Media::PeripheriqueAudioPresent());
+        QVERIFY(!Media::JoueSon(m_dir.filePath(QStringLiteral("cine_9.wav")), true));
+        QVERIFY(!Media::JoueSon(QString(), false));
+    }
+
+    void musicListRefusals()
+    {
+        Media::LecteurMusique lecteur;
+        QSignalSpy erreurs(&lecteur, &Media::Lecteur::erreur);
+        QCOMPARE(lecteur.etat(), Media::EtatLecture::Arrete);
+        lecteur.setListe({m_midi, m_dir.filePath(QStringLiteral("absent.mp3")), m_son});
+
+        QVERIFY(!lecteur.joueMorceau(0));
+        QCOMPARE(lecteur.derniereErreur(), QStringLiteral("Les fichiers MIDI ne peuvent pas être lus."));
+        QCOMPARE(erreurs.size(), 1);
+        QCOMPARE(lecteur.etat(), Media::EtatLecture::Arrete);
+
+        QVERIFY(!lecteur.suivant());
+        QVERIFY(lecteur.derniereErreur().startsWith(QStringLiteral("Fichier introuvable")));
+        QCOMPARE(lecteur.index(), 1);
+
+        const bool joue = lecteur.suivant();
+        QCOMPARE(lecteur.index(), 2);
+        if (!Media::PeripheriqueAudioPresent()) {
+            QVERIFY(!joue);
+            QCOMPARE(lecteur.derniereErreur(), Media::MessageSansPeripherique);
+            QCOMPARE(lecteur.etat(), Media::EtatLecture::Arrete);
+        } else {
+            QVERIFY2(joue, qPrintable(lecteur.derniereErreur()));
+        }
+        QVERIFY(!lecteur.suivant()); // past the end
+        QVERIFY(!lecteur.joueMorceau(-1));
+        lecteur.arrete();
+        QCOMPARE(lecteur.etat(), Media::EtatLecture::Arrete);
+    }
+
+    void volumeBounded_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("inside") << 40 << 40;
+        QTest::newRow("above") << 150 << 100;
+        QTest::newRow("below") << -5 << 0;
+    }
+    void volumeBounded()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, kept);
+        Media::LecteurMusique lecteur;
+        lecteur.setVolume(asked);
+        QCOMPARE(lecteur.volume(), kept);
+    }
+
+    void videoMissingFileReported()
+    {
+        Media::LecteurVideo video;
+        QSignalSpy erreurs(&video.lecteur(), &Media::Lecteur::erreur);
+        QVERIFY(!video.ouvreEtJoue(m_dir.filePath(QStringLiteral("absent.avi"))));
+        QCOMPARE(erreurs.size(), 1);
+        QVERIFY(video.lecteur().derniereErreur().startsWith(QStringLiteral("Fichier introuvable")));
+        QCOMPARE(video.lecteur().etat(), Media::EtatLecture::Arrete);
+    }
+
+    // A file that is not a video is reported, not thrown, within a bound.
+    void videoUndecodableFileReported()
+    {
+        Media::LecteurVideo video;
+        video.resize(320, 240);
+        video.show();
+        QVERIFY(video.ouvreEtJoue(m_faux));
+        QTRY_VERIFY_WITH_TIMEOUT(!video.lecteur().derniereErreur().isEmpty(), 15000);
+        video.lecteur().arrete();
+        QCOMPARE(video.lecteur().etat(), Media::EtatLecture::Arrete);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_son;
+    QString m_midi;
+    QString m_faux;
+};
+
+CV_TEST_MAIN(TestMedia)
+#include "tst_media.moc"
