@@ -194,7 +194,8 @@ QByteArray dataPage(int tdefPage, const QList<QByteArray> &rows)
     int end = kPageSize;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         end -= int(rows[i].size());
-        Q_ASSERT(end > kDataHeader + 2 * rows.size());
+        if (end <= kDataHeader + 2 * rows.size())
+            qFatal("JetFile: the rows of a table must fit on one page");
         page.replace(end, rows[i].size(), rows[i]);
         put16(page, kDataHeader + 2 * int(i), quint16(end));
     }

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
 
@@ -154,11 +153,11 @@ LockFile::LockFile(QString path, int fd, int index, bool exclusive)
 
 QString LockFile::pathFor(const QString &basePath)
 {
-    const QFileInfo info(basePath);
-    const QString name = info.fileName();
+    // Beside the base, in the folder exactly as the caller wrote it.
+    const qsizetype slash = basePath.lastIndexOf(u'/');
+    const QString name = basePath.mid(slash + 1);
     const qsizetype dot = name.lastIndexOf(u'.');
-    const QString stem = dot > 0 ? name.left(dot) : name;
-    return info.dir().filePath(stem + QStringLiteral(".ldb"));
+    return basePath.left(slash + 1) + (dot > 0 ? name.left(dot) : name) + QStringLiteral(".ldb");
 }
 
 QString LockFile::computerName()

@@ -143,6 +143,8 @@ void TestLockFile::pathFor_data()
     QTest::newRow("dots in the name") << "/d/films.2024.mdb" << "/d/films.2024.ldb";
     QTest::newRow("no extension") << "/d/films" << "/d/films.ldb";
     QTest::newRow("dotted folder") << "/d.x/films" << "/d.x/films.ldb";
+    QTest::newRow("bare file name") << "films.mdb" << "films.ldb";
+    QTest::newRow("hidden file") << "/d/.films" << "/d/.films.ldb";
 }
 
 void TestLockFile::pathFor()
