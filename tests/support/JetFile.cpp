@@ -11,13 +11,9 @@ namespace cvtest {
 
 namespace {
 
-constexpr int kPageSize = 4096;
 constexpr int kCatalogPage = 2;    // readers look for the catalogue's definition here
 constexpr int kMapPage = 1;        // the page that holds every table's page-usage map
-constexpr int kMapBytes = 64;      // Jet 4's in-row usage bitmap
-constexpr int kDataHeader = 14;    // Jet 4 data page header, before the row offsets
-constexpr int kColumnEntry = 25;   // Jet 4 column descriptor in a table definition
-constexpr int kColumnsStart = 63;  // first column descriptor, with no indexes
+constexpr int kMapBytes = 64;      // in-row usage bitmap: one bit a page from page 0
 constexpr quint16 kGeneralSort = 0x0409;
 constexpr quint32 kSystemFlags = 0x80000002;
 constexpr quint8 kUserTable = 0x4e;
@@ -28,15 +24,51 @@ constexpr quint8 kCompressedText = 0x01;
 // The header page's secret part is RC4-scrambled with this fixed key.
 constexpr std::array<quint8, 4> kHeaderKey = {0xC7, 0xDA, 0x39, 0x6B};
 constexpr int kHeaderCryptStart = 0x18;
-constexpr int kHeaderCryptLength = 128;
 constexpr quint32 kLvalInline = 0x80000000; // memo stored right after its 12-byte header
 constexpr int kMemoHeader = 12;
 
 using Type = JetFile::Type;
 
+// Where the two versions put things. Jet 3 counts in single bytes where Jet 4 uses two.
+struct Format
+{
+    int version;       // at 0x14 of the header page
+    int pageSize;
+    int cryptLength;   // of the header's scrambled part
+    int langAt;        // sort order in the header
+    int dataHeader;    // data page header, before the row offsets
+    int rowCountAt;    // on a data page
+    int countBytes;    // a row's column count and variable-part offsets
+    int tdefRowsAt;
+    int tdefTypeAt;
+    int tdefColumnsAt; // max_cols, then variable columns, then columns
+    int tdefMapsAt;    // used pages, then free pages
+    int columnsStart;
+    int columnEntry;
+    int colNumAt;
+    int colVarAt;
+    int colRowNumAt;
+    int colSortAt;
+    int colFlagsAt;
+    int colMiscFlagsAt; // -1: none
+    int colFixedAt;
+    int colLengthAt;
+    int textBytesPerChar;
+};
+
+constexpr Format kJet3 = {0, 2048, 126, 0x3a, 10, 8, 1, 12, 20, 21, 35, 43, 18, 1, 3, 5, 7, 13, -1, 14, 16, 1};
+constexpr Format kJet4 = {1, 4096, 128, 0x6e, 14, 12, 2, 16, 40, 41, 55, 63, 25, 5, 7, 9, 11, 15, 16, 21, 23, 2};
+
 void put16(QByteArray &b, int at, quint16 v) { qToLittleEndian(v, b.data() + at); }
 void put32(QByteArray &b, int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
 void append16(QByteArray &b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); }
+void appendCount(const Format &f, QByteArray &b, int v)
+{
+    if (f.countBytes == 1)
+        b.append(char(v));
+    else
+        append16(b, quint16(v));
+}
 
 void rc4(QByteArray &data, int start, int length)
 {
@@ -63,10 +95,29 @@ QByteArray ucs2(const QString &s)
     return b;
 }
 
-// Jet 4 text: "FF FE" then one byte a character when every character fits in one and that
-// is shorter; plain UCS-2 otherwise.
-QByteArray jetText(const QString &s)
+// Windows-1252, the code page of a French Jet 3 file; the few letters it places below
+// 0xA0 are the ones French text needs.
+QByteArray cp1252(const QString &s)
 {
+    QByteArray b;
+    for (const QChar c : s) {
+        switch (c.unicode()) {
+        case 0x20AC: b.append('\x80'); break; // €
+        case 0x2019: b.append('\x92'); break; // ’
+        case 0x0152: b.append('\x8C'); break; // Œ
+        case 0x0153: b.append('\x9C'); break; // œ
+        default: b.append(c.unicode() < 0x100 ? char(c.unicode()) : '?');
+        }
+    }
+    return b;
+}
+
+// Jet 4 text: "FF FE" then one byte a character when every character fits in one and that
+// is shorter; plain UCS-2 otherwise. Jet 3 text is in the code page.
+QByteArray jetText(const Format &f, const QString &s)
+{
+    if (f.textBytesPerChar == 1)
+        return cp1252(s);
     bool compressible = s.size() > 2;
     for (const QChar c : s)
         compressible = compressible && c.unicode() != 0 && c.unicode() < 0x100;
@@ -76,6 +127,14 @@ QByteArray jetText(const QString &s)
     for (const QChar c : s)
         b.append(char(c.unicode()));
     return b;
+}
+
+QByteArray jetName(const Format &f, const QString &name)
+{
+    const QByteArray bytes = f.textBytesPerChar == 1 ? cp1252(name) : ucs2(name);
+    QByteArray b;
+    appendCount(f, b, int(bytes.size()));
+    return b + bytes;
 }
 
 double dateSerial(const QDateTime &dt)
@@ -135,9 +194,9 @@ QByteArray fixedValue(Type t, const QVariant &v)
     return b;
 }
 
-QByteArray varValue(Type t, const QVariant &v)
+QByteArray varValue(const Format &f, Type t, const QVariant &v)
 {
-    const QByteArray text = jetText(v.toString());
+    const QByteArray text = jetText(f, v.toString());
     if (t != Type::Memo)
         return text;
     QByteArray memo(kMemoHeader, '\0');
@@ -145,9 +204,10 @@ QByteArray varValue(Type t, const QVariant &v)
     return memo + text;
 }
 
-// One row in Jet 4's layout: column count, fixed part, variable part, then from the end
-// backwards the null mask, the variable-column count, their offsets and the end offset.
-QByteArray row(const QList<JetFile::Column> &columns, const QVariantList &values)
+// One row: column count, fixed part, variable part, then from the end backwards the null
+// mask, the variable-column count, their offsets and the end offset. Jet 3 offsets are
+// single bytes, so its rows are kept under 256 bytes (no jump table).
+QByteArray row(const Format &f, const QList<JetFile::Column> &columns, const QVariantList &values)
 {
     const Layout l = layoutOf(columns);
     QByteArray fixed(l.fixedBytes, '\0');
@@ -165,83 +225,89 @@ QByteArray row(const QList<JetFile::Column> &columns, const QVariantList &values
         if (isFixed(t))
             fixed.replace(l.fixedOffset[i], fixedSize(t), fixedValue(t, v));
         else
-            vars[l.varIndex[i]] = varValue(t, v);
+            vars[l.varIndex[i]] = varValue(f, t, v);
     }
     QByteArray r;
-    append16(r, quint16(columns.size()));
+    appendCount(f, r, int(columns.size()));
     r += fixed;
-    QList<quint16> offsets;
+    QList<int> offsets;
     for (const QByteArray &v : vars) {
-        offsets.append(quint16(r.size()));
+        offsets.append(int(r.size()));
         r += v;
     }
     if (l.varCount > 0) {
-        append16(r, quint16(r.size())); // end of the variable part
+        appendCount(f, r, int(r.size())); // end of the variable part
         for (qsizetype i = offsets.size() - 1; i >= 0; --i)
-            append16(r, offsets[i]);
-        append16(r, quint16(l.varCount));
+            appendCount(f, r, offsets[i]);
+        appendCount(f, r, l.varCount);
     }
-    return r + mask;
+    r += mask;
+    if (f.countBytes == 1 && r.size() > 255)
+        qFatal("JetFile: a Jet 3 row must stay under 256 bytes");
+    return r;
 }
 
-QByteArray dataPage(int tdefPage, const QList<QByteArray> &rows)
+QByteArray dataPage(const Format &f, int tdefPage, const QList<QByteArray> &rows)
 {
-    QByteArray page(kPageSize, '\0');
+    QByteArray page(f.pageSize, '\0');
     page[0] = 0x01;
     page[1] = 0x01;
     put32(page, 4, quint32(tdefPage));
-    put16(page, 12, quint16(rows.size()));
-    int end = kPageSize;
+    put16(page, f.rowCountAt, quint16(rows.size()));
+    int end = f.pageSize;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         end -= int(rows[i].size());
-        if (end <= kDataHeader + 2 * rows.size())
+        if (end <= f.dataHeader + 2 * rows.size())
             qFatal("JetFile: the rows of a table must fit on one page");
         page.replace(end, rows[i].size(), rows[i]);
-        put16(page, kDataHeader + 2 * int(i), quint16(end));
+        put16(page, f.dataHeader + 2 * int(i), quint16(end));
     }
-    put16(page, 2, quint16(end - kDataHeader - 2 * rows.size()));
+    put16(page, 2, quint16(end - f.dataHeader - 2 * rows.size()));
     return page;
 }
 
-QByteArray tdefPage(const QList<JetFile::Column> &columns, int rowCount, bool system, quint32 usageMapRow)
+QByteArray tdefPage(const Format &f, const QList<JetFile::Column> &columns, int rowCount, bool system,
+                    quint32 usageMapRow)
 {
     const Layout l = layoutOf(columns);
-    QByteArray p(kPageSize, '\0');
+    QByteArray p(f.pageSize, '\0');
     p[0] = 0x02;
     p[1] = 0x01;
-    put32(p, 16, quint32(rowCount));
-    p[40] = char(system ? kSystemTable : kUserTable);
-    put16(p, 41, quint16(columns.size()));
-    put16(p, 43, quint16(l.varCount));
-    put16(p, 45, quint16(columns.size()));
-    put32(p, 55, usageMapRow);
-    put32(p, 59, usageMapRow + 1);
-    int at = kColumnsStart;
-    for (qsizetype i = 0; i < columns.size(); ++i, at += kColumnEntry) {
+    if (f.version == kJet3.version)
+        p.replace(2, 2, "VC");
+    put32(p, f.tdefRowsAt, quint32(rowCount));
+    p[f.tdefTypeAt] = char(system ? kSystemTable : kUserTable);
+    put16(p, f.tdefColumnsAt, quint16(columns.size()));
+    put16(p, f.tdefColumnsAt + 2, quint16(l.varCount));
+    put16(p, f.tdefColumnsAt + 4, quint16(columns.size()));
+    put32(p, f.tdefMapsAt, usageMapRow);
+    put32(p, f.tdefMapsAt + 4, usageMapRow + 1);
+    int at = f.columnsStart;
+    for (qsizetype i = 0; i < columns.size(); ++i, at += f.columnEntry) {
         const Type t = columns[i].type;
         const bool text = t == Type::Text || t == Type::Memo;
         p[at] = char(t);
-        put16(p, at + 5, quint16(i));
-        put16(p, at + 7, quint16(l.varIndex[i]));
-        put16(p, at + 9, quint16(i));
+        put16(p, at + f.colNumAt, quint16(i));
+        put16(p, at + f.colVarAt, quint16(l.varIndex[i]));
+        put16(p, at + f.colRowNumAt, quint16(i));
         if (text)
-            put16(p, at + 11, kGeneralSort);
-        p[at + 15] = char((isFixed(t) ? kFixedColumn : 0) | kNullableColumn);
-        p[at + 16] = char(text ? kCompressedText : 0);
-        put16(p, at + 21, quint16(l.fixedOffset[i]));
-        put16(p, at + 23, quint16(t == Type::Text ? columns[i].size * 2 : fixedSize(t)));
+            put16(p, at + f.colSortAt, kGeneralSort);
+        p[at + f.colFlagsAt] = char((isFixed(t) ? kFixedColumn : 0) | kNullableColumn);
+        if (text && f.colMiscFlagsAt >= 0)
+            p[at + f.colMiscFlagsAt] = char(kCompressedText);
+        put16(p, at + f.colFixedAt, quint16(l.fixedOffset[i]));
+        put16(p, at + f.colLengthAt,
+              quint16(t == Type::Text ? columns[i].size * f.textBytesPerChar : fixedSize(t)));
     }
     QByteArray names;
-    for (const auto &c : columns) {
-        const QByteArray n = ucs2(c.name);
-        append16(names, quint16(n.size()));
-        names += n;
-    }
+    for (const auto &c : columns)
+        names += jetName(f, c.name);
     append16(names, 0xffff); // no per-column usage maps follow
     p.replace(at, names.size(), names);
     const int used = at + int(names.size());
     put32(p, 8, quint32(used - 8));
-    put16(p, 2, quint16(kPageSize - used - 8));
+    if (f.version != kJet3.version)
+        put16(p, 2, quint16(f.pageSize - used - 8));
     return p;
 }
 
@@ -253,20 +319,22 @@ QByteArray usageMap(int dataPageNumber)
     return m;
 }
 
-QByteArray headerPage()
+QByteArray headerPage(const Format &f)
 {
-    QByteArray p(kPageSize, '\0');
+    QByteArray p(f.pageSize, '\0');
     p[1] = 0x01;
     p.replace(4, 16, QByteArray("Standard Jet DB\0", 16));
-    put32(p, 0x14, 1);        // Jet 4
-    put16(p, 0x3c, 1252);     // code page
-    put32(p, 0x3e, 0);        // no encryption key
-    put16(p, 0x6e, kGeneralSort);
-    rc4(p, kHeaderCryptStart, kHeaderCryptLength);
+    put32(p, 0x14, quint32(f.version));
+    put16(p, 0x3c, 1252); // code page
+    put32(p, 0x3e, 0);    // no encryption key
+    put16(p, f.langAt, kGeneralSort);
+    rc4(p, kHeaderCryptStart, f.cryptLength);
     return p;
 }
 
 } // namespace
+
+JetFile::JetFile(Version version) : m_version(version) {}
 
 void JetFile::addTable(const QString &name, const QList<Column> &columns, const QList<QVariantList> &rows)
 {
@@ -275,6 +343,7 @@ void JetFile::addTable(const QString &name, const QList<Column> &columns, const 
 
 QByteArray JetFile::build() const
 {
+    const Format &f = m_version == Version::Jet3 ? kJet3 : kJet4;
     const QList<Column> catalogColumns = {
         {QStringLiteral("Id"), Type::Long, 0},    {QStringLiteral("ParentId"), Type::Long, 0},
         {QStringLiteral("Name"), Type::Text, 255}, {QStringLiteral("Type"), Type::Integer, 0},
@@ -297,20 +366,20 @@ QByteArray JetFile::build() const
     }
 
     QList<QByteArray> pages(next);
-    pages[0] = headerPage();
+    pages[0] = headerPage(f);
     QList<QByteArray> maps;
     for (qsizetype i = 0; i < tables.size(); ++i) {
         const quint32 mapRow = quint32(kMapPage << 8) | quint32(maps.size());
         maps << usageMap(data[i]) << usageMap(data[i]);
-        pages[tdef[i]] = tdefPage(tables[i].columns, int(tables[i].rows.size()), tables[i].system, mapRow);
+        pages[tdef[i]] = tdefPage(f, tables[i].columns, int(tables[i].rows.size()), tables[i].system, mapRow);
         if (data[i] == 0)
             continue;
         QList<QByteArray> rows;
         for (const QVariantList &values : tables[i].rows)
-            rows.append(row(tables[i].columns, values));
-        pages[data[i]] = dataPage(tdef[i], rows);
+            rows.append(row(f, tables[i].columns, values));
+        pages[data[i]] = dataPage(f, tdef[i], rows);
     }
-    pages[kMapPage] = dataPage(0, maps);
+    pages[kMapPage] = dataPage(f, 0, maps);
 
     QByteArray file;
     for (const QByteArray &p : pages)

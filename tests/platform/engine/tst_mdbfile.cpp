@@ -18,12 +18,13 @@ namespace {
 const QDateTime kSortieAmelie(QDate(2001, 4, 25), QTime(0, 0));
 const QDateTime kSortieSoir(QDate(1995, 12, 31), QTime(20, 30));
 
-// A collection made as Access 2000 would have saved it: accents in compressed text, a
-// character outside Latin-1 that forces plain UCS-2, a Yes/No, dates, Nulls, an empty text.
-QByteArray collection()
+// A collection as Access 97 or 2000 would have saved it: accents (in the code page for
+// Jet 3, in compressed text for Jet 4), a character outside Latin-1 (plain UCS-2 for Jet 4),
+// a Yes/No, dates, Nulls, an empty text.
+QByteArray collection(JetFile::Version version)
 {
     using T = JetFile::Type;
-    JetFile jet;
+    JetFile jet(version);
     jet.addTable(QStringLiteral("Films"),
                  {{QStringLiteral("numero"), T::Long},
                   {QStringLiteral("titre"), T::Text, 50},
@@ -56,11 +57,14 @@ class TestMdbFile : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QString m_path;
+    QString m_path;   // Jet 4
+    QString m_path97; // Jet 3
+    QString pathOf(const QString &version) const { return version == QLatin1String("Jet 3") ? m_path97 : m_path; }
 
 private Q_SLOTS:
     void initTestCase();
     void tablesLeaveSystemTablesOut();
+    void columnsGiveJetTypesAndWidths_data();
     void columnsGiveJetTypesAndWidths();
     void rowsGiveFieldValues_data();
     void rowsGiveFieldValues();
@@ -76,9 +80,13 @@ private Q_SLOTS:
 void TestMdbFile::initTestCase()
 {
     m_path = m_dir.filePath(QStringLiteral("autre collection.mdb"));
+    m_path97 = m_dir.filePath(QStringLiteral("collection 97.mdb"));
     QFile f(m_path);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(collection());
+    f.write(collection(JetFile::Version::Jet4));
+    QFile f97(m_path97);
+    QVERIFY(f97.open(QIODevice::WriteOnly));
+    f97.write(collection(JetFile::Version::Jet3));
 }
 
 void TestMdbFile::tablesLeaveSystemTablesOut()
@@ -88,9 +96,17 @@ void TestMdbFile::tablesLeaveSystemTablesOut()
     QCOMPARE(mdb->tables(), QStringList({QStringLiteral("Films"), QStringLiteral("Vide")}));
 }
 
+void TestMdbFile::columnsGiveJetTypesAndWidths_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("Jet 3") << "Jet 3";
+    QTest::newRow("Jet 4") << "Jet 4";
+}
+
 void TestMdbFile::columnsGiveJetTypesAndWidths()
 {
-    const auto mdb = MdbFile::open(m_path);
+    QFETCH(QString, version);
+    const auto mdb = MdbFile::open(pathOf(version));
     QStringList described;
     for (const Dao::MdbColumn &c : mdb->columns(QStringLiteral("FILMS")))
         described.append(QStringLiteral("%1 %2 %3").arg(c.name).arg(int(c.type)).arg(c.size));
@@ -100,34 +116,50 @@ void TestMdbFile::columnsGiveJetTypesAndWidths()
 
 void TestMdbFile::rowsGiveFieldValues_data()
 {
+    QTest::addColumn<QString>("version");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("column");
     QTest::addColumn<cv::Value>("expected");
 
-    QTest::newRow("long integer") << 0 << "numero" << cv::Value(1);
-    QTest::newRow("negative long") << 2 << "numero" << cv::Value(-3);
-    QTest::newRow("accents in compressed text") << 0 << "titre" << cv::Value(QStringLiteral("Amélie"));
-    QTest::newRow("text beyond Latin-1") << 1 << "titre" << cv::Value(QStringLiteral("Œuvre à noir"));
-    QTest::newRow("empty text is not Null") << 2 << "titre" << cv::Value(QString());
-    QTest::newRow("yes") << 0 << "vu" << cv::Value(true);
-    QTest::newRow("no") << 1 << "vu" << cv::Value(false);
-    QTest::newRow("date") << 0 << "sortie" << cv::Value(kSortieAmelie);
-    QTest::newRow("date and time") << 2 << "sortie" << cv::Value(kSortieSoir);
-    QTest::newRow("null date") << 1 << "sortie" << cv::Value::null();
-    QTest::newRow("integer") << 0 << "duree" << cv::Value(122);
-    QTest::newRow("negative integer") << 2 << "duree" << cv::Value(-5);
-    QTest::newRow("null integer") << 1 << "duree" << cv::Value::null();
-    QTest::newRow("double") << 2 << "note" << cv::Value(-1.25);
-    QTest::newRow("memo with accents") << 0 << "resume" << cv::Value(QStringLiteral("Une serveuse à Montmartre"));
-    QTest::newRow("null memo") << 1 << "resume" << cv::Value::null();
+    struct Case
+    {
+        const char *name;
+        int row;
+        const char *column;
+        cv::Value expected;
+    };
+    const Case cases[] = {
+        {"long integer", 0, "numero", cv::Value(1)},
+        {"negative long", 2, "numero", cv::Value(-3)},
+        {"accents", 0, "titre", cv::Value(QStringLiteral("Amélie"))},
+        {"text beyond Latin-1", 1, "titre", cv::Value(QStringLiteral("Œuvre à noir"))},
+        {"empty text is not Null", 2, "titre", cv::Value(QString())},
+        {"yes", 0, "vu", cv::Value(true)},
+        {"no", 1, "vu", cv::Value(false)},
+        {"date", 0, "sortie", cv::Value(kSortieAmelie)},
+        {"date and time", 2, "sortie", cv::Value(kSortieSoir)},
+        {"null date", 1, "sortie", cv::Value::null()},
+        {"integer", 0, "duree", cv::Value(122)},
+        {"negative integer", 2, "duree", cv::Value(-5)},
+        {"null integer", 1, "duree", cv::Value::null()},
+        {"double", 2, "note", cv::Value(-1.25)},
+        {"memo with accents", 0, "resume", cv::Value(QStringLiteral("Une serveuse à Montmartre"))},
+        {"null memo", 1, "resume", cv::Value::null()},
+    };
+    for (const char *version : {"Jet 3", "Jet 4"}) {
+        for (const Case &c : cases)
+            QTest::addRow("%s: %s", version, c.name)
+                << QString::fromLatin1(version) << c.row << QString::fromLatin1(c.column) << c.expected;
+    }
 }
 
 void TestMdbFile::rowsGiveFieldValues()
 {
+    QFETCH(QString, version);
     QFETCH(int, row);
     QFETCH(QString, column);
     QFETCH(cv::Value, expected);
-    const auto cursor = MdbFile::open(m_path)->openTable(QStringLiteral("Films"));
+    const auto cursor = MdbFile::open(pathOf(version))->openTable(QStringLiteral("Films"));
     for (int i = 0; i <= row; ++i)
         QVERIFY(cursor->next());
     const cv::Value v = cursor->value(column);
@@ -204,7 +236,7 @@ void TestMdbFile::badFilesAreRefused_data()
     QTest::addColumn<bool>("exists");
     QTest::addColumn<int>("error");
 
-    const QByteArray jet = collection();
+    const QByteArray jet = collection(JetFile::Version::Jet4);
     QTest::newRow("missing file") << QByteArray() << false << 3024;
     QTest::newRow("empty file") << QByteArray() << true << 3343;
     QTest::newRow("text file") << QByteArray("titre;annee\nAmélie;2001\n") << true << 3343;
