@@ -1,0 +1,427 @@
+#include "Dialogues.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace Dialogues {
+
+namespace {
+
+// The script that answers in place of the user; set only while a test holds one.
+Script *g_script = nullptr;
+
+QString genreName(Genre g)
+{
+    switch (g) {
+    case Genre::MsgBox:
+        return QStringLiteral("MsgBox");
+    case Genre::InputBox:
+        return QStringLiteral("InputBox");
+    case Genre::FichierOuvrir:
+        return QStringLiteral("ChoisirFichierOuvrir");
+    case Genre::FichierEnregistrer:
+        return QStringLiteral("ChoisirFichierEnregistrer");
+    case Genre::Dossier:
+        return QStringLiteral("ChoisirDossier");
+    case Genre::Couleur:
+        return QStringLiteral("ChoisirCouleur");
+    case Genre::Police:
+        return QStringLiteral("ChoisirPolice");
+    case Genre::Imprimante:
+        return QStringLiteral("ChoisirImprimante");
+    }
+    return {};
+}
+
+[[noreturn]] void scriptFailure(const QString &why, const Question &q)
+{
+    qFatal("Dialogues::Script: %s for %s \"%s\" (title \"%s\")", qPrintable(why), qPrintable(genreName(q.genre)),
+           qPrintable(q.texte), qPrintable(q.titre));
+}
+
+QString shownTitle(const QString &title, const QString &fallback)
+{
+    return title.isEmpty() ? fallback : title;
+}
+
+QString applicationTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+// The buttons of a MsgBox style, left to right.
+QList<int> buttonsOf(int buttons)
+{
+    switch (buttons) {
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        return {vbOK};
+    }
+}
+
+QString buttonText(int answer)
+{
+    switch (answer) {
+    case vbCancel:
+        return QStringLiteral("Annuler");
+    case vbAbort:
+        return QStringLiteral("Abandonner");
+    case vbRetry:
+        return QStringLiteral("Réessayer");
+    case vbIgnore:
+        return QStringLiteral("Ignorer");
+    case vbYes:
+        return QStringLiteral("Oui");
+    case vbNo:
+        return QStringLiteral("Non");
+    default:
+        return QStringLiteral("OK");
+    }
+}
+
+QMessageBox::ButtonRole buttonRole(int answer)
+{
+    switch (answer) {
+    case vbCancel:
+    case vbAbort:
+        return QMessageBox::RejectRole;
+    case vbYes:
+        return QMessageBox::YesRole;
+    case vbNo:
+        return QMessageBox::NoRole;
+    default:
+        return QMessageBox::AcceptRole;
+    }
+}
+
+QMessageBox::Icon iconOf(int icon)
+{
+    switch (icon) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// A scripted answer that must be a text (InputBox, paths, printer); nullopt for a cancel.
+std::optional<QString> scriptedText(const Question &q, const Script::Answer &a)
+{
+    if (const auto *text = std::get_if<QString>(&a))
+        return *text;
+    if (std::holds_alternative<Script::Annulation>(a))
+        return std::nullopt;
+    if (std::holds_alternative<Script::ParDefaut>(a))
+        return q.defaut;
+    scriptFailure(QStringLiteral("the answer queued is not a text"), q);
+}
+
+template<typename T>
+std::optional<T> scriptedValue(const Question &q, const Script::Answer &a, const T &initial)
+{
+    if (const auto *v = std::get_if<T>(&a))
+        return *v;
+    if (std::holds_alternative<Script::Annulation>(a))
+        return std::nullopt;
+    if (std::holds_alternative<Script::ParDefaut>(a))
+        return initial;
+    scriptFailure(QStringLiteral("the answer queued is of another kind"), q);
+}
+
+QString chooseFile(Genre genre, const QString &titre, const QString &filtre, const QString &depart, QWidget *parent)
+{
+    const bool save = genre == Genre::FichierEnregistrer;
+    Question q;
+    q.genre = genre;
+    q.titre = shownTitle(titre, save ? QStringLiteral("Enregistrer sous") : QStringLiteral("Ouvrir"));
+    q.defaut = depart;
+    q.filtre = filtre;
+    if (g_script)
+        return scriptedText(q, g_script->prend(q)).value_or(QString());
+
+    QFileDialog dialog(parent, q.titre, depart, FiltreQt(filtre));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Enregistrer") : QStringLiteral("Ouvrir"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+Script::Script() : m_previous(g_script)
+{
+    g_script = this;
+}
+
+Script::~Script()
+{
+    g_script = m_previous;
+}
+
+Script &Script::repond(int bouton)
+{
+    m_answers.append(bouton);
+    return *this;
+}
+
+Script &Script::repondTexte(const QString &texte)
+{
+    m_answers.append(texte);
+    return *this;
+}
+
+Script &Script::repondCouleur(const QColor &couleur)
+{
+    m_answers.append(couleur);
+    return *this;
+}
+
+Script &Script::repondPolice(const QFont &police)
+{
+    m_answers.append(police);
+    return *this;
+}
+
+Script &Script::annule()
+{
+    m_answers.append(Annulation{});
+    return *this;
+}
+
+Script &Script::parDefaut()
+{
+    m_answers.append(ParDefaut{});
+    return *this;
+}
+
+Script::Answer Script::prend(const Question &question)
+{
+    m_questions.append(question);
+    if (m_answers.isEmpty())
+        scriptFailure(QStringLiteral("no answer left"), question);
+    return m_answers.takeFirst();
+}
+
+int MsgBox(const QString &prompt, int style, const QString &title, QWidget *parent)
+{
+    Question q;
+    q.genre = Genre::MsgBox;
+    q.texte = prompt;
+    q.titre = shownTitle(title, applicationTitle());
+    q.boutons = (style & 7) <= vbRetryCancel ? style & 7 : vbOKOnly;
+    q.icone = style & 0x70;
+    const QList<int> buttons = buttonsOf(q.boutons);
+    const int defaultIndex = (style >> 8) & 3;
+    q.boutonParDefaut = defaultIndex < buttons.size() ? defaultIndex + 1 : 1;
+
+    if (g_script) {
+        const Script::Answer a = g_script->prend(q);
+        if (const auto *answer = std::get_if<int>(&a)) {
+            if (!buttons.contains(*answer))
+                scriptFailure(QStringLiteral("answer %1 is not a button of the box").arg(*answer), q);
+            return *answer;
+        }
+        if (std::holds_alternative<Script::ParDefaut>(a))
+            return buttons.at(q.boutonParDefaut - 1);
+        if (std::holds_alternative<Script::Annulation>(a)) {
+            if (buttons.contains(vbCancel))
+                return vbCancel;
+            if (q.boutons == vbOKOnly)
+                return vbOK;
+            scriptFailure(QStringLiteral("the box cannot be cancelled"), q);
+        }
+        scriptFailure(QStringLiteral("the answer queued is not a button"), q);
+    }
+
+    QMessageBox box(parent);
+    box.setWindowTitle(q.titre);
+    box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    box.setIcon(iconOf(q.icone));
+    QList<QPushButton *> pushButtons;
+    for (const int answer : buttons)
+        pushButtons.append(box.addButton(buttonText(answer), buttonRole(answer)));
+    box.setDefaultButton(pushButtons.at(q.boutonParDefaut - 1));
+    // Escape closes only a box that has Cancel, or the single OK, as on Windows.
+    const qsizetype cancel = buttons.indexOf(vbCancel);
+    if (cancel >= 0)
+        box.setEscapeButton(pushButtons.at(cancel));
+    else if (q.boutons == vbOKOnly)
+        box.setEscapeButton(pushButtons.constFirst());
+    box.exec();
+    const qsizetype chosen = pushButtons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    if (chosen >= 0)
+        return buttons.at(chosen);
+    return cancel >= 0 ? vbCancel : buttons.constLast();
+}
+
+QString InputBox(const QString &prompt, const QString &title, const QString &defaut, bool *annule, QWidget *parent)
+{
+    Question q;
+    q.genre = Genre::InputBox;
+    q.texte = prompt;
+    q.titre = shownTitle(title, applicationTitle());
+    q.defaut = defaut;
+    std::optional<QString> answer;
+    if (g_script) {
+        answer = scriptedText(q, g_script->prend(q));
+    } else {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(q.titre);
+        dialog.setLabelText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        dialog.setTextValue(defaut);
+        dialog.setOkButtonText(QStringLiteral("OK"));
+        dialog.setCancelButtonText(QStringLiteral("Annuler"));
+        if (dialog.exec() == QDialog::Accepted)
+            answer = dialog.textValue();
+    }
+    if (annule)
+        *annule = !answer.has_value();
+    return answer.value_or(QString());
+}
+
+QString ChoisirFichierOuvrir(const QString &titre, const QString &filtre, const QString &depart, QWidget *parent)
+{
+    return chooseFile(Genre::FichierOuvrir, titre, filtre, depart, parent);
+}
+
+QString ChoisirFichierEnregistrer(const QString &titre, const QString &filtre, const QString &depart, QWidget *parent)
+{
+    return chooseFile(Genre::FichierEnregistrer, titre, filtre, depart, parent);
+}
+
+QString ChoisirDossier(const QString &titre, const QString &depart, QWidget *parent)
+{
+    Question q;
+    q.genre = Genre::Dossier;
+    q.titre = shownTitle(titre, QStringLiteral("Rechercher un dossier"));
+    q.defaut = depart;
+    if (g_script)
+        return scriptedText(q, g_script->prend(q)).value_or(QString());
+
+    QFileDialog dialog(parent, q.titre, depart);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choisir"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dossier :"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QColor> ChoisirCouleur(const QColor &initiale, const QString &titre, QWidget *parent)
+{
+    Question q;
+    q.genre = Genre::Couleur;
+    q.titre = shownTitle(titre, QStringLiteral("Couleur"));
+    q.defaut = initiale.name();
+    if (g_script)
+        return scriptedValue(q, g_script->prend(q), initiale);
+
+    const QColor chosen = QColorDialog::getColor(initiale, parent, q.titre);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QFont> ChoisirPolice(const QFont &initiale, const QString &titre, QWidget *parent)
+{
+    Question q;
+    q.genre = Genre::Police;
+    q.titre = shownTitle(titre, QStringLiteral("Police"));
+    q.defaut = initiale.toString();
+    if (g_script)
+        return scriptedValue(q, g_script->prend(q), initiale);
+
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initiale, parent, q.titre);
+    if (!ok)
+        return std::nullopt;
+    return chosen;
+}
+
+QString ChoisirImprimante(const QString &actuelle, QWidget *parent)
+{
+    Question q;
+    q.genre = Genre::Imprimante;
+    q.titre = QStringLiteral("Imprimer");
+    q.defaut = actuelle.isEmpty() ? QPrinterInfo::defaultPrinterName() : actuelle;
+    if (g_script)
+        return scriptedText(q, g_script->prend(q)).value_or(QString());
+
+    QPrinter printer;
+    if (!q.defaut.isEmpty())
+        printer.setPrinterName(q.defaut);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(q.titre);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return printer.printerName();
+}
+
+QString FiltreQt(const QString &filtreWindows)
+{
+    if (filtreWindows.trimmed().isEmpty())
+        return {};
+    const QStringList parts = filtreWindows.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString description = parts.at(i).trimmed();
+        QStringList patterns;
+        if (i + 1 < parts.size())
+            for (const QString &p : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                patterns.append(p.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : p.trimmed());
+        if (patterns.isEmpty())
+            patterns.append(QStringLiteral("*"));
+        filters.append(QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' '))));
+    }
+    return filters.join(QLatin1String(";;"));
+}
+
+void TraduitDialoguesQt()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    auto *translator = new QTranslator(app); // the application object owns it
+    if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        translator->deleteLater();
+}
+
+} // namespace Dialogues

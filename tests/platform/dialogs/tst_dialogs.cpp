@@ -1,0 +1,332 @@
+#include "TestMain.h"
+
+#include "Dialogues.h"
+
+#include <QAbstractButton>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Dialogues;
+
+namespace {
+
+// A child run fails at its first question; the bound leaves room for a loaded machine.
+constexpr int kChildRunMs = 30000;
+const char *const kChildCaseVariable = "CV_DIALOGUES_CHILD_CASE";
+
+enum AnswerKind { Button, Default, Cancel };
+
+// Runs `act` on the modal dialog once it is up (polling, as exec() starts its own loop).
+template<typename Dialog, typename F>
+void whenShown(F act)
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void filtreQt_data()
+    {
+        QTest::addColumn<QString>("windows");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("one entry, two patterns") << "Images|*.jpg;*.bmp" << "Images (*.jpg *.bmp)";
+        QTest::newRow("all files") << "Images|*.jpg|Tous les fichiers|*.*" << "Images (*.jpg);;Tous les fichiers (*)";
+        QTest::newRow("description without patterns") << "Bases" << "Bases (*)";
+        QTest::newRow("blanks around") << "Musique | *.mp3 ; *.wav " << "Musique (*.mp3 *.wav)";
+        QTest::newRow("empty") << "" << "";
+    }
+    void filtreQt()
+    {
+        QFETCH(QString, windows);
+        QFETCH(QString, qt);
+        QCOMPARE(FiltreQt(windows), qt);
+    }
+
+    void msgBox_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("defaultButton");
+        QTest::newRow("critical OK box") << int(vbOKOnly | vbCritical) << "Cinaria Velta" << int(Button) << int(vbOK)
+                                         << int(vbOK) << int(vbOKOnly) << int(vbCritical) << 1;
+        QTest::newRow("Yes/No with No as default") << int(vbYesNo | vbQuestion | vbDefaultButton2) << "Suppression"
+                                                   << int(Default) << 0 << int(vbNo) << int(vbYesNo)
+                                                   << int(vbQuestion) << 2;
+        QTest::newRow("Yes answered") << int(vbYesNo | vbQuestion | vbDefaultButton2) << "Suppression" << int(Button)
+                                      << int(vbYes) << int(vbYes) << int(vbYesNo) << int(vbQuestion) << 2;
+        QTest::newRow("third button as default") << int(vbYesNoCancel | vbExclamation | vbDefaultButton3) << "T"
+                                                 << int(Default) << 0 << int(vbCancel) << int(vbYesNoCancel)
+                                                 << int(vbExclamation) << 3;
+        QTest::newRow("default beyond the buttons is the first") << int(vbOKCancel | vbDefaultButton3) << "T"
+                                                                 << int(Default) << 0 << int(vbOK) << int(vbOKCancel)
+                                                                 << 0 << 1;
+        QTest::newRow("retry/cancel cancelled") << int(vbRetryCancel | vbInformation) << "T" << int(Cancel) << 0
+                                                << int(vbCancel) << int(vbRetryCancel) << int(vbInformation) << 1;
+        QTest::newRow("OK box closed answers OK") << int(vbOKOnly | vbInformation) << "T" << int(Cancel) << 0
+                                                  << int(vbOK) << int(vbOKOnly) << int(vbInformation) << 1;
+        QTest::newRow("abort/retry/ignore") << int(vbAbortRetryIgnore | vbCritical) << "T" << int(Button)
+                                            << int(vbIgnore) << int(vbIgnore) << int(vbAbortRetryIgnore)
+                                            << int(vbCritical) << 1;
+    }
+    void msgBox()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, title);
+        QFETCH(int, kind);
+        QFETCH(int, button);
+        QFETCH(int, expected);
+        QFETCH(int, buttons);
+        QFETCH(int, icon);
+        QFETCH(int, defaultButton);
+        Script script;
+        if (kind == Button)
+            script.repond(button);
+        else if (kind == Default)
+            script.parDefaut();
+        else
+            script.annule();
+        const QString text = QStringLiteral("Voulez-vous vraiment supprimer ce film ?\r\n\r\n« Alien »");
+        QCOMPARE(MsgBox(text, style, title), expected);
+        QCOMPARE(script.questions().size(), 1);
+        const Question &q = script.questions().constFirst();
+        QCOMPARE(q.genre, Genre::MsgBox);
+        QCOMPARE(q.texte, text);
+        QCOMPARE(q.titre, title);
+        QCOMPARE(q.boutons, buttons);
+        QCOMPARE(q.icone, icon);
+        QCOMPARE(q.boutonParDefaut, defaultButton);
+        QCOMPARE(script.reponsesRestantes(), 0);
+    }
+
+    void msgBoxWithoutTitleShowsTheApplicationName()
+    {
+        Script script;
+        script.repond(vbOK);
+        MsgBox(QStringLiteral("Terminé."));
+        QCOMPARE(script.questions().constFirst().titre, QGuiApplication::applicationDisplayName());
+    }
+
+    void inputBox_data()
+    {
+        QTest::addColumn<int>("kind"); // Button: the text below is typed
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("typed") << int(Button) << "Nouvelle base" << "Nouvelle base" << false;
+        QTest::newRow("typed empty") << int(Button) << "" << "" << false;
+        QTest::newRow("default kept") << int(Default) << "" << "Ma collection" << false;
+        QTest::newRow("cancelled") << int(Cancel) << "" << "" << true;
+    }
+    void inputBox()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QFETCH(bool, cancelled);
+        Script script;
+        if (kind == Button)
+            script.repondTexte(typed);
+        else if (kind == Default)
+            script.parDefaut();
+        else
+            script.annule();
+        bool annule = !cancelled;
+        QCOMPARE(InputBox(QStringLiteral("Nom de la base :"), QStringLiteral("Nouvelle base"),
+                          QStringLiteral("Ma collection"), &annule),
+                 expected);
+        QCOMPARE(annule, cancelled);
+        const Question &q = script.questions().constFirst();
+        QCOMPARE(q.genre, Genre::InputBox);
+        QCOMPARE(q.texte, QStringLiteral("Nom de la base :"));
+        QCOMPARE(q.titre, QStringLiteral("Nouvelle base"));
+        QCOMPARE(q.defaut, QStringLiteral("Ma collection"));
+    }
+
+    void choosersAreRecorded()
+    {
+        Script script;
+        script.repondTexte(QStringLiteral("/images/a.jpg"))
+            .annule()
+            .parDefaut()
+            .repondCouleur(Qt::red)
+            .parDefaut()
+            .parDefaut();
+        QCOMPARE(ChoisirFichierOuvrir(QString(), QStringLiteral("Images|*.jpg;*.bmp"), QStringLiteral("/images")),
+                 QStringLiteral("/images/a.jpg"));
+        QCOMPARE(ChoisirFichierEnregistrer(QStringLiteral("Exporter"), QStringLiteral("Texte|*.txt"),
+                                           QStringLiteral("/export/liste.txt")),
+                 QString());
+        QCOMPARE(ChoisirDossier(QStringLiteral("Répertoire des images"), QStringLiteral("/images")),
+                 QStringLiteral("/images"));
+        QCOMPARE(ChoisirCouleur(Qt::blue, QStringLiteral("Couleur du titre")), std::optional<QColor>(QColor(Qt::red)));
+        const QFont arial(QStringLiteral("Arial"), 12);
+        QCOMPARE(ChoisirPolice(arial), std::optional<QFont>(arial));
+        QCOMPARE(ChoisirImprimante(QStringLiteral("Bureau")), QStringLiteral("Bureau"));
+
+        const QList<Question> &q = script.questions();
+        QCOMPARE(q.size(), 6);
+        QCOMPARE(q.at(0).genre, Genre::FichierOuvrir);
+        QCOMPARE(q.at(0).titre, QStringLiteral("Ouvrir"));
+        QCOMPARE(q.at(0).filtre, QStringLiteral("Images|*.jpg;*.bmp"));
+        QCOMPARE(q.at(0).defaut, QStringLiteral("/images"));
+        QCOMPARE(q.at(1).genre, Genre::FichierEnregistrer);
+        QCOMPARE(q.at(1).titre, QStringLiteral("Exporter"));
+        QCOMPARE(q.at(2).genre, Genre::Dossier);
+        QCOMPARE(q.at(2).titre, QStringLiteral("Répertoire des images"));
+        QCOMPARE(q.at(3).genre, Genre::Couleur);
+        QCOMPARE(q.at(3).defaut, QStringLiteral("#0000ff"));
+        QCOMPARE(q.at(4).genre, Genre::Police);
+        QCOMPARE(q.at(5).genre, Genre::Imprimante);
+        QCOMPARE(q.at(5).defaut, QStringLiteral("Bureau"));
+    }
+
+    void cancelledChoosersGiveNothing()
+    {
+        Script script;
+        script.annule().annule().annule();
+        QCOMPARE(ChoisirCouleur(Qt::blue), std::nullopt);
+        QCOMPARE(ChoisirPolice(QFont()), std::nullopt);
+        QCOMPARE(ChoisirImprimante(QStringLiteral("Bureau")), QString());
+    }
+
+    void answersGoInOrder()
+    {
+        Script script;
+        script.repond(vbYes).repondTexte(QStringLiteral("12")).repond(vbNo).repond(vbOK);
+        QCOMPARE(MsgBox(QStringLiteral("Première ?"), vbYesNo), int(vbYes));
+        QCOMPARE(InputBox(QStringLiteral("Numéro ?")), QStringLiteral("12"));
+        QCOMPARE(MsgBox(QStringLiteral("Deuxième ?"), vbYesNo), int(vbNo));
+        QCOMPARE(MsgBox(QStringLiteral("Fini.")), int(vbOK));
+        QStringList asked;
+        for (const Question &q : script.questions())
+            asked.append(q.texte);
+        QCOMPARE(asked, (QStringList{QStringLiteral("Première ?"), QStringLiteral("Numéro ?"),
+                                     QStringLiteral("Deuxième ?"), QStringLiteral("Fini.")}));
+    }
+
+    void innerScriptAnswersFirst()
+    {
+        Script outer;
+        outer.repond(vbNo);
+        {
+            Script inner;
+            inner.repond(vbYes);
+            QCOMPARE(MsgBox(QStringLiteral("Intérieur ?"), vbYesNo), int(vbYes));
+            QCOMPARE(inner.questions().size(), 1);
+        }
+        QCOMPARE(MsgBox(QStringLiteral("Extérieur ?"), vbYesNo), int(vbNo));
+        QCOMPARE(outer.questions().size(), 1);
+        QCOMPARE(outer.questions().constFirst().texte, QStringLiteral("Extérieur ?"));
+    }
+
+    void scriptFailuresEndTheProcess_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no answer left") << "no answer left";
+        QTest::newRow("text for a message box") << "not a button";
+        QTest::newRow("button the box lacks") << "is not a button of the box";
+        QTest::newRow("Yes/No box cancelled") << "cannot be cancelled";
+        QTest::newRow("button for a text") << "not a text";
+    }
+    void scriptFailuresEndTheProcess()
+    {
+        QFETCH(QString, why);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildCaseVariable), QString::fromUtf8(QTest::currentDataTag()));
+        env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1")); // the abort is expected
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childProcess")});
+        QVERIFY(child.waitForFinished(kChildRunMs));
+        const QString output = QString::fromUtf8(child.readAll());
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(output));
+        QVERIFY2(output.contains(why), qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("Supprimer le film ?")), qPrintable(output));
+    }
+
+    // Run by scriptFailuresEndTheProcess in a process of its own: must not come back.
+    void childProcess()
+    {
+        const QString which = qEnvironmentVariable(kChildCaseVariable);
+        if (which.isEmpty())
+            QSKIP("runs only as the child of scriptFailuresEndTheProcess");
+        Script script;
+        const QString prompt = QStringLiteral("Supprimer le film ?");
+        if (which == QLatin1String("no answer left")) {
+            MsgBox(prompt, vbYesNo);
+        } else if (which == QLatin1String("text for a message box")) {
+            script.repondTexte(QStringLiteral("oui"));
+            MsgBox(prompt, vbYesNo);
+        } else if (which == QLatin1String("button the box lacks")) {
+            script.repond(vbCancel);
+            MsgBox(prompt, vbYesNo);
+        } else if (which == QLatin1String("Yes/No box cancelled")) {
+            script.annule();
+            MsgBox(prompt, vbYesNo);
+        } else {
+            script.repond(vbOK);
+            InputBox(prompt);
+        }
+        QFAIL("the script let an unanswerable question through");
+    }
+
+    void realMessageBoxHasFrenchButtons()
+    {
+        QStringList texts;
+        QString defaultText, title;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            for (QAbstractButton *b : box->buttons())
+                texts.append(b->text());
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            title = box->windowTitle();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == QLatin1String("Non"))
+                    b->click();
+        });
+        QCOMPARE(MsgBox(QStringLiteral("Quitter ?"), vbYesNoCancel | vbQuestion | vbDefaultButton2, QStringLiteral("Sortie")),
+                 int(vbNo));
+        texts.sort();
+        QCOMPARE(texts, (QStringList{QStringLiteral("Annuler"), QStringLiteral("Non"), QStringLiteral("Oui")}));
+        QCOMPARE(defaultText, QStringLiteral("Non"));
+        QCOMPARE(title, QStringLiteral("Sortie"));
+    }
+
+    void realInputBoxReturnsTheText()
+    {
+        whenShown<QInputDialog>([](QInputDialog *dialog) {
+            dialog->setTextValue(QStringLiteral("Saisi"));
+            dialog->accept();
+        });
+        bool annule = true;
+        QCOMPARE(InputBox(QStringLiteral("Nom :"), QStringLiteral("T"), QStringLiteral("x"), &annule), QStringLiteral("Saisi"));
+        QVERIFY(!annule);
+        whenShown<QInputDialog>([](QInputDialog *dialog) { dialog->reject(); });
+        QCOMPARE(InputBox(QStringLiteral("Nom :"), QStringLiteral("T"), QStringLiteral("x"), &annule), QString());
+        QVERIFY(annule);
+    }
+};
+
+CV_TEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
