@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Videotheque.h"
+
 #include <QString>
 
 #include <array>
@@ -8,12 +10,7 @@
 // The last ten films shown in the main window, which its two arrows step through.
 namespace Videotheque {
 
-// Rows 1 to 10 are the entries, entry 1 the newest; row 0 and column 0 are never written.
-inline constexpr int HistoriqueTitre = 1;  // column of the title, in stored form
-inline constexpr int HistoriqueMarque = 2; // column of the marker: "*" on the film shown
-inline constexpr int HistoriqueEntrees = 10;
-
-inline std::array<std::array<QString, 3>, HistoriqueEntrees + 1> Historique;
+// The entries themselves, `Historique`, are shared state declared in Videotheque.h.
 
 // Empties the titles and markers of entries 1 to 10.
 void VideHistorique();

@@ -4,8 +4,7 @@
 // services and the windows read and write directly. Routines live in their own headers
 // (Base.h, Historique.h, Collections.h, Selection.h, Import.h, LireLDB.h ...).
 
-#include "Database.h"
-#include "Recordset.h"
+#include "Engine.h"
 
 #include <QString>
 #include <QStringList>

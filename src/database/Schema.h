@@ -1,0 +1,50 @@
+#pragma once
+
+#include "TableDef.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace Dao { class Database; }
+
+// The layout of a collection base of this version: every table with its columns and indexes,
+// and the stored queries the windows open by name. The template base is built from it, and the
+// schema upgrade takes it as the layout to reach.
+namespace Schema {
+
+// Width of every title column: a stored title is at most 50 characters.
+inline constexpr int LargeurTitre = 50;
+
+struct Requete
+{
+    QString nom;
+    QString sql; // Jet dialect
+};
+
+// The tables in creation order, with their columns in table order and their indexes.
+const std::vector<Dao::TableDef> &Tables();
+// One table by name, without regard to case; nullptr when the layout has no such table.
+const Dao::TableDef *Table(const QString &nom);
+// One column's definition in the layout; nullptr when absent.
+const Dao::FieldDef *Colonne(const QString &table, const QString &colonne);
+
+// The stored queries in creation order.
+const std::vector<Requete> &Requetes();
+const Requete *RequeteNommee(const QString &nom);
+
+// The Jet DDL of a table ("CREATE TABLE [movie] ([titre] TEXT(50), ...)") and of its indexes
+// ("CREATE UNIQUE INDEX [titre] ON [movie] ([titre])"), for code that works with statements.
+QString InstructionTable(const Dao::TableDef &table);
+QStringList InstructionsIndex(const Dao::TableDef &table);
+
+// Creates every table, index and stored query of the layout in an empty base, in one
+// transaction.
+void Cree(Dao::Database &db);
+
+// The placeholder film of the template: a recreated base must hold one film to open.
+inline constexpr auto TitreFilmModele = "CINARIA VELTA";
+void AjouteFilmModele(Dao::Database &db);
+
+} // namespace Schema
