@@ -54,6 +54,12 @@ QString shownTitle(const QString &title, const QString &fallback)
     return title.isEmpty() ? fallback : title;
 }
 
+// Dialogs without a given parent stay over the window the user is working in.
+QWidget *owner(QWidget *parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+
 QString applicationTitle()
 {
     return QGuiApplication::applicationDisplayName();
@@ -164,7 +170,7 @@ QString chooseFile(Genre genre, const QString &titre, const QString &filtre, con
     if (g_script)
         return scriptedText(q, g_script->prend(q)).value_or(QString());
 
-    QFileDialog dialog(parent, q.titre, depart, FiltreQt(filtre));
+    QFileDialog dialog(owner(parent), q.titre, depart, FiltreQt(filtre));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -265,7 +271,7 @@ int MsgBox(const QString &prompt, int style, const QString &title, QWidget *pare
         scriptFailure(QStringLiteral("the answer queued is not a button"), q);
     }
 
-    QMessageBox box(parent);
+    QMessageBox box(owner(parent));
     box.setWindowTitle(q.titre);
     box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     box.setIcon(iconOf(q.icone));
@@ -297,7 +303,7 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
     if (g_script) {
         answer = scriptedText(q, g_script->prend(q));
     } else {
-        QInputDialog dialog(parent);
+        QInputDialog dialog(owner(parent));
         dialog.setWindowTitle(q.titre);
         dialog.setLabelText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         dialog.setTextValue(defaut);
@@ -330,7 +336,7 @@ QString ChoisirDossier(const QString &titre, const QString &depart, QWidget *par
     if (g_script)
         return scriptedText(q, g_script->prend(q)).value_or(QString());
 
-    QFileDialog dialog(parent, q.titre, depart);
+    QFileDialog dialog(owner(parent), q.titre, depart);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Choisir"));
@@ -351,7 +357,7 @@ std::optional<QColor> ChoisirCouleur(const QColor &initiale, const QString &titr
     if (g_script)
         return scriptedValue(q, g_script->prend(q), initiale);
 
-    const QColor chosen = QColorDialog::getColor(initiale, parent, q.titre);
+    const QColor chosen = QColorDialog::getColor(initiale, owner(parent), q.titre);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -367,7 +373,7 @@ std::optional<QFont> ChoisirPolice(const QFont &initiale, const QString &titre, 
         return scriptedValue(q, g_script->prend(q), initiale);
 
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initiale, parent, q.titre);
+    const QFont chosen = QFontDialog::getFont(&ok, initiale, owner(parent), q.titre);
     if (!ok)
         return std::nullopt;
     return chosen;
@@ -385,7 +391,7 @@ QString ChoisirImprimante(const QString &actuelle, QWidget *parent)
     QPrinter printer;
     if (!q.defaut.isEmpty())
         printer.setPrinterName(q.defaut);
-    QPrintDialog dialog(&printer, parent);
+    QPrintDialog dialog(&printer, owner(parent));
     dialog.setWindowTitle(q.titre);
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -21,6 +21,7 @@ inline constexpr long ErrUtilisationNull = 94;   // "Utilisation incorrecte de N
 // A text read as a number: leading blanks (and blanks inside the digits) skipped, reading
 // stops at the first character that cannot continue the number, the point is the decimal
 // separator, "&H"/"&O" prefixes read as hex/octal, 0 when there is no leading number.
+// A number beyond the range of a double raises ErrDepassement, as Basic does.
 double Val(const QString &text);
 
 // Conversions with Basic's rounding (half to even) and range checks; text is read as by
@@ -45,6 +46,8 @@ int InStr(const QString &text, const QString &find, bool textCompare = false);
 // "#,##0.00", "0.0", "dd/mm/yyyy", "dd/mm/yy", "dddd d mmmm yyyy", "d mmmm yyyy",
 // "mmmm yyyy", "hh:mm", "hh:mm:ss", "yyyy", "General Number", ... in French (month and
 // day names, blank as the thousands separator, comma as the decimal separator).
+// Numbers round half away from zero; Empty and Null give the empty text; a text is formatted
+// as the number or date it holds, and comes back unchanged when it holds neither.
 QString Format(const cv::Value &v, const QString &pattern);
 
 // French month names, capitalised and accented: 1 -> "Janvier" ... 12 -> "Décembre";
@@ -54,8 +57,9 @@ int MoisNumero(const QString &nom);
 
 // A date typed "dd/mm/yyyy": exactly that shape and a real calendar day, else nullopt.
 std::optional<QDate> DateStricte(const QString &text);
-// CDate: "dd/mm/yyyy", "dd/mm/yyyy hh:mm:ss", "Mois yyyy" (first day of the month) ...;
-// an invalid QDateTime when the text is no date.
+// CDate: "dd/mm/yyyy", "dd/mm/yy", "yyyy-mm-dd", "dd/mm/yyyy hh:mm:ss", "Mois yyyy" (first
+// day of the month), "mardi 15 décembre 2026", "hh:mm" ...; an invalid QDateTime when the
+// text is no date.
 QDateTime CDate(const QString &text);
 
 // The day number: whole days from 01/01/1970 to the given local date (today by default).

@@ -326,6 +326,13 @@ private Q_SLOTS:
         QCOMPARE(InputBox(QStringLiteral("Nom :"), QStringLiteral("T"), QStringLiteral("x"), &annule), QString());
         QVERIFY(annule);
     }
+
+    // Last: the translator stays installed for the rest of the run.
+    void qtDialogsSpeakFrench()
+    {
+        TraduitDialoguesQt();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    }
 };
 
 CV_TEST_MAIN(TestDialogs)
