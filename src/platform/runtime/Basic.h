@@ -67,7 +67,8 @@ qint64 NumeroJour(QDate d = QDate::currentDate());
 // The time stamp: seconds from 01/01/1970 00:00 to the given local time, no time-zone
 // correction (today's local clock by default); 64-bit so 2038 is no limit.
 qint64 Horodatage(const QDateTime &dt = QDateTime::currentDateTime());
-// The local date and time of a time stamp.
+// The local date and time of a time stamp (a clock reading inside the hour skipped when
+// summer time starts has no local time: Qt moves it past the gap).
 QDateTime DepuisHorodatage(qint64 secondes);
 
 // Basic/OLE date serial numbers (days since 30/12/1899, fraction = time of day).

@@ -73,7 +73,7 @@ public:
     // Deletes the key `subPath` below this key with all its values and subkeys.
     long deleteKey(const QString &subPath) const;
 
-    // Names as they are stored, in the file's order.
+    // Names with the spelling they were stored under, in the file's (alphabetical) order.
     QStringList valueNames(long *status = nullptr) const;
     QStringList subKeyNames(long *status = nullptr) const;
 
