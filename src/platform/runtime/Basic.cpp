@@ -64,25 +64,25 @@ QString foldText(const QString &text, QList<qsizetype> *origin = nullptr)
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        QString piece;
+        QString part;
         if (c == u'œ' || c == u'Œ')
-            piece = QStringLiteral("oe");
+            part = QStringLiteral("oe");
         else if (c == u'æ' || c == u'Æ')
-            piece = QStringLiteral("ae");
+            part = QStringLiteral("ae");
         else if (c == u'ß')
-            piece = QStringLiteral("ss");
+            part = QStringLiteral("ss");
         else if (c.unicode() < 128)
-            piece = QString(c.toLower());
+            part = QString(c.toLower());
         else {
             const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
             for (const QChar d : decomposed)
                 if (d.category() != QChar::Mark_NonSpacing)
-                    piece += d;
-            piece = piece.toCaseFolded();
+                    part += d;
+            part = part.toCaseFolded();
         }
-        out += piece;
+        out += part;
         if (origin)
-            for (qsizetype k = 0; k < piece.size(); ++k)
+            for (qsizetype k = 0; k < part.size(); ++k)
                 origin->append(i);
     }
     return out;
