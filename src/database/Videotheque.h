@@ -62,9 +62,11 @@ inline constexpr short SelectionRecherche = 10; // the search window's SQLSelect
 inline short ModeSelection = SelectionTous;
 inline QString SQLSelection;
 inline QString LibelleSelection;
-// Binds a new selection to the main window's film list (`Form2.Data1`); registered by the main
-// window, which sits above this layer. Unset: the selection is only kept in RsSelection.
-inline std::function<void(Dao::Recordset &)> LieSelection;
+// Binds the selection to the main window's film list (`Form2.Data1`); registered by the main
+// window, which sits above this layer. Called with the new RsSelection, and with nullptr just
+// before RsSelection is closed, so that the list never holds a closed recordset. Unset: the
+// selection is only kept in RsSelection.
+inline std::function<void(Dao::Recordset *)> LieSelection;
 
 // --- Support numbering (number series of their own for Blu-Ray and DVD HD) ----------------
 
