@@ -2,6 +2,7 @@
 
 #include "TableDef.h"
 
+#include "Error.h"
 #include "Value.h"
 
 #include <QString>
@@ -137,6 +138,7 @@ private:
     std::unique_ptr<detail::Schema> m_schema;
     std::vector<detail::Cursor *> m_cursors; // not owned: open lazy statements
     bool m_readOnly = false;
+    bool m_failOnError = true; // read by the rule triggers through jet_failmode()
     long m_recordsAffected = 0;
     int m_transDepth = 0;
     quint64 m_generation = 1;

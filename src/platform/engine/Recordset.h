@@ -105,9 +105,9 @@ private:
     friend class detail::Cursor;
     struct Row
     {
-        qint64 rowid = 0;           // table rowid, or the row's place for a plain snapshot
+        qint64 rowid = 0;           // table rowid, or the row's place in a plain snapshot
         std::vector<cv::Value> values;
-        quint64 generation = 0;     // when it was read
+        quint64 generation = 0;     // the database's generation when it was read
         bool deleted = false;
     };
     struct Column
@@ -115,74 +115,85 @@ private:
         QString table;   // base table of an updatable column, empty otherwise
         QString sqlName; // its name there
     };
+    struct KeyPart
+    {
+        QString expr;
+        bool desc = false;
+        cv::Value value;
+    };
 
     Recordset(Database *db, RecordsetType type, QString source);
     void openTable(const QString &table);
     void openQuery(const QString &sql, const Params &params);
+    void openForeign(const QString &table);
     void checkOpen() const;
-    void checkCurrent() const;
-    void requireTable(const char *what) const;
-    void requireQuery(const char *what) const;
+    const Row *currentRow() const;
+    const Row &requireCurrent() const;
+    void requireTable() const;
+    void requireQuery() const;
+    void requireUpdatable() const;
+    void setNoCurrent(bool bof, bool eof);
+    cv::Value convert(int column, const cv::Value &v) const;
 
-    // Table type: a window of rows in index order around the current record.
-    bool tableFetch(bool forward, bool strict, const std::vector<cv::Value> &key,
-                    const std::vector<int> &keyCols, bool includeRowid, qint64 rowid, int limit,
-                    std::vector<Row> &out);
-    std::vector<cv::Value> keyOf(const Row &r) const;
-    void tableMoveFrom(const Row &anchor, bool forward);
+    // Table type: bounded windows of rows in index order, fetched relative to a key.
+    QString tableSelect() const;
+    QString orderBy(bool forward) const;
+    std::vector<Row> tableQuery(const QString &where, const Params &binds, bool forward, int limit) const;
+    QString keyWhere(const std::vector<KeyPart> &key, bool forward, bool strict, Params &binds, bool &nullsBeyond) const;
+    std::vector<Row> tableAfter(const std::vector<KeyPart> &key, bool forward, bool strict, int limit) const;
+    std::vector<KeyPart> keyOf(const Row &r, bool withRowid) const;
+    std::optional<Row> tableLoad(qint64 rowid) const;
+    void tableStep(bool forward);
     void tableEdge(bool first);
-    bool tableLoad(qint64 rowid, Row &out);
-    void setCurrentRow(Row r);
-    void clearWindow();
-    void refreshIfStale();
+    void tableSetWindow(std::vector<Row> rows, bool forward);
 
-    // Query types: rows read so far from the statement, in order.
-    bool queryFetchMore(size_t wanted);
-    void queryFetchAll();
-    void queryGoto(long pos);
-    void queryRefreshRow(size_t pos);
-    void releaseStatement();
-    Row readRow(sqlite3_stmt *st, int firstValueColumn) const;
-    void find(const QString &criteria, const Params &params, bool forward, bool fromEdge);
-
-    void writeBuffer();
+    // Query types: rows read so far, in order.
+    void startQuery();
+    bool fetchMore(size_t wanted);
+    void fetchAll();
+    void releaseCursor();
+    Row readRow(sqlite3_stmt *st, int firstValue) const;
+    void refreshRow(size_t pos);
+    bool queryGo(long from, int direction); // first live row from `from` going that way
+    void find(const QString &criteria, const Params &params, long from, int direction);
 
     Database *m_db;
     RecordsetType m_type;
     QString m_source;
     bool m_open = true;
-    std::vector<Field> m_fields;
+    bool m_foreign = false;
+    std::deque<Field> m_fields;
     std::vector<Column> m_columns;
-    std::vector<FieldDef> m_defs;
 
-    // Position.
     bool m_bof = true;
     bool m_eof = true;
     bool m_noMatch = false;
-    bool m_currentDeleted = false;
-    std::optional<Row> m_current; // table type: current record (also after its deletion)
 
     // Table type.
     QString m_table;
     QString m_index;
-    std::vector<int> m_indexCols;   // columns of the current index
+    std::vector<int> m_indexCols;
     std::vector<bool> m_indexDesc;
-    std::vector<Row> m_window;      // rows in index order, m_current among them
+    std::optional<Row> m_current; // kept after its deletion, as the place to move from
+    bool m_currentDeleted = false;
+    std::vector<Row> m_window;
     long m_windowPos = -1;
-    quint64 m_windowGen = 0;
     int m_windowSize = 16;
+    mutable long m_countCache = -1;
+    mutable quint64 m_countGen = 0;
 
     // Query types.
-    QString m_sql;                  // SQLite text (with the rowid column when updatable)
+    QString m_sql;
+    QString m_refreshSql;
     Params m_params;
-    QString m_baseTable;            // single base table of an updatable dynaset
+    QString m_baseTable;
     bool m_hasRowid = false;
     std::unique_ptr<detail::Cursor> m_cursor;
     std::vector<Row> m_rows;
     bool m_allRead = false;
     long m_pos = -1;
+    long m_reached = 0;
 
-    // Edit buffer.
     EditMode m_editMode = EditMode::None;
     std::vector<cv::Value> m_buffer;
     std::vector<bool> m_assigned;

@@ -34,8 +34,20 @@ struct FieldDef
     bool autoIncrement = false;
     int ordinalPosition = 0; // 0-based place in the table
 
-    static FieldDef text(const QString &name, int width) { return {name, DataType::Text, width}; }
-    static FieldDef of(const QString &name, DataType type) { return {name, type, 0}; }
+    static FieldDef text(const QString &name, int width)
+    {
+        FieldDef f;
+        f.name = name;
+        f.size = width;
+        return f;
+    }
+    static FieldDef of(const QString &name, DataType type)
+    {
+        FieldDef f;
+        f.name = name;
+        f.type = type;
+        return f;
+    }
 };
 
 struct IndexField

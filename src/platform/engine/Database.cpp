@@ -1,0 +1,534 @@
+#include "Database.h"
+
+#include "Cursor.h"
+#include "JetErrors.h"
+#include "JetSql.h"
+#include "LockFile.h"
+#include "MdbFile.h"
+#include "Recordset.h"
+#include "Schema.h"
+#include "SqliteUtil.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+#include <algorithm>
+
+namespace Dao {
+
+namespace {
+
+// How long a statement waits for another connection's write to end before it reports the
+// base as locked: long enough for a peer's short transaction on a shared folder, short
+// enough that the user is not left waiting without a word.
+constexpr int kBusyTimeoutMs = 5000;
+
+enum class FileKind { Missing, Sqlite, Jet, Other };
+
+quint32 bigEndian(const QByteArray &b, int at, int len)
+{
+    quint32 v = 0;
+    for (int i = 0; i < len; ++i)
+        v = (v << 8) | quint8(b[at + i]);
+    return v;
+}
+
+// What the file is, by its header; a SQLite file shorter than its header says is damaged.
+FileKind probe(const QString &path)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile())
+        return FileKind::Missing;
+    if (!f.open(QIODevice::ReadOnly))
+        return FileKind::Other;
+    const QByteArray head = f.read(100);
+    if (head.size() >= 19 && (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB"))
+        return FileKind::Jet;
+    if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return FileKind::Other;
+    qint64 pageSize = bigEndian(head, 16, 2);
+    if (pageSize == 1)
+        pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        return FileKind::Other;
+    const qint64 size = f.size();
+    if (size % pageSize != 0)
+        return FileKind::Other;
+    const quint32 pages = bigEndian(head, 28, 4);
+    if (bigEndian(head, 24, 4) == bigEndian(head, 92, 4) && pages > 0 && qint64(pages) * pageSize > size)
+        return FileKind::Other;
+    return FileKind::Sqlite;
+}
+
+} // namespace
+
+Database::Database() = default;
+
+Database::~Database()
+{
+    try {
+        close();
+    } catch (const cv::Error &) {
+        // closing never throws out of a destructor; the connection is gone either way
+    }
+}
+
+std::unique_ptr<Database> Database::open(const QString &path, OpenMode mode)
+{
+    std::unique_ptr<Database> db(new Database);
+    db->openSqlite(path, mode, false);
+    return db;
+}
+
+std::unique_ptr<Database> Database::create(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        throw jetError(Err::BaseExistante, path);
+    std::unique_ptr<Database> db(new Database);
+    db->openSqlite(path, OpenMode::Shared, true);
+    return db;
+}
+
+void Database::openSqlite(const QString &path, OpenMode mode, bool create)
+{
+    m_path = path;
+    if (!create) {
+        switch (probe(path)) {
+        case FileKind::Missing:
+            throw jetError(Err::FichierIntrouvable, path);
+        case FileKind::Other:
+            throw jetError(Err::FormatNonReconnu, path);
+        case FileKind::Jet:
+            m_mdb = MdbFile::open(path);
+            m_readOnly = true;
+            return;
+        case FileKind::Sqlite:
+            break;
+        }
+    }
+    m_readOnly = mode == OpenMode::ReadOnly;
+    try {
+        m_lock = LockFile::acquire(path, mode == OpenMode::Exclusive);
+    } catch (const cv::Error &e) {
+        if (e.number() != Err::OuvertExclusif || create)
+            throw;
+        m_readOnly = true; // a read-only folder: Jet opened such a base read-only, unlocked
+    }
+    int flags = m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (create)
+        flags |= SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const cv::Error e = sqliteError(m_db, rc, path);
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        m_lock.reset();
+        throw e;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    JetSql::registerFunctions(m_db, &m_failOnError);
+    m_schema = std::make_unique<detail::Schema>(m_db);
+    try {
+        // Reading the catalogue is what tells a damaged or foreign file.
+        detail::exec(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (mode == OpenMode::Exclusive)
+            detail::exec(m_db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        if (create) {
+            detail::exec(m_db, QStringLiteral("PRAGMA page_size = 4096"));
+            m_schema->ensureMetadata();
+        }
+        m_schema->refresh();
+    } catch (const cv::Error &e) {
+        m_schema.reset();
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        m_lock.reset();
+        if (e.number() == Err::ErreurMoteur || e.number() == Err::SyntaxeExpression)
+            throw jetError(Err::FormatNonReconnu, path);
+        throw;
+    }
+}
+
+bool Database::isOpen() const { return m_db != nullptr || m_mdb != nullptr; }
+
+void Database::close()
+{
+    if (m_db) {
+        settleCursors();
+        if (m_transDepth > 0) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            m_transDepth = 0;
+        }
+        m_schema.reset();
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    m_mdb.reset();
+    m_lock.reset();
+}
+
+void Database::requireWritable() const
+{
+    if (!isOpen())
+        throw jetError(Err::ErreurMoteur, QStringLiteral("base fermée"));
+    if (m_readOnly || m_mdb)
+        throw jetError(Err::LectureSeule);
+}
+
+void Database::attach(detail::Cursor *c) { m_cursors.push_back(c); }
+
+void Database::detach(detail::Cursor *c) { std::erase(m_cursors, c); }
+
+void Database::settleCursors()
+{
+    const std::vector<detail::Cursor *> pending = m_cursors;
+    for (detail::Cursor *c : pending)
+        if (std::find(m_cursors.begin(), m_cursors.end(), c) != m_cursors.end())
+            c->settle();
+}
+
+long Database::execute(const QString &sql, const Params &params, int options)
+{
+    if (m_mdb)
+        throw jetError(Err::LectureSeule);
+    if (!m_db)
+        throw jetError(Err::ErreurMoteur, QStringLiteral("base fermée"));
+    const JetSql::Statement st = JetSql::parse(sql);
+    m_recordsAffected = 0;
+    if (st.kind == JetSql::Kind::Select)
+        throw cv::Error(3065, QStringLiteral("Impossible d'exécuter une requête Sélection."));
+    requireWritable();
+    settleCursors();
+    touch();
+    switch (st.kind) {
+    case JetSql::Kind::CreateTable: {
+        TableDef def;
+        def.name = st.table;
+        def.fields = st.fields;
+        def.indexes = st.indexes;
+        m_schema->createTable(def);
+        return 0;
+    }
+    case JetSql::Kind::AddColumn:
+        m_schema->addColumn(st.table, st.fields.front());
+        for (const IndexDef &ix : st.indexes)
+            m_schema->createIndex(st.table, ix);
+        return 0;
+    case JetSql::Kind::DropColumn:
+        m_schema->dropColumn(st.table, st.name);
+        return 0;
+    case JetSql::Kind::CreateIndex:
+        m_schema->createIndex(st.table, st.indexes.front());
+        return 0;
+    case JetSql::Kind::DropIndex:
+        m_schema->dropIndex(st.table, st.name);
+        return 0;
+    case JetSql::Kind::DropTable:
+        m_schema->dropTable(st.table);
+        return 0;
+    default:
+        break;
+    }
+    QString text = st.sql;
+    const bool failOnError = (options & FailOnError) != 0;
+    if (!failOnError && (st.kind == JetSql::Kind::Insert || st.kind == JetSql::Kind::Update)) {
+        // DAO without dbFailOnError: a row that breaks a rule is skipped, the others are written.
+        const int at = int(text.indexOf(st.kind == JetSql::Kind::Insert ? QLatin1String("insert") : QLatin1String("update"),
+                                        0, Qt::CaseInsensitive));
+        if (at >= 0)
+            text.insert(at + 6, QStringLiteral(" OR IGNORE"));
+    }
+    detail::Stmt stmt(m_db, text);
+    stmt.bindAll(params);
+    m_failOnError = failOnError;
+    try {
+        while (stmt.step()) {
+        }
+    } catch (...) {
+        m_failOnError = true;
+        throw;
+    }
+    m_failOnError = true;
+    m_recordsAffected = sqlite3_changes(m_db);
+    return m_recordsAffected;
+}
+
+std::unique_ptr<Recordset> Database::openRecordset(const QString &source, RecordsetType type, const Params &params)
+{
+    if (!isOpen())
+        throw jetError(Err::ErreurMoteur, QStringLiteral("base fermée"));
+    const QString name = source.trimmed();
+    const bool bracketed = name.startsWith(u'[') && name.endsWith(u']');
+    const QString bare = bracketed ? name.mid(1, name.size() - 2) : name;
+    std::unique_ptr<Recordset> rs(new Recordset(this, type, bare));
+    if (m_mdb) {
+        if (type != RecordsetType::Default && type != RecordsetType::Table)
+            throw jetError(Err::LectureSeule);
+        rs->m_type = RecordsetType::Table;
+        rs->openForeign(bare);
+        return rs;
+    }
+    if (const TableDef *t = m_schema->table(bare)) {
+        if (type == RecordsetType::Default || type == RecordsetType::Table) {
+            rs->m_type = RecordsetType::Table;
+            rs->openTable(t->name);
+        } else {
+            rs->openQuery(QStringLiteral("SELECT * FROM ") + detail::quoteIdent(t->name), params);
+        }
+        return rs;
+    }
+    if (const QueryDef *q = m_schema->query(bare)) {
+        if (type == RecordsetType::Table)
+            throw jetError(Err::OperationInterdite);
+        if (type == RecordsetType::Default)
+            rs->m_type = RecordsetType::Dynaset;
+        rs->openQuery(QStringLiteral("SELECT * FROM ") + detail::quoteIdent(q->name), params);
+        return rs;
+    }
+    const QString head = bare.section(u' ', 0, 0).toLower();
+    if (head != QLatin1String("select") && !bare.startsWith(u'('))
+        throw jetError(Err::TableIntrouvable, bare);
+    if (type == RecordsetType::Table)
+        throw jetError(Err::OperationInterdite);
+    if (type == RecordsetType::Default)
+        rs->m_type = RecordsetType::Dynaset;
+    rs->openQuery(source, params);
+    return rs;
+}
+
+std::vector<TableDef> Database::tableDefs() const
+{
+    if (m_mdb) {
+        std::vector<TableDef> out;
+        for (const QString &t : m_mdb->tables())
+            out.push_back(tableDef(t));
+        return out;
+    }
+    return m_schema->tables();
+}
+
+TableDef Database::tableDef(const QString &name) const
+{
+    if (m_mdb) {
+        const QStringList tables = m_mdb->tables();
+        for (const QString &t : tables) {
+            if (t.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            TableDef def;
+            def.name = t;
+            for (const MdbColumn &c : m_mdb->columns(t)) {
+                FieldDef f;
+                f.name = c.name;
+                f.type = c.type == JetType::Memo ? DataType::Memo
+                         : int(c.type) <= int(JetType::Date) ? DataType(int(c.type))
+                                                              : DataType::Text;
+                f.size = f.type == DataType::Text ? c.size : 0;
+                f.ordinalPosition = int(def.fields.size());
+                def.fields.push_back(f);
+            }
+            return def;
+        }
+        throw jetError(Err::ElementIntrouvable, name);
+    }
+    const TableDef *t = m_schema->table(name);
+    if (!t)
+        throw jetError(Err::ElementIntrouvable, name);
+    return *t;
+}
+
+bool Database::hasTable(const QString &name) const
+{
+    if (m_mdb)
+        return m_mdb->tables().contains(name, Qt::CaseInsensitive);
+    return m_schema->table(name) != nullptr;
+}
+
+void Database::createTable(const TableDef &def)
+{
+    requireWritable();
+    settleCursors();
+    touch();
+    m_schema->createTable(def);
+}
+
+void Database::appendField(const QString &table, const FieldDef &field)
+{
+    requireWritable();
+    settleCursors();
+    touch();
+    m_schema->addColumn(table, field);
+}
+
+void Database::deleteField(const QString &table, const QString &field)
+{
+    requireWritable();
+    settleCursors();
+    touch();
+    m_schema->dropColumn(table, field);
+}
+
+void Database::createIndex(const QString &table, const IndexDef &index)
+{
+    requireWritable();
+    settleCursors();
+    touch();
+    m_schema->createIndex(table, index);
+}
+
+void Database::deleteIndex(const QString &table, const QString &index)
+{
+    requireWritable();
+    settleCursors();
+    touch();
+    m_schema->dropIndex(table, index);
+}
+
+void Database::deleteTable(const QString &table)
+{
+    requireWritable();
+    settleCursors();
+    touch();
+    m_schema->dropTable(table);
+}
+
+std::vector<QueryDef> Database::queryDefs() const
+{
+    return m_mdb ? std::vector<QueryDef>{} : m_schema->queries();
+}
+
+QueryDef Database::queryDef(const QString &name) const
+{
+    const QueryDef *q = m_mdb ? nullptr : m_schema->query(name);
+    if (!q)
+        throw jetError(Err::ElementIntrouvable, name);
+    return *q;
+}
+
+bool Database::hasQuery(const QString &name) const { return !m_mdb && m_schema->query(name) != nullptr; }
+
+void Database::createQueryDef(const QString &name, const QString &jetSql)
+{
+    requireWritable();
+    settleCursors();
+    touch();
+    m_schema->createQuery(name, jetSql);
+}
+
+void Database::deleteQueryDef(const QString &name)
+{
+    requireWritable();
+    settleCursors();
+    touch();
+    m_schema->dropQuery(name);
+}
+
+void Database::beginTrans()
+{
+    if (!m_db)
+        throw jetError(Err::LectureSeule);
+    settleCursors();
+    detail::exec(m_db, m_transDepth == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT cv_sp%1").arg(m_transDepth));
+    ++m_transDepth;
+}
+
+void Database::commitTrans()
+{
+    if (m_transDepth == 0)
+        throw cv::Error(3034, QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans avoir "
+                                             "commencé de transaction."));
+    settleCursors();
+    --m_transDepth;
+    detail::exec(m_db, m_transDepth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE cv_sp%1").arg(m_transDepth));
+}
+
+void Database::rollback()
+{
+    if (m_transDepth == 0)
+        throw cv::Error(3034, QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans avoir "
+                                             "commencé de transaction."));
+    settleCursors();
+    --m_transDepth;
+    touch();
+    if (m_transDepth == 0)
+        detail::exec(m_db, QStringLiteral("ROLLBACK"));
+    else
+        detail::exec(m_db, QStringLiteral("ROLLBACK TO cv_sp%1; RELEASE cv_sp%1").arg(m_transDepth));
+}
+
+namespace {
+
+// VACUUM INTO the target, then a full check of the copy; the copy is removed when the
+// check fails, and the source is only read.
+void compactCopy(const QString &source, const QString &target)
+{
+    if (QFileInfo::exists(target))
+        throw jetError(Err::BaseExistante, target);
+    switch (probe(source)) {
+    case FileKind::Missing:
+        throw jetError(Err::FichierIntrouvable, source);
+    case FileKind::Sqlite:
+        break;
+    default:
+        throw jetError(Err::FormatNonReconnu, source);
+    }
+    sqlite3 *db = nullptr;
+    auto closeDb = [&] {
+        sqlite3_close_v2(db);
+        db = nullptr;
+    };
+    int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            throw sqliteError(db, rc, source);
+        JetSql::registerFunctions(db);
+        detail::Stmt vacuum(db, QStringLiteral("VACUUM INTO ?"));
+        vacuum.bind(1, cv::Value(target));
+        vacuum.step();
+    } catch (...) {
+        closeDb();
+        QFile::remove(target);
+        throw;
+    }
+    closeDb();
+    bool ok = false;
+    rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        JetSql::registerFunctions(db);
+        try {
+            detail::Stmt check(db, QStringLiteral("PRAGMA integrity_check"));
+            ok = check.step() && check.text(0) == QLatin1String("ok");
+        } catch (const cv::Error &) {
+            ok = false;
+        }
+    }
+    closeDb();
+    if (!ok) {
+        QFile::remove(target);
+        throw jetError(Err::FormatNonReconnu, target);
+    }
+}
+
+} // namespace
+
+void CompactDatabase(const QString &source, const QString &target)
+{
+    const auto lock = LockFile::acquire(source, true);
+    compactCopy(source, target);
+}
+
+void CompactInPlace(const QString &path)
+{
+    const auto lock = LockFile::acquire(path, true);
+    const QString temp = path + QStringLiteral(".compact");
+    QFile::remove(temp);
+    compactCopy(path, temp);
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temp);
+        throw cv::Error(Err::ErreurMoteur, QStringLiteral("Impossible de remplacer '%1' par sa copie compactée.").arg(path));
+    }
+}
+
+} // namespace Dao

@@ -1,0 +1,670 @@
+#include "JetSql.h"
+
+#include "JetErrors.h"
+#include "SqliteUtil.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <map>
+
+namespace Dao::JetSql {
+
+namespace {
+
+using detail::quoteIdent;
+using detail::quoteString;
+
+enum class T { Space, Word, Bracket, DString, SString, Number, Date, Param, Op, LParen, RParen, Comma, Semicolon };
+
+struct Token
+{
+    T type;
+    QString text; // as written (for Bracket/DString: the content, unescaped)
+};
+
+bool isWordStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+std::vector<Token> tokenize(const QString &s)
+{
+    std::vector<Token> out;
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        const qsizetype start = i;
+        if (c.isSpace()) {
+            while (i < n && s[i].isSpace())
+                ++i;
+            out.push_back({T::Space, s.mid(start, i - start)});
+        } else if (c == u'\'' || c == u'"') {
+            QString body;
+            ++i;
+            while (i < n) {
+                if (s[i] == c) {
+                    if (i + 1 < n && s[i + 1] == c) {
+                        body += c;
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                body += s[i++];
+            }
+            if (i >= n)
+                throw jetError(Err::SyntaxeExpression, s);
+            ++i;
+            out.push_back({c == u'\'' ? T::SString : T::DString, body});
+        } else if (c == u'[') {
+            const qsizetype end = s.indexOf(u']', i);
+            if (end < 0)
+                throw jetError(Err::SyntaxeExpression, s);
+            out.push_back({T::Bracket, s.mid(i + 1, end - i - 1)});
+            i = end + 1;
+        } else if (c == u'#') {
+            const qsizetype end = s.indexOf(u'#', i + 1);
+            if (end < 0)
+                throw jetError(Err::SyntaxeExpression, s);
+            out.push_back({T::Date, s.mid(i + 1, end - i - 1)});
+            i = end + 1;
+        } else if (c.isDigit() || (c == u'.' && i + 1 < n && s[i + 1].isDigit())) {
+            while (i < n && (s[i].isDigit() || s[i] == u'.'))
+                ++i;
+            if (i < n && (s[i] == u'e' || s[i] == u'E') && i + 1 < n
+                && (s[i + 1].isDigit() || ((s[i + 1] == u'+' || s[i + 1] == u'-') && i + 2 < n && s[i + 2].isDigit()))) {
+                i += 2;
+                while (i < n && s[i].isDigit())
+                    ++i;
+            }
+            out.push_back({T::Number, s.mid(start, i - start)});
+        } else if (isWordStart(c)) {
+            while (i < n && isWordChar(s[i]))
+                ++i;
+            out.push_back({T::Word, s.mid(start, i - start)});
+        } else if (c == u'?') {
+            ++i;
+            out.push_back({T::Param, QStringLiteral("?")});
+        } else if (c == u'(') {
+            ++i;
+            out.push_back({T::LParen, QStringLiteral("(")});
+        } else if (c == u')') {
+            ++i;
+            out.push_back({T::RParen, QStringLiteral(")")});
+        } else if (c == u',') {
+            ++i;
+            out.push_back({T::Comma, QStringLiteral(",")});
+        } else if (c == u';') {
+            ++i;
+            out.push_back({T::Semicolon, QStringLiteral(";")});
+        } else {
+            static const QStringList twoChar = {QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">="),
+                                                QStringLiteral("||"), QStringLiteral("!=")};
+            const QString two = s.mid(i, 2);
+            if (twoChar.contains(two)) {
+                i += 2;
+                out.push_back({T::Op, two});
+            } else {
+                ++i;
+                out.push_back({T::Op, QString(c)});
+            }
+        }
+    }
+    return out;
+}
+
+bool is(const Token &t, const char *word)
+{
+    return t.type == T::Word && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+// #m/d/yyyy#, #m/d/yyyy hh:mm[:ss] [AM|PM]#, #yyyy-mm-dd ...# as Jet reads them (US order).
+QString dateLiteral(const QString &body)
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"(^\s*(?:(\d{1,2})/(\d{1,2})/(\d{2,4})|(\d{4})-(\d{1,2})-(\d{1,2}))?\s*(?:(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?)?\s*$)"));
+    const auto m = re.match(body);
+    if (!m.hasMatch())
+        throw jetError(Err::SyntaxeExpression, u'#' + body + u'#');
+    QDate d(1899, 12, 30);
+    if (!m.captured(1).isEmpty()) {
+        int y = m.captured(3).toInt();
+        if (m.captured(3).size() <= 2)
+            y += y < 30 ? 2000 : 1900;
+        d = QDate(y, m.captured(1).toInt(), m.captured(2).toInt());
+    } else if (!m.captured(4).isEmpty()) {
+        d = QDate(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    }
+    int h = m.captured(7).toInt();
+    const int mi = m.captured(8).toInt(), se = m.captured(9).toInt();
+    const QString ampm = m.captured(10).toUpper();
+    if (ampm == QLatin1String("PM") && h < 12)
+        h += 12;
+    if (ampm == QLatin1String("AM") && h == 12)
+        h = 0;
+    const QTime t(h, mi, se);
+    if (!d.isValid() || !t.isValid())
+        throw jetError(Err::SyntaxeExpression, u'#' + body + u'#');
+    return quoteString(QDateTime(d, t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+// Jet functions that SQLite lacks, spells differently or reserves as a keyword.
+const QSet<QString> &jetFunctions()
+{
+    static const QSet<QString> names = {
+        QStringLiteral("val"), QStringLiteral("clng"), QStringLiteral("cint"), QStringLiteral("cstr"),
+        QStringLiteral("cdbl"), QStringLiteral("csng"), QStringLiteral("cbool"), QStringLiteral("cdate"),
+        QStringLiteral("ccur"), QStringLiteral("instr"), QStringLiteral("trim"), QStringLiteral("ltrim"),
+        QStringLiteral("rtrim"), QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("mid"),
+        QStringLiteral("len"), QStringLiteral("ucase"), QStringLiteral("lcase"), QStringLiteral("isnull"),
+        QStringLiteral("iif"), QStringLiteral("nz"), QStringLiteral("format"), QStringLiteral("str"),
+        QStringLiteral("asc"), QStringLiteral("chr"), QStringLiteral("space"), QStringLiteral("year"),
+        QStringLiteral("month"), QStringLiteral("day"), QStringLiteral("now"), QStringLiteral("int"),
+        QStringLiteral("fix"), QStringLiteral("sgn"), QStringLiteral("ucase$"), QStringLiteral("lcase$"),
+        QStringLiteral("left$"), QStringLiteral("right$"), QStringLiteral("mid$"), QStringLiteral("trim$"),
+        QStringLiteral("str$"), QStringLiteral("chr$"), QStringLiteral("format$"),
+    };
+    return names;
+}
+
+// The next token that is not blank, from i; tokens.size() when none.
+size_t nextSig(const std::vector<Token> &tk, size_t i)
+{
+    while (i < tk.size() && tk[i].type == T::Space)
+        ++i;
+    return i;
+}
+
+QString nameOf(const Token &t)
+{
+    return t.text; // Word, Bracket and DString all carry the bare name
+}
+
+bool isName(const Token &t) { return t.type == T::Word || t.type == T::Bracket || t.type == T::DString; }
+
+// Where the top-level clauses of a SELECT start in the rewritten text.
+struct SelectShape
+{
+    int selectEnd = -1, fromStart = -1, fromEnd = -1;
+    int froms = 0;
+    bool simple = true;
+    QString table, alias;
+};
+
+// Rewrites the token range [from, to) into SQLite text.
+QString rewriteTokens(const std::vector<Token> &tk, size_t from, size_t to, int &params, SelectShape *shape = nullptr)
+{
+    QString out;
+    std::map<int, QString> limits; // paren depth -> LIMIT of a TOP at that depth
+    int depth = 0;
+    QString prevWord; // last significant token, lower case when a word
+    bool prevDot = false;
+    for (size_t i = from; i < to; ++i) {
+        const Token &t = tk[i];
+        switch (t.type) {
+        case T::Space:
+            out += t.text;
+            continue;
+        case T::Bracket:
+            out += quoteIdent(t.text);
+            break;
+        case T::DString:
+        case T::SString:
+            out += quoteString(t.text);
+            break;
+        case T::Date:
+            out += dateLiteral(t.text);
+            break;
+        case T::Param:
+            ++params;
+            out += t.text;
+            break;
+        case T::LParen:
+            ++depth;
+            out += t.text;
+            break;
+        case T::RParen:
+            if (auto it = limits.find(depth); it != limits.end()) {
+                out += QStringLiteral(" LIMIT ") + it->second;
+                limits.erase(it);
+            }
+            --depth;
+            out += t.text;
+            break;
+        case T::Op:
+            if (t.text == u'&')
+                out += QStringLiteral("||");
+            else
+                out += t.text;
+            break;
+        case T::Word: {
+            const QString lower = t.text.toLower();
+            const size_t nx = nextSig(tk, i + 1);
+            if (shape && depth == 0) {
+                static const QSet<QString> breakers = {
+                    QStringLiteral("distinct"), QStringLiteral("distinctrow"), QStringLiteral("group"),
+                    QStringLiteral("having"), QStringLiteral("union"), QStringLiteral("join"),
+                    QStringLiteral("count"), QStringLiteral("sum"), QStringLiteral("avg"), QStringLiteral("min"),
+                    QStringLiteral("max"), QStringLiteral("first"), QStringLiteral("last"), QStringLiteral("top"),
+                    QStringLiteral("into"), QStringLiteral("transform"), QStringLiteral("pivot")};
+                if (breakers.contains(lower))
+                    shape->simple = false;
+                if (lower == QLatin1String("select") && shape->selectEnd < 0)
+                    shape->selectEnd = int(out.size() + t.text.size());
+                if (lower == QLatin1String("from")) {
+                    ++shape->froms;
+                    shape->fromStart = int(out.size());
+                    if (nx < to && isName(tk[nx])) {
+                        shape->table = tk[nx].text;
+                        size_t k = nextSig(tk, nx + 1);
+                        if (k < to && is(tk[k], "as"))
+                            k = nextSig(tk, k + 1);
+                        if (k < to && isName(tk[k]) && !is(tk[k], "where") && !is(tk[k], "order")
+                            && !is(tk[k], "group") && !is(tk[k], "union") && !is(tk[k], "having"))
+                            shape->alias = tk[k].text;
+                    } else {
+                        shape->simple = false;
+                    }
+                }
+                if ((lower == QLatin1String("where") || lower == QLatin1String("order")) && shape->fromStart >= 0
+                    && shape->fromEnd < 0)
+                    shape->fromEnd = int(out.size());
+            }
+            const bool callsNext = nx < to && tk[nx].type == T::LParen;
+            if (prevDot) {
+                out += t.text;
+            } else if (lower == QLatin1String("true") && !callsNext) {
+                out += QStringLiteral("-1");
+            } else if (lower == QLatin1String("false") && !callsNext) {
+                out += QStringLiteral("0");
+            } else if (lower == QLatin1String("mod")) {
+                out += QStringLiteral("%");
+            } else if (lower == QLatin1String("distinctrow")) {
+                i = nx - 1; // drop the word and the blank after it
+                continue;
+            } else if (lower == QLatin1String("top") && nx < to && tk[nx].type == T::Number
+                       && (prevWord == QLatin1String("select") || prevWord == QLatin1String("distinct")
+                           || prevWord == QLatin1String("distinctrow"))) {
+                limits[depth] = tk[nx].text;
+                i = nextSig(tk, nx + 1) - 1;
+                if (i + 1 < to && is(tk[i + 1], "percent"))
+                    throw jetError(Err::SyntaxeExpression, QStringLiteral("TOP ... PERCENT"));
+                continue;
+            } else if (lower == QLatin1String("delete") && nx < to
+                       && ((tk[nx].type == T::Op && tk[nx].text == u'*')
+                           || (isName(tk[nx]) && nx + 2 < to && tk[nx + 1].type == T::Op && tk[nx + 1].text == u'.'
+                               && tk[nx + 2].type == T::Op && tk[nx + 2].text == u'*'))) {
+                // DELETE * FROM t, DELETE t.* FROM t
+                out += t.text;
+                i = tk[nx].type == T::Op ? nx : nx + 2;
+                prevWord = lower;
+                continue;
+            } else if (callsNext && jetFunctions().contains(lower)) {
+                QString fn = lower;
+                fn.remove(u'$');
+                out += QStringLiteral("jet_") + fn;
+            } else {
+                out += t.text;
+            }
+            prevWord = lower;
+            prevDot = false;
+            continue;
+        }
+        case T::Comma:
+            if (shape && depth == 0 && shape->fromStart >= 0 && shape->fromEnd < 0)
+                shape->simple = false; // FROM a, b
+            out += t.text;
+            break;
+        default:
+            out += t.text;
+            break;
+        }
+        prevDot = t.type == T::Op && t.text == u'.';
+        prevWord = t.type == T::Word ? t.text.toLower() : QString();
+    }
+    if (auto it = limits.find(0); it != limits.end()) {
+        // Before a trailing semicolon and blanks.
+        qsizetype end = out.size();
+        while (end > 0 && (out[end - 1].isSpace() || out[end - 1] == u';'))
+            --end;
+        out.insert(end, QStringLiteral(" LIMIT ") + it->second);
+    }
+    return out;
+}
+
+[[noreturn]] void syntax(const QString &sql) { throw jetError(Err::SyntaxeExpression, sql); }
+
+class DdlReader
+{
+public:
+    DdlReader(const std::vector<Token> &tk, const QString &sql) : m_tk(tk), m_sql(sql) { skip(); }
+
+    bool atEnd() const { return m_i >= m_tk.size() || m_tk[m_i].type == T::Semicolon; }
+    const Token &peek() const
+    {
+        static const Token none{T::Semicolon, {}};
+        return m_i < m_tk.size() ? m_tk[m_i] : none;
+    }
+    bool accept(const char *word)
+    {
+        if (!atEnd() && is(peek(), word)) {
+            advance();
+            return true;
+        }
+        return false;
+    }
+    void expect(const char *word)
+    {
+        if (!accept(word))
+            syntax(m_sql);
+    }
+    bool acceptType(T type)
+    {
+        if (!atEnd() && peek().type == type) {
+            advance();
+            return true;
+        }
+        return false;
+    }
+    void expectType(T type)
+    {
+        if (!acceptType(type))
+            syntax(m_sql);
+    }
+    QString name()
+    {
+        if (atEnd() || !isName(peek()))
+            syntax(m_sql);
+        QString n = nameOf(peek());
+        advance();
+        return n;
+    }
+    QString literal() // a default value as written: number, text, word
+    {
+        if (atEnd())
+            syntax(m_sql);
+        const Token t = peek();
+        advance();
+        if (t.type == T::Op && (t.text == u'-' || t.text == u'+') && !atEnd() && peek().type == T::Number) {
+            const QString num = peek().text;
+            advance();
+            return t.text + num;
+        }
+        if (t.type == T::SString || t.type == T::DString)
+            return u'"' + t.text + u'"';
+        return t.text;
+    }
+
+    FieldDef column()
+    {
+        FieldDef f;
+        f.name = name();
+        if (atEnd() || peek().type != T::Word)
+            syntax(m_sql);
+        const QString word = peek().text;
+        advance();
+        int size = 0;
+        if (acceptType(T::LParen)) {
+            if (atEnd() || peek().type != T::Number)
+                syntax(m_sql);
+            size = peek().text.toInt();
+            advance();
+            if (acceptType(T::Comma))
+                advance();
+            expectType(T::RParen);
+        }
+        if (!typeFromWord(word, size, f))
+            syntax(m_sql);
+        f.name = f.name; // keep as written
+        for (;;) {
+            if (accept("not")) {
+                expect("null");
+                f.required = true;
+            } else if (accept("null")) {
+            } else if (accept("default")) {
+                f.defaultValue = literal();
+            } else if (accept("with")) {
+                accept("compression") || accept("comp");
+            } else if (accept("primary")) {
+                expect("key");
+                m_inlineIndexes.push_back({QStringLiteral("PrimaryKey"), {{f.name, false}}, true, true});
+            } else if (accept("unique")) {
+                m_inlineIndexes.push_back({f.name, {{f.name, false}}, true, false});
+            } else if (accept("constraint")) {
+                const QString cname = name();
+                const bool primary = accept("primary");
+                if (primary)
+                    expect("key");
+                else
+                    expect("unique");
+                m_inlineIndexes.push_back({cname, {{f.name, false}}, true, primary});
+            } else {
+                break;
+            }
+        }
+        return f;
+    }
+
+    std::vector<IndexField> indexFields()
+    {
+        std::vector<IndexField> fields;
+        expectType(T::LParen);
+        do {
+            IndexField f;
+            f.name = name();
+            if (accept("desc"))
+                f.descending = true;
+            else
+                accept("asc");
+            fields.push_back(f);
+        } while (acceptType(T::Comma));
+        expectType(T::RParen);
+        return fields;
+    }
+
+    std::vector<IndexDef> m_inlineIndexes;
+
+private:
+    void advance()
+    {
+        ++m_i;
+        skip();
+    }
+    void skip()
+    {
+        while (m_i < m_tk.size() && m_tk[m_i].type == T::Space)
+            ++m_i;
+    }
+    const std::vector<Token> &m_tk;
+    const QString &m_sql;
+    size_t m_i = 0;
+};
+
+Statement parseDdl(const std::vector<Token> &tk, const QString &sql)
+{
+    Statement st;
+    DdlReader r(tk, sql);
+    if (r.accept("create")) {
+        const bool unique = r.accept("unique");
+        if (!unique && r.accept("table")) {
+            st.kind = Kind::CreateTable;
+            st.table = r.name();
+            r.expectType(T::LParen);
+            do {
+                if (r.accept("constraint")) {
+                    IndexDef ix;
+                    ix.name = r.name();
+                    ix.primary = r.accept("primary");
+                    if (ix.primary)
+                        r.expect("key");
+                    else
+                        r.expect("unique");
+                    ix.unique = true;
+                    ix.fields = r.indexFields();
+                    st.indexes.push_back(ix);
+                } else {
+                    st.fields.push_back(r.column());
+                }
+            } while (r.acceptType(T::Comma));
+            r.expectType(T::RParen);
+            st.indexes.insert(st.indexes.end(), r.m_inlineIndexes.begin(), r.m_inlineIndexes.end());
+        } else {
+            r.expect("index");
+            st.kind = Kind::CreateIndex;
+            IndexDef ix;
+            ix.name = r.name();
+            ix.unique = unique;
+            r.expect("on");
+            st.table = r.name();
+            ix.fields = r.indexFields();
+            if (r.accept("with")) {
+                do {
+                    if (r.accept("primary"))
+                        ix.primary = ix.unique = true;
+                    else if (r.accept("disallow") || r.accept("ignore"))
+                        r.expect("null");
+                    else
+                        syntax(sql);
+                } while (!r.atEnd());
+            }
+            st.indexes.push_back(ix);
+        }
+    } else if (r.accept("alter")) {
+        r.expect("table");
+        st.table = r.name();
+        if (r.accept("add")) {
+            if (r.accept("constraint")) {
+                IndexDef ix;
+                ix.name = r.name();
+                ix.primary = r.accept("primary");
+                if (ix.primary)
+                    r.expect("key");
+                else
+                    r.expect("unique");
+                ix.unique = true;
+                ix.fields = r.indexFields();
+                st.kind = Kind::CreateIndex;
+                st.indexes.push_back(ix);
+            } else {
+                r.accept("column");
+                st.kind = Kind::AddColumn;
+                st.fields.push_back(r.column());
+                st.indexes = r.m_inlineIndexes;
+            }
+        } else if (r.accept("drop")) {
+            if (r.accept("constraint")) {
+                st.kind = Kind::DropIndex;
+                st.name = r.name();
+            } else {
+                r.accept("column");
+                st.kind = Kind::DropColumn;
+                st.name = r.name();
+            }
+        } else {
+            syntax(sql);
+        }
+    } else if (r.accept("drop")) {
+        if (r.accept("table")) {
+            st.kind = Kind::DropTable;
+            st.table = r.name();
+        } else {
+            r.expect("index");
+            st.kind = Kind::DropIndex;
+            st.name = r.name();
+            r.expect("on");
+            st.table = r.name();
+        }
+    } else {
+        syntax(sql);
+    }
+    if (!r.atEnd())
+        syntax(sql);
+    return st;
+}
+
+} // namespace
+
+bool typeFromWord(const QString &word, int size, FieldDef &f)
+{
+    const QString w = word.toLower();
+    f.size = 0;
+    f.autoIncrement = false;
+    if (w == QLatin1String("text") || w == QLatin1String("varchar") || w == QLatin1String("char")
+        || w == QLatin1String("string") || w == QLatin1String("alphanumeric") || w == QLatin1String("nvarchar")) {
+        f.type = DataType::Text;
+        f.size = size > 0 ? qMin(size, 255) : 255;
+    } else if (w == QLatin1String("memo") || w == QLatin1String("longtext") || w == QLatin1String("longchar")
+               || w == QLatin1String("note")) {
+        f.type = DataType::Memo;
+    } else if (w == QLatin1String("long") || w == QLatin1String("int") || w == QLatin1String("integer")
+               || w == QLatin1String("integer4")) {
+        f.type = DataType::Long;
+    } else if (w == QLatin1String("short") || w == QLatin1String("smallint") || w == QLatin1String("integer2")) {
+        f.type = DataType::Integer;
+    } else if (w == QLatin1String("byte") || w == QLatin1String("tinyint") || w == QLatin1String("integer1")) {
+        f.type = DataType::Byte;
+    } else if (w == QLatin1String("counter") || w == QLatin1String("autoincrement") || w == QLatin1String("identity")) {
+        f.type = DataType::Long;
+        f.autoIncrement = true;
+    } else if (w == QLatin1String("double") || w == QLatin1String("float") || w == QLatin1String("float8")
+               || w == QLatin1String("number") || w == QLatin1String("numeric")) {
+        f.type = DataType::Double;
+    } else if (w == QLatin1String("single") || w == QLatin1String("real") || w == QLatin1String("float4")) {
+        f.type = DataType::Single;
+    } else if (w == QLatin1String("currency") || w == QLatin1String("money")) {
+        f.type = DataType::Currency;
+    } else if (w == QLatin1String("datetime") || w == QLatin1String("date") || w == QLatin1String("time")
+               || w == QLatin1String("timestamp")) {
+        f.type = DataType::Date;
+    } else if (w == QLatin1String("bit") || w == QLatin1String("yesno") || w == QLatin1String("logical")
+               || w == QLatin1String("logical1") || w == QLatin1String("boolean")) {
+        f.type = DataType::Boolean;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+Statement parse(const QString &jetSql)
+{
+    const std::vector<Token> tk = tokenize(jetSql);
+    const size_t first = nextSig(tk, 0);
+    Statement st;
+    if (first >= tk.size())
+        syntax(jetSql);
+    const Token &head = tk[first];
+    if (is(head, "create") || is(head, "alter") || (is(head, "drop"))) {
+        const size_t second = nextSig(tk, first + 1);
+        if (second < tk.size() && is(tk[second], "view"))
+            throw jetError(Err::SyntaxeExpression, jetSql);
+        st = parseDdl(tk, jetSql);
+        return st;
+    }
+    if (is(head, "select") || (head.type == T::LParen))
+        st.kind = Kind::Select;
+    else if (is(head, "insert"))
+        st.kind = Kind::Insert;
+    else if (is(head, "update"))
+        st.kind = Kind::Update;
+    else if (is(head, "delete"))
+        st.kind = Kind::Delete;
+    else
+        st.kind = Kind::Other;
+    SelectShape shape;
+    st.sql = rewriteTokens(tk, 0, tk.size(), st.parameters, st.kind == Kind::Select ? &shape : nullptr);
+    if (st.kind == Kind::Select && shape.simple && shape.froms == 1 && shape.selectEnd >= 0 && !shape.table.isEmpty()
+        && shape.fromStart > shape.selectEnd) {
+        int fromEnd = shape.fromEnd >= 0 ? shape.fromEnd : int(st.sql.size());
+        while (fromEnd > shape.fromStart && (st.sql[fromEnd - 1].isSpace() || st.sql[fromEnd - 1] == u';'))
+            --fromEnd;
+        st.baseTable = shape.table;
+        st.rowidExpr = quoteIdent(shape.alias.isEmpty() ? shape.table : shape.alias) + QStringLiteral(".rowid");
+        st.selectList = st.sql.mid(shape.selectEnd, shape.fromStart - shape.selectEnd).trimmed();
+        st.selectListStart = shape.selectEnd;
+        st.fromClause = st.sql.mid(shape.fromStart, fromEnd - shape.fromStart);
+    }
+    return st;
+}
+
+} // namespace Dao::JetSql

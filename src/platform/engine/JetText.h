@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace Dao {
+
+// Jet's text comparison: letters compare without regard to case and accents over all of
+// Unicode's Latin letters ("É" = "é" = "e", "Œ" = "oe"), so French titles sort as a French
+// reader expects; other characters compare by code point.
+inline constexpr const char *kJetCollation = "JETTEXT";
+
+// The folded form: lower case, accents removed, ligatures spelt out.
+QString foldText(const QString &s);
+// <0, 0, >0 as the collation orders the two texts.
+int compareText(const QString &a, const QString &b);
+
+// Jet LIKE: * any run, ? one character, # one digit, [abc] [a-z] [!abc] a character list;
+// letters matched without regard to case and accents.
+bool jetLike(const QString &text, const QString &pattern);
+
+// InStr with text comparison: 1-based place of `find` in `text` from `start`, 0 if absent.
+int instrText(int start, const QString &text, const QString &find);
+
+// Registers the collation on a connection (every connection that reads a base needs it,
+// since every text column and index is declared with it).
+void registerJetCollation(sqlite3 *db);
+
+} // namespace Dao

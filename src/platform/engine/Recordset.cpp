@@ -1,0 +1,1093 @@
+#include "Recordset.h"
+
+#include "Basic.h"
+#include "Cursor.h"
+#include "JetErrors.h"
+#include "JetSql.h"
+#include "MdbFile.h"
+#include "Schema.h"
+#include "SqliteUtil.h"
+
+#include <cmath>
+
+namespace Dao {
+
+using detail::quoteIdent;
+using detail::Stmt;
+
+namespace {
+
+// Table walks read this many rows at most in one window; the first window is small so
+// that opening and seeking stay cheap, and it doubles as the walk goes on.
+constexpr int kMaxWindow = 512;
+
+bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString param(int n) { return QStringLiteral("?%1").arg(n); }
+
+} // namespace
+
+// ---------------------------------------------------------------- Cursor
+
+namespace detail {
+
+Cursor::Cursor(Database *db, Recordset *owner, const QString &sql, const Params &params)
+    : m_db(db), m_owner(owner), m_stmt(db->handle(), sql)
+{
+    m_stmt.bindAll(params);
+    m_db->attach(this);
+}
+
+Cursor::~Cursor() { m_db->detach(this); }
+
+void Cursor::settle() { m_owner->fetchAll(); }
+
+} // namespace detail
+
+// ---------------------------------------------------------------- Field
+
+cv::Value Field::value() const { return m_owner->columnValue(m_column); }
+
+void Field::setValue(const cv::Value &v) { m_owner->setColumnValue(m_column, v); }
+
+// ---------------------------------------------------------------- opening
+
+Recordset::Recordset(Database *db, RecordsetType type, QString source)
+    : m_db(db), m_type(type), m_source(std::move(source))
+{
+}
+
+Recordset::~Recordset() { close(); }
+
+void Recordset::close()
+{
+    releaseCursor();
+    m_open = false;
+    m_rows.clear();
+    m_window.clear();
+    m_current.reset();
+    m_editMode = EditMode::None;
+}
+
+void Recordset::checkOpen() const
+{
+    if (!m_open || !m_db->isOpen())
+        throw cv::Error(3420, QStringLiteral("Objet invalide ou n'est plus défini."));
+}
+
+void Recordset::openTable(const QString &table)
+{
+    const TableDef *def = m_db->schema().table(table);
+    if (!def)
+        throw jetError(Err::TableIntrouvable, table);
+    m_table = def->name;
+    for (const FieldDef &f : def->fields) {
+        m_fields.emplace_back(this, int(m_fields.size()), f);
+        m_columns.push_back({m_table, f.name});
+    }
+    tableEdge(true);
+}
+
+void Recordset::openForeign(const QString &table)
+{
+    m_foreign = true;
+    const TableDef def = m_db->tableDef(table);
+    m_table = def.name;
+    for (const FieldDef &f : def.fields) {
+        m_fields.emplace_back(this, int(m_fields.size()), f);
+        m_columns.push_back({});
+    }
+    // Foreign files are small imports: read once, walked in file order.
+    auto cursor = m_db->mdb()->openTable(def.name);
+    while (cursor->next()) {
+        Row r;
+        r.rowid = qint64(m_rows.size());
+        for (int i = 0; i < int(def.fields.size()); ++i)
+            r.values.push_back(cursor->value(i));
+        m_rows.push_back(std::move(r));
+    }
+    m_allRead = true;
+    m_reached = long(m_rows.size());
+    queryGo(0, 1);
+}
+
+void Recordset::openQuery(const QString &jetSql, const Params &params)
+{
+    const JetSql::Statement st = JetSql::parse(jetSql);
+    if (st.kind != JetSql::Kind::Select)
+        throw jetError(Err::SyntaxeExpression, jetSql);
+    m_params = params;
+    m_sql = st.sql;
+    if (m_type == RecordsetType::Dynaset && !st.baseTable.isEmpty()) {
+        if (const TableDef *t = m_db->schema().table(st.baseTable)) {
+            m_baseTable = t->name;
+            m_hasRowid = true;
+            m_sql.insert(st.selectListStart, u' ' + st.rowidExpr + QStringLiteral(" AS cv_rowid_,"));
+            m_refreshSql = QStringLiteral("SELECT %1, %2 %3 WHERE %1 = ?").arg(st.rowidExpr, st.selectList, st.fromClause);
+        }
+    }
+    // Columns: named as the statement names them; typed after their base column.
+    Stmt probe(m_db->handle(), m_sql);
+    sqlite3_stmt *ps = probe.get();
+    const int first = m_hasRowid ? 1 : 0;
+    for (int c = first; c < sqlite3_column_count(ps); ++c) {
+        FieldDef f;
+        f.name = QString::fromUtf8(sqlite3_column_name(ps, c));
+        Column col;
+        const char *table = sqlite3_column_table_name(ps, c);
+        const char *origin = sqlite3_column_origin_name(ps, c);
+        const TableDef *t = table ? m_db->schema().table(QString::fromUtf8(table)) : nullptr;
+        const FieldDef *base = t && origin ? t->field(QString::fromUtf8(origin)) : nullptr;
+        if (base) {
+            const QString alias = f.name;
+            f = *base;
+            f.name = alias;
+            if (m_hasRowid && sameName(t->name, m_baseTable))
+                col = {t->name, base->name};
+        } else {
+            const char *decl = sqlite3_column_decltype(ps, c);
+            f.type = decl ? detail::typeFromDeclared(QString::fromLatin1(decl)) : DataType::Memo;
+            f.size = 0;
+        }
+        f.ordinalPosition = int(m_fields.size());
+        m_fields.emplace_back(this, int(m_fields.size()), f);
+        m_columns.push_back(col);
+    }
+    startQuery();
+}
+
+void Recordset::startQuery()
+{
+    releaseCursor();
+    m_rows.clear();
+    m_allRead = false;
+    m_reached = 0;
+    m_cursor = std::make_unique<detail::Cursor>(m_db, this, m_sql, m_params);
+    queryGo(0, 1);
+}
+
+bool Recordset::updatable() const
+{
+    if (!m_open || m_foreign || m_db->isReadOnly() || m_type == RecordsetType::Snapshot)
+        return false;
+    return m_type == RecordsetType::Table || m_hasRowid;
+}
+
+// ---------------------------------------------------------------- values
+
+Recordset::Row Recordset::readRow(sqlite3_stmt *st, int firstValue) const
+{
+    Row r;
+    r.rowid = firstValue > 0 ? sqlite3_column_int64(st, 0) : 0;
+    r.generation = m_db->generation();
+    r.values.reserve(m_fields.size());
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const int col = int(i) + firstValue;
+        const FieldDef &f = m_fields[i].def();
+        if (m_type != RecordsetType::Table && m_columns[i].table.isEmpty() && f.size == 0 && f.type == DataType::Memo
+            && !sqlite3_column_decltype(st, col))
+            r.values.push_back(detail::fromSqlite(sqlite3_column_value(st, col)));
+        else
+            r.values.push_back(detail::fromColumn(st, col, f.type));
+    }
+    return r;
+}
+
+const Recordset::Row *Recordset::currentRow() const
+{
+    if (m_bof || m_eof)
+        return nullptr;
+    if (m_type == RecordsetType::Table && !m_foreign)
+        return m_current && !m_currentDeleted ? &*m_current : nullptr;
+    if (m_pos < 0 || m_pos >= long(m_rows.size()) || m_rows[size_t(m_pos)].deleted)
+        return nullptr;
+    return &m_rows[size_t(m_pos)];
+}
+
+const Recordset::Row &Recordset::requireCurrent() const
+{
+    checkOpen();
+    const Row *r = currentRow();
+    if (!r) {
+        const bool deleted = !m_bof && !m_eof
+                             && ((m_type == RecordsetType::Table && !m_foreign) ? m_currentDeleted
+                                                                                 : (m_pos >= 0 && m_pos < long(m_rows.size())));
+        throw jetError(deleted ? Err::EnregistrementSupprime : Err::AucunEnregistrement);
+    }
+    return *r;
+}
+
+bool Recordset::hasCurrent() const { return currentRow() != nullptr; }
+
+cv::Value Recordset::columnValue(int column) const
+{
+    checkOpen();
+    if (m_editMode != EditMode::None)
+        return m_buffer[size_t(column)];
+    return requireCurrent().values[size_t(column)];
+}
+
+cv::Value Recordset::convert(int column, const cv::Value &v) const
+{
+    const FieldDef &f = m_fields[size_t(column)].def();
+    if (v.isNull() || v.isEmpty())
+        return cv::Value::null();
+    switch (f.type) {
+    case DataType::Text:
+    case DataType::Memo: {
+        const QString s = v.isDate() ? Basic::Format(v, QStringLiteral("dd/mm/yyyy")) : v.toString();
+        if (f.type == DataType::Text && f.size > 0 && s.size() > f.size)
+            throw jetError(Err::ChampTropPetit, f.name);
+        return cv::Value(s);
+    }
+    case DataType::Boolean:
+        return cv::Value(v.toBool());
+    case DataType::Byte:
+    case DataType::Integer:
+    case DataType::Long: {
+        double d = 0;
+        if (v.isText()) {
+            bool ok = false;
+            d = v.toString().trimmed().toDouble(&ok);
+            if (!ok)
+                throw jetError(Err::ConversionType, f.name);
+        } else if (v.isDate()) {
+            d = Basic::DateSerialNumber(v.toDateTime());
+        } else {
+            d = v.isBool() ? (v.toBool() ? -1 : 0) : v.toDouble();
+        }
+        const double r = std::nearbyint(d); // half to even, as Jet stores it
+        const double lo = f.type == DataType::Byte ? 0 : f.type == DataType::Integer ? -32768 : -2147483648.0;
+        const double hi = f.type == DataType::Byte ? 255 : f.type == DataType::Integer ? 32767 : 2147483647.0;
+        if (r < lo || r > hi)
+            throw jetError(Err::DepassementNumerique, f.name);
+        return cv::Value(qint64(r));
+    }
+    case DataType::Single:
+    case DataType::Double:
+    case DataType::Currency: {
+        if (v.isText()) {
+            bool ok = false;
+            const double d = v.toString().trimmed().toDouble(&ok);
+            if (!ok)
+                throw jetError(Err::ConversionType, f.name);
+            return cv::Value(d);
+        }
+        if (v.isDate())
+            return cv::Value(Basic::DateSerialNumber(v.toDateTime()));
+        return cv::Value(v.isBool() ? (v.toBool() ? -1.0 : 0.0) : v.toDouble());
+    }
+    case DataType::Date: {
+        if (v.isDate())
+            return v;
+        if (v.isNumber())
+            return cv::Value(Basic::DateFromSerialNumber(v.toDouble()));
+        const QDateTime dt = Basic::CDate(v.toString());
+        if (!dt.isValid())
+            throw jetError(Err::ConversionType, f.name);
+        return cv::Value(dt);
+    }
+    }
+    return v;
+}
+
+void Recordset::setColumnValue(int column, const cv::Value &v)
+{
+    checkOpen();
+    if (m_editMode == EditMode::None)
+        throw jetError(Err::SansEditAddNew);
+    m_buffer[size_t(column)] = convert(column, v);
+    m_assigned[size_t(column)] = true;
+}
+
+int Recordset::fieldIndex(const QString &name) const
+{
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (sameName(m_fields[i].name(), name))
+            return int(i);
+    return -1;
+}
+
+Field &Recordset::field(int i)
+{
+    checkOpen();
+    if (i < 0 || i >= int(m_fields.size()))
+        throw jetError(Err::ElementIntrouvable, QString::number(i));
+    return m_fields[size_t(i)];
+}
+
+Field &Recordset::field(const QString &name)
+{
+    checkOpen();
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw jetError(Err::ElementIntrouvable, name);
+    return m_fields[size_t(i)];
+}
+
+// ---------------------------------------------------------------- table windows
+
+void Recordset::requireTable() const
+{
+    checkOpen();
+    if (m_type != RecordsetType::Table || m_foreign)
+        throw jetError(Err::OperationInterdite);
+}
+
+void Recordset::requireQuery() const
+{
+    checkOpen();
+    if (m_type == RecordsetType::Table)
+        throw jetError(Err::OperationInterdite);
+}
+
+QString Recordset::tableSelect() const
+{
+    QStringList cols{QStringLiteral("rowid")};
+    for (const Column &c : m_columns)
+        cols << quoteIdent(c.sqlName);
+    return QStringLiteral("SELECT %1 FROM %2").arg(cols.join(u','), quoteIdent(m_table));
+}
+
+QString Recordset::orderBy(bool forward) const
+{
+    QStringList parts;
+    for (size_t i = 0; i < m_indexCols.size(); ++i)
+        parts << quoteIdent(m_columns[size_t(m_indexCols[i])].sqlName) + ((m_indexDesc[i] != !forward) ? QStringLiteral(" DESC") : QString());
+    parts << (forward ? QStringLiteral("rowid") : QStringLiteral("rowid DESC"));
+    return QStringLiteral(" ORDER BY ") + parts.join(u',');
+}
+
+std::vector<Recordset::Row> Recordset::tableQuery(const QString &where, const Params &binds, bool forward, int limit) const
+{
+    QString sql = tableSelect();
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    sql += orderBy(forward) + QStringLiteral(" LIMIT %1").arg(limit);
+    Stmt st(m_db->handle(), sql);
+    st.bindAll(binds);
+    std::vector<Row> out;
+    while (st.step())
+        out.push_back(readRow(st.get(), 1));
+    return out;
+}
+
+std::vector<Recordset::KeyPart> Recordset::keyOf(const Row &r, bool withRowid) const
+{
+    std::vector<KeyPart> key;
+    for (size_t i = 0; i < m_indexCols.size(); ++i)
+        key.push_back({quoteIdent(m_columns[size_t(m_indexCols[i])].sqlName), m_indexDesc[i], r.values[size_t(m_indexCols[i])]});
+    if (withRowid)
+        key.push_back({QStringLiteral("rowid"), false, cv::Value(r.rowid)});
+    return key;
+}
+
+// Rows after (forward) or before the key in index order, strictly or not. The predicate is
+// the lexicographic comparison spelt out column by column, with Null sorting first as in
+// Jet, led by a plain range on the first column so that SQLite walks the index.
+QString Recordset::keyWhere(const std::vector<KeyPart> &key, bool forward, bool strict, Params &binds,
+                           bool &nullsBeyond) const
+{
+    std::vector<QString> ref(key.size());
+    for (size_t i = 0; i < key.size(); ++i) {
+        if (!key[i].value.isNull() && !key[i].value.isEmpty()) {
+            binds.push_back(key[i].value);
+            ref[i] = param(int(binds.size()));
+        }
+    }
+    auto isNull = [&](size_t i) { return ref[i].isEmpty(); };
+    // Strictly beyond the key value in walking order, for column i.
+    auto beyond = [&](size_t i, bool withNulls) -> QString {
+        const bool greater = forward != key[i].desc;
+        if (greater)
+            return isNull(i) ? key[i].expr + QStringLiteral(" IS NOT NULL") : key[i].expr + QStringLiteral(" > ") + ref[i];
+        if (isNull(i))
+            return QStringLiteral("0");
+        return withNulls ? QStringLiteral("(%1 < %2 OR %1 IS NULL)").arg(key[i].expr, ref[i])
+                         : key[i].expr + QStringLiteral(" < ") + ref[i];
+    };
+    auto beyondOrAt = [&](size_t i, bool withNulls) -> QString {
+        const bool greater = forward != key[i].desc;
+        if (greater)
+            return isNull(i) ? QStringLiteral("1") : key[i].expr + QStringLiteral(" >= ") + ref[i];
+        if (isNull(i))
+            return key[i].expr + QStringLiteral(" IS NULL");
+        return withNulls ? QStringLiteral("(%1 <= %2 OR %1 IS NULL)").arg(key[i].expr, ref[i])
+                         : key[i].expr + QStringLiteral(" <= ") + ref[i];
+    };
+    auto equal = [&](size_t i) {
+        return isNull(i) ? key[i].expr + QStringLiteral(" IS NULL") : key[i].expr + QStringLiteral(" = ") + ref[i];
+    };
+    // The first column's Nulls, when they lie beyond a non-null key, are left to the
+    // caller, so that the predicate keeps a plain index range on that column.
+    nullsBeyond = !isNull(0) && (forward == key[0].desc);
+    QString tail = strict ? QStringLiteral("0") : QStringLiteral("1");
+    for (size_t k = key.size(); k-- > 0;) {
+        const bool first = k == 0;
+        if (tail == QLatin1String("0"))
+            tail = beyond(k, !first);
+        else if (tail == QLatin1String("1"))
+            tail = beyondOrAt(k, !first);
+        else
+            tail = QStringLiteral("(%1 OR (%2 AND %3))").arg(beyond(k, !first), equal(k), tail);
+    }
+    const QString range = beyondOrAt(0, false);
+    return range == QLatin1String("1") || range == tail ? tail : range + QStringLiteral(" AND ") + tail;
+}
+
+// Rows after (forward) or before the key in index order, strictly or not: the
+// lexicographic comparison spelt out column by column, Null sorting first as in Jet.
+std::vector<Recordset::Row> Recordset::tableAfter(const std::vector<KeyPart> &key, bool forward, bool strict, int limit) const
+{
+    if (key.empty())
+        return tableQuery({}, {}, forward, limit);
+    Params binds;
+    bool nullsBeyond = false;
+    const QString where = keyWhere(key, forward, strict, binds, nullsBeyond);
+    std::vector<Row> rows = tableQuery(where, binds, forward, limit);
+    if (nullsBeyond && int(rows.size()) < limit) {
+        std::vector<Row> more = tableQuery(key[0].expr + QStringLiteral(" IS NULL"), {}, forward, limit - int(rows.size()));
+        std::move(more.begin(), more.end(), std::back_inserter(rows));
+    }
+    return rows;
+}
+
+std::optional<Recordset::Row> Recordset::tableLoad(qint64 rowid) const
+{
+    Stmt st(m_db->handle(), tableSelect() + QStringLiteral(" WHERE rowid = ?"));
+    st.bind(1, cv::Value(rowid));
+    if (!st.step())
+        return std::nullopt;
+    return readRow(st.get(), 1);
+}
+
+void Recordset::tableSetWindow(std::vector<Row> rows, bool forward)
+{
+    if (!forward)
+        std::reverse(rows.begin(), rows.end());
+    m_window = std::move(rows);
+    m_windowPos = forward ? 0 : long(m_window.size()) - 1;
+    m_current = m_window[size_t(m_windowPos)];
+    m_currentDeleted = false;
+    m_bof = m_eof = false;
+}
+
+void Recordset::setNoCurrent(bool bof, bool eof)
+{
+    m_bof = bof;
+    m_eof = eof;
+    m_window.clear();
+    m_windowPos = -1;
+    if (m_type == RecordsetType::Table && !m_foreign) {
+        m_current.reset();
+        m_currentDeleted = false;
+    }
+}
+
+void Recordset::tableEdge(bool first)
+{
+    m_windowSize = 16;
+    std::vector<Row> rows = tableQuery({}, {}, first, m_windowSize);
+    if (rows.empty()) {
+        setNoCurrent(true, true);
+        return;
+    }
+    tableSetWindow(std::move(rows), first);
+}
+
+void Recordset::tableStep(bool forward)
+{
+    const long next = m_windowPos + (forward ? 1 : -1);
+    const bool fresh = !m_window.empty() && m_window.front().generation == m_db->generation();
+    if (fresh && !m_currentDeleted && next >= 0 && next < long(m_window.size())) {
+        m_windowPos = next;
+        m_current = m_window[size_t(next)];
+        return;
+    }
+    m_windowSize = std::min(kMaxWindow, m_windowSize * 2);
+    std::vector<Row> rows = tableAfter(keyOf(*m_current, true), forward, true, m_windowSize);
+    if (rows.empty()) {
+        setNoCurrent(!forward, forward);
+        return;
+    }
+    tableSetWindow(std::move(rows), forward);
+}
+
+// ---------------------------------------------------------------- query rows
+
+void Recordset::releaseCursor() { m_cursor.reset(); }
+
+bool Recordset::fetchMore(size_t wanted)
+{
+    while (m_rows.size() < wanted && m_cursor) {
+        if (m_cursor->stmt().step()) {
+            Row r = readRow(m_cursor->stmt().get(), m_hasRowid ? 1 : 0);
+            if (!m_hasRowid)
+                r.rowid = qint64(m_rows.size());
+            m_rows.push_back(std::move(r));
+        } else {
+            m_allRead = true;
+            releaseCursor();
+        }
+    }
+    return m_rows.size() >= wanted;
+}
+
+void Recordset::fetchAll() { fetchMore(std::numeric_limits<size_t>::max()); }
+
+void Recordset::refreshRow(size_t pos)
+{
+    Row &r = m_rows[pos];
+    if (!m_hasRowid || r.generation == m_db->generation() || r.deleted)
+        return;
+    Stmt st(m_db->handle(), m_refreshSql);
+    const int extra = st.parameterCount() - 1;
+    for (int i = 0; i < extra && i < int(m_params.size()); ++i)
+        st.bind(i + 1, m_params[size_t(i)]);
+    st.bind(st.parameterCount(), cv::Value(r.rowid));
+    if (st.step()) {
+        Row fresh = readRow(st.get(), 1);
+        r.values = std::move(fresh.values);
+    } else {
+        Stmt exists(m_db->handle(), QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoteIdent(m_baseTable)));
+        exists.bind(1, cv::Value(r.rowid));
+        r.deleted = !exists.step();
+    }
+    r.generation = m_db->generation();
+}
+
+bool Recordset::queryGo(long from, int direction)
+{
+    for (long p = from;; p += direction) {
+        if (p < 0) {
+            m_pos = -1;
+            m_bof = true;
+            m_eof = m_rows.empty() || (m_allRead && std::all_of(m_rows.begin(), m_rows.end(), [](const Row &r) { return r.deleted; }));
+            return false;
+        }
+        if (!fetchMore(size_t(p) + 1)) {
+            m_pos = long(m_rows.size());
+            m_eof = true;
+            m_bof = m_rows.empty() || std::all_of(m_rows.begin(), m_rows.end(), [](const Row &r) { return r.deleted; });
+            return false;
+        }
+        refreshRow(size_t(p));
+        if (!m_rows[size_t(p)].deleted) {
+            m_pos = p;
+            m_bof = m_eof = false;
+            m_reached = std::max(m_reached, p + 1);
+            return true;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- moving
+
+void Recordset::moveFirst()
+{
+    checkOpen();
+    cancelUpdate();
+    if (m_type == RecordsetType::Table && !m_foreign)
+        tableEdge(true);
+    else
+        queryGo(0, 1);
+}
+
+void Recordset::moveLast()
+{
+    checkOpen();
+    cancelUpdate();
+    if (m_type == RecordsetType::Table && !m_foreign) {
+        tableEdge(false);
+    } else {
+        fetchAll();
+        m_reached = long(m_rows.size());
+        queryGo(long(m_rows.size()) - 1, -1);
+    }
+}
+
+void Recordset::moveNext()
+{
+    checkOpen();
+    cancelUpdate();
+    if (m_eof)
+        throw jetError(Err::AucunEnregistrement);
+    if (m_type == RecordsetType::Table && !m_foreign) {
+        if (m_bof || !m_current)
+            tableEdge(true);
+        else
+            tableStep(true);
+    } else {
+        queryGo(m_bof ? 0 : m_pos + 1, 1);
+    }
+}
+
+void Recordset::movePrevious()
+{
+    checkOpen();
+    cancelUpdate();
+    if (m_bof)
+        throw jetError(Err::AucunEnregistrement);
+    if (m_type == RecordsetType::Table && !m_foreign) {
+        if (m_eof || !m_current)
+            tableEdge(false);
+        else
+            tableStep(false);
+    } else {
+        if (m_eof)
+            fetchAll();
+        queryGo((m_eof ? long(m_rows.size()) : m_pos) - 1, -1);
+    }
+}
+
+void Recordset::move(long rows)
+{
+    checkOpen();
+    if (rows != 0)
+        requireCurrent();
+    for (; rows > 0 && !m_eof; --rows)
+        moveNext();
+    for (; rows < 0 && !m_bof; ++rows)
+        movePrevious();
+}
+
+long Recordset::recordCount()
+{
+    checkOpen();
+    if (m_type == RecordsetType::Table && !m_foreign) {
+        if (m_countCache < 0 || m_countGen != m_db->generation()) {
+            Stmt st(m_db->handle(), QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(m_table)));
+            st.step();
+            m_countCache = long(st.int64(0));
+            m_countGen = m_db->generation();
+        }
+        return m_countCache;
+    }
+    long deleted = 0;
+    for (long i = 0; i < m_reached && i < long(m_rows.size()); ++i)
+        deleted += m_rows[size_t(i)].deleted ? 1 : 0;
+    return m_reached - deleted;
+}
+
+long Recordset::absolutePosition()
+{
+    checkOpen();
+    const Row *r = currentRow();
+    if (!r)
+        return -1;
+    if (m_type == RecordsetType::Table && !m_foreign) {
+        Params binds;
+        bool nullsBefore = false;
+        const QString where = keyWhere(keyOf(*r, true), false, true, binds, nullsBefore);
+        const QString table = quoteIdent(m_table);
+        Stmt st(m_db->handle(), QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, where));
+        st.bindAll(binds);
+        st.step();
+        long before = long(st.int64(0));
+        if (nullsBefore) {
+            Stmt nulls(m_db->handle(), QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NULL").arg(table, keyOf(*r, false)[0].expr));
+            nulls.step();
+            before += long(nulls.int64(0));
+        }
+        return before;
+    }
+    long pos = 0;
+    for (long i = 0; i < m_pos; ++i)
+        pos += m_rows[size_t(i)].deleted ? 0 : 1;
+    return pos;
+}
+
+void Recordset::setAbsolutePosition(long pos)
+{
+    checkOpen();
+    cancelUpdate();
+    if (pos < 0)
+        throw cv::Error(3001, QStringLiteral("Argument non valide."));
+    if (m_type == RecordsetType::Table && !m_foreign) {
+        QString sql = tableSelect() + orderBy(true) + QStringLiteral(" LIMIT 1 OFFSET ?");
+        Stmt st(m_db->handle(), sql);
+        st.bind(1, cv::Value(qint64(pos)));
+        if (!st.step())
+            throw cv::Error(3001, QStringLiteral("Argument non valide."));
+        tableSetWindow({readRow(st.get(), 1)}, true);
+        return;
+    }
+    long seen = -1;
+    for (long p = 0;; ++p) {
+        if (!fetchMore(size_t(p) + 1))
+            throw cv::Error(3001, QStringLiteral("Argument non valide."));
+        if (!m_rows[size_t(p)].deleted && ++seen == pos) {
+            queryGo(p, 1);
+            return;
+        }
+    }
+}
+
+Bookmark Recordset::bookmark() const { return requireCurrent().rowid; }
+
+Bookmark Recordset::lastModified() const
+{
+    if (!m_lastModified)
+        throw jetError(Err::AucunEnregistrement);
+    return m_lastModified;
+}
+
+void Recordset::setBookmark(Bookmark b)
+{
+    checkOpen();
+    cancelUpdate();
+    if (m_type == RecordsetType::Table && !m_foreign) {
+        std::optional<Row> row = tableLoad(b);
+        if (!row)
+            throw jetError(Err::SignetIncorrect);
+        tableSetWindow({std::move(*row)}, true);
+        return;
+    }
+    for (size_t p = 0;; ++p) {
+        if (!fetchMore(p + 1))
+            throw jetError(Err::SignetIncorrect);
+        if (m_rows[p].rowid == b) {
+            if (!queryGo(long(p), 1) || m_pos != long(p))
+                throw jetError(Err::SignetIncorrect);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- index and Seek
+
+void Recordset::setIndex(const QString &name)
+{
+    requireTable();
+    cancelUpdate();
+    m_indexCols.clear();
+    m_indexDesc.clear();
+    if (name.isEmpty()) {
+        m_index.clear();
+        tableEdge(true);
+        return;
+    }
+    const TableDef *t = m_db->schema().table(m_table);
+    const IndexDef *ix = t ? t->index(name) : nullptr;
+    if (!ix)
+        throw jetError(Err::IndexIntrouvable, name);
+    for (const IndexField &f : ix->fields) {
+        m_indexCols.push_back(fieldIndex(f.name));
+        m_indexDesc.push_back(f.descending);
+    }
+    m_index = ix->name;
+    tableEdge(true);
+}
+
+void Recordset::seek(const QString &op, const Params &key)
+{
+    requireTable();
+    cancelUpdate();
+    if (m_index.isEmpty())
+        throw cv::Error(3019, QStringLiteral("Opération incorrecte sans index en cours."));
+    if (key.empty() || key.size() > m_indexCols.size())
+        throw cv::Error(3001, QStringLiteral("Argument non valide."));
+    std::vector<KeyPart> parts;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const int col = m_indexCols[i];
+        cv::Value v = key[i];
+        if (!v.isNull() && !v.isEmpty()) {
+            try {
+                const FieldDef &f = m_fields[size_t(col)].def();
+                // A key is compared as its column stores values; a longer text is still a key.
+                v = (f.type == DataType::Text || f.type == DataType::Memo) ? cv::Value(v.toString()) : convert(col, v);
+            } catch (const cv::Error &) {
+                // left as given: SQLite's affinity decides
+            }
+        }
+        parts.push_back({quoteIdent(m_columns[size_t(col)].sqlName), m_indexDesc[i], v});
+    }
+    std::vector<Row> rows;
+    m_windowSize = 16;
+    if (op == QLatin1String("=")) {
+        Params binds;
+        QStringList where;
+        for (const KeyPart &p : parts) {
+            if (p.value.isNull() || p.value.isEmpty()) {
+                where << p.expr + QStringLiteral(" IS NULL");
+            } else {
+                binds.push_back(p.value);
+                where << p.expr + QStringLiteral(" = ") + param(int(binds.size()));
+            }
+        }
+        rows = tableQuery(where.join(QStringLiteral(" AND ")), binds, true, m_windowSize);
+    } else if (op == QLatin1String(">=")) {
+        rows = tableAfter(parts, true, false, m_windowSize);
+    } else if (op == QLatin1String(">")) {
+        rows = tableAfter(parts, true, true, m_windowSize);
+    } else if (op == QLatin1String("<=")) {
+        rows = tableAfter(parts, false, false, 1);
+    } else if (op == QLatin1String("<")) {
+        rows = tableAfter(parts, false, true, 1);
+    } else {
+        throw cv::Error(3001, QStringLiteral("Argument non valide."));
+    }
+    m_noMatch = rows.empty();
+    if (m_noMatch) {
+        setNoCurrent(false, true);
+        return;
+    }
+    tableSetWindow(std::move(rows), true);
+}
+
+// ---------------------------------------------------------------- Find
+
+void Recordset::find(const QString &criteria, const Params &params, long from, int direction)
+{
+    requireQuery();
+    cancelUpdate();
+    // Each row's values are bound as a one-row table named like the recordset's columns,
+    // text columns carrying the Jet collation, and the criteria evaluated over it.
+    QStringList cols;
+    QSet<QString> seen;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const FieldDef &f = m_fields[i].def();
+        const QString p = param(int(i) + 1);
+        QString expr = (f.type == DataType::Text || f.type == DataType::Memo)
+                           ? QStringLiteral("CAST(%1 AS TEXT) COLLATE JETTEXT").arg(p)
+                           : p;
+        const QString key = f.name.toLower();
+        cols << expr + QStringLiteral(" AS ") + quoteIdent(seen.contains(key) ? QStringLiteral("cv_dup_%1").arg(i) : f.name);
+        seen.insert(key);
+    }
+    const JetSql::Statement where = JetSql::parse(QStringLiteral("SELECT 1 FROM cv_row WHERE ") + criteria);
+    QString sql = where.sql;
+    sql.replace(QStringLiteral("FROM cv_row"), QStringLiteral("FROM (SELECT %1)").arg(cols.join(u',')));
+    Stmt st(m_db->handle(), sql);
+    const int n = int(m_fields.size());
+    for (long p = from;; p += direction) {
+        if (p < 0 || !fetchMore(size_t(p) + 1))
+            break;
+        refreshRow(size_t(p));
+        const Row &r = m_rows[size_t(p)];
+        if (r.deleted)
+            continue;
+        st.reset();
+        for (int i = 0; i < n; ++i)
+            st.bind(i + 1, r.values[size_t(i)]);
+        for (size_t i = 0; i < params.size(); ++i)
+            st.bind(n + int(i) + 1, params[i]);
+        if (st.step()) {
+            m_noMatch = false;
+            queryGo(p, 1);
+            return;
+        }
+    }
+    m_noMatch = true;
+}
+
+void Recordset::findFirst(const QString &criteria, const Params &params) { find(criteria, params, 0, 1); }
+
+void Recordset::findNext(const QString &criteria, const Params &params)
+{
+    find(criteria, params, m_bof ? 0 : m_pos + 1, 1);
+}
+
+void Recordset::findPrevious(const QString &criteria, const Params &params)
+{
+    if (m_eof)
+        fetchAll();
+    find(criteria, params, (m_eof ? long(m_rows.size()) : m_pos) - 1, -1);
+}
+
+void Recordset::findLast(const QString &criteria, const Params &params)
+{
+    requireQuery();
+    fetchAll();
+    m_reached = long(m_rows.size());
+    find(criteria, params, long(m_rows.size()) - 1, -1);
+}
+
+// ---------------------------------------------------------------- editing
+
+void Recordset::requireUpdatable() const
+{
+    checkOpen();
+    if (!updatable())
+        throw jetError(Err::LectureSeule);
+}
+
+void Recordset::edit()
+{
+    requireUpdatable();
+    const Row &r = requireCurrent();
+    m_buffer = r.values;
+    m_assigned.assign(m_fields.size(), false);
+    m_editMode = EditMode::Edit;
+}
+
+void Recordset::addNew()
+{
+    requireUpdatable();
+    m_buffer.assign(m_fields.size(), cv::Value::null());
+    m_assigned.assign(m_fields.size(), false);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const FieldDef &f = m_fields[i].def();
+        const QString lit = detail::defaultLiteral(f);
+        if (lit.isEmpty() || m_columns[i].table.isEmpty())
+            continue;
+        try {
+            const QString text = lit.startsWith(u'\'') ? lit.mid(1, lit.size() - 2).replace(QLatin1String("''"), QLatin1String("'")) : lit;
+            m_buffer[i] = convert(int(i), cv::Value(text));
+        } catch (const cv::Error &) {
+            // a default the column cannot hold is left to the base to refuse
+        }
+    }
+    m_editMode = EditMode::AddNew;
+}
+
+void Recordset::cancelUpdate()
+{
+    m_editMode = EditMode::None;
+    m_buffer.clear();
+    m_assigned.clear();
+}
+
+void Recordset::update()
+{
+    checkOpen();
+    if (m_editMode == EditMode::None)
+        throw jetError(Err::SansEditAddNew);
+    const QString table = m_type == RecordsetType::Table ? m_table : m_baseTable;
+    QStringList names;
+    Params values;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (!m_assigned[i] || m_columns[i].table.isEmpty())
+            continue;
+        names << quoteIdent(m_columns[i].sqlName);
+        values.push_back(m_buffer[i]);
+    }
+    m_db->settleCursors();
+    m_db->touch();
+    qint64 rowid = 0;
+    if (m_editMode == EditMode::Edit) {
+        rowid = requireCurrent().rowid;
+        if (!names.isEmpty()) {
+            QStringList sets;
+            for (int i = 0; i < names.size(); ++i)
+                sets << names[i] + QStringLiteral(" = ") + param(i + 1);
+            Stmt st(m_db->handle(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
+                                        .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1)));
+            values.push_back(cv::Value(rowid));
+            st.bindAll(values);
+            st.step();
+        }
+    } else {
+        QString sql;
+        if (names.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(table));
+        } else {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks << param(i + 1);
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(table), names.join(u','), marks.join(u','));
+        }
+        Stmt st(m_db->handle(), sql);
+        st.bindAll(values);
+        st.step();
+        rowid = sqlite3_last_insert_rowid(m_db->handle());
+    }
+    m_lastModified = rowid;
+    const EditMode mode = m_editMode;
+    const std::vector<cv::Value> written = m_buffer;
+    cancelUpdate();
+    if (m_type == RecordsetType::Table) {
+        if (mode == EditMode::Edit) {
+            if (std::optional<Row> row = tableLoad(rowid)) {
+                m_current = std::move(*row);
+                m_window.clear();
+                m_windowPos = -1;
+            }
+        }
+        return;
+    }
+    // Dynaset: the edited row is read again on its next visit; an added one joins the end.
+    if (mode == EditMode::Edit) {
+        m_rows[size_t(m_pos)].generation = 0;
+        refreshRow(size_t(m_pos));
+    } else {
+        fetchAll();
+        Row r;
+        r.rowid = rowid;
+        r.generation = 0;
+        r.values.assign(m_fields.size(), cv::Value::null());
+        m_rows.push_back(std::move(r));
+        refreshRow(m_rows.size() - 1);
+        if (m_rows.back().deleted) {
+            // outside the dynaset's filter: shown with the values written, as DAO does
+            m_rows.back().deleted = false;
+            m_rows.back().values = written;
+        }
+        ++m_reached;
+        if (m_bof && m_eof)
+            m_pos = -1;
+    }
+}
+
+void Recordset::deleteRecord()
+{
+    requireUpdatable();
+    cancelUpdate();
+    const Row &r = requireCurrent();
+    const QString table = m_type == RecordsetType::Table ? m_table : m_baseTable;
+    const qint64 rowid = r.rowid;
+    m_db->settleCursors();
+    Stmt st(m_db->handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(table)));
+    st.bind(1, cv::Value(rowid));
+    st.step();
+    m_db->touch();
+    if (m_type == RecordsetType::Table) {
+        m_currentDeleted = true;
+        m_window.clear();
+        m_windowPos = -1;
+    } else {
+        m_rows[size_t(m_pos)].deleted = true;
+    }
+}
+
+// ---------------------------------------------------------------- clone, requery
+
+std::unique_ptr<Recordset> Recordset::clone() const
+{
+    checkOpen();
+    std::unique_ptr<Recordset> rs(new Recordset(m_db, m_type, m_source));
+    if (m_foreign) {
+        rs->openForeign(m_table);
+    } else if (m_type == RecordsetType::Table) {
+        rs->openTable(m_table);
+        if (!m_index.isEmpty())
+            rs->setIndex(m_index);
+    } else {
+        rs->m_sql = m_sql;
+        rs->m_refreshSql = m_refreshSql;
+        rs->m_params = m_params;
+        rs->m_baseTable = m_baseTable;
+        rs->m_hasRowid = m_hasRowid;
+        rs->m_columns = m_columns;
+        for (const Field &f : m_fields)
+            rs->m_fields.emplace_back(rs.get(), int(rs->m_fields.size()), f.def());
+        rs->startQuery();
+    }
+    if (const Row *r = currentRow())
+        rs->setBookmark(r->rowid);
+    return rs;
+}
+
+void Recordset::requery()
+{
+    checkOpen();
+    cancelUpdate();
+    if (m_foreign)
+        return queryGo(0, 1), void();
+    if (m_type == RecordsetType::Table)
+        tableEdge(true);
+    else
+        startQuery();
+}
+
+} // namespace Dao

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TableDef.h"
+
+#include "Value.h"
+
+#include <sqlite3.h>
+
+#include <QString>
+
+namespace Dao::detail {
+
+// A prepared statement, finalized on destruction.
+class Stmt
+{
+public:
+    Stmt() = default;
+    Stmt(sqlite3 *db, const QString &sql);
+    ~Stmt() { sqlite3_finalize(m_st); }
+    Stmt(Stmt &&o) noexcept : m_db(o.m_db), m_st(o.m_st), m_sql(std::move(o.m_sql)) { o.m_st = nullptr; }
+    Stmt &operator=(Stmt &&o) noexcept
+    {
+        std::swap(m_db, o.m_db);
+        std::swap(m_st, o.m_st);
+        std::swap(m_sql, o.m_sql);
+        return *this;
+    }
+    Stmt(const Stmt &) = delete;
+    Stmt &operator=(const Stmt &) = delete;
+
+    sqlite3_stmt *get() const { return m_st; }
+    explicit operator bool() const { return m_st != nullptr; }
+    void bind(int index, const cv::Value &v); // 1-based
+    void bindAll(const std::vector<cv::Value> &values, int first = 1);
+    bool step(); // true on a row, false when done; throws on error
+    void reset() { sqlite3_reset(m_st); sqlite3_clear_bindings(m_st); }
+    int parameterCount() const { return sqlite3_bind_parameter_count(m_st); }
+    qint64 int64(int col) const { return sqlite3_column_int64(m_st, col); }
+    QString text(int col) const;
+    cv::Value value(int col) const; // by storage class (dates and Booleans by declared type)
+    cv::Value value(int col, DataType type) const;
+    int columnCount() const { return sqlite3_column_count(m_st); }
+    QString columnName(int col) const { return QString::fromUtf8(sqlite3_column_name(m_st, col)); }
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_st = nullptr;
+    QString m_sql;
+};
+
+// Runs statements that need no parameters and return nothing of interest.
+void exec(sqlite3 *db, const QString &sql);
+
+// Value conversions between SQLite and cv::Value.
+cv::Value fromSqlite(sqlite3_value *v);
+void toSqliteResult(sqlite3_context *ctx, const cv::Value &v);
+cv::Value fromColumn(sqlite3_stmt *st, int col, DataType type);
+// Dates are stored as "yyyy-MM-dd HH:mm:ss" text.
+QString dateText(const QDateTime &dt);
+QDateTime parseDateText(const QString &s); // invalid when the text is no stored date
+
+// The SQLite declared type of a Jet type.
+const char *declaredType(DataType t);
+// A Jet type for an SQLite declared type (columns of tables without our metadata).
+DataType typeFromDeclared(const QString &decl);
+
+QString quoteIdent(const QString &name);
+QString quoteString(const QString &text);
+
+} // namespace Dao::detail

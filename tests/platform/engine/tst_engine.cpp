@@ -1,0 +1,573 @@
+#include "Engine.h"
+#include "JetSql.h"
+#include "JetText.h"
+#include "LockFile.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using Dao::Database;
+using Dao::RecordsetType;
+
+namespace {
+
+// A small collection: movie with its title index, k7 with a composite index, and a
+// name table whose counter index is descending.
+std::unique_ptr<Database> makeBase(const QString &path)
+{
+    auto db = Database::create(path);
+    db->beginTrans();
+    db->execute("CREATE TABLE movie (titre TEXT(50), vu TEXT(1), pg TEXT(1), coulnb YESNO, resume MEMO, dtajout TEXT(20))");
+    db->execute("CREATE UNIQUE INDEX titre ON movie (titre)");
+    db->execute("CREATE TABLE k7 (titre TEXT(50), id TEXT(1), num INTEGER, numdvd SHORT, ordre LONG)");
+    db->execute("CREATE INDEX idtitre ON [K7] ([id],[titre]);");
+    db->execute("CREATE INDEX dvdordre ON [K7] ([numdvd],[ordre]);");
+    db->execute("CREATE TABLE acteur (lib_ TEXT(50), nbf_ LONG)");
+    db->execute("CREATE INDEX nbfilms ON [acteur] ([nbf_] DESC,[lib_]);");
+    const char *titles[] = {"ALIEN", "ÉTÉ MEURTRIER (L')", "ETOILE", "brazil", "ZORRO", "Écran"};
+    for (const char *t : titles)
+        db->execute("INSERT INTO movie (titre, vu, pg, coulnb) VALUES (?, '0', '0', false)", {t});
+    db->execute("INSERT INTO k7 (titre, id, num, numdvd, ordre) VALUES ('ALIEN', '5', 0, 3, 1)");
+    db->execute("INSERT INTO k7 (titre, id, num, numdvd, ordre) VALUES ('ALIEN', '1', 12, 0, 1)");
+    db->execute("INSERT INTO k7 (titre, id, num, numdvd, ordre) VALUES ('ZORRO', '5', 0, 3, 2)");
+    db->execute("INSERT INTO k7 (titre, id, num, numdvd, ordre) VALUES ('brazil', '5', 0, 7, 1)");
+    db->commitTrans();
+    return db;
+}
+
+QStringList column(Dao::Recordset &rs, const QString &name)
+{
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.value(name).toString();
+    return out;
+}
+
+} // namespace
+
+class TestEngine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void dialect_data();
+    void dialect();
+    void collation();
+    void likeAndFunctions_data();
+    void likeAndFunctions();
+    void columnRules_data();
+    void columnRules();
+    void failOnErrorSkipsRows();
+    void seekCompositeAndPartial();
+    void seekDescendingIndex();
+    void bookmarkAcrossIndexChange();
+    void deleteWhileWalking();
+    void recordCountRules();
+    void dynasetEditAndFind();
+    void storedQueries();
+    void ddlAndDropColumn();
+    void transactionsRollBack();
+    void compaction();
+    void badFilesUntouched_data();
+    void badFilesUntouched();
+    void lockFileHeldWhileOpen();
+};
+
+void TestEngine::dialect_data()
+{
+    QTest::addColumn<QString>("jet");
+    QTest::addColumn<QString>("sqlite");
+    QTest::newRow("delete star") << "DELETE * FROM [jaquette]" << "DELETE FROM \"jaquette\"";
+    QTest::newRow("brackets with blank") << "select * from [avec affiche] order by titre"
+                                         << "select * from \"avec affiche\" order by titre";
+    QTest::newRow("true false") << "select titre, coulnb from movie where coulnb=true order by titre"
+                                << "select titre, coulnb from movie where coulnb=-1 order by titre";
+    QTest::newRow("date literal") << "select * from histopret where h_date >= #03/25/2024#"
+                                  << "select * from histopret where h_date >= '2024-03-25 00:00:00'";
+    QTest::newRow("ampersand") << "select titre & ' (' & annee & ')' from movie"
+                               << "select titre || ' (' || annee || ')' from movie";
+    QTest::newRow("top n") << "select top 5 titre from movie order by titre;"
+                           << "select titre from movie order by titre LIMIT 5;";
+    QTest::newRow("top in subquery") << "select * from k7 where titre in (select top 2 titre from movie)"
+                                     << "select * from k7 where titre in (select titre from movie LIMIT 2)";
+    QTest::newRow("distinctrow") << "select distinctrow titre from movie" << "select titre from movie";
+    QTest::newRow("double-quoted text") << "select * from movie where titre = \"L'ÉTÉ\""
+                                        << "select * from movie where titre = 'L''ÉTÉ'";
+    QTest::newRow("functions") << "select * from movie where instr(1,titre,'A')>0 and left(rep_ima,3)='C:\\'"
+                               << "select * from movie where jet_instr(1,titre,'A')>0 and jet_left(rep_ima,3)='C:\\'";
+    QTest::newRow("clng alias") << "select clng(dtajout) as c0 ,titre as c1 from k7"
+                                << "select jet_clng(dtajout) as c0 ,titre as c1 from k7";
+    QTest::newRow("question mark inside literal stays") << "select * from movie where titre like 'A?C*' and vu = ?"
+                                                        << "select * from movie where titre like 'A?C*' and vu = ?";
+    QTest::newRow("column named true after dot") << "select m.true from m" << "select m.true from m";
+}
+
+void TestEngine::dialect()
+{
+    QFETCH(QString, jet);
+    QFETCH(QString, sqlite);
+    QCOMPARE(Dao::JetSql::rewrite(jet), sqlite);
+}
+
+void TestEngine::collation()
+{
+    QCOMPARE(Dao::compareText("É", "é"), 0);
+    QCOMPARE(Dao::compareText("ÉTÉ", "ete"), 0);
+    QVERIFY(Dao::compareText("Écran", "Fable") < 0);
+    QVERIFY(Dao::compareText("Œuvre", "OEUVRE") == 0);
+    QVERIFY(Dao::compareText("10", "9") < 0); // numbers stored as text compare as text
+
+    auto db = makeBase(path("coll.mdb"));
+    auto rs = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
+    QCOMPARE(column(*rs, "titre"), (QStringList{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZORRO"}));
+    auto eq = db->openRecordset("select titre from movie where titre = 'ecran'", RecordsetType::Snapshot);
+    QVERIFY(!eq->eof());
+    QCOMPARE(eq->value("TITRE").toString(), QString("Écran"));
+    // the unique index refuses a title differing only in case or accents
+    QVERIFY_THROWS_EXCEPTION(cv::Error, db->execute("INSERT INTO movie (titre) VALUES ('ECRAN')", Dao::Params(), Dao::FailOnError));
+    try {
+        db->execute("INSERT INTO Movie (titre) VALUES ('alien')", {}, Dao::FailOnError);
+        QFAIL("duplicate accepted");
+    } catch (const cv::Error &e) {
+        QCOMPARE(e.number(), 3022L);
+    }
+}
+
+void TestEngine::likeAndFunctions_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("star wildcard, any case") << "titre like 'e*'" << QStringList{"Écran", "ÉTÉ MEURTRIER (L')", "ETOILE"};
+    QTest::newRow("question wildcard") << "titre like '?LIEN'" << QStringList{"ALIEN"};
+    QTest::newRow("character list") << "titre like '[a-b]*'" << QStringList{"ALIEN", "brazil"};
+    QTest::newRow("negated list") << "titre like '[!a-e]*'" << QStringList{"ZORRO"};
+    QTest::newRow("instr ignores case") << "instr(1, titre, 'raz') > 0" << QStringList{"brazil"};
+    QTest::newRow("ucase and len") << "ucase(titre) = 'BRAZIL' and len(titre) = 6" << QStringList{"brazil"};
+    QTest::newRow("mid and right") << "mid(titre, 2, 3) = 'LIE' or right(titre, 2) = 'RO'" << QStringList{"ALIEN", "ZORRO"};
+    QTest::newRow("iif nz isnull") << "iif(isnull(resume), nz(resume, 'x'), 'y') = 'x' and titre < 'B'"
+                                   << QStringList{"ALIEN"};
+    QTest::newRow("bare yes/no column") << "not coulnb and titre = 'zorro'" << QStringList{"ZORRO"};
+    QTest::newRow("concatenation") << "titre & '!' = 'ALIEN!'" << QStringList{"ALIEN"};
+}
+
+void TestEngine::likeAndFunctions()
+{
+    QFETCH(QString, where);
+    QFETCH(QStringList, titles);
+    auto db = makeBase(path(QStringLiteral("like%1.mdb").arg(QTest::currentDataTag()).remove(u' ').remove(u'/')));
+    auto rs = db->openRecordset("select titre from movie where " + where + " order by titre", RecordsetType::Snapshot);
+    QCOMPARE(column(*rs, "titre"), titles);
+}
+
+void TestEngine::columnRules_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<cv::Value>("value");
+    QTest::addColumn<long>("error");
+    QTest::newRow("text too long") << "titre" << cv::Value(QString(51, u'A')) << 3163L;
+    QTest::newRow("zero length refused") << "vu" << cv::Value("") << 3315L;
+    QTest::newRow("required refuses Null") << "vu" << cv::Value::null() << 3314L;
+    QTest::newRow("integer is 16-bit") << "num" << cv::Value(40000) << 3349L;
+    QTest::newRow("long is 32-bit") << "ordre" << cv::Value(qint64(3000000000LL)) << 3349L;
+    QTest::newRow("text in a number") << "num" << cv::Value("douze") << 3421L;
+    QTest::newRow("fits") << "titre" << cv::Value(QString(50, u'A')) << 0L;
+}
+
+void TestEngine::columnRules()
+{
+    QFETCH(QString, column);
+    QFETCH(cv::Value, value);
+    QFETCH(long, error);
+    auto db = Database::create(path(QStringLiteral("rules%1.mdb").arg(QTest::currentDataTag()).remove(u' ').remove(u'/')));
+    Dao::TableDef t;
+    t.name = "movie";
+    Dao::FieldDef vu = Dao::FieldDef::text("vu", 1);
+    vu.required = true;
+    vu.allowZeroLength = false;
+    vu.defaultValue = "\"0\"";
+    t.fields = {Dao::FieldDef::text("titre", 50), vu, Dao::FieldDef::of("num", Dao::DataType::Integer),
+                Dao::FieldDef::of("ordre", Dao::DataType::Long), Dao::FieldDef::of("coulnb", Dao::DataType::Boolean)};
+    db->createTable(t);
+    QCOMPARE(db->tableDef("MOVIE").field("vu")->allowZeroLength, false);
+
+    // through a recordset: refused at assignment or update, with the Jet number
+    auto rs = db->openRecordset("movie");
+    rs->addNew();
+    QCOMPARE(rs->value("vu").toString(), QString("0")); // the default shows in the new record
+    long got = 0;
+    try {
+        rs->setValue(column, value);
+        rs->update();
+    } catch (const cv::Error &e) {
+        got = e.number();
+    }
+    QCOMPARE(got, error);
+    rs->cancelUpdate();
+
+    // through SQL: refused with fail-on-error, the row skipped without it
+    db->execute("INSERT INTO movie (titre, vu) VALUES ('X', '1')", {}, Dao::FailOnError);
+    got = 0;
+    try {
+        db->execute(QStringLiteral("UPDATE movie SET %1 = ?").arg(column), {value}, Dao::FailOnError);
+    } catch (const cv::Error &e) {
+        got = e.number();
+    }
+    QCOMPARE(got, error);
+    QCOMPARE(db->execute(QStringLiteral("UPDATE movie SET %1 = ?").arg(column), {value}), error ? 0L : 2L); // the recordset added one row when it fits
+
+    // defaults, Null and Yes/No read back
+    db->execute("INSERT INTO movie (titre, coulnb) VALUES ('D', true)");
+    auto d = db->openRecordset("select * from movie where titre = 'd'", RecordsetType::Snapshot);
+    QCOMPARE(d->value("vu"), cv::Value("0"));
+    QVERIFY(d->value("num").isNull());
+    QCOMPARE(d->value("coulnb"), cv::Value(true));
+}
+
+void TestEngine::failOnErrorSkipsRows()
+{
+    auto db = makeBase(path("skip.mdb"));
+    // Without the option the row that breaks the width rule is skipped, the others written.
+    const long n = db->execute("UPDATE movie SET dtajout = titre & titre");
+    QCOMPARE(n, 5L);
+    QCOMPARE(db->recordsAffected(), 5L);
+    auto rs = db->openRecordset("select dtajout from movie where titre = 'ÉTÉ MEURTRIER (L'')'", RecordsetType::Snapshot);
+    QVERIFY(rs->value("dtajout").isNull());
+    QVERIFY_THROWS_EXCEPTION(cv::Error, db->execute("UPDATE movie SET dtajout = titre & titre", Dao::Params(), Dao::FailOnError));
+    // a statement error is reported either way
+    try {
+        db->execute("UPDATE nothere SET a = 1");
+        QFAIL("no error");
+    } catch (const cv::Error &e) {
+        QCOMPARE(e.number(), 3078L);
+    }
+}
+
+void TestEngine::seekCompositeAndPartial()
+{
+    auto db = makeBase(path("seek.mdb"));
+    auto k7 = db->openRecordset("K7");
+    QCOMPARE(k7->type(), RecordsetType::Table);
+    k7->setIndex("IDTITRE");
+    k7->seek("=", {"5", "zorro"});
+    QVERIFY(!k7->noMatch());
+    QCOMPARE(k7->value("titre").toString(), QString("ZORRO"));
+    k7->seek("=", {"5", "nothing"});
+    QVERIFY(k7->noMatch());
+    QVERIFY_THROWS_EXCEPTION(cv::Error, k7->value("titre"));
+    // partial key: the first row of id 5 in title order, then the walk goes on in order
+    k7->seek(">=", {"5"});
+    QVERIFY(!k7->noMatch());
+    QStringList walk;
+    for (; !k7->eof(); k7->moveNext())
+        walk << k7->value("id").toString() + k7->value("titre").toString();
+    QCOMPARE(walk, (QStringList{"5ALIEN", "5brazil", "5ZORRO"}));
+    k7->seek(">", {"1", "ALIEN"});
+    QCOMPARE(k7->value("titre").toString(), QString("ALIEN"));
+    QCOMPARE(k7->value("id").toString(), QString("5"));
+    k7->seek("<", {"5"});
+    QCOMPARE(k7->value("id").toString(), QString("1"));
+    k7->seek("<=", {"5", "BZ"});
+    QCOMPARE(k7->value("titre").toString(), QString("brazil"));
+    k7->seek(">", {"5", "ZORRO"});
+    QVERIFY(k7->noMatch());
+    // a numeric key on a composite index with Null-free values
+    k7->setIndex("dvdordre");
+    k7->seek(">=", {3, 2});
+    QCOMPARE(k7->value("titre").toString(), QString("ZORRO"));
+    // titles in any letter case and accents
+    auto movie = db->openRecordset("movie");
+    movie->setIndex("titre");
+    movie->seek("=", {"ete meurtrier (l')"});
+    QVERIFY(!movie->noMatch());
+    movie->seek(">=", {"0zzzz"});
+    QCOMPARE(movie->value("titre").toString(), QString("ALIEN"));
+}
+
+void TestEngine::seekDescendingIndex()
+{
+    auto db = makeBase(path("desc.mdb"));
+    db->execute("INSERT INTO acteur (lib_, nbf_) VALUES ('B', 3), ('A', 3), ('C', 10), ('D', 1), ('E', NULL)");
+    auto rs = db->openRecordset("acteur");
+    rs->setIndex("nbfilms");
+    QCOMPARE(column(*rs, "lib_"), (QStringList{"C", "A", "B", "D", "E"}));
+    rs->seek("=", {3});
+    QCOMPARE(rs->value("lib_").toString(), QString("A"));
+    rs->moveNext();
+    QCOMPARE(rs->value("lib_").toString(), QString("B"));
+    rs->moveNext();
+    QCOMPARE(rs->value("lib_").toString(), QString("D"));
+    rs->moveNext();
+    QCOMPARE(rs->value("lib_").toString(), QString("E"));
+    rs->movePrevious();
+    rs->movePrevious();
+    QCOMPARE(rs->value("lib_").toString(), QString("B"));
+    rs->moveLast();
+    QCOMPARE(rs->value("lib_").toString(), QString("E"));
+    QCOMPARE(rs->absolutePosition(), 4L);
+}
+
+void TestEngine::bookmarkAcrossIndexChange()
+{
+    auto db = makeBase(path("bm.mdb"));
+    auto rs = db->openRecordset("movie");
+    rs->setIndex("titre");
+    rs->seek("=", {"ETOILE"});
+    const Dao::Bookmark b = rs->bookmark();
+    rs->setIndex("");
+    rs->moveLast();
+    rs->setIndex("titre");
+    rs->setBookmark(b);
+    QCOMPARE(rs->value("titre").toString(), QString("ETOILE"));
+    rs->moveNext();
+    QCOMPARE(rs->value("titre").toString(), QString("ZORRO"));
+    auto clone = rs->clone();
+    QCOMPARE(clone->value("titre").toString(), QString("ZORRO"));
+    QCOMPARE(clone->index(), QString("titre"));
+}
+
+void TestEngine::deleteWhileWalking()
+{
+    auto db = makeBase(path("del.mdb"));
+    auto rs = db->openRecordset("movie");
+    rs->setIndex("titre");
+    QStringList kept;
+    while (!rs->eof()) {
+        if (rs->value("titre").toString().startsWith("É") || rs->value("titre").toString() == "ALIEN") {
+            rs->deleteRecord();
+            // the deleted record is no longer readable until the next move
+            QVERIFY_THROWS_EXCEPTION(cv::Error, rs->value("titre"));
+        } else {
+            kept << rs->value("titre").toString();
+        }
+        rs->moveNext();
+    }
+    QCOMPARE(kept, (QStringList{"brazil", "ETOILE", "ZORRO"}));
+    QCOMPARE(rs->recordCount(), 3L);
+    // the same on a dynaset
+    auto dyn = db->openRecordset("select * from movie order by titre", RecordsetType::Dynaset);
+    dyn->deleteRecord();
+    dyn->moveNext();
+    QCOMPARE(dyn->value("titre").toString(), QString("ETOILE"));
+}
+
+void TestEngine::recordCountRules()
+{
+    auto db = makeBase(path("count.mdb"));
+    auto table = db->openRecordset("movie");
+    QCOMPARE(table->recordCount(), 6L); // exact on a table
+    auto snap = db->openRecordset("select * from movie order by titre", RecordsetType::Snapshot);
+    QCOMPARE(snap->recordCount(), 1L); // rows visited so far
+    snap->moveNext();
+    QCOMPARE(snap->recordCount(), 2L);
+    snap->moveLast();
+    QCOMPARE(snap->recordCount(), 6L);
+    QCOMPARE(snap->absolutePosition(), 5L);
+    auto empty = db->openRecordset("select * from movie where titre = 'none'", RecordsetType::Snapshot);
+    QVERIFY(empty->bof() && empty->eof());
+    QCOMPARE(empty->recordCount(), 0L);
+    QVERIFY_THROWS_EXCEPTION(cv::Error, empty->moveNext());
+}
+
+void TestEngine::dynasetEditAndFind()
+{
+    auto db = makeBase(path("dyn.mdb"));
+    auto rs = db->openRecordset("select titre, vu from movie where pg = ? order by titre", {"0"});
+    QCOMPARE(rs->type(), RecordsetType::Dynaset);
+    rs->findFirst("titre like 'et*'");
+    QVERIFY(!rs->noMatch());
+    QCOMPARE((*rs)["titre"].value().toString(), QString("ÉTÉ MEURTRIER (L')"));
+    rs->findNext("titre like 'et*'");
+    QCOMPARE(rs->value("titre").toString(), QString("ETOILE"));
+    rs->findNext("titre = ?", {"nothing"});
+    QVERIFY(rs->noMatch());
+    QCOMPARE(rs->value("titre").toString(), QString("ETOILE"));
+    rs->edit();
+    rs->field("VU") = cv::Value("1");
+    rs->update();
+    QCOMPARE(rs->value("vu").toString(), QString("1"));
+    // a change made by a statement shows when the dynaset row is visited again
+    db->execute("UPDATE movie SET vu = '2' WHERE titre = 'ALIEN'");
+    rs->moveFirst();
+    QCOMPARE(rs->value("vu").toString(), QString("2"));
+    rs->findLast("vu = '1'");
+    QCOMPARE(rs->value("titre").toString(), QString("ETOILE"));
+    auto snap = db->openRecordset("select * from movie", RecordsetType::Snapshot);
+    QVERIFY_THROWS_EXCEPTION(cv::Error, snap->edit());
+    auto join = db->openRecordset("select movie.titre, k7.id from movie, k7 where movie.titre = k7.titre");
+    QVERIFY(!join->updatable());
+}
+
+void TestEngine::storedQueries()
+{
+    auto db = makeBase(path("queries.mdb"));
+    db->createQueryDef("avec dvd", "select titre from movie where titre in (select titre from k7 where id='5') order by titre");
+    QVERIFY(db->hasQuery("AVEC DVD"));
+    QCOMPARE(db->queryDef("Avec Dvd").sql,
+             QString("select titre from movie where titre in (select titre from k7 where id='5') order by titre"));
+    auto rs = db->openRecordset("avec DVD");
+    QCOMPARE(column(*rs, "titre"), (QStringList{"ALIEN", "brazil", "ZORRO"}));
+    auto brackets = db->openRecordset("select * from [avec dvd] where titre > 'b'", RecordsetType::Snapshot);
+    QCOMPARE(column(*brackets, "titre"), (QStringList{"brazil", "ZORRO"}));
+    QCOMPARE(db->tableDefs().size(), size_t(3));
+    db->deleteQueryDef("avec dvd");
+    QVERIFY(!db->hasQuery("avec dvd"));
+    try {
+        db->openRecordset("avec dvd");
+        QFAIL("opened");
+    } catch (const cv::Error &e) {
+        QCOMPARE(e.number(), 3078L);
+    }
+}
+
+void TestEngine::ddlAndDropColumn()
+{
+    auto db = makeBase(path("ddl.mdb"));
+    db->execute("alter table [K7] ADD COLUMN rtmp TEXT(2)");
+    db->execute("update [k7] set rtmp = id", {}, Dao::FailOnError);
+    db->execute("alter table k7 ADD coffret_nb TEXT(1)");
+    db->execute("alter table [k7] DROP COLUMN coffret_nb", {}, Dao::FailOnError);
+    db->execute("alter table [k7] ADD COLUMN coffret_nb TEXT(2)", {}, Dao::FailOnError);
+    db->execute("update [k7] set coffret_nb=rtmp", {}, Dao::FailOnError);
+    db->execute("alter table [k7] DROP COLUMN rtmp", {}, Dao::FailOnError);
+    const Dao::TableDef k7 = db->tableDef("k7");
+    QStringList names;
+    for (const Dao::FieldDef &f : k7.fields)
+        names << f.name + ":" + QString::number(int(f.type)) + ":" + QString::number(f.size);
+    QCOMPARE(names, (QStringList{"titre:10:50", "id:10:1", "num:4:0", "numdvd:3:0", "ordre:4:0", "coffret_nb:10:2"}));
+    QVERIFY(k7.index("IDTITRE"));
+    QCOMPARE(k7.index("dvdordre")->fields.size(), size_t(2));
+    auto rs = db->openRecordset("select coffret_nb from k7 where titre = 'zorro'", RecordsetType::Snapshot);
+    QCOMPARE(rs->value("coffret_nb").toString(), QString("5"));
+    // the counter index of a name table keeps its direction
+    QVERIFY(db->tableDef("acteur").index("nbfilms")->fields.front().descending);
+    db->execute("DROP INDEX nbfilms on [acteur]", {}, Dao::FailOnError);
+    QVERIFY(!db->tableDef("acteur").index("nbfilms"));
+    db->execute("CREATE TABLE stars (id TEXT(1), lib TEXT(25))");
+    db->execute("INSERT into stars (id,lib) VALUES('0','Aucun intérêt')");
+    db->execute("DROP TABLE stars");
+    QVERIFY(!db->hasTable("stars"));
+    // an indexed column is not dropped
+    QVERIFY_THROWS_EXCEPTION(cv::Error, db->execute("alter table k7 drop column num_unknown"));
+}
+
+void TestEngine::transactionsRollBack()
+{
+    auto db = makeBase(path("trans.mdb"));
+    db->beginTrans();
+    db->execute("DELETE * FROM [K7]");
+    db->beginTrans();
+    db->execute("UPDATE movie SET vu = '1'");
+    db->rollback();
+    auto inner = db->openRecordset("select count(*) as n from movie where vu = '1'", RecordsetType::Snapshot);
+    QCOMPARE(inner->value("n").toLongLong(), 0LL);
+    db->rollback();
+    auto k7 = db->openRecordset("k7");
+    QCOMPARE(k7->recordCount(), 4L);
+    // a failure inside a transaction leaves the base as it was once rolled back
+    db->beginTrans();
+    try {
+        db->execute("INSERT INTO movie (titre) VALUES ('NEW')", {}, Dao::FailOnError);
+        db->execute("INSERT INTO movie (titre) VALUES ('alien')", {}, Dao::FailOnError);
+        db->commitTrans();
+    } catch (const cv::Error &) {
+        db->rollback();
+    }
+    auto m = db->openRecordset("movie");
+    QCOMPARE(m->recordCount(), 6L);
+}
+
+void TestEngine::compaction()
+{
+    {
+        auto db = makeBase(path("compact.mdb"));
+        db->createQueryDef("titres", "select titre from movie order by titre");
+        db->execute("DELETE FROM movie WHERE titre > 'B'");
+    }
+    QVERIFY_THROWS_EXCEPTION(cv::Error, Dao::CompactDatabase(path("compact.mdb"), path("compact.mdb")));
+    Dao::CompactDatabase(path("compact.mdb"), path("compact2.mdb"));
+    Dao::CompactInPlace(path("compact.mdb"));
+    for (const char *name : {"compact.mdb", "compact2.mdb"}) {
+        auto db = Database::open(path(name));
+        auto rs = db->openRecordset("titres");
+        QCOMPARE(column(*rs, "titre"), (QStringList{"ALIEN"}));
+        QCOMPARE(db->tableDef("movie").field("titre")->size, 50);
+    }
+    QVERIFY(!QFile::exists(path("compact.mdb.compact")));
+}
+
+void TestEngine::badFilesUntouched_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<long>("error");
+    QTest::newRow("text file") << QByteArray("Ceci n'est pas une base\n") << 3343L;
+    QTest::newRow("empty file") << QByteArray() << 3343L;
+    QTest::newRow("truncated base") << QByteArray("truncate") << 3343L;
+    QTest::newRow("missing file") << QByteArray("missing") << 3024L;
+}
+
+void TestEngine::badFilesUntouched()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(long, error);
+    const QString file = path(QStringLiteral("bad_%1.mdb").arg(QTest::currentDataTag()).replace(u' ', u'_'));
+    if (content == "truncate") {
+        {
+            auto db = makeBase(file);
+            db->beginTrans();
+            for (int i = 0; i < 200; ++i)
+                db->execute("INSERT INTO k7 (titre, id) VALUES (?, '1')", {QString(40, QChar(u'a' + i % 26))});
+            db->commitTrans();
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        content = f.read(f.size() / 2);
+        f.close();
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    } else if (content != "missing") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    long got = 0;
+    try {
+        Database::open(file);
+    } catch (const cv::Error &e) {
+        got = e.number();
+    }
+    QCOMPARE(got, error);
+    if (content == "missing") {
+        QVERIFY(!QFile::exists(file));
+    } else {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), content);
+    }
+    QVERIFY(!QFile::exists(Dao::LockFile::pathFor(file)));
+}
+
+void TestEngine::lockFileHeldWhileOpen()
+{
+    const QString file = path("locked.mdb");
+    {
+        auto db = makeBase(file);
+        QVERIFY(QFile::exists(Dao::LockFile::pathFor(file)));
+        QVERIFY_THROWS_EXCEPTION(cv::Error, Database::open(file, Dao::OpenMode::Exclusive));
+    }
+    QVERIFY(!QFile::exists(Dao::LockFile::pathFor(file)));
+    auto ro = Database::open(file, Dao::OpenMode::ReadOnly);
+    QVERIFY(ro->isReadOnly());
+    try {
+        ro->execute("DELETE FROM movie");
+        QFAIL("written");
+    } catch (const cv::Error &e) {
+        QCOMPARE(e.number(), 3027L);
+    }
+}
+
+CV_TEST_MAIN(TestEngine)
+#include "tst_engine.moc"
