@@ -1,0 +1,57 @@
+#include "PageWeb.h"
+
+#include "Basic.h"
+#include "Dialogues.h"
+#include "EnLigne.h"
+#include "Telechargement.h"
+#include "Web.h"
+
+#include <QUrl>
+
+namespace Videotheque {
+
+namespace {
+
+// The fetch of a page's HTML, decoded from UTF-8 or, failing that, Windows-1252.
+Web::Reponse ChargePage(const QString &adresse)
+{
+    return Web::Get(QUrl(adresse), DelaiPageMs);
+}
+
+} // namespace
+
+void ChargePageServeur()
+{
+    const Web::Reponse reponse = ChargePage(UrlWeb);
+    if (!reponse.ok) {
+        ServeurAccessible = false;
+        if (reponse.delaiDepasse)
+            Dialogues::MsgBox(MessageTimeoutPage, Dialogues::vbCritical, QStringLiteral("Cinaria Velta"));
+        return;
+    }
+    LitPageMaj(Web::LitPageHtml(Basic::LitTexte(reponse.corps)).texte);
+}
+
+bool ChargePageRecherche(const QString &adresse)
+{
+    PageWebChargee = false;
+    UrlWeb = adresse;
+    const Web::Reponse reponse = ChargePage(adresse);
+    if (!reponse.ok) {
+        Dialogues::MsgBox(QStringLiteral("Le site Cinaria est actuellement indisponible.\n"
+                                         "Merci de réessayez ultérieurement."),
+                          Dialogues::vbInformation, QStringLiteral("Accès Cinaria"));
+        return false;
+    }
+    LitPageRecherche(Basic::LitTexte(reponse.corps));
+    return PageWebChargee;
+}
+
+void LitPageRecherche(const QString &html)
+{
+    const QString texte = Web::LitPageHtml(html).texte;
+    ChampsPageWeb = (texte.trimmed().isEmpty() ? QStringLiteral("|||") : texte).split(QLatin1Char('|'));
+    PageWebChargee = true;
+}
+
+} // namespace Videotheque

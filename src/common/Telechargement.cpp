@@ -1,0 +1,95 @@
+#include "Telechargement.h"
+
+#include "Basic.h"
+#include "ServicesWeb.h"
+#include "Videotheque.h"
+#include "Web.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace Videotheque {
+
+namespace {
+
+bool Accessible(const QString &adresse)
+{
+    return !adresse.isEmpty() && Web::HoteAccessible(adresse);
+}
+
+} // namespace
+
+bool TelechargeFichier(const QString &adresse, const QString &fichier)
+{
+    return Web::Download(QUrl(adresse), fichier).ok;
+}
+
+QString TelechargeAfficheServeur(QString &nom, const QString &suffixe)
+{
+    if (nom.isEmpty() || nom.compare(AfficheParDefaut, Qt::CaseInsensitive) == 0)
+        return nom;
+    const QString dossier = AffichesDansRepTemp ? RepImagesTemp : RepImages;
+    const QString distant = nom;
+    // A name from the server becomes a local name only when it stays inside the folder.
+    if (!Web::NomFichierSur(distant) || dossier.isEmpty()) {
+        nom.clear();
+        return {};
+    }
+    // The last four characters are the extension with its dot (".jpg"); a shorter name has none.
+    const qsizetype coupe = distant.size() >= 4 ? distant.size() - 4 : distant.size();
+    const QString souche = distant.left(coupe);
+    const QString extension = distant.mid(coupe);
+    QString insere;
+    QString candidat = distant;
+    while (!Basic::TrouveFichier(dossier, candidat).isEmpty()) {
+        insere += suffixe;
+        candidat = souche + insere + extension;
+        if (!Web::NomFichierSur(candidat)) {
+            nom.clear();
+            return {};
+        }
+    }
+    const QUrl adresse(AdresseServeur + QStringLiteral("affiches/") + distant);
+    if (!Web::DownloadDans(adresse, dossier, candidat).ok) {
+        nom.clear();
+        return {};
+    }
+    AfficheTelechargee = true;
+    nom = candidat;
+    return candidat;
+}
+
+bool PingServeur()
+{
+    if (!EnLigneActif) {
+        ServeurAccessible = false;
+        return false;
+    }
+    return Accessible(AdresseServeur);
+}
+
+bool PingSiteFilms()
+{
+    return Accessible(AdresseSiteFilms);
+}
+
+bool PingAncienSite()
+{
+    return Accessible(AdresseAncienSite);
+}
+
+bool PingSiteJaquettes()
+{
+    SiteJaquettesAccessible = false;
+    SiteJaquettesAccessible = Accessible(AdresseSiteJaquettes);
+    return SiteJaquettesAccessible;
+}
+
+bool PingTMDB()
+{
+    TMDBAccessible = false;
+    TMDBAccessible = Accessible(AdresseTMDB);
+    return TMDBAccessible;
+}
+
+} // namespace Videotheque

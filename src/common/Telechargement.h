@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+// File downloads and reachability tests: every web feature of the main program goes through
+// them. A download never comes from a cache, is bounded in time and succeeds only on an HTTP
+// success status; a reachability test is a TCP connection to the host's web port, and a test
+// that cannot be made counts as "not reachable".
+namespace Videotheque {
+
+// Online features on for this run; while false the maker's server is never asked anything.
+inline bool EnLigneActif = true;
+// The maker's server answered (its pages were loaded).
+inline bool ServeurAccessible = false;
+// The cover-picture site and the film database site answered their last test.
+inline bool SiteJaquettesAccessible = false;
+inline bool TMDBAccessible = false;
+// A poster was downloaded from the maker's server for the film being entered.
+inline bool AfficheTelechargee = false;
+// Downloaded posters go to RepImagesTemp (ending with a separator) instead of RepImages.
+inline bool AffichesDansRepTemp = false;
+inline QString RepImagesTemp;
+// The address of the web request being made.
+inline QString UrlWeb;
+
+// The program's own picture for a film without poster: never downloaded.
+inline const QString AfficheParDefaut = QStringLiteral("movet.bmp");
+
+// Downloads the address into the file (full path; the file is replaced only by a complete
+// answer with a success status). True when the file was written.
+bool TelechargeFichier(const QString &adresse, const QString &fichier);
+
+// Downloads the poster `nom` of the maker's poster folder into the posters' folder under a
+// free name: while the name is taken there, `suffixe` is inserted once more before its
+// extension. Returns the name used and writes it into `nom`; when nothing could be saved
+// (refused name, failed download) both are the empty text. An empty name and "movet.bmp" come
+// back unchanged and nothing is downloaded.
+QString TelechargeAfficheServeur(QString &nom, const QString &suffixe);
+
+// The reachability tests of the five endpoints.
+bool PingServeur();       // false at once (ServeurAccessible cleared) when EnLigneActif is off
+bool PingSiteFilms();
+bool PingAncienSite();
+bool PingSiteJaquettes(); // keeps its answer in SiteJaquettesAccessible
+bool PingTMDB();          // keeps its answer in TMDBAccessible
+
+} // namespace Videotheque
