@@ -299,6 +299,11 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString &source, Record
     return rs;
 }
 
+std::unique_ptr<Recordset> Database::openRecordset(const QString &source, const Params &params)
+{
+    return openRecordset(source, RecordsetType::Default, params);
+}
+
 std::vector<TableDef> Database::tableDefs() const
 {
     if (m_mdb) {

@@ -83,10 +83,7 @@ public:
     std::unique_ptr<Recordset> openRecordset(const QString &source,
                                              RecordsetType type = RecordsetType::Default,
                                              const Params &params = {});
-    std::unique_ptr<Recordset> openRecordset(const QString &source, const Params &params)
-    {
-        return openRecordset(source, RecordsetType::Default, params);
-    }
+    std::unique_ptr<Recordset> openRecordset(const QString &source, const Params &params);
 
     // TableDefs: user tables only, in creation order.
     std::vector<TableDef> tableDefs() const;

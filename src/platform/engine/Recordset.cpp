@@ -59,9 +59,20 @@ Recordset::Recordset(Database *db, RecordsetType type, QString source)
 
 Recordset::~Recordset() { close(); }
 
+detail::Stmt &Recordset::cached(const QString &sql) const
+{
+    auto &st = m_statements[sql];
+    if (!st)
+        st = std::make_unique<Stmt>(m_db->handle(), sql);
+    else
+        st->reset();
+    return *st;
+}
+
 void Recordset::close()
 {
     releaseCursor();
+    m_statements.clear();
     m_open = false;
     m_rows.clear();
     m_window.clear();
@@ -364,11 +375,13 @@ std::vector<Recordset::Row> Recordset::tableQuery(const QString &where, const Pa
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     sql += orderBy(forward) + QStringLiteral(" LIMIT %1").arg(limit);
-    Stmt st(m_db->handle(), sql);
+    Stmt &st = cached(sql);
     st.bindAll(binds);
     std::vector<Row> out;
+    out.reserve(size_t(limit));
     while (st.step())
         out.push_back(readRow(st.get(), 1));
+    st.reset();
     return out;
 }
 
@@ -454,11 +467,13 @@ std::vector<Recordset::Row> Recordset::tableAfter(const std::vector<KeyPart> &ke
 
 std::optional<Recordset::Row> Recordset::tableLoad(qint64 rowid) const
 {
-    Stmt st(m_db->handle(), tableSelect() + QStringLiteral(" WHERE rowid = ?"));
+    Stmt &st = cached(tableSelect() + QStringLiteral(" WHERE rowid = ?"));
     st.bind(1, cv::Value(rowid));
-    if (!st.step())
-        return std::nullopt;
-    return readRow(st.get(), 1);
+    std::optional<Row> row;
+    if (st.step())
+        row = readRow(st.get(), 1);
+    st.reset();
+    return row;
 }
 
 void Recordset::tableSetWindow(std::vector<Row> rows, bool forward)
@@ -540,15 +555,16 @@ void Recordset::refreshRow(size_t pos)
     Row &r = m_rows[pos];
     if (!m_hasRowid || r.generation == m_db->generation() || r.deleted)
         return;
-    Stmt st(m_db->handle(), m_refreshSql);
+    Stmt &st = cached(m_refreshSql);
     const int extra = st.parameterCount() - 1;
     for (int i = 0; i < extra && i < int(m_params.size()); ++i)
         st.bind(i + 1, m_params[size_t(i)]);
     st.bind(st.parameterCount(), cv::Value(r.rowid));
-    if (st.step()) {
-        Row fresh = readRow(st.get(), 1);
-        r.values = std::move(fresh.values);
-    } else {
+    const bool found = st.step();
+    if (found)
+        r.values = readRow(st.get(), 1).values;
+    st.reset();
+    if (!found) {
         Stmt exists(m_db->handle(), QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoteIdent(m_baseTable)));
         exists.bind(1, cv::Value(r.rowid));
         r.deleted = !exists.step();
@@ -971,11 +987,12 @@ void Recordset::update()
             QStringList sets;
             for (int i = 0; i < names.size(); ++i)
                 sets << names[i] + QStringLiteral(" = ") + param(i + 1);
-            Stmt st(m_db->handle(), QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
-                                        .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1)));
+            Stmt &st = cached(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
+                                  .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1)));
             values.push_back(cv::Value(rowid));
             st.bindAll(values);
             st.step();
+            st.reset();
         }
     } else {
         QString sql;
@@ -987,9 +1004,10 @@ void Recordset::update()
                 marks << param(i + 1);
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(table), names.join(u','), marks.join(u','));
         }
-        Stmt st(m_db->handle(), sql);
+        Stmt &st = cached(sql);
         st.bindAll(values);
         st.step();
+        st.reset();
         rowid = sqlite3_last_insert_rowid(m_db->handle());
     }
     m_lastModified = rowid;

@@ -6,11 +6,16 @@
 #include <QString>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
+
+namespace Dao::detail {
+class Stmt;
+}
 
 namespace Dao {
 
@@ -156,6 +161,9 @@ private:
     void refreshRow(size_t pos);
     bool queryGo(long from, int direction); // first live row from `from` going that way
     void find(const QString &criteria, const Params &params, long from, int direction);
+
+    detail::Stmt &cached(const QString &sql) const; // prepared once per recordset, reset for reuse
+    mutable std::map<QString, std::unique_ptr<detail::Stmt>> m_statements;
 
     Database *m_db;
     RecordsetType m_type;
