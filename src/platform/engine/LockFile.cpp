@@ -1,7 +1,7 @@
 #include "LockFile.h"
 
 #include "Basic.h"
-#include "Error.h"
+#include "JetErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,10 +115,10 @@ bool sameFile(int fd, const QByteArray &nativePath)
 
 [[noreturn]] void throwInUse(const QString &basePath)
 {
-    throw cv::Error(3045, QStringLiteral("Impossible d'utiliser '%1' ; fichier déjà utilisé.")
-                              .arg(QDir::toNativeSeparators(basePath)));
+    throw jetError(Err::DejaUtilise, QDir::toNativeSeparators(basePath));
 }
 
+// Names the exclusive holder: its entry is the only live one.
 [[noreturn]] void throwExclusive(int fd)
 {
     QString computer;
@@ -130,18 +130,13 @@ bool sameFile(int fd, const QByteArray &nativePath)
             break;
         }
     }
-    throw cv::Error(3356, QStringLiteral("Vous avez tenté d'ouvrir une base de données déjà ouverte en mode "
-                                         "exclusif par l'utilisateur '%1' sur l'ordinateur '%2'. Réessayez "
-                                         "lorsque la base de données sera disponible.")
-                              .arg(user, computer));
+    throw jetError(Err::ExclusifParAutre,
+                   QStringLiteral("utilisateur '%1' sur l'ordinateur '%2'").arg(user, computer));
 }
 
 [[noreturn]] void throwCannotCreate(const QString &ldbPath)
 {
-    throw cv::Error(3051, QStringLiteral("Le moteur de base de données ne peut pas ouvrir le fichier '%1'. Il "
-                                         "est déjà ouvert en mode exclusif par un autre utilisateur, ou vous "
-                                         "devez avoir l'autorisation d'afficher et d'écrire ses données.")
-                              .arg(QDir::toNativeSeparators(ldbPath)));
+    throw jetError(Err::OuvertExclusif, QDir::toNativeSeparators(ldbPath));
 }
 
 } // namespace

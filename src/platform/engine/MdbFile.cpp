@@ -1,7 +1,7 @@
 #include "MdbFile.h"
 
 #include "Basic.h"
-#include "Error.h"
+#include "JetErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,6 @@
 
 #include <mdbtools.h>
 
-#include <cstring>
 
 namespace Dao {
 
@@ -24,16 +23,12 @@ constexpr int kRowOffsetMask = 0x1fff;
 
 [[noreturn]] void throwNotJet(const QString &path)
 {
-    throw cv::Error(3343, QStringLiteral("Format de base de données '%1' non reconnu.")
-                              .arg(QDir::toNativeSeparators(path)));
+    throw jetError(Err::FormatNonReconnu, QDir::toNativeSeparators(path));
 }
 
 [[noreturn]] void throwNoTable(const QString &table)
 {
-    throw cv::Error(3078, QStringLiteral("Le moteur de base de données ne peut pas trouver la table ou la requête "
-                                         "source '%1'. Assurez-vous qu'elle existe et qu'elle est correctement "
-                                         "orthographiée.")
-                              .arg(table));
+    throw jetError(Err::TableIntrouvable, table);
 }
 
 struct HandleCloser
@@ -52,7 +47,7 @@ using Table = std::unique_ptr<MdbTableDef, TableCloser>;
 Handle openHandle(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        throw cv::Error(3024, QStringLiteral("Fichier '%1' introuvable.").arg(QDir::toNativeSeparators(path)));
+        throw jetError(Err::FichierIntrouvable, QDir::toNativeSeparators(path));
     if (!MdbFile::isJetFile(path))
         throwNotJet(path);
     Handle mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
@@ -218,15 +213,18 @@ int MdbCursor::columnIndex(const QString &name) const
 cv::Value MdbCursor::value(int column) const
 {
     if (column < 0 || column >= d->columns.size())
-        throw cv::Error(3265, QStringLiteral("Élément non trouvé dans cette collection."));
+        throw jetError(Err::ElementIntrouvable, QString::number(column));
     if (d->row.isEmpty())
-        throw cv::Error(3021, QStringLiteral("Aucun enregistrement en cours."));
+        throw jetError(Err::AucunEnregistrement);
     return d->row[column];
 }
 
 cv::Value MdbCursor::value(const QString &name) const
 {
-    return value(columnIndex(name));
+    const int column = columnIndex(name);
+    if (column < 0)
+        throw jetError(Err::ElementIntrouvable, name);
+    return value(column);
 }
 
 // ---- MdbFile ----
