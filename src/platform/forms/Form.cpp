@@ -12,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -558,11 +559,25 @@ int Form::showModal()
         return QDialog::Rejected;
     QPointer<Form> opener = s_active != this ? s_active : m_opener;
     m_opener = opener;
-    setModal(true);
-    const int result = exec();
+    // A loop of our own rather than exec(): a window may unload itself while it is being
+    // shown (in its Load or Activate), and then there is nothing to wait for.
+    setWindowModality(Qt::ApplicationModal);
+    setResult(QDialog::Rejected);
+    QPointer<Form> guard(this);
+    show();
+    if (guard && isVisible()) {
+        QEventLoop loop;
+        m_modalLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        if (!guard)
+            return QDialog::Rejected;
+        m_modalLoop = nullptr;
+    }
+    setWindowModality(Qt::NonModal);
+    const int result = this->result();
     // The opener becomes the active window again and hears of it, as each time a modal
     // editor closes.
-    if (opener && opener->isVisible() && opener->isLoaded())
+    if (opener && opener != s_active && opener->isVisible() && opener->isLoaded())
         opener->fireActivate();
     return result;
 }
@@ -599,6 +614,13 @@ bool Form::unload(UnloadMode mode)
     if (s_active == this)
         s_active = nullptr;
     return true;
+}
+
+void Form::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (!visible && m_modalLoop)
+        m_modalLoop->exit();
 }
 
 void Form::fireActivate()
@@ -712,8 +734,9 @@ bool Form::event(QEvent *e)
 {
     // Switching between two of the program's windows activates the one brought forward;
     // the activation after a modal window is told by showModal itself.
+    QWidget *modal = QApplication::activeModalWidget();
     if (e->type() == QEvent::WindowActivate && s_active != this && m_loaded && isVisible() &&
-        !QApplication::activeModalWidget())
+        (!modal || modal == this))
         fireActivate();
     return QDialog::event(e);
 }
@@ -737,14 +760,13 @@ bool Form::eventFilter(QObject *watched, QEvent *e)
         return code == 0;
     }
     if (t == QEvent::Wheel && m_wheelHook) {
-        // A turn the control ignores goes on to its parents: tell the window once.
-        static QPointer<QWidget> lastTarget;
-        static const QEvent *lastEvent = nullptr;
-        if (e == lastEvent && lastTarget && lastTarget != w && w->isAncestorOf(lastTarget))
-            return false;
-        lastEvent = e;
-        lastTarget = w;
+        // A scroll area hands the same turn on to its scroll bar, and a turn a control
+        // ignores goes on to its parents: tell the window once per turn.
         auto *we = static_cast<QWheelEvent *>(e);
+        if (e == m_lastWheel && we->timestamp() == m_lastWheelTime)
+            return false;
+        m_lastWheel = e;
+        m_lastWheelTime = we->timestamp();
         const QPoint g = we->globalPosition().toPoint();
         return MouseWheel(we->buttons(), we->angleDelta().y(), g.x(), g.y());
     }

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+class QEventLoop;
+
 #include <functional>
 #include <vector>
 
@@ -132,6 +134,7 @@ protected:
         return false;
     }
 
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -161,6 +164,9 @@ private:
     bool m_wheelHook = false;
     bool m_appFilter = false;
     QPointer<Form> m_opener;
+    QEventLoop *m_modalLoop = nullptr;
+    const QEvent *m_lastWheel = nullptr;
+    quint64 m_lastWheelTime = 0;
 };
 
 } // namespace Forms

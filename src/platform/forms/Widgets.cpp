@@ -529,16 +529,19 @@ void GradientBar::paintEvent(QPaintEvent *)
         return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
-    p.setPen(m_captionColour);
     constexpr int Margin = 10;
+    QRect box = rect().adjusted(Margin, 0, -Margin, 0);
     if (upright) {
         // Written upwards from the bottom, as the caption of the original's bars.
         p.translate(0, height());
         p.rotate(-90);
-        p.drawText(QRect(Margin, 0, height() - 2 * Margin, width()), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
-    } else {
-        p.drawText(rect().adjusted(Margin, 0, -Margin, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+        box = QRect(Margin, 0, height() - 2 * Margin, width());
     }
+    // A soft shadow keeps a light caption readable over the light end of the shading.
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    p.setPen(m_captionColour);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }
 
 // GradientFrame -----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDateTime>
 #include <QDrag>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -222,6 +223,10 @@ void sendWheel(QWidget *target, int rotation, QPoint globalPos)
     const QPoint local = target->mapFromGlobal(globalPos);
     QWheelEvent ev(local, globalPos, QPoint(), QPoint(0, rotation), Qt::NoButton, Qt::NoModifier,
                    Qt::NoScrollPhase, false);
+    // Each turn carries a time of its own, as the system's do, so that it is told apart.
+    static quint64 lastStamp = 0;
+    lastStamp = std::max(lastStamp + 1, quint64(QDateTime::currentMSecsSinceEpoch()));
+    ev.setTimestamp(lastStamp);
     QApplication::sendEvent(target, &ev);
 }
 

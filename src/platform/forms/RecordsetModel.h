@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "Recordset.h"
+
+namespace Forms {
+
+// A table model over an engine recordset, for the data-bound lists and grids: chosen fields
+// as columns, records read in batches as the view scrolls (a large recordset is never read
+// at once), and, when asked, edits written back through Edit/Update.
+//
+// The model walks a recordset of its own (give it a clone when another part of the program
+// keeps a position on the original).
+class RecordsetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // Records read per fetch: a screenful of rows many times over, small enough to answer at
+    // once on a 100,000-film base.
+    static constexpr int BatchSize = 256;
+
+    RecordsetModel(std::unique_ptr<Dao::Recordset> recordset, const QStringList &fields,
+                   QObject *parent = nullptr);
+    ~RecordsetModel() override;
+
+    // Column headers (default: the field names).
+    void setHeaders(const QStringList &headers);
+    // Cells may be edited; each change is written at once (Edit, assign, Update).
+    void setEditable(bool on) { m_editable = on; }
+    bool isEditable() const { return m_editable; }
+
+    // Forgets the rows read and starts again from the first record.
+    void reload();
+    Dao::Bookmark bookmark(int row) const;
+    // The row of a record already read, or -1.
+    int rowOfBookmark(Dao::Bookmark b) const;
+    // Reads on until the record is reached; -1 when the recordset does not hold it.
+    int findBookmark(Dao::Bookmark b);
+    QStringList fields() const { return m_fields; }
+    Dao::Recordset &recordset() { return *m_rs; }
+    // French description of the last refused edit.
+    QString lastError() const { return m_lastError; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex &parent = {}) const override;
+    void fetchMore(const QModelIndex &parent = {}) override;
+
+private:
+    struct Row
+    {
+        Dao::Bookmark bookmark;
+        std::vector<cv::Value> values;
+    };
+    Row readCurrent();
+
+    std::unique_ptr<Dao::Recordset> m_rs;
+    QStringList m_fields;
+    QStringList m_headers;
+    std::vector<Row> m_rows;
+    bool m_atEnd = false;
+    bool m_editable = false;
+    QString m_lastError;
+};
+
+} // namespace Forms

@@ -1,0 +1,769 @@
+#include "Ctl.h"
+#include "Form.h"
+#include "FormRunner.h"
+#include "Forms.h"
+#include "LcdDisplay.h"
+#include "Pictures.h"
+#include "TestMain.h"
+#include "Timer.h"
+#include "Widgets.h"
+#include "WindowServices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+using namespace Forms;
+
+namespace {
+
+// A window of the shape the program's windows take: a row per control, arrays listed out
+// of order on purpose.
+const ControlSpec SampleControls[] = {
+    {Kind::Label, "lblTitle", -1, 240, 105, 1500, 255, "Titre", {"Arial", 9.75, true}, {.tag = "titre"}},
+    {Kind::Label, "lpays", 2, 600, 900, 900, 255, "Italie"},
+    {Kind::Label, "lpays", 0, 600, 300, 900, 255, "France"},
+    {Kind::Label, "lpays", 1, 600, 600, 900, 255, "Espagne"},
+    {Kind::TextBox, "txtNom", -1, 9555, 1155, 1110, 330, "Nom"},
+    {Kind::CommandButton, "cmdOk", -1, 300, 2000, 1200, 375, "Ok", {}, {.tabIndex = 1}},
+    {Kind::CommandButton, "cmdAnnuler", -1, 1600, 2000, 1200, 375, "Annuler", {}, {.tabIndex = 0, .style = Style::Cancel}},
+    {Kind::Frame, "Frame1", -1, 3000, 300, 3000, 1500, "Options"},
+    {Kind::OptionButton, "Option1", 0, 150, 300, 1500, 255, "Un", {}, {.container = "Frame1", .value = 1}},
+    {Kind::OptionButton, "Option1", 1, 150, 600, 1500, 255, "Deux", {}, {.container = "Frame1"}},
+    {Kind::Timer, "Timer1", -1, 0, 0, 0, 0, nullptr, {}, {.enabled = false, .interval = 10}},
+    {Kind::Timer, "Timer3", -1, 0, 0, 0, 0, nullptr, {}, {.style = Style::OneShot, .interval = 20}},
+    {Kind::ListBox, "List1", -1, 300, 2600, 2400, 900},
+};
+const FormSpec SampleSpec{"frmEssai", "Essai", 7200, 4200};
+
+// Records the window's life in a log, and can refuse its close.
+class LoggingForm : public Form
+{
+public:
+    explicit LoggingForm(const char *name = "frmEssai", QWidget *parent = nullptr)
+        : Form(FormSpec{name, "Essai", 7200, 4200}, SampleControls, parent)
+    {
+    }
+    QStringList log;
+    bool refuseQuery = false;
+    bool refuseUnload = false;
+    QString argument;
+    UnloadMode lastMode = UnloadMode::Code;
+    std::function<void()> onActivate;
+
+    int ChargeFrm(const QString &arg)
+    {
+        return showModalWith([&] { argument = arg; });
+    }
+
+protected:
+    void Form_Load() override { log << QStringLiteral("Load"); }
+    void Form_Activate() override
+    {
+        log << QStringLiteral("Activate");
+        if (onActivate)
+            onActivate();
+    }
+    void Form_QueryUnload(bool &cancel, UnloadMode mode) override
+    {
+        log << QStringLiteral("QueryUnload");
+        lastMode = mode;
+        cancel = refuseQuery;
+    }
+    void Form_Unload(bool &cancel) override
+    {
+        log << QStringLiteral("Unload");
+        cancel = refuseUnload;
+    }
+};
+
+class PreviewForm : public LoggingForm
+{
+public:
+    PreviewForm() { setKeyPreview(true); }
+    QString seen;
+
+protected:
+    void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers) override
+    {
+        seen += QChar(keyCode);
+        if (keyCode == Qt::Key_X)
+            keyCode = 0;
+    }
+};
+
+class WheelForm : public LoggingForm
+{
+public:
+    WheelForm() { setWheelHook(true); }
+    QList<int> rotations;
+    bool keep = false;
+
+protected:
+    bool MouseWheel(Qt::MouseButtons, int rotation, int, int) override
+    {
+        rotations << rotation;
+        return keep;
+    }
+};
+
+} // namespace
+
+class TestForms : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void controlLookup_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("objectName");
+        QTest::newRow("name as written") << "lblTitle" << -1 << "lblTitle";
+        QTest::newRow("name in another case") << "LBLTITLE" << -1 << "lblTitle";
+        QTest::newRow("array member") << "lpays" << 2 << "lpays_2";
+        QTest::newRow("array member in another case") << "LPays" << 0 << "lpays_0";
+        QTest::newRow("array without an index") << "lpays" << -1 << "";
+        QTest::newRow("index past the array") << "lpays" << 3 << "";
+        QTest::newRow("single control given an index") << "lblTitle" << 0 << "";
+        QTest::newRow("control inside a frame") << "option1" << 1 << "Option1_1";
+        QTest::newRow("unknown name") << "lblNothing" << -1 << "";
+    }
+    void controlLookup()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QString, objectName);
+        LoggingForm f;
+        QObject *o = f.object(name, index);
+        QCOMPARE(o ? o->objectName() : QString(), objectName);
+    }
+
+    void controlArrayInIndexOrder()
+    {
+        LoggingForm f;
+        const QList<QWidget *> pays = f.controlArray(u"LPAYS");
+        QCOMPARE(pays.size(), 3);
+        QStringList captions;
+        for (QWidget *w : pays)
+            captions << text(w);
+        QCOMPARE(captions, (QStringList{"France", "Espagne", "Italie"}));
+        QCOMPARE(controlIndex(pays.at(2)), 2);
+        QCOMPARE(controlName(pays.at(2)), QStringLiteral("lpays"));
+        // A member loaded at run time takes the place of the first one unless told otherwise.
+        QObject *added = f.addControl({Kind::Label, "lpays", 3, 0, 0, 0, 0, "Suisse"});
+        QCOMPARE(f.controlArray(u"lpays").size(), 4);
+        QCOMPARE(top(qobject_cast<QWidget *>(added)), 300);
+        f.removeControl(u"LPAYS", 3);
+        QVERIFY(!f.control(u"lpays", 3));
+    }
+
+    void containerAndProperties()
+    {
+        LoggingForm f;
+        QWidget *opt = f.control(u"Option1", 0);
+        QCOMPARE(opt->parentWidget(), f.control(u"Frame1"));
+        QCOMPARE(left(opt), 150);
+        QCOMPARE(tag(f.control(u"lblTitle")), QStringLiteral("titre"));
+        QVERIFY(qobject_cast<QAbstractButton *>(opt)->isChecked());
+        // The tab order follows the rows' tab indexes, not the table's order.
+        QCOMPARE(f.control(u"cmdAnnuler")->nextInFocusChain(), f.control(u"cmdOk"));
+        QCOMPARE(f.control(u"lblTitle")->font().pixelSize(), 13); // 9.75 points at 96 dpi
+        QVERIFY(f.control(u"lblTitle")->font().bold());
+    }
+
+    void twipsRoundTrip_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("back");
+        QTest::newRow("one pixel") << 15 << 1 << 15;
+        QTest::newRow("just under half a pixel") << 7 << 0 << 0;
+        QTest::newRow("half a pixel rounds up") << 8 << 1 << 15;
+        QTest::newRow("start menu button left") << 9555 << 637 << 9555;
+        QTest::newRow("not a whole pixel") << 9560 << 637 << 9555;
+        QTest::newRow("negative") << -300 << -20 << -300;
+        QTest::newRow("zero") << 0 << 0 << 0;
+    }
+    void twipsRoundTrip()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QFETCH(int, back);
+        QCOMPARE(toPixels(twips), pixels);
+        QWidget parent;
+        QWidget w(&parent);
+        move(&w, twips, twips, 1500, 600);
+        QCOMPARE(w.pos(), QPoint(pixels, pixels));
+        QCOMPARE(left(&w), back);
+        QCOMPARE(top(&w), back);
+        QCOMPARE(width(&w), 1500);
+        QCOMPARE(height(&w), 600);
+        setWidth(&w, twips);
+        QCOMPARE(w.width(), std::max(0, pixels));
+    }
+
+    void windowSizeFromTwips()
+    {
+        Form f(FormSpec{"frmMnu1", nullptr, 10950, 7920}, {});
+        QCOMPARE(f.size(), QSize(730, 528));
+        QCOMPARE(width(&f), 10950);
+        QVERIFY(f.isFrameless());
+    }
+
+    void textOfEveryKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("label") << int(Kind::Label);
+        QTest::newRow("text box") << int(Kind::TextBox);
+        QTest::newRow("multi-line text box") << -int(Kind::TextBox);
+        QTest::newRow("command button") << int(Kind::CommandButton);
+        QTest::newRow("check box") << int(Kind::CheckBox);
+        QTest::newRow("frame") << int(Kind::Frame);
+        QTest::newRow("editable combo box") << int(Kind::ComboBox);
+        QTest::newRow("rich text box") << int(Kind::RichTextBox);
+        QTest::newRow("3-D panel") << int(Kind::Panel3D);
+        QTest::newRow("gradient bar") << int(Kind::GradientBar);
+        QTest::newRow("gradient frame") << int(Kind::GradientFrame);
+        QTest::newRow("picture button") << int(Kind::PictureButton);
+        QTest::newRow("progress bar") << int(Kind::ProgressBar);
+        QTest::newRow("ribbon") << int(Kind::Ribbon);
+    }
+    void textOfEveryKind()
+    {
+        QFETCH(int, kind);
+        const ControlSpec row{Kind(std::abs(kind)), "ctl", -1, 0, 0, 1500, 600, "avant", {},
+                              {.style = kind < 0 ? unsigned(Style::MultiLine) : 0u}};
+        Form f(SampleSpec, std::span(&row, 1));
+        QObject *c = f.object(u"CTL");
+        QVERIFY(c);
+        QCOMPARE(text(c), QStringLiteral("avant"));
+        setText(c, QStringLiteral("Été « après »"));
+        QCOMPARE(text(c), QStringLiteral("Été « après »"));
+        setTag(c, QStringLiteral("7"));
+        QCOMPARE(tag(c), QStringLiteral("7"));
+        auto *w = qobject_cast<QWidget *>(c);
+        setVisible(w, false);
+        QVERIFY(!isVisible(w));
+        setEnabled(c, false);
+        QVERIFY(!isEnabled(c));
+    }
+
+    void listAndComboText()
+    {
+        const ControlSpec rows[] = {{Kind::ListBox, "lst", -1, 0, 0, 1500, 1500},
+                                    {Kind::ComboBox, "cbo", -1, 0, 1600, 1500, 300, nullptr, {}, {.style = Style::DropDownList}}};
+        Form f(SampleSpec, rows);
+        auto *l = f.ctl<QListWidget>(u"lst");
+        l->addItems({"un", "deux"});
+        setText(l, QStringLiteral("deux"));
+        QCOMPARE(l->currentRow(), 1);
+        QCOMPARE(text(l), QStringLiteral("deux"));
+        auto *c = f.ctl<QComboBox>(u"cbo");
+        c->addItems({"K7", "DVD"});
+        setText(c, QStringLiteral("DVD"));
+        QCOMPARE(c->currentIndex(), 1);
+        setText(c, QStringLiteral("absent")); // a list only offers its items
+        QCOMPARE(text(c), QStringLiteral("DVD"));
+    }
+
+    void modalEntryAndActivationOrder()
+    {
+        LoggingForm menu("frmMnu1");
+        LoggingForm child("frmTip");
+        menu.showModeless();
+        QTRY_VERIFY(menu.log.contains("Activate"));
+        menu.log.clear();
+        QCOMPARE(Form::activeForm(), &menu);
+
+        cvtest::FormRunner::whenModal([&](QWidget *w) {
+            QCOMPARE(w, &child);
+            QVERIFY(child.isLoaded());
+            QCOMPARE(child.argument, QStringLiteral("12"));
+            QVERIFY(child.unload(UnloadMode::Code));
+        });
+        child.ChargeFrm(QStringLiteral("12"));
+        QCOMPARE(child.log, (QStringList{"Load", "Activate", "QueryUnload", "Unload"}));
+        QCOMPARE(child.lastMode, UnloadMode::Code);
+        QVERIFY(!child.isLoaded());
+        QVERIFY(!child.isVisible());
+        QCoreApplication::processEvents();
+        // The menu hears that it is active again, once.
+        QCOMPARE(menu.log, QStringList{"Activate"});
+        QCOMPARE(Form::activeForm(), &menu);
+
+        // A second opening loads the window again.
+        child.log.clear();
+        cvtest::FormRunner::whenModal([&](QWidget *) { child.close(); });
+        child.ChargeFrm(QStringLiteral("13"));
+        QCOMPARE(child.log, (QStringList{"Load", "Activate", "QueryUnload", "Unload"}));
+        QCOMPARE(child.lastMode, UnloadMode::ControlMenu);
+        QCoreApplication::processEvents();
+        QCOMPARE(menu.log, (QStringList{"Activate", "Activate"}));
+        menu.unload();
+    }
+
+    void nestedModalReactivatesEachOpener()
+    {
+        LoggingForm menu("frmMnu1"), editor("Form2"), chooser("frmChoix");
+        menu.showModeless();
+        editor.onActivate = [&] {
+            if (editor.log.count("Activate") == 1) {
+                cvtest::FormRunner::whenModal([&](QWidget *) { chooser.unload(); });
+                chooser.showModal();
+                editor.unload();
+            }
+        };
+        menu.log.clear();
+        editor.showModal();
+        QCoreApplication::processEvents();
+        QCOMPARE(editor.log, (QStringList{"Load", "Activate", "Activate", "QueryUnload", "Unload"}));
+        QCOMPARE(menu.log, QStringList{"Activate"});
+        menu.unload();
+    }
+
+    void refusedClose_data()
+    {
+        QTest::addColumn<bool>("refuseQuery");
+        QTest::addColumn<bool>("refuseUnload");
+        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("refused by the close request") << true << false << QStringList{"QueryUnload"} << false;
+        QTest::newRow("refused by the unload") << false << true << QStringList{"QueryUnload", "Unload"} << false;
+        QTest::newRow("accepted") << false << false << QStringList{"QueryUnload", "Unload"} << true;
+    }
+    void refusedClose()
+    {
+        QFETCH(bool, refuseQuery);
+        QFETCH(bool, refuseUnload);
+        QFETCH(QStringList, log);
+        QFETCH(bool, closed);
+        LoggingForm f;
+        f.showModeless();
+        f.refuseQuery = refuseQuery;
+        f.refuseUnload = refuseUnload;
+        f.log.clear();
+        QCOMPARE(f.close(), closed);
+        QCOMPARE(f.log, log);
+        QCOMPARE(f.isVisible(), !closed);
+        QCOMPARE(f.isLoaded(), !closed);
+        QCOMPARE(f.lastMode, UnloadMode::ControlMenu);
+        if (!closed) {
+            f.refuseQuery = f.refuseUnload = false;
+            QVERIFY(f.unload());
+            QVERIFY(!f.isVisible());
+        }
+    }
+
+    void refusedCloseKeepsModalLoopRunning()
+    {
+        LoggingForm f;
+        f.refuseQuery = true;
+        int attempts = 0;
+        cvtest::FormRunner::whenModal([&](QWidget *) {
+            QVERIFY(!f.close());
+            ++attempts;
+            QVERIFY(f.isVisible());
+            f.refuseQuery = false;
+            QVERIFY(f.close());
+        });
+        f.showModal();
+        QCOMPARE(attempts, 1);
+        QVERIFY(!f.isVisible());
+    }
+
+    void escapeOnlyPressesCancel()
+    {
+        LoggingForm f;
+        cvtest::FormRunner run(&f);
+        QSignalSpy cancel(f.ctl<QPushButton>(u"cmdAnnuler"), &QPushButton::clicked);
+        run.key("txtNom", Qt::Key_Escape);
+        QCOMPARE(cancel.count(), 1);
+        QVERIFY(f.isVisible());
+
+        // Without a Cancel button Escape does nothing at all.
+        const ControlSpec row{Kind::TextBox, "txt", -1, 0, 0, 1500, 300};
+        Form bare(SampleSpec, std::span(&row, 1));
+        cvtest::FormRunner run2(&bare);
+        run2.key("txt", Qt::Key_Escape);
+        QVERIFY(bare.isVisible());
+    }
+
+    void keyPreviewSeesKeysFirst()
+    {
+        PreviewForm f;
+        cvtest::FormRunner run(&f);
+        run.type("txtNom", QStringLiteral("axb"));
+        QCOMPARE(f.seen, QStringLiteral("AXB"));
+        QCOMPARE(f.ctl<QLineEdit>(u"txtNom")->text(), QStringLiteral("Nomab"));
+    }
+
+    void timers()
+    {
+        LoggingForm f;
+        Timer *periodic = f.timer(u"TIMER1");
+        Timer *once = f.timer(u"timer3");
+        QVERIFY(periodic && once);
+        int ticks = 0, shots = 0;
+        f.onTimer(u"Timer1", [&] { ++ticks; });
+        f.onTimer(u"Timer3", [&] { ++shots; });
+        // Nothing runs before the window is loaded.
+        QVERIFY(!once->isRunning());
+        f.load();
+        QVERIFY(once->isRunning());
+        QVERIFY(!periodic->isRunning()); // disabled at design
+        periodic->setEnabled(true);
+        QTRY_VERIFY(ticks >= 3);
+        QTRY_COMPARE(shots, 1);
+        QVERIFY(!once->isEnabled());
+        QTest::qWait(60);
+        QCOMPARE(shots, 1);
+        // An interval of -1 stops a timer, as the timer objects' stop does.
+        periodic->setInterval(-1);
+        QVERIFY(!periodic->isRunning());
+        periodic->setInterval(10);
+        QVERIFY(periodic->isRunning());
+        f.unload();
+        QVERIFY(!periodic->isRunning());
+        const int after = ticks;
+        QTest::qWait(50);
+        QCOMPARE(ticks, after);
+    }
+
+    void clicksOnArraysTellTheIndex()
+    {
+        LoggingForm f;
+        cvtest::FormRunner run(&f);
+        QList<int> clicked;
+        f.onClick(u"lpays", [&](int i) { clicked << i; });
+        f.onClick(u"cmdOk", [&](int i) { clicked << i; });
+        run.click("lpays", 2);
+        run.click("LPAYS", 0);
+        run.click("cmdOk");
+        QCOMPARE(clicked, (QList<int>{2, 0, -1}));
+    }
+
+    void lcdRendersText()
+    {
+        LcdDisplay lcd;
+        lcd.setColumns(4);
+        lcd.setDotSize(3);
+        lcd.setAutoSize(true);
+        QCOMPARE(lcd.size(), QSize((4 * 6 + 1) * 3, 9 * 3));
+        lcd.setLitColour(QColor(255, 0, 0));
+        lcd.setUnlitColour(QColor(128, 0, 0));
+        lcd.setText(1, QStringLiteral("A1"), LcdDisplay::TextAlign::Right);
+        QCOMPARE(lcd.visibleText(), QStringLiteral("  A1"));
+        // 'A' in the third cell: top row .###. from dot column 13.
+        const QString topRow = [&] {
+            QString s;
+            for (int c = 13; c < 18; ++c)
+                s += lcd.dotLit(1, c) ? QLatin1Char('#') : QLatin1Char('.');
+            return s;
+        }();
+        QCOMPARE(topRow, QStringLiteral(".###."));
+        QVERIFY(!lcd.dotLit(1, 1)); // a blank cell lights nothing
+
+        const QImage img = lcd.grab().toImage();
+        auto dotCentre = [](int row, int col) { return QPoint(col * 3 + 1, row * 3 + 1); };
+        QCOMPARE(QColor(img.pixel(dotCentre(1, 14))), QColor(255, 0, 0));
+        QCOMPARE(QColor(img.pixel(dotCentre(1, 13))), QColor(128, 0, 0));
+        lcd.setBacklight(false);
+        const QImage dark = lcd.grab().toImage();
+        QVERIFY(QColor(dark.pixel(dotCentre(1, 14))).red() < 200);
+
+        // Width follows the columns, as the film counter's display does.
+        lcd.setColumns(6);
+        QCOMPARE(lcd.width(), (6 * 6 + 1) * 3);
+    }
+
+    void lcdGlyphsOfFrenchText()
+    {
+        QVERIFY(std::equal(lcdGlyph(u'Ê'), lcdGlyph(u'Ê') + 7, lcdGlyph(u'E')));
+        QVERIFY(!std::equal(lcdGlyph(u'é'), lcdGlyph(u'é') + 7, lcdGlyph(u'e')));
+        QVERIFY(std::equal(lcdGlyph(u'ñ') + 2, lcdGlyph(u'ñ') + 7, lcdGlyph(u'n') + 2));
+        QVERIFY(std::equal(lcdGlyph(QChar(0x4E2D)), lcdGlyph(QChar(0x4E2D)) + 7, lcdGlyph(u'?')));
+    }
+
+    void lcdTicker()
+    {
+        LcdDisplay lcd;
+        lcd.setColumns(3);
+        lcd.startTicker(1, QStringLiteral("ABCD"), 1000, 1);
+        QVERIFY(lcd.tickerRunning());
+        QCOMPARE(lcd.visibleText(), QStringLiteral("ABC"));
+        lcd.stepTicker();
+        QCOMPARE(lcd.visibleText(), QStringLiteral("BCD"));
+        lcd.stepTicker();
+        QCOMPARE(lcd.visibleText(), QStringLiteral("CDA")); // the text wraps round
+        lcd.stepTicker();
+        lcd.stepTicker();
+        // One pass made: back at the start and stopped.
+        QCOMPARE(lcd.visibleText(), QStringLiteral("ABC"));
+        QVERIFY(!lcd.tickerRunning());
+
+        lcd.startTicker(1, QStringLiteral("XY"), 1000, -1);
+        for (int i = 0; i < 10; ++i)
+            lcd.stepTicker();
+        QVERIFY(lcd.tickerRunning()); // endless
+        lcd.setText(1, QStringLiteral("42"));
+        QVERIFY(!lcd.tickerRunning());
+        QCOMPARE(lcd.visibleText(), QStringLiteral("42 "));
+    }
+
+    void tilesIncludeTheFarEdges()
+    {
+        const QList<QPoint> tiles = tilePositions(QSize(300, 160), QSize(100, 80));
+        QCOMPARE(tiles.size(), 12);
+        QCOMPARE(tiles.first(), QPoint(0, 0));
+        QCOMPARE(tiles.at(1), QPoint(0, 80)); // column by column
+        QCOMPARE(tiles.last(), QPoint(300, 160));
+        QVERIFY(tilePositions(QSize(300, 160), QSize(0, 80)).isEmpty());
+        QVERIFY(tilePositions(QSize(300, 160), QSize(100, 0)).isEmpty());
+    }
+
+    void roundedCornersFollowTheSize()
+    {
+        const QRegion r = roundedRegion(640, 480, 24);
+        QVERIFY(!r.contains(QPoint(0, 0)));
+        QVERIFY(!r.contains(QPoint(639, 479)));
+        QVERIFY(r.contains(QPoint(12, 0)));
+        QVERIFY(r.contains(QPoint(320, 240)));
+        QVERIFY(r.contains(QPoint(0, 12)));
+        Form f(SampleSpec, {});
+        cvtest::FormRunner run(&f); // a hidden window hears of its new size only when shown
+        setRoundedCorners(&f, 70);
+        QCOMPARE(roundedCorners(&f), 70);
+        f.resize(300, 200);
+        QVERIFY(f.mask().contains(QPoint(150, 199)));
+        QVERIFY(!f.mask().contains(QPoint(1, 1)));
+        QVERIFY(!f.mask().contains(QPoint(299, 199)));
+        setRoundedCorners(&f, 0);
+        QVERIFY(f.mask().isEmpty());
+    }
+
+    void dragByPicture()
+    {
+        const ControlSpec row{Kind::Image, "imgTitleMain", -1, 285, 0, 3000, 450, nullptr, {}, {.picture = "imgTitleMain", .style = Style::Stretch}};
+        Form f(SampleSpec, std::span(&row, 1));
+        cvtest::FormRunner run(&f);
+        QWidget *handle = f.control(u"imgtitlemain");
+        makeDragHandle(handle);
+        f.move(100, 100);
+        const QPoint start = f.pos();
+        auto send = [&](QEvent::Type t, QPoint local, Qt::MouseButtons buttons) {
+            QMouseEvent e(t, local, handle->mapToGlobal(local), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          buttons, Qt::NoModifier);
+            QApplication::sendEvent(handle, &e);
+        };
+        send(QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+        send(QEvent::MouseMove, QPoint(40, 30), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, QPoint(40, 30), Qt::NoButton);
+        QCOMPARE(f.pos(), start + QPoint(30, 20));
+    }
+
+    void wheelHookHearsEachTurnOnce()
+    {
+        WheelForm f;
+        cvtest::FormRunner run(&f);
+        auto *list = f.ctl<QListWidget>(u"List1");
+        for (int i = 0; i < 200; ++i)
+            list->addItem(QString::number(i));
+        QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0); // the view lays its items out later
+        const QPoint over = list->mapToGlobal(list->rect().center());
+        sendWheel(list, -120, over);
+        QCOMPARE(f.rotations, QList<int>{-120});
+        QVERIFY(list->verticalScrollBar()->value() > 0);
+        // Kept by the window: the list does not scroll.
+        f.keep = true;
+        list->verticalScrollBar()->setValue(0);
+        sendWheel(list, -120, over);
+        QCOMPARE(f.rotations, (QList<int>{-120, -120}));
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QVERIFY(pointInWidget(list, list->mapToGlobal(QPoint(list->width(), list->height()))));
+        QVERIFY(!pointInWidget(list, list->mapToGlobal(QPoint(list->width() + 1, 0))));
+    }
+
+    void textDropReachesTarget()
+    {
+        QLabel target;
+        QString got;
+        makeTextDropTarget(&target, [&](const QString &t, QPoint) { got = t; });
+        QMimeData mime;
+        mime.setText(QStringLiteral("Les Enfants du paradis"));
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &drop);
+        QCOMPARE(got, QStringLiteral("Les Enfants du paradis"));
+    }
+
+    void pictureStoreAndIcons()
+    {
+        QCOMPARE(Pays().picture(QStringLiteral("IMGTITLELEFT")).size(), QSize(19, 30));
+        QCOMPARE(Pays().picture(QStringLiteral("imgTitleRightRed")).size(), QSize(19, 30));
+        QCOMPARE(Pays().picture(QStringLiteral("imgtitleclose")).size(), QSize(13, 13));
+        for (const char *n : {"imgTitleMain", "imgTitleCloseRed", "imgTitleMinimize", "imgTitleMaxRestore", "imgTitleHelp"})
+            QVERIFY2(Pays().contains(QString::fromLatin1(n)), n);
+        QVERIFY(Pays().picture(QStringLiteral("Image19"), 1).isNull());
+        Pays().set(QStringLiteral("Image19"), Artwork::unknownFlag(), 1);
+        QVERIFY(!Pays().picture(QStringLiteral("IMAGE19"), 1).isNull());
+        QVERIFY(Pays().picture(QStringLiteral("Image19")).isNull()); // the index is part of the name
+
+        QTemporaryDir dir;
+        QPixmap fr(20, 14);
+        fr.fill(Qt::blue);
+        QVERIFY(fr.save(dir.filePath(QStringLiteral("FR.png"))));
+        IconStore icons;
+        icons.addFolder(dir.path());
+        QCOMPARE(icons.icon(QStringLiteral("fr")).size(), QSize(20, 14));
+        QCOMPARE(icons.icon(QStringLiteral("inc")).size(), QSize(24, 16));
+        QVERIFY(!icons.contains(QStringLiteral("zz")));
+        QCOMPARE(icons.icon(QStringLiteral("zz")).toImage(), icons.fallback().toImage());
+    }
+
+    void stringTable()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("textes.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("# textes\n101=Fiche du film\n102=Deux lignes\\nici\nsans numéro\n103=a=b\n");
+        f.close();
+        StringTable t;
+        QVERIFY(t.load(f.fileName()));
+        QCOMPARE(t.text(101), QStringLiteral("Fiche du film"));
+        QCOMPARE(t.text(102), QStringLiteral("Deux lignes\nici"));
+        QCOMPARE(t.text(103), QStringLiteral("a=b"));
+        QCOMPARE(t.text(999), QString());
+        QVERIFY(!t.load(dir.filePath(QStringLiteral("absent.txt"))));
+    }
+
+    void panelGaugeAndRibbons()
+    {
+        Panel3D gauge;
+        gauge.setFloodType(Panel3D::Flood::LeftToRight);
+        gauge.setFloodPercent(140);
+        QCOMPARE(gauge.floodPercent(), 100);
+        gauge.setFloodPercent(-5);
+        QCOMPARE(gauge.floodPercent(), 0);
+
+        QWidget box;
+        Ribbon red(&box), green(&box), alone(&box);
+        red.setGroupNumber(1);
+        green.setGroupNumber(1);
+        red.click();
+        QVERIFY(red.value());
+        green.click();
+        QVERIFY(green.value());
+        QVERIFY(!red.value()); // options of one group
+        green.click();
+        QVERIFY(green.value()); // an option stays down
+        alone.click();
+        alone.click();
+        QVERIFY(!alone.value()); // group 0 toggles
+        QVERIFY(green.value());
+    }
+
+    void progressText()
+    {
+        TextProgressBar bar;
+        bar.setRange(0, 200);
+        bar.setValue(50);
+        QCOMPARE(bar.displayText(), QStringLiteral("25 %"));
+        bar.setValue(500);
+        QCOMPARE(bar.value(), 200);
+        bar.setText(QStringLiteral("Copie de la base"));
+        QCOMPARE(bar.displayText(), QStringLiteral("Copie de la base"));
+        bar.setRange(5, 5);
+        bar.setText({});
+        QCOMPARE(bar.displayText(), QStringLiteral("0 %"));
+    }
+
+    void preparePlatform_data()
+    {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("X11 at hand") << QByteArray() << QByteArray(":0") << QByteArray("xcb");
+        QTest::newRow("explicit choice kept") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland");
+        QTest::newRow("no X display") << QByteArray() << QByteArray() << QByteArray();
+    }
+    void preparePlatform()
+    {
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, expected);
+        const QByteArray savedPlatform = qgetenv("QT_QPA_PLATFORM");
+        const QByteArray savedDisplay = qgetenv("DISPLAY");
+        const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+        qunsetenv("QT_QPA_PLATFORM");
+        if (!platform.isEmpty())
+            qputenv("QT_QPA_PLATFORM", platform);
+        qputenv("DISPLAY", display);
+        Forms::preparePlatform();
+        const QByteArray got = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", savedPlatform);
+        if (hadDisplay)
+            qputenv("DISPLAY", savedDisplay);
+        else
+            qunsetenv("DISPLAY");
+        if (expected == "xcb" && QLibraryInfo::path(QLibraryInfo::PluginsPath).isEmpty())
+            QSKIP("no plugin folder");
+        QCOMPARE(got, expected);
+    }
+
+    void fontSubstitutes_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("free");
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+        QTest::newRow("Verdana, any case") << "verdana" << "DejaVu Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("unknown face kept") << "Comic Neue" << "Comic Neue";
+    }
+    void fontSubstitutes()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, free);
+        QCOMPARE(substituteFace(face), free);
+        QCOMPARE(designFont(face, 8.25).pixelSize(), 11);
+    }
+
+    void framedSampleScreenshot();
+};
+
+#include "SampleWindow.h"
+
+void TestForms::framedSampleScreenshot()
+{
+    SampleWindow w;
+    cvtest::FormRunner run(&w);
+    const QImage shot = run.grab();
+    QVERIFY(run.saveScreenshot(QStringLiteral("/tmp/forms-sample.png")));
+    QCOMPARE(shot.size(), w.size());
+    // The rounded corner is cut away; the title bar is the dark band; the face is grey.
+    QCOMPARE(qAlpha(shot.pixel(0, 0)), 0);
+    const QColor bar(shot.pixel(w.width() / 2, 20));
+    QVERIFY2(bar.blue() > bar.red(), qPrintable(bar.name()));
+    QCOMPARE(QColor(shot.pixel(w.width() - 40, w.height() - 100)), QColor(207, 207, 207));
+    // The caption is written over the bar in white.
+    const QRect caption = w.control(u"lblTitle")->geometry();
+    bool white = false;
+    for (int x = caption.left(); x < caption.right() && !white; ++x)
+        for (int y = caption.top(); y < caption.bottom() && !white; ++y)
+            white = QColor(shot.pixel(x, y)) == QColor(Qt::white);
+    QVERIFY(white);
+}
+
+CV_TEST_MAIN(TestForms)
+#include "tst_forms.moc"
