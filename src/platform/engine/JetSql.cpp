@@ -463,6 +463,21 @@ public:
         return fields;
     }
 
+    // CONSTRAINT name PRIMARY KEY (cols) | CONSTRAINT name UNIQUE (cols), after CONSTRAINT.
+    IndexDef constraint()
+    {
+        IndexDef ix;
+        ix.name = name();
+        ix.primary = accept("primary");
+        if (ix.primary)
+            expect("key");
+        else
+            expect("unique");
+        ix.unique = true;
+        ix.fields = indexFields();
+        return ix;
+    }
+
     std::vector<IndexDef> m_inlineIndexes;
 
 private:
@@ -493,16 +508,7 @@ Statement parseDdl(const std::vector<Token> &tk, const QString &sql)
             r.expectType(T::LParen);
             do {
                 if (r.accept("constraint")) {
-                    IndexDef ix;
-                    ix.name = r.name();
-                    ix.primary = r.accept("primary");
-                    if (ix.primary)
-                        r.expect("key");
-                    else
-                        r.expect("unique");
-                    ix.unique = true;
-                    ix.fields = r.indexFields();
-                    st.indexes.push_back(ix);
+                    st.indexes.push_back(r.constraint());
                 } else {
                     st.fields.push_back(r.column());
                 }
@@ -535,17 +541,8 @@ Statement parseDdl(const std::vector<Token> &tk, const QString &sql)
         st.table = r.name();
         if (r.accept("add")) {
             if (r.accept("constraint")) {
-                IndexDef ix;
-                ix.name = r.name();
-                ix.primary = r.accept("primary");
-                if (ix.primary)
-                    r.expect("key");
-                else
-                    r.expect("unique");
-                ix.unique = true;
-                ix.fields = r.indexFields();
                 st.kind = Kind::CreateIndex;
-                st.indexes.push_back(ix);
+                st.indexes.push_back(r.constraint());
             } else {
                 r.accept("column");
                 st.kind = Kind::AddColumn;

@@ -1,4 +1,5 @@
 #include "Engine.h"
+#include "JetFile.h"
 #include "JetSql.h"
 #include "JetText.h"
 #include "LockFile.h"
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void badFilesUntouched_data();
     void badFilesUntouched();
     void lockFileHeldWhileOpen();
+    void realAccessFileReadOnly();
 };
 
 void TestEngine::dialect_data()
@@ -567,6 +569,32 @@ void TestEngine::lockFileHeldWhileOpen()
     } catch (const cv::Error &e) {
         QCOMPARE(e.number(), 3027L);
     }
+}
+
+void TestEngine::realAccessFileReadOnly()
+{
+    using T = cvtest::JetFile::Type;
+    cvtest::JetFile jet;
+    jet.addTable("movie", {{"titre", T::Text, 50}, {"coulnb", T::Boolean, 0}},
+                 {{QString("ALIEN"), false}, {QString("ÉTÉ"), true}});
+    const QString file = path("real.mdb");
+    QVERIFY(jet.write(file));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    {
+        auto db = Database::open(file);
+        QVERIFY(db->isForeign() && db->isReadOnly());
+        QCOMPARE(db->tableDef("MOVIE").field("titre")->size, 50);
+        auto rs = db->openRecordset("Movie");
+        QCOMPARE(column(*rs, "TITRE"), (QStringList{"ALIEN", "ÉTÉ"}));
+        rs->moveFirst();
+        QVERIFY_THROWS_EXCEPTION(cv::Error, rs->edit());
+        QVERIFY_THROWS_EXCEPTION(cv::Error, db->execute("DELETE FROM movie"));
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
 }
 
 CV_TEST_MAIN(TestEngine)
