@@ -1,0 +1,263 @@
+#include "Bornes.h"
+#include "Videotheque.h"
+
+#include "BaseBuilder.h"
+#include "Ctl.h"
+#include "Form.h"
+#include "TestMain.h"
+
+#include <QCheckBox>
+
+#include <memory>
+
+#include <vector>
+
+using namespace Videotheque;
+
+namespace {
+
+// The range boxes and switch boxes of the search window, as the routine reaches them.
+std::vector<Forms::ControlSpec> controlesRecherche()
+{
+    std::vector<Forms::ControlSpec> c;
+    for (int i = 0; i < 14; ++i)
+        c.push_back({Forms::Kind::TextBox, "Text1", i, 0, i * 300, 1200, 285});
+    int y = 0;
+    for (const char *nom : {"NumDVD", "NUMDVDBR", "NUMDVDHD", "NumK7", "NumCDV"}) {
+        c.push_back({Forms::Kind::TextBox, nom, 0, 1500, y, 600, 285});
+        c.push_back({Forms::Kind::TextBox, nom, 1, 2200, y, 600, 285});
+        y += 300;
+    }
+    y = 0;
+    for (const char *nom : {"DVD", "DVDBR", "DVDHD", "K7", "CDV", "FilmsDivX"}) {
+        Forms::ControlSpec s{Forms::Kind::CheckBox, nom, -1, 3000, y, 1500, 285, nom};
+        s.props.value = 1;
+        c.push_back(s);
+        y += 300;
+    }
+    return c;
+}
+
+class Fenetre : public Forms::Form
+{
+public:
+    explicit Fenetre(const char *classe)
+        : Forms::Form(Forms::FormSpec{classe, "Recherche", 6000, 5000}, table())
+    {
+    }
+
+private:
+    static Forms::ControlTable table()
+    {
+        static const std::vector<Forms::ControlSpec> t = controlesRecherche();
+        return t;
+    }
+};
+
+QString texte(Forms::Form &f, const char *nom, int index)
+{
+    return Forms::text(f.control(QString::fromLatin1(nom), index));
+}
+
+QString tag(Forms::Form &f, const char *nom, int index)
+{
+    return Forms::tag(f.control(QString::fromLatin1(nom), index));
+}
+
+} // namespace
+
+class TestBornes : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<cvtest::BaseBuilder> m_base;
+
+    void film(const QString &titre, const QString &dtajout, const QString &dtmodif = {})
+    {
+        m_base->film(titre, {{QStringLiteral("dtajout"), dtajout}, {QStringLiteral("dtmodif"), dtmodif}});
+    }
+
+    void support(const QString &titre, const QString &id, const QString &colonne, int numero,
+                 const QString &dtajout = {}, const cvtest::Champs &autres = {})
+    {
+        cvtest::Champs champs{{colonne, numero}, {QStringLiteral("dtajout"), dtajout}};
+        champs.insert(champs.end(), autres.begin(), autres.end());
+        m_base->k7(titre, id, 0, champs);
+    }
+
+    // The rows are in: the routine may read the base.
+    void ouvre()
+    {
+        m_base->ferme();
+        BaseFilms = Dao::Database::open(m_base->chemin());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_base = std::make_unique<cvtest::BaseBuilder>(cvtest::DossierDonnees() + QStringLiteral("BDD_Bornes.mdb"));
+    }
+
+    void cleanup()
+    {
+        BaseFilms.reset();
+        m_base.reset();
+        NumBluRaySepares = false;
+        NumDVDHDSepares = false;
+    }
+
+    void numerosDVD()
+    {
+        support(QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("numdvd"), 0);
+        for (int n = 1; n <= 57; ++n)
+            support(QStringLiteral("F%1").arg(n), QStringLiteral("5"), QStringLiteral("numdvd"), n);
+        support(QStringLiteral("B"), QStringLiteral("7"), QStringLiteral("numdvd"), 80);
+        ouvre();
+        Fenetre f("frmrecherche");
+        BornesRecherche(f, 3);
+        QCOMPARE(texte(f, "NumDVD", 0), QStringLiteral("0"));
+        QCOMPARE(texte(f, "NumDVD", 1), QStringLiteral("57"));
+        QCOMPARE(tag(f, "NumDVD", 0), QStringLiteral("0"));
+        QCOMPARE(tag(f, "NumDVD", 1), QStringLiteral("57"));
+        QVERIFY(f.ctl<QCheckBox>(u"DVD")->isChecked());
+    }
+
+    void bluRaySelonLaSerie_data()
+    {
+        QTest::addColumn<bool>("separes");
+        QTest::addColumn<QString>("bas");
+        QTest::addColumn<QString>("haut");
+        QTest::newRow("numbered with the DVDs") << false << "3" << "40";
+        QTest::newRow("own series") << true << "1" << "2";
+    }
+
+    void bluRaySelonLaSerie()
+    {
+        QFETCH(bool, separes);
+        QFETCH(QString, bas);
+        QFETCH(QString, haut);
+        // Each row carries both numbers; the series in use says which one counts.
+        const QString bluRay = QStringLiteral("7"), dvd = QStringLiteral("numdvd"), br = QStringLiteral("numdvdbr");
+        support(QStringLiteral("A"), bluRay, dvd, 40, {}, {{br, 2}});
+        support(QStringLiteral("B"), bluRay, dvd, 3, {}, {{br, 1}});
+        NumBluRaySepares = separes;
+        ouvre();
+        Fenetre f("frmrecherche");
+        BornesRecherche(f, 5);
+        QCOMPARE(texte(f, "NUMDVDBR", 0), bas);
+        QCOMPARE(texte(f, "NUMDVDBR", 1), haut);
+    }
+
+    // A kind the collection lacks is switched off as the user would: its click handler runs.
+    void genreAbsent_data()
+    {
+        QTest::addColumn<int>("critere");
+        QTest::addColumn<QString>("interrupteur");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<int>("bas");
+        QTest::newRow("blu-ray numbers") << 5 << "DVDBR" << "NUMDVDBR" << 0;
+        QTest::newRow("blu-ray dates") << 6 << "DVDBR" << "Text1" << 4;
+        QTest::newRow("DVD HD numbers") << 7 << "DVDHD" << "NUMDVDHD" << 0;
+        QTest::newRow("tape numbers") << 9 << "K7" << "NumK7" << 0;
+        QTest::newRow("video CD dates") << 12 << "CDV" << "Text1" << 10;
+        QTest::newRow("video file dates") << 13 << "FilmsDivX" << "Text1" << 12;
+    }
+
+    void genreAbsent()
+    {
+        QFETCH(int, critere);
+        QFETCH(QString, interrupteur);
+        QFETCH(QString, boite);
+        QFETCH(int, bas);
+        support(QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("numdvd"), 1, QStringLiteral("1000000000"));
+        ouvre();
+        Fenetre f("frmrecherche");
+        int clics = 0;
+        bool cocheAuClic = true;
+        f.onClick(interrupteur, [&](int) {
+            ++clics;
+            cocheAuClic = f.ctl<QCheckBox>(interrupteur)->isChecked();
+        });
+        Forms::setText(f.control(boite, bas), QStringLiteral("12"));
+        Forms::setText(f.control(boite, bas + 1), QStringLiteral("34"));
+        BornesRecherche(f, short(critere));
+        auto *c = f.ctl<QCheckBox>(interrupteur);
+        QVERIFY(!c->isChecked());
+        QVERIFY(!c->isEnabled());
+        QCOMPARE(clics, 1);
+        QVERIFY(!cocheAuClic);
+        QCOMPARE(Forms::text(f.control(boite, bas)), QString());
+        QCOMPARE(Forms::text(f.control(boite, bas + 1)), QString());
+        QCOMPARE(Forms::tag(f.control(boite, bas)), QString());
+    }
+
+    void dates_data()
+    {
+        QTest::addColumn<int>("critere");
+        QTest::addColumn<int>("bas");
+        QTest::addColumn<QString>("premiere");
+        QTest::addColumn<QString>("derniere");
+        QTest::newRow("films added") << 1 << 0 << "01/01/1980" << "09/09/2001";
+        QTest::newRow("films changed") << 2 << 0 << "02/01/1970" << "09/09/2001";
+        QTest::newRow("DVD added") << 4 << 2 << "01/01/1980" << "09/09/2001";
+    }
+
+    // Times are compared as numbers: a 9-digit time comes before a 10-digit one.
+    void dates()
+    {
+        QFETCH(int, critere);
+        QFETCH(int, bas);
+        QFETCH(QString, premiere);
+        QFETCH(QString, derniere);
+        film(QStringLiteral("A"), QStringLiteral("315532800"), QStringLiteral("1000000000"));
+        film(QStringLiteral("B"), QStringLiteral("0"), QStringLiteral("86400"));
+        film(QStringLiteral("C"), QStringLiteral("1000000000 s"), QString()); // its leading number counts
+        support(QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("numdvd"), 1, QStringLiteral("315532800"));
+        support(QStringLiteral("B"), QStringLiteral("5"), QStringLiteral("numdvd"), 2, QStringLiteral("1000000000"));
+        ouvre();
+        Fenetre f("frmrecherche");
+        BornesRecherche(f, short(critere));
+        QCOMPARE(texte(f, "Text1", bas), premiere);
+        QCOMPARE(texte(f, "Text1", bas + 1), derniere);
+        QCOMPARE(tag(f, "Text1", bas + 1), derniere);
+    }
+
+    void datesAbsentesGardentLesBoites()
+    {
+        film(QStringLiteral("A"), QString());
+        ouvre();
+        Fenetre f("frmrecherche");
+        Forms::setText(f.control(u"Text1", 0), QStringLiteral("01/01/1980"));
+        Forms::setText(f.control(u"Text1", 1), QStringLiteral("31/12/2014"));
+        BornesRecherche(f, 1);
+        QCOMPARE(texte(f, "Text1", 0), QStringLiteral("01/01/1980"));
+        QCOMPARE(texte(f, "Text1", 1), QStringLiteral("31/12/2014"));
+        QCOMPARE(tag(f, "Text1", 0), QStringLiteral("01/01/1980"));
+        QCOMPARE(tag(f, "Text1", 1), QStringLiteral("31/12/2014"));
+    }
+
+    void sansEffet_data()
+    {
+        QTest::addColumn<QByteArray>("classe");
+        QTest::addColumn<int>("critere");
+        QTest::newRow("criterion 0") << QByteArray("frmrecherche") << 0;
+        QTest::newRow("criterion 14") << QByteArray("frmrecherche") << 14;
+        QTest::newRow("another window") << QByteArray("Form2") << 3;
+    }
+
+    void sansEffet()
+    {
+        QFETCH(QByteArray, classe);
+        QFETCH(int, critere);
+        support(QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("numdvd"), 7);
+        ouvre();
+        Fenetre f(classe.constData());
+        Forms::setText(f.control(u"NumDVD", 0), QStringLiteral("x"));
+        BornesRecherche(f, short(critere));
+        QCOMPARE(texte(f, "NumDVD", 0), QStringLiteral("x"));
+        QCOMPARE(tag(f, "NumDVD", 0), QString());
+    }
+};
+
+CV_TEST_MAIN(TestBornes)
+#include "tst_bornes.moc"
