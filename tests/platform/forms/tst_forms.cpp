@@ -3,7 +3,9 @@
 #include "FormRunner.h"
 #include "Forms.h"
 #include "LcdDisplay.h"
+#include "Database.h"
 #include "Pictures.h"
+#include "RecordsetModel.h"
 #include "TestMain.h"
 #include "Timer.h"
 #include "Widgets.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableView>
 
 using namespace Forms;
 
@@ -739,8 +742,102 @@ private Q_SLOTS:
         QCOMPARE(designFont(face, 8.25).pixelSize(), 11);
     }
 
+    void recordsetModelReadsInBatches();
+    void recordsetModelEdits_data();
+    void recordsetModelEdits();
     void framedSampleScreenshot();
+
+private:
+    // A base whose movie table holds `films` titles "Film 00000" ... with their years.
+    std::unique_ptr<Dao::Database> filmBase(const QString &name, int films)
+    {
+        auto db = Dao::Database::create(cvtest::homePath() + QLatin1Char('/') + name);
+        Dao::TableDef t;
+        t.name = QStringLiteral("movie");
+        t.fields = {Dao::FieldDef::text(QStringLiteral("titre"), 50), Dao::FieldDef::of(QStringLiteral("annee"), Dao::DataType::Long)};
+        t.indexes = {Dao::IndexDef{QStringLiteral("titre"), {{QStringLiteral("titre")}}, false, false}};
+        db->createTable(t);
+        db->beginTrans();
+        for (int i = 0; i < films; ++i)
+            db->execute(QStringLiteral("INSERT INTO movie (titre, annee) VALUES (?, ?)"),
+                        {QStringLiteral("Film %1").arg(i, 5, 10, QLatin1Char('0')), 1900 + i % 120});
+        db->commitTrans();
+        return db;
+    }
 };
+
+void TestForms::recordsetModelReadsInBatches()
+{
+    constexpr int Films = 5000;
+    auto db = filmBase(QStringLiteral("lots.mdb"), Films);
+    auto rs = db->openRecordset(QStringLiteral("movie"));
+    rs->setIndex(QStringLiteral("titre"));
+    RecordsetModel model(std::move(rs), {QStringLiteral("titre"), QStringLiteral("annee")});
+    model.setHeaders({QStringLiteral("Titre"), QStringLiteral("Année")});
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(model.canFetchMore());
+
+    // A view asks for what it shows, not for the whole table.
+    QTableView view;
+    view.setModel(&model);
+    view.resize(400, 300);
+    cvtest::FormRunner run(&view);
+    QTRY_VERIFY(model.rowCount() > 0);
+    QVERIFY(model.rowCount() < Films);
+    QCOMPARE(model.rowCount() % RecordsetModel::BatchSize, 0);
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Film 00000"));
+    QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("1901"));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Année"));
+
+    // Reading on reaches the last record, in index order, each once.
+    while (model.canFetchMore())
+        model.fetchMore();
+    QCOMPARE(model.rowCount(), Films);
+    QCOMPARE(model.data(model.index(Films - 1, 0)).toString(), QStringLiteral("Film 04999"));
+    const Dao::Bookmark last = model.bookmark(Films - 1);
+    model.reload();
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.findBookmark(last), Films - 1);
+}
+
+void TestForms::recordsetModelEdits_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("new year") << 1 << QVariant(1945) << true << "1945";
+    QTest::newRow("new title") << 0 << QVariant(QStringLiteral("Les Visiteurs du soir")) << true << "Les Visiteurs du soir";
+    QTest::newRow("title too long") << 0 << QVariant(QString(51, u'x')) << false << "Film 00002";
+    QTest::newRow("year that is no number") << 1 << QVariant(QStringLiteral("mille")) << false << "1902";
+}
+
+void TestForms::recordsetModelEdits()
+{
+    QFETCH(int, column);
+    QFETCH(QVariant, value);
+    QFETCH(bool, accepted);
+    QFETCH(QString, shown);
+    auto db = filmBase(QStringLiteral("edit%1.mdb").arg(QTest::currentDataTag()).remove(u' '), 10);
+    RecordsetModel model(db->openRecordset(QStringLiteral("SELECT titre, annee FROM movie ORDER BY titre")),
+                         {QStringLiteral("titre"), QStringLiteral("annee")});
+    model.fetchMore();
+    const QModelIndex cell = model.index(2, column);
+    QVERIFY(!model.setData(cell, value)); // read-only unless asked
+    model.setEditable(true);
+    QVERIFY(model.flags(cell) & Qt::ItemIsEditable);
+    QSignalSpy changed(&model, &RecordsetModel::dataChanged);
+    QCOMPARE(model.setData(cell, value), accepted);
+    QCOMPARE(model.lastError().isEmpty(), accepted);
+    QCOMPARE(changed.count(), accepted ? 1 : 0);
+    QCOMPARE(model.data(cell).toString(), shown);
+    // What the base holds agrees with what the model shows.
+    auto check = db->openRecordset(QStringLiteral("SELECT titre, annee FROM movie ORDER BY titre"), Dao::RecordsetType::Snapshot);
+    bool found = false;
+    for (check->moveFirst(); !check->eof(); check->moveNext())
+        found = found || check->value(column == 0 ? QStringLiteral("titre") : QStringLiteral("annee")).toString() == shown;
+    QVERIFY(found);
+}
 
 #include "SampleWindow.h"
 
