@@ -59,6 +59,12 @@ void branche(Forms::Form *fenetre)
 
 void habille(Forms::Form *fenetre, bool aide, bool agrandir, bool reduire, bool rouge)
 {
+    // Every framed window's table declares these; a window without them is a design slip.
+    for (const char16_t *nom : {u"imgTitleLeft", u"imgTitleMain", u"imgTitleRight", u"imgTitleClose", u"lblTitle"}) {
+        if (!fenetre->control(nom))
+            qWarning("NewFen: %s has no control %s", qPrintable(fenetre->className()),
+                     qPrintable(QString::fromUtf16(nom)));
+    }
     // 2. The title pictures.
     const QString suffixe = rouge ? QStringLiteral("Red") : QString();
     for (const char *piece : {"imgTitleLeft", "imgTitleRight", "imgTitleMain", "imgTitleClose"}) {

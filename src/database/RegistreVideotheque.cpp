@@ -150,7 +150,6 @@ int OuvreClesOutils(const QString &sousClePropre)
 
 long EcritValeur(const Cle &cle, const QString &nom, const QString &texte)
 {
-    DernierStatut = 0;
     DernierStatut = cle.setValue(nom, texte);
     return DernierStatut;
 }
