@@ -68,11 +68,13 @@ qint16 VerifieImage(const QString &chemin)
 {
     QImageReader lecteur(chemin);
     lecteur.setDecideFormatFromContent(true);
+    // The format is known before the read only: the reader forgets it afterwards.
+    const QByteArray contenu = FormatCanonique(lecteur.format());
     const QImage image = lecteur.read();
     if (image.isNull())
         return ImageIllisible;
     const QByteArray nomme = FormatNomme(chemin);
-    if (!nomme.isEmpty() && FormatCanonique(lecteur.format()) != nomme
+    if (!nomme.isEmpty() && contenu != nomme
         && (!GardeOriginal(chemin) || !Ecrit(image, chemin, nomme)))
         return ImageIllisible;
     return SeCharge(chemin) ? ImageLisible : ImageNonChargee;

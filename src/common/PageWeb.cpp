@@ -10,19 +10,9 @@
 
 namespace Videotheque {
 
-namespace {
-
-// The fetch of a page's HTML, decoded from UTF-8 or, failing that, Windows-1252.
-Web::Reponse ChargePage(const QString &adresse)
+void ChargePageServeur(int delaiMs)
 {
-    return Web::Get(QUrl(adresse), DelaiPageMs);
-}
-
-} // namespace
-
-void ChargePageServeur()
-{
-    const Web::Reponse reponse = ChargePage(UrlWeb);
+    const Web::Reponse reponse = Web::Get(QUrl(UrlWeb), delaiMs);
     if (!reponse.ok) {
         ServeurAccessible = false;
         if (reponse.delaiDepasse)
@@ -32,11 +22,11 @@ void ChargePageServeur()
     LitPageMaj(Web::LitPageHtml(Basic::LitTexte(reponse.corps)).texte);
 }
 
-bool ChargePageRecherche(const QString &adresse)
+bool ChargePageRecherche(const QString &adresse, int delaiMs)
 {
     PageWebChargee = false;
     UrlWeb = adresse;
-    const Web::Reponse reponse = ChargePage(adresse);
+    const Web::Reponse reponse = Web::Get(QUrl(adresse), delaiMs);
     if (!reponse.ok) {
         Dialogues::MsgBox(QStringLiteral("Le site Cinaria est actuellement indisponible.\n"
                                          "Merci de réessayez ultérieurement."),

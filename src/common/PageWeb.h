@@ -32,13 +32,13 @@ inline const QString MessageTimeoutPage = QStringLiteral(
 // Loads UrlWeb for the update check and hands its rendered text to LitPageMaj. A failed load
 // clears ServeurAccessible without a word; a load that runs out of time also shows
 // MessageTimeoutPage, and the program goes on.
-void ChargePageServeur();
+void ChargePageServeur(int delaiMs = DelaiPageMs);
 
 // The film server's page at `adresse`: clears PageWebChargee, fetches the page within
 // DelaiPageMs and reads it (LitPageRecherche). When the server fails or does not answer in
 // time, says "Le site Cinaria est actuellement indisponible." and leaves ChampsPageWeb as it
 // was. Returns PageWebChargee, so that a caller's wait always ends.
-bool ChargePageRecherche(const QString &adresse);
+bool ChargePageRecherche(const QString &adresse, int delaiMs = DelaiPageMs);
 
 // Reads a film server page (its HTML) into ChampsPageWeb and sets PageWebChargee.
 void LitPageRecherche(const QString &html);

@@ -19,9 +19,9 @@ bool Accessible(const QString &adresse)
 
 } // namespace
 
-bool TelechargeFichier(const QString &adresse, const QString &fichier)
+bool TelechargeFichier(const QString &adresse, const QString &fichier, int delaiMs)
 {
-    return Web::Download(QUrl(adresse), fichier).ok;
+    return Web::Download(QUrl(adresse), fichier, delaiMs).ok;
 }
 
 QString TelechargeAfficheServeur(QString &nom, const QString &suffixe)

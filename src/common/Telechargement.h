@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Web.h"
+
 #include <QString>
 
 // File downloads and reachability tests: every web feature of the main program goes through
@@ -28,7 +30,8 @@ inline const QString AfficheParDefaut = QStringLiteral("movet.bmp");
 
 // Downloads the address into the file (full path; the file is replaced only by a complete
 // answer with a success status). True when the file was written.
-bool TelechargeFichier(const QString &adresse, const QString &fichier);
+bool TelechargeFichier(const QString &adresse, const QString &fichier,
+                       int delaiMs = Web::DelaiTelechargementMs);
 
 // Downloads the poster `nom` of the maker's poster folder into the posters' folder under a
 // free name: while the name is taken there, `suffixe` is inserted once more before its
