@@ -148,21 +148,21 @@ Form::~Form()
         s_active = nullptr;
 }
 
-QString Form::key(QStringView name, int index)
+QString Form::key(const Name &name, int index)
 {
-    return name.toString().toLower() + QLatin1Char('|') + QString::number(index);
+    return name.text().toLower() + QLatin1Char('|') + QString::number(index);
 }
 
-QObject *Form::object(QStringView name, int index) const { return m_controls.value(key(name, index)); }
+QObject *Form::object(const Name &name, int index) const { return m_controls.value(key(name, index)); }
 
-QWidget *Form::control(QStringView name, int index) const { return qobject_cast<QWidget *>(object(name, index)); }
+QWidget *Form::control(const Name &name, int index) const { return qobject_cast<QWidget *>(object(name, index)); }
 
-Timer *Form::timer(QStringView name, int index) const { return qobject_cast<Timer *>(object(name, index)); }
+Timer *Form::timer(const Name &name, int index) const { return qobject_cast<Timer *>(object(name, index)); }
 
-QList<int> Form::arrayIndexes(QStringView name) const
+QList<int> Form::arrayIndexes(const Name &name) const
 {
     QList<int> out;
-    const QString lower = name.toString().toLower();
+    const QString lower = name.text().toLower();
     for (QObject *o : m_order) {
         if (controlIndex(o) >= 0 && controlName(o).toLower() == lower)
             out.append(controlIndex(o));
@@ -171,7 +171,7 @@ QList<int> Form::arrayIndexes(QStringView name) const
     return out;
 }
 
-QList<QWidget *> Form::controlArray(QStringView name) const
+QList<QWidget *> Form::controlArray(const Name &name) const
 {
     QList<QWidget *> out;
     for (int i : arrayIndexes(name)) {
@@ -205,7 +205,7 @@ QObject *Form::addControl(const ControlSpec &spec)
     return build(s);
 }
 
-void Form::removeControl(QStringView name, int index)
+void Form::removeControl(const Name &name, int index)
 {
     QObject *o = m_controls.take(key(name, index));
     if (!o)
@@ -516,7 +516,7 @@ void Form::connectClicks(QObject *o, std::function<void(int)> handler, bool dbl)
     }
 }
 
-void Form::onClick(QStringView name, std::function<void(int)> handler)
+void Form::onClick(const Name &name, std::function<void(int)> handler)
 {
     if (QObject *single = object(name))
         connectClicks(single, handler, false);
@@ -524,7 +524,7 @@ void Form::onClick(QStringView name, std::function<void(int)> handler)
         connectClicks(w, handler, false);
 }
 
-void Form::onDoubleClick(QStringView name, std::function<void(int)> handler)
+void Form::onDoubleClick(const Name &name, std::function<void(int)> handler)
 {
     if (QObject *single = object(name))
         connectClicks(single, handler, true);
@@ -532,7 +532,7 @@ void Form::onDoubleClick(QStringView name, std::function<void(int)> handler)
         connectClicks(w, handler, true);
 }
 
-void Form::onTimer(QStringView name, std::function<void()> handler)
+void Form::onTimer(const Name &name, std::function<void()> handler)
 {
     if (Timer *t = timer(name))
         connect(t, &Timer::timeout, this, std::move(handler));

@@ -17,6 +17,21 @@ namespace Forms {
 
 class Timer;
 
+// A control's name as the windows write it: a literal ("lblTitle" or u"lblTitle"), a
+// QString or a view of one.
+class Name
+{
+public:
+    Name(const char *utf8) : m_text(QString::fromUtf8(utf8)) {}
+    Name(const char16_t *utf16) : m_text(QString::fromUtf16(utf16)) {}
+    Name(QStringView s) : m_text(s.toString()) {}
+    Name(const QString &s) : m_text(s) {}
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
 // Why a window is being unloaded, as the close request tells it.
 enum class UnloadMode {
     ControlMenu = 0, // the user closed it (its close button or picture)
@@ -27,6 +42,26 @@ enum class UnloadMode {
 // The base of every window: its controls are built from one table, found again by name
 // without regard to case (array members by name and index), and its life runs through the
 // Load / Activate / QueryUnload / Unload hooks of the window's class.
+//
+//   const Forms::ControlSpec frmTipControls[] = {
+//       // kind, name, index, left, top, width, height (twips), caption, font, properties
+//       {Kind::Label, "lblTitle", -1, 240, 105, 0, 0, nullptr, {"Arial", 9.75, true},
+//        {.fore = qRgb(255, 255, 255), .style = Style::Transparent | Style::AutoSize}},
+//       {Kind::PictureButton, "ButtonEx1", 0, 5400, 4200, 1215, 375, "Ok", {}, {.tooltip = "Ferme la fenêtre"}},
+//       {Kind::Timer, "Timer3", -1, 0, 0, 0, 0, nullptr, {}, {.enabled = false, .interval = 200}},
+//   };
+//   class frmTip : public Forms::Form {
+//   public:
+//       frmTip() : Form({"frmTip", "Astuces", 7500, 5100}, frmTipControls) {
+//           onClick("ButtonEx1", [this](int index) { ButtonEx1_Click(index); });
+//       }
+//       int ChargeFrm(int code) { return showModalWith([&] { m_code = code; }); }
+//   protected:
+//       void Form_Load() override;
+//   };
+//
+// Rows are built in table order; a container comes before what it holds, and a later row
+// lies above an earlier one.
 //
 // Activation: Form_Activate runs when the window is shown and each time a modal window it
 // opened closes, so a window sees what its editors changed.
@@ -42,30 +77,30 @@ public:
 
     // Controls ------------------------------------------------------------------------
     // The control of that name (and index, for an array member); null when there is none.
-    QWidget *control(QStringView name, int index = -1) const;
-    QObject *object(QStringView name, int index = -1) const;
-    template<class T> T *ctl(QStringView name, int index = -1) const
+    QWidget *control(const Name &name, int index = -1) const;
+    QObject *object(const Name &name, int index = -1) const;
+    template<class T> T *ctl(const Name &name, int index = -1) const
     {
         return qobject_cast<T *>(object(name, index));
     }
-    Timer *timer(QStringView name, int index = -1) const;
-    bool hasControl(QStringView name, int index = -1) const { return object(name, index) != nullptr; }
+    Timer *timer(const Name &name, int index = -1) const;
+    bool hasControl(const Name &name, int index = -1) const { return object(name, index) != nullptr; }
     // The members of a control array in the order of their indexes.
-    QList<QWidget *> controlArray(QStringView name) const;
-    QList<int> arrayIndexes(QStringView name) const;
+    QList<QWidget *> controlArray(const Name &name) const;
+    QList<int> arrayIndexes(const Name &name) const;
     // Every control, in the order of the table (added controls last).
     QList<QObject *> controls() const { return m_order; }
     // Adds a control at run time (a new array member, as the original's Load of a control);
     // with no geometry given it takes the place of the array's first member.
     QObject *addControl(const ControlSpec &spec);
     // Removes a control added at run time or built from the table.
-    void removeControl(QStringView name, int index = -1);
+    void removeControl(const Name &name, int index = -1);
 
     // Calls `handler(index)` on a click of the control or of every member of the array.
     // Buttons, pictures, panels and labels all answer.
-    void onClick(QStringView name, std::function<void(int index)> handler);
-    void onDoubleClick(QStringView name, std::function<void(int index)> handler);
-    void onTimer(QStringView name, std::function<void()> handler);
+    void onClick(const Name &name, std::function<void(int index)> handler);
+    void onDoubleClick(const Name &name, std::function<void(int index)> handler);
+    void onTimer(const Name &name, std::function<void()> handler);
 
     // Life -------------------------------------------------------------------------------
     // Runs Form_Load once (again after an unload); showing does it when not done yet.
@@ -151,7 +186,7 @@ private:
     void fireActivate();
     void connectClicks(QObject *o, std::function<void(int)> handler, bool dbl);
     void updateAppFilter();
-    static QString key(QStringView name, int index);
+    static QString key(const Name &name, int index);
 
     QString m_className;
     QFont m_controlFont;

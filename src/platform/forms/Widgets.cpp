@@ -94,7 +94,6 @@ void PictureBox::mousePressEvent(QMouseEvent *e)
 {
     m_pressed = e->button() == Qt::LeftButton;
     Q_EMIT mousePressed(e->button(), e->position().toPoint());
-    e->ignore(); // a window dragged by this picture still sees the press
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *e)

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
+#include <QScreen>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScrollBar>
@@ -148,6 +150,19 @@ private Q_SLOTS:
         LoggingForm f;
         QObject *o = f.object(name, index);
         QCOMPARE(o ? o->objectName() : QString(), objectName);
+    }
+
+    void lookupTakesEveryFormOfName()
+    {
+        LoggingForm f;
+        QWidget *title = f.control("LblTitle");
+        QVERIFY(title);
+        QCOMPARE(f.control(u"lbltitle"), title);
+        QCOMPARE(f.control(QStringLiteral("LBLTITLE")), title);
+        QCOMPARE(f.ctl<QLabel>(QStringView(u"lblTitle")), title);
+        QVERIFY(!f.ctl<QLineEdit>("lblTitle")); // found, but not of that kind
+        QVERIFY(f.hasControl("timer1"));
+        QVERIFY(!f.control("timer1")); // a timer is no widget
     }
 
     void controlArrayInIndexOrder()
@@ -571,6 +586,119 @@ private Q_SLOTS:
         send(QEvent::MouseMove, QPoint(40, 30), Qt::LeftButton);
         send(QEvent::MouseButtonRelease, QPoint(40, 30), Qt::NoButton);
         QCOMPARE(f.pos(), start + QPoint(30, 20));
+    }
+
+    void maximisedWindowIsNotDragged()
+    {
+        const ControlSpec row{Kind::Image, "imgTitleMain", -1, 285, 0, 3000, 450};
+        Form f(SampleSpec, std::span(&row, 1));
+        cvtest::FormRunner run(&f);
+        makeDragHandle(f.control("imgTitleMain"));
+        f.showMaximized();
+        QTRY_VERIFY(f.isMaximized());
+        const QPoint start = f.pos();
+        QWidget *handle = f.control("imgTitleMain");
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), handle->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &press);
+        QMouseEvent moveEv(QEvent::MouseMove, QPointF(60, 40), handle->mapToGlobal(QPointF(60, 40)), Qt::NoButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &moveEv);
+        QCOMPARE(f.pos(), start);
+    }
+
+    void centredOnTheScreen()
+    {
+        Form f(SampleSpec, {});
+        cvtest::FormRunner run(&f);
+        centreOnScreen(&f);
+        const QRect screen = f.screen()->geometry();
+        QCOMPARE(f.pos(), QPoint(screen.left() + (screen.width() - f.width()) / 2,
+                                 screen.top() + (screen.height() - f.height()) / 2));
+    }
+
+    void hourglassesNest()
+    {
+        QVERIFY(!QApplication::overrideCursor());
+        {
+            Hourglass outer;
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            {
+                Hourglass inner;
+            }
+            QVERIFY(QApplication::overrideCursor()); // the outer one still holds
+        }
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void facePictureIsTiled()
+    {
+        Form f(SampleSpec, {});
+        f.resize(50, 30);
+        QPixmap tile(20, 20);
+        tile.fill(Qt::white);
+        QPainter(&tile).fillRect(0, 0, 10, 10, Qt::red);
+        f.setFacePicture(tile);
+        const QImage img = f.grab().toImage();
+        for (const QPoint p : {QPoint(2, 2), QPoint(22, 2), QPoint(42, 22)})
+            QCOMPARE(QColor(img.pixel(p)), QColor(Qt::red));
+        QCOMPARE(QColor(img.pixel(12, 12)), QColor(Qt::white));
+    }
+
+    void pictureButtonStates()
+    {
+        auto solid = [](QColor c) {
+            QPixmap p(40, 20);
+            p.fill(c);
+            return p;
+        };
+        PictureButton b;
+        b.resize(40, 20);
+        b.setSkins(solid(Qt::red), solid(Qt::green), solid(Qt::blue));
+        auto shown = [&] { return QColor(b.grab().toImage().pixel(20, 10)); };
+        QCOMPARE(shown(), QColor(Qt::red));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(&b, &enter);
+        QVERIFY(b.isHovered());
+        QCOMPARE(shown(), QColor(Qt::green));
+        b.setDown(true);
+        QCOMPARE(shown(), QColor(Qt::blue));
+        b.setDown(false);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&b, &leave);
+        QCOMPARE(shown(), QColor(Qt::red));
+        b.setLatched(true); // the skinned buttons' Value 0
+        QCOMPARE(shown(), QColor(Qt::blue));
+
+        // Drawn buttons: the hover and pressed looks differ from the resting one.
+        PictureButton drawn;
+        drawn.resize(80, 24);
+        drawn.setText(QStringLiteral("Ok"));
+        const QImage rest = drawn.grab().toImage();
+        QApplication::sendEvent(&drawn, &enter);
+        const QImage hover = drawn.grab().toImage();
+        drawn.setDown(true);
+        const QImage pressed = drawn.grab().toImage();
+        QVERIFY(rest != hover);
+        QVERIFY(hover != pressed);
+    }
+
+    void pictureClickedOnRelease()
+    {
+        const ControlSpec row{Kind::Image, "imgTitleClose", -1, 0, 0, 195, 195, nullptr, {}, {.picture = "imgTitleClose"}};
+        Form f(SampleSpec, std::span(&row, 1));
+        cvtest::FormRunner run(&f);
+        int clicks = 0;
+        f.onClick("imgTitleClose", [&](int) { ++clicks; });
+        QWidget *close = f.control("imgTitleClose");
+        QTest::mousePress(close, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks, 0);
+        QTest::mouseRelease(close, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks, 1);
+        // Released outside the picture: no click.
+        QTest::mousePress(close, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(close, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(clicks, 1);
     }
 
     void wheelHookHearsEachTurnOnce()
