@@ -1,15 +1,20 @@
+#include "Demarrage.h"
+#include "Dialogues.h"
+#include "Forms.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
+    Forms::preparePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cinaria Velta"));
     QApplication::setOrganizationName(QStringLiteral("Ovrin"));
-    QLabel window(QStringLiteral("Cinaria Velta"));
-    window.setAlignment(Qt::AlignCenter);
-    window.setWindowTitle(QStringLiteral("Cinaria Velta"));
-    window.resize(480, 200);
-    window.show();
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // The start menu is modeless and the program ends through its quit command alone.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Dialogues::TraduitDialoguesQt();
+    if (!Videotheque::Main())
+        return 0;
     return QApplication::exec();
 }

@@ -1,0 +1,334 @@
+#include "Dossiers.h"
+
+#include "Dialogues.h"
+#include "Reglages.h"
+#include "Systeme.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QTemporaryFile>
+
+#include <zip.h>
+
+#include <memory>
+
+namespace Videotheque {
+
+using namespace Dialogues;
+
+namespace {
+
+const QString TitreErreurDossier = QStringLiteral("Cinaria Velta - Erreur dossier");
+
+struct DossierConfigurable
+{
+    const char *code;
+    QString *variable;
+    QString (*defaut)();
+    const char *nom;     // as the messages name it
+    const char *reglage; // registry value
+};
+
+QString DefautImages() { return RepPartage + QStringLiteral("Images/"); }
+QString DefautMusiques() { return RepPartage + QStringLiteral("Musiques/"); }
+QString DefautBandesAnnonces() { return RepPartage + QStringLiteral("Bandes Annonces/"); }
+QString DefautDivX() { return RepPartage + QStringLiteral("DivX/"); }
+QString DefautSauvegardes() { return RepUtilisateur + QStringLiteral("Sauvegardes/"); }
+QString DefautData() { return RepUtilisateur + QStringLiteral("Data/"); }
+
+// In the order the start checks the media folders; the backups folder last.
+const DossierConfigurable Dossiers[] = {
+    {CodeImages, &RepImages, DefautImages, "Affiches et photos", "Repertoire Images"},
+    {CodeMusiques, &RepMusiques, DefautMusiques, "Musiques", "Repertoire Musiques"},
+    {CodeBandesAnnonces, &RepBandesAnnonces, DefautBandesAnnonces, "Bandes Annonces", "Repertoire Bandes Annonces"},
+    {CodeDivX, &RepDivX, DefautDivX, "DivX", "Repertoire DivX"},
+    {CodeSauvegardes, &RepSauvegardes, DefautSauvegardes, "Sauvegardes", "Repertoire Sauvegardes"},
+};
+
+const DossierConfigurable *DossierDuCode(const QString &code)
+{
+    for (const DossierConfigurable &d : Dossiers)
+        if (code.compare(QLatin1String(d.code), Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
+bool Existe(const QString &dossier)
+{
+    return !dossier.isEmpty() && QFileInfo(dossier).isDir();
+}
+
+bool CreeDossier(const QString &dossier)
+{
+    return !dossier.isEmpty() && QDir().mkpath(dossier);
+}
+
+// Writing a file is the only sure test that a folder can hold the bases.
+bool DossierInscriptible(const QString &dossier)
+{
+    QTemporaryFile essai(dossier + QStringLiteral("cnrav-essai-XXXXXX"));
+    return essai.open();
+}
+
+QString LitDossier(const char *reglage, const QString &defaut)
+{
+    return AvecSeparateur(LitReglageOuDefaut(QString::fromLatin1(reglage), defaut));
+}
+
+QString DebutMessage(const DossierConfigurable &d, const QString &chemin, const char *fin)
+{
+    return QStringLiteral("Le dossier des '") + QString::fromLatin1(d.nom) + QString::fromUtf8(fin) + QLatin1Char('\n')
+           + QDir::toNativeSeparators(chemin) + QStringLiteral("\n\n");
+}
+
+void MessageReinitialise(const DossierConfigurable &d, const QString &chemin, const QString &defaut, const char *fin)
+{
+    MsgBox(DebutMessage(d, chemin, fin) + QStringLiteral("Il est réinitialisé avec celui par défaut : \n")
+               + QDir::toNativeSeparators(defaut),
+           vbExclamation, TitreErreurDossier);
+}
+
+void MessageFatal(const QString &texte)
+{
+    MsgBox(texte + QStringLiteral("\n\nLe logiciel va se fermer."), vbCritical, QStringLiteral("ERREUR"));
+}
+
+struct Raccourci
+{
+    const char *nom;
+    QString (*cible)();
+};
+
+const Raccourci Raccourcis[] = {
+    {"Affiches et Photos", [] { return RepImages; }},
+    {"Musiques", [] { return RepMusiques; }},
+    {"DivX", [] { return RepDivX; }},
+    {"Bandes Annonces", [] { return RepBandesAnnonces; }},
+    {"Rarozo Cinaria Velta", [] { return RepProgramme + QStringLiteral("rarozo-cinaria"); }},
+    {"Aide Cinaria Velta", [] { return RepProgramme + QStringLiteral("aide-cinaria-velta"); }},
+    {"Cinaria Velta", [] { return RepProgramme + QStringLiteral("cinaria-velta"); }},
+};
+
+} // namespace
+
+QString AvecSeparateur(const QString &dossier)
+{
+    if (dossier.isEmpty() || dossier.endsWith(QLatin1Char('/')))
+        return dossier;
+    return dossier + QLatin1Char('/');
+}
+
+QString VerifieDossier(const QString &chemin, const QString &code)
+{
+    if (Existe(chemin))
+        return chemin;
+    const DossierConfigurable *d = DossierDuCode(code);
+    if (!d)
+        return chemin;
+    const QString defaut = d->defaut();
+    *d->variable = defaut;
+    EcritReglage(QString::fromLatin1(d->reglage), defaut);
+    if (chemin.compare(defaut, Qt::CaseInsensitive) == 0)
+        return defaut;
+    if (code.compare(QLatin1String(CodeSauvegardes), Qt::CaseInsensitive) != 0) {
+        MessageReinitialise(*d, chemin, defaut, "' est introuvable.");
+        return defaut;
+    }
+    const int reponse = MsgBox(DebutMessage(*d, chemin, "' est introuvable.")
+                                   + QStringLiteral("Si c'est un disque externe, connectez-le et cliquez sur 'OK'"),
+                               vbOKCancel + vbExclamation, TitreErreurDossier);
+    if (reponse == vbOK && Existe(chemin)) {
+        MsgBox(QStringLiteral("Le dossier des '") + QString::fromLatin1(d->nom) + QStringLiteral("' a bien été trouvé."),
+               vbExclamation, TitreErreurDossier);
+        *d->variable = chemin;
+        EcritReglage(QString::fromLatin1(d->reglage), chemin);
+        return chemin;
+    }
+    MessageReinitialise(*d, chemin, defaut, "' est toujours introuvable.");
+    return defaut;
+}
+
+bool DisposeDossiers()
+{
+    RepProgramme = AvecSeparateur(Systeme::DossierProgramme());
+    EcritReglage(QStringLiteral("Repertoire"), RepProgramme);
+    RepLib = AvecSeparateur(Systeme::DossierLib());
+
+    // A system folder that cannot be named must never turn into a path at the root.
+    const QString documents = Systeme::DossierDocuments();
+    if (documents.isEmpty()) {
+        MessageFatal(QStringLiteral("Le dossier des documents de l'utilisateur est introuvable : "
+                                    "les bases de données ne peuvent pas être rangées."));
+        return false;
+    }
+    QString partages = Systeme::DossierDocumentsPartages();
+    if (partages.isEmpty())
+        partages = documents;
+    RepPartage = AvecSeparateur(partages) + QStringLiteral("Cinaria Velta Partage/");
+    CreeDossier(RepPartage);
+
+    RepImages = LitDossier("Repertoire Images", DefautImages());
+    RepMusiques = LitDossier("Repertoire Musiques", DefautMusiques());
+    RepBandesAnnonces = LitDossier("Repertoire Bandes Annonces", DefautBandesAnnonces());
+    RepDivX = LitDossier("Repertoire DivX", DefautDivX());
+
+    RepUtilisateur = AvecSeparateur(documents) + QStringLiteral("Cinaria Velta/");
+    CreeDossier(RepUtilisateur);
+    RepSauvegardes = LitDossier("Repertoire Sauvegardes", DefautSauvegardes());
+    RepData = LitDossier("Data Repertoire", DefautData());
+    FichierBase = LitReglageOuDefaut(QStringLiteral("Data BDD"), QString::fromLatin1("BDD_Principale.mdb"));
+    NomBase = LitReglageOuDefaut(QStringLiteral("Data Name"), QStringLiteral("Principale"));
+    LitReglageOuDefaut(QStringLiteral("Articles"), QStringLiteral("0"));
+
+    if (!Existe(RepData)) {
+        const QString defaut = DefautData();
+        if (Existe(defaut)) {
+            MsgBox(QStringLiteral("Dossier ") + QDir::toNativeSeparators(RepData)
+                       + QStringLiteral(" introuvable !!!!\nLe dossier par defaut sera sélectionné."),
+                   vbCritical, QStringLiteral("ERREUR"));
+            RepData = defaut;
+            EcritReglage(QStringLiteral("Data Repertoire"), RepData);
+        } else {
+            CreeDossier(RepData);
+        }
+    }
+    if (!Existe(RepData) || !DossierInscriptible(RepData)) {
+        MessageFatal(QStringLiteral("Le dossier des bases de données ne peut pas être créé ou n'accepte pas "
+                                    "l'écriture :\n")
+                     + QDir::toNativeSeparators(RepData));
+        return false;
+    }
+    EcritReglage(QStringLiteral("Repertoire User"), RepUtilisateur);
+
+    for (const DossierConfigurable &d : Dossiers) {
+        if (QLatin1String(d.code) == QLatin1String(CodeSauvegardes))
+            continue; // checked when a backup is due
+        if (Existe(VerifieDossier(*d.variable, QString::fromLatin1(d.code))))
+            continue;
+        if (!Existe(*d.variable)) {
+            CreeDossier(*d.variable);
+            if (d.variable == &RepImages)
+                InstalleAffichesDefaut();
+        }
+        EcritReglage(QString::fromLatin1(d.reglage), *d.variable);
+    }
+    CreeRaccourcis(0);
+    return true;
+}
+
+void CreeRaccourcis(short mode)
+{
+    QCoreApplication::processEvents();
+    if (!Existe(RepUtilisateur))
+        return;
+    for (const Raccourci &r : Raccourcis) {
+        const QString lien = RepUtilisateur + QString::fromUtf8(r.nom);
+        const QFileInfo info(lien);
+        const bool present = info.exists() || info.isSymLink();
+        if (present && mode != 1)
+            continue;
+        if (present)
+            QFile::remove(lien);
+        QString cible = r.cible();
+        if (cible.endsWith(QLatin1Char('/')))
+            cible.chop(1);
+        QFile::link(cible, lien);
+    }
+}
+
+void InstallePolices()
+{
+    const QStringList familles = QFontDatabase::families();
+    const auto presente = [&familles](const QString &nom) {
+        for (const QString &f : familles)
+            if (f.trimmed().compare(nom, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    const auto ajoute = [](const char *fichier) {
+        const QString chemin = RepLib + QString::fromLatin1(fichier);
+        if (QFileInfo::exists(chemin))
+            QFontDatabase::addApplicationFont(chemin);
+    };
+    if (!presente(QStringLiteral("Broadway BT")))
+        ajoute("Police1.ttf");
+    if (!presente(QStringLiteral("Verdana"))) {
+        ajoute("verdana.ttf");
+        ajoute("verdanab.ttf");
+    }
+}
+
+void InstalleAffichesDefaut()
+{
+    if (QFileInfo::exists(RepImages + QStringLiteral("movet.bmp")))
+        return;
+    const QString jeu = RepLib + QString::fromLatin1(JeuAffichesDefaut);
+    if (QFileInfo::exists(jeu))
+        DecompresseJeuImages(jeu, RepImages);
+    QCoreApplication::processEvents();
+}
+
+void InstalleImagesSansAffiche()
+{
+    const QString source = RepLib + QStringLiteral("movet.bmp");
+    const QString cible = RepImages + QStringLiteral("movet.bmp");
+    if (!QFileInfo::exists(cible)) {
+        QFile::copy(source, cible);
+        QFile::copy(RepLib + QStringLiteral("movet1.bmp"), RepImages + QStringLiteral("movet1.bmp"));
+        return;
+    }
+    const QFileInfo lib(source);
+    if (lib.exists() && lib.lastModified() > QFileInfo(cible).lastModified()) {
+        QFile::remove(cible);
+        QFile::copy(source, cible);
+    }
+}
+
+int DecompresseJeuImages(const QString &archive, const QString &dossier)
+{
+    int erreur = 0;
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> zip(
+        zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &erreur), &zip_discard);
+    if (!zip)
+        return -1;
+    const QDir cible(dossier);
+    int ecrits = 0;
+    const zip_int64_t entrees = zip_get_num_entries(zip.get(), 0);
+    for (zip_int64_t i = 0; i < entrees; ++i) {
+        const char *brut = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        if (!brut)
+            continue;
+        const QString nom = QString::fromUtf8(brut);
+        // Only plain file names: nothing may land outside the folder or inside another one.
+        if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\'))
+            || nom == QLatin1String(".") || nom == QLatin1String("..") || nom.contains(QLatin1Char(':')))
+            continue;
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entree(
+            zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0), &zip_fclose);
+        if (!entree)
+            continue;
+        QFile sortie(cible.filePath(nom));
+        if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            continue;
+        char tampon[65536];
+        zip_int64_t lus = 0;
+        bool complet = true;
+        while ((lus = zip_fread(entree.get(), tampon, sizeof tampon)) > 0)
+            if (sortie.write(tampon, lus) != lus) {
+                complet = false;
+                break;
+            }
+        sortie.close();
+        if (lus < 0 || !complet) {
+            sortie.remove();
+            continue;
+        }
+        ++ecrits;
+    }
+    return ecrits;
+}
+
+} // namespace Videotheque

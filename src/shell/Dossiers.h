@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+// Where the program's files live: program and Lib folders, the shared media folder, the user
+// folder with the bases and the backups, and what the start puts in them.
+namespace Videotheque {
+
+// Folder codes of VerifieDossier (compared without regard to case).
+inline constexpr auto CodeImages = "RepBmp";
+inline constexpr auto CodeMusiques = "RepMus";
+inline constexpr auto CodeSauvegardes = "RepSav";
+inline constexpr auto CodeBandesAnnonces = "RepBa";
+inline constexpr auto CodeDivX = "RepDivX";
+
+// A folder path with one final separator.
+QString AvecSeparateur(const QString &dossier);
+
+// The folder to use for `code`: `chemin` when it exists; otherwise the default, which becomes
+// the folder's variable and registry value, after a message (none when the missing folder is
+// the default itself). For the backups folder the user may first connect an external disk and
+// have the configured folder found again.
+QString VerifieDossier(const QString &chemin, const QString &code);
+
+// The layout made at every start: program, Lib, shared and user folders, the media folder
+// settings with their defaults written back, the backups and data folders, "Repertoire User",
+// the checks of the four media folders and the shortcuts. False when the data folder cannot
+// be made or written: the user has been told and the program ends.
+[[nodiscard]] bool DisposeDossiers();
+
+// Shortcuts in the user folder: symbolic links named as the desktop shows them, towards the
+// media folders and the programs. Mode 1 replaces every link; any other creates the missing.
+void CreeRaccourcis(short mode);
+
+// Makes the display fonts of the Lib folder known to the program when the system lacks them.
+void InstallePolices();
+
+// Unpacks the default posters of the Lib folder's picture set into the images folder when it
+// has no "movet.bmp" yet.
+void InstalleAffichesDefaut();
+// The no-picture pictures "movet.bmp" and "movet1.bmp" from the Lib folder: copied when the
+// images folder has none, "movet.bmp" refreshed when the Lib's copy is newer.
+void InstalleImagesSansAffiche();
+
+// The picture set of the default posters in the Lib folder.
+inline constexpr auto JeuAffichesDefaut = "affiches.zip";
+
+// Unpacks every file of a zip archive into `dossier`. An entry naming a folder, "..", an
+// absolute path or anything else than a plain file name is refused and skipped. The number of
+// files written, or -1 when the archive cannot be read.
+int DecompresseJeuImages(const QString &archive, const QString &dossier);
+
+} // namespace Videotheque

@@ -1,0 +1,87 @@
+#include "FinProgramme.h"
+
+#include "Demarrage.h"
+#include "Form.h"
+#include "Reglages.h"
+#include "Sauvegarde.h"
+#include "Systeme.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QWidget>
+
+namespace Videotheque {
+
+namespace {
+
+QString OuiNon(bool valeur)
+{
+    return valeur ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void SauveReglages()
+{
+    EcritReglage(QStringLiteral("Dernier Film"), TitreEnCours);
+    EcritReglage(QStringLiteral("Infos Bulles Images"), OuiNon(InfosBullesImages));
+    EcritReglage(QStringLiteral("Astuces du jour"), OuiNon(AstucesAuDemarrage));
+    EcritReglage(QStringLiteral("Derniere Utilisation"),
+                 QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    EcritReglage(QStringLiteral("TraitJaquette"), QString::number(TraitJaquette));
+    EcritReglage(QStringLiteral("CouleurLed"), QString::number(CouleurLed));
+    EcritReglage(QStringLiteral("Plein Ecran"), OuiNon(PleinEcran));
+    EcritReglage(QStringLiteral("Bruitage"), OuiNon(BruitageActif));
+    EcritReglage(QStringLiteral("Panneau detail"), OuiNon(PanneauDetail));
+    EcritReglage(QStringLiteral("Panneau detail mobile"), OuiNon(PanneauDetailMobile));
+    EcritReglage(QStringLiteral("Panneau detail Y"), QString::number(double(PanneauDetailY)));
+    EcritReglage(QStringLiteral("Bar Memo"), QString::number(TypeBarMemo));
+    EcritReglage(QStringLiteral("FontName"), PoliceNom);
+    EcritReglage(QStringLiteral("FontSize"), QString::number(PoliceTaille));
+    EcritReglage(QStringLiteral("FontBold"), OuiNon(PoliceGras));
+    EcritReglage(QStringLiteral("FontInterligne"), QString::number(PoliceInterligne));
+}
+
+// The web look-ups keep their files in the program's own temporary folder, so nothing outside
+// it is ever removed here.
+void SupprimeFichiersTemporaires()
+{
+    const QDir temp(Systeme::DossierTemp());
+    const QString fichier = temp.filePath(QString::fromLatin1(FichierTempSiteFilms));
+    if (QFile::exists(fichier)) {
+        QFile::remove(fichier);
+        QCoreApplication::processEvents();
+    }
+    QDir jaquettes(temp.filePath(QString::fromLatin1(DossierTempJaquettes)));
+    if (jaquettes.exists())
+        jaquettes.removeRecursively();
+}
+
+void FermeFenetres()
+{
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    for (QWidget *w : fenetres) {
+        QPointer<QWidget> fenetre = w;
+        if (auto *form = qobject_cast<Forms::Form *>(fenetre.data()); form && form->isLoaded())
+            form->unload(Forms::UnloadMode::Code);
+        else if (fenetre && fenetre->isVisible())
+            fenetre->close();
+    }
+}
+
+} // namespace
+
+void FinProgramme(short mode)
+{
+    SauveReglages();
+    SupprimeFichiersTemporaires();
+    DemandeRegeneration();
+    PlaceBarreTaches(-1);
+    if (mode == 0)
+        return;
+    FermeFenetres();
+    QCoreApplication::exit(0);
+}
+
+} // namespace Videotheque

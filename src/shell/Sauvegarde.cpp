@@ -1,0 +1,217 @@
+#include "Sauvegarde.h"
+
+#include "Base.h"
+#include "Basic.h"
+#include "Dialogues.h"
+#include "Dossiers.h"
+#include "Reglages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+
+namespace Videotheque {
+
+using namespace Dialogues;
+
+namespace {
+
+const QString TitreSauvegarde = QStringLiteral("Cinaria Velta - Sauvegarde générale");
+
+QString Marqueur()
+{
+    return RepSauvegardes + QString::fromLatin1(MarqueurSauvegarde);
+}
+
+void SupprimeMarqueur()
+{
+    QFile::remove(Marqueur());
+    QCoreApplication::processEvents();
+}
+
+// The first item of the marker: up to a comma or the end of the line.
+qint16 NombreDuMarqueur()
+{
+    QFile fichier(Marqueur());
+    if (!fichier.open(QIODevice::ReadOnly))
+        return 0;
+    const QString premiere = QString::fromUtf8(fichier.readLine()).section(QLatin1Char(','), 0, 0).trimmed();
+    return static_cast<qint16>(Lecture::Entier(premiere, 0, 0, 32767));
+}
+
+void SignaleEchec(FinAttente fin, int delaiMs)
+{
+    QString texte;
+    switch (fin) {
+    case FinAttente::NonLance:
+        texte = QStringLiteral("Le programme de maintenance 'Rarozo Cinaria' n'a pas pu être lancé :\n")
+                + QDir::toNativeSeparators(ProgrammeMaintenanceComplet());
+        break;
+    case FinAttente::TermineSansMarqueur:
+        texte = QStringLiteral("Le programme de maintenance 'Rarozo Cinaria' s'est terminé sans achever la "
+                               "sauvegarde.");
+        break;
+    case FinAttente::Delai:
+        texte = QStringLiteral("La sauvegarde n'est pas terminée après %1 minute(s) : le programme de maintenance "
+                               "'Rarozo Cinaria' ne répond plus.")
+                    .arg(delaiMs / 60000);
+        break;
+    case FinAttente::Marqueur:
+        return;
+    }
+    MsgBox(texte + QStringLiteral("\n\nLa sauvegarde générale n'a pas été effectuée !\n"
+                                  "Elle sera retentée au prochain démarrage du logiciel."),
+           vbCritical, TitreSauvegarde);
+}
+
+bool BaseOuverteDansData()
+{
+    return !QDir(RepData).entryList({QStringLiteral("*.ldb")}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+} // namespace
+
+QString ProgrammeMaintenanceComplet()
+{
+    return RepProgramme + QString::fromLatin1(ProgrammeMaintenance);
+}
+
+FinAttente LanceEtAttendMarqueur(const QString &programme, const QStringList &arguments, const QString &marqueur,
+                                 int delaiMs)
+{
+    // Parented to the application: when the wait gives up, the maintenance program keeps
+    // running, since stopping it in the middle of its work could damage a base.
+    QPointer<QProcess> processus = new QProcess(QCoreApplication::instance());
+    processus->setProgram(programme);
+    processus->setArguments(arguments);
+    processus->setWorkingDirectory(QFileInfo(programme).absolutePath());
+    processus->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(processus, &QProcess::finished, processus, &QObject::deleteLater);
+    processus->start();
+    if (!processus->waitForStarted()) {
+        processus->deleteLater();
+        return FinAttente::NonLance;
+    }
+
+    FinAttente fin = FinAttente::Delai;
+    bool termine = false;
+    QEventLoop boucle;
+    QObject::connect(processus, &QProcess::finished, &boucle, [&termine] { termine = true; });
+    QElapsedTimer chrono;
+    chrono.start();
+    QTimer sondage;
+    QObject::connect(&sondage, &QTimer::timeout, &boucle, [&] {
+        // The marker first: a program that writes it and ends at once has done its work.
+        if (QFileInfo::exists(marqueur))
+            fin = FinAttente::Marqueur;
+        else if (termine)
+            fin = FinAttente::TermineSansMarqueur;
+        else if (chrono.hasExpired(delaiMs))
+            fin = FinAttente::Delai;
+        else
+            return;
+        boucle.quit();
+    });
+    sondage.start(IntervalleSondageMs);
+    boucle.exec();
+    return fin;
+}
+
+bool SauvegardeDue(qint64 jour)
+{
+    return jour >= qint64(PeriodeSauvegardes) + qint64(JourSauvegardes);
+}
+
+void SauvegardeAuDemarrage()
+{
+    if (!SauvegardeDue(Basic::NumeroJour()))
+        return;
+    if (!QFileInfo(VerifieDossier(RepSauvegardes, QString::fromLatin1(CodeSauvegardes))).isDir()) {
+        QDir().mkpath(RepSauvegardes);
+        EcritReglage(QStringLiteral("Repertoire Sauvegardes"), RepSauvegardes);
+    }
+    SupprimeMarqueur();
+    if (BaseOuverteDansData()) {
+        MsgBox(QStringLiteral("Au moins une base de données est actuellement ouverte.\n"
+                              "La sauvegarde générale n'a pas été effectuée !\n"
+                              "Elle sera retentée au prochain démarrage du logiciel."),
+               vbInformation, TitreSauvegarde);
+        return;
+    }
+    SauvegardeGenerale();
+}
+
+bool SauvegardeGenerale(int delaiMs)
+{
+    if (!QFileInfo(RepSauvegardes).isDir()) {
+        MsgBox(QStringLiteral("Le dossier des 'Sauvegardes' est introuvable.\n") + QDir::toNativeSeparators(RepSauvegardes)
+                   + QStringLiteral("\n\nAttention !!! Il n'a pas été possible de sauvegarder vos bases de données !"),
+               vbCritical, QStringLiteral("Cinaria Velta - Erreur dossier"));
+        return false;
+    }
+    SupprimeMarqueur();
+    const FinAttente fin =
+        LanceEtAttendMarqueur(ProgrammeMaintenanceComplet(), {QString::fromLatin1(MotSauvegarde)}, Marqueur(), delaiMs);
+    if (fin != FinAttente::Marqueur) {
+        SignaleEchec(fin, delaiMs);
+        return false;
+    }
+    NbFichiersSauves = NombreDuMarqueur();
+    DateSauveBase = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    SupprimeMarqueur();
+    SauvegardeFaite = true;
+    SauvegardesBases = LitReglage(QStringLiteral("Sauvegardes Bases"));
+    return true;
+}
+
+void RegenerationAuDemarrage()
+{
+    if (!ConseilRegen || FichierBase.size() < 3)
+        return;
+    const QString verrou = RepData + FichierBase.left(FichierBase.size() - 3) + QStringLiteral("ldb");
+    if (!QFileInfo::exists(verrou))
+        LanceRegeneration();
+}
+
+double SeuilRegeneration(long films)
+{
+    return 500000.0 + 4500.0 * double(films);
+}
+
+void DemandeRegeneration()
+{
+    const QFileInfo base(RepData + FichierBase);
+    if (!base.isFile())
+        return;
+    if (double(base.size()) > SeuilRegeneration(NbFilms))
+        EcritReglage(QStringLiteral("Regeneration Base"), QStringLiteral("1"));
+}
+
+void LitPeriodeSauvegardes()
+{
+    PeriodeSauvegardes =
+        static_cast<qint16>(Lecture::Entier(LitReglage(QStringLiteral("Sauvegardes Periode")), 5, 0, 32767));
+    JourSauvegardes =
+        Lecture::Entier(LitReglage(QStringLiteral("Sauvegardes Date")), 0, 0, std::numeric_limits<qint32>::max());
+}
+
+QString DateProchaineSauvegarde()
+{
+    LitPeriodeSauvegardes();
+    const qint64 reste = qint64(PeriodeSauvegardes) + qint64(JourSauvegardes) - Basic::NumeroJour();
+    const QString texte = Basic::Format(cv::Value(QDateTime::currentDateTime().addDays(reste)),
+                                        QStringLiteral("dddd d mmmm yyyy"));
+    QStringList mots = texte.split(QLatin1Char(' '));
+    for (QString &mot : mots)
+        if (!mot.isEmpty())
+            mot = mot.left(1).toUpper() + mot.mid(1).toLower();
+    return mots.join(QLatin1Char(' '));
+}
+
+} // namespace Videotheque

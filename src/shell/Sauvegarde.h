@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The backups and regenerations that the maintenance program makes for the main program: it is
+// started with a command word and the main program waits for the marker file it writes.
+namespace Videotheque {
+
+inline constexpr auto MotSauvegarde = "ovrinsav";
+inline constexpr auto MarqueurSauvegarde = "ok.sav"; // in RepSauvegardes
+
+// A general backup copies every base of the data folder into a zip archive: a large
+// collection on a slow or shared drive takes minutes, so half an hour bounds the wait without
+// leaving the user waiting for ever when the maintenance program hangs.
+inline constexpr int DelaiSauvegardeMs = 30 * 60 * 1000;
+// How often the marker is looked for.
+inline constexpr int IntervalleSondageMs = 200;
+
+// The end of a wait for a marker file.
+enum class FinAttente {
+    Marqueur,        // the marker was written
+    NonLance,        // the program could not be started
+    TermineSansMarqueur, // it ended without writing the marker
+    Delai,           // the bound ran out; the program is left running
+};
+
+// Starts `programme` with `arguments` and waits, the windows painting meanwhile, for the
+// marker file, the end of the program or `delaiMs`.
+FinAttente LanceEtAttendMarqueur(const QString &programme, const QStringList &arguments,
+                                 const QString &marqueur, int delaiMs);
+
+// The maintenance program beside the main program.
+QString ProgrammeMaintenanceComplet();
+
+// A general backup is due on `jour` (a day number).
+bool SauvegardeDue(qint64 jour);
+
+// The start-up's backup test: when due, the backups folder checked and made, then the backup
+// unless a base of the data folder is open (a lock file is there).
+void SauvegardeAuDemarrage();
+// The start-up's regeneration when "Regeneration Base" asked for it and the base is not open.
+void RegenerationAuDemarrage();
+
+// Has the maintenance program back up every base. True only when its marker said it was done;
+// the user has been told otherwise.
+bool SauvegardeGenerale(int delaiMs = DelaiSauvegardeMs);
+
+// At exit: asks for a regeneration at the next start when the base file is larger than
+// 500000 bytes plus 4500 bytes per film.
+void DemandeRegeneration();
+// The regeneration threshold for a number of films.
+double SeuilRegeneration(long films);
+
+// Reads "Sauvegardes Periode" (5 when empty or damaged) and "Sauvegardes Date" (0).
+void LitPeriodeSauvegardes();
+
+// The date of the next automatic backup, such as "Mardi 15 Décembre 2026".
+QString DateProchaineSauvegarde();
+
+} // namespace Videotheque
