@@ -1,0 +1,177 @@
+// Who has the base open: reading the engine's lock file.
+#include "BaseBuilder.h"
+#include "Dialogues.h"
+#include "Ldb.h"
+#include "LockFile.h"
+#include "TestMain.h"
+#include "Videotheque.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A lock file as other connections leave it: entries written, and the entry bytes of the live
+// ones held through a handle of its own (another connection, as far as the reader can tell).
+class VerrouFactice
+{
+public:
+    VerrouFactice(const QString &chemin, const QByteArray &contenu, const QList<int> &vivantes)
+    {
+        QFile f(chemin);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(contenu);
+        f.close();
+        m_fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR);
+        for (int n : vivantes) {
+            struct flock verrou = {};
+            verrou.l_type = F_WRLCK;
+            verrou.l_whence = SEEK_SET;
+            verrou.l_start = Dao::LockFile::kEntryLockBase + n;
+            verrou.l_len = 1;
+            ::fcntl(m_fd, F_OFD_SETLK, &verrou);
+        }
+    }
+    ~VerrouFactice()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    VerrouFactice(const VerrouFactice &) = delete;
+    VerrouFactice &operator=(const VerrouFactice &) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+QByteArray champ(const QByteArray &nom)
+{
+    return nom + QByteArray(32 - nom.size(), '\0');
+}
+
+QByteArray entree(const QByteArray &ordinateur)
+{
+    return champ(ordinateur) + champ("Admin");
+}
+
+} // namespace
+
+class TestLdb : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void liste_data();
+    void liste();
+    void sansFichier();
+    void connexionsReelles();
+    void avis_data();
+    void avis();
+};
+
+void TestLdb::init()
+{
+    Videotheque::RepData = cvtest::DossierDonnees();
+    Videotheque::FichierBase = QStringLiteral("BDD_Principale.mdb");
+    Videotheque::NomBase = QStringLiteral("Principale");
+}
+
+void TestLdb::liste_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QList<int>>("vivantes");
+    QTest::addColumn<QString>("attendu");
+
+    QTest::newRow("one entry in use, this computer's") << entree("SALON") << QList<int>{0} << QString();
+    QTest::newRow("two programs on this computer")
+        << entree("SALON") + entree("SALON") << QList<int>{0, 1} << QStringLiteral("SALON (ce PC), SALON (ce PC)");
+    QTest::newRow("stored case kept, mark added")
+        << entree("POSTE1") + entree("salon") << QList<int>{0, 1} << QStringLiteral("POSTE1, salon (ce PC)");
+    QTest::newRow("an ended entry between two live ones")
+        << entree("POSTE1") + entree("BUREAU") + entree("SALON") << QList<int>{0, 2}
+        << QStringLiteral("POSTE1, SALON (ce PC)");
+    QTest::newRow("every entry ended") << entree("POSTE1") + entree("BUREAU") << QList<int>{} << QString();
+    QTest::newRow("100 bytes: the partial entry is tested")
+        << entree("POSTE1") + champ("POSTE2") + QByteArray("Adm") << QList<int>{0, 1}
+        << QStringLiteral("POSTE1, POSTE2");
+    QTest::newRow("96 bytes: a partial entry without its second half is not")
+        << entree("POSTE1") + champ("POSTE2") << QList<int>{0, 1} << QStringLiteral("POSTE1");
+    QTest::newRow("a name field without its zero byte")
+        << QByteArray(32, 'A') + champ("Admin") << QList<int>{0} << QString(32, QLatin1Char('A'));
+    QByteArray bruit;
+    for (int i = 0; i < 1000; ++i)
+        bruit.append(char((i * 37 + 11) % 256));
+    QTest::newRow("garbage, nobody connected") << bruit << QList<int>{} << QString();
+}
+
+void TestLdb::liste()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QList<int>, vivantes);
+    QFETCH(QString, attendu);
+    const QString chemin = LireLDB::FichierVerrou();
+    QCOMPARE(chemin, Videotheque::RepData + QStringLiteral("BDD_Principale.ldb"));
+    {
+        VerrouFactice verrou(chemin, contenu, vivantes);
+        QCOMPARE(LireLDB::UtilisateursVerrou(chemin, QStringLiteral("Salon")), attendu);
+    }
+    QFile::remove(chemin);
+}
+
+void TestLdb::sansFichier()
+{
+    QFile::remove(LireLDB::FichierVerrou());
+    QCOMPARE(LireLDB::UtilisateursBase(), QString());
+}
+
+void TestLdb::connexionsReelles()
+{
+    const QString base = Videotheque::RepData + Videotheque::FichierBase;
+    cvtest::BaseBuilder(base).film("ALIEN");
+    const QString moi = Dao::LockFile::computerName() + QStringLiteral(" (ce PC)");
+    auto premiere = Dao::Database::open(base);
+    QCOMPARE(LireLDB::UtilisateursBase(), QString());
+    {
+        auto seconde = Dao::Database::open(base);
+        QCOMPARE(LireLDB::UtilisateursBase(), moi + QStringLiteral(", ") + moi);
+    }
+    QCOMPARE(LireLDB::UtilisateursBase(), QString());
+    premiere->close();
+}
+
+void TestLdb::avis_data()
+{
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("lignes");
+    const QString crlf = QStringLiteral("\r\n");
+    QTest::newRow("two computers") << "POSTE1, SALON (ce PC)"
+                                   << crlf + QStringLiteral("- POSTE1") + crlf + QStringLiteral("- SALON (ce PC)");
+    QTest::newRow("one computer: one line") << "POSTE1" << crlf + QStringLiteral("- POSTE1");
+}
+
+void TestLdb::avis()
+{
+    QFETCH(QString, liste);
+    QFETCH(QString, lignes);
+    const QString crlf = QStringLiteral("\r\n");
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    LireLDB::AvertitLectureSeule(liste);
+    QCOMPARE(script.questions().size(), 1);
+    const Dialogues::Question q = script.questions().at(0);
+    QCOMPARE(q.titre, QStringLiteral("Cinaria Velta - Informations Base de données"));
+    QCOMPARE(q.icone, int(Dialogues::vbInformation));
+    QCOMPARE(q.boutons, int(Dialogues::vbOKOnly));
+    QCOMPARE(q.texte, QStringLiteral("La base de données 'Principale' est actuellement en cours d'utilisation sur :")
+                          + lignes + crlf + crlf
+                          + QStringLiteral("La base de données va donc être ouverte en lecture seule. Toutes "
+                                           "modifications des informations seront, de ce fait, impossible.")
+                          + crlf);
+}
+
+CV_TEST_MAIN(TestLdb)
+#include "tst_ldb.moc"
