@@ -28,6 +28,7 @@ enum class Kind {
     MonthView,
     RichTextBox,
     Grid,          // a table view, usually over a RecordsetModel
+    DataList,      // a list view showing one column of a model (a data-bound list)
     Line,          // a thin line, horizontal or vertical by its shape
     Lcd,           // LcdDisplay
     GradientBar,   // vertical caption bar

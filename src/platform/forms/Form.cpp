@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -389,6 +390,13 @@ QObject *Form::build(const ControlSpec &spec)
         w = g;
         break;
     }
+    case Kind::DataList: {
+        auto *l = new QListView(parentWidget);
+        l->setUniformItemSizes(true); // lets a list of many thousand titles lay out at once
+        l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        w = l;
+        break;
+    }
     case Kind::Line: {
         auto *l = new QFrame(parentWidget);
         l->setFrameShape(p.style & Style::Vertical ? QFrame::VLine : QFrame::HLine);
@@ -665,6 +673,20 @@ void Form::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+void Form::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    Form_Resize();
+}
+
+void Form::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    // Minimising and restoring tell the window as a change of size, as in the original.
+    if (e->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
 void Form::setClientSize(int widthTwips, int heightTwips) { resize(toPixels(widthTwips), toPixels(heightTwips)); }
 
 void Form::setFaceColour(const QColor &c)
@@ -749,7 +771,7 @@ bool Form::eventFilter(QObject *watched, QEvent *e)
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || w->window() != this)
         return false;
-    if (t == QEvent::KeyPress && m_keyPreview) {
+    if (t == QEvent::KeyPress && m_keyPreview && !m_resending) {
         // The key reaches the focus widget first, then its parents: preview it once.
         QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (w != first)
@@ -757,7 +779,23 @@ bool Form::eventFilter(QObject *watched, QEvent *e)
         auto *ke = static_cast<QKeyEvent *>(e);
         int code = ke->key();
         Form_KeyDown(code, ke->modifiers());
-        return code == 0;
+        if (code == 0)
+            return true;
+        if (ke->text().isEmpty() || !ke->text().at(0).isPrint())
+            return false;
+        int ascii = ke->text().at(0).unicode();
+        Form_KeyPress(ascii);
+        if (ascii == 0)
+            return true;
+        if (ascii != ke->text().at(0).unicode()) {
+            // The window changed the character: the control receives the new one instead.
+            QKeyEvent changed(QEvent::KeyPress, ke->key(), ke->modifiers(), QString(QChar(ascii)));
+            m_resending = true;
+            QApplication::sendEvent(w, &changed);
+            m_resending = false;
+            return true;
+        }
+        return false;
     }
     if (t == QEvent::Wheel && m_wheelHook) {
         // A scroll area hands the same turn on to its scroll bar, and a turn a control

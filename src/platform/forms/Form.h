@@ -158,6 +158,11 @@ protected:
         Q_UNUSED(keyCode);
         Q_UNUSED(shift);
     }
+    // Key preview, for a key that gives a character: set keyAscii to 0 to keep it from the
+    // control, or to another character to give the control that one.
+    virtual void Form_KeyPress(int &keyAscii) { Q_UNUSED(keyAscii); }
+    // The window's size or state (minimised, restored) changed.
+    virtual void Form_Resize() {}
     // Wheel hook: keys, rotation (120 per notch, positive away from the user) and the
     // pointer's screen position in pixels. Return true to keep the turn from the control.
     virtual bool MouseWheel(Qt::MouseButtons keys, int rotation, int xpos, int ypos)
@@ -170,6 +175,8 @@ protected:
     }
 
     void setVisible(bool visible) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -198,6 +205,7 @@ private:
     bool m_keyPreview = false;
     bool m_wheelHook = false;
     bool m_appFilter = false;
+    bool m_resending = false;
     QPointer<Form> m_opener;
     QEventLoop *m_modalLoop = nullptr;
     const QEvent *m_lastWheel = nullptr;

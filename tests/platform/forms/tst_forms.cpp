@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
@@ -102,6 +103,14 @@ protected:
         seen += QChar(keyCode);
         if (keyCode == Qt::Key_X)
             keyCode = 0;
+    }
+    void Form_KeyPress(int &keyAscii) override
+    {
+        // Digits are refused and a semicolon becomes a comma, as the windows' filters do.
+        if (QChar(keyAscii).isDigit())
+            keyAscii = 0;
+        else if (keyAscii == ';')
+            keyAscii = ',';
     }
 };
 
@@ -419,9 +428,9 @@ private Q_SLOTS:
     {
         PreviewForm f;
         cvtest::FormRunner run(&f);
-        run.type("txtNom", QStringLiteral("axb"));
-        QCOMPARE(f.seen, QStringLiteral("AXB"));
-        QCOMPARE(f.ctl<QLineEdit>(u"txtNom")->text(), QStringLiteral("Nomab"));
+        run.type("txtNom", QStringLiteral("axb1;"));
+        QCOMPARE(f.seen, QStringLiteral("AXB1;"));
+        QCOMPARE(f.ctl<QLineEdit>(u"txtNom")->text(), QStringLiteral("Nomab,"));
     }
 
     void timers()
@@ -916,6 +925,17 @@ void TestForms::recordsetModelReadsInBatches()
     QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Film 00000"));
     QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("1901"));
     QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Année"));
+
+    // The data-bound list of a window reads the same way.
+    const ControlSpec row{Kind::DataList, "lstFilms", -1, 0, 0, 3000, 3000};
+    Form f(SampleSpec, std::span(&row, 1));
+    RecordsetModel titles(db->openRecordset(QStringLiteral("SELECT titre FROM movie ORDER BY titre DESC")),
+                          {QStringLiteral("titre")});
+    f.ctl<QListView>("lstFilms")->setModel(&titles);
+    cvtest::FormRunner runList(&f);
+    QTRY_VERIFY(titles.rowCount() > 0);
+    QVERIFY(titles.rowCount() < Films);
+    QCOMPARE(titles.data(titles.index(0, 0)).toString(), QStringLiteral("Film 04999"));
 
     // Reading on reaches the last record, in index order, each once.
     while (model.canFetchMore())
