@@ -128,8 +128,9 @@ ListeDeBases ListeBases(FenetreBases fenetre)
             const QString present = fichierPresent(nom);
             if (present.isEmpty())
                 continue;
+            // The name as the folder spells it, so that the caller opens it as it is.
             liste.elements << ElementBase(reference, CompteFilms(dossier.filePath(present)),
-                                          QStringLiteral("00/00/0000"), nom, true);
+                                          QStringLiteral("00/00/0000"), present, true);
         }
         if (!liste.elements.isEmpty())
             liste.choisi = 0;
