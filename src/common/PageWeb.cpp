@@ -6,13 +6,55 @@
 #include "Telechargement.h"
 #include "Web.h"
 
+#include <QApplication>
+#include <QProgressBar>
+#include <QScreen>
 #include <QUrl>
+#include <QWidget>
+
+#include <memory>
 
 namespace Videotheque {
 
+namespace {
+
+// The page window: a small strip in the middle of the screen whose bar runs while the page
+// loads, so the user knows why the program waits.
+class BandeauChargement
+{
+public:
+    BandeauChargement()
+    {
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return;
+        m_fenetre = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::Tool);
+        m_fenetre->setObjectName(QStringLiteral("FrmIE"));
+        m_fenetre->setAttribute(Qt::WA_ShowWithoutActivating);
+        // 3045 x 270 twips at 15 twips a pixel.
+        m_fenetre->setFixedSize(203, 18);
+        auto *barre = new QProgressBar(m_fenetre.get());
+        barre->setObjectName(QStringLiteral("Bar1"));
+        barre->setRange(0, 0);
+        barre->setTextVisible(false);
+        barre->setGeometry(2, 1, 200, 15);
+        if (const QScreen *ecran = QGuiApplication::primaryScreen())
+            m_fenetre->move(ecran->availableGeometry().center() - m_fenetre->rect().center());
+        m_fenetre->show();
+    }
+
+private:
+    std::unique_ptr<QWidget> m_fenetre;
+};
+
+} // namespace
+
 void ChargePageServeur(int delaiMs)
 {
-    const Web::Reponse reponse = Web::Get(QUrl(UrlWeb), delaiMs);
+    Web::Reponse reponse;
+    {
+        const BandeauChargement bandeau;
+        reponse = Web::Get(QUrl(UrlWeb), delaiMs);
+    }
     if (!reponse.ok) {
         ServeurAccessible = false;
         if (reponse.delaiDepasse)

@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -875,6 +876,41 @@ private Q_SLOTS:
         QVERIFY(Videotheque::TrouveFichierBandeAnnonce(rep.path() + QLatin1Char('/')));
         QCOMPARE(Videotheque::FichierVideo, rep.filePath(QStringLiteral("ba.avi")));
         QCOMPARE(Videotheque::TitreCDVideo, QStringLiteral("[Répertoire Bandes Annonces]"));
+    }
+
+    void lectureBandeAnnonceLocale()
+    {
+        QTemporaryDir rep;
+        EcritFichier(rep.filePath(QStringLiteral("ba.avi")), "video");
+        Videotheque::RepBandesAnnonces = rep.path() + QLatin1Char('/');
+        Videotheque::FichierVideo = QStringLiteral("E:\\BA\\ba.avi");
+        Videotheque::LecteurBA = QStringLiteral("0");
+        QString joue;
+        int genre = 0;
+        Videotheque::ChargeLecteurBA = [&](const QString &fichier, int g) {
+            joue = fichier;
+            genre = g;
+        };
+        // No film open and no sound device: the file still plays in the program's player.
+        Videotheque::LitBandeAnnonce(0);
+        Videotheque::ChargeLecteurBA = nullptr;
+        QCOMPARE(joue, rep.filePath(QStringLiteral("ba.avi")));
+        QCOMPARE(genre, 1);
+    }
+
+    void trousseauSansService()
+    {
+        if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("A desktop session runs here: its secret store is not the test's to write");
+        Secrets::UtiliseTrousseau(true);
+        QElapsedTimer chrono;
+        chrono.start();
+        const bool ecrit = Secrets::Ecrit(Secrets::ReglageCleTMDB, QStringLiteral("cle-de-test"));
+        const QString lu = Secrets::Lit(Secrets::ReglageCleTMDB);
+        Secrets::UtiliseTrousseau(false);
+        QVERIFY(ecrit);
+        QCOMPARE(lu, QStringLiteral("cle-de-test"));
+        QVERIFY(chrono.elapsed() < 2 * Secrets::DelaiTrousseauMs + 1000);
     }
 
     void fichierBandeAnnonceAbsent_data()
