@@ -32,7 +32,8 @@ void preparePlatform()
         return;
     if (qEnvironmentVariableIsEmpty("DISPLAY") || !xcbPluginPresent())
         return;
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Wayland stays behind as the fallback when the X server does not answer.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
 }
 
 QString substituteFace(const QString &windowsFace)

@@ -21,8 +21,9 @@ constexpr int toPixels(int twips)
 constexpr int toTwips(int pixels) { return pixels * TwipsPerPixel; }
 
 // Chooses the X11 platform plugin when the session offers both X11 and Wayland (the windows
-// place themselves, which Wayland forbids). Call before the QApplication is created; it
-// leaves an explicit QT_QPA_PLATFORM alone and does nothing when X11 is not at hand.
+// place themselves, which Wayland forbids), with Wayland as the fallback should the X server
+// not answer. Call before the QApplication is created; it leaves an explicit
+// QT_QPA_PLATFORM alone and does nothing when X11 is not at hand.
 void preparePlatform();
 
 // The free face that stands in for a Windows face of the designs (Arial, MS Sans Serif,

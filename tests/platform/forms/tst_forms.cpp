@@ -832,32 +832,50 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("platform");
         QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("X11 at hand") << QByteArray() << QByteArray(":0") << QByteArray("xcb");
-        QTest::newRow("explicit choice kept") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland");
-        QTest::newRow("no X display") << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("X11 only") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("xcb");
+        QTest::newRow("X11 and Wayland") << QByteArray() << QByteArray(":0") << QByteArray("wayland-0")
+                                         << QByteArray("xcb;wayland");
+        QTest::newRow("explicit choice kept") << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0")
+                                              << QByteArray("wayland");
+        QTest::newRow("Wayland only") << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray();
     }
     void preparePlatform()
     {
         QFETCH(QByteArray, platform);
         QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
         QFETCH(QByteArray, expected);
-        const QByteArray savedPlatform = qgetenv("QT_QPA_PLATFORM");
-        const QByteArray savedDisplay = qgetenv("DISPLAY");
-        const bool hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
-        qunsetenv("QT_QPA_PLATFORM");
-        if (!platform.isEmpty())
-            qputenv("QT_QPA_PLATFORM", platform);
-        qputenv("DISPLAY", display);
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqxcb.so")))
+            QSKIP("the X11 platform plugin is not installed here");
+        struct Saved
+        {
+            const char *name;
+            bool set;
+            QByteArray value;
+        } saved[] = {{"QT_QPA_PLATFORM", false, {}}, {"DISPLAY", false, {}}, {"WAYLAND_DISPLAY", false, {}}};
+        for (Saved &s : saved) {
+            s.set = qEnvironmentVariableIsSet(s.name);
+            s.value = qgetenv(s.name);
+        }
+        auto setOrClear = [](const char *name, const QByteArray &v) {
+            if (v.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, v);
+        };
+        setOrClear("QT_QPA_PLATFORM", platform);
+        setOrClear("DISPLAY", display);
+        setOrClear("WAYLAND_DISPLAY", wayland);
         Forms::preparePlatform();
         const QByteArray got = qgetenv("QT_QPA_PLATFORM");
-        qputenv("QT_QPA_PLATFORM", savedPlatform);
-        if (hadDisplay)
-            qputenv("DISPLAY", savedDisplay);
-        else
-            qunsetenv("DISPLAY");
-        if (expected == "xcb" && QLibraryInfo::path(QLibraryInfo::PluginsPath).isEmpty())
-            QSKIP("no plugin folder");
+        for (const Saved &s : saved) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
         QCOMPARE(got, expected);
     }
 
