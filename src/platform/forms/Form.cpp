@@ -773,7 +773,7 @@ bool Form::eventFilter(QObject *watched, QEvent *e)
         return false;
     if (t == QEvent::KeyPress && m_keyPreview && !m_resending) {
         // The key reaches the focus widget first, then its parents: preview it once.
-        QWidget *first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QWidget *first = focusWidget() ? focusWidget() : this;
         if (w != first)
             return false;
         auto *ke = static_cast<QKeyEvent *>(e);
