@@ -2,11 +2,17 @@
 
 #include "Basic.h"
 #include "Engine.h"
+#include "NewFen.h"
+#include "Forms.h"
+#include "Pictures.h"
+#include "RegistreVideotheque.h"
 #include "Videotheque.h"
+#include "Widgets.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 
 #include <optional>
 
@@ -148,3 +154,118 @@ ListeDeBases ListeBases(FenetreBases fenetre)
 }
 
 } // namespace Videotheque
+
+namespace Videotheque {
+
+QString BaseReferenceAAnnoncer()
+{
+    QString base;
+    if (RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Base Tessel"))
+        == QLatin1String("2"))
+        base = QStringLiteral("Tessel");
+    if (RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Base Brume"))
+        == QLatin1String("2"))
+        base = QStringLiteral("Brume");
+    return base;
+}
+
+} // namespace Videotheque
+
+namespace {
+
+using namespace Forms;
+
+constexpr int Px = TwipsPerPixel;
+constexpr QRgb Blanc = qRgb(255, 255, 255);
+constexpr QRgb BleuFonce = qRgb(0, 0, 128);
+constexpr QRgb RougeFonce = qRgb(128, 0, 0);
+// The title bar is 30 pixels high and the bottom panel 40.
+constexpr int HautTitre = 30 * Px;
+constexpr int LargeurFenetre = 6630;
+constexpr int HauteurFenetre = 4845;
+constexpr int HautPanneauBas = 40 * Px;
+
+const ControlSpec ControlesTesselBrume[] = {
+    {Kind::Image, "imgTitleMain", -1, 19 * Px, 0, LargeurFenetre - 19 * Px, HautTitre, nullptr, {}, {.style = Style::Stretch}},
+    {Kind::Image, "imgTitleLeft", -1, 0, 0, 19 * Px, HautTitre},
+    {Kind::Image, "imgTitleRight", -1, LargeurFenetre - 19 * Px, 0, 19 * Px, HautTitre},
+    {Kind::Image, "imgTitleClose", -1, LargeurFenetre - 22 * Px, 8 * Px, 13 * Px, 13 * Px},
+    {Kind::Label, "lblTitle", -1, 16 * Px, 7 * Px, 0, 0, nullptr, {"Arial", 9.75, true},
+     {.fore = Blanc, .style = Style::Transparent | Style::AutoSize}},
+    {Kind::GradientBar, "ABar1", -1, 0, HautTitre, 23 * Px, HauteurFenetre - HautTitre - HautPanneauBas,
+     "Détection  Base de données", {"Arial", 8.25, true}},
+    {Kind::Panel3D, "SSPanel1", -1, 38 * Px, 48 * Px, 380 * Px, 84 * Px, nullptr, {}, {.style = Style::Inset}},
+    {Kind::Image, "Image1", -1, 12 * Px, 20 * Px, 32 * Px, 32 * Px, nullptr, {}, {.picture = "BDD", .container = "SSPanel1"}},
+    {Kind::Label, "Label1", -1, 56 * Px, 18 * Px, 130 * Px, 18 * Px, "Nom de la base : ", {},
+     {.align = Align::Right, .container = "SSPanel1", .style = Style::Transparent}},
+    {Kind::Label, "Label2", -1, 56 * Px, 46 * Px, 130 * Px, 18 * Px, "Nb de films : ", {},
+     {.align = Align::Right, .container = "SSPanel1", .style = Style::Transparent}},
+    {Kind::Label, "lblNomBase", -1, 190 * Px, 18 * Px, 180 * Px, 18 * Px, nullptr, {"Arial", 9, true},
+     {.fore = BleuFonce, .container = "SSPanel1", .style = Style::Transparent}},
+    {Kind::Label, "lblNbFilms", -1, 190 * Px, 46 * Px, 180 * Px, 18 * Px, nullptr, {"Arial", 9, true},
+     {.fore = RougeFonce, .container = "SSPanel1", .style = Style::Transparent}},
+    {Kind::Label, "lblMessage", -1, 38 * Px, 146 * Px, 380 * Px, 120 * Px, nullptr, {"Arial", 9},
+     {.style = Style::WordWrap | Style::Transparent}},
+    {Kind::Panel3D, "SSPanel2", -1, 0, HauteurFenetre - HautPanneauBas, LargeurFenetre, HautPanneauBas},
+    {Kind::PictureButton, "ButtonEx1", -1, LargeurFenetre - 130 * Px, 6 * Px, 110 * Px, 28 * Px, "Fermer",
+     {"Arial", 9, true}, {.fore = RougeFonce, .back = Blanc, .container = "SSPanel2", .tooltip = "Fermer la fenetre"}},
+};
+
+// The light sky tiles of the window's face.
+QPixmap fondBleuCiel()
+{
+    QPixmap tuile = Pays().picture(QStringLiteral("fondbleuciel"));
+    if (tuile.isNull()) {
+        tuile = QPixmap(64, 64);
+        tuile.fill(QColor(214, 232, 248));
+    }
+    return tuile;
+}
+
+} // namespace
+
+BDDTesselBrume::BDDTesselBrume()
+    : Form(FormSpec{"BDDTesselBrume", "Détection Base de données Tessel/Brume", LargeurFenetre, HauteurFenetre},
+           ControlesTesselBrume)
+{
+    setWindowFlag(Qt::Tool);
+    onClick("ButtonEx1", [this](int) { unload(UnloadMode::ControlMenu); });
+}
+
+void BDDTesselBrume::Form_Load()
+{
+    Videotheque::CentreFenetre(this);
+    NewFen::HabilleFenetre(this, false, false, false, false, false);
+    auto *barre = ctl<GradientBar>("ABar1");
+    barre->setStartColour(QColor(75, 112, 167));
+    barre->setEndColour(QColor(128, 255, 255));
+    barre->setCaptionColour(Qt::white);
+    const int basTitre = control("imgTitleMain")->geometry().bottom() + 1;
+    barre->setGeometry(0, basTitre, barre->width(), control("SSPanel2")->y() - basTitre);
+
+    m_base = Videotheque::BaseReferenceAAnnoncer();
+    if (m_base.isEmpty())
+        return;
+    const long films = Videotheque::CompteFilms(Videotheque::RepData + QStringLiteral("BDD_") + m_base
+                                                + QStringLiteral(".mdb"));
+    ctl<QLabel>("lblNomBase")->setText(m_base);
+    ctl<QLabel>("lblNbFilms")->setText(films < 0 ? QStringLiteral("base illisible") : QString::number(films));
+    ctl<QLabel>("lblMessage")->setText(QStringLiteral("La base de données '") + m_base
+                                       + QStringLiteral("' a été ajoutée à la liste de vos bases disponibles.")
+                                       + QStringLiteral("\n\n")
+                                       + QStringLiteral("Utilisez le module d'importation pour ajouter tout ou partie "
+                                                        "des nouveaux films à votre propre base."));
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Base ") + m_base,
+                                     QStringLiteral("1"));
+}
+
+void BDDTesselBrume::Form_Activate()
+{
+    Videotheque::MosaiqueFond(this, fondBleuCiel());
+}
+
+void BDDTesselBrume::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    RegistreVideotheque::SauvePosition(this);
+}

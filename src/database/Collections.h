@@ -43,3 +43,32 @@ long CompteFilms(const QString &cheminBase);
 ListeDeBases ListeBases(FenetreBases fenetre);
 
 } // namespace Videotheque
+
+#include "Form.h"
+
+namespace Videotheque {
+
+// The reference base to announce: "Brume" when the setting "Base Brume" is "2" (just copied
+// into the data folder, the user not told yet), else "Tessel" when "Base Tessel" is, else "".
+QString BaseReferenceAAnnoncer();
+
+} // namespace Videotheque
+
+// The notice, shown once at start, that a reference base joined the list of collections. Its
+// load writes "1" into the setting of the base it announces; the other one, when it waits too,
+// is announced at the next start.
+class BDDTesselBrume : public Forms::Form
+{
+public:
+    BDDTesselBrume();
+
+    QString baseAnnoncee() const { return m_base; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+
+private:
+    QString m_base;
+};

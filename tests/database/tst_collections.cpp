@@ -1,10 +1,12 @@
 // The list of collections of the settings window and of the new-film window.
 #include "BaseBuilder.h"
 #include "Collections.h"
+#include "RegistreVideotheque.h"
 #include "TestMain.h"
 #include "Videotheque.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void nomCommencantPareil();
     void nouveauFilm();
     void basesManquantesOuIllisibles();
+    void avisBasesReference();
 };
 
 void TestCollections::init()
@@ -175,6 +178,40 @@ void TestCollections::basesManquantesOuIllisibles()
     QFile abimee(RepData + QStringLiteral("BDD_Abimee.mdb"));
     QVERIFY(abimee.open(QIODevice::ReadOnly));
     QCOMPARE(abimee.readAll(), avant);
+}
+
+void TestCollections::avisBasesReference()
+{
+    using RegistreVideotheque::CleReglages;
+    QCOMPARE(RegistreVideotheque::OuvreCles(), 1);
+    RegistreVideotheque::EcritValeur(CleReglages, QStringLiteral("Base Tessel"), QStringLiteral("2"));
+    RegistreVideotheque::EcritValeur(CleReglages, QStringLiteral("Base Brume"), QStringLiteral("2"));
+    cvtest::BaseBuilder{RepData + QStringLiteral("BDD_Brume.mdb")}.film("A").film("B");
+    // Both just copied: Brume is announced now, Tessel at the next start.
+    {
+        BDDTesselBrume avis;
+        avis.load();
+        QCOMPARE(avis.baseAnnoncee(), QStringLiteral("Brume"));
+        QCOMPARE(avis.ctl<QLabel>("lblNomBase")->text(), QStringLiteral("Brume"));
+        QCOMPARE(avis.ctl<QLabel>("lblNbFilms")->text(), QStringLiteral("2"));
+        QCOMPARE(avis.ctl<QLabel>("lblMessage")->text(),
+                 QStringLiteral("La base de données 'Brume' a été ajoutée à la liste de vos bases disponibles.")
+                     + QStringLiteral("\n\n")
+                     + QStringLiteral("Utilisez le module d'importation pour ajouter tout ou partie des nouveaux "
+                                      "films à votre propre base."));
+        QCOMPARE(avis.caption(), QStringLiteral("Détection Base de données Tessel/Brume"));
+        QVERIFY(avis.unload());
+    }
+    QCOMPARE(RegistreVideotheque::LitValeur(CleReglages, QStringLiteral("Base Brume")), QStringLiteral("1"));
+    QCOMPARE(RegistreVideotheque::LitValeur(CleReglages, QStringLiteral("Base Tessel")), QStringLiteral("2"));
+    // Tessel's file was removed since it was copied: the notice still opens and closes.
+    BDDTesselBrume suivant;
+    suivant.load();
+    QCOMPARE(suivant.baseAnnoncee(), QStringLiteral("Tessel"));
+    QCOMPARE(suivant.ctl<QLabel>("lblNbFilms")->text(), QStringLiteral("base illisible"));
+    QVERIFY(suivant.unload());
+    QCOMPARE(RegistreVideotheque::LitValeur(CleReglages, QStringLiteral("Base Tessel")), QStringLiteral("1"));
+    QCOMPARE(Videotheque::BaseReferenceAAnnoncer(), QString());
 }
 
 CV_TEST_MAIN(TestCollections)
