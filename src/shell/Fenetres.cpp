@@ -1,0 +1,51 @@
+#include "Fenetres.h"
+
+#include "Dialogues.h"
+
+#include <QHash>
+
+namespace Videotheque {
+
+namespace {
+
+QString Cle(const QString &nom) { return nom.toLower(); }
+
+QHash<QString, OuvreurFenetre> &Ouvreurs()
+{
+    static QHash<QString, OuvreurFenetre> ouvreurs;
+    return ouvreurs;
+}
+
+} // namespace
+
+void EnregistreFenetre(const QString &nom, OuvreurFenetre ouvreur)
+{
+    if (ouvreur)
+        Ouvreurs().insert(Cle(nom), std::move(ouvreur));
+    else
+        RetireFenetre(nom);
+}
+
+void RetireFenetre(const QString &nom) { Ouvreurs().remove(Cle(nom)); }
+
+bool FenetreDisponible(const QString &nom) { return Ouvreurs().contains(Cle(nom)); }
+
+QString TexteFenetreAbsente(const QString &libelle)
+{
+    return QStringLiteral("%1 n'est pas encore disponible dans cette version de Cinaria Velta.").arg(libelle);
+}
+
+bool OuvreFenetre(const QString &nom, const QString &libelle)
+{
+    // A copy: the opener may register or remove windows while it runs.
+    const OuvreurFenetre ouvreur = Ouvreurs().value(Cle(nom));
+    if (!ouvreur) {
+        Dialogues::MsgBox(TexteFenetreAbsente(libelle.isEmpty() ? QStringLiteral("La fenêtre « %1 »").arg(nom) : libelle),
+                          Dialogues::vbInformation, QStringLiteral("Cinaria Velta"));
+        return false;
+    }
+    ouvreur();
+    return true;
+}
+
+} // namespace Videotheque
