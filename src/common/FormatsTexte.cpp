@@ -127,27 +127,13 @@ qint16 CompteOccurrences(const QString &texte, const QString &cherche, qint32 mo
 
 cv::Value DecodeUtf8(const QString &texte)
 {
-    QString sortie;
-    sortie.reserve(texte.size());
-    const qsizetype n = texte.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const uint c = octet(texte.at(i));
-        const qsizetype longueur = c < 128 ? 1 : ((c & 0x20) == 0 ? 2 : 3);
-        if (i + longueur > n) {
-            sortie += QChar(QChar::ReplacementCharacter);
-            break;
-        }
-        uint code = c;
-        if (longueur == 2)
-            code = (c & 0x1F) * 64 + (octet(texte.at(i + 1)) & 0x3F);
-        else if (longueur == 3)
-            code = (c & 0x0F) * 4096 + (octet(texte.at(i + 1)) & 0x3F) * 64
-                + (octet(texte.at(i + 2)) & 0x3F);
-        sortie += QChar(char16_t(code));
-        i += longueur;
-    }
-    return sortie;
+    // Back to the bytes the code page read, then Qt's decoder: it knows 4-byte sequences and
+    // turns every invalid or cut sequence into U+FFFD.
+    QByteArray octets;
+    octets.reserve(texte.size());
+    for (const QChar c : texte)
+        octets += char(octet(c));
+    return QString::fromUtf8(octets);
 }
 
 cv::Value MsEnMinSec(qint32 millisecondes)

@@ -34,8 +34,8 @@ cv::Value TexteEntre(const QString &texte, const QString &debut, const QString &
 qint16 CompteOccurrences(const QString &texte, const QString &cherche, qint32 mode);
 
 // Decodes UTF-8 held one byte per character (as the 8-bit code page read it: Latin-1 or
-// Windows-1252 characters are both taken back to their byte). Up to U+FFFF, no checks of
-// the continuation bytes; a sequence cut by the end of the text gives U+FFFD.
+// Windows-1252 characters are both taken back to their byte). Four-byte sequences give
+// characters beyond U+FFFF; an invalid or cut sequence gives U+FFFD.
 cv::Value DecodeUtf8(const QString &texte);
 
 // Milliseconds as «mm:ss» (minutes on two digits at least): 83456 gives «01:23».

@@ -425,7 +425,9 @@ private Q_SLOTS:
         QTest::newRow("plain ASCII") << "Titre 12" << "Titre 12";
         QTest::newRow("bytes read as Windows-1252") << QStringLiteral("â‚¬ Ã©tÃ©") << "€ été";
         QTest::newRow("mixed") << (QStringLiteral("caf") + octets({195, 169}) + QStringLiteral("!")) << "café!";
-        QTest::newRow("cut sequence") << (QStringLiteral("a") + octets({226, 130})) << "a\uFFFD";
+        QTest::newRow("cut sequence") << (QStringLiteral("a") + octets({226, 130})) << "a\uFFFD\uFFFD";
+        QTest::newRow("four bytes") << octets({240, 159, 142, 172}) << QStringLiteral("\U0001F3AC");
+        QTest::newRow("bad continuation") << (octets({195, 40}) + QStringLiteral("x")) << "\uFFFD(x";
         QTest::newRow("empty") << "" << "";
     }
     void decodeUtf8()
