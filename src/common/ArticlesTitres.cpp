@@ -10,6 +10,7 @@ namespace {
 
 struct Article
 {
+    QString mot;      // the article itself: "LES"
     QString prefixe;  // the form at the start of a title: "LES "
     QString marqueur; // the form in a stored title: "(LES)"
 };
@@ -29,11 +30,24 @@ const std::array<Article, 36> &articles()
         std::array<Article, 36> t;
         for (std::size_t i = 0; i < mots.size(); ++i) {
             const QString mot = QLatin1String(mots[i]);
-            t[i] = {i == 0 ? mot : mot + QLatin1Char(' '), QLatin1Char('(') + mot + QLatin1Char(')')};
+            t[i] = {mot, i == 0 ? mot : mot + QLatin1Char(' '), QLatin1Char('(') + mot + QLatin1Char(')')};
         }
         return t;
     }();
     return table;
+}
+
+// The Italian plural "I" is an article only before an Italian plural (a word ending in I:
+// «I VITELLONI»); otherwise it is the English pronoun or a numeral («I ROBOT», «PARRAIN (I)»).
+bool articleApplicable(const Article &article, const QString &suite)
+{
+    if (article.mot != QLatin1String("I"))
+        return true;
+    const QString reste = Basic::Trim(suite);
+    qsizetype fin = 0;
+    while (fin < reste.size() && reste.at(fin) != u' ' && reste.at(fin) != u'(')
+        ++fin;
+    return fin > 0 && reste.at(fin - 1) == u'I';
 }
 
 // The walk shared by ArticleEnFin and OteArticle; `avecMarqueur` appends " (article)".
@@ -48,12 +62,31 @@ QString deplaceArticles(QString &titre, bool avecMarqueur)
         // the title as "LES" does (the elided "L'" needs no blank and still moves).
         if (nettoye.size() < article.prefixe.size())
             continue;
-        t = nettoye.mid(article.prefixe.size());
+        const QString suite = nettoye.mid(article.prefixe.size());
+        if (!articleApplicable(article, suite))
+            continue;
+        t = suite;
         if (avecMarqueur)
             t += QLatin1Char(' ') + article.marqueur;
         titre = t;
     }
     return Basic::Trim(t);
+}
+
+// When `t` ends with an article marker that ArticleEnFin could have put there, takes it off
+// and returns the article; markers come off from the last one moved to the first.
+const Article *oteDernierMarqueur(QString &t)
+{
+    for (const Article &article : articles()) {
+        if (t != article.marqueur && !t.endsWith(QLatin1Char(' ') + article.marqueur))
+            continue;
+        const QString reste = Basic::Trim(t.left(t.size() - article.marqueur.size()));
+        if (!articleApplicable(article, reste))
+            continue;
+        t = reste;
+        return &article;
+    }
+    return nullptr;
 }
 
 // Cut `t` just before the first occurrence of `marque`, when there is one.
@@ -78,21 +111,20 @@ QString OteArticle(QString &titre)
 
 QString ArticleDevant(const QString &titre)
 {
+    // Undo the moves in reverse order, so «LIST (THE) (A)» gives back «THE A LIST» and a
+    // numeral in parentheses before the article stays where it is. Each step shortens the
+    // text, so the walk ends.
     QString t = Basic::Trim(titre);
-    for (const Article &article : articles()) {
-        const qsizetype pos = t.indexOf(article.marqueur);
-        // The article goes in front as it starts a title: "L'" glued, the others with a blank.
-        if (pos >= 0)
-            t = article.prefixe + t.left(pos);
-    }
+    while (const Article *article = oteDernierMarqueur(t))
+        t = article->prefixe + t;
     return Basic::Trim(t);
 }
 
 QString TitreNu(const QString &titre, const cv::Value &annee)
 {
     QString t = Basic::Trim(titre);
-    for (const Article &article : articles())
-        coupeAvant(t, article.marqueur);
+    while (oteDernierMarqueur(t)) {
+    }
     if (!annee.isNull())
         coupeAvant(t, QLatin1Char('(') + annee.toString() + QLatin1Char(')'));
     return Basic::Trim(t);

@@ -18,11 +18,12 @@ QString ArticleEnFin(QString &titre);
 // The title without its leading article(s), trimmed; `titre` is rewritten as above.
 QString OteArticle(QString &titre);
 
-// Stored form to the form shown and printed: each article marker found puts the article
-// back in front of what stood before the marker; whatever followed it is dropped.
+// Stored form to the form shown and printed: the article markers at the end of the title go
+// back in front, the last one moved first, so every moved article comes back in its place.
+// The Italian "I" counts only before a word ending in I («VITELLONI (I)»), both ways.
 QString ArticleDevant(const QString &titre);
 
-// Bare title: cut before the first article marker and before "(" + year + ")", trimmed.
+// Bare title: without its article markers and cut before "(" + year + ")", trimmed.
 // `annee` is the current film's `annee` field; Null skips the year step.
 QString TitreNu(const QString &titre, const cv::Value &annee);
 

@@ -134,7 +134,8 @@ private Q_SLOTS:
         QTest::newRow("German EINE") << "EINE LIEBE" << "LIEBE (EINE)" << "LIEBE (EINE)";
         QTest::newRow("Spanish") << "LOS OLVIDADOS" << "OLVIDADOS (LOS)" << "OLVIDADOS (LOS)";
         QTest::newRow("Italian I") << "I VITELLONI" << "VITELLONI (I)" << "VITELLONI (I)";
-        QTest::newRow("Italian I on an English title") << "I ROBOT" << "ROBOT (I)" << "ROBOT (I)";
+        QTest::newRow("English I is no article") << "I ROBOT" << "I ROBOT" << "I ROBOT";
+        QTest::newRow("numeral I after the title") << "LE PARRAIN (I)" << "PARRAIN (I) (LE)" << "PARRAIN (I) (LE)";
         QTest::newRow("Italian DEGLI") << "DEGLI UOMINI" << "UOMINI (DEGLI)" << "UOMINI (DEGLI)";
         QTest::newRow("year before the article") << "LES VISITEURS (1993)" << "VISITEURS (1993) (LES)"
                                                   << "VISITEURS (1993) (LES)";
@@ -180,8 +181,9 @@ private Q_SLOTS:
         QTest::newRow("L' alone") << "(L')" << "L'";
         QTest::newRow("year kept") << "VISITEURS (1993) (LES)" << "LES VISITEURS (1993)";
         QTest::newRow("Italian ALL' with blank") << "ARRABBIATA (ALL')" << "ALL' ARRABBIATA";
-        QTest::newRow("second marker dropped") << "LIST (THE) (A)" << "THE LIST";
-        QTest::newRow("any (I) is a marker") << "PARRAIN (I) (LE)" << "I LE PARRAIN";
+        QTest::newRow("both articles come back") << "LIST (THE) (A)" << "THE A LIST";
+        QTest::newRow("numeral (I) is no marker") << "PARRAIN (I) (LE)" << "LE PARRAIN (I)";
+        QTest::newRow("Italian (I) is a marker") << "VITELLONI (I)" << "I VITELLONI";
         QTest::newRow("German") << "UNTERGANG (DER)" << "DER UNTERGANG";
         QTest::newRow("lower-case marker") << "visiteurs (les)" << "visiteurs (les)";
         QTest::newRow("no marker, trimmed") << "  TITANIC " << "TITANIC";
@@ -200,7 +202,8 @@ private Q_SLOTS:
     void articleRoundTrip_data()
     {
         QTest::addColumn<QString>("titre");
-        for (const char *t : {"LES VISITEURS", "L'AMOUR", "THE LIST", "DIE BLECHTROMMEL", "EL ORFANATO",
+        for (const char *t : {"LES VISITEURS", "L'AMOUR", "THE LIST", "THE A LIST", "I ROBOT", "I VITELLONI",
+                              "LE PARRAIN (I)", "A LA CARTE", "DIE BLECHTROMMEL", "EL ORFANATO",
                               "GLI INDIFFERENTI", "ALL' ARRABBIATA", "UN HOMME ET UNE FEMME", "TITANIC",
                               "LES VISITEURS (1993)"})
             QTest::newRow(t) << QString::fromLatin1(t);
@@ -245,6 +248,7 @@ private Q_SLOTS:
         QTest::newRow("empty year looks for ()") << "TITRE () BIS" << Value("") << "TITRE";
         QTest::newRow("elided article") << "AMOUR (L')" << Value("2001") << "AMOUR";
         QTest::newRow("nothing to cut") << " TITANIC " << Value("1997") << "TITANIC";
+        QTest::newRow("numeral kept") << "PARRAIN (I) (LE)" << Value("1990") << "PARRAIN (I)";
     }
     void titreNu()
     {
