@@ -1,8 +1,11 @@
+#include "Forms.h"
+
 #include <QApplication>
 #include <QLabel>
 
 int main(int argc, char *argv[])
 {
+    Forms::preparePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rarozo Cinaria"));
     QApplication::setOrganizationName(QStringLiteral("Ovrin"));
