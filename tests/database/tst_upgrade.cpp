@@ -1,0 +1,556 @@
+#include "Upgrade.h"
+#include "Videotheque.h"
+
+#include "BaseBuilder.h"
+#include "Basic.h"
+#include "Dialogues.h"
+#include "Error.h"
+#include "LockFile.h"
+#include "Schema.h"
+#include "TestMain.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
+
+using namespace Videotheque;
+using Dialogues::vbNo;
+using Dialogues::vbOK;
+using Dialogues::vbYes;
+
+namespace {
+
+const QString Question1 = QStringLiteral("La base de données actuelle n'est pas conforme à la version du programme. "
+                                         "Voulez-vous la mettre à jour ?");
+const QString Question2 = QStringLiteral("Attention !!! Ne pas mettre à jour la base de données peut entrainer des "
+                                         "problèmes dans l'exécution du programme. Etes-vous sur de vouloir continuer ?");
+
+// Another computer's connection to the base: its entry in the lock file, held as the engine
+// holds its own.
+class AutrePoste
+{
+public:
+    AutrePoste(const QString &base, const QByteArray &poste)
+    {
+        m_fd = ::open(QFile::encodeName(Dao::LockFile::pathFor(base)).constData(), O_RDWR | O_CREAT, 0644);
+        QByteArray entree = poste.leftJustified(32, '\0') + QByteArray("Admin").leftJustified(32, '\0');
+        QVERIFY(::pwrite(m_fd, entree.constData(), size_t(entree.size()), 0) == entree.size());
+        verrouille(F_RDLCK, Dao::LockFile::kOpenModeByte);
+        verrouille(F_WRLCK, Dao::LockFile::kEntryLockBase);
+    }
+    ~AutrePoste() { ::close(m_fd); }
+
+private:
+    void verrouille(short type, qint64 octet)
+    {
+        struct flock fl = {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = octet;
+        fl.l_len = 1;
+        QCOMPARE(::fcntl(m_fd, F_OFD_SETLK, &fl), 0);
+    }
+    int m_fd = -1;
+};
+
+QByteArray contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An older layout: what the base lacked before each upgrade step.
+struct Vieillissement
+{
+    const char *nom;
+    int etape;
+    std::function<void(cvtest::BaseBuilder &)> applique;
+};
+
+void retire(cvtest::BaseBuilder &b, const char *table, std::initializer_list<const char *> colonnes)
+{
+    for (const char *c : colonnes)
+        b.retireColonne(QString::fromLatin1(table), QString::fromLatin1(c));
+}
+
+// A column given back in an older type.
+void retype(cvtest::BaseBuilder &b, const char *table, const char *colonne, Dao::FieldDef def)
+{
+    b.retireColonne(QString::fromLatin1(table), QString::fromLatin1(colonne));
+    def.name = QString::fromLatin1(colonne);
+    b.db().appendField(QString::fromLatin1(table), def);
+}
+
+const std::vector<Vieillissement> &vieillissements()
+{
+    using Dao::DataType;
+    using Dao::FieldDef;
+    static const std::vector<Vieillissement> v = {
+        {"divx.hd", 1, [](auto &b) { retire(b, "divx", {"hd"}); }},
+        {"movie.muet", 2, [](auto &b) { retire(b, "movie", {"muet"}); }},
+        {"k7.repaint", 3, [](auto &b) { retire(b, "k7", {"repaint"}), retire(b, "divx", {"repaint"}); }},
+        {"Long counters", 4,
+         [](auto &b) {
+             retype(b, "infostat", "NBK7", FieldDef::of({}, DataType::Integer));
+             for (const char *t : {"acteur", "pays", "genre"})
+                 retype(b, t, "nbf_", FieldDef::of({}, DataType::Integer));
+             for (const char *t : {"real", "composit"})
+                 retype(b, t, "nbf", FieldDef::of({}, DataType::Integer));
+         }},
+        {"infostat.star5", 5, [](auto &b) { retire(b, "infostat", {"star5"}); }},
+        {"k7.en3D", 6, [](auto &b) { retire(b, "k7", {"en3D"}); }},
+        {"k7.notec", 7, [](auto &b) { retire(b, "k7", {"notec"}); }},
+        {"stars", 8, [](auto &b) { b.retireTable(QStringLiteral("stars")); }},
+        {"movie.dtmodif", 9, [](auto &b) { retire(b, "movie", {"dtmodif", "dtmodiftxt"}); }},
+        {"movie.vu", 10, [](auto &b) { retire(b, "movie", {"vu"}); }},
+        {"movie.pg", 11, [](auto &b) { retire(b, "movie", {"pg"}); }},
+        {"movie.yt_idvideo", 12, [](auto &b) { retire(b, "movie", {"yt_idvideo", "yt_title", "yt_image"}); }},
+        {"k7.dtajout", 13, [](auto &b) { retire(b, "k7", {"dtajout", "numdvdbr", "numdvdhd", "en4K"}); }},
+        {"divx.dtajout", 14, [](auto &b) { retire(b, "divx", {"dtajout"}); }},
+        {"divx.en4K", 15, [](auto &b) { retire(b, "divx", {"en4K"}); }},
+        {"divx.hdLight", 16, [](auto &b) { retire(b, "divx", {"hdLight"}); }},
+        {"divx.en4kLight", 17, [](auto &b) { retire(b, "divx", {"en4kLight"}); }},
+        {"k7.coffret_nb", 18, [](auto &b) { retype(b, "k7", "coffret_nb", FieldDef::text({}, 1)); }},
+    };
+    return v;
+}
+
+// Rows an older base of every layout can hold.
+void remplit(cvtest::BaseBuilder &b)
+{
+    auto &db = b.db();
+    b.ligne(QStringLiteral("movie"), {{QStringLiteral("titre"), QStringLiteral("ALIEN")}});
+    b.ligne(QStringLiteral("movie"), {{QStringLiteral("titre"), QStringLiteral("BRAZIL")}});
+    b.ligne(QStringLiteral("k7"), {{QStringLiteral("titre"), QStringLiteral("ALIEN")},
+                                   {QStringLiteral("id"), QStringLiteral("5")},
+                                   {QStringLiteral("numdvd"), 3},
+                                   {QStringLiteral("ordre"), 0},
+                                   {QStringLiteral("achat"), QStringLiteral("Fevrier 2001")},
+                                   {QStringLiteral("coffret_nb"), QStringLiteral("3")}});
+    b.ligne(QStringLiteral("k7"), {{QStringLiteral("titre"), QStringLiteral("BRAZIL")},
+                                   {QStringLiteral("id"), QStringLiteral("1")},
+                                   {QStringLiteral("num"), 2},
+                                   {QStringLiteral("ordre"), 1},
+                                   {QStringLiteral("achat"), QString()}});
+    if (db.hasTable(QStringLiteral("divx"))) {
+        b.ligne(QStringLiteral("divx"), {{QStringLiteral("d_titre"), QStringLiteral("ALIEN")},
+                                         {QStringLiteral("d_dt"), QStringLiteral("Aout 1999")}});
+    }
+    b.ligne(QStringLiteral("acteur"), {{QStringLiteral("lib_"), QStringLiteral("Weaver, Sigourney")},
+                                       {QStringLiteral("nbf_"), 3}});
+    b.ligne(QStringLiteral("real"), {{QStringLiteral("lib"), QStringLiteral("Gilliam, Terry")},
+                                     {QStringLiteral("nbf"), 2}});
+    b.ligne(QStringLiteral("infostat"), {{QStringLiteral("datestat"), QStringLiteral("01/02/2003")},
+                                         {QStringLiteral("nbfi"), 2},
+                                         {QStringLiteral("NBK7"), 5}});
+    if (db.hasTable(QStringLiteral("stars")))
+        b.ligne(QStringLiteral("stars"), {{QStringLiteral("id"), QStringLiteral("5")}, {QStringLiteral("lib"), QStringLiteral("Culte")}});
+}
+
+} // namespace
+
+class TestUpgrade : public QObject
+{
+    Q_OBJECT
+
+    int m_numero = 0;
+
+    // A base of the layout that `vieillit` leaves, as the active base in a data folder of its own.
+    QString base(const std::function<void(cvtest::BaseBuilder &)> &vieillit = {})
+    {
+        RepData = cvtest::DossierDonnees(QStringLiteral("Donnees%1").arg(++m_numero));
+        FichierBase = QStringLiteral("BDD_Test.mdb");
+        NomBase = QStringLiteral("Test");
+        cvtest::BaseBuilder b(RepData + FichierBase);
+        if (vieillit)
+            vieillit(b);
+        remplit(b);
+        return b.chemin();
+    }
+
+    static QString copie(int n) { return RepData + NomCopieSauvegarde(FichierBase, n); }
+
+    static std::vector<int> etapes(const QString &chemin)
+    {
+        auto db = Dao::Database::open(chemin);
+        return EtapesMiseANiveau(*db);
+    }
+
+    // The layout of the four checked tables and of the name counters is the current one.
+    static void verifieSchema(Dao::Database &db)
+    {
+        for (const char *t : {"movie", "k7", "divx", "infostat", "stars"}) {
+            const Dao::TableDef def = db.tableDef(QString::fromLatin1(t));
+            for (const Dao::FieldDef &attendu : Schema::Table(QString::fromLatin1(t))->fields) {
+                const Dao::FieldDef *f = def.field(attendu.name);
+                QVERIFY2(f, qPrintable(QStringLiteral("%1.%2").arg(t, attendu.name)));
+                QCOMPARE(f->type, attendu.type);
+                if (attendu.type == Dao::DataType::Text)
+                    QCOMPARE(f->size, attendu.size);
+            }
+        }
+        QCOMPARE(db.tableDef(QStringLiteral("acteur")).field(QStringLiteral("nbf_"))->type, Dao::DataType::Long);
+        QCOMPARE(db.tableDef(QStringLiteral("real")).field(QStringLiteral("nbf"))->type, Dao::DataType::Long);
+        for (const char *i : {"dvdordre", "dvdbrordre", "dvdhdordre", "dvdbr", "dvdhd"})
+            QVERIFY2(db.tableDef(QStringLiteral("k7")).index(QString::fromLatin1(i)), i);
+    }
+
+    static cv::Value valeur(Dao::Database &db, const QString &sql)
+    {
+        auto rs = db.openRecordset(sql, Dao::RecordsetType::Snapshot);
+        return rs->eof() ? cv::Value() : rs->field(0).value();
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        BaseFilms.reset();
+        BaseEnEcriture = true;
+    }
+
+    void deriveDateAjout_data()
+    {
+        QTest::addColumn<QVariant>("achat"); // invalid: Null
+        QTest::addColumn<QString>("dtajout");
+        QTest::addColumn<QString>("texte");
+        const QString plancher = QStringLiteral("315532800");
+        const auto jour = [](int a, int m, int j) {
+            return QString::number(Basic::Horodatage(QDateTime(QDate(a, m, j), QTime(0, 0))));
+        };
+        QTest::newRow("Fevrier mended") << QVariant("Fevrier 2001") << jour(2001, 2, 1) << "Février 2001";
+        QTest::newRow("Aout mended") << QVariant("Aout 1999") << jour(1999, 8, 1) << "Août 1999";
+        QTest::newRow("Decembre mended") << QVariant("Decembre 1995") << jour(1995, 12, 1) << "Décembre 1995";
+        QTest::newRow("Décemre mended") << QVariant("Décemre 1995") << jour(1995, 12, 1) << "Décembre 1995";
+        QTest::newRow("a day") << QVariant("14/07/2005") << jour(2005, 7, 14) << "14/07/2005";
+        QTest::newRow("empty") << QVariant("") << plancher << "Janvier 1980";
+        QTest::newRow("Null") << QVariant() << plancher << "Janvier 1980";
+        QTest::newRow("unreadable") << QVariant("chez Paul") << plancher << "Janvier 1980";
+        QTest::newRow("before 1980") << QVariant("Mars 1975") << plancher << "Janvier 1980";
+        QTest::newRow("Janvier 1980 stays") << QVariant("Janvier 1980") << plancher << "Janvier 1980";
+        QTest::newRow("lower case is not mended") << QVariant("fevrier 2001") << jour(2001, 2, 1) << "fevrier 2001";
+    }
+
+    void deriveDateAjout()
+    {
+        QFETCH(QVariant, achat);
+        QFETCH(QString, dtajout);
+        QFETCH(QString, texte);
+        const DateAjoutDerivee d =
+            DeriveDateAjout(achat.isValid() ? cv::Value(achat.toString()) : cv::Value::null());
+        QCOMPARE(d.dtajout, dtajout);
+        QCOMPARE(d.achat, texte);
+    }
+
+    void nomCopieSauvegarde()
+    {
+        QCOMPARE(NomCopieSauvegarde(QStringLiteral("BDD_Principale.mdb"), 1),
+                 QStringLiteral("BDD_Principale_sauve_001.mdb"));
+        QCOMPARE(NomCopieSauvegarde(QStringLiteral("BDD_Principale.mdb"), 100),
+                 QStringLiteral("BDD_Principale_sauve_100.mdb"));
+    }
+
+    void unMarqueur_data()
+    {
+        QTest::addColumn<int>("cas");
+        for (size_t i = 0; i < vieillissements().size(); ++i)
+            QTest::newRow(vieillissements()[i].nom) << int(i);
+    }
+
+    // Each marker on its own older base: the check sees it, the upgrade brings the base to the
+    // current layout after a copy, and the rows stay.
+    void unMarqueur()
+    {
+        QFETCH(int, cas);
+        const Vieillissement &v = vieillissements()[size_t(cas)];
+        const QString chemin = base(v.applique);
+        QCOMPARE(etapes(chemin), std::vector<int>{v.etape});
+        const QByteArray avant = contenu(chemin);
+
+        Dialogues::Script script;
+        script.repond(vbYes).repond(vbOK);
+        QVERIFY(MiseANiveauBase());
+        QVERIFY(!BaseFilms);
+        QVERIFY(BaseEnEcriture);
+        QCOMPARE(script.questions().size(), 2);
+        QCOMPARE(script.questions()[0].texte, Question1);
+        QCOMPARE(script.questions()[0].titre, QStringLiteral("Informations"));
+        QCOMPARE(script.questions()[1].texte,
+                 QStringLiteral("Une sauvegarde de la base de données actuelle va être faite sous le nom '") + copie(1) +
+                     QStringLiteral("'"));
+        QCOMPARE(contenu(copie(1)), avant);
+
+        auto db = Dao::Database::open(chemin);
+        QCOMPARE(EtapesMiseANiveau(*db), std::vector<int>{});
+        verifieSchema(*db);
+        QCOMPARE(valeur(*db, QStringLiteral("select count(*) from movie")).toLongLong(), 2);
+        QCOMPARE(valeur(*db, QStringLiteral("select nbf_ from acteur")).toLongLong(), 3);
+        QCOMPARE(valeur(*db, QStringLiteral("select nbf from real")).toLongLong(), 2);
+        QCOMPARE(valeur(*db, QStringLiteral("select nbfi from infostat")).toLongLong(), 2);
+        QCOMPARE(valeur(*db, QStringLiteral("select NBK7 from infostat")).toLongLong(), 5);
+        QCOMPARE(valeur(*db, QStringLiteral("select coffret_nb from k7 where titre='ALIEN'")).toString(), "3");
+        // The DVD without a place gets place 1 once the base is current.
+        QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where titre='ALIEN'")).toLongLong(), 1);
+        db.reset();
+
+        // Current now: no question at the next start.
+        Dialogues::Script suivant;
+        QVERIFY(MiseANiveauBase());
+        QCOMPARE(suivant.questions().size(), 0);
+    }
+
+    // The oldest layout: every step runs, and each gives existing rows their first value.
+    void tousLesMarqueurs()
+    {
+        const QString chemin = base([](cvtest::BaseBuilder &b) {
+            for (const Vieillissement &v : vieillissements())
+                v.applique(b);
+        });
+        std::vector<int> toutes(18);
+        std::iota(toutes.begin(), toutes.end(), 1);
+        QCOMPARE(etapes(chemin), toutes);
+        // A copy already made by an earlier upgrade keeps its number.
+        QVERIFY(QFile::copy(chemin, copie(1)));
+
+        Dialogues::Script script;
+        script.repond(vbYes).repond(vbOK);
+        QVERIFY(MiseANiveauBase());
+        QVERIFY(script.questions()[1].texte.contains(copie(2)));
+        QVERIFY(QFile::exists(copie(2)));
+
+        auto db = Dao::Database::open(chemin);
+        QCOMPARE(EtapesMiseANiveau(*db), std::vector<int>{});
+        verifieSchema(*db);
+        const auto k7 = [&](const char *titre, const char *colonne) {
+            return valeur(*db, QStringLiteral("select %1 from k7 where titre='%2'").arg(colonne, titre)).toString();
+        };
+        QCOMPARE(k7("ALIEN", "achat"), QStringLiteral("Février 2001"));
+        QCOMPARE(k7("ALIEN", "dtajout"),
+                 QString::number(Basic::Horodatage(QDateTime(QDate(2001, 2, 1), QTime(0, 0)))));
+        QCOMPARE(k7("BRAZIL", "achat"), QStringLiteral("Janvier 1980"));
+        QCOMPARE(k7("BRAZIL", "dtajout"), QStringLiteral("315532800"));
+        QCOMPARE(k7("BRAZIL", "en3D"), QStringLiteral("0"));
+        QCOMPARE(k7("BRAZIL", "numdvdbr"), QStringLiteral("0"));
+        QCOMPARE(valeur(*db, QStringLiteral("select d_dt from divx")).toString(), QStringLiteral("Août 1999"));
+        QCOMPARE(valeur(*db, QStringLiteral("select hdLight from divx")).toString(), QStringLiteral("0"));
+        QCOMPARE(valeur(*db, QStringLiteral("select count(*) from movie where vu='0' and pg='0' and muet='0'")).toLongLong(), 2);
+        QCOMPARE(valeur(*db, QStringLiteral("select count(*) from stars")).toLongLong(), 6);
+        QCOMPARE(valeur(*db, QStringLiteral("select lib from stars where id='5'")).toString(), QStringLiteral("le Top du Top"));
+        QCOMPARE(valeur(*db, QStringLiteral("select star5 from infostat")).toLongLong(), 0);
+        QCOMPARE(valeur(*db, QStringLiteral("select NBK7 from infostat")).toLongLong(), 5);
+        // vu and pg of a new film default to "0".
+        db->execute(QStringLiteral("INSERT INTO movie (titre) VALUES ('CHINATOWN')"), {}, Dao::FailOnError);
+        QCOMPARE(valeur(*db, QStringLiteral("select vu & pg from movie where titre='CHINATOWN'")).toString(), "00");
+    }
+
+    // A current base is checked silently; its DVD, Blu-Ray and DVD HD places are repaired.
+    void baseConforme()
+    {
+        const QString chemin = base([](cvtest::BaseBuilder &b) {
+            b.retireIndex(QStringLiteral("k7"), QStringLiteral("dvdordre"));
+            b.ligne(QStringLiteral("k7"), {{QStringLiteral("titre"), QStringLiteral("BRAZIL")},
+                                           {QStringLiteral("id"), QStringLiteral("7")},
+                                           {QStringLiteral("ordre"), cv::Value::null()}});
+            b.ligne(QStringLiteral("k7"), {{QStringLiteral("titre"), QStringLiteral("ALIEN")},
+                                           {QStringLiteral("id"), QStringLiteral("1")},
+                                           {QStringLiteral("ordre"), 0}});
+        });
+        Dialogues::Script script;
+        QVERIFY(MiseANiveauBase());
+        QCOMPARE(script.questions().size(), 0);
+        QVERIFY(!BaseFilms);
+        QVERIFY(!QFile::exists(copie(1)));
+        auto db = Dao::Database::open(chemin);
+        QVERIFY(db->tableDef(QStringLiteral("k7")).index(QStringLiteral("dvdordre")));
+        QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where id='5'")).toLongLong(), 1);
+        QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where id='7'")).toLongLong(), 1);
+        // Tapes are not the repair's business.
+        QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where titre='ALIEN' and id='1'")).toLongLong(), 0);
+    }
+
+    void refus_data()
+    {
+        QTest::addColumn<int>("seconde");
+        QTest::addColumn<bool>("poursuit");
+        QTest::newRow("go on with the old layout") << int(vbYes) << true;
+        QTest::newRow("refused twice ends the program") << int(vbNo) << false;
+    }
+
+    void refus()
+    {
+        QFETCH(int, seconde);
+        QFETCH(bool, poursuit);
+        const QString chemin = base([](auto &b) { retire(b, "movie", {"vu"}); });
+        const QByteArray avant = contenu(chemin);
+        Dialogues::Script script;
+        script.repond(vbNo).repond(seconde);
+        QCOMPARE(MiseANiveauBase(), poursuit);
+        QCOMPARE(script.questions()[1].texte, Question2);
+        QCOMPARE(script.questions()[1].boutonParDefaut, 2);
+        QVERIFY(!BaseFilms);
+        QCOMPARE(contenu(chemin), avant);
+        QVERIFY(!QFile::exists(copie(1)));
+    }
+
+    // No upgrade without its copy.
+    void aucuneCopieLibre()
+    {
+        const QString chemin = base([](auto &b) { retire(b, "movie", {"vu"}); });
+        for (int n = 1; n <= CopiesSauvegardeMax; ++n)
+            QFile(copie(n)).open(QIODevice::WriteOnly);
+        const QByteArray avant = contenu(chemin);
+        Dialogues::Script script;
+        script.repond(vbYes).repond(vbOK);
+        QVERIFY(MiseANiveauBase());
+        QVERIFY(script.questions()[1].texte.startsWith(
+            QStringLiteral("Aucune sauvegarde de la base de données actuelle ne peut être faite")));
+        QCOMPARE(script.questions()[1].icone, int(Dialogues::vbExclamation));
+        QCOMPARE(contenu(chemin), avant);
+        QCOMPARE(etapes(chemin), std::vector<int>{10});
+    }
+
+    // A step that fails part way puts the copy back instead of going on: the base is as it was.
+    void echecEnCoursDeMiseANiveau()
+    {
+        const QString chemin = base([](cvtest::BaseBuilder &b) {
+            vieillissements()[3].applique(b); // Long counters
+            retire(b, "divx", {"en4kLight"});
+            // A counter no Long can hold: the re-typing of `genre`, the last one, fails.
+            retype(b, "genre", "nbf_", Dao::FieldDef::text({}, 10));
+            b.ligne(QStringLiteral("genre"), {{QStringLiteral("lib_"), QStringLiteral("Drame")},
+                                              {QStringLiteral("nbf_"), QStringLiteral("beaucoup")}});
+        });
+        const QByteArray avant = contenu(chemin);
+        Dialogues::Script script;
+        script.repond(vbYes).repond(vbOK);
+        try {
+            (void)MiseANiveauBase();
+            QFAIL("the failure must reach the caller");
+        } catch (const cv::Error &e) {
+            QVERIFY2(e.description().startsWith(QStringLiteral("La mise à jour de la base de données 'Test' a échoué")),
+                     qPrintable(e.description()));
+            QVERIFY2(e.description().contains(copie(1)), qPrintable(e.description()));
+        }
+        QVERIFY(!BaseFilms);
+        QCOMPARE(contenu(chemin), avant);
+        QCOMPARE(contenu(copie(1)), avant);
+        auto db = Dao::Database::open(chemin);
+        QCOMPARE(valeur(*db, QStringLiteral("select nbfi from infostat")).toLongLong(), 2);
+        QCOMPARE(db->tableDef(QStringLiteral("acteur")).field(QStringLiteral("nbf_"))->type, Dao::DataType::Integer);
+    }
+
+    // A layout this program never made is refused before anything is asked or copied.
+    void structureInconnue_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no video file table") << "divx" << "la table 'divx' est absente";
+        QTest::newRow("no purchase date to derive from") << "k7.achat" << "la colonne 'achat' de la table 'k7'";
+    }
+
+    void structureInconnue()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, message);
+        const bool colonne = table.contains(QLatin1Char('.'));
+        const QString chemin = base([&](cvtest::BaseBuilder &b) {
+            if (colonne)
+                retire(b, "k7", {"dtajout"});
+            else
+                b.retireTable(table);
+        });
+        if (colonne) {
+            // Taken away once the rows are in.
+            auto db = Dao::Database::open(chemin);
+            db->deleteField(table.section(QLatin1Char('.'), 0, 0), table.section(QLatin1Char('.'), 1));
+        }
+        const QByteArray avant = contenu(chemin);
+        Dialogues::Script script;
+        try {
+            (void)MiseANiveauBase();
+            QFAIL("an unknown layout must be refused");
+        } catch (const cv::Error &e) {
+            QVERIFY2(e.description().contains(QStringLiteral("n'a pas une structure connue")), qPrintable(e.description()));
+            QVERIFY2(e.description().contains(message), qPrintable(e.description()));
+        }
+        QCOMPARE(script.questions().size(), 0);
+        QVERIFY(!BaseFilms);
+        QCOMPARE(contenu(chemin), avant);
+        QVERIFY(!QFile::exists(copie(1)));
+    }
+
+    void baseIllisible_data()
+    {
+        QTest::addColumn<int>("taille"); // bytes kept of the base; -1: no file
+        QTest::addColumn<QString>("debut");
+        QTest::newRow("truncated") << 3000 << "Le fichier de la base de données 'Test' est endommagé";
+        QTest::newRow("not a base") << 0 << "Le fichier de la base de données 'Test' est endommagé";
+        QTest::newRow("missing") << -1 << "La base de données 'Test' est introuvable";
+    }
+
+    // A damaged or missing base is told for what it is, not taken for a lock, and never written.
+    void baseIllisible()
+    {
+        QFETCH(int, taille);
+        QFETCH(QString, debut);
+        const QString chemin = base();
+        QByteArray octets = contenu(chemin);
+        if (taille < 0) {
+            QFile::remove(chemin);
+        } else {
+            octets = taille ? octets.left(taille) : QByteArray("Pas une base de films, juste du texte.\n").repeated(40);
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(octets);
+        }
+        Dialogues::Script script;
+        script.repond(vbOK);
+        QVERIFY(!MiseANiveauBase());
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(script.questions()[0].titre, QStringLiteral("Cinaria Velta - Erreur ouverture"));
+        QCOMPARE(script.questions()[0].icone, int(Dialogues::vbCritical));
+        QVERIFY2(script.questions()[0].texte.startsWith(debut), qPrintable(script.questions()[0].texte));
+        QCOMPARE(QFile::exists(chemin), taille >= 0);
+        if (taille >= 0)
+            QCOMPARE(contenu(chemin), octets);
+        QVERIFY(!QFile::exists(copie(1)));
+    }
+
+    void verrouilleeParUnAutreProcess()
+    {
+        const QString chemin = base();
+        auto exclusive = Dao::Database::open(chemin, Dao::OpenMode::Exclusive);
+        Dialogues::Script script;
+        script.repond(vbOK);
+        QVERIFY(!MiseANiveauBase());
+        QCOMPARE(script.questions()[0].texte,
+                 QStringLiteral("La base de données 'Test' est actuellement verrouillée par un autre process.\r\n"
+                                "L'accès est donc momentanément impossible!"));
+    }
+
+    // Another computer has the base open: read-only for the run, nothing checked or written.
+    void ouverteSurUnAutrePoste()
+    {
+        const QString chemin = base([](auto &b) {
+            retire(b, "movie", {"vu"});
+            b.retireIndex(QStringLiteral("k7"), QStringLiteral("dvdordre"));
+        });
+        AutrePoste poste(chemin, "POSTE1");
+        const QByteArray avant = contenu(chemin);
+        Dialogues::Script script;
+        script.repond(vbOK);
+        QVERIFY(MiseANiveauBase());
+        QVERIFY(!BaseEnEcriture);
+        QVERIFY(!BaseFilms);
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(script.questions()[0].titre, QStringLiteral("Cinaria Velta - Informations Base de données"));
+        QVERIFY(script.questions()[0].texte.contains(QStringLiteral("\r\n- POSTE1\r\n")));
+        QCOMPARE(contenu(chemin), avant);
+        QVERIFY(!QFile::exists(copie(1)));
+    }
+};
+
+CV_TEST_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"
