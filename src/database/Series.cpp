@@ -75,15 +75,15 @@ void RenumeroteOrdre(short numero, short ordreDepart, const QString &titre, shor
     const QString colonne = QLatin1String(g->colonne);
     rs->setIndex(QLatin1String(g->index));
     rs->seek(QStringLiteral(">="), {int(numero)});
+    if (rs->noMatch())
+        return;
 
     // Rows are collected first and rewritten afterwards: a new place moves a row along the
     // index being walked. No bound on their number, whatever a support is meant to hold.
     const QString titreCourant = Basic::Trim(TitreEnCours);
     std::vector<std::pair<Dao::Bookmark, int>> places;
     int prochain = ordreDepart;
-    for (; !rs->noMatch() && !rs->eof(); rs->moveNext()) {
-        if (rs->value(colonne).toLongLong() != numero)
-            break;
+    for (; !rs->eof() && rs->value(colonne).toLongLong() == numero; rs->moveNext()) {
         const QString id = rs->value(QStringLiteral("id")).toString();
         if (id != QLatin1String(g->id1) && !(g->id2 && id == QLatin1String(g->id2)))
             continue;
