@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <numeric>
 
 using namespace Videotheque;
 using Dialogues::vbNo;
