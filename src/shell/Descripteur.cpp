@@ -1,6 +1,7 @@
 #include "Descripteur.h"
 
 #include "Basic.h"
+#include "Collections.h"
 #include "Dialogues.h"
 #include "Reglages.h"
 
@@ -30,18 +31,6 @@ QString ValeurBase(const char *nom)
     return QStringLiteral("Base ") + QString::fromLatin1(nom);
 }
 
-void AnnonceParDefaut()
-{
-    QStringList annoncees;
-    for (const char *nom : BasesReference)
-        if (LitReglage(ValeurBase(nom)) == QLatin1String("2")) {
-            annoncees << QStringLiteral("'") + QString::fromLatin1(nom) + QStringLiteral("'");
-            EcritReglage(ValeurBase(nom), QStringLiteral("1"));
-        }
-    MsgBox(QStringLiteral("Les bases de référence suivantes ont été ajoutées à la liste des bases disponibles :\n")
-               + annoncees.join(QStringLiteral(", ")),
-           vbInformation, TitreAppli);
-}
 
 } // namespace
 
@@ -50,9 +39,9 @@ QString CheminDescripteur(const QString &fichierBase)
     return RepData + fichierBase.left(fichierBase.size() - 4) + QStringLiteral(".dat");
 }
 
-Descripteur LitDescripteur(const QString &chemin)
+LignesDescripteur LitLignesDescripteur(const QString &chemin)
 {
-    Descripteur d;
+    LignesDescripteur d;
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return d;
@@ -112,7 +101,7 @@ void InstalleBasesDepart()
         if (AnnonceBasesReference)
             AnnonceBasesReference();
         else
-            AnnonceParDefaut();
+            BDDTesselBrume().showModal();
     }
 
     const QString pageDeGarde = QStringLiteral("Cinaria Velta.pdg");
@@ -124,7 +113,7 @@ void LitFichierBase()
 {
     const QString chemin = CheminDescripteur(FichierBase);
     if (QFileInfo::exists(chemin)) {
-        const Descripteur d = LitDescripteur(chemin);
+        const LignesDescripteur d = LitLignesDescripteur(chemin);
         if (!d.nom.isEmpty())
             NomBase = d.nom;
         if (!d.date.isEmpty())

@@ -16,14 +16,14 @@ inline constexpr auto JamaisSauvegardee = "00/00/0000";
 // The descriptor's path for a base file name: "BDD_X.mdb" -> RepData + "BDD_X.dat".
 QString CheminDescripteur(const QString &fichierBase);
 
-// The name and date a descriptor holds; lines are taken by pairs and the last complete pair
-// wins (a first-use descriptor appended to an older one). Fields not found stay empty.
-struct Descripteur
+// The name and date lines of a descriptor: taken by pairs, the last complete pair wins (a
+// first-use descriptor appended to an older one). A line not there stays empty.
+struct LignesDescripteur
 {
     QString nom;
     QString date;
 };
-Descripteur LitDescripteur(const QString &chemin);
+LignesDescripteur LitLignesDescripteur(const QString &chemin);
 // Appends the two lines to the descriptor (created when missing). False when it cannot be written.
 bool AjouteDescripteur(const QString &chemin, const QString &nom, const QString &date);
 
@@ -37,7 +37,7 @@ void LitFichierBase();
 
 // Tells the user which reference bases were just copied (the values "Base Tessel" and
 // "Base Brume" reading "2") and writes "1" for each; the collections' notice window registers
-// itself here. Unset, a message box tells it.
+// itself here. Unset, the notice window BDDTesselBrume is shown modally.
 inline std::function<void()> AnnonceBasesReference;
 
 // The two reference bases, in the order they are installed.

@@ -121,8 +121,9 @@ QString AvecSeparateur(const QString &dossier)
     return dossier + QLatin1Char('/');
 }
 
-QString VerifieDossier(const QString &chemin, const QString &code)
+QString VerifieDossier(const QString chemin, const QString &code)
 {
+    // `chemin` is a copy: callers pass the folder's own variable, which the reset below changes.
     if (Existe(chemin))
         return chemin;
     const DossierConfigurable *d = DossierDuCode(code);

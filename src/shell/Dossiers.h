@@ -20,7 +20,7 @@ QString AvecSeparateur(const QString &dossier);
 // the folder's variable and registry value, after a message (none when the missing folder is
 // the default itself). For the backups folder the user may first connect an external disk and
 // have the configured folder found again.
-QString VerifieDossier(const QString &chemin, const QString &code);
+QString VerifieDossier(QString chemin, const QString &code);
 
 // The layout made at every start: program, Lib, shared and user folders, the media folder
 // settings with their defaults written back, the backups and data folders, "Repertoire User",

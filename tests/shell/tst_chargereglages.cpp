@@ -7,6 +7,7 @@
 #include "RequetesSiteFilms.h"
 #include "ServicesWeb.h"
 #include "BandeAnnonce.h"
+#include "Descripteur.h"
 #include "ShellTest.h"
 #include "Systeme.h"
 #include "Telechargement.h"
@@ -75,15 +76,18 @@ void TestChargeReglages::reglagesVides()
     QVERIFY(verrou.open(QIODevice::WriteOnly));
     verrou.close();
 
+    int annonces = 0;
+    AnnonceBasesReference = [&annonces] { ++annonces; };
     Script script;
-    script.repond(vbOK).repond(vbOK);
+    script.repond(vbOK);
     QVERIFY(ChargeReglages());
-    QCOMPARE(script.questions().size(), 2);
-    QVERIFY(script.questions().at(0).texte.contains(QStringLiteral("'Tessel', 'Brume'")));
-    QCOMPARE(script.questions().at(1).texte,
+    AnnonceBasesReference = nullptr;
+    QCOMPARE(annonces, 1);
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().at(0).texte,
              QStringLiteral("Au moins une base de données est actuellement ouverte.\nLa sauvegarde générale n'a pas "
                             "été effectuée !\nElle sera retentée au prochain démarrage du logiciel."));
-    QCOMPARE(script.questions().at(1).titre, QStringLiteral("Cinaria Velta - Sauvegarde générale"));
+    QCOMPARE(script.questions().at(0).titre, QStringLiteral("Cinaria Velta - Sauvegarde générale"));
     QFile::remove(verrou.fileName());
 
     const bool son = Media::PeripheriqueAudioPresent();
@@ -138,8 +142,8 @@ void TestChargeReglages::reglagesVides()
         {QStringLiteral("Message Jaquettes Personnalisées"), QStringLiteral("0")},
         {QStringLiteral("Utilisateur"), QStringLiteral("Utilisateur")},
         {QStringLiteral("Version"), VersionProgramme()},
-        {QStringLiteral("Base Tessel"), QStringLiteral("1")},
-        {QStringLiteral("Base Brume"), QStringLiteral("1")},
+        {QStringLiteral("Base Tessel"), QStringLiteral("2")},
+        {QStringLiteral("Base Brume"), QStringLiteral("2")},
     };
     for (auto it = attendues.cbegin(); it != attendues.cend(); ++it)
         QCOMPARE(LitReglage(it.key()), it.value());

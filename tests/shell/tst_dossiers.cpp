@@ -1,0 +1,255 @@
+#include "Dialogues.h"
+#include "Dossiers.h"
+#include "Reglages.h"
+#include "ShellTest.h"
+#include "Systeme.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <zip.h>
+
+using namespace Dialogues;
+using namespace Videotheque;
+
+class TestDossiers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void dispositionSurHomeVide();
+    void dossierMediaDeconnecte();
+    void dossierParDefautManquantSansMessage();
+    void sauvegardesSurDisqueExterne_data();
+    void sauvegardesSurDisqueExterne();
+    void dataIntrouvableAvecDefaut();
+    void dataImpossibleACreer();
+    void raccourcisRemplacesEnMode1();
+    void jeuImagesRefuseLesCheminsSortants();
+    void affichesParDefautInstalleesUneFois();
+    void imageSansAfficheRafraichie();
+
+private:
+    static QString Partage() { return Systeme::DossierDocumentsPartages() + QStringLiteral("/Cinaria Velta Partage/"); }
+    static QString Utilisateur() { return Systeme::DossierDocuments() + QStringLiteral("/Cinaria Velta/"); }
+};
+
+namespace {
+
+void EcritFichier(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+// A zip archive of the given entries, each holding its own name.
+void EcritZip(const QString &chemin, const QStringList &entrees)
+{
+    int erreur = 0;
+    zip_t *zip = zip_open(QFile::encodeName(chemin).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    QVERIFY(zip);
+    QList<QByteArray> contenus;
+    for (const QString &e : entrees)
+        contenus << e.toUtf8();
+    for (const QByteArray &c : contenus) {
+        zip_source_t *source = zip_source_buffer(zip, c.constData(), zip_uint64_t(c.size()), 0);
+        QVERIFY(zip_file_add(zip, c.constData(), source, ZIP_FL_ENC_UTF_8) >= 0);
+    }
+    QCOMPARE(zip_close(zip), 0);
+}
+
+} // namespace
+
+void TestDossiers::init()
+{
+    shelltest::EffaceReglages();
+    QDir(Systeme::DossierDocuments()).removeRecursively();
+    QDir(Systeme::DossierDocumentsPartages()).removeRecursively();
+}
+
+void TestDossiers::dispositionSurHomeVide()
+{
+    Script script;
+    QVERIFY(DisposeDossiers());
+    QVERIFY(script.questions().isEmpty());
+
+    QCOMPARE(RepPartage, Partage());
+    QCOMPARE(RepUtilisateur, Utilisateur());
+    QCOMPARE(RepData, Utilisateur() + QStringLiteral("Data/"));
+    QCOMPARE(RepLib, Systeme::DossierLib() + QLatin1Char('/'));
+    for (const QString &dossier : {RepPartage, RepUtilisateur, RepData, Partage() + QStringLiteral("Images/"),
+                                   Partage() + QStringLiteral("Musiques/"), Partage() + QStringLiteral("Bandes Annonces/"),
+                                   Partage() + QStringLiteral("DivX/")})
+        QVERIFY2(QFileInfo(dossier).isDir(), qPrintable(dossier));
+    // The backups folder waits until a backup is due.
+    QVERIFY(!QFileInfo::exists(Utilisateur() + QStringLiteral("Sauvegardes")));
+    QCOMPARE(LitReglage(QStringLiteral("Repertoire Sauvegardes")), Utilisateur() + QStringLiteral("Sauvegardes/"));
+    QCOMPARE(LitReglage(QStringLiteral("Repertoire User")), Utilisateur());
+    QCOMPARE(LitReglage(QStringLiteral("Repertoire Images")), Partage() + QStringLiteral("Images/"));
+
+    const QFileInfo affiches(Utilisateur() + QStringLiteral("Affiches et Photos"));
+    QVERIFY(affiches.isSymLink());
+    QCOMPARE(affiches.symLinkTarget(), Partage() + QStringLiteral("Images"));
+    const QFileInfo programme(Utilisateur() + QStringLiteral("Cinaria Velta"));
+    QVERIFY(programme.isSymLink());
+    QCOMPARE(programme.symLinkTarget(), Systeme::DossierProgramme() + QStringLiteral("/cinaria-velta"));
+    for (const char *lien : {"Musiques", "DivX", "Bandes Annonces", "Rarozo Cinaria Velta", "Aide Cinaria Velta"})
+        QVERIFY2(QFileInfo(Utilisateur() + QString::fromLatin1(lien)).isSymLink(), lien);
+}
+
+void TestDossiers::dossierMediaDeconnecte()
+{
+    RegistreVideotheque::OuvreCles();
+    const QString debranche = QStringLiteral("/nonexistent/disque/Images/");
+    EcritReglage(QStringLiteral("Repertoire Images"), debranche);
+    Script script;
+    script.repond(vbOK);
+    QVERIFY(DisposeDossiers());
+    QCOMPARE(script.questions().size(), 1);
+    const Question &q = script.questions().constFirst();
+    QCOMPARE(q.texte, QStringLiteral("Le dossier des 'Affiches et photos' est introuvable.\n") + debranche
+                          + QStringLiteral("\n\nIl est réinitialisé avec celui par défaut : \n") + Partage()
+                          + QStringLiteral("Images/"));
+    QCOMPARE(q.titre, QStringLiteral("Cinaria Velta - Erreur dossier"));
+    QCOMPARE(q.icone, int(vbExclamation));
+    QCOMPARE(RepImages, Partage() + QStringLiteral("Images/"));
+    QCOMPARE(LitReglage(QStringLiteral("Repertoire Images")), RepImages);
+    QVERIFY(QFileInfo(RepImages).isDir());
+}
+
+void TestDossiers::dossierParDefautManquantSansMessage()
+{
+    QVERIFY(DisposeDossiers());
+    QDir(RepMusiques).removeRecursively();
+    Script script;
+    QCOMPARE(VerifieDossier(RepMusiques, QStringLiteral("REPMUS")), Partage() + QStringLiteral("Musiques/"));
+    QVERIFY(script.questions().isEmpty());
+}
+
+void TestDossiers::sauvegardesSurDisqueExterne_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::newRow("cancel") << int(vbCancel);
+    QTest::newRow("OK but still disconnected") << int(vbOK);
+}
+
+void TestDossiers::sauvegardesSurDisqueExterne()
+{
+    QFETCH(int, reponse);
+    QVERIFY(DisposeDossiers());
+    const QString externe = QStringLiteral("/nonexistent/usb/Sauvegardes/");
+    RepSauvegardes = externe;
+    Script script;
+    script.repond(reponse).repond(vbOK);
+    QCOMPARE(VerifieDossier(externe, QStringLiteral("RepSav")), Utilisateur() + QStringLiteral("Sauvegardes/"));
+    QCOMPARE(script.questions().size(), 2);
+    QCOMPARE(script.questions().at(0).texte,
+             QStringLiteral("Le dossier des 'Sauvegardes' est introuvable.\n") + externe
+                 + QStringLiteral("\n\nSi c'est un disque externe, connectez-le et cliquez sur 'OK'"));
+    QCOMPARE(script.questions().at(0).boutons, int(vbOKCancel));
+    QVERIFY(script.questions().at(1).texte.startsWith(
+        QStringLiteral("Le dossier des 'Sauvegardes' est toujours introuvable.\n") + externe));
+    QCOMPARE(RepSauvegardes, Utilisateur() + QStringLiteral("Sauvegardes/"));
+    QCOMPARE(LitReglage(QStringLiteral("Repertoire Sauvegardes")), RepSauvegardes);
+}
+
+void TestDossiers::dataIntrouvableAvecDefaut()
+{
+    QVERIFY(QDir().mkpath(Utilisateur() + QStringLiteral("Data")));
+    RegistreVideotheque::OuvreCles();
+    EcritReglage(QStringLiteral("Data Repertoire"), QStringLiteral("/nonexistent/reseau/Data/"));
+    Script script;
+    script.repond(vbOK);
+    QVERIFY(DisposeDossiers());
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().constFirst().texte,
+             QStringLiteral("Dossier /nonexistent/reseau/Data/ introuvable !!!!\nLe dossier par defaut sera sélectionné."));
+    QCOMPARE(script.questions().constFirst().titre, QStringLiteral("ERREUR"));
+    QCOMPARE(RepData, Utilisateur() + QStringLiteral("Data/"));
+    QCOMPARE(LitReglage(QStringLiteral("Data Repertoire")), RepData);
+}
+
+void TestDossiers::dataImpossibleACreer()
+{
+    // A plain file where a folder of the path should be: nothing can be made below it.
+    const QString fichier = cvtest::homePath() + QStringLiteral("/pas-un-dossier");
+    EcritFichier(fichier, "x");
+    RegistreVideotheque::OuvreCles();
+    EcritReglage(QStringLiteral("Data Repertoire"), fichier + QStringLiteral("/Data/"));
+    Script script;
+    script.repond(vbOK);
+    QVERIFY(!DisposeDossiers());
+    QCOMPARE(script.questions().size(), 1);
+    const Question &q = script.questions().constFirst();
+    QCOMPARE(q.titre, QStringLiteral("ERREUR"));
+    QCOMPARE(q.icone, int(vbCritical));
+    QVERIFY(q.texte.contains(fichier + QStringLiteral("/Data/")));
+    QVERIFY(q.texte.contains(QStringLiteral("Le logiciel va se fermer.")));
+}
+
+void TestDossiers::raccourcisRemplacesEnMode1()
+{
+    QVERIFY(DisposeDossiers());
+    const QString lien = Utilisateur() + QStringLiteral("Musiques");
+    QFile::remove(lien);
+    QVERIFY(QFile::link(cvtest::homePath(), lien));
+    CreeRaccourcis(0);
+    QCOMPARE(QFileInfo(lien).symLinkTarget(), cvtest::homePath());
+    CreeRaccourcis(1);
+    QCOMPARE(QFileInfo(lien).symLinkTarget(), Partage() + QStringLiteral("Musiques"));
+}
+
+void TestDossiers::jeuImagesRefuseLesCheminsSortants()
+{
+    const QString racine = shelltest::DossierVide(QStringLiteral("jeu"));
+    const QString cible = racine + QStringLiteral("Images/");
+    QVERIFY(QDir().mkpath(cible));
+    const QString archive = racine + QStringLiteral("affiches.zip");
+    EcritZip(archive, {QStringLiteral("movet.bmp"), QStringLiteral("../evasion.bmp"), QStringLiteral("sous/x.bmp"),
+                       QStringLiteral("/absolu.bmp"), QStringLiteral("..")});
+    QCOMPARE(DecompresseJeuImages(archive, cible), 1);
+    QCOMPARE(QDir(cible).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"movet.bmp"});
+    QVERIFY(!QFileInfo::exists(racine + QStringLiteral("evasion.bmp")));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/absolu.bmp")));
+    QCOMPARE(DecompresseJeuImages(racine + QStringLiteral("absente.zip"), cible), -1);
+}
+
+void TestDossiers::affichesParDefautInstalleesUneFois()
+{
+    RepLib = shelltest::DossierVide(QStringLiteral("lib"));
+    RepImages = shelltest::DossierVide(QStringLiteral("images"));
+    EcritZip(RepLib + QString::fromLatin1(JeuAffichesDefaut), {QStringLiteral("movet.bmp"), QStringLiteral("a.jpg")});
+    InstalleAffichesDefaut();
+    QVERIFY(QFileInfo::exists(RepImages + QStringLiteral("a.jpg")));
+    QFile::remove(RepImages + QStringLiteral("a.jpg"));
+    InstalleAffichesDefaut();
+    QVERIFY(!QFileInfo::exists(RepImages + QStringLiteral("a.jpg")));
+}
+
+void TestDossiers::imageSansAfficheRafraichie()
+{
+    RepLib = shelltest::DossierVide(QStringLiteral("lib2"));
+    RepImages = shelltest::DossierVide(QStringLiteral("images2"));
+    EcritFichier(RepLib + QStringLiteral("movet.bmp"), "v1");
+    EcritFichier(RepLib + QStringLiteral("movet1.bmp"), "w1");
+    InstalleImagesSansAffiche();
+    QCOMPARE(QFileInfo(RepImages + QStringLiteral("movet.bmp")).size(), 2);
+    QVERIFY(QFileInfo::exists(RepImages + QStringLiteral("movet1.bmp")));
+
+    EcritFichier(RepLib + QStringLiteral("movet.bmp"), "v2 plus long");
+    EcritFichier(RepLib + QStringLiteral("movet1.bmp"), "w2 plus long");
+    QFile lib(RepLib + QStringLiteral("movet.bmp"));
+    QVERIFY(lib.open(QIODevice::ReadWrite));
+    QVERIFY(lib.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    lib.close();
+    InstalleImagesSansAffiche();
+    QCOMPARE(QFileInfo(RepImages + QStringLiteral("movet.bmp")).size(), 12);
+    QCOMPARE(QFileInfo(RepImages + QStringLiteral("movet1.bmp")).size(), 2);
+}
+
+CV_TEST_MAIN(TestDossiers)
+#include "tst_dossiers.moc"
