@@ -60,7 +60,7 @@ void SignaleEchec(FinAttente fin, int delaiMs)
     case FinAttente::Delai:
         texte = QStringLiteral("La sauvegarde n'est pas terminée après %1 minute(s) : le programme de maintenance "
                                "'Rarozo Cinaria' ne répond plus.")
-                    .arg(delaiMs / 60000);
+                    .arg((delaiMs + 59999) / 60000);
         break;
     case FinAttente::Marqueur:
         return;

@@ -1,0 +1,171 @@
+#include "Descripteur.h"
+#include "Dialogues.h"
+#include "Reglages.h"
+#include "ShellTest.h"
+#include "TestMain.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+using namespace Dialogues;
+using namespace Videotheque;
+
+// The first start's copies from the Lib folder, the fall-back to the first-use base and the
+// descriptor of the active base.
+class TestPremierDemarrage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void dataVideRecoitLaBasePrincipale();
+    void baseActiveSupprimeeRevientALaPrincipale();
+    void principaleSupprimeeDescripteurEnQuatreLignes();
+    void descripteurRefaitSansSauvegarde();
+    void descripteurIncomplet_data();
+    void descripteurIncomplet();
+    void basesReferenceCopieesPuisConnues();
+
+private:
+    static QString Contenu(const QString &chemin);
+    int m_annonces = 0;
+};
+
+QString TestPremierDemarrage::Contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void TestPremierDemarrage::init()
+{
+    shelltest::EffaceReglages();
+    RepLib = shelltest::DossierVide(QStringLiteral("lib"));
+    RepData = shelltest::DossierVide(QStringLiteral("data"));
+    RepUtilisateur = shelltest::DossierVide(QStringLiteral("utilisateur"));
+    for (const char *base : {"BDD_Principale.mdb", "BDD_Tessel.mdb", "BDD_Brume.mdb"}) {
+        QFile f(RepLib + QString::fromLatin1(base));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(base);
+    }
+    FichierBase = QString::fromLatin1(BasePrincipale);
+    NomBase = QString::fromLatin1(NomBasePrincipale);
+    DateSauveBase.clear();
+    m_annonces = 0;
+    AnnonceBasesReference = [this] { ++m_annonces; };
+}
+
+void TestPremierDemarrage::dataVideRecoitLaBasePrincipale()
+{
+    Script script;
+    InstalleBasesDepart();
+    LitFichierBase();
+    QVERIFY(script.questions().isEmpty());
+    QVERIFY(QFile::exists(RepData + QStringLiteral("BDD_Principale.mdb")));
+    QVERIFY(QFileInfo(RepData + QStringLiteral("BDD_Principale.mdb")).isWritable());
+    QCOMPARE(Contenu(RepData + QStringLiteral("BDD_Principale.dat")), QStringLiteral("Principale\r\n00/00/0000\r\n"));
+    QCOMPARE(NomBase, QStringLiteral("Principale"));
+    QCOMPARE(DateSauveBase, QStringLiteral("00/00/0000"));
+}
+
+void TestPremierDemarrage::baseActiveSupprimeeRevientALaPrincipale()
+{
+    FichierBase = QStringLiteral("BDD_Disparue.mdb");
+    NomBase = QStringLiteral("Disparue");
+    Script script;
+    script.repond(vbOK);
+    InstalleBasesDepart();
+    QCOMPARE(script.questions().size(), 1);
+    const Question &q = script.questions().constFirst();
+    QCOMPARE(q.texte, QStringLiteral("Base Disparue introuvable !!!!\nLa base Principale sera sélectionnée par défaut."));
+    QCOMPARE(q.titre, QStringLiteral("ERREUR"));
+    QCOMPARE(q.icone, int(vbCritical));
+    QCOMPARE(FichierBase, QStringLiteral("BDD_Principale.mdb"));
+    QCOMPARE(NomBase, QStringLiteral("Principale"));
+    QCOMPARE(LitReglage(QStringLiteral("Data BDD")), FichierBase);
+    QCOMPARE(LitReglage(QStringLiteral("Data Name")), NomBase);
+}
+
+void TestPremierDemarrage::principaleSupprimeeDescripteurEnQuatreLignes()
+{
+    QFile ancien(RepData + QStringLiteral("BDD_Principale.dat"));
+    QVERIFY(ancien.open(QIODevice::WriteOnly));
+    ancien.write("Mes films\r\n03/11/2026\r\n");
+    ancien.close();
+    InstalleBasesDepart();
+    LitFichierBase();
+    QCOMPARE(Contenu(ancien.fileName()),
+             QStringLiteral("Mes films\r\n03/11/2026\r\nPrincipale\r\n00/00/0000\r\n"));
+    QCOMPARE(NomBase, QStringLiteral("Principale"));
+    QCOMPARE(DateSauveBase, QStringLiteral("00/00/0000"));
+}
+
+// The descriptor made again once claimed a backup of the day: the maintenance program and the
+// side bar then believed the base safe when it had never been saved.
+void TestPremierDemarrage::descripteurRefaitSansSauvegarde()
+{
+    QFile::copy(RepLib + QStringLiteral("BDD_Principale.mdb"), RepData + QStringLiteral("BDD_Films.mdb"));
+    FichierBase = QStringLiteral("BDD_Films.mdb");
+    NomBase = QStringLiteral("Films");
+    LitFichierBase();
+    QCOMPARE(DateSauveBase, QStringLiteral("00/00/0000"));
+    QCOMPARE(Contenu(RepData + QStringLiteral("BDD_Films.dat")), QStringLiteral("Films\r\n00/00/0000\r\n"));
+    QVERIFY(!Contenu(RepData + QStringLiteral("BDD_Films.dat")).contains(QDate::currentDate().toString(Qt::ISODate)));
+}
+
+void TestPremierDemarrage::descripteurIncomplet_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("two lines") << QByteArray("Séries\r\n01/02/2026\r\n") << "Séries" << "01/02/2026";
+    QTest::newRow("name only") << QByteArray("Séries\r\n") << "Séries" << "";
+    QTest::newRow("empty file") << QByteArray() << "Registre" << "";
+    QTest::newRow("three lines take the first pair") << QByteArray("A\r\n01/01/2026\r\nB\r\n") << "A" << "01/01/2026";
+    QTest::newRow("name with a comma") << QByteArray("Films, séries\n05/05/2026\n") << "Films, séries" << "05/05/2026";
+    QTest::newRow("Windows-1252 text") << QByteArray("Ann\xe9" "es 50\r\n00/00/0000\r\n") << "Années 50" << "00/00/0000";
+}
+
+void TestPremierDemarrage::descripteurIncomplet()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, nom);
+    QFETCH(QString, date);
+    FichierBase = QStringLiteral("BDD_Series.mdb");
+    NomBase = QStringLiteral("Registre");
+    QFile f(RepData + QStringLiteral("BDD_Series.dat"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+    f.close();
+    LitFichierBase();
+    QCOMPARE(NomBase, nom);
+    QCOMPARE(DateSauveBase, date);
+}
+
+void TestPremierDemarrage::basesReferenceCopieesPuisConnues()
+{
+    InstalleBasesDepart();
+    QCOMPARE(m_annonces, 1);
+    QCOMPARE(LitReglage(QStringLiteral("Base Tessel")), QStringLiteral("2"));
+    QCOMPARE(LitReglage(QStringLiteral("Base Brume")), QStringLiteral("2"));
+    QVERIFY(QFile::exists(RepData + QStringLiteral("BDD_Tessel.mdb")));
+    QVERIFY(QFile::exists(RepData + QStringLiteral("BDD_Brume.mdb")));
+
+    // The notice records what it told; the next start finds both bases in place.
+    EcritReglage(QStringLiteral("Base Tessel"), QStringLiteral("1"));
+    EcritReglage(QStringLiteral("Base Brume"), QStringLiteral("1"));
+    InstalleBasesDepart();
+    QCOMPARE(m_annonces, 1);
+    QCOMPARE(LitReglage(QStringLiteral("Base Tessel")), QStringLiteral("1"));
+
+    // A reference base the Lib folder does not deliver is left alone.
+    QFile::remove(RepLib + QStringLiteral("BDD_Brume.mdb"));
+    QFile::remove(RepData + QStringLiteral("BDD_Brume.mdb"));
+    InstalleBasesDepart();
+    QVERIFY(!QFile::exists(RepData + QStringLiteral("BDD_Brume.mdb")));
+    QCOMPARE(m_annonces, 1);
+}
+
+CV_TEST_MAIN(TestPremierDemarrage)
+#include "tst_premierdemarrage.moc"

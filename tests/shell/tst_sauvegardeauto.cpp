@@ -1,0 +1,271 @@
+#include "Base.h"
+#include "Basic.h"
+#include "Dialogues.h"
+#include "Reglages.h"
+#include "Sauvegarde.h"
+#include "ShellTest.h"
+#include "TestMain.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+using namespace Dialogues;
+using namespace Videotheque;
+
+// The backups and regenerations asked of the maintenance program, with a stand-in program: a
+// small script at the maintenance program's place that writes, or never writes, its marker.
+class TestSauvegardeAuto : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void sauvegardeGenerale_data();
+    void sauvegardeGenerale();
+    void dossierSauvegardesAbsent();
+    void sauvegardeDue_data();
+    void sauvegardeDue();
+    void baseOuverteRetardeLaSauvegarde();
+    void regenerationRefuseeSurBaseOuverte();
+    void demandeRegeneration_data();
+    void demandeRegeneration();
+    void dateProchaineSauvegarde();
+
+private:
+    void EcritProgramme(const QString &corps);
+    QString m_trace; // a file the stand-in writes to show it ran
+};
+
+void TestSauvegardeAuto::EcritProgramme(const QString &corps)
+{
+    QFile f(RepProgramme + QString::fromLatin1(ProgrammeMaintenance));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\nMARQUEUR='%2'\n%3\n")
+                .arg(m_trace, RepSauvegardes + QString::fromLatin1(MarqueurSauvegarde), corps)
+                .toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
+void TestSauvegardeAuto::init()
+{
+    shelltest::EffaceReglages();
+    RepProgramme = shelltest::DossierVide(QStringLiteral("programme"));
+    RepSauvegardes = shelltest::DossierVide(QStringLiteral("sauvegardes"));
+    RepData = shelltest::DossierVide(QStringLiteral("data"));
+    m_trace = RepProgramme + QStringLiteral("trace.txt");
+    FichierBase = QStringLiteral("BDD_Principale.mdb");
+    NomBase = QStringLiteral("Principale");
+    NbFichiersSauves = 0;
+    DateSauveBase = QStringLiteral("00/00/0000");
+    SauvegardeFaite = false;
+    SauvegardesBases.clear();
+}
+
+void TestSauvegardeAuto::sauvegardeGenerale_data()
+{
+    QTest::addColumn<QString>("corps");
+    QTest::addColumn<bool>("marqueurAncien");
+    QTest::addColumn<int>("delaiMs");
+    QTest::addColumn<bool>("faite");
+    QTest::addColumn<int>("fichiers");
+    QTest::addColumn<QString>("message");
+
+    const int large = 20000;
+    QTest::newRow("marker written") << "printf '3\\r\\n' > \"$MARQUEUR\"" << false << large << true << 3 << "";
+    QTest::newRow("stale marker deleted before the start")
+        << "[ -e \"$MARQUEUR\" ] && exit 3\nprintf '2' > \"$MARQUEUR\"" << true << large << true << 2 << "";
+    QTest::newRow("marker that is no number") << "printf 'ok' > \"$MARQUEUR\"" << false << large << true << 0 << "";
+    QTest::newRow("marker written, program still running")
+        << "printf '4' > \"$MARQUEUR\"\nsleep 3" << false << large << true << 4 << "";
+    QTest::newRow("program ends without a marker")
+        << "exit 0" << false << large << false << 0
+        << "Le programme de maintenance 'Rarozo Cinaria' s'est terminé sans achever la sauvegarde.";
+    QTest::newRow("program never ends") << "sleep 5" << false << 500 << false << 0
+                                        << "La sauvegarde n'est pas terminée après 1 minute(s)";
+    QTest::newRow("no program") << "" << false << large << false << 0
+                                << "Le programme de maintenance 'Rarozo Cinaria' n'a pas pu être lancé";
+}
+
+void TestSauvegardeAuto::sauvegardeGenerale()
+{
+    QFETCH(QString, corps);
+    QFETCH(bool, marqueurAncien);
+    QFETCH(int, delaiMs);
+    QFETCH(bool, faite);
+    QFETCH(int, fichiers);
+    QFETCH(QString, message);
+
+    if (!corps.isEmpty())
+        EcritProgramme(corps);
+    const QString marqueur = RepSauvegardes + QString::fromLatin1(MarqueurSauvegarde);
+    if (marqueurAncien) {
+        QFile f(marqueur);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("9");
+    }
+    EcritReglage(QStringLiteral("Sauvegardes Bases"), QStringLiteral("Principale, Tessel"));
+
+    Script script;
+    if (!message.isEmpty())
+        script.repond(vbOK);
+    QCOMPARE(SauvegardeGenerale(delaiMs), faite);
+    QVERIFY(!QFile::exists(marqueur));
+    if (faite) {
+        QVERIFY(script.questions().isEmpty());
+        QCOMPARE(NbFichiersSauves, qint16(fichiers));
+        QCOMPARE(DateSauveBase, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QVERIFY(SauvegardeFaite);
+        QCOMPARE(SauvegardesBases, QStringLiteral("Principale, Tessel"));
+        QCOMPARE(QString::fromUtf8([this] {
+                     QFile f(m_trace);
+                     return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+                 }()),
+                 QStringLiteral("ovrinsav"));
+        return;
+    }
+    QCOMPARE(script.questions().size(), 1);
+    QVERIFY2(script.questions().constFirst().texte.startsWith(message), qPrintable(script.questions().constFirst().texte));
+    QVERIFY(script.questions().constFirst().texte.endsWith(
+        QStringLiteral("La sauvegarde générale n'a pas été effectuée !\nElle sera retentée au prochain démarrage du "
+                       "logiciel.")));
+    // Nothing claims a backup that did not happen.
+    QCOMPARE(NbFichiersSauves, qint16(0));
+    QCOMPARE(DateSauveBase, QStringLiteral("00/00/0000"));
+    QVERIFY(!SauvegardeFaite);
+    QVERIFY(SauvegardesBases.isEmpty());
+}
+
+void TestSauvegardeAuto::dossierSauvegardesAbsent()
+{
+    EcritProgramme(QStringLiteral("printf '1' > \"$MARQUEUR\""));
+    QDir(RepSauvegardes).removeRecursively();
+    Script script;
+    script.repond(vbOK);
+    QVERIFY(!SauvegardeGenerale());
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().constFirst().texte,
+             QStringLiteral("Le dossier des 'Sauvegardes' est introuvable.\n") + RepSauvegardes
+                 + QStringLiteral("\n\nAttention !!! Il n'a pas été possible de sauvegarder vos bases de données !"));
+    QCOMPARE(script.questions().constFirst().titre, QStringLiteral("Cinaria Velta - Erreur dossier"));
+    QVERIFY(!QFile::exists(m_trace));
+}
+
+void TestSauvegardeAuto::sauvegardeDue_data()
+{
+    QTest::addColumn<int>("periode");
+    QTest::addColumn<int>("ecart"); // days since the last backup, -1 for none on record
+    QTest::addColumn<bool>("due");
+    QTest::newRow("never backed up") << 5 << -1 << true;
+    QTest::newRow("day D+4") << 5 << 4 << false;
+    QTest::newRow("day D+5") << 5 << 5 << true;
+    QTest::newRow("day D+6") << 5 << 6 << true;
+    QTest::newRow("backed up today, period 1") << 1 << 0 << false;
+}
+
+void TestSauvegardeAuto::sauvegardeDue()
+{
+    QFETCH(int, periode);
+    QFETCH(int, ecart);
+    QFETCH(bool, due);
+    const qint64 aujourdhui = Basic::NumeroJour();
+    PeriodeSauvegardes = qint16(periode);
+    JourSauvegardes = ecart < 0 ? 0 : qint32(aujourdhui - ecart);
+    QCOMPARE(SauvegardeDue(aujourdhui), due);
+}
+
+void TestSauvegardeAuto::baseOuverteRetardeLaSauvegarde()
+{
+    EcritProgramme(QStringLiteral("printf '1' > \"$MARQUEUR\""));
+    PeriodeSauvegardes = 5;
+    JourSauvegardes = 0;
+    QFile verrou(RepData + QStringLiteral("BDD_Autre.ldb"));
+    QVERIFY(verrou.open(QIODevice::WriteOnly));
+    verrou.close();
+    Script script;
+    script.repond(vbOK);
+    SauvegardeAuDemarrage();
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().constFirst().icone, int(vbInformation));
+    QVERIFY(!QFile::exists(m_trace));
+    QVERIFY(!SauvegardeFaite);
+
+    QFile::remove(verrou.fileName());
+    SauvegardeAuDemarrage();
+    QVERIFY(QFile::exists(m_trace));
+    QVERIFY(SauvegardeFaite);
+    QCOMPARE(NbFichiersSauves, qint16(1));
+}
+
+void TestSauvegardeAuto::regenerationRefuseeSurBaseOuverte()
+{
+    EcritProgramme(QStringLiteral("printf 'ok' > '%1okregen.sav'").arg(RepData));
+    ConseilRegen = true;
+    QFile verrou(RepData + QStringLiteral("BDD_Principale.ldb"));
+    QVERIFY(verrou.open(QIODevice::WriteOnly));
+    verrou.close();
+    Script script;
+    RegenerationAuDemarrage();
+    QVERIFY(script.questions().isEmpty());
+    QVERIFY(!QFile::exists(m_trace));
+    QVERIFY(ConseilRegen);
+
+    QFile::remove(verrou.fileName());
+    RegenerationAuDemarrage();
+    QCOMPARE(QString::fromUtf8([this] {
+                 QFile f(m_trace);
+                 return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+             }()),
+             QStringLiteral("ovrinregen"));
+}
+
+void TestSauvegardeAuto::demandeRegeneration_data()
+{
+    QTest::addColumn<qint64>("taille");
+    QTest::addColumn<int>("films");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("one byte over the threshold") << qint64(5000001) << 1000 << "1";
+    QTest::newRow("exactly the threshold") << qint64(5000000) << 1000 << "";
+    QTest::newRow("empty base, small file") << qint64(400000) << 0 << "";
+    QTest::newRow("empty base, large file") << qint64(500001) << 0 << "1";
+    QTest::newRow("no base file") << qint64(-1) << 0 << "";
+}
+
+void TestSauvegardeAuto::demandeRegeneration()
+{
+    QFETCH(qint64, taille);
+    QFETCH(int, films);
+    QFETCH(QString, attendu);
+    if (taille >= 0) {
+        QFile base(RepData + FichierBase);
+        QVERIFY(base.open(QIODevice::WriteOnly));
+        QVERIFY(base.resize(taille));
+    }
+    NbFilms = films;
+    DemandeRegeneration();
+    QCOMPARE(LitReglage(QStringLiteral("Regeneration Base")), attendu);
+}
+
+void TestSauvegardeAuto::dateProchaineSauvegarde()
+{
+    EcritReglage(QStringLiteral("Sauvegardes Periode"), QStringLiteral("5"));
+    EcritReglage(QStringLiteral("Sauvegardes Date"), QString::number(Basic::NumeroJour() - 10));
+    const QDate jour = QDate::currentDate().addDays(-5);
+    const QString texte = DateProchaineSauvegarde();
+    QCOMPARE(PeriodeSauvegardes, qint16(5));
+    const QStringList mots = texte.split(QLatin1Char(' '));
+    QCOMPARE(mots.size(), 4);
+    for (const QString &mot : mots)
+        QVERIFY2(mot.at(0).isUpper() || mot.at(0).isDigit(), qPrintable(texte));
+    QCOMPARE(mots.at(1), QString::number(jour.day()));
+    QCOMPARE(mots.at(2), Basic::MoisFrancais(jour.month()));
+    QCOMPARE(mots.at(3), QString::number(jour.year()));
+
+    EcritReglage(QStringLiteral("Sauvegardes Periode"), QStringLiteral("jamais"));
+    DateProchaineSauvegarde();
+    QCOMPARE(PeriodeSauvegardes, qint16(5));
+}
+
+CV_TEST_MAIN(TestSauvegardeAuto)
+#include "tst_sauvegardeauto.moc"
