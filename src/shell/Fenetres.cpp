@@ -1,6 +1,7 @@
 #include "Fenetres.h"
 
 #include "Dialogues.h"
+#include "FrmMnu1.h"
 
 #include <QHash>
 
@@ -10,9 +11,15 @@ namespace {
 
 QString Cle(const QString &nom) { return nom.toLower(); }
 
+// The shell's own start menu is always there: the start-up only has to open "frmMnu1".
+QHash<QString, OuvreurFenetre> OuvreursDeBase()
+{
+    return {{Cle(QStringLiteral("frmMnu1")), [] { frmMnu1::Affiche(); }}};
+}
+
 QHash<QString, OuvreurFenetre> &Ouvreurs()
 {
-    static QHash<QString, OuvreurFenetre> ouvreurs;
+    static QHash<QString, OuvreurFenetre> ouvreurs = OuvreursDeBase();
     return ouvreurs;
 }
 
