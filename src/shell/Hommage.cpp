@@ -1,0 +1,189 @@
+#include "Hommage.h"
+
+#include "Ctl.h"
+#include "Dossiers.h"
+#include "Forms.h"
+#include "Reglages.h"
+#include "Timer.h"
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QTextEdit>
+
+using namespace Forms;
+
+namespace {
+
+constexpr int P = TwipsPerPixel;
+
+QString Fichier(const QString &nom)
+{
+    return Videotheque::RepLib + QLatin1String(Videotheque::DossierHommage) + QLatin1Char('/') + nom;
+}
+
+void Centre(QWidget *fenetre)
+{
+    if (const QScreen *ecran = QApplication::primaryScreen()) {
+        const QRect r = ecran->availableGeometry();
+        fenetre->move(r.x() + (r.width() - fenetre->width()) / 2, r.y() + (r.height() - fenetre->height()) / 2);
+    }
+}
+
+const ControlSpec ZWControles[] = {
+    {Kind::Panel3D, "SSPanel1", -1, 0, 0, 600 * P, 450 * P},
+    {Kind::Image, "Image3", -1, 5 * P, 5 * P, 590 * P, 440 * P, nullptr, {}, {.container = "SSPanel1", .style = Style::AutoSize}},
+    {Kind::Image, "Image1", -1, 40 * P, 40 * P, 320 * P, 240 * P, nullptr, {}, {.container = "SSPanel1"}},
+    {Kind::Image, "Image2", -1, 40 * P, 40 * P, 320 * P, 240 * P, nullptr, {}, {.visible = false, .container = "SSPanel1"}},
+    {Kind::RichTextBox, "RTB1", -1, 40 * P, 300 * P, 520 * P, 120 * P, nullptr, {},
+     {.container = "SSPanel1", .style = Style::ReadOnly}},
+    {Kind::CommandButton, "Command1", -1, 620 * P, 0, 10 * P, 10 * P},
+    {Kind::Timer, "Timer1", -1, 0, 0, 0, 0, nullptr, {}, {.interval = 4000}},
+};
+
+const ControlSpec QXControles[] = {
+    {Kind::Panel3D, "SSPanel1", -1, 0, 0, 600 * P, 470 * P},
+    {Kind::Image, "Image3", -1, 5 * P, 5 * P, 590 * P, 400 * P, nullptr, {}, {.container = "SSPanel1", .style = Style::AutoSize}},
+    {Kind::Image, "Image2", -1, 10 * P, 420 * P, 32 * P, 32 * P, nullptr, {},
+     {.container = "SSPanel1", .style = Style::Stretch}},
+    {Kind::Image, "Image1", -1, 317 * P, 420 * P, 32 * P, 32 * P, nullptr, {},
+     {.container = "SSPanel1", .style = Style::Stretch}},
+    {Kind::Label, "Label1", -1, 60 * P, 428 * P, 480 * P, 20 * P, "Une pensée pour une étoile trop tôt disparue...",
+     {"Times New Roman", 12, false, true}, {.align = Align::Center, .container = "SSPanel1", .style = Style::Transparent}},
+    {Kind::Label, "Label2", -1, 60 * P, 448 * P, 480 * P, 20 * P, nullptr, {"Times New Roman", 12, false, true},
+     {.visible = false, .align = Align::Center, .container = "SSPanel1", .style = Style::Transparent}},
+    {Kind::Image, "Image4", 0, 0, 0, 1, 1, nullptr, {}, {.visible = false}},
+    {Kind::Image, "Image4", 1, 0, 0, 1, 1, nullptr, {}, {.visible = false}},
+    {Kind::Image, "Image4", 2, 0, 0, 1, 1, nullptr, {}, {.visible = false}},
+    {Kind::Image, "Image4", 3, 0, 0, 1, 1, nullptr, {}, {.visible = false}},
+    {Kind::Image, "Image4", 4, 0, 0, 1, 1, nullptr, {}, {.visible = false}},
+    {Kind::Image, "Image4", 5, 0, 0, 1, 1, nullptr, {}, {.visible = false}},
+    {Kind::Image, "Image4", 6, 0, 0, 1, 1, nullptr, {}, {.visible = false}},
+    {Kind::Timer, "Timer1", -1, 0, 0, 0, 0, nullptr, {}, {.interval = 5000}},
+};
+
+} // namespace
+
+namespace Videotheque {
+
+void DiaporamaHommage()
+{
+    const QString couverture = Fichier(QStringLiteral("zw00.jpg"));
+    if (!QFileInfo::exists(couverture)) {
+        const QString jeu = RepLib + QLatin1String(JeuHommage);
+        if (!QFileInfo::exists(jeu))
+            return;
+        DecompresseJeuImages(jeu, RepLib + QLatin1String(DossierHommage));
+        if (!QFileInfo::exists(couverture) || !QFileInfo::exists(Fichier(QStringLiteral("qximg0.jpg"))))
+            return;
+    }
+    if (DiaporamaSuivant == 1) {
+        DiaporamaSuivant = 0;
+        VisuQX().showModal();
+    } else {
+        DiaporamaSuivant = 1;
+        VisuZW().showModal();
+    }
+}
+
+} // namespace Videotheque
+
+VisuZW::VisuZW() : Form({"VisuZW", nullptr, 600 * P, 450 * P}, ZWControles)
+{
+    onTimer("Timer1", [this] { Timer1_Timer(); });
+    for (const char *nom : {"Image1", "Image2", "Image3"})
+        onClick(nom, [this](int) { unload(); });
+    setKeyPreview(true);
+}
+
+void VisuZW::Form_Load()
+{
+    auto *couverture = ctl<PictureBox>(u"Image3");
+    couverture->setPicture(QPixmap(Fichier(QStringLiteral("zw00.jpg"))));
+    auto *panneau = control(u"SSPanel1");
+    panneau->resize(couverture->width() + 10, couverture->height() + 10);
+    couverture->move(5, 5);
+    resize(panneau->size());
+    m_n = 1;
+    Timer1_Timer();
+    ctl<QTextEdit>(u"RTB1")->setHtml(QString());
+    QFile texte(Fichier(QStringLiteral("cinezw.dat")));
+    if (texte.open(QIODevice::ReadOnly))
+        ctl<QTextEdit>(u"RTB1")->setHtml(QString::fromUtf8(texte.readAll()));
+    Centre(this);
+}
+
+void VisuZW::Form_Activate()
+{
+    control(u"Command1")->setFocus();
+}
+
+void VisuZW::Timer1_Timer()
+{
+    const QPixmap diapo(Fichier(QStringLiteral("zw%1.jpg").arg(m_n)));
+    if (!diapo.isNull()) {
+        auto *image = ctl<PictureBox>(u"Image2");
+        const QRect cadre = control(u"Image1")->geometry();
+        QSize taille = diapo.size();
+        // A slide wider than the frame is brought to its width, keeping its proportions.
+        if (taille.width() > cadre.width())
+            taille = QSize(cadre.width(), taille.height() * cadre.width() / taille.width());
+        image->setMode(taille == diapo.size() ? PictureBox::Mode::Natural : PictureBox::Mode::Stretch);
+        image->setPicture(diapo);
+        image->setGeometry(cadre.x() + (cadre.width() - taille.width()) / 2,
+                           cadre.y() + (cadre.height() - taille.height()) / 2, taille.width(), taille.height());
+        image->show();
+        image->raise();
+    }
+    m_n = m_n >= 30 ? 1 : m_n + 1;
+}
+
+void VisuZW::Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(shift);
+    keyCode = 0;
+    unload();
+}
+
+VisuQX::VisuQX() : Form({"VisuQX", nullptr, 600 * P, 470 * P}, QXControles)
+{
+    onTimer("Timer1", [this] { Timer1_Timer(); });
+    for (const char *nom : {"Image1", "Image2", "Image3", "Label1"})
+        onClick(nom, [this](int) { unload(); });
+    setKeyPreview(true);
+}
+
+void VisuQX::Form_Load()
+{
+    for (int i = 0; i < 7; ++i)
+        ctl<PictureBox>(u"Image4", i)->setPicture(QPixmap(Fichier(QStringLiteral("qximg%1.jpg").arg(i))));
+    auto *diapo = ctl<PictureBox>(u"Image3");
+    diapo->setPicture(ctl<PictureBox>(u"Image4", 0)->picture());
+    auto *panneau = control(u"SSPanel1");
+    const int hautCaption = 50;
+    panneau->resize(diapo->width() + 10, diapo->height() + 10 + hautCaption);
+    diapo->move(5, 5);
+    const int ligne = diapo->y() + diapo->height() + 9;
+    control(u"Image2")->move(10, ligne);
+    control(u"Image1")->move(panneau->width() - 10 - control(u"Image1")->width(), ligne);
+    auto *legende = ctl<QLabel>(u"Label1");
+    legende->setGeometry(50, ligne + 6, panneau->width() - 100, 20);
+    resize(panneau->size());
+    m_n = 1;
+    Centre(this);
+}
+
+void VisuQX::Timer1_Timer()
+{
+    ctl<PictureBox>(u"Image3")->setPicture(ctl<PictureBox>(u"Image4", m_n)->picture());
+    m_n = m_n >= 6 ? 0 : m_n + 1;
+}
+
+void VisuQX::Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift)
+{
+    Q_UNUSED(shift);
+    keyCode = 0;
+    unload();
+}

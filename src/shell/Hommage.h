@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QString>
+
+// The two tribute slideshows that a double-click on the program's icon opens in turn. Their
+// pictures are a set of their own, installed apart from the program: without it the
+// double-click does nothing.
+namespace Videotheque {
+
+// The folder of the unpacked pictures, under the Lib folder.
+inline constexpr auto DossierHommage = "qxzw";
+// The picture set as the Lib folder may hold it, unpacked on first use.
+inline constexpr auto JeuHommage = "qxzw.zip";
+
+// Shows `VisuZW` or `VisuQX`, alternately (DiaporamaSuivant), after unpacking the picture set
+// when needed. Nothing happens when no picture set is installed.
+void DiaporamaHommage();
+
+} // namespace Videotheque
+
+// The first slideshow: a cover picture, slides "zw1.jpg" to "zw30.jpg" fitted into the frame
+// `Image1`, one every four seconds, and a text.
+class VisuZW : public Forms::Form
+{
+    Q_OBJECT
+public:
+    VisuZW();
+    int Diapositive() const { return m_n; }
+    // One step of the timer: shows slide n and moves on (30 comes back to 1).
+    void Timer1_Timer();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    int m_n = 1;
+};
+
+// The second slideshow: seven pictures "qximg0.jpg" to "qximg6.jpg", one every five seconds,
+// under the caption "Une pensée pour une étoile trop tôt disparue...".
+class VisuQX : public Forms::Form
+{
+    Q_OBJECT
+public:
+    VisuQX();
+    int Diapositive() const { return m_n; }
+    void Timer1_Timer();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift) override;
+
+private:
+    int m_n = 1;
+};
