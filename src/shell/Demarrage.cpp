@@ -26,7 +26,7 @@ namespace {
 
 constexpr int Px = TwipsPerPixel;
 constexpr FontSpec PoliceTitre{"Arial", 9.75, true};
-constexpr FontSpec PoliceTexte{"Arial", 11, false};
+constexpr FontSpec PoliceTexte{"Arial", 10, false};
 
 const ControlSpec ControlesMenuProvisoire[] = {
     {Kind::Image, "imgTitleMain", -1, 19 * Px, 0, 442 * Px, 30 * Px, nullptr, {}, {.style = Style::Stretch}},
@@ -35,11 +35,11 @@ const ControlSpec ControlesMenuProvisoire[] = {
     {Kind::Image, "imgTitleClose", -1, 458 * Px, 8 * Px, 13 * Px, 13 * Px},
     {Kind::Label, "lblTitle", -1, 0, 0, 100 * Px, 16 * Px, "lblTitle", PoliceTitre,
      {.fore = qRgb(255, 255, 255), .style = Style::Transparent | Style::AutoSize}},
-    {Kind::Label, "lblMessage", -1, 30 * Px, 55 * Px, 420 * Px, 80 * Px,
+    {Kind::Label, "lblMessage", -1, 30 * Px, 50 * Px, 420 * Px, 75 * Px,
      "Le menu de démarrage n'est pas encore disponible dans cette version.\n\n"
      "La base de données est prête : elle s'ouvrira depuis le menu dès qu'il sera installé.",
      PoliceTexte, {.align = Align::Center, .style = Style::WordWrap | Style::Transparent}},
-    {Kind::CommandButton, "cmdQuitter", -1, 185 * Px, 150 * Px, 110 * Px, 30 * Px, "Quitter", {},
+    {Kind::CommandButton, "cmdQuitter", -1, 185 * Px, 140 * Px, 110 * Px, 30 * Px, "Quitter", {},
      {.style = Style::Default | Style::Cancel, .tooltip = "Quitte Cinaria Velta"}},
 };
 
@@ -49,7 +49,7 @@ class MenuProvisoire : public Form
 {
 public:
     MenuProvisoire()
-        : Form(FormSpec{"frmMnuProvisoire", "Cinaria Velta", 480 * Px, 200 * Px}, ControlesMenuProvisoire)
+        : Form(FormSpec{"frmMnuProvisoire", "Cinaria Velta", 480 * Px, 190 * Px}, ControlesMenuProvisoire)
     {
         onClick(u"cmdQuitter", [this](int) { unload(UnloadMode::ControlMenu); });
     }

@@ -1,6 +1,13 @@
 #include "Demarrage.h"
 #include "Dialogues.h"
+#include "Form.h"
+#include "Reglages.h"
+#include "ShellTest.h"
 #include "TestMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
 
 using namespace Dialogues;
 
@@ -11,6 +18,7 @@ class TestDemarrage : public QObject
 private Q_SLOTS:
     void verifications_data();
     void verifications();
+    void menuProvisoireQuitteParLeSauveur();
 };
 
 namespace {
@@ -77,6 +85,22 @@ void TestDemarrage::verifications()
     QCOMPARE(q.texte, message);
     QCOMPARE(q.titre, QStringLiteral("Cinaria Velta"));
     QCOMPARE(q.boutons + q.icone + (q.boutonParDefaut - 1) * vbDefaultButton2, style);
+}
+
+void TestDemarrage::menuProvisoireQuitteParLeSauveur()
+{
+    shelltest::EffaceReglages();
+    Videotheque::TitreEnCours = QStringLiteral("CASABLANCA");
+    Videotheque::AfficheMenuProvisoire();
+    QPointer<Forms::Form> menu;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmMnuProvisoire") && w->isVisible())
+            menu = qobject_cast<Forms::Form *>(w);
+    QVERIFY(menu);
+    QVERIFY(menu->ctl<QAbstractButton>(u"cmdQuitter"));
+    menu->ctl<QAbstractButton>(u"cmdQuitter")->click();
+    QTRY_VERIFY(menu.isNull());
+    QTRY_COMPARE(Videotheque::LitReglage(QStringLiteral("Dernier Film")), QStringLiteral("CASABLANCA"));
 }
 
 CV_TEST_MAIN(TestDemarrage)
