@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 
 #include <array>
 #include <cmath>
@@ -246,11 +248,37 @@ void AffichePaysAnneeDuree(Forms::Form &fenetre)
     Forms::setVisible(&muet, silencieux);
 }
 
+namespace {
+
+// A small screen, grey or in colours, for an installation whose icon folder lacks the two
+// screen icons.
+QPixmap dessineEcran(bool noirEtBlanc)
+{
+    QPixmap p(24, 18);
+    p.fill(Qt::transparent);
+    QPainter peintre(&p);
+    peintre.setPen(QColor(40, 40, 40));
+    peintre.setBrush(QColor(90, 90, 90));
+    peintre.drawRoundedRect(0, 0, 23, 15, 2, 2);
+    peintre.drawRect(9, 15, 5, 2);
+    QLinearGradient degrade(3, 3, 20, 12);
+    degrade.setColorAt(0, noirEtBlanc ? QColor(235, 235, 235) : QColor(255, 210, 60));
+    degrade.setColorAt(0.5, noirEtBlanc ? QColor(150, 150, 150) : QColor(220, 60, 60));
+    degrade.setColorAt(1, noirEtBlanc ? QColor(60, 60, 60) : QColor(40, 90, 220));
+    peintre.fillRect(3, 3, 18, 10, degrade);
+    return p;
+}
+
+} // namespace
+
 void AfficheIconeCouleur(Forms::Form &fenetre)
 {
     auto &icone = controle<Forms::PictureBox>(fenetre, "Image5");
     const bool noirEtBlanc = ouvert(RsFilms).value(QStringLiteral("coulnb")).toBool();
-    icone.setPicture(Forms::Icons().icon(noirEtBlanc ? QStringLiteral("ecran_nb") : QStringLiteral("ecran_coul")));
+    const QString nom = noirEtBlanc ? QStringLiteral("ecran_nb") : QStringLiteral("ecran_coul");
+    if (!Forms::Icons().contains(nom))
+        Forms::Icons().add(nom, dessineEcran(noirEtBlanc));
+    icone.setPicture(Forms::Icons().icon(nom));
 }
 
 void EspacementVertical(Forms::Form &fenetre, qint16 action, qint32 &interligne)

@@ -914,15 +914,16 @@ private Q_SLOTS:
         nouvelleBase().film(QStringLiteral("A"), {{QStringLiteral("coulnb"), coulnb}});
         ouvreBase();
         positionne(QStringLiteral("A"));
-        QPixmap nb(24, 16), coul(24, 16);
-        nb.fill(Qt::gray);
-        coul.fill(Qt::red);
-        Forms::Icons().add(QStringLiteral("ecran_nb"), nb);
-        Forms::Icons().add(QStringLiteral("ecran_coul"), coul);
         Fiche fiche;
         AfficheIconeCouleur(fiche);
-        QCOMPARE(fiche.ctl<Forms::PictureBox>("Image5")->picture().toImage(),
-                 Forms::Icons().icon(icone).toImage());
+        // Drawn when the icon folder lacks it, then the program's icon of that name.
+        const QImage montree = fiche.ctl<Forms::PictureBox>("Image5")->picture().toImage();
+        QVERIFY(!montree.isNull());
+        QCOMPARE(montree, Forms::Icons().icon(icone).toImage());
+        QVERIFY(montree != Forms::Icons().fallback().toImage());
+        const QString autre = icone == QLatin1String("ecran_nb") ? QStringLiteral("ecran_coul") : QStringLiteral("ecran_nb");
+        if (Forms::Icons().contains(autre))
+            QVERIFY(montree != Forms::Icons().icon(autre).toImage());
     }
 
     void espacementVertical()
