@@ -271,6 +271,10 @@ void TestSchema::gabaritTientUnFilm()
     auto db = Dao::Database::open(gabarit(), Dao::OpenMode::ReadOnly);
     auto rs = db->openRecordset(QStringLiteral("movie"), Dao::RecordsetType::Table);
     QCOMPARE(rs->recordCount(), 1L);
+    auto stars = db->openRecordset(QStringLiteral("select * from stars order by id"), Dao::RecordsetType::Snapshot);
+    stars->moveLast();
+    QCOMPARE(stars->recordCount(), 6L);
+    QCOMPARE(stars->value(QStringLiteral("lib")).toString(), QStringLiteral("le Top du Top"));
     for (const Schema::Requete &r : Schema::Requetes())
         QVERIFY2(db->hasQuery(r.nom), qPrintable(r.nom));
     QCOMPARE(int(db->tableDefs().size()), int(Schema::Tables().size()));
