@@ -1,6 +1,8 @@
 #include "Demarrage.h"
 #include "Dialogues.h"
+#include "Fenetres.h"
 #include "Forms.h"
+#include "FrmMnu1.h"
 
 #include <QApplication>
 
@@ -14,6 +16,8 @@ int main(int argc, char *argv[])
     // The start menu is modeless and the program ends through its quit command alone.
     QApplication::setQuitOnLastWindowClosed(false);
     Dialogues::TraduitDialoguesQt();
+    // The windows that menus open by name.
+    Videotheque::EnregistreFenetre(QStringLiteral("frmMnu1"), &Videotheque::frmMnu1::Affiche);
     if (!Videotheque::Main())
         return 0;
     return QApplication::exec();

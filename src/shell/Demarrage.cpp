@@ -2,6 +2,7 @@
 
 #include "Bruitage.h"
 #include "Dialogues.h"
+#include "Fenetres.h"
 #include "FinProgramme.h"
 #include "Form.h"
 #include "Forms.h"
@@ -114,8 +115,8 @@ bool Main()
     ModeNavigateurIE11();
     PremierAffichage = true;
     Bruitage(SonIntroduction);
-    if (AfficheMenuDemarrage)
-        AfficheMenuDemarrage();
+    if (FenetreDisponible(QStringLiteral("frmMnu1")))
+        OuvreFenetre(QStringLiteral("frmMnu1"));
     else
         AfficheMenuProvisoire();
     return true;

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // The start of the main program: the checks that refuse an unfit installation or screen, the
 // settings, the base, and the start menu.
 namespace Videotheque {
@@ -17,7 +15,8 @@ inline constexpr int PppNormal = 96;
 bool VerifieDemarrage(const QString &dossierProgramme, int largeurEcran, int ppp);
 
 // The start-up: single instance, checks, settings, base, introduction sound and the start
-// menu. False when the program is to end at once; true when the event loop is to run.
+// menu, the window registered as "frmMnu1". False when the program is to end at once; true
+// when the event loop is to run.
 [[nodiscard]] bool Main();
 
 // No counterpart on this desktop: the windows manage their own place above the panels.
@@ -25,10 +24,7 @@ void PlaceBarreTaches(short position);
 // No embedded browser engine to set: the help pages are rendered by the program itself.
 void ModeNavigateurIE11();
 
-// Shows the start menu; the start menu's slice registers it. Unset, a framed notice stands in.
-inline std::function<void()> AfficheMenuDemarrage;
-
-// The notice shown while no start menu is registered.
+// The notice shown when no start menu is registered under "frmMnu1" (Fenetres.h).
 void AfficheMenuProvisoire();
 
 } // namespace Videotheque
