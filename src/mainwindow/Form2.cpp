@@ -1,0 +1,303 @@
+#include "Form2.h"
+
+#include "Bruitage.h"
+#include "Fenetres.h"
+#include "Form2Etat.h"
+#include "Form2Icones.h"
+#include "Form2Table.h"
+#include "Forms.h"
+#include "Historique.h"
+#include "Molette.h"
+#include "NewFen.h"
+#include "Pictures.h"
+#include "RecordsetModel.h"
+#include "RegistreVideotheque.h"
+#include "Reglages.h"
+#include "Remplissage.h"
+#include "ServicesWeb.h"
+#include "Telechargement.h"
+#include "Timer.h"
+#include "Widgets.h"
+
+#include "Ctl.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPointer>
+#include <QScreen>
+#include <QTextEdit>
+
+using namespace Videotheque;
+
+namespace {
+
+// The window of this run. It outlives every modal show and is deleted with the application.
+QPointer<Form2> &fenetre()
+{
+    static QPointer<Form2> f;
+    return f;
+}
+
+} // namespace
+
+Form2::Form2(QWidget *parent)
+    : Form({"Form2", "Cinaria Velta", Form2LargeurDessin, Form2HauteurDessin}, Form2Controles, parent)
+{
+    Form2Icones::Installe();
+    if (auto *p = ctl<Forms::Panel3D>("SSPanel4"))
+        p->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    if (auto *p = ctl<Forms::Panel3D>("SSPanel2"))
+        p->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    brancheEvenements();
+    LieSelection = [this](Dao::Recordset *rs) { lieSelection(rs); };
+    if (RsSelection)
+        lieSelection(RsSelection.get());
+    litHistorique();
+}
+
+Form2::~Form2()
+{
+    LieSelection = nullptr;
+}
+
+Form2 *Form2::Instance()
+{
+    return fenetre();
+}
+
+void Form2::Enregistre()
+{
+    EnregistreFenetre(QStringLiteral("Form2"), [] {
+        if (!fenetre()) {
+            fenetre() = new Form2;
+            // Not in any parent's tree: the application's end deletes it.
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, fenetre(), &QObject::deleteLater);
+        }
+        fenetre()->showModal();
+    });
+}
+
+QString Form2::Legende()
+{
+    QString legende = TitreAppli;
+    const QString version = QCoreApplication::applicationVersion();
+    if (!version.isEmpty())
+        legende += QStringLiteral(" (") + version + QLatin1Char(')');
+    if (!BaseEnEcriture)
+        legende += QStringLiteral(" - (Base de données '") + NomBase + QStringLiteral("' en lecture seule)");
+    return legende;
+}
+
+// Creation: the rows 1 to 10 of the history from the file beside the base; a blank line leaves
+// its row as it was.
+void Form2::litHistorique()
+{
+    LitLignesHistorique();
+    for (int n = 1; n <= HistoriqueEntrees; ++n) {
+        if (!LignesHistorique[n].trimmed().isEmpty())
+            Historique[n][HistoriqueTitre] = LignesHistorique[n];
+    }
+}
+
+void Form2::Form_Load()
+{
+    AfficheTelechargee = false;
+
+    if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen())
+        setGeometry(ecran->geometry());
+    setCaption(Legende());
+    NewFen::HabilleFenetre(this, false, false, false, false, false);
+
+    QWidget *titre = control("imgTitleMain");
+    QWidget *barre = control("BarreEtat");
+    QWidget *abar = control("ABar1");
+    const int hauteur = Forms::toTwips(height());
+    Forms::setTop(barre, hauteur - Forms::height(barre));
+    Forms::setWidth(barre, Forms::toTwips(width()));
+    Forms::setTop(abar, Forms::top(titre) + Forms::height(titre));
+    Forms::setHeight(abar, Forms::top(barre) - Forms::top(abar));
+
+    ChargeBaseComplete();
+
+    // The post-it: its text and place as the last run left them.
+    using RegistreVideotheque::CleReglages;
+    using RegistreVideotheque::LitValeur;
+    if (auto *texte = control("TextPostit"))
+        Forms::setText(texte, LitValeur(CleReglages, QStringLiteral("Postit Text")));
+    if (QWidget *postit = control("Postit")) {
+        const int x = Lecture::Entier(LitValeur(CleReglages, QStringLiteral("Postit X")), 0, INT_MIN, INT_MAX);
+        const int y = Lecture::Entier(LitValeur(CleReglages, QStringLiteral("Postit Y")), 0, INT_MIN, INT_MAX);
+        const QWidget *bar = control("BarCtl1");
+        Forms::setLeft(postit, x > Forms::toTwips(width()) ? Forms::left(bar) + Forms::width(bar) : x);
+        Forms::setTop(postit, y > Forms::toTwips(height()) ? 500 : y);
+        Forms::setVisible(postit, PostitVisible);
+    }
+
+    CentreObj();
+
+    if (PremierAffichage) {
+        raise();
+        NbImagesInitiales = 0;
+        CentreInfos();
+        VideFiche();
+        PremierAffichage = false;
+        ImagesRenommees = false;
+    }
+
+    // The current film: the title kept, else the table's first one.
+    if (RsFilms) {
+        if (!TitreEnCours.isEmpty() && RsFilms->recordCount() > 0) {
+            RsFilms->seek(QStringLiteral("="), {TitreEnCours});
+            if (RsFilms->noMatch()) {
+                RsFilms->moveFirst();
+                TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
+            }
+        } else if (TitreEnCours.isEmpty() && RsFilms->hasCurrent()) {
+            TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
+        }
+    }
+    SelectionneFilmListe(TitreEnCours);
+
+    NumImage = 0;
+    ImagesModifiees = false;
+    MajListeAnnees = false;
+    MajListeNoms = false;
+
+    CentrageIcone();
+
+    if (auto *bande = ctl<Forms::GradientBar>("ABar1"))
+        bande->setEndColour(QColor(CouleurDegrade & 0xFF, (CouleurDegrade >> 8) & 0xFF, (CouleurDegrade >> 16) & 0xFF));
+
+    QWidget *liste = control("SSPanel4");
+    Forms::setTop(liste, Forms::height(titre));
+    Forms::setHeight(liste, Forms::top(barre) - Forms::top(liste));
+    QWidget *apercu = control("SSPanel2");
+    Forms::setLeft(apercu, Forms::left(liste) + Forms::width(liste));
+    QWidget *dbl = control("DBList1");
+    Forms::setHeight(dbl, Forms::height(liste) - Forms::top(dbl) - 100);
+
+    ToucheEspaceVu = true;
+    wheel::ActiveMolette(this);
+}
+
+void Form2::Activate()
+{
+    Form_Activate();
+}
+
+void Form2::Form_Activate()
+{
+    // Each step runs whatever became of the one before.
+    auto etape = [](auto &&f) {
+        try {
+            f();
+        } catch (const cv::Error &) {
+        }
+    };
+    etape([&] { dessineFond(); });
+    ToucheEspaceVu = true;
+    etape([&] {
+        if (auto *son = ctl<Forms::PictureBox>("Imgson"))
+            son->setPicture(Forms::Icons().icon(BruitageActif ? QStringLiteral("sound_ok") : QStringLiteral("sound_no")));
+    });
+    etape([&] {
+        if (MajListeFilms || SupportsModifies) {
+            ModeSelection = SelectionTous;
+            ChargeBaseComplete();
+            setCaption(Legende());
+            Forms::setText(control("lblTitle"), Legende());
+        }
+    });
+    etape([&] {
+        if (!RsFilms)
+            return;
+        const bool titreVide = Forms::text(control("ltitre")).trimmed().isEmpty();
+        if ((titreVide && !TitreEnCours.isEmpty()) || RelireSelection) {
+            RsFilms->seek(QStringLiteral("="), {TitreEnCours});
+            if (!RsFilms->noMatch())
+                AfficheFiche();
+            AfficheEtat();
+            RelireSelection = false;
+        } else if (TitreEnCours.isEmpty() || titreVide) {
+            RsFilms->moveFirst();
+            if (RsFilms->hasCurrent())
+                AfficheFiche();
+            AfficheEtat();
+        }
+    });
+    etape([&] {
+        if (ImagesModifiees || AfficheTelechargee)
+            AfficheImages();
+    });
+    etape([&] {
+        QWidget *musique = control("Image2");
+        Forms::setVisible(musique, MusiqueJoue);
+        Forms::setTag(musique, MusiqueJoue ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    Forms::setVisible(control("BarreEtat"), true);
+    Editions::Sablier(Editions::SablierInactif);
+    etape([&] {
+        if (AstucesAuDemarrage && AstucesEnAttente) {
+            OuvreFenetre(QStringLiteral("frmTip"), QStringLiteral("L'astuce du jour"));
+            AstucesEnAttente = false;
+        }
+    });
+    // The side bar's panels come with their own subsystem; until then they stay hidden.
+    for (const char *panneau : {"SSWeb", "SSChangeBase", "SSSave", "SSRegen"})
+        Forms::setVisible(control(panneau), false);
+    etape([&] {
+        if (control("lresume")->font().family() != Forms::substituteFace(PoliceNom))
+            CentreInfosChangePolice();
+    });
+    Forms::setEnabled(control("ButtonEx1", 0), true);
+    Forms::setEnabled(control("ButtonEx1", 1), true);
+    if (InfoUrgenteAAfficher && InfoUrgenteNouvelle) {
+        if (Forms::Timer *t = timer("TimerNotif"))
+            t->setEnabled(true);
+    }
+}
+
+void Form2::Form_QueryUnload(bool &cancel, Forms::UnloadMode)
+{
+    cancel = true;
+}
+
+void Form2::Form_Click()
+{
+    for (const char *panneau : {"SSTV2", "SSPanelQS", "SSPanel4", "Picture2"}) {
+        if (QWidget *w = control(panneau); w && Forms::isVisible(w))
+            Forms::setVisible(w, false);
+    }
+}
+
+void Form2::keyReleaseEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left:
+        Image17_Click();
+        break;
+    case Qt::Key_Right:
+        Image18_Click();
+        break;
+    case Qt::Key_Space:
+        if (ToucheEspaceVu)
+            ChangeVuNonVu();
+        break;
+    default:
+        Form::keyReleaseEvent(e);
+        return;
+    }
+    e->accept();
+}
+
+void Form2::Form_Resize()
+{
+    dessineFond();
+}
+
+void Form2::dessineFond()
+{
+    MosaiqueFond(this, Forms::Icons().icon(QStringLiteral("fondprin")));
+}

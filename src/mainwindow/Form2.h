@@ -1,0 +1,134 @@
+#pragma once
+
+#include "Form.h"
+#include "Recordset.h"
+
+#include "NavigationHistorique.h"
+
+#include <QString>
+
+class QListView;
+
+namespace Forms {
+class RecordsetModel;
+}
+
+// The main window of the catalogue: the record of the current film, the film list with its
+// preview, the status bar, the navigation block and the icon rows. It is created once per run,
+// never unloaded (its close request is refused; leaving it hides it), and it receives the
+// other windows' refresh flags on each activation.
+//
+// Its controls are those of the table in Form2Table.cpp, found by name (`ltitre`, `lpays`(0..2),
+// `DBList1` ...); the record display routines of Fiche*.cpp reach them the same way.
+//
+// `Data1`, the data control of the film list, is the selection recordset
+// Videotheque::RsSelection itself: its current record is the list's position. `DBList1` shows
+// the column `titre` of that selection through a model that reads the rows as the list scrolls.
+class Form2 : public Forms::Form
+{
+    Q_OBJECT
+public:
+    explicit Form2(QWidget *parent = nullptr);
+    ~Form2() override;
+
+    // The window of this run, created on first use; null before and after.
+    static Form2 *Instance();
+    // Registers the window's opener under "Form2" with the shell (the start menu's and the
+    // launcher's main-window commands).
+    static void Enregistre();
+
+    // State of the window ----------------------------------------------------------------
+    // Space switches the current film's seen mark (false while the film list panel is open).
+    bool ToucheEspaceVu = true;
+    // The film list panel is open with its preview.
+    bool PanneauListeActif = false;
+    // Pictures of `ImageList1` at the first display; the tree lists drop those they added.
+    int NbImagesInitiales = 0;
+
+    // Base, film list and counters -----------------------------------------------------------
+    // Opens the base again with its recordsets, the selection, the counters and the current
+    // title, then refreshes the status bar and the side bar. A failure asks the user through
+    // the open-error question and the load runs once more; a second failure is thrown.
+    void ChargeBaseComplete();
+    // The selection of all films, bound to the film list.
+    void DBOpenfilms();
+    // Shows the film of the film list's current row (Data1); nothing when the title is gone.
+    void ChercheFilm();
+    // Runs the collection counters' queries (ChargeBaseComplete's step; also for tests).
+    static void CompteCollection();
+    // The status bar: selection name, progress bar, counts and share.
+    void AfficheEtat();
+
+    // The record -------------------------------------------------------------------------------
+    void AfficheFiche();
+    void VideFiche();
+    void AfficheImages();
+    void AfficheK7();
+    void ChangeVuNonVu();
+    // Selects `titre` in the film list and moves Data1 onto its row (the record display's
+    // last step). The list itself follows when it is next shown.
+    void SelectionneFilmListe(const QString &titre);
+
+    // Activation, as the commands call it after changing the record or the base.
+    void Activate();
+    // Click of the window: hides the floating panels.
+    void Form_Click();
+
+    // Navigation ---------------------------------------------------------------------------
+    void Image17_Click(); // previous film of the list (wraps)
+    void Image18_Click(); // next film of the list (wraps)
+    void Image19_Click(); // first film of the list
+    void Image20_Click(); // last film of the list
+    // Step through the viewing history: `plusRecent` for Image6, else Image3.
+    void PasHistorique(bool plusRecent);
+    void Image7_Click();   // quick search
+    void Image2_DblClick(); // music icon
+
+    // Status-bar buttons, sound icon, wheel ---------------------------------------------------
+    void ButtonEx1_Click(int index);
+    void ButtonEx1_KeyDown(int index, int keyCode);
+    void Imgson_DblClick();
+    bool MouseWheel(Qt::MouseButtons keys, int rotation, int xpos, int ypos) override;
+
+    // Film list panel ------------------------------------------------------------------------
+    void DBList1_Click();  // refreshes the preview from the highlighted row
+    void OuvreFilmListe(); // opens the highlighted film
+    void DBList1_MouseMove(int y);
+    QListView *listeFilms() const;
+    Forms::RecordsetModel *modeleFilms() const;
+
+    // Layout ---------------------------------------------------------------------------------
+    void CentreObj();
+    void CentrageIcone();
+    void CentreInfos();
+    void CentreInfosChangePolice();
+
+    // The caption of the window: product, version and the read-only notice.
+    static QString Legende();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool &cancel, Forms::UnloadMode mode) override;
+    void Form_Resize() override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void brancheEvenements();
+    void lieSelection(Dao::Recordset *rs);
+    void synchroniseListe();
+    void pasListe(int sens);
+    void chargeBaseUneFois();
+    void litHistorique();
+    void afficheFicheMinimale();
+    void appliquePoliceFiche(QWidget *w, double facteur) const;
+    void dessineFond();
+    void placeApercu();
+    void appliqueFleches(const Editions::FlechesHistorique &fleches);
+    void bouton(const char *nom, const char *image, int relache, int enfonce);
+
+    Forms::RecordsetModel *m_modele = nullptr; // owned by DBList1 through the Qt tree
+    bool m_listeAJour = false;                 // DBList1 shows Data1's row
+};

@@ -1,0 +1,206 @@
+// The film list panel: the titles of the selection and the preview of the highlighted one,
+// which shows a film without making it the current film.
+
+#include "Form2.h"
+
+#include "Bruitage.h"
+#include "Ctl.h"
+#include "FormatsTexte.h"
+#include "Form2Etat.h"
+#include "Pictures.h"
+#include "RecordsetModel.h"
+#include "Reglages.h"
+#include "Forms.h"
+#include "Widgets.h"
+#include "WindowServices.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QListView>
+
+using namespace Videotheque;
+
+namespace {
+
+// The poster box of the preview, in twips.
+constexpr int LargeurAffiche = 1005;
+constexpr int HauteurAffiche = 1425;
+
+// The stored picture name as a path in the images folder (case-blind, as on Windows); the
+// placeholder when the name is empty or names no file there.
+QString cheminAffiche(const QString &nom)
+{
+    const QString n = nom.trimmed();
+    if (!n.isEmpty() && !n.contains(QLatin1Char('/')) && !n.contains(QLatin1Char('\\')) && n != QLatin1String("..")) {
+        const QDir dossier(RepImages);
+        if (dossier.exists(n))
+            return dossier.filePath(n);
+        const QStringList trouves = dossier.entryList({n}, QDir::Files);
+        if (!trouves.isEmpty())
+            return dossier.filePath(trouves.first());
+    }
+    return QDir(RepImages).filePath(QStringLiteral("movet1.bmp"));
+}
+
+// A poster at most the size of the box, read already scaled so that a huge file costs little.
+QPixmap litAffiche(const QString &chemin, QSize boite)
+{
+    QImageReader lecteur(chemin);
+    lecteur.setAutoTransform(true);
+    const QSize taille = lecteur.size();
+    if (taille.isValid() && (taille.width() > boite.width() * 2 || taille.height() > boite.height() * 2))
+        lecteur.setScaledSize(taille.scaled(boite * 2, Qt::KeepAspectRatio));
+    return QPixmap::fromImage(lecteur.read());
+}
+
+// The size of a picture of `largeur` x `hauteur` fitted into the preview's poster box.
+QSize tailleApercu(int largeur, int hauteur)
+{
+    if (largeur <= 0 || hauteur <= 0)
+        return {LargeurAffiche, HauteurAffiche};
+    const int h = int(double(hauteur) * LargeurAffiche / largeur);
+    if (h <= HauteurAffiche)
+        return {LargeurAffiche, h};
+    return {int(double(largeur) * HauteurAffiche / hauteur), HauteurAffiche};
+}
+
+} // namespace
+
+void Form2::placeApercu()
+{
+    QWidget *apercu = control("SSPanel2");
+    const int haut = Forms::top(control("BarreEtat"));
+    if (Forms::top(apercu) + Forms::height(apercu) > haut)
+        Forms::setTop(apercu, haut - Forms::height(apercu));
+    else if (Forms::top(apercu) < Forms::top(control("SSPanel4")))
+        Forms::setTop(apercu, Forms::top(control("SSPanel4")));
+}
+
+void Form2::DBList1_Click()
+{
+    if (!Forms::isVisible(control("SSPanel4")) || !RsSelection || !m_modele)
+        return;
+    QListView *liste = listeFilms();
+    const QModelIndex courant = liste->currentIndex();
+    if (!courant.isValid())
+        return;
+    auto etape = [](auto &&f) {
+        try {
+            f();
+        } catch (const cv::Error &) {
+        }
+    };
+    etape([&] { placeApercu(); });
+
+    const bool avecSignet = RsSelection->hasCurrent();
+    const Dao::Bookmark signet = avecSignet ? RsSelection->bookmark() : 0;
+    etape([&] { RsSelection->setBookmark(m_modele->bookmark(courant.row())); });
+    if (RsSelection->hasCurrent()) {
+        auto champ = [&](const char *nom) { return RsSelection->value(QString::fromLatin1(nom)); };
+        const QString titre = champ("titre").toString();
+        const bool filmCourant = titre.trimmed() == TitreEnCours;
+        etape([&] { Forms::setText(control("SSPanel2"), titre); });
+        etape([&] {
+            QString real;
+            if (filmCourant) {
+                real = Forms::text(control("Lreal"));
+            } else {
+                real = InversePrenomNom(champ("real")).toString();
+                const cv::Value real2 = champ("real2");
+                if (!real2.isNull() && !real2.toString().trimmed().isEmpty())
+                    real += QStringLiteral(", ") + InversePrenomNom(real2).toString();
+            }
+            Forms::setText(control("Label8"), real);
+        });
+        etape([&] { Forms::setText(control("Label17"), InversePrenomNom(champ("annee")).toString()); });
+        etape([&] {
+            const QPixmap affiche = litAffiche(cheminAffiche(champ("affiche").toString()), {200, 280});
+            auto *mesure = ctl<Forms::PictureBox>("Image21");
+            mesure->setPicture(affiche);
+            const QSize t = tailleApercu(Forms::toTwips(affiche.width()), Forms::toTwips(affiche.height()));
+            auto *image = ctl<Forms::PictureBox>("Image8");
+            Forms::setWidth(image, t.width());
+            Forms::setHeight(image, t.height());
+            image->setPicture(affiche);
+        });
+        etape([&] {
+            QStringList codes;
+            for (const char *c : {"pays", "pays2", "pays3"}) {
+                const cv::Value v = filmCourant && RsFilms && RsFilms->hasCurrent()
+                                        ? RsFilms->value(QString::fromLatin1(c))
+                                        : champ(c);
+                if (!v.toString().trimmed().isEmpty())
+                    codes << v.toString().trimmed();
+            }
+            for (int i = 0; i < 3; ++i) {
+                auto *drapeau = ctl<Forms::PictureBox>("Image11", i);
+                drapeau->setPicture(QPixmap());
+                if (i < codes.size())
+                    drapeau->setPicture(Forms::Icons().icon(codes[i]));
+            }
+        });
+        etape([&] {
+            struct Icone
+            {
+                const char *champ;
+                const char *valeur;
+                const char *nom;
+            };
+            static const Icone icones[] = {{"k7", "1", "video_tape"}, {"k7", "2", "k7_vo"}, {"cdv", "1", "cdv"},
+                                           {"cdv", "2", "cdvvo"},     {"dvd", "1", "dvd"},  {"dvdhd", "1", "dvdhd"},
+                                           {"dvdbr", "1", "dvdbr"},   {"divx", "1", "divx"}};
+            int place = 0;
+            for (int i = 0; i < 6; ++i) {
+                auto *slot = ctl<Forms::PictureBox>("Image16", i);
+                slot->setPicture(QPixmap());
+                slot->setToolTip(QString());
+            }
+            for (const char *c : {"k7", "cdv", "dvd", "dvdhd", "dvdbr", "divx"}) {
+                const QString v = champ(c).toString().trimmed();
+                if (v.toDouble() <= 0)
+                    continue;
+                for (const Icone &ic : icones) {
+                    if (qstrcmp(ic.champ, c) == 0 && v == QLatin1String(ic.valeur)) {
+                        ctl<Forms::PictureBox>("Image16", place)->setPicture(Forms::Icons().icon(QString::fromLatin1(ic.nom)));
+                        break;
+                    }
+                }
+                ++place;
+            }
+        });
+    }
+    if (!Forms::isVisible(control("SSPanel2")) && PanneauDetail)
+        Forms::setVisible(control("SSPanel2"), true);
+    etape([&] {
+        if (avecSignet)
+            RsSelection->setBookmark(signet);
+    });
+    PanneauListeActif = true;
+}
+
+void Form2::OuvreFilmListe()
+{
+    Bruitage(1);
+    QListView *liste = listeFilms();
+    if (m_modele && RsSelection && liste->currentIndex().isValid())
+        RsSelection->setBookmark(m_modele->bookmark(liste->currentIndex().row()));
+    ToucheEspaceVu = true;
+    ChercheFilm();
+    Forms::setVisible(control("SSPanel4"), false);
+}
+
+void Form2::DBList1_MouseMove(int y)
+{
+    QWidget *apercu = control("SSPanel2");
+    const int haut = Forms::top(control("BarreEtat"));
+    if (PanneauDetailMobile) {
+        if (y + Forms::height(apercu) <= haut)
+            Forms::setTop(apercu, std::max(y, Forms::top(control("SSPanel4"))));
+        else
+            Forms::setTop(apercu, haut - Forms::height(apercu));
+        PanneauDetailY = float(y);
+    } else if (PanneauDetailY > 0) {
+        Forms::setTop(apercu, int(PanneauDetailY));
+    }
+}

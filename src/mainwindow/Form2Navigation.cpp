@@ -1,0 +1,342 @@
+// Moving from film to film: the four list buttons and the arrow keys, the viewing history's
+// two arrows, the quick search and the music icon; the status-bar buttons, the sound icon and
+// the wheel; the wiring of the window's events.
+
+#include "Form2.h"
+
+#include "Bruitage.h"
+#include "Ctl.h"
+#include "Fenetres.h"
+#include "Form2Etat.h"
+#include "Musique.h"
+#include "Pictures.h"
+#include "RecordsetModel.h"
+#include "RegistreVideotheque.h"
+#include "Reglages.h"
+#include "Forms.h"
+#include "Widgets.h"
+#include "WindowServices.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+
+using namespace Videotheque;
+
+// --- Film list steps -----------------------------------------------------------------------
+
+void Form2::pasListe(int sens)
+{
+    Bruitage(1);
+    // An empty list has no row to move to: the window stays as it is.
+    if (!RsSelection || (RsSelection->bof() && RsSelection->eof()))
+        return;
+    switch (sens) {
+    case -1:
+        RsSelection->movePrevious();
+        if (RsSelection->bof())
+            RsSelection->moveLast();
+        break;
+    case 1:
+        RsSelection->moveNext();
+        if (RsSelection->eof())
+            RsSelection->moveFirst();
+        break;
+    case -2:
+        RsSelection->moveFirst();
+        break;
+    default:
+        RsSelection->moveLast();
+        break;
+    }
+    ChercheFilm();
+}
+
+void Form2::Image17_Click()
+{
+    pasListe(-1);
+}
+
+void Form2::Image18_Click()
+{
+    pasListe(1);
+}
+
+void Form2::Image19_Click()
+{
+    pasListe(-2);
+}
+
+void Form2::Image20_Click()
+{
+    pasListe(2);
+}
+
+// --- Viewing history -------------------------------------------------------------------------
+
+void Form2::appliqueFleches(const Editions::FlechesHistorique &fleches)
+{
+    auto applique = [this](const char *nom, const char *image, std::optional<bool> actif) {
+        if (!actif)
+            return;
+        auto *fleche = ctl<Forms::PictureBox>(nom);
+        fleche->setPicture(Forms::Pays().picture(QString::fromLatin1(image), *actif ? 1 : 0));
+        fleche->setEnabled(*actif);
+    };
+    applique("Image3", "Image19", fleches.plusAncien);
+    applique("Image6", "Image20", fleches.plusRecent);
+}
+
+void Form2::PasHistorique(bool plusRecent)
+{
+    if (!RsFilms)
+        return;
+    const QString titre =
+        Editions::TitreHistorique(plusRecent ? QStringLiteral("+") : QStringLiteral("-"), TitreEnCours);
+    const bool avecLigne = RsFilms->hasCurrent();
+    const Dao::Bookmark signet = avecLigne ? RsFilms->bookmark() : 0;
+    RsFilms->setIndex(QStringLiteral("titre"));
+    RsFilms->seek(QStringLiteral("="), {titre});
+    if (!RsFilms->noMatch()) {
+        TitreEnCours = titre;
+        AfficheFiche();
+    } else if (avecLigne) {
+        RsFilms->setBookmark(signet);
+    }
+}
+
+// --- Quick search and music ------------------------------------------------------------------
+
+void Form2::Image7_Click()
+{
+    auto *icone = ctl<Forms::PictureBox>("Image7");
+    icone->setPicture(Forms::Icons().icon(QStringLiteral("Quick_ok")));
+    OuvreFenetre(QStringLiteral("frmQuick"), QStringLiteral("La recherche rapide"));
+    icone->setPicture(Forms::Icons().icon(QStringLiteral("Quick")));
+    if (RsFilms && RsFilms->hasCurrent())
+        AfficheFiche();
+}
+
+void Form2::Image2_DblClick()
+{
+    Forms::setTag(control("Image2"), QStringLiteral("0"));
+    if (RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("WMP")) == QLatin1String("1"))
+        JoueMusiqueFilm();
+    else
+        OuvreFenetre(QStringLiteral("frmmus"), QStringLiteral("La gestion de la musique"));
+}
+
+// --- Status-bar buttons and sound icon -------------------------------------------------------
+
+void Form2::ButtonEx1_Click(int index)
+{
+    Bruitage(3);
+    switch (index) {
+    case 0: {
+        ToucheEspaceVu = false;
+        QWidget *liste = control("SSPanel4");
+        QWidget *apercu = control("SSPanel2");
+        Forms::setText(liste, QStringLiteral("Liste des ") + QString::number(NbFilmsSelection) + QStringLiteral(" films"));
+        if (PanneauDetailY > 0 && PanneauDetailY < Forms::top(control("BarreEtat")))
+            Forms::setTop(apercu, int(PanneauDetailY));
+        PanneauListeActif = true;
+        if (PanneauDetail)
+            Forms::setVisible(apercu, true);
+        Forms::setVisible(liste, true);
+        if (MajListeFilms || SupportsModifies)
+            DBOpenfilms();
+        SelectionneFilmListe(TitreEnCours);
+        synchroniseListe();
+        m_listeAJour = true;
+        listeFilms()->setFocus();
+        DBList1_Click();
+        break;
+    }
+    case 1:
+        FlechesHistoriqueActives = false;
+        for (const char *panneau : {"SSSave", "SSWeb", "SSChangeBase"})
+            Forms::setVisible(control(panneau), false);
+        {
+            using RegistreVideotheque::CleReglages;
+            using RegistreVideotheque::EcritValeur;
+            const QWidget *postit = control("Postit");
+            EcritValeur(CleReglages, QStringLiteral("Postit Text"), Forms::text(control("TextPostit")));
+            EcritValeur(CleReglages, QStringLiteral("Postit X"), QString::number(Forms::left(postit)));
+            EcritValeur(CleReglages, QStringLiteral("Postit Y"), QString::number(Forms::top(postit)));
+            EcritValeur(CleReglages, QStringLiteral("Postit Visible"),
+                        Forms::isVisible(postit) ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        hide();
+        break;
+    case 2:
+        Forms::setVisible(control("StatEtoiles"), false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Form2::ButtonEx1_KeyDown(int, int keyCode)
+{
+    if (!FlechesHistoriqueActives)
+        return;
+    if (keyCode == Qt::Key_Left)
+        Image17_Click();
+    else if (keyCode == Qt::Key_Right)
+        Image18_Click();
+}
+
+void Form2::Imgson_DblClick()
+{
+    if (!SonDisponible(QStringLiteral("1")))
+        return;
+    BruitageActif = !BruitageActif;
+    ctl<Forms::PictureBox>("Imgson")->setPicture(
+        Forms::Icons().icon(BruitageActif ? QStringLiteral("sound_ok") : QStringLiteral("sound_no")));
+}
+
+// The wheel moves the highlight of the film list under the pointer, one row per notch (at
+// least one), whichever control has the focus.
+bool Form2::MouseWheel(Qt::MouseButtons, int rotation, int xpos, int ypos)
+{
+    QListView *liste = listeFilms();
+    if (!liste || !liste->isVisible() || !Forms::pointInWidget(liste, QPoint(xpos, ypos)))
+        return false;
+    const int pas = std::max(1, std::abs(rotation) / 120);
+    const int touche = rotation > 0 ? Qt::Key_Up : Qt::Key_Down;
+    for (int i = 0; i < pas; ++i) {
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
+        QCoreApplication::sendEvent(liste, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier);
+        QCoreApplication::sendEvent(liste, &relache);
+    }
+    return true;
+}
+
+// --- Wiring ------------------------------------------------------------------------------------
+
+// A picture button of the store: `relache` when up, `enfonce` while the button is held.
+void Form2::bouton(const char *nom, const char *image, int relache, int enfonce)
+{
+    auto *b = ctl<Forms::PictureBox>(nom);
+    const QString img = QString::fromLatin1(image);
+    b->setPicture(Forms::Pays().picture(img, relache));
+    connect(b, &Forms::PictureBox::mousePressed, this,
+            [b, img, enfonce](Qt::MouseButton) { b->setPicture(Forms::Pays().picture(img, enfonce)); });
+    connect(b, &Forms::PictureBox::mouseReleased, this,
+            [b, img, relache](Qt::MouseButton) { b->setPicture(Forms::Pays().picture(img, relache)); });
+}
+
+void Form2::brancheEvenements()
+{
+    bouton("Image17", "Image1", 0, 1);
+    bouton("Image18", "Image15", 0, 1);
+    bouton("Image19", "Image17", 0, 1);
+    bouton("Image20", "Image16", 0, 1);
+    onClick("Image17", [this](int) { Image17_Click(); });
+    onClick("Image18", [this](int) { Image18_Click(); });
+    onClick("Image19", [this](int) { Image19_Click(); });
+    onClick("Image20", [this](int) { Image20_Click(); });
+
+    // History arrows: the step on the release of the left button, the sound on the click.
+    for (const auto &[nom, image, plusRecent] :
+         {std::tuple{"Image3", "Image19", false}, std::tuple{"Image6", "Image20", true}}) {
+        auto *fleche = ctl<Forms::PictureBox>(nom);
+        const QString img = QString::fromLatin1(image);
+        fleche->setPicture(Forms::Pays().picture(img, 0));
+        fleche->setEnabled(false);
+        connect(fleche, &Forms::PictureBox::mousePressed, this,
+                [fleche, img](Qt::MouseButton) { fleche->setPicture(Forms::Pays().picture(img, 2)); });
+        connect(fleche, &Forms::PictureBox::mouseReleased, this,
+                [this, fleche, img, recent = plusRecent](Qt::MouseButton b) {
+                    fleche->setPicture(Forms::Pays().picture(img, 1));
+                    if (b == Qt::LeftButton)
+                        PasHistorique(recent);
+                });
+        onClick(nom, [](int) { Bruitage(6); });
+    }
+
+    auto pressee = [this](const char *nom) {
+        auto *p = ctl<Forms::PictureBox>(nom);
+        connect(p, &Forms::PictureBox::mousePressed, this,
+                [p](Qt::MouseButton) { p->setFrameStyle(QFrame::Panel | QFrame::Sunken); });
+        connect(p, &Forms::PictureBox::mouseReleased, this,
+                [p](Qt::MouseButton) { p->setFrameStyle(QFrame::NoFrame); });
+    };
+    pressee("Image7");
+    pressee("dice");
+    onClick("Image7", [this](int) { Image7_Click(); });
+    onClick("dice", [](int) { OuvreFenetre(QStringLiteral("frmDice"), QStringLiteral("La recherche aléatoire")); });
+    onDoubleClick("Image2", [this](int) { Image2_DblClick(); });
+    onDoubleClick("Imgson", [this](int) { Imgson_DblClick(); });
+
+    onClick("ButtonEx1", [this](int index) { ButtonEx1_Click(index); });
+    onClick("imgTitleClose", [this](int) { ButtonEx1_Click(1); });
+    for (QWidget *b : controlArray("ButtonEx1"))
+        b->installEventFilter(this);
+    onClick("lresume", [this](int) { Form_Click(); });
+
+    // The film list and its preview.
+    QListView *liste = listeFilms();
+    liste->installEventFilter(this);
+    liste->viewport()->installEventFilter(this);
+    liste->setMouseTracking(true);
+    connect(liste, &QAbstractItemView::doubleClicked, this, [this] { OuvreFilmListe(); });
+    for (const char *nom : {"SSPanel2", "Frame3", "Image16", "Image11", "Image8", "label1", "Label16", "Label17", "Label8"})
+        onClick(nom, [this](int) { OuvreFilmListe(); });
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *e)
+{
+    if (Forms::controlName(watched) == QLatin1String("ButtonEx1")) {
+        const int index = Forms::controlIndex(watched);
+        if (e->type() == QEvent::KeyPress)
+            ButtonEx1_KeyDown(index, static_cast<QKeyEvent *>(e)->key());
+        else if (e->type() == QEvent::FocusOut && index == 2)
+            Forms::setVisible(control("StatEtoiles"), false);
+        return Form::eventFilter(watched, e);
+    }
+    QListView *liste = listeFilms();
+    if (liste && (watched == liste || watched == liste->viewport())) {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (auto *k = static_cast<QKeyEvent *>(e); k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                ToucheEspaceVu = true;
+                if (liste->currentIndex().isValid() && m_modele && RsSelection)
+                    RsSelection->setBookmark(m_modele->bookmark(liste->currentIndex().row()));
+                ChercheFilm();
+                Forms::setVisible(control("SSPanel4"), false);
+                return true;
+            }
+            break;
+        case QEvent::FocusIn:
+            if (watched == liste)
+                DBList1_Click();
+            break;
+        case QEvent::FocusOut:
+            if (watched == liste && PanneauListeActif) {
+                Forms::setVisible(control("SSPanel4"), false);
+                Forms::setVisible(control("SSPanel2"), false);
+            }
+            break;
+        case QEvent::MouseMove:
+            DBList1_MouseMove(Forms::toTwips(static_cast<QMouseEvent *>(e)->position().toPoint().y()));
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(e)->button() == Qt::RightButton && m_modele && RsSelection
+                && liste->currentIndex().isValid())
+                RsSelection->setBookmark(m_modele->bookmark(liste->currentIndex().row()));
+            break;
+        default:
+            break;
+        }
+    }
+    return Form::eventFilter(watched, e);
+}
+
+void Form2::mouseReleaseEvent(QMouseEvent *e)
+{
+    Form_Click();
+    Form::mouseReleaseEvent(e);
+}
