@@ -103,7 +103,6 @@ bool Main()
     if (!instance.acquise())
         return false;
     TitreAppli = QStringLiteral("Cinaria Velta");
-    QApplication::setApplicationDisplayName(TitreAppli);
     RegistreVideotheque::PolicesNormales();
     if (!VerifieDemarrage(Systeme::DossierProgramme(), Systeme::LargeurEcran(), int(PppEcran)))
         return false;

@@ -73,9 +73,29 @@ bool DossierInscriptible(const QString &dossier)
     return essai.open();
 }
 
+// A folder setting that is no absolute path would depend on the working folder: it is damage,
+// and the default takes its place.
 QString LitDossier(const char *reglage, const QString &defaut)
 {
-    return AvecSeparateur(LitReglageOuDefaut(QString::fromLatin1(reglage), defaut));
+    const QString nom = QString::fromLatin1(reglage);
+    const QString texte = LitReglageOuDefaut(nom, defaut);
+    if (QDir::isAbsolutePath(texte))
+        return AvecSeparateur(texte);
+    EcritReglage(nom, defaut);
+    return defaut;
+}
+
+// The active base's file: a plain ".mdb" file name of the data folder, else the first-use base.
+QString LitNomFichierBase()
+{
+    const QString defaut = QStringLiteral("BDD_Principale.mdb");
+    const QString fichier = LitReglageOuDefaut(QStringLiteral("Data BDD"), defaut);
+    const bool nomSimple = !fichier.contains(QLatin1Char('/')) && !fichier.contains(QLatin1Char('\\'))
+                           && fichier.size() > 4 && fichier.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
+    if (nomSimple)
+        return fichier;
+    EcritReglage(QStringLiteral("Data BDD"), defaut);
+    return defaut;
 }
 
 QString DebutMessage(const DossierConfigurable &d, const QString &chemin, const char *fin)
@@ -180,7 +200,7 @@ bool DisposeDossiers()
     CreeDossier(RepUtilisateur);
     RepSauvegardes = LitDossier("Repertoire Sauvegardes", DefautSauvegardes());
     RepData = LitDossier("Data Repertoire", DefautData());
-    FichierBase = LitReglageOuDefaut(QStringLiteral("Data BDD"), QString::fromLatin1("BDD_Principale.mdb"));
+    FichierBase = LitNomFichierBase();
     NomBase = LitReglageOuDefaut(QStringLiteral("Data Name"), QStringLiteral("Principale"));
     LitReglageOuDefaut(QStringLiteral("Articles"), QStringLiteral("0"));
 

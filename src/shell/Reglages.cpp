@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace Videotheque {
 
@@ -142,8 +143,10 @@ void LitReglagesAffichage()
     AffichetteMnuRep = affichetteFichier && !affichetteRep.isEmpty() && affichetteRep != QLatin1String("rien")
                            ? affichetteRep.trimmed()
                            : QString();
+    // The slideshow's step in seconds: a text that is no positive number is damage.
     const QString secondes = LitReglage(QStringLiteral("AffichetteMnuSecondes")).trimmed();
-    AffichetteMnuSecondes = secondes.isEmpty() || secondes == QLatin1String("0") ? QStringLiteral("2") : secondes;
+    const std::optional<double> pas = Lecture::Decimal(secondes);
+    AffichetteMnuSecondes = pas && *pas > 0 ? secondes : QStringLiteral("2");
     const QString afficheUtilisateur = LitReglage(QStringLiteral("AfficheUtilisateur"));
     AfficheUtilisateur = !afficheUtilisateur.isEmpty() && afficheUtilisateur != QLatin1String("0");
     LitReglageOuDefaut(QStringLiteral("Programme"), QStringLiteral("0"));

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <limits>
+
 namespace Videotheque {
 
 using namespace Dialogues;

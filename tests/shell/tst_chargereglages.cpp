@@ -323,6 +323,11 @@ void TestChargeReglages::valeursAbimees_data()
     QTest::newRow("full screen other text is off") << "Plein Ecran" << "oui" << "PleinEcran" << "0";
     QTest::newRow("wallpaper 'rien' is none") << "Fond Ecran" << "rien" << "FondEcran" << "";
     QTest::newRow("menu seconds 0") << "AffichetteMnuSecondes" << "0" << "AffichetteMnuSecondes" << "2";
+    QTest::newRow("menu seconds not a number") << "AffichetteMnuSecondes" << "vite" << "AffichetteMnuSecondes" << "2";
+    QTest::newRow("base file outside the data folder") << "Data BDD" << "../ailleurs.mdb" << "FichierBase"
+                                                       << "BDD_Principale.mdb";
+    QTest::newRow("base file that is no base") << "Data BDD" << "notes.txt" << "FichierBase" << "BDD_Principale.mdb";
+    QTest::newRow("relative images folder") << "Repertoire Images" << "Images" << "RepImagesParDefaut" << "1";
     QTest::newRow("menu poster 1 has no folder") << "AffichetteMnu" << "1" << "AffichetteMnuRep" << "";
     QTest::newRow("spacing negative") << "FontInterligne" << "-50" << "PoliceInterligne" << "0";
     QTest::newRow("regeneration asked") << "Regeneration Base" << "1" << "ConseilRegen" << "1";
@@ -368,6 +373,9 @@ void TestChargeReglages::valeursAbimees()
         {QStringLiteral("AffichetteMnuRep"), AffichetteMnuRep},
         {QStringLiteral("PoliceInterligne"), QString::number(PoliceInterligne)},
         {QStringLiteral("ConseilRegen"), QString::number(int(ConseilRegen))},
+        {QStringLiteral("FichierBase"), FichierBase},
+        {QStringLiteral("RepImagesParDefaut"),
+         QString::number(int(RepImages == RepPartage + QStringLiteral("Images/")))},
     };
     QVERIFY2(valeurs.contains(variable), qPrintable(variable));
     QCOMPARE(valeurs.value(variable), attendu);
