@@ -108,7 +108,11 @@ frmMnu1::frmMnu1()
     setFacePicture(FondMenuDemarrage());
     for (auto *lcd : {ctl<LcdDisplay>(u"LCD1"), ctl<LcdDisplay>(u"LCD2")})
         lcd->setRows(1);
-    ctl<LcdDisplay>(u"LCD1")->setColumns(35);
+    // Whole-pixel dots keep the characters sharp; the row runs a little past both ends of
+    // the display, where the scrolling text comes in and leaves.
+    auto *lcd1 = ctl<LcdDisplay>(u"LCD1");
+    lcd1->setColumns(35);
+    lcd1->setDotSize(2);
     auto *lcd2 = ctl<LcdDisplay>(u"LCD2");
     lcd2->setColumns(6);
     lcd2->setDotSize(2);

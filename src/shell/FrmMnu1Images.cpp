@@ -441,7 +441,11 @@ QPixmap FondMenuDemarrage()
     const QRectF r(0, 0, pm.width(), pm.height());
     FondNuit(p, r, QPointF(300, 200), 360);
 
-    Pellicule(p, QPointF(330, 300), 300, -14, 62);
+    Pellicule(p, QPointF(360, 318), 270, -16, 62);
+    // The reel's windows show the night behind it, not the film.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(12, 20, 36));
+    p.drawEllipse(QPointF(300, 262), 110, 110);
     Bobine(p, QPointF(300, 262), 112);
 
     Titre(p, QRectF(118, 16, 470, 52), 28, QStringLiteral("Cinaria Velta"), Qt::AlignLeft | Qt::AlignVCenter);
