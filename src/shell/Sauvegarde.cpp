@@ -5,10 +5,10 @@
 #include "Dialogues.h"
 #include "Dossiers.h"
 #include "Reglages.h"
+#include "Systeme.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -101,28 +101,27 @@ FinAttente LanceEtAttendMarqueur(const QString &programme, const QStringList &ar
         return FinAttente::NonLance;
     }
 
+    // Polled rather than signalled: the marker may come before the end of the program, or after.
     FinAttente fin = FinAttente::Delai;
-    bool termine = false;
-    QEventLoop boucle;
-    QObject::connect(processus, &QProcess::finished, &boucle, [&termine] { termine = true; });
-    QElapsedTimer chrono;
-    chrono.start();
     QTimer sondage;
-    QObject::connect(&sondage, &QTimer::timeout, &boucle, [&] {
-        // The marker first: a program that writes it and ends at once has done its work.
-        if (QFileInfo::exists(marqueur))
-            fin = FinAttente::Marqueur;
-        else if (termine)
-            fin = FinAttente::TermineSansMarqueur;
-        else if (chrono.hasExpired(delaiMs))
-            fin = FinAttente::Delai;
-        else
-            return;
-        boucle.quit();
+    const bool expire = Systeme::Attends(delaiMs, [&](QEventLoop &boucle) {
+        QObject::connect(&sondage, &QTimer::timeout, &boucle, [&] {
+            // The end is read before the marker: a program that writes it and ends between the
+            // two looks is still seen to have done its work.
+            const bool termine = !processus || processus->state() == QProcess::NotRunning;
+            if (QFileInfo::exists(marqueur))
+                fin = FinAttente::Marqueur;
+            else if (termine)
+                fin = FinAttente::TermineSansMarqueur;
+            else
+                return;
+            boucle.quit();
+        });
+        sondage.start(IntervalleSondageMs);
     });
-    sondage.start(IntervalleSondageMs);
-    boucle.exec();
-    return fin;
+    if (expire && QFileInfo::exists(marqueur))
+        return FinAttente::Marqueur;
+    return expire ? FinAttente::Delai : fin;
 }
 
 bool SauvegardeDue(qint64 jour)

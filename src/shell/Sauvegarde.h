@@ -25,8 +25,9 @@ enum class FinAttente {
     Delai,           // the bound ran out; the program is left running
 };
 
-// Starts `programme` with `arguments` and waits, the windows painting meanwhile, for the
-// marker file, the end of the program or `delaiMs`.
+// Starts `programme` with `arguments` and waits for the marker file, the end of the program
+// or `delaiMs`. The windows keep painting meanwhile; clicks and keys wait until the end, so a
+// second backup cannot start inside the first.
 FinAttente LanceEtAttendMarqueur(const QString &programme, const QStringList &arguments,
                                  const QString &marqueur, int delaiMs);
 
