@@ -123,6 +123,8 @@ void TestChargeReglages::reglagesVides()
     QCOMPARE(NomBase, QStringLiteral("Principale"));
     QCOMPARE(DateSauveBase, QStringLiteral("00/00/0000"));
     QVERIFY(QFile::exists(DossierData() + QStringLiteral("BDD_Principale.mdb")));
+    QVERIFY(QFile::exists(RepImages + QStringLiteral("movet.bmp")));
+    QVERIFY(QFile::exists(RepImages + QStringLiteral("movet1.bmp")));
 
     const QString partage = Systeme::DossierDocumentsPartages() + QStringLiteral("/Cinaria Velta Partage/");
     const QString utilisateur = Systeme::DossierDocuments() + QStringLiteral("/Cinaria Velta/");
