@@ -1,5 +1,7 @@
 #include "Descripteur.h"
 #include "Dialogues.h"
+#include "Engine.h"
+#include "Systeme.h"
 #include "Reglages.h"
 #include "ShellTest.h"
 #include "TestMain.h"
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void descripteurIncomplet_data();
     void descripteurIncomplet();
     void basesReferenceCopieesPuisConnues();
+    void basesLivreesParLaConstruction_data();
+    void basesLivreesParLaConstruction();
 
 private:
     static QString Contenu(const QString &chemin);
@@ -165,6 +169,44 @@ void TestPremierDemarrage::basesReferenceCopieesPuisConnues()
     InstalleBasesDepart();
     QVERIFY(!QFile::exists(RepData + QStringLiteral("BDD_Brume.mdb")));
     QCOMPARE(m_annonces, 1);
+}
+
+void TestPremierDemarrage::basesLivreesParLaConstruction_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<int>("films");
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("realisateur");
+    QTest::newRow("first-use base") << "BDD_Principale.mdb" << 1 << "CINARIA VELTA" << "";
+    QTest::newRow("Tessel") << "BDD_Tessel.mdb" << 8 << "QUAI DES BRUMES (LE)" << "Marcel Carné";
+    QTest::newRow("Brume") << "BDD_Brume.mdb" << 8 << "SEPT SAMOURAIS (LES)" << "Akira Kurosawa";
+}
+
+// The bases the build writes into the Lib folder open as collections, with their films and
+// the name and link rows the look-ups of other collections read.
+void TestPremierDemarrage::basesLivreesParLaConstruction()
+{
+    QFETCH(QString, base);
+    QFETCH(int, films);
+    QFETCH(QString, titre);
+    QFETCH(QString, realisateur);
+    auto db = Dao::Database::open(Systeme::DossierLib() + QLatin1Char('/') + base, Dao::OpenMode::ReadOnly);
+    auto compte = db->openRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM movie"), Dao::RecordsetType::Snapshot);
+    QCOMPARE(compte->value(QStringLiteral("n")).toString(), QString::number(films));
+    auto film = db->openRecordset(QStringLiteral("SELECT * FROM movie WHERE titre = ?"), Dao::RecordsetType::Snapshot,
+                                  {titre});
+    QVERIFY(!film->eof());
+    QCOMPARE(film->value(QStringLiteral("real")).toString(), realisateur);
+    if (realisateur.isEmpty())
+        return;
+    auto lien = db->openRecordset(QStringLiteral("SELECT nom FROM lstreal WHERE titre = ?"),
+                                  Dao::RecordsetType::Snapshot, {titre});
+    QVERIFY(!lien->eof());
+    QCOMPARE(lien->value(QStringLiteral("nom")).toString(), realisateur);
+    auto nom = db->openRecordset(QStringLiteral("SELECT nbf FROM real WHERE lib = ?"), Dao::RecordsetType::Snapshot,
+                                 {realisateur});
+    QVERIFY(!nom->eof());
+    QVERIFY(nom->value(QStringLiteral("nbf")).toString().toInt() >= 1);
 }
 
 CV_TEST_MAIN(TestPremierDemarrage)
