@@ -1,6 +1,7 @@
 #include "Fenetres.h"
 
 #include "Dialogues.h"
+#include "Error.h"
 #include "FrmMnu1.h"
 
 #include <QHash>
@@ -51,7 +52,12 @@ bool OuvreFenetre(const QString &nom, const QString &libelle)
                           Dialogues::vbInformation, QStringLiteral("Cinaria Velta"));
         return false;
     }
-    ouvreur();
+    // A window that fails part-way ends there, as the menus' commands always did; the error
+    // must not run on into the event loop.
+    try {
+        ouvreur();
+    } catch (const cv::Error &) {
+    }
     return true;
 }
 

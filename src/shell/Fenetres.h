@@ -19,8 +19,9 @@ void EnregistreFenetre(const QString &nom, OuvreurFenetre ouvreur);
 void RetireFenetre(const QString &nom);
 bool FenetreDisponible(const QString &nom);
 
-// Runs the opener of `nom`. Without one, a notice naming `libelle` (the window's name when
-// empty) says that it is not available yet; false then.
+// Runs the opener of `nom`; an error it throws ends the window's work there, unreported.
+// Without an opener, a notice naming `libelle` (the window's name when empty) says that it is
+// not available yet; false then.
 bool OuvreFenetre(const QString &nom, const QString &libelle = {});
 // The notice OuvreFenetre shows for a window that is not there.
 QString TexteFenetreAbsente(const QString &libelle);

@@ -488,8 +488,8 @@ QPixmap FondLanceur()
     const QRectF r(0, 0, pm.width(), pm.height());
     FondNuit(p, r, QPointF(136, 60), 230);
     Bobine(p, QPointF(40, 36), 22);
-    Titre(p, QRectF(64, 12, 200, 36), 17, QStringLiteral("Menu"), Qt::AlignLeft | Qt::AlignVCenter);
-    SousTitre(p, QRectF(66, 36, 200, 16), 8, QStringLiteral("Cinaria Velta"), Qt::AlignLeft | Qt::AlignVCenter);
+    Titre(p, QRectF(64, 8, 200, 34), 17, QStringLiteral("Menu"), Qt::AlignLeft | Qt::AlignVCenter);
+    SousTitre(p, QRectF(66, 38, 200, 14), 8, QStringLiteral("Cinaria Velta"), Qt::AlignLeft | Qt::AlignVCenter);
     Panneau(p, QRectF(56, 54, 162, 222), 10);
     Panneau(p, QRectF(98, 284, 86, 32), 9);
     Cadre(p, r, 35);

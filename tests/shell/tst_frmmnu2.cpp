@@ -1,5 +1,6 @@
 #include "Ctl.h"
 #include "Dialogues.h"
+#include "Error.h"
 #include "Fenetres.h"
 #include "FormRunner.h"
 #include "Forms.h"
@@ -74,11 +75,18 @@ void TestFrmMnu2::registreDesFenetres()
     EnregistreFenetre(QStringLiteral("Config"), [&appels] { appels += 10; });
     QVERIFY(OuvreFenetre(QStringLiteral("Config")));
     QCOMPARE(appels, 11);
+    // A window that fails part-way ends there; the failure goes no further than its opener.
+    EnregistreFenetre(QStringLiteral("Config"), [&appels] {
+        ++appels;
+        throw cv::Error(3021, QStringLiteral("Aucun enregistrement en cours."));
+    });
+    QVERIFY(OuvreFenetre(QStringLiteral("Config")));
+    QCOMPARE(appels, 12);
     RetireFenetre(QStringLiteral("CONFIG"));
     Script script;
     script.repond(Dialogues::vbOK);
     QVERIFY(!OuvreFenetre(QStringLiteral("Config")));
-    QCOMPARE(appels, 11);
+    QCOMPARE(appels, 12);
     QCOMPARE(script.questions().first().texte,
              QStringLiteral("La fenêtre « Config » n'est pas encore disponible dans cette version de Cinaria Velta."));
     QCOMPARE(script.questions().first().icone, int(Dialogues::vbInformation));
