@@ -236,8 +236,28 @@ bool DisposeDossiers()
         }
         EcritReglage(QString::fromLatin1(d.reglage), *d.variable);
     }
+    // The program folder belongs to the installation: only the user's folders get an icon.
+    const std::pair<const QString *, int> icones[] = {{&RepImages, 2},    {&RepMusiques, 3}, {&RepDivX, 4},
+                                                      {&RepBandesAnnonces, 5}, {&RepPartage, 1}, {&RepUtilisateur, 1}};
+    for (const auto &[dossier, numero] : icones)
+        if (!QFileInfo::exists(*dossier + QString::fromLatin1(FichierIconeDossier)))
+            IconeDossier(*dossier, numero);
     CreeRaccourcis(0);
     return true;
+}
+
+void IconeDossier(const QString &dossier, int numero)
+{
+    static const char *const icones[] = {"cinaria", "Affiches", "Musiques", "Divx", "BandesAnnonces"};
+    if (numero < 1 || numero > 5 || !Existe(dossier))
+        return;
+    QFile fichier(AvecSeparateur(dossier) + QString::fromLatin1(FichierIconeDossier));
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    fichier.write((QStringLiteral("[Desktop Entry]\nIcon=") + RepLib + QStringLiteral("dossiers/")
+                   + QString::fromLatin1(icones[numero - 1]) + QStringLiteral(".png\n"))
+                      .toUtf8());
+    QCoreApplication::processEvents();
 }
 
 void CreeRaccourcis(short mode)

@@ -28,6 +28,12 @@ QString VerifieDossier(QString chemin, const QString &code);
 // be made or written: the user has been told and the program ends.
 [[nodiscard]] bool DisposeDossiers();
 
+// A folder's icon: the ".directory" file that file managers read (the counterpart of the
+// Windows "Desktop.ini"), naming the Lib folder's icon `numero`: 1 the program, 2 posters and
+// photos, 3 music, 4 video files, 5 trailers. The lines are appended to a file that exists.
+inline constexpr auto FichierIconeDossier = ".directory";
+void IconeDossier(const QString &dossier, int numero);
+
 // Shortcuts in the user folder: symbolic links named as the desktop shows them, towards the
 // media folders and the programs. Mode 1 replaces every link; any other creates the missing.
 void CreeRaccourcis(short mode);

@@ -21,6 +21,7 @@ class TestDossiers : public QObject
 private Q_SLOTS:
     void init();
     void dispositionSurHomeVide();
+    void iconeExistanteGardee();
     void dossierMediaDeconnecte();
     void dossierParDefautManquantSansMessage();
     void sauvegardesSurDisqueExterne_data();
@@ -99,6 +100,26 @@ void TestDossiers::dispositionSurHomeVide()
     QCOMPARE(programme.symLinkTarget(), Systeme::DossierProgramme() + QStringLiteral("/cinaria-velta"));
     for (const char *lien : {"Musiques", "DivX", "Bandes Annonces", "Rarozo Cinaria Velta", "Aide Cinaria Velta"})
         QVERIFY2(QFileInfo(Utilisateur() + QString::fromLatin1(lien)).isSymLink(), lien);
+
+    QFile icone(Partage() + QStringLiteral("Images/.directory"));
+    QVERIFY(icone.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(icone.readAll()),
+             QStringLiteral("[Desktop Entry]\nIcon=") + RepLib + QStringLiteral("dossiers/Affiches.png\n"));
+    QVERIFY(QFileInfo::exists(RepLib + QStringLiteral("dossiers/Affiches.png")));
+    for (const QString &dossier : {RepMusiques, RepDivX, RepBandesAnnonces, RepPartage, RepUtilisateur})
+        QVERIFY2(QFileInfo::exists(dossier + QStringLiteral(".directory")), qPrintable(dossier));
+}
+
+void TestDossiers::iconeExistanteGardee()
+{
+    QVERIFY(QDir().mkpath(Partage() + QStringLiteral("Musiques")));
+    QFile icone(Partage() + QStringLiteral("Musiques/.directory"));
+    QVERIFY(icone.open(QIODevice::WriteOnly));
+    icone.write("[Desktop Entry]\nIcon=folder-music\n");
+    icone.close();
+    QVERIFY(DisposeDossiers());
+    QVERIFY(icone.open(QIODevice::ReadOnly));
+    QCOMPARE(icone.readAll(), QByteArray("[Desktop Entry]\nIcon=folder-music\n"));
 }
 
 void TestDossiers::dossierMediaDeconnecte()

@@ -1,15 +1,18 @@
 // Paints the pictures shown in place of a missing poster ("movet.bmp") or photo
-// ("movet1.bmp") into the Lib folder, in the night-blue and gold of the program's windows.
-// Run by the build.
+// ("movet1.bmp") and the icons of the program's folders into the Lib folder, in the night-blue
+// and gold of the program's windows. Run by the build.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QDir>
 #include <QTextStream>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <numbers>
 
 namespace {
@@ -65,6 +68,95 @@ QImage Image(int largeur, int hauteur, const QString &texte)
     return image;
 }
 
+// A folder in night blue with a gold glyph drawn by `glyphe` in the square it is given.
+QImage IconeDossier(const std::function<void(QPainter &, QRectF)> &glyphe)
+{
+    constexpr int Cote = 64;
+    QImage image(Cote, Cote, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath dossier;
+    dossier.moveTo(4, 14);
+    dossier.lineTo(24, 14);
+    dossier.lineTo(29, 20);
+    dossier.lineTo(60, 20);
+    dossier.lineTo(60, 56);
+    dossier.lineTo(4, 56);
+    dossier.closeSubpath();
+    QLinearGradient fond(0, 14, 0, 56);
+    fond.setColorAt(0, NuitHaut.lighter(140));
+    fond.setColorAt(1, NuitBas);
+    p.setPen(QPen(Or, 2));
+    p.setBrush(fond);
+    p.drawPath(dossier);
+    glyphe(p, QRectF(18, 24, 28, 28));
+    return image;
+}
+
+void GlypheBobine(QPainter &p, QRectF r)
+{
+    DessineBobine(p, r.center(), r.width() / 2);
+}
+
+void GlypheAffiche(QPainter &p, QRectF r)
+{
+    const QRectF cadre = r.adjusted(4, 0, -4, 0);
+    p.setPen(QPen(Or, 2));
+    p.setBrush(NuitBas);
+    p.drawRect(cadre);
+    QPainterPath montagne;
+    montagne.moveTo(cadre.left() + 2, cadre.bottom() - 2);
+    montagne.lineTo(cadre.center().x() - 2, cadre.center().y());
+    montagne.lineTo(cadre.right() - 2, cadre.bottom() - 2);
+    p.setBrush(Acier);
+    p.setPen(Qt::NoPen);
+    p.drawPath(montagne);
+    p.setBrush(Or);
+    p.drawEllipse(QPointF(cadre.right() - 6, cadre.top() + 6), 3, 3);
+}
+
+void GlypheNote(QPainter &p, QRectF r)
+{
+    p.setPen(QPen(Or, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(r.center().x() + 4, r.top() + 2), QPointF(r.center().x() + 4, r.bottom() - 6));
+    p.drawLine(QPointF(r.center().x() + 4, r.top() + 2), QPointF(r.right() - 2, r.top() + 8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Or);
+    p.drawEllipse(QPointF(r.center().x() - 1, r.bottom() - 6), 6, 4.5);
+}
+
+void GlypheLecture(QPainter &p, QRectF r)
+{
+    p.setPen(QPen(Acier, 2));
+    p.setBrush(NuitBas);
+    p.drawRoundedRect(r.adjusted(0, 4, 0, -4), 3, 3);
+    QPainterPath triangle;
+    triangle.moveTo(r.center().x() - 5, r.center().y() - 7);
+    triangle.lineTo(r.center().x() + 8, r.center().y());
+    triangle.lineTo(r.center().x() - 5, r.center().y() + 7);
+    triangle.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Or);
+    p.drawPath(triangle);
+}
+
+void GlyphePellicule(QPainter &p, QRectF r)
+{
+    const QRectF bande = r.adjusted(0, 6, 0, -6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Acier);
+    p.drawRect(bande);
+    p.setBrush(NuitBas);
+    for (int i = 0; i < 5; ++i) {
+        p.drawRect(QRectF(bande.left() + 2 + i * 5.5, bande.top() + 1.5, 3, 2.5));
+        p.drawRect(QRectF(bande.left() + 2 + i * 5.5, bande.bottom() - 4, 3, 2.5));
+    }
+    p.setBrush(Or);
+    p.drawRect(QRectF(bande.left() + 3, bande.top() + 5, bande.width() / 2 - 4, bande.height() - 10));
+    p.drawRect(QRectF(bande.center().x() + 1, bande.top() + 5, bande.width() / 2 - 4, bande.height() - 10));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,13 +166,23 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     QTextStream err(stderr);
-    if (args.size() != 3) {
-        err << "usage: cv_images_depart <movet.bmp> <movet1.bmp>\n";
+    if (args.size() != 2) {
+        err << "usage: cv_images_depart <Lib folder>\n";
         return 2;
     }
-    if (!Image(300, 420, QStringLiteral("Pas d'affiche")).save(args.at(1), "BMP")
-        || !Image(420, 300, QStringLiteral("Pas de photo")).save(args.at(2), "BMP")) {
-        err << "cannot write the no-picture images\n";
+    const QDir lib(args.at(1));
+    lib.mkpath(QStringLiteral("dossiers"));
+    const std::pair<const char *, void (*)(QPainter &, QRectF)> icones[] = {
+        {"dossiers/cinaria.png", GlypheBobine},          {"dossiers/Affiches.png", GlypheAffiche},
+        {"dossiers/Musiques.png", GlypheNote},           {"dossiers/Divx.png", GlypheLecture},
+        {"dossiers/BandesAnnonces.png", GlyphePellicule},
+    };
+    bool ok = Image(300, 420, QStringLiteral("Pas d'affiche")).save(lib.filePath(QStringLiteral("movet.bmp")), "BMP")
+              && Image(420, 300, QStringLiteral("Pas de photo")).save(lib.filePath(QStringLiteral("movet1.bmp")), "BMP");
+    for (const auto &[fichier, glyphe] : icones)
+        ok = ok && IconeDossier(glyphe).save(lib.filePath(QString::fromLatin1(fichier)), "PNG");
+    if (!ok) {
+        err << "cannot write the pictures of the Lib folder\n";
         return 1;
     }
     return 0;
