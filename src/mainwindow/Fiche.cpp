@@ -1,0 +1,195 @@
+#include "Fiche.h"
+
+#include "AffichageFiche.h"
+#include "ArticlesTitres.h"
+#include "FicheOutils.h"
+#include "FormatsTexte.h"
+#include "Historique.h"
+#include "Remplissage.h"
+#include "Reglages.h"
+
+#include <QFileInfo>
+
+namespace Fiche {
+
+using namespace detail;
+
+namespace {
+
+// A label with a fixed box whose height grows by `pas` twips until its bottom reaches
+// `limite`; it never shrinks, so each film starts from the height the previous one left.
+void agranditJusqua(QWidget &l, int limite, int pas)
+{
+    const int manque = limite - (Forms::top(&l) + Forms::height(&l));
+    if (manque > 0)
+        Forms::setHeight(&l, Forms::height(&l) + (manque + pas - 1) / pas * pas);
+}
+
+void masqueSiVisible(Forms::Form &f, const char *nom)
+{
+    if (QWidget *w = f.control(nom); w && Forms::isVisible(w))
+        Forms::setVisible(w, false);
+}
+
+// The name of the picture shown for a stored name: itself when its file is in the images
+// folder, the placeholder otherwise.
+QString nomAffiche(Forms::Form &fenetre, const QString &nom)
+{
+    return ImageExiste(fenetre, nom) ? nom : ImageManquante;
+}
+
+void autoTaille(QLabel &l, bool oui)
+{
+    l.setProperty("cvAutoSize", oui);
+    if (oui) {
+        l.setWordWrap(true);
+        l.adjustSize();
+    }
+}
+
+} // namespace
+
+void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
+{
+    using namespace Videotheque;
+    Dao::Recordset &rs = ouvert(RsFilms);
+
+    masqueSiVisible(fenetre, "SSPanel4");
+
+    SignetFilm = rs.bookmark();
+    TitreEnCours = rs.value(QStringLiteral("titre")).toString();
+
+    if (ImageAgrandie && ControleAgrandi && CadreImage)
+        GrandeImage(fenetre, *ControleAgrandi, *CadreImage);
+
+    FichiersImages.fill(QString());
+    EcritFichierHistorique();
+
+    FichiersImages[0] = nomAffiche(fenetre, texte(rs, "affiche"));
+    if (const QString p1 = NomPhoto(rs.value(QStringLiteral("photo1"))); !p1.isEmpty())
+        FichiersImages[1] = nomAffiche(fenetre, p1);
+    if (const QString p2 = NomPhoto(rs.value(QStringLiteral("photo2"))); !p2.isEmpty())
+        FichiersImages[2] = nomAffiche(fenetre, p2);
+    if (!FichiersImages[2].isEmpty() && FichiersImages[1].isEmpty())
+        std::swap(FichiersImages[1], FichiersImages[2]);
+    AfficheImages(fenetre);
+
+    QLabel &titre = etiquette(fenetre, "ltitre");
+    if (TitreArbreChoisi != 0)
+        titre.setText(ArticleDevant(TitreArbre));
+    else
+        AfficheTitre(fenetre);
+    Forms::setText(fenetre.control("ABar1"), titre.text());
+
+    for (const char *nom : {"lblSupport", "K7", "CDV", "DVD", "DVDHD", "DVDBR", "DivX"})
+        Forms::setVisible(&widget(fenetre, nom), false);
+
+    AffichePopcorn(fenetre);
+    AffichePG(fenetre);
+    AfficheEtoiles(fenetre);
+
+    const Editions::FlechesHistorique fleches = Editions::AjouteHistorique(TitreEnCours);
+    if (liens.flechesHistorique)
+        liens.flechesHistorique(fleches);
+
+    masqueSiVisible(fenetre, "SSTV2");
+    masqueSiVisible(fenetre, "SSPanelQS");
+
+    for (const char *nom : {"ltitre_vo", "lannee", "lgenre", "lduree", "linter", "lresume", "lcompo",
+                            "lroman", "Ldivers"})
+        etiquette(fenetre, nom).clear();
+    for (int i = 0; i < 3; ++i)
+        etiquette(fenetre, "lpays", i).clear();
+
+    if (const QString vo = texte(rs, "titre_vo"); !vo.isEmpty()) {
+        QLabel &l = etiquette(fenetre, "ltitre_vo");
+        l.setText(QLatin1Char('(') + vo + QLatin1Char(')'));
+        Forms::setTop(&l, Forms::top(&titre) + Forms::height(&titre));
+    }
+    etiquette(fenetre, "lannee").setText(rs.value(QStringLiteral("annee")).toString());
+
+    AffichePaysAnneeDuree(fenetre);
+    AfficheIconeCouleur(fenetre);
+    AfficheRealisateurs(fenetre);
+
+    const QString genre = texte(rs, "genre");
+    const QString genre2 = texte(rs, "genre2");
+    if (!genre.isEmpty())
+        etiquette(fenetre, "lgenre").setText(genre2.isEmpty() ? genre : genre + QStringLiteral(", ") + genre2);
+    etiquette(fenetre, "lblGenre").setText(genre2.isEmpty() ? QStringLiteral("Genre") : QStringLiteral("Genres"));
+
+    if (const cv::Value duree = rs.value(QStringLiteral("duree")); !duree.isNull()) {
+        if (!Basic::Trim(duree.toString()).isEmpty())
+            etiquette(fenetre, "lduree").setText(duree.toString());
+        InfoBulleDuree(fenetre);
+    }
+
+    QLabel &acteurs = etiquette(fenetre, "linter");
+    QLabel &resume = etiquette(fenetre, "lresume");
+    autoTaille(acteurs, false);
+    autoTaille(resume, false);
+
+    for (int i = 1; i <= 8; ++i)
+        ActeursFilm[size_t(i)] = texte(rs, QStringLiteral("acteur%1").arg(i).toLatin1().constData());
+
+    if (const cv::Value avec = rs.value(QStringLiteral("avec")); !avec.isNull()) {
+        Forms::setWidth(&acteurs, Forms::width(&resume));
+        if (!Basic::Trim(avec.toString()).isEmpty())
+            acteurs.setText(avec.toString());
+        agranditJusqua(acteurs, Forms::top(&widget(fenetre, "Label5")), 20);
+        if (PoliceInterligne > 0)
+            autoTaille(acteurs, true);
+    }
+
+    if (const cv::Value texteResume = rs.value(QStringLiteral("resume")); !texteResume.isNull()) {
+        constexpr int Marge = 200;
+        if (Forms::top(&widget(fenetre, "Image7")) - (Forms::top(&resume) + Forms::height(&resume)) > Marge)
+            agranditJusqua(resume, Forms::top(&widget(fenetre, "Image19")) - Marge, 100);
+        if (!Basic::Trim(texteResume.toString()).isEmpty())
+            resume.setText(texteResume.toString());
+    }
+
+    if (const QString compo = texte(rs, "compositeur"); !compo.isEmpty()) {
+        QString noms = InversePrenomNom(compo).toString();
+        if (const QString compo2 = texte(rs, "compo2"); !compo2.isEmpty())
+            noms += QStringLiteral(" et ") + InversePrenomNom(compo2).toString();
+        etiquette(fenetre, "lcompo").setText(noms);
+    }
+    etiquette(fenetre, "lroman").setText(texte(rs, "roman"));
+    etiquette(fenetre, "Ldivers").setText(texte(rs, "divers"));
+
+    AfficheK7(fenetre);
+    AfficheVideo(fenetre);
+    AfficheFilmLies(fenetre);
+    AffichePret(fenetre);
+
+    Forms::setVisible(&widget(fenetre, "Musique"), false);
+    Forms::setVisible(&widget(fenetre, "MusiqueLabel"), false);
+    TitreAudio.clear();
+    FichierMusique.clear();
+    AfficheMusique(fenetre);
+
+    FormeAppelante = 1;
+    if (liens.selectionneFilm)
+        liens.selectionneFilm();
+    Editions::Sablier(Editions::SablierInactif);
+}
+
+void VideFiche(Forms::Form &fenetre)
+{
+    masqueSiVisible(fenetre, "SSTV2");
+    masqueSiVisible(fenetre, "SSPanelQS");
+    for (const char *nom : {"ltitre_vo", "lannee", "lgenre", "lduree", "linter", "lresume", "lcompo",
+                            "lroman", "Ldivers"})
+        etiquette(fenetre, nom).clear();
+    for (int i = 0; i < 3; ++i) {
+        etiquette(fenetre, "lpays", i).clear();
+        etiquette(fenetre, "labv", i).clear();
+        image(fenetre, "Image4", i).setPicture({});
+    }
+    etiquette(fenetre, "Lreal").clear();
+    for (const char *nom : {"K7", "Video", "VideoLabel", "Musique", "MusiqueLabel"})
+        Forms::setVisible(&widget(fenetre, nom), false);
+}
+
+} // namespace Fiche
