@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVersionNumber>
 
+#include <optional>
+
 namespace Videotheque {
 
 using namespace Forms;
@@ -239,12 +241,15 @@ void frmMnu1::Btn1_Click(int index)
 {
     if (!MenuPret)
         return;
-    Hourglass sablier;
     Bruitage(6);
+    // The hourglass covers the menu's own work; the windows it opens show the normal pointer
+    // for as long as they are open.
+    std::optional<Hourglass> sablier(std::in_place);
     switch (index) {
     case 0:
         m_diaporama->Arrete();
         FlechesHistoriqueActives = true;
+        sablier.reset();
         OuvreFenetre(QStringLiteral("Form2"), QStringLiteral("La fenêtre des films"));
         if (FondOuvert && m_fond)
             m_fond->update();
@@ -252,6 +257,7 @@ void frmMnu1::Btn1_Click(int index)
         m_diaporama->Demarre(false);
         break;
     case 1:
+        sablier.reset();
         frmMnu2::Affiche(this);
         break;
     case 2:

@@ -246,12 +246,17 @@ void TestFrmMnu1::boutonFilmsArreteLesMinuteries()
     AffichetteMnuSecondes = QStringLiteral("7");
     FlechesHistoriqueActives = false;
     bool arretees = false;
+    bool sablier = true;
     EnregistreFenetre(QStringLiteral("Form2"), [&] {
         arretees = !menu->diaporama().m_t1().isRunning() && !menu->diaporama().m_t2().isRunning();
+        sablier = QApplication::overrideCursor() != nullptr;
         QVERIFY(FlechesHistoriqueActives);
     });
     menu->Btn1_Click(0);
     QVERIFY(arretees);
+    // The main window is used with the normal pointer, not under the menu's hourglass.
+    QVERIFY(!sablier);
+    QVERIFY(!QApplication::overrideCursor());
     QVERIFY(menu->diaporama().m_t1().isRunning());
     QCOMPARE(menu->diaporama().m_t2().interval(), 7000);
 
