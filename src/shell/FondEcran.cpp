@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace Videotheque {
 
@@ -100,7 +101,7 @@ void FrmFond::Form_QueryUnload(bool &cancel, UnloadMode mode)
         return;
     cancel = true;
     if (frmMnu1 *menu = frmMnu1::Instance())
-        menu->Btn5_Click();
+        QTimer::singleShot(0, menu, [menu] { menu->Btn5_Click(); });
 }
 
 void FrmFond::Form_Unload(bool &) { FondOuvert = false; }

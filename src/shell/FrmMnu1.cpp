@@ -141,14 +141,17 @@ frmMnu1::~frmMnu1() = default;
 
 void frmMnu1::Affiche()
 {
-    if (!Menu())
+    if (!Menu()) {
         Menu() = new frmMnu1;
+        // Loaded for the whole run, in no parent's tree: the application's end deletes it.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, Menu(), &QObject::deleteLater);
+    }
     Menu()->showModeless();
 }
 
 frmMnu1 *frmMnu1::Instance() { return Menu(); }
 
-FrmFond *frmMnu1::fond() const { return m_fond; }
+FrmFond *frmMnu1::fond() const { return m_fond.get(); }
 
 void frmMnu1::Form_Load()
 {
@@ -334,16 +337,13 @@ void frmMnu1::Btn4_Click()
         MaxMin = 0;
         PoseImagesBouton(btn4, 75, 77, 76);
         PleinEcran = false;
-        if (m_fond) {
-            m_fond->unload();
-            delete m_fond;
-        }
+        FermeFond();
     } else {
         MaxMin = 1;
         PoseImagesBouton(btn4, 65, 67, 66);
         PleinEcran = true;
         if (!m_fond)
-            m_fond = new FrmFond;
+            m_fond = std::make_unique<FrmFond>();
         m_fond->showModeless();
     }
     AmeneDevant();
@@ -463,9 +463,15 @@ void frmMnu1::m_t2_ThatTime() { m_diaporama->m_t2_ThatTime(); }
 void frmMnu1::Form_Unload(bool &)
 {
     m_diaporama->Arrete();
+    FermeFond();
+}
+
+void frmMnu1::FermeFond()
+{
     if (m_fond) {
         m_fond->unload();
-        delete m_fond;
+        // Later: the window may be the one whose close picture is ending the program.
+        m_fond.release()->deleteLater();
     }
 }
 

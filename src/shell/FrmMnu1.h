@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QImage;
 
 namespace Forms {
@@ -83,9 +85,10 @@ private:
     void BruitageSaufAstuce();
     void PoseImagesBouton(Forms::PictureButton *bouton, int haut, int survol, int bas);
     void AmeneDevant();
+    void FermeFond();
 
     Diaporama *m_diaporama;
-    QPointer<FrmFond> m_fond;
+    std::unique_ptr<FrmFond> m_fond;
 };
 
 } // namespace Videotheque

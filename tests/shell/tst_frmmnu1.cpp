@@ -514,8 +514,8 @@ void TestFrmMnu1::fermetureDuFondTermineLeProgramme()
     EcritReglage(QStringLiteral("Dernier Film"), QString());
     TitreEnCours = QStringLiteral("UN FILM");
     QVERIFY(!menu->fond()->unload(Forms::UnloadMode::ControlMenu));
+    QTRY_VERIFY(!menu->isLoaded());
     QCOMPARE(LitReglage(QStringLiteral("Dernier Film")), QStringLiteral("UN FILM"));
-    QVERIFY(!menu->isLoaded());
     QVERIFY(!FondOuvert);
 }
 
