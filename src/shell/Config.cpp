@@ -38,22 +38,14 @@ using ConfigOutils::CouleurStockee;
 
 namespace {
 
-constexpr int P = TwipsPerPixel;
-constexpr QRgb Blanc = qRgb(255, 255, 255);
-constexpr QRgb BleuNuit = qRgb(20, 45, 95);
-constexpr FontSpec PoliceTitre{"Arial", 9.75, true};
+using ConfigOutils::BleuNuit;
+using ConfigOutils::P;
 constexpr FontSpec PoliceGras{nullptr, 8.25, true};
 constexpr FontSpec PoliceNomProgramme{"Times New Roman", 20, true, true};
 constexpr unsigned Encadre = Style::Border;
 
 // The window's rows. Frames come before what they hold; geometry in pixels times 15.
-const ControlSpec ConfigControles[] = {
-    {Kind::Image, "imgTitleMain", -1, 19 * P, 0, 940 * P, 30 * P, nullptr, {}, {.style = Style::Stretch}},
-    {Kind::Image, "imgTitleLeft", -1, 0, 0, 19 * P, 30 * P},
-    {Kind::Image, "imgTitleRight", -1, 961 * P, 0, 19 * P, 30 * P},
-    {Kind::Image, "imgTitleClose", -1, 958 * P, 8 * P, 13 * P, 13 * P},
-    {Kind::Label, "lblTitle", -1, 0, 0, 100 * P, 16 * P, nullptr, PoliceTitre,
-     {.fore = Blanc, .style = Style::Transparent | Style::AutoSize}},
+const ControlSpec ConfigControlesPropres[] = {
     {Kind::GradientBar, "ABar1", -1, 0, 30 * P, 30 * P, 610 * P, "Options  de  configuration  de  Cinaria Velta",
      {"Arial", 11, true}},
 
@@ -266,6 +258,7 @@ const ControlSpec ConfigControles[] = {
     {Kind::ComboBox, "Drive1", -1, 0, 0, 60 * P, 22 * P, nullptr, {}, {.visible = false}},
     {Kind::PictureBox, "Picture2", -1, 0, 0, 20 * P, 20 * P, nullptr, {}, {.visible = false}},
 };
+const auto ConfigControles = ConfigOutils::Joint(ConfigOutils::CadreFenetre(980), ConfigControlesPropres);
 
 // The LED colours of a code, as RGB values: lit and unlit dots.
 struct CouleursLed
@@ -467,11 +460,9 @@ void Config::Form_Load()
     NewFen::HabilleFenetre(this, false, false, false, false, false);
     RemplitPays();
     ctl<PictureBox>(u"Image1")->setPicture(ImageRessource(QString::fromLatin1(IconeProgramme)));
-    MosaiqueFond(this, ImageRessource(QString::fromLatin1(FondBleuCiel)));
+    ConfigOutils::FondBleuCiel(this);
 
-    auto *barre = control(u"ABar1");
-    const int haut = control(u"imgTitleMain")->geometry().bottom() + 1;
-    barre->setGeometry(barre->x(), haut, barre->width(), control(u"SSPanel2")->y() - haut);
+    ConfigOutils::PlaceBarre(this, "SSPanel2");
 
     ctl<Ribbon>(u"SSRibbon1")->setColour(CouleurStockee(CouleurDegrade));
     MajDegradeTest();
@@ -480,7 +471,7 @@ void Config::Form_Load()
 
 void Config::Form_Activate()
 {
-    Videotheque::MosaiqueFond(this, Videotheque::ImageRessource(QString::fromLatin1(Videotheque::FondBleuCiel)));
+    ConfigOutils::FondBleuCiel(this);
     ActiveBoutons(true);
     QApplication::restoreOverrideCursor();
 }

@@ -91,3 +91,10 @@ private:
 
     QLabel *label(const char *nom) const;
 };
+
+namespace Videotheque {
+// Registers the option windows of the shell with the window openers: "Config" (one dialog
+// kept for the run, so that its variables survive), "frmAbout", "frmTip", "frmRichTxt" and the
+// tribute slideshows "DiaporamaHommage". The start-up calls it before the start menu shows.
+void EnregistreFenetresOptions();
+} // namespace Videotheque

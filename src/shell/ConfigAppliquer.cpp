@@ -31,15 +31,11 @@ using namespace ConfigOutils;
 
 namespace {
 
-// The gradient bar `ABar1` of an open window of the program, found by its class name.
+// The gradient bar `ABar1` of an open window of the program.
 GradientBar *BarreDe(const QString &classe)
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *f = qobject_cast<Form *>(w);
-        if (f && f->isLoaded() && f->className() == classe)
-            return f->ctl<GradientBar>(u"ABar1");
-    }
-    return nullptr;
+    Form *f = FenetreChargee(classe);
+    return f ? f->ctl<GradientBar>(u"ABar1") : nullptr;
 }
 
 } // namespace

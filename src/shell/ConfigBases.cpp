@@ -142,11 +142,8 @@ void Config::ouvreBDD()
     DateSauveBase = Forms::text(control(u"Label28")).trimmed();
 
     // The main window refuses to unload; asking keeps it in step with a real close request.
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *f = qobject_cast<Form *>(w);
-        if (f && f->isLoaded() && f->className() == QLatin1String("Form2"))
-            f->unload();
-    }
+    if (Form *principale = ConfigOutils::FenetreChargee(QStringLiteral("Form2")))
+        principale->unload();
 
     // The same opening as at start-up; a base that cannot be used ends the program as there.
     bool ouverte = false;
