@@ -53,6 +53,10 @@ private Q_SLOTS:
     void sauvegardeBaseOuverteAilleurs();
     void sauvegardeMaintenant_data();
     void sauvegardeMaintenant();
+    void avisFondEcranUneFois();
+    void choixImage();
+    void couleurDegrade();
+    void validerActiveLaBaseDuNouveauDossier();
     void capture();
 };
 
@@ -577,6 +581,92 @@ void TestConfig::sauvegardeMaintenant()
     QCOMPARE(dite, annoncee);
     QCOMPARE(DateSauveBase == QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), annoncee);
     QVERIFY(BaseFilms && BaseFilms->isOpen());
+}
+
+void TestConfig::avisFondEcranUneFois()
+{
+    Config::AvisFondEcranDonne = false;
+    for (int ouverture = 0; ouverture < 2; ++ouverture) {
+        Config c;
+        cvtest::FormRunner runner(&c);
+        Script script;
+        if (ouverture == 0)
+            script.repond(vbOK);
+        runner.click(QStringLiteral("Option1"), 1);
+        runner.click(QStringLiteral("Option1"), 0);
+        QCOMPARE(script.questions().size(), ouverture == 0 ? 1 : 0);
+        if (ouverture == 0) {
+            QCOMPARE(script.questions().constFirst().texte, QStringLiteral("Changement effectif au prochain démarrage"));
+            QCOMPARE(script.questions().constFirst().titre, QStringLiteral(" Fond d'écran "));
+        }
+        runner.click(QStringLiteral("ButtonEx1"), 1);
+    }
+}
+
+void TestConfig::choixImage()
+{
+    const QString dossier = RepPartage + QStringLiteral("Fonds/");
+    QDir().mkpath(dossier);
+    EcritTexte(dossier + QStringLiteral("ciel.jpg"), {QStringLiteral("image")});
+    Config c;
+    cvtest::FormRunner runner(&c);
+    runner.click(QStringLiteral("Option1"), 1);
+    Script script;
+    script.repondTexte(dossier + QStringLiteral("ciel.jpg")).annule();
+    runner.click(QStringLiteral("Command4"), 0);
+    const Question &q = script.questions().constFirst();
+    QCOMPARE(q.titre, QStringLiteral("Recherche du fichier Image"));
+    QCOMPARE(q.defaut, RepImages);
+    QCOMPARE(Texte(c, "Label7"), QStringLiteral("ciel.jpg"));
+    QCOMPARE(c.control(u"Label7")->toolTip(), dossier);
+    runner.click(QStringLiteral("Command4"), 0);
+    QCOMPARE(script.questions().last().defaut, dossier);
+    QCOMPARE(Texte(c, "Label7"), QStringLiteral("ciel.jpg"));
+    runner.click(QStringLiteral("ButtonEx1"), 0);
+    QCOMPARE(LitReglage(QStringLiteral("Fond Ecran")), QStringLiteral("ciel.jpg"));
+    QCOMPARE(LitReglage(QStringLiteral("Fond Ecran Rep")), dossier);
+    QVERIFY2(FondEcran.isEmpty(), "the wallpaper changes at the next start");
+}
+
+void TestConfig::couleurDegrade()
+{
+    Config c;
+    cvtest::FormRunner runner(&c);
+    auto *barre = c.ctl<Forms::GradientBar>(u"ABar1");
+    Script script;
+    script.repondCouleur(QColor(10, 20, 30));
+    runner.click(QStringLiteral("SSRibbon1"));
+    QCOMPARE(c.ctl<Forms::Ribbon>(u"SSRibbon1")->colour(), QColor(10, 20, 30));
+    QVERIFY(!c.ctl<Forms::Ribbon>(u"SSRibbon1")->value());
+    QCOMPARE(barre->endColour(), QColor(255, 0, 0));
+    c.ctl<QCheckBox>(u"Check9")->click();
+    QCOMPARE(barre->endColour(), QColor(10, 20, 30));
+    runner.click(QStringLiteral("Command1"));
+    QCOMPARE(barre->endColour(), QColor(255, 192, 192));
+    c.ctl<QCheckBox>(u"Check9")->click();
+    QCOMPARE(barre->endColour(), QColor(255, 0, 0));
+    runner.click(QStringLiteral("ButtonEx1"), 0);
+    QCOMPARE(LitReglage(QStringLiteral("CouleurDegrade")), QString::number(255 + 256 * 192 + 65536 * 192));
+    QCOMPARE(LitReglage(QStringLiteral("Test Fenetre courante")), QStringLiteral("0"));
+}
+
+void TestConfig::validerActiveLaBaseDuNouveauDossier()
+{
+    const QString ailleurs = shelltest::DossierVide(QStringLiteral("Ailleurs"));
+    Config c;
+    cvtest::FormRunner runner(&c);
+    Script script;
+    script.repond(vbYes).repondTexte(ailleurs);
+    runner.click(QStringLiteral("Command3"), 6);
+    QCOMPARE(script.questions()[1].titre, QStringLiteral("Sélectionnez le répertoire des Bases de Données"));
+    QVERIFY(c.DossierBasesChange);
+    runner.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(!c.isLoaded());
+    QCOMPARE(RepData, ailleurs);
+    QCOMPARE(LitReglage(QStringLiteral("Data Repertoire")), ailleurs);
+    QCOMPARE(LitReglage(QStringLiteral("Data BDD")), QStringLiteral("BDD_Principale.mdb"));
+    QVERIFY(BaseFilms && BaseFilms->path().startsWith(ailleurs));
+    QVERIFY(BaseChangee);
 }
 
 void TestConfig::capture()
