@@ -395,10 +395,14 @@ void Config::Form_Load()
     }
 
     Forms::setEnabled(control(u"Check2"), BaseEnEcriture);
-    ctl<QSpinBox>(u"UpDown2")->setValue(std::clamp<int>(PeriodeSauvegardes, 1, 30));
-    setText(control(u"Label19"), QString::number(PeriodeSauvegardes));
-    ctl<QSpinBox>(u"UpDown3")->setValue(std::clamp<int>(SauvegardesAGarder, 1, 30));
-    setText(control(u"Label35"), QString::number(SauvegardesAGarder));
+    // The numbers shown stay within the arrows' range of 1 to 30.
+    const std::pair<const char *, const char *> nombres[] = {{"UpDown2", "Label19"}, {"UpDown3", "Label35"}};
+    const int valeurs[] = {PeriodeSauvegardes, SauvegardesAGarder};
+    for (int i = 0; i < 2; ++i) {
+        auto *fleches = ctl<QSpinBox>(nombres[i].first);
+        fleches->setValue(std::clamp(valeurs[i], 1, 30));
+        Forms::setText(control(nombres[i].second), QString::number(fleches->value()));
+    }
 
     RepDataInitial = RepData;
     FichierBaseInitial = FichierBase;

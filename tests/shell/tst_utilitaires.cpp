@@ -2,12 +2,15 @@
 #include "Courriel.h"
 #include "Dialogues.h"
 #include "Fichiers.h"
+#include "FrmPays.h"
+#include "Pictures.h"
 #include "ShellTest.h"
 #include "Systeme.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace Dialogues;
@@ -30,6 +33,9 @@ private Q_SLOTS:
     void suppressionDossier_data();
     void suppressionDossier();
     void suppressionHorsDossiersRefusee();
+    void magasinImages_data();
+    void magasinImages();
+    void ressources();
 };
 
 void TestUtilitaires::lienMail_data()
@@ -210,6 +216,65 @@ void TestUtilitaires::suppressionHorsDossiersRefusee()
     QVERIFY(QFile::link(dehors, Videotheque::RepUtilisateur + QStringLiteral("lien")));
     QVERIFY(!FilesModule::SupprimeDossier(Videotheque::RepUtilisateur + QStringLiteral("lien")));
     QVERIFY(QFile::exists(dehors + QStringLiteral("garde.txt")));
+}
+
+void TestUtilitaires::magasinImages_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("nombre"); // 0: a single picture, not an array
+    const std::pair<const char *, int> familles[] = {
+        {"Image1", 2},   {"Image15", 2},  {"Image16", 2},   {"Image17", 2},  {"Image19", 3},   {"Image20", 3},
+        {"pg", 6},       {"pgblanc", 2},  {"PopCorn", 2},   {"Image8", 2},   {"allocine", 0},  {"noYoutube", 0},
+        {"imgOK", 2},    {"Imgnotif", 2}, {"Image3", 11},   {"Image4", 3},   {"Picture2", 0},  {"imgTitleMain", 0},
+        {"imgTitleClose", 0}};
+    for (const auto &[nom, nombre] : familles)
+        QTest::newRow(nom) << QString::fromLatin1(nom) << nombre;
+}
+
+void TestUtilitaires::magasinImages()
+{
+    QFETCH(QString, nom);
+    QFETCH(int, nombre);
+    Videotheque::RemplitPays();
+    if (nombre == 0) {
+        QVERIFY(!Forms::Pays().picture(nom).isNull());
+        return;
+    }
+    for (int i = 0; i < nombre; ++i)
+        QVERIFY2(!Forms::Pays().picture(nom.toUpper(), i).isNull(), qPrintable(QString::number(i)));
+}
+
+void TestUtilitaires::ressources()
+{
+    QVERIFY(!Videotheque::ImageRessource(QStringLiteral("FondBleuCiel")).isNull());
+    QVERIFY(!Videotheque::ImageRessource(QStringLiteral("cinaria")).isNull());
+    QVERIFY(Videotheque::ImageRessource(QStringLiteral("absente")).isNull());
+
+    // A sheet of every picture, to look at.
+    QImage planche(560, 200, QImage::Format_ARGB32);
+    planche.fill(QColor(192, 220, 246));
+    QPainter g(&planche);
+    int x = 8, y = 8, hauteur = 0;
+    const auto pose = [&](const QPixmap &p) {
+        if (x + p.width() > planche.width() - 8) {
+            x = 8;
+            y += hauteur + 8;
+            hauteur = 0;
+        }
+        g.drawPixmap(x, y, p);
+        x += p.width() + 8;
+        hauteur = std::max(hauteur, p.height());
+    };
+    pose(Videotheque::ImageRessource(QStringLiteral("cinaria")));
+    for (const char *nom : {"Image1", "Image15", "Image16", "Image17", "Image19", "Image20", "pg", "PopCorn", "Image8",
+                            "imgOK", "Imgnotif", "Image3", "Image4"}) {
+        for (int i = 0; i < 11 && !Forms::Pays().picture(QLatin1String(nom), i).isNull(); ++i)
+            pose(Forms::Pays().picture(QLatin1String(nom), i));
+    }
+    pose(Forms::Pays().picture(QStringLiteral("allocine")));
+    pose(Forms::Pays().picture(QStringLiteral("noYoutube")));
+    g.end();
+    QVERIFY(planche.save(QStringLiteral("/tmp/pays.png")));
 }
 
 CV_TEST_MAIN(TestUtilitaires)
