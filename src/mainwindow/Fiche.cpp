@@ -76,7 +76,7 @@ void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
 
     QLabel &titre = etiquette(fenetre, "ltitre");
     if (TitreArbreChoisi != 0)
-        titre.setText(ArticleDevant(TitreArbre));
+        Forms::setText(&titre, ArticleDevant(TitreArbre));
     else
         AfficheTitre(fenetre);
     Forms::setText(fenetre.control("ABar1"), titre.text());
@@ -97,16 +97,16 @@ void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
 
     for (const char *nom : {"ltitre_vo", "lannee", "lgenre", "lduree", "linter", "lresume", "lcompo",
                             "lroman", "Ldivers"})
-        etiquette(fenetre, nom).clear();
+        Forms::setText(&etiquette(fenetre, nom), QString());
     for (int i = 0; i < 3; ++i)
-        etiquette(fenetre, "lpays", i).clear();
+        Forms::setText(&etiquette(fenetre, "lpays", i), QString());
 
     if (const QString vo = texte(rs, "titre_vo"); !vo.isEmpty()) {
         QLabel &l = etiquette(fenetre, "ltitre_vo");
-        l.setText(QLatin1Char('(') + vo + QLatin1Char(')'));
+        Forms::setText(&l, QLatin1Char('(') + vo + QLatin1Char(')'));
         Forms::setTop(&l, Forms::top(&titre) + Forms::height(&titre));
     }
-    etiquette(fenetre, "lannee").setText(rs.value(QStringLiteral("annee")).toString());
+    Forms::setText(&etiquette(fenetre, "lannee"), rs.value(QStringLiteral("annee")).toString());
 
     AffichePaysAnneeDuree(fenetre);
     AfficheIconeCouleur(fenetre);
@@ -115,12 +115,12 @@ void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
     const QString genre = texte(rs, "genre");
     const QString genre2 = texte(rs, "genre2");
     if (!genre.isEmpty())
-        etiquette(fenetre, "lgenre").setText(genre2.isEmpty() ? genre : genre + QStringLiteral(", ") + genre2);
-    etiquette(fenetre, "lblGenre").setText(genre2.isEmpty() ? QStringLiteral("Genre") : QStringLiteral("Genres"));
+        Forms::setText(&etiquette(fenetre, "lgenre"), genre2.isEmpty() ? genre : genre + QStringLiteral(", ") + genre2);
+    Forms::setText(&etiquette(fenetre, "lblGenre"), genre2.isEmpty() ? QStringLiteral("Genre") : QStringLiteral("Genres"));
 
     if (const cv::Value duree = rs.value(QStringLiteral("duree")); !duree.isNull()) {
         if (!Basic::Trim(duree.toString()).isEmpty())
-            etiquette(fenetre, "lduree").setText(duree.toString());
+            Forms::setText(&etiquette(fenetre, "lduree"), duree.toString());
         InfoBulleDuree(fenetre);
     }
 
@@ -135,7 +135,7 @@ void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
     if (const cv::Value avec = rs.value(QStringLiteral("avec")); !avec.isNull()) {
         Forms::setWidth(&acteurs, Forms::width(&resume));
         if (!Basic::Trim(avec.toString()).isEmpty())
-            acteurs.setText(avec.toString());
+            Forms::setText(&acteurs, avec.toString());
         agranditJusqua(acteurs, Forms::top(&widget(fenetre, "Label5")), 20);
         if (PoliceInterligne > 0)
             autoTaille(acteurs, true);
@@ -146,17 +146,17 @@ void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
         if (Forms::top(&widget(fenetre, "Image7")) - (Forms::top(&resume) + Forms::height(&resume)) > Marge)
             agranditJusqua(resume, Forms::top(&widget(fenetre, "Image19")) - Marge, 100);
         if (!Basic::Trim(texteResume.toString()).isEmpty())
-            resume.setText(texteResume.toString());
+            Forms::setText(&resume, texteResume.toString());
     }
 
     if (const QString compo = texte(rs, "compositeur"); !compo.isEmpty()) {
         QString noms = InversePrenomNom(compo).toString();
         if (const QString compo2 = texte(rs, "compo2"); !compo2.isEmpty())
             noms += QStringLiteral(" et ") + InversePrenomNom(compo2).toString();
-        etiquette(fenetre, "lcompo").setText(noms);
+        Forms::setText(&etiquette(fenetre, "lcompo"), noms);
     }
-    etiquette(fenetre, "lroman").setText(texte(rs, "roman"));
-    etiquette(fenetre, "Ldivers").setText(texte(rs, "divers"));
+    Forms::setText(&etiquette(fenetre, "lroman"), texte(rs, "roman"));
+    Forms::setText(&etiquette(fenetre, "Ldivers"), texte(rs, "divers"));
 
     AfficheK7(fenetre);
     AfficheVideo(fenetre);
@@ -181,13 +181,13 @@ void VideFiche(Forms::Form &fenetre)
     masqueSiVisible(fenetre, "SSPanelQS");
     for (const char *nom : {"ltitre_vo", "lannee", "lgenre", "lduree", "linter", "lresume", "lcompo",
                             "lroman", "Ldivers"})
-        etiquette(fenetre, nom).clear();
+        Forms::setText(&etiquette(fenetre, nom), QString());
     for (int i = 0; i < 3; ++i) {
-        etiquette(fenetre, "lpays", i).clear();
-        etiquette(fenetre, "labv", i).clear();
+        Forms::setText(&etiquette(fenetre, "lpays", i), QString());
+        Forms::setText(&etiquette(fenetre, "labv", i), QString());
         image(fenetre, "Image4", i).setPicture({});
     }
-    etiquette(fenetre, "Lreal").clear();
+    Forms::setText(&etiquette(fenetre, "Lreal"), QString());
     for (const char *nom : {"K7", "Video", "VideoLabel", "Musique", "MusiqueLabel"})
         Forms::setVisible(&widget(fenetre, nom), false);
 }
