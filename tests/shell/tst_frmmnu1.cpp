@@ -50,6 +50,9 @@ private Q_SLOTS:
     void couleurLed_data();
     void couleurLed();
     void affichetteAuDessusDuTicker();
+    void affichettesModifieesAlActivation();
+    void doubleClicSurLAffiche_data();
+    void doubleClicSurLAffiche();
     void pleinEcran();
     void pleinEcranAuDemarrage();
     void miseEnIconeCacheLeFond();
@@ -395,6 +398,51 @@ void TestFrmMnu1::affichetteAuDessusDuTicker()
     haute.fill(Qt::darkBlue);
     QVERIFY(menu->OkBmp(haute, QStringLiteral("haute.jpg")));
     QCOMPARE(menu->control(u"Image1")->toolTip(), QStringLiteral("rouge.jpg"));
+}
+
+void TestFrmMnu1::affichettesModifieesAlActivation()
+{
+    auto menu = MenuCharge();
+    cvtest::FormRunner fenetre(menu.get());
+    QTRY_VERIFY_WITH_TIMEOUT(menu->MenuPret, 2000);
+    menu->diaporama().Arrete();
+    menu->control(u"Picture2")->setVisible(false);
+    AffichetteMnuSecondes = QStringLiteral("4");
+    AffichettesModifiees = true;
+    // Another window was active; the menu becomes active again.
+    Forms::Form autre(Forms::FormSpec{"frmAutre", "Autre", 3000, 2000}, {});
+    autre.showModeless();
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(menu.get(), &activation);
+    QVERIFY(!AffichettesModifiees);
+    QCOMPARE(menu->diaporama().m_t2().interval(), 4000);
+    QVERIFY(menu->diaporama().m_t2().isRunning());
+    QVERIFY(Forms::isVisible(menu->control(u"Picture2")));
+    QVERIFY(menu->control(u"Image1")->toolTip().startsWith(QLatin1String("affiche")));
+}
+
+void TestFrmMnu1::doubleClicSurLAffiche_data()
+{
+    QTest::addColumn<bool>("hommages");
+    QTest::newRow("tributes installed") << true;
+    QTest::newRow("no tribute pictures: nothing at all") << false;
+}
+
+void TestFrmMnu1::doubleClicSurLAffiche()
+{
+    QFETCH(bool, hommages);
+    QStringList ouvertes;
+    if (hommages)
+        Enregistre(ouvertes, QStringLiteral("DiaporamaHommage"));
+    auto menu = MenuCharge();
+    cvtest::FormRunner fenetre(menu.get());
+    QImage affiche(100, 150, QImage::Format_RGB32);
+    affiche.fill(Qt::darkCyan);
+    QVERIFY(!menu->OkBmp(affiche, QStringLiteral("cyan.jpg")));
+    Script script; // nothing to ask in either case
+    fenetre.doubleClick(QStringLiteral("Image1"));
+    QCOMPARE(ouvertes, hommages ? QStringList{"DiaporamaHommage"} : QStringList{});
+    RetireFenetre(QStringLiteral("DiaporamaHommage"));
 }
 
 void TestFrmMnu1::pleinEcran()
