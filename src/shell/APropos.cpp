@@ -154,10 +154,7 @@ void frmAbout::Form_Activate()
 void frmAbout::changeEvent(QEvent *e)
 {
     Form::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isLoaded() && !isActiveWindow() && QApplication::activeWindow()) {
-        Forms::setEnabled(control(u"ButtonEx1", 0), false);
-        Forms::setEnabled(control(u"ButtonEx1", 1), false);
-    }
+    ConfigOutils::BoutonsSelonActivation(this, e, "ButtonEx1", 2);
 }
 
 void frmAbout::Form_Unload(bool &cancel)

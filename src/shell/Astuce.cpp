@@ -136,10 +136,7 @@ void frmTip::Form_Activate()
 void frmTip::changeEvent(QEvent *e)
 {
     Form::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isLoaded() && !isActiveWindow() && QApplication::activeWindow()) {
-        for (int i = 0; i < 3; ++i)
-            Forms::setEnabled(control(u"ButtonEx1", i), false);
-    }
+    ConfigOutils::BoutonsSelonActivation(this, e, "ButtonEx1", 3);
 }
 
 void frmTip::Form_Unload(bool &cancel)

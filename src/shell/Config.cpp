@@ -483,12 +483,7 @@ void Config::Form_Activate()
 void Config::changeEvent(QEvent *e)
 {
     Form::changeEvent(e);
-    // Another window of the program over the dialog (the tribute slideshows) keeps it from
-    // being closed underneath.
-    if (e->type() == QEvent::ActivationChange && isLoaded() && !isActiveWindow()) {
-        if (auto *actif = QApplication::activeWindow(); actif && actif != this)
-            ActiveBoutons(false);
-    }
+    ConfigOutils::BoutonsSelonActivation(this, e, "ButtonEx1", 2);
 }
 
 void Config::ActiveBoutons(bool actifs)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Ctl.h"
 #include "Form.h"
 #include "Forms.h"
 #include "FrmPays.h"
@@ -49,6 +50,19 @@ constexpr std::array<Forms::ControlSpec, N + M> Joint(const std::array<Forms::Co
 inline void FondBleuCiel(Forms::Form *fenetre)
 {
     Videotheque::MosaiqueFond(fenetre, Videotheque::ImageRessource(QString::fromLatin1(Videotheque::FondBleuCiel)));
+}
+
+// The buttons `nom` (0 to nombre - 1) of a window are usable while it is the active window:
+// another window over it (a slideshow, a message) greys them until it is active again.
+inline void BoutonsSelonActivation(Forms::Form *fenetre, QEvent *e, const char *nom, int nombre)
+{
+    if (e->type() != QEvent::ActivationChange || !fenetre->isLoaded())
+        return;
+    const bool actif = fenetre->isActiveWindow();
+    if (!actif && !QApplication::activeWindow())
+        return; // the program itself lost the focus
+    for (int i = 0; i < nombre; ++i)
+        Forms::setEnabled(fenetre->control(nom, i), actif);
 }
 
 // The gradient bar `ABar1` from under the title picture down to the top of the bottom panel.

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void choixImage();
     void couleurDegrade();
     void validerActiveLaBaseDuNouveauDossier();
+    void boutonsSelonActivation();
     void capture();
 };
 
@@ -667,6 +668,24 @@ void TestConfig::validerActiveLaBaseDuNouveauDossier()
     QCOMPARE(LitReglage(QStringLiteral("Data BDD")), QStringLiteral("BDD_Principale.mdb"));
     QVERIFY(BaseFilms && BaseFilms->path().startsWith(ailleurs));
     QVERIFY(BaseChangee);
+}
+
+void TestConfig::boutonsSelonActivation()
+{
+    Config c;
+    cvtest::FormRunner runner(&c);
+    c.activateWindow();
+    QTRY_VERIFY(c.isActiveWindow());
+    QVERIFY(c.control(u"ButtonEx1", 0)->isEnabled());
+    QWidget dessus;
+    dessus.show();
+    dessus.activateWindow();
+    QTRY_VERIFY(!c.control(u"ButtonEx1", 0)->isEnabled());
+    QVERIFY(!c.control(u"ButtonEx1", 1)->isEnabled());
+    dessus.hide();
+    c.activateWindow();
+    QTRY_VERIFY2(c.control(u"ButtonEx1", 0)->isEnabled(), "a message closed over the dialog gives its buttons back");
+    QVERIFY(c.control(u"ButtonEx1", 1)->isEnabled());
 }
 
 void TestConfig::capture()
