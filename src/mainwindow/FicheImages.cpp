@@ -160,11 +160,22 @@ struct Emplacement
 {
     const char *image;
     const char *ombre;
-    const char *champ;
 };
-constexpr std::array<Emplacement, 3> Emplacements{{{"pic1", "Shape1", "affiche"},
-                                                    {"pic2", "Shape2", "photo1"},
-                                                    {"Pic3", "Shape3", "photo2"}}};
+constexpr std::array<Emplacement, 3> Emplacements{{{"pic1", "Shape1"}, {"pic2", "Shape2"}, {"Pic3", "Shape3"}}};
+
+// The field of `movie` that entry `numero` of FichiersImages was read from: a film whose only
+// photo is in `photo2` shows it first: its tooltip names that file, and a new name belongs
+// back in `photo2`.
+QString champImage(qint16 numero)
+{
+    if (numero == 0)
+        return QStringLiteral("affiche");
+    if (numero == 2)
+        return QStringLiteral("photo2");
+    return NomPhoto(ouvert(Videotheque::RsFilms).value(QStringLiteral("photo1"))).isEmpty()
+               ? QStringLiteral("photo2")
+               : QStringLiteral("photo1");
+}
 
 enum class Chargement { Place, Echec };
 
@@ -193,7 +204,7 @@ Chargement place(Forms::Form &fenetre, size_t n, double largeur, double hauteur,
     pic.setMode(Forms::PictureBox::Mode::Stretch);
     pic.setPicture(lue->pixmap);
     pic.setProperty(TailleNaturelle, lue->naturelle);
-    const QString bulle = ouvert(RsFilms).value(QLatin1String(Emplacements[n].champ)).toString() +
+    const QString bulle = ouvert(RsFilms).value(champImage(qint16(n))).toString() +
                           QStringLiteral(" (%1x%2) ").arg(lue->naturelle.width()).arg(lue->naturelle.height());
     Forms::setTag(&pic, bulle);
     pic.setToolTip(InfosBullesImages ? bulle : QString());
@@ -307,19 +318,6 @@ QWidget &imageNumero(Forms::Form &fenetre, qint16 numero)
 QWidget &ombreNumero(Forms::Form &fenetre, qint16 numero)
 {
     return widget(fenetre, Emplacements[size_t(std::clamp<qint16>(numero, 0, 2))].ombre);
-}
-
-// The field of `movie` that entry `numero` of FichiersImages was read from: a film whose only
-// photo is in `photo2` shows it first, and a new name belongs back in `photo2`.
-QString champImage(qint16 numero)
-{
-    if (numero == 0)
-        return QStringLiteral("affiche");
-    if (numero == 2)
-        return QStringLiteral("photo2");
-    return NomPhoto(ouvert(Videotheque::RsFilms).value(QStringLiteral("photo1"))).isEmpty()
-               ? QStringLiteral("photo2")
-               : QStringLiteral("photo1");
 }
 
 // The film cannot take the viewer's new name: the file gets its old name back, so that the

@@ -603,21 +603,23 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("fichiers"); // files of the images folder, "name:WxH"
         QTest::addColumn<QStringList>("entrees");  // FichiersImages 0 to 2
         QTest::addColumn<QStringList>("visibles"); // pic1, pic2, Pic3
-        QTest::newRow("only photo2: shown first")
+        QTest::addColumn<QString>("bullePhoto");   // tooltip of pic2, when shown
+        QTest::newRow("only photo2: shown first, named in its tooltip")
             << cvtest::Champs{{"affiche", "a.png"}, {"photo2", "p2.png"}} << QStringList{"a.png:100x150", "p2.png:80x60"}
-            << QStringList{"a.png", "p2.png", ""} << QStringList{"1", "1", "0"};
+            << QStringList{"a.png", "p2.png", ""} << QStringList{"1", "1", "0"} << QStringLiteral("p2.png (80x60) ");
         QTest::newRow("movet.bmp in any case is no photo")
             << cvtest::Champs{{"affiche", "a.png"}, {"photo1", "Movet.BMP"}} << QStringList{"a.png:100x150"}
-            << QStringList{"a.png", "", ""} << QStringList{"1", "0", "0"};
-        QTest::newRow("missing files become the placeholder")
+            << QStringList{"a.png", "", ""} << QStringList{"1", "0", "0"} << QString();
+        QTest::newRow("missing files become the placeholder, the field's name kept in the tooltip")
             << cvtest::Champs{{"affiche", "absent.jpg"}, {"photo1", "x.jpg"}, {"photo2", "y.jpg"}} << QStringList{}
-            << QStringList{"movet1.bmp", "movet1.bmp", "movet1.bmp"} << QStringList{"1", "1", "1"};
+            << QStringList{"movet1.bmp", "movet1.bmp", "movet1.bmp"} << QStringList{"1", "1", "1"}
+            << QStringLiteral("x.jpg (120x160) ");
         QTest::newRow("stored name in another letter case")
             << cvtest::Champs{{"affiche", "AFFICHE.PNG"}} << QStringList{"affiche.png:90x120"}
-            << QStringList{"AFFICHE.PNG", "", ""} << QStringList{"1", "0", "0"};
+            << QStringList{"AFFICHE.PNG", "", ""} << QStringList{"1", "0", "0"} << QString();
         QTest::newRow("name leaving the images folder")
             << cvtest::Champs{{"affiche", "../secret.png"}} << QStringList{} << QStringList{"movet1.bmp", "", ""}
-            << QStringList{"1", "0", "0"};
+            << QStringList{"1", "0", "0"} << QString();
     }
 
     void pictures()
@@ -626,6 +628,8 @@ private Q_SLOTS:
         QFETCH(QStringList, fichiers);
         QFETCH(QStringList, entrees);
         QFETCH(QStringList, visibles);
+        QFETCH(QString, bullePhoto);
+        InfosBullesImages = true;
         for (const QString &f : fichiers) {
             const QStringList t = f.split(QLatin1Char(':'));
             const QStringList d = t[1].split(QLatin1Char('x'));
@@ -639,6 +643,8 @@ private Q_SLOTS:
         QCOMPARE(visible("pic1"), visibles[0] == QLatin1String("1"));
         QCOMPARE(visible("pic2"), visibles[1] == QLatin1String("1"));
         QCOMPARE(visible("Pic3"), visibles[2] == QLatin1String("1"));
+        if (!bullePhoto.isEmpty())
+            QCOMPARE(image("pic2").toolTip(), bullePhoto);
         for (const QString &f : fichiers)
             QFile::remove(RepImages + f.section(QLatin1Char(':'), 0, 0));
     }
