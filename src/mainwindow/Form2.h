@@ -122,7 +122,6 @@ private:
     void pasListe(int sens);
     void chargeBaseUneFois();
     void litHistorique();
-    void afficheFicheMinimale();
     void appliquePoliceFiche(QWidget *w, double facteur) const;
     void dessineFond();
     void placeApercu();

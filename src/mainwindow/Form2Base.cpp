@@ -147,7 +147,7 @@ void Form2::CompteCollection()
     NbNumBluRay = lignes(QStringLiteral("select distinct ") + numBR + QStringLiteral(" from k7 where id='7'"));
     NbNumDVDHD = lignes(QStringLiteral("select distinct ") + numHD + QStringLiteral(" from k7 where id='6'"));
     NbDivX = cpt(QStringLiteral("select divx,Count([divx]) AS cpt from movie where divx='1' group by divx order by divx"));
-    NbNumDivX = lignes(QStringLiteral("select titre from divx where d_titre_dvd is null or trim(d_titre_dvd)=''"))
+    NbNumDivX = lignes(QStringLiteral("select * from divx where d_titre_dvd is null or trim(d_titre_dvd)=''"))
                 + lignes(QStringLiteral("select distinct d_titre_dvd from divx where trim(d_titre_dvd)<>''"));
     NbFilmsBA = cpt(QStringLiteral("select Count([titre]) AS cpt from movie where trim(rep_ima)<>'' or "
                                    "(trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>''"));

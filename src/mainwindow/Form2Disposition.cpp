@@ -81,6 +81,16 @@ void ajuste(QWidget *w)
         l->adjustSize();
 }
 
+// A control's name among the design names, without regard to case.
+bool nomParmi(const QString &nom, std::initializer_list<const char *> noms)
+{
+    for (const char *x : noms) {
+        if (nom.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 void autoTaille(QWidget *w, bool actif)
 {
     w->setProperty("cvAutoSize", actif);
@@ -317,12 +327,7 @@ void Form2::CentreInfos()
         if (!w)
             continue;
         const QString n = Forms::controlName(w);
-        auto est = [&](std::initializer_list<const char *> noms) {
-            for (const char *x : noms)
-                if (n.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
-                    return true;
-            return false;
-        };
+        auto est = [&n](std::initializer_list<const char *> noms) { return nomParmi(n, noms); };
         if (est({"Lreal_", "Lreal"})) {
             deplace(w, R, arrondi(350 * f));
             appliquePoliceFiche(w, f);
@@ -432,12 +437,7 @@ void Form2::CentreInfosChangePolice()
         if (!w)
             continue;
         const QString n = Forms::controlName(w);
-        auto est = [&](std::initializer_list<const char *> noms) {
-            for (const char *x : noms)
-                if (n.compare(QLatin1String(x), Qt::CaseInsensitive) == 0)
-                    return true;
-            return false;
-        };
+        auto est = [&n](std::initializer_list<const char *> noms) { return nomParmi(n, noms); };
         if (est({"Lreal_", "Lreal", "lblGenre", "lgenre", "Label3", "Label5", "Label6", "Label7"})) {
             appliquePoliceFiche(w, f);
             echelle(w, n == QLatin1String("lgenre") && !c.large ? 1.15 : f);

@@ -1,48 +1,36 @@
-// The record of the current film, as far as the window itself keeps it: the display routines
-// proper belong to the record display; these entry points hand over to them.
+// The record of the current film, as the window's entry points: the display routines proper
+// are those of Fiche.h, which reach the window's controls by name.
 
 #include "Form2.h"
 
-#include "Ctl.h"
-#include "Form2Etat.h"
-#include "Historique.h"
-#include "Widgets.h"
+#include "Fiche.h"
 
 using namespace Videotheque;
 
-void Form2::afficheFicheMinimale()
-{
-    if (!RsFilms || !RsFilms->hasCurrent())
-        return;
-    if (Forms::isVisible(control("SSPanel4")))
-        Forms::setVisible(control("SSPanel4"), false);
-    TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
-    EcritFichierHistorique();
-    Forms::setText(control("ltitre"), TitreEnCours);
-    (void)Editions::AjouteHistorique(TitreEnCours);
-    SelectionneFilmListe(TitreEnCours);
-}
-
 void Form2::AfficheFiche()
 {
-    afficheFicheMinimale();
-    appliqueFleches(Editions::MajFlechesHistorique());
+    Fiche::Liens liens;
+    liens.selectionneFilm = [this] { SelectionneFilmListe(TitreEnCours); };
+    liens.flechesHistorique = [this](const Editions::FlechesHistorique &fleches) { appliqueFleches(fleches); };
+    Fiche::AfficheFiche(*this, liens);
 }
 
 void Form2::VideFiche()
 {
-    for (const char *nom : {"SSTV2", "SSPanelQS"})
-        Forms::setVisible(control(nom), false);
+    Fiche::VideFiche(*this);
 }
 
 void Form2::AfficheImages()
 {
+    Fiche::AfficheImages(*this);
 }
 
 void Form2::AfficheK7()
 {
+    Fiche::AfficheK7(*this);
 }
 
 void Form2::ChangeVuNonVu()
 {
+    Fiche::ChangeVuNonVu(*this);
 }

@@ -6,6 +6,7 @@
 #include "Bruitage.h"
 #include "Ctl.h"
 #include "FormatsTexte.h"
+#include "Fiche.h"
 #include "Form2Etat.h"
 #include "Pictures.h"
 #include "RecordsetModel.h"
@@ -141,32 +142,37 @@ void Form2::DBList1_Click()
             }
         });
         etape([&] {
-            struct Icone
-            {
-                const char *champ;
-                const char *valeur;
-                const char *nom;
-            };
-            static const Icone icones[] = {{"k7", "1", "video_tape"}, {"k7", "2", "k7_vo"}, {"cdv", "1", "cdv"},
-                                           {"cdv", "2", "cdvvo"},     {"dvd", "1", "dvd"},  {"dvdhd", "1", "dvdhd"},
-                                           {"dvdbr", "1", "dvdbr"},   {"divx", "1", "divx"}};
-            int place = 0;
             for (int i = 0; i < 6; ++i) {
                 auto *slot = ctl<Forms::PictureBox>("Image16", i);
                 slot->setPicture(QPixmap());
                 slot->setToolTip(QString());
             }
+            const QString nu = titre.trimmed();
+            int place = 0;
             for (const char *c : {"k7", "cdv", "dvd", "dvdhd", "dvdbr", "divx"}) {
                 const QString v = champ(c).toString().trimmed();
-                if (v.toDouble() <= 0)
+                if (v.toDouble() <= 0 || place > 5)
                     continue;
-                for (const Icone &ic : icones) {
-                    if (qstrcmp(ic.champ, c) == 0 && v == QLatin1String(ic.valeur)) {
-                        ctl<Forms::PictureBox>("Image16", place)->setPicture(Forms::Icons().icon(QString::fromLatin1(ic.nom)));
-                        break;
-                    }
-                }
-                ++place;
+                Forms::PictureBox &slot = *ctl<Forms::PictureBox>("Image16", place++);
+                const QString n = QString::fromLatin1(c);
+                auto icone = [&](const char *nom, const char *code) {
+                    slot.setPicture(Forms::Icons().icon(QString::fromLatin1(nom)));
+                    slot.setToolTip(Fiche::ChercheNumSupport(nu, QString::fromLatin1(code)));
+                };
+                if (n == QLatin1String("k7"))
+                    v == QLatin1String("2") ? icone("k7_vo", "2") : icone("video_tape", "1");
+                else if (n == QLatin1String("cdv"))
+                    v == QLatin1String("2") ? icone("cdvvo", "4") : icone("cdv", "3");
+                else if (n == QLatin1String("dvd")) {
+                    Fiche::chercheDVDcopie(nu, slot);
+                    slot.setToolTip(Fiche::ChercheNumSupport(nu, QStringLiteral("5")));
+                } else if (n == QLatin1String("dvdhd"))
+                    icone("dvdhd", "6");
+                else if (n == QLatin1String("dvdbr")) {
+                    icone("dvdbr", "7");
+                    Fiche::cherchedvdbr4K3D(nu, slot);
+                } else
+                    Fiche::chercheDivXHD(nu, slot);
             }
         });
     }

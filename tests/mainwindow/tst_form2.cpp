@@ -1,0 +1,525 @@
+// The main window itself: its base load and counters, the refresh flags of its activation,
+// moving through the film list and the viewing history, the status bar, the wheel, and the
+// record layout at the two screen classes.
+#include "Base.h"
+#include "BaseBuilder.h"
+#include "Form2.h"
+#include "Form2Disposition.h"
+#include "Form2Etat.h"
+#include "Forms.h"
+#include "Historique.h"
+#include "RecordsetModel.h"
+#include "Reglages.h"
+#include "TestMain.h"
+#include "AffichageFiche.h"
+#include "Ctl.h"
+#include "RegistreVideotheque.h"
+#include "Telechargement.h"
+#include "Widgets.h"
+
+#include <QListView>
+#include <QtTest>
+
+using namespace Videotheque;
+
+namespace {
+
+QString texte(Form2 &f, const char *nom)
+{
+    return Forms::text(f.control(nom));
+}
+
+} // namespace
+
+class TestForm2 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void compteurs_data();
+    void compteurs();
+    void fermetureRefusee();
+    void drapeauxDeRafraichissement_data();
+    void drapeauxDeRafraichissement();
+    void activationSansDrapeauNeRelitPas();
+    void titreCourantDisparu();
+    void pasDansLaListe_data();
+    void pasDansLaListe();
+    void listeVideNeBougePas();
+    void historique();
+    void historiqueTitreSupprime();
+    void barreEtat_data();
+    void barreEtat();
+    void molette_data();
+    void molette();
+    void classesEcran_data();
+    void classesEcran();
+    void disposition_data();
+    void disposition();
+    void changementPoliceNeGrossitPas();
+
+private:
+    void base(const std::function<void(cvtest::BaseBuilder &)> &remplit);
+    void troisFilms();
+    std::unique_ptr<Form2> fenetre();
+};
+
+void TestForm2::init()
+{
+    FermeBase();
+    RepData = cvtest::DossierDonnees();
+    RepImages = cvtest::DossierDonnees(QStringLiteral("Images"));
+    FichierBase = QStringLiteral("BDD_Test.mdb");
+    NomBase = QStringLiteral("Test");
+    BaseEnEcriture = true;
+    BruitageActif = false;
+    ModeSelection = SelectionTous;
+    TitreEnCours.clear();
+    MajListeFilms = SupportsModifies = RelireSelection = false;
+    ImagesModifiees = AfficheTelechargee = false;
+    PremierAffichage = false;
+    PoliceNom = QStringLiteral("Times New Roman");
+    PoliceTaille = 14;
+    PoliceInterligne = 0;
+    for (auto &entree : Historique)
+        entree = {};
+}
+
+void TestForm2::cleanup()
+{
+    FermeBase();
+}
+
+void TestForm2::base(const std::function<void(cvtest::BaseBuilder &)> &remplit)
+{
+    cvtest::BaseBuilder b(RepData + FichierBase);
+    remplit(b);
+    b.ferme();
+}
+
+void TestForm2::troisFilms()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN")).film(QStringLiteral("BRAZIL")).film(QStringLiteral("CASABLANCA"));
+    });
+}
+
+std::unique_ptr<Form2> TestForm2::fenetre()
+{
+    auto f = std::make_unique<Form2>();
+    f->ChargeBaseComplete();
+    return f;
+}
+
+void TestForm2::compteurs_data()
+{
+    QTest::addColumn<bool>("serieBluRay");
+    QTest::addColumn<long>("disquesBluRay");
+    QTest::newRow("Blu-Ray numbered with the DVD") << false << 1L;
+    QTest::newRow("Blu-Ray with its own series") << true << 2L;
+}
+
+// A small collection of every kind; each counter is its query's answer.
+void TestForm2::compteurs()
+{
+    QFETCH(bool, serieBluRay);
+    QFETCH(long, disquesBluRay);
+    base([&](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("A"), {{"k7", "1"}, {"vu", "1"}, {"dvd", "1"}})
+            .film(QStringLiteral("B"), {{"k7", "2"}, {"cdv", "2"}, {"dvdbr", "1"}})
+            .film(QStringLiteral("C"), {{"k7", "3"}, {"divx", "1"}, {"rep_ima", "c.avi"}})
+            .film(QStringLiteral("D"), {{"divx", "1"}, {"audio_titre", "Bande originale"}})
+            .k7(QStringLiteral("A"), QStringLiteral("1"), 4)
+            .k7(QStringLiteral("B"), QStringLiteral("2"), 4)
+            .k7(QStringLiteral("A"), QStringLiteral("5"), 12, {{"face", "0"}})
+            .k7(QStringLiteral("B"), QStringLiteral("7"), 12,
+                {{"numdvdbr", serieBluRay ? cv::Value(1) : cv::Value(0)}, {"en3D", "1"}, {"en4K", "0"}})
+            .k7(QStringLiteral("C"), QStringLiteral("7"), 12,
+                {{"numdvdbr", serieBluRay ? cv::Value(2) : cv::Value(0)}, {"en3D", "0"}, {"en4K", "0"}})
+            .divx(QStringLiteral("C"), {{"d_titre_dvd", "Disque 1"}, {"hd", "1"}, {"hdlight", "0"}})
+            .divx(QStringLiteral("D"), {{"d_titre_dvd", "Disque 1"}, {"hd", "0"}, {"en4K", "0"}})
+            .divx(QStringLiteral("A"), {{"d_titre_dvd", cv::Value::null()}, {"hd", "0"}, {"en4K", "0"}})
+            .pret(QStringLiteral("A"), QStringLiteral("Paul"), QStringLiteral("5"));
+    });
+    auto f = fenetre();
+    QCOMPARE(NumBluRaySepares, serieBluRay);
+    QCOMPARE(NbFilms, 4L);
+    QCOMPARE(NbK7, 2L); // "3" is no version
+    QCOMPARE(NbCassettes, 1L);
+    QCOMPARE(NbFilmsVus, 1L);
+    QCOMPARE(NbCDV, 1L);
+    QCOMPARE(NbDVD, 1L);
+    QCOMPARE(NbBluRay, 1L);
+    QCOMPARE(NbDivX, 2L);
+    QCOMPARE(NbNumDVD, 1L);
+    QCOMPARE(NbNumBluRay, disquesBluRay);
+    QCOMPARE(NbNumDivX, 2L); // one disc of two files, one file on its own
+    QCOMPARE(NbFilmsBA, 1L);
+    QCOMPARE(NbFilmsK7DivX, 4L);
+    QCOMPARE(NbFilmsMusique, qint16(1));
+    QCOMPARE(NbPretsEnCours, qint16(1));
+    QCOMPARE(NbEmprunteurs, qint16(1));
+    QCOMPARE(NbDivXHD, qint16(1));
+    QCOMPARE(NbDivXSD, 2L);
+    QCOMPARE(NbBluRay3D, 1L);
+    QCOMPARE(NbBluRaySimple, 1L);
+    QCOMPARE(NbDVDSimpleFace, 1L);
+    QCOMPARE(NbDVDDoubleFace, 0L);
+}
+
+void TestForm2::fermetureRefusee()
+{
+    troisFilms();
+    auto f = fenetre();
+    f->load();
+    QVERIFY(!f->unload(Forms::UnloadMode::ControlMenu));
+    QVERIFY(!f->unload(Forms::UnloadMode::Code));
+    QVERIFY(f->isLoaded());
+}
+
+void TestForm2::drapeauxDeRafraichissement_data()
+{
+    QTest::addColumn<int>("drapeau");
+    QTest::newRow("film list changed") << 0;
+    QTest::newRow("supports changed") << 1;
+}
+
+// An editor's flag makes the next activation reload the base (so a film added meanwhile is
+// listed and counted) and is cleared by it; the selection goes back to all films.
+void TestForm2::drapeauxDeRafraichissement()
+{
+    QFETCH(int, drapeau);
+    troisFilms();
+    auto f = fenetre();
+    TitreEnCours = QStringLiteral("BRAZIL");
+    f->Activate();
+    QCOMPARE(NbFilms, 3L);
+    QVERIFY(!RelireSelection);
+
+    BaseFilms->execute(QStringLiteral("insert into movie (titre) values ('BABEL')"));
+    (drapeau == 0 ? MajListeFilms : SupportsModifies) = true;
+    ModeSelection = SelectionRecherche;
+    f->Activate();
+    QCOMPARE(NbFilms, 4L);
+    QCOMPARE(NbFilmsSelection, 4L);
+    QCOMPARE(ModeSelection, SelectionTous);
+    QCOMPARE(LibelleSelection, QStringLiteral("Tous les films"));
+    QVERIFY(!MajListeFilms);
+    QVERIFY(!SupportsModifies);
+    QVERIFY(!RelireSelection);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QCOMPARE(texte(*f, "Label27"), QStringLiteral("Tous les films"));
+    QCOMPARE(texte(*f, "BarNBFilm"), QStringLiteral("4"));
+    QVERIFY(f->modeleFilms());
+    while (f->modeleFilms()->canFetchMore())
+        f->modeleFilms()->fetchMore();
+    QCOMPARE(f->modeleFilms()->data(f->modeleFilms()->index(1, 0)).toString(), QStringLiteral("BABEL"));
+}
+
+void TestForm2::activationSansDrapeauNeRelitPas()
+{
+    troisFilms();
+    auto f = fenetre();
+    TitreEnCours = QStringLiteral("ALIEN");
+    f->Activate();
+    BaseFilms->execute(QStringLiteral("insert into movie (titre) values ('ZELIG')"));
+    ImagesModifiees = true;
+    f->Activate();
+    QCOMPARE(NbFilms, 3L);
+    QVERIFY(ImagesModifiees); // left for the picture chooser to clear
+
+    // A search window asks for its film: shown, flag cleared.
+    TitreEnCours = QStringLiteral("CASABLANCA");
+    RelireSelection = true;
+    f->Activate();
+    QVERIFY(!RelireSelection);
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("CASABLANCA"));
+}
+
+void TestForm2::titreCourantDisparu()
+{
+    troisFilms();
+    TitreEnCours = QStringLiteral("METROPOLIS");
+    auto f = fenetre();
+    QCOMPARE(TitreEnCours, QStringLiteral("ALIEN"));
+}
+
+void TestForm2::pasDansLaListe_data()
+{
+    QTest::addColumn<QString>("depart");
+    QTest::addColumn<int>("bouton");
+    QTest::addColumn<QString>("arrivee");
+    QTest::newRow("next") << "ALIEN" << 18 << "BRAZIL";
+    QTest::newRow("next wraps to the first") << "CASABLANCA" << 18 << "ALIEN";
+    QTest::newRow("previous wraps to the last") << "ALIEN" << 17 << "CASABLANCA";
+    QTest::newRow("first") << "BRAZIL" << 19 << "ALIEN";
+    QTest::newRow("last") << "ALIEN" << 20 << "CASABLANCA";
+}
+
+void TestForm2::pasDansLaListe()
+{
+    QFETCH(QString, depart);
+    QFETCH(int, bouton);
+    QFETCH(QString, arrivee);
+    troisFilms();
+    auto f = fenetre();
+    TitreEnCours = depart;
+    RsFilms->seek(QStringLiteral("="), {depart});
+    f->AfficheFiche();
+    switch (bouton) {
+    case 17: f->Image17_Click(); break;
+    case 18: f->Image18_Click(); break;
+    case 19: f->Image19_Click(); break;
+    default: f->Image20_Click(); break;
+    }
+    QCOMPARE(TitreEnCours, arrivee);
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), arrivee);
+    QCOMPARE(RsSelection->value(QStringLiteral("titre")).toString(), arrivee);
+}
+
+void TestForm2::listeVideNeBougePas()
+{
+    base([](cvtest::BaseBuilder &) {});
+    auto f = fenetre();
+    f->Image18_Click();
+    f->Image17_Click();
+    f->Image20_Click();
+    QCOMPARE(TitreEnCours, QString());
+    QCOMPARE(NbFilms, 0L);
+}
+
+// A, B, C shown; back twice shows A, forward B; a new film D becomes the newest entry with the
+// others behind it.
+void TestForm2::historique()
+{
+    base([](cvtest::BaseBuilder &b) {
+        for (const char *t : {"A", "B", "C", "D"})
+            b.film(QString::fromLatin1(t));
+    });
+    auto f = fenetre();
+    for (auto &entree : Historique) // the file of an earlier test's base may have filled it
+        entree = {};
+    auto montre = [&](const QString &t) {
+        RsFilms->seek(QStringLiteral("="), {t});
+        f->AfficheFiche();
+    };
+    montre(QStringLiteral("A"));
+    montre(QStringLiteral("B"));
+    montre(QStringLiteral("C"));
+    QVERIFY(!f->control("Image6")->isEnabled());
+    QVERIFY(f->control("Image3")->isEnabled());
+    f->PasHistorique(false);
+    f->PasHistorique(false);
+    QCOMPARE(TitreEnCours, QStringLiteral("A"));
+    QVERIFY(!f->control("Image3")->isEnabled());
+    QVERIFY(f->control("Image6")->isEnabled());
+    f->PasHistorique(true);
+    QCOMPARE(TitreEnCours, QStringLiteral("B"));
+    montre(QStringLiteral("D"));
+    QCOMPARE(Historique[1][HistoriqueTitre], QStringLiteral("D"));
+    QStringList suite;
+    for (int i = 2; i <= 4; ++i)
+        suite << Historique[i][HistoriqueTitre];
+    QCOMPARE(suite, QStringList({QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")}));
+    QVERIFY(!f->control("Image6")->isEnabled());
+}
+
+void TestForm2::historiqueTitreSupprime()
+{
+    troisFilms();
+    auto f = fenetre();
+    for (const char *t : {"ALIEN", "BRAZIL"}) {
+        RsFilms->seek(QStringLiteral("="), {QString::fromLatin1(t)});
+        f->AfficheFiche();
+    }
+    BaseFilms->execute(QStringLiteral("delete from movie where titre = 'ALIEN'"));
+    f->PasHistorique(false);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("BRAZIL"));
+}
+
+void TestForm2::barreEtat_data()
+{
+    QTest::addColumn<long>("films");
+    QTest::addColumn<long>("selection");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<int>("barre");
+    QTest::newRow("two of three, truncated") << 3L << 2L << "(66%)" << 2;
+    QTest::newRow("more than the base") << 3L << 5L << "(166%)" << 3;
+    QTest::newRow("empty base") << 0L << 0L << "(0%)" << 0;
+}
+
+void TestForm2::barreEtat()
+{
+    QFETCH(long, films);
+    QFETCH(long, selection);
+    QFETCH(QString, part);
+    QFETCH(int, barre);
+    Form2 f;
+    NbFilms = films;
+    NbFilmsSelection = selection;
+    LibelleSelection = QStringLiteral("  Films vus ");
+    RelireSelection = true;
+    f.AfficheEtat();
+    QCOMPARE(texte(f, "BarPourcent"), part);
+    QCOMPARE(texte(f, "Label27"), QStringLiteral("Films vus"));
+    QCOMPARE(f.ctl<Forms::TextProgressBar>("Bar1")->value(), barre);
+
+    // Without the flag, the texts stay as they were.
+    RelireSelection = false;
+    NbFilms = 99;
+    f.AfficheEtat();
+    QCOMPARE(texte(f, "BarNBFilm"), QString::number(films));
+}
+
+void TestForm2::molette_data()
+{
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<int>("ligne");
+    QTest::newRow("one notch towards the user") << -120 << 6;
+    QTest::newRow("three notches at once") << -360 << 8;
+    QTest::newRow("half a notch still moves one row") << -60 << 6;
+    QTest::newRow("one notch away from the user") << 120 << 4;
+}
+
+// The wheel moves the highlight of the film list under the pointer, whichever control has
+// the focus.
+void TestForm2::molette()
+{
+    QFETCH(int, rotation);
+    QFETCH(int, ligne);
+    base([](cvtest::BaseBuilder &b) {
+        for (int i = 0; i < 20; ++i)
+            b.film(QStringLiteral("FILM %1").arg(i, 2, 10, QLatin1Char('0')));
+    });
+    auto f = fenetre();
+    f->show(); // loads the window, which binds a new list
+    Forms::setVisible(f->control("SSPanel4"), true);
+    QListView *liste = f->listeFilms();
+    f->modeleFilms()->fetchMore();
+    liste->setCurrentIndex(f->modeleFilms()->index(5, 0));
+    f->control("ButtonEx1", 1)->setFocus();
+    const QPoint dessus = liste->mapToGlobal(liste->rect().center());
+    QVERIFY(f->MouseWheel(Qt::NoButton, rotation, dessus.x(), dessus.y()));
+    QCOMPARE(liste->currentIndex().row(), ligne);
+    QVERIFY(!f->MouseWheel(Qt::NoButton, rotation, dessus.x() + 5000, dessus.y()));
+}
+
+void TestForm2::classesEcran_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<int>("barre");
+    QTest::addColumn<double>("facteur");
+    QTest::addColumn<int>("icones");
+    QTest::addColumn<QString>("police");
+    QTest::newRow("1024") << 1024 << false << 0 << 1.0 << 0 << "Times New Roman";
+    QTest::newRow("1280") << 1280 << false << 2985 << 1.0 << 2000 << "Times New Roman";
+    QTest::newRow("1440") << 1440 << true << 2985 << 1.1 << 3000 << "Arial";
+    QTest::newRow("1920") << 1920 << true << 5970 << 1.2 << 3000 << "Arial";
+}
+
+void TestForm2::classesEcran()
+{
+    QFETCH(int, pixels);
+    QFETCH(bool, large);
+    QFETCH(int, barre);
+    QFETCH(double, facteur);
+    QFETCH(int, icones);
+    QFETCH(QString, police);
+    PoliceNom.clear();
+    const auto c = Form2Disposition::Classe(pixels, true, 2985);
+    QCOMPARE(c.large, large);
+    QCOMPARE(c.decalageBarre, barre);
+    QCOMPARE(c.facteur, facteur);
+    QCOMPARE(c.decalageIcones, icones);
+    QCOMPARE(c.police, police);
+    // Off 96 dpi nothing moves.
+    const auto autre = Form2Disposition::Classe(pixels, false, 2985);
+    QVERIFY(!autre.enregistrementActif);
+    QCOMPARE(autre.decalageBarre, 0);
+}
+
+void TestForm2::disposition_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("gaucheTitre");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<int>("hautResume");
+    QTest::addColumn<int>("bande");
+    QTest::newRow("1024 x 768") << 1024 << 4470 << 6930 << 6295 << 5565;
+    QTest::newRow("1280 x 1024") << 1280 << 7455 << 9915 << 6295 << 9565;
+    QTest::newRow("1920 x 1080") << 1920 << 10440 << 13900 << 6955 << 11565;
+}
+
+// The record re-flowed for the screen as the window's load does it: CentreObj (which runs the
+// icon rows), CentreInfos, the icon rows again.
+void TestForm2::disposition()
+{
+    QFETCH(int, pixels);
+    QFETCH(int, gaucheTitre);
+    QFETCH(int, colonne);
+    QFETCH(int, hautResume);
+    QFETCH(int, bande);
+    if (!RegistreVideotheque::PolicesNormales())
+        QSKIP("the test display does not run at 96 dpi");
+    Form2 f;
+    f.resize(pixels, 768);
+    f.CentreObj();
+    f.CentreInfos();
+    f.CentrageIcone();
+    auto proche = [](int a, int b) { return std::abs(a - b) <= Forms::TwipsPerPixel; };
+    QVERIFY2(proche(GaucheInfos, gaucheTitre), qPrintable(QString::number(GaucheInfos)));
+    QVERIFY2(proche(Forms::left(f.control("lresume")), colonne),
+             qPrintable(QString::number(Forms::left(f.control("lresume")))));
+    QVERIFY2(proche(Forms::top(f.control("Label3")), hautResume),
+             qPrintable(QString::number(Forms::top(f.control("Label3")))));
+    QCOMPARE(Forms::top(f.control("lresume")), Forms::top(f.control("Label3")));
+    QVERIFY2(proche(Forms::left(f.control("Image15")), bande),
+             qPrintable(QString::number(Forms::left(f.control("Image15")))));
+    // Every caption ends 100 twips before the value column.
+    for (const char *legende : {"Label2", "Label5", "Label6", "Label7", "Label3", "lblGenre"}) {
+        QWidget *l = f.control(legende);
+        QVERIFY2(proche(Forms::left(l) + Forms::width(l), colonne - 100), legende);
+    }
+    // The navigation block: next arrow at the right edge, first and last on the band's top.
+    QWidget *suivant = f.control("Image18");
+    QVERIFY(proche(Forms::left(suivant) + Forms::width(suivant), Forms::toTwips(pixels)));
+    QCOMPARE(Forms::top(f.control("Image19")) + Forms::height(f.control("Image19")), Forms::top(f.control("Image15")));
+    QCOMPARE(Forms::top(suivant), Forms::top(f.control("Imprimante")));
+    // The value labels stop 900 to 1000 twips short of the right edge.
+    QWidget *resume = f.control("lresume");
+    const int droite = Forms::left(resume) + Forms::width(resume);
+    QVERIFY2(droite > Forms::toTwips(pixels) - 1000 - Forms::TwipsPerPixel && droite <= Forms::toTwips(pixels) - 900 + Forms::TwipsPerPixel,
+             qPrintable(QString::number(droite)));
+}
+
+// A change of font lays the record out again without growing the boxes at each change.
+void TestForm2::changementPoliceNeGrossitPas()
+{
+    if (!RegistreVideotheque::PolicesNormales())
+        QSKIP("the test display does not run at 96 dpi");
+    Form2 f;
+    f.resize(1920, 1080);
+    f.CentreObj();
+    f.CentreInfos();
+    f.CentrageIcone();
+    PoliceNom = QStringLiteral("Verdana");
+    f.CentreInfosChangePolice();
+    const QSize annee = f.control("lannee")->size();
+    const QSize pays = f.control("lpays", 0)->size();
+    const int titre = f.control("ltitre")->font().pixelSize();
+    PoliceNom = QStringLiteral("Arial");
+    f.CentreInfosChangePolice();
+    PoliceNom = QStringLiteral("Verdana");
+    f.CentreInfosChangePolice();
+    QCOMPARE(f.control("lannee")->size(), annee);
+    QCOMPARE(f.control("lpays", 0)->size(), pays);
+    QCOMPARE(f.control("ltitre")->font().pixelSize(), titre);
+    QCOMPARE(f.control("lresume")->font().family(), Forms::substituteFace(QStringLiteral("Verdana")));
+}
+
+CV_TEST_MAIN(TestForm2)
+#include "tst_form2.moc"
