@@ -44,7 +44,7 @@ void AffichePG(Forms::Form &fenetre)
     const QString classe = ouvert(Videotheque::RsFilms).value(QStringLiteral("pg")).toString();
     if (classe.size() == 1 && classe[0] >= QLatin1Char('0') && classe[0] <= QLatin1Char('5')) {
         const int i = classe[0].digitValue();
-        pg.setPicture(Forms::Pays().picture(QStringLiteral("pg"), i));
+        pg.setPicture(magasin().picture(QStringLiteral("pg"), i));
         pg.setToolTip(Classes[size_t(i)]);
     }
     const QWidget &video = widget(fenetre, "Video");
@@ -53,17 +53,19 @@ void AffichePG(Forms::Form &fenetre)
     Forms::move(&pg, Forms::left(&video) - (Forms::width(&popcorn) - Forms::width(&video)) / 2,
                 Forms::top(&enTete) - (Forms::height(&pg) - Forms::height(&enTete)) / 2);
     pg.setCursor(widget(fenetre, "Image5").cursor());
+    Forms::setVisible(&pg, true);
 }
 
 void AffichePopcorn(Forms::Form &fenetre)
 {
     auto &popcorn = image(fenetre, "PopCorn");
     const bool vu = ouvert(Videotheque::RsFilms).value(QStringLiteral("vu")).toString() != QLatin1String("0");
-    popcorn.setPicture(Forms::Pays().picture(QStringLiteral("popcorn"), vu ? 1 : 0));
+    popcorn.setPicture(magasin().picture(QStringLiteral("popcorn"), vu ? 1 : 0));
     popcorn.setToolTip(vu ? QStringLiteral("Film vu") : QStringLiteral("Film non vu"));
     const QWidget &pg = widget(fenetre, "pg");
     Forms::move(&popcorn, Forms::left(&pg) + Forms::width(&pg) + 50, Forms::top(&pg));
     popcorn.setCursor(widget(fenetre, "Image5").cursor());
+    Forms::setVisible(&popcorn, true);
 }
 
 void AfficheEtoiles(Forms::Form &fenetre)
@@ -92,7 +94,7 @@ void AfficheEtoiles(Forms::Form &fenetre)
                 const QWidget &precedente = image(fenetre, "Etoiles", i - 1);
                 Forms::move(&etoile, Forms::left(&precedente) + Forms::width(&precedente), Forms::top(&premiere));
             }
-            etoile.setPicture(Forms::Pays().picture(QStringLiteral("Image8"), i < note05 ? 0 : 1));
+            etoile.setPicture(magasin().picture(QStringLiteral("Image8"), i < note05 ? 0 : 1));
             Forms::setVisible(&etoile, true);
             Forms::setTag(&etoile, QString::number(note05));
             etoile.setToolTip(bulle);

@@ -2,6 +2,7 @@
 
 #include "Form2Icones.h"
 #include "Forms.h"
+#include "FrmPays.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -89,6 +90,12 @@ void installe()
 }
 
 } // namespace
+
+Forms::PictureStore &magasin()
+{
+    Videotheque::RemplitPays();
+    return Forms::Pays();
+}
 
 QPixmap icone(const QString &nom)
 {

@@ -71,7 +71,7 @@ void AfficheVideo(Forms::Form &fenetre)
     for (const Combinaison &c : Combinaisons) {
         if (c.l != sources.fichier || c.a != sources.siteFilms || c.y != sources.sitePartage)
             continue;
-        video.setPicture(c.image ? icone(QLatin1String(c.image)) : Forms::Pays().picture(QStringLiteral("allocine")));
+        video.setPicture(c.image ? icone(QLatin1String(c.image)) : magasin().picture(QStringLiteral("allocine")));
         Forms::setTag(&video, QLatin1String(c.tag));
     }
     if (nombreSources > 0) {

@@ -53,6 +53,9 @@ inline double nombre(Dao::Recordset &rs, const char *nom)
     return Basic::Val(texte(rs, nom));
 }
 
+// The program's picture store, filled on first use.
+Forms::PictureStore &magasin();
+
 // An icon resource by name (the kit's fallback when there is none).
 QPixmap icone(const QString &nom);
 

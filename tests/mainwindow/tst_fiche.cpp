@@ -167,7 +167,7 @@ private Q_SLOTS:
         NomBase = QStringLiteral("Fiche");
         RepImages = cvtest::DossierDonnees(QStringLiteral("Images"));
         ecritImage(RepImages + Fiche::ImageManquante, QSize(120, 160), Qt::gray);
-        RemplitPays();
+        BruitageActif = false;
         LibellesEtoiles = {QStringLiteral("Nul"), QStringLiteral("Mauvais"), QStringLiteral("Moyen"),
                            QStringLiteral("Bon film"), QStringLiteral("Très bon film"), QStringLiteral("Chef d'œuvre")};
     }
@@ -268,6 +268,8 @@ private Q_SLOTS:
         QVERIFY(visible("EtoilesVide"));
         QVERIFY(!visible("Etoiles", 0));
         QVERIFY(!visible("Pret"));
+        QVERIFY(visible("pg"));
+        QVERIFY(visible("PopCorn"));
     }
 
     void recordFromTreeNode()
