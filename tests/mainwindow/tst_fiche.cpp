@@ -821,6 +821,19 @@ private Q_SLOTS:
             QFile::remove(dossier.filePath(f));
     }
 
+    // The component as the build makes it, beside the programs: loaded by its file name and
+    // created through its factory.
+    void viewerLoaded()
+    {
+        const QString dossier = QCoreApplication::applicationDirPath();
+        if (!QFileInfo::exists(QDir(dossier).filePath(Fiche::FichierVisionneuse)))
+            QSKIP("the viewer component is not built in this tree");
+        const Fiche::Visionneuse v = Fiche::ChargeVisionneuse(dossier);
+        QVERIFY(v);
+        v->ChkVideotheque = Fiche::JetonVisionneuse;
+        QCOMPARE(v->NouveauNom, QString());
+    }
+
     void viewerNotAvailable()
     {
         base([](cvtest::BaseBuilder &b) { b.film(QStringLiteral("F")); });
