@@ -5,6 +5,7 @@
 #include "Form2Etat.h"
 #include "Form2Icones.h"
 #include "Form2Table.h"
+#include "FrmPays.h"
 #include "Forms.h"
 #include "Historique.h"
 #include "Molette.h"
@@ -45,6 +46,7 @@ QPointer<Form2> &fenetre()
 Form2::Form2(QWidget *parent)
     : Form({"Form2", "Cinaria Velta", Form2LargeurDessin, Form2HauteurDessin}, Form2Controles, parent)
 {
+    RemplitPays();
     Form2Icones::Installe();
     if (auto *p = ctl<Forms::Panel3D>("SSPanel4"))
         p->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -126,7 +126,7 @@ private:
     void dessineFond();
     void placeApercu();
     void appliqueFleches(const Editions::FlechesHistorique &fleches);
-    void bouton(const char *nom, const char *image, int relache, int enfonce);
+    void bouton(const char *nom, const char *image);
 
     Forms::RecordsetModel *m_modele = nullptr; // owned by DBList1 through the Qt tree
     bool m_listeAJour = false;                 // DBList1 shows Data1's row

@@ -91,11 +91,16 @@ bool nomParmi(const QString &nom, std::initializer_list<const char *> noms)
     return false;
 }
 
+// Automatic sizing switched on or off. A wrapping label is refitted here and then left
+// fixed: the kit refits auto-sized labels on each new text with the width of their text,
+// which would make a wrapping label one word wide.
 void autoTaille(QWidget *w, bool actif)
 {
     w->setProperty("cvAutoSize", actif);
     if (actif)
         ajuste(w);
+    if (auto *l = qobject_cast<QLabel *>(w); l && l->wordWrap())
+        l->setProperty("cvAutoSize", false);
 }
 
 void echelle(QWidget *w, double f)

@@ -319,10 +319,7 @@ QPixmap cd()
 QPixmap fond()
 {
     return dessine(320, 240, [](QPainter &g) {
-        QLinearGradient teinte(0, 0, 0, 240);
-        teinte.setColorAt(0, QColor(238, 236, 230));
-        teinte.setColorAt(1, QColor(232, 229, 222));
-        g.fillRect(QRect(0, 0, 320, 240), teinte);
+        g.fillRect(QRect(0, 0, 320, 240), QColor(236, 233, 226));
         quint32 graine = 12345;
         for (int i = 0; i < 1400; ++i) {
             graine = graine * 1103515245u + 12345u;
@@ -361,6 +358,27 @@ QPixmap bobine()
         }
         g.setBrush(Or);
         g.drawEllipse(QPointF(16, 16), 2.4, 2.4);
+    });
+}
+
+// A navigation button: arrows pointing `sens` (-1 left, 1 right), with a bar at the end for
+// the first and last film; pressed, it looks pushed in.
+QPixmap navigation(int sens, bool barre, bool enfonce)
+{
+    return dessine(30, 30, [&](QPainter &g) {
+        QLinearGradient fond(0, 0, 0, 30);
+        fond.setColorAt(0, enfonce ? QColor(30, 36, 52) : QColor(72, 84, 112));
+        fond.setColorAt(1, enfonce ? QColor(60, 70, 96) : QColor(32, 38, 56));
+        g.setPen(QPen(Or.darker(enfonce ? 160 : 120), 1));
+        g.setBrush(fond);
+        g.drawRoundedRect(QRectF(1.5, 1.5, 27, 27), 5, 5);
+        g.setPen(Qt::NoPen);
+        g.setBrush(enfonce ? Or.darker(130) : Or);
+        const double d = enfonce ? 1 : 0;
+        const double pointe = sens > 0 ? 20 : 10, dos = sens > 0 ? 11 : 19;
+        g.drawPolygon(QPolygonF({QPointF(dos + d, 8 + d), QPointF(pointe + d, 15 + d), QPointF(dos + d, 22 + d)}));
+        if (barre)
+            g.drawRect(QRectF((sens > 0 ? 21 : 7) + d, 8 + d, 2.5, 14));
     });
 }
 
@@ -414,6 +432,14 @@ void Installe()
     ajoute("dice", de);
     ajoute("bobine", bobine);
     ajoute("fondprin", fond);
+    ajoute("nav_premier", [] { return navigation(-1, true, false); });
+    ajoute("nav_premier_appuye", [] { return navigation(-1, true, true); });
+    ajoute("nav_precedent", [] { return navigation(-1, false, false); });
+    ajoute("nav_precedent_appuye", [] { return navigation(-1, false, true); });
+    ajoute("nav_suivant", [] { return navigation(1, false, false); });
+    ajoute("nav_suivant_appuye", [] { return navigation(1, false, true); });
+    ajoute("nav_dernier", [] { return navigation(1, true, false); });
+    ajoute("nav_dernier_appuye", [] { return navigation(1, true, true); });
     ajoute("bande_cibles", [] { return bande(QColor(70, 80, 104), QColor(40, 46, 62)); });
     ajoute("bande_etat", [] { return bande(QColor(58, 66, 88), QColor(34, 40, 56)); });
 }

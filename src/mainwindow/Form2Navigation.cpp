@@ -144,6 +144,9 @@ void Form2::ButtonEx1_Click(int index)
         if (PanneauDetail)
             Forms::setVisible(apercu, true);
         Forms::setVisible(liste, true);
+        // Above the record's pictures, which the record display raises when it places them.
+        liste->raise();
+        apercu->raise();
         if (MajListeFilms || SupportsModifies)
             DBOpenfilms();
         SelectionneFilmListe(TitreEnCours);
@@ -216,24 +219,24 @@ bool Form2::MouseWheel(Qt::MouseButtons, int rotation, int xpos, int ypos)
 
 // --- Wiring ------------------------------------------------------------------------------------
 
-// A picture button of the store: `relache` when up, `enfonce` while the button is held.
-void Form2::bouton(const char *nom, const char *image, int relache, int enfonce)
+// A picture button: its picture when up, the pressed one while the button is held.
+void Form2::bouton(const char *nom, const char *image)
 {
     auto *b = ctl<Forms::PictureBox>(nom);
-    const QString img = QString::fromLatin1(image);
-    b->setPicture(Forms::Pays().picture(img, relache));
-    connect(b, &Forms::PictureBox::mousePressed, this,
-            [b, img, enfonce](Qt::MouseButton) { b->setPicture(Forms::Pays().picture(img, enfonce)); });
-    connect(b, &Forms::PictureBox::mouseReleased, this,
-            [b, img, relache](Qt::MouseButton) { b->setPicture(Forms::Pays().picture(img, relache)); });
+    const QPixmap relache = Forms::Icons().icon(QString::fromLatin1(image));
+    const QPixmap enfonce = Forms::Icons().icon(QString::fromLatin1(image) + QStringLiteral("_appuye"));
+    b->setPicture(relache);
+    connect(b, &Forms::PictureBox::mousePressed, this, [b, enfonce](Qt::MouseButton) { b->setPicture(enfonce); });
+    connect(b, &Forms::PictureBox::mouseReleased, this, [b, relache](Qt::MouseButton) { b->setPicture(relache); });
 }
 
 void Form2::brancheEvenements()
 {
-    bouton("Image17", "Image1", 0, 1);
-    bouton("Image18", "Image15", 0, 1);
-    bouton("Image19", "Image17", 0, 1);
-    bouton("Image20", "Image16", 0, 1);
+    // The window's own pictures: the store's navigation pictures point other ways.
+    bouton("Image17", "nav_precedent");
+    bouton("Image18", "nav_suivant");
+    bouton("Image19", "nav_premier");
+    bouton("Image20", "nav_dernier");
     onClick("Image17", [this](int) { Image17_Click(); });
     onClick("Image18", [this](int) { Image18_Click(); });
     onClick("Image19", [this](int) { Image19_Click(); });
