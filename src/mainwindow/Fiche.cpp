@@ -38,13 +38,14 @@ QString nomAffiche(Forms::Form &fenetre, const QString &nom)
     return ImageExiste(fenetre, nom) ? nom : ImageManquante;
 }
 
+// Automatic sizing of a word-wrapped label: its width stays and its height fits the text.
 void autoTaille(QLabel &l, bool oui)
 {
     l.setProperty("cvAutoSize", oui);
-    if (oui) {
-        l.setWordWrap(true);
+    if (oui && l.wordWrap())
+        l.resize(l.width(), std::max(l.heightForWidth(l.width()), 1));
+    else if (oui)
         l.adjustSize();
-    }
 }
 
 } // namespace

@@ -272,6 +272,32 @@ private Q_SLOTS:
         QVERIFY(visible("PopCorn"));
     }
 
+    // The actors take the summary's width and grow down to the music heading, never
+    // shrinking; with extra spacing their height follows their text, their width kept.
+    void actorsLine_data()
+    {
+        QTest::addColumn<int>("interligne");
+        QTest::newRow("no extra spacing") << 0;
+        QTest::newRow("extra spacing") << 100;
+    }
+
+    void actorsLine()
+    {
+        QFETCH(int, interligne);
+        PoliceInterligne = interligne;
+        base([](cvtest::BaseBuilder &b) { b.film(QStringLiteral("F"), {{"avec", "Jean Gabin, Michèle Morgan"}}); });
+        QWidget *acteurs = fenetre().control("linter");
+        Forms::setHeight(acteurs, 300);
+        affiche(QStringLiteral("F"));
+        PoliceInterligne = 0;
+        QCOMPARE(Forms::width(acteurs), Forms::width(fenetre().control("lresume")));
+        if (interligne == 0)
+            QVERIFY(Forms::top(acteurs) + Forms::height(acteurs) >= Forms::top(fenetre().control("Label5")));
+        else
+            QVERIFY(Forms::height(acteurs) < 1000);
+        QCOMPARE(etiquette("linter").text(), QStringLiteral("Jean Gabin, Michèle Morgan"));
+    }
+
     void recordFromTreeNode()
     {
         base([](cvtest::BaseBuilder &b) { b.film(QStringLiteral("VISITEURS (LES)")); });
