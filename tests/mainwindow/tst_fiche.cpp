@@ -200,8 +200,11 @@ private Q_SLOTS:
         QTest::addColumn<cvtest::Champs>("champs");
         QTest::addColumn<Attendus>("attendus");
         const QString nulle = QStringLiteral("NULLE PART");
+        const cv::Value n = cv::Value::null();
         QTest::newRow("Null columns everywhere")
-            << nulle << cvtest::Champs{}
+            << nulle
+            << cvtest::Champs{{"k7", n}, {"cdv", n}, {"dvd", n}, {"dvdhd", n}, {"dvdbr", n}, {"divx", n}, {"pret", n},
+                              {"coulnb", n}}
             << Attendus{{"ltitre", "NULLE PART"}, {"ltitre_vo", ""}, {"lannee", ""}, {"lgenre", ""},
                         {"lblGenre", "Genre"}, {"lduree", ""}, {"bulle:lduree", ""}, {"linter", ""},
                         {"lresume", ""}, {"lcompo", ""}, {"lroman", ""}, {"Ldivers", ""}, {"lpays(0)", ""},
