@@ -58,6 +58,8 @@ public:
     static void CompteCollection();
     // The status bar: selection name, progress bar, counts and share.
     void AfficheEtat();
+    // The counters in the side bar `BarCtl1`, shown on screens wider than 1024 pixels.
+    void AfficheCompteurs();
 
     // The record -------------------------------------------------------------------------------
     void AfficheFiche();

@@ -7,6 +7,7 @@
 #include "Ctl.h"
 #include "Form2Etat.h"
 #include "Forms.h"
+#include "RegistreVideotheque.h"
 #include "RecordsetModel.h"
 #include "Selection.h"
 #include "Series.h"
@@ -108,7 +109,38 @@ void Form2::chargeBaseUneFois()
     }
 
     AfficheEtat();
+    AfficheCompteurs();
     MajListeFilms = false;
+}
+
+// The counters beside the record on screens wider than 1024 pixels.
+void Form2::AfficheCompteurs()
+{
+    QWidget *barre = control("BarCtl1");
+    const bool place = width() > 1024 && RegistreVideotheque::PolicesNormales();
+    Forms::setVisible(barre, place);
+    if (!place)
+        return;
+    const QWidget *bande = control("ABar1");
+    Forms::setLeft(barre, Forms::left(bande) + Forms::width(bande));
+    Forms::setTop(barre, Forms::top(bande));
+    Forms::setHeight(barre, Forms::height(bande));
+    if (!hasControl("lblCompteurs")) {
+        addControl({Forms::Kind::Label, "lblCompteurs", -1, 150, 150, Forms::width(barre) - 300, 6000, nullptr,
+                    {"Arial", 9, true},
+                    {.fore = qRgb(236, 233, 226), .container = "BarCtl1", .style = Forms::Style::Transparent}});
+    }
+    const std::pair<const char *, long> lignes[] = {
+        {"Films", NbFilms},           {"Films vus", NbFilmsVus},       {"DVD", NbDVD},
+        {"Blu-Ray", NbBluRay},        {"DVD HD", NbDVDHD},             {"Cassettes VHS", NbK7},
+        {"CD Vidéo", NbCDV},          {"Fichiers vidéo", NbDivX},      {"Bandes-annonces", NbFilmsBA},
+        {"Musiques", NbFilmsMusique}, {"Prêts en cours", NbPretsEnCours}, {"Emprunteurs", NbEmprunteurs}};
+    QString texte;
+    for (const auto &[libelle, nombre] : lignes)
+        texte += QString::fromUtf8(libelle) + QStringLiteral(" : ") + QString::number(nombre) + QStringLiteral("\n\n");
+    QWidget *etiquette = control("lblCompteurs");
+    Forms::setWidth(etiquette, Forms::width(barre) - 300);
+    Forms::setText(etiquette, texte.trimmed());
 }
 
 void Form2::DBOpenfilms()

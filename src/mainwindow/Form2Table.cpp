@@ -21,7 +21,7 @@ const ControlSpec Lignes[] = {
     {Kind::Image, "Image28", 1, 0, 0, 240, 240, nullptr, {}, {.visible = false}},
     {Kind::Image, "Image28", 2, 0, 0, 240, 240, nullptr, {}, {.visible = false}},
     {Kind::GradientBar, "ABar1", -1, 0, 450, 420, 7485, nullptr, {"Arial", 12, true}, {}},
-    {Kind::PictureBox, "BarCtl1", -1, 420, 465, 2985, 7470, nullptr, {}, {.visible = false}},
+    {Kind::PictureBox, "BarCtl1", -1, 420, 465, 2985, 7470, nullptr, {}, {.visible = false, .back = qRgb(40, 46, 62)}},
     {Kind::Label, "Shape1", -1, 1245, 660, 3135, 4335, nullptr, {}, {.visible = false, .back = qRgb(128, 128, 128)}},
     {Kind::Label, "Shape2", -1, 660, 5160, 1800, 1350, nullptr, {}, {.visible = false, .back = qRgb(128, 128, 128)}},
     {Kind::Label, "Shape3", -1, 2610, 5160, 1800, 1350, nullptr, {}, {.visible = false, .back = qRgb(128, 128, 128)}},

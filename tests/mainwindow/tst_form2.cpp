@@ -12,6 +12,8 @@
 #include "Reglages.h"
 #include "TestMain.h"
 #include "AffichageFiche.h"
+#include "Fenetres.h"
+#include "Pictures.h"
 #include "Ctl.h"
 #include "RegistreVideotheque.h"
 #include "Telechargement.h"
@@ -59,6 +61,11 @@ private Q_SLOTS:
     void disposition_data();
     void disposition();
     void changementPoliceNeGrossitPas();
+    void panneauListe();
+    void apercuSupports();
+    void apercuAffiche_data();
+    void apercuAffiche();
+    void retourAuMenu();
 
 private:
     void base(const std::function<void(cvtest::BaseBuilder &)> &remplit);
@@ -68,6 +75,7 @@ private:
 
 void TestForm2::init()
 {
+    RegistreVideotheque::OuvreCles();
     FermeBase();
     RepData = cvtest::DossierDonnees();
     RepImages = cvtest::DossierDonnees(QStringLiteral("Images"));
@@ -519,6 +527,97 @@ void TestForm2::changementPoliceNeGrossitPas()
     QCOMPARE(f.control("lpays", 0)->size(), pays);
     QCOMPARE(f.control("ltitre")->font().pixelSize(), titre);
     QCOMPARE(f.control("lresume")->font().family(), Forms::substituteFace(QStringLiteral("Verdana")));
+}
+
+// The list button opens the list on the current film; Enter opens the highlighted one.
+void TestForm2::panneauListe()
+{
+    troisFilms();
+    TitreEnCours = QStringLiteral("BRAZIL");
+    auto f = fenetre();
+    f->show();
+    f->ButtonEx1_Click(0);
+    QVERIFY(!f->ToucheEspaceVu);
+    QVERIFY(f->PanneauListeActif);
+    QCOMPARE(texte(*f, "SSPanel4"), QStringLiteral("Liste des 3 films"));
+    QListView *liste = f->listeFilms();
+    QCOMPARE(liste->currentIndex().row(), 1);
+    QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("BRAZIL"));
+
+    liste->setCurrentIndex(f->modeleFilms()->index(2, 0));
+    QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("CASABLANCA"));
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL")); // the preview changes no current film
+    QTest::keyClick(liste, Qt::Key_Return);
+    QCOMPARE(TitreEnCours, QStringLiteral("CASABLANCA"));
+    QVERIFY(f->ToucheEspaceVu);
+    QVERIFY(!Forms::isVisible(f->control("SSPanel4")));
+}
+
+// Supports fill the slots in field order, empty slots stay empty.
+void TestForm2::apercuSupports()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"k7", "2"}, {"dvd", "1"}, {"divx", "1"}, {"pays3", "USA"}})
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("2"), 7)
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 12, {{"face", "0"}})
+            .divx(QStringLiteral("ALIEN"), {{"hd", "0"}, {"en4K", "0"}});
+    });
+    auto f = fenetre();
+    f->show();
+    f->ButtonEx1_Click(0);
+    auto slot = [&](int i) { return f->ctl<Forms::PictureBox>("Image16", i); };
+    QCOMPARE(slot(0)->picture().toImage(), Forms::Icons().icon(QStringLiteral("k7_vo")).toImage());
+    QVERIFY(slot(0)->toolTip().contains(QLatin1String("7")));
+    QVERIFY(!slot(1)->picture().isNull());
+    QVERIFY(!slot(2)->picture().isNull());
+    for (int i = 3; i < 6; ++i)
+        QVERIFY(slot(i)->picture().isNull());
+    // The only country, in the third column, takes the first flag slot.
+    QVERIFY(!f->ctl<Forms::PictureBox>("Image11", 0)->picture().isNull());
+    QVERIFY(f->ctl<Forms::PictureBox>("Image11", 1)->picture().isNull());
+}
+
+void TestForm2::apercuAffiche_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("boite");
+    QTest::newRow("twice as high as wide") << QSize(100, 200) << QSize(712, 1425);
+    QTest::newRow("square") << QSize(150, 150) << QSize(1005, 1005);
+    QTest::newRow("twice as wide as high") << QSize(200, 100) << QSize(1005, 502);
+    QTest::newRow("huge") << QSize(4000, 6000) << QSize(950, 1425);
+}
+
+// The poster fits the preview's box of 1005 x 1425 twips with its proportions.
+void TestForm2::apercuAffiche()
+{
+    QFETCH(QSize, image);
+    QFETCH(QSize, boite);
+    QImage img(image, QImage::Format_RGB32);
+    img.fill(Qt::darkBlue);
+    QVERIFY(img.save(RepImages + QStringLiteral("ALIEN.png")));
+    base([](cvtest::BaseBuilder &b) { b.film(QStringLiteral("ALIEN"), {{"affiche", "alien.PNG"}}); });
+    auto f = fenetre();
+    f->show();
+    f->ButtonEx1_Click(0);
+    QWidget *affiche = f->control("Image8");
+    QVERIFY2(std::abs(Forms::width(affiche) - boite.width()) <= Forms::TwipsPerPixel, qPrintable(QString::number(Forms::width(affiche))));
+    QVERIFY2(std::abs(Forms::height(affiche) - boite.height()) <= Forms::TwipsPerPixel, qPrintable(QString::number(Forms::height(affiche))));
+}
+
+// "Menu" hides the window, which stays loaded, with the post-it's state in the settings.
+void TestForm2::retourAuMenu()
+{
+    troisFilms();
+    auto f = fenetre();
+    f->show();
+    FlechesHistoriqueActives = true;
+    Forms::setText(f->control("TextPostit"), QStringLiteral("Rendre BRAZIL"));
+    f->ButtonEx1_Click(1);
+    QVERIFY(!f->isVisible());
+    QVERIFY(f->isLoaded());
+    QVERIFY(!FlechesHistoriqueActives);
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Postit Text")),
+             QStringLiteral("Rendre BRAZIL"));
 }
 
 CV_TEST_MAIN(TestForm2)
