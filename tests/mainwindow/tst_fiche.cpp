@@ -771,10 +771,20 @@ private Q_SLOTS:
         QWidget &pic1 = *fenetre().control("pic1");
         QWidget &pic2 = *fenetre().control("pic2");
         const QRect avant(Forms::left(&pic1), Forms::top(&pic1), Forms::width(&pic1), Forms::height(&pic1));
+        // The music window is open: its bar, under the enlarged picture, makes way for it.
+        LecteurMusiqueOuvert = true;
+        QWidget *barre = fenetre().control("BarMus");
+        Forms::setTop(barre, 3000);
+        Forms::setVisible(barre, true);
         Fiche::GrandeImage(fenetre(), pic1, *fenetre().control("Shape1"));
         QVERIFY(ImageAgrandie);
         QVERIFY(!visible("Shape1"));
+        QVERIFY(!visible("BarMus"));
         QVERIFY(Forms::width(&pic1) > avant.width());
+        // Enlarged at its natural size (3000 x 2000 pixels) fitted into the room left of the
+        // status bar and under the title, its proportions kept.
+        QVERIFY(Forms::height(&pic1) <= Forms::height(&fenetre()) - Forms::height(fenetre().control("BarreEtat")));
+        QVERIFY(std::abs(Forms::width(&pic1) * 2000 - Forms::height(&pic1) * 3000) < 3000 * 45);
         Fiche::GrandeImage(fenetre(), pic2, *fenetre().control("Shape2"));
         QVERIFY(ImageAgrandie);
         QCOMPARE(ControleAgrandi.data(), &pic1);
@@ -783,6 +793,8 @@ private Q_SLOTS:
         QVERIFY(!ImageAgrandie);
         QCOMPARE(QRect(Forms::left(&pic1), Forms::top(&pic1), Forms::width(&pic1), Forms::height(&pic1)), avant);
         QVERIFY(visible("Shape1"));
+        QVERIFY(visible("BarMus"));
+        LecteurMusiqueOuvert = false;
         QFile::remove(RepImages + QStringLiteral("g.png"));
     }
 
