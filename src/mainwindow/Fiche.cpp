@@ -8,8 +8,6 @@
 #include "Remplissage.h"
 #include "Reglages.h"
 
-#include <QFileInfo>
-
 namespace Fiche {
 
 using namespace detail;
@@ -25,11 +23,9 @@ void agranditJusqua(QWidget &l, int limite, int pas)
         Forms::setHeight(&l, Forms::height(&l) + (manque + pas - 1) / pas * pas);
 }
 
-void masqueSiVisible(Forms::Form &f, const char *nom)
-{
-    if (QWidget *w = f.control(nom); w && Forms::isVisible(w))
-        Forms::setVisible(w, false);
-}
+// The value labels of the record that a new film empties first.
+constexpr std::array<const char *, 9> Valeurs{"ltitre_vo", "lannee", "lgenre", "lduree", "linter",
+                                              "lresume",   "lcompo", "lroman", "Ldivers"};
 
 // The name of the picture shown for a stored name: itself when its file is in the images
 // folder, the placeholder otherwise.
@@ -96,8 +92,7 @@ void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
     masqueSiVisible(fenetre, "SSTV2");
     masqueSiVisible(fenetre, "SSPanelQS");
 
-    for (const char *nom : {"ltitre_vo", "lannee", "lgenre", "lduree", "linter", "lresume", "lcompo",
-                            "lroman", "Ldivers"})
+    for (const char *nom : Valeurs)
         Forms::setText(&etiquette(fenetre, nom), QString());
     for (int i = 0; i < 3; ++i)
         Forms::setText(&etiquette(fenetre, "lpays", i), QString());
@@ -131,7 +126,7 @@ void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
     autoTaille(resume, false);
 
     for (int i = 1; i <= 8; ++i)
-        ActeursFilm[size_t(i)] = texte(rs, QStringLiteral("acteur%1").arg(i).toLatin1().constData());
+        ActeursFilm[size_t(i)] = texte(rs, QStringLiteral("acteur%1").arg(i));
 
     if (const cv::Value avec = rs.value(QStringLiteral("avec")); !avec.isNull()) {
         Forms::setWidth(&acteurs, Forms::width(&resume));
@@ -180,8 +175,7 @@ void VideFiche(Forms::Form &fenetre)
 {
     masqueSiVisible(fenetre, "SSTV2");
     masqueSiVisible(fenetre, "SSPanelQS");
-    for (const char *nom : {"ltitre_vo", "lannee", "lgenre", "lduree", "linter", "lresume", "lcompo",
-                            "lroman", "Ldivers"})
+    for (const char *nom : Valeurs)
         Forms::setText(&etiquette(fenetre, nom), QString());
     for (int i = 0; i < 3; ++i) {
         Forms::setText(&etiquette(fenetre, "lpays", i), QString());

@@ -356,9 +356,8 @@ void GrandeImage(Forms::Form &fenetre, QWidget &image, QWidget &cadre)
 {
     using namespace Videotheque;
     Bruitage(2);
-    for (const char *panneau : {"SSTV2", "SSPanelQS"})
-        if (QWidget *w = fenetre.control(panneau); w && Forms::isVisible(w))
-            Forms::setVisible(w, false);
+    masqueSiVisible(fenetre, "SSTV2");
+    masqueSiVisible(fenetre, "SSPanelQS");
     Forms::Timer *minuterie = fenetre.timer("Timer1");
     QWidget *barreMusique = fenetre.control("BarMus");
 

@@ -42,9 +42,20 @@ inline Dao::Database &base()
 }
 
 // A text field of the current film, trimmed; Null reads as the empty text.
+inline QString texte(Dao::Recordset &rs, const QString &nom)
+{
+    return Basic::Trim(rs.value(nom).toString());
+}
 inline QString texte(Dao::Recordset &rs, const char *nom)
 {
-    return Basic::Trim(rs.value(QLatin1String(nom)).toString());
+    return texte(rs, QString::fromLatin1(nom));
+}
+
+// Hides a panel of the window that is showing; a window without it has nothing to hide.
+inline void masqueSiVisible(Forms::Form &f, const char *nom)
+{
+    if (QWidget *w = f.control(nom); w && Forms::isVisible(w))
+        Forms::setVisible(w, false);
 }
 
 // A flag or count held as text, read as a number as Val does ("", Null: 0).
