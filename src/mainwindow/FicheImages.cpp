@@ -194,7 +194,8 @@ Chargement place(Forms::Form &fenetre, size_t n, double largeur, double hauteur,
         FichiersImages[n] = ImageManquante;
         trouve = magasin.chemin(ImageManquante);
     }
-    chemin = RepImages + FichiersImages[n];
+    // The file as the folder spells it, for the messages and the repair.
+    chemin = trouve.isEmpty() ? RepImages + FichiersImages[n] : trouve;
     std::optional<MagasinImages::Image> lue;
     if (trouve.isEmpty())
         lue = MagasinImages::Image{imageDeRemplacement(), QSize(200, 280)};
