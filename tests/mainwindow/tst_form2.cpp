@@ -12,6 +12,7 @@
 #include "Reglages.h"
 #include "TestMain.h"
 #include "AffichageFiche.h"
+#include "Dialogues.h"
 #include "Fenetres.h"
 #include "Pictures.h"
 #include "Ctl.h"
@@ -66,6 +67,9 @@ private Q_SLOTS:
     void apercuAffiche_data();
     void apercuAffiche();
     void retourAuMenu();
+    void chargeBaseEndommagee_data();
+    void chargeBaseEndommagee();
+    void touchesDeLaFenetre();
 
 private:
     void base(const std::function<void(cvtest::BaseBuilder &)> &remplit);
@@ -618,6 +622,61 @@ void TestForm2::retourAuMenu()
     QVERIFY(!FlechesHistoriqueActives);
     QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Postit Text")),
              QStringLiteral("Rendre BRAZIL"));
+}
+
+void TestForm2::chargeBaseEndommagee_data()
+{
+    QTest::addColumn<bool>("recree");
+    QTest::newRow("user declines both repairs: the second failure reaches the caller") << false;
+    QTest::newRow("user recreates the base: the second load works") << true;
+}
+
+// A counting query that fails on a damaged base leads to the open-error question although the
+// database itself opened; the load then runs once more.
+void TestForm2::chargeBaseEndommagee()
+{
+    QFETCH(bool, recree);
+    troisFilms();
+    {
+        auto db = Dao::Database::open(RepData + FichierBase);
+        db->execute(QStringLiteral("DROP TABLE histopret"));
+    }
+    RepLib = Forms::libFolder() + QLatin1Char('/');
+    Form2 f;
+    Dialogues::Script script;
+    if (recree) {
+        script.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+        f.ChargeBaseComplete();
+        QVERIFY(BaseFilms);
+        QVERIFY(BaseFilms->hasTable(QStringLiteral("histopret")));
+    } else {
+        script.repond(Dialogues::vbNo).repond(Dialogues::vbNo);
+        QVERIFY_THROWS_EXCEPTION(cv::Error, f.ChargeBaseComplete());
+    }
+    QVERIFY(script.questions().first().texte.contains(QStringLiteral("Voulez-vous recréer cette base")));
+    QCOMPARE(script.reponsesRestantes(), 0);
+}
+
+// Left and Right released on the window step through the list; Space switches the seen mark
+// only while the list panel is closed.
+void TestForm2::touchesDeLaFenetre()
+{
+    troisFilms();
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    f->show();
+    f->Activate();
+    QTest::keyRelease(f.get(), Qt::Key_Right);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QTest::keyRelease(f.get(), Qt::Key_Left);
+    QTest::keyRelease(f.get(), Qt::Key_Left);
+    QCOMPARE(TitreEnCours, QStringLiteral("CASABLANCA"));
+
+    auto vu = [] { return RsFilms->value(QStringLiteral("vu")).toString(); };
+    const QString avant = vu();
+    f->ButtonEx1_Click(0);
+    QTest::keyRelease(f.get(), Qt::Key_Space);
+    QCOMPARE(vu(), avant);
 }
 
 CV_TEST_MAIN(TestForm2)
