@@ -10,6 +10,7 @@
 #include "FrmPays.h"
 #include "Pictures.h"
 #include "Reglages.h"
+#include "RegistreVideotheque.h"
 #include "Videotheque.h"
 #include "Widgets.h"
 
@@ -722,6 +723,46 @@ private Q_SLOTS:
         QCOMPARE(Forms::top(photo1), Forms::top(pic1) + Forms::height(pic1) + 150);
         QCOMPARE(Forms::top(photo2), Forms::top(photo1) + Forms::height(photo1) + 150);
         QVERIFY(Forms::top(photo2) + Forms::height(photo2) <= Forms::top(fenetre().control("Image15")) - 200 + 15);
+    }
+
+    // The poster's box by screen class: a tall poster reaches the largest height, a wide one
+    // the largest width.
+    void posterBox_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("hauteur");
+        QTest::addColumn<int>("largeur");
+        QTest::newRow("1024-pixel screen") << 1024 << 8000 << 3700;
+        QTest::newRow("1280-pixel screen") << 1280 << 11000 << 3700;
+        QTest::newRow("1600-pixel screen") << 1600 << 11000 << 4700;
+    }
+
+    void posterBox()
+    {
+        QFETCH(int, pixels);
+        QFETCH(int, hauteur);
+        QFETCH(int, largeur);
+        if (!RegistreVideotheque::PolicesNormales() && pixels > 1024)
+            QSKIP("the screen does not run at 96 dots per inch");
+        ecritImage(RepImages + QStringLiteral("haute.png"), QSize(200, 1000));
+        ecritImage(RepImages + QStringLiteral("large.png"), QSize(1000, 200));
+        base([](cvtest::BaseBuilder &b) {
+            b.film(QStringLiteral("HAUTE"), {{"affiche", "haute.png"}});
+            b.film(QStringLiteral("LARGE"), {{"affiche", "large.png"}});
+        });
+        fenetre().setClientSize(pixels * 15, 1024 * 15);
+        QWidget *pic1 = fenetre().control("pic1");
+        affiche(QStringLiteral("HAUTE"));
+        QVERIFY2(std::abs(Forms::height(pic1) - hauteur) < 15, qPrintable(QString::number(Forms::height(pic1))));
+        affiche(QStringLiteral("LARGE"));
+        QVERIFY2(std::abs(Forms::width(pic1) - largeur) < 15, qPrintable(QString::number(Forms::width(pic1))));
+        // Centred between the picture column's left edge and the captions.
+        QWidget *barre = fenetre().control("ABar1");
+        int gauche = Forms::left(barre) + Forms::width(barre);
+        if (pixels > 1024)
+            gauche += Forms::width(fenetre().control("BarCtl1"));
+        const int droite = Forms::left(fenetre().control("Label7"));
+        QVERIFY(std::abs((Forms::left(pic1) - gauche) - (droite - Forms::left(pic1) - Forms::width(pic1))) < 30);
     }
 
     // An unreadable picture: the user is asked to repair it; answering No changes no file.
