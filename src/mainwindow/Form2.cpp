@@ -2,6 +2,7 @@
 
 #include "Bruitage.h"
 #include "Fenetres.h"
+#include "Form2Disposition.h"
 #include "Form2Etat.h"
 #include "Form2Icones.h"
 #include "Form2Table.h"
@@ -107,10 +108,14 @@ void Form2::Form_Load()
 {
     AfficheTelechargee = false;
 
-    if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen())
+    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (ecran)
         setGeometry(ecran->geometry());
     setCaption(Legende());
     NewFen::HabilleFenetre(this, false, false, false, false, false);
+    // The frame puts back the place the window last had; this one always fills the screen.
+    if (ecran)
+        setGeometry(ecran->geometry());
 
     QWidget *titre = control("imgTitleMain");
     QWidget *barre = control("BarreEtat");
@@ -250,7 +255,8 @@ void Form2::Form_Activate()
     for (const char *panneau : {"SSWeb", "SSChangeBase", "SSSave", "SSRegen"})
         Forms::setVisible(control(panneau), false);
     etape([&] {
-        if (control("lresume")->font().family() != Forms::substituteFace(PoliceNom))
+        const QString police = Form2Disposition::Classe(width(), RegistreVideotheque::PolicesNormales(), 0).police;
+        if (control("lresume")->font().family() != Forms::substituteFace(police))
             CentreInfosChangePolice();
     });
     Forms::setEnabled(control("ButtonEx1", 0), true);
@@ -259,6 +265,18 @@ void Form2::Form_Activate()
         if (Forms::Timer *t = timer("TimerNotif"))
             t->setEnabled(true);
     }
+}
+
+bool Form2::event(QEvent *e)
+{
+    // Another window active: the status-bar buttons wait for the next activation.
+    if (e->type() == QEvent::WindowDeactivate && isLoaded()) {
+        Forms::setEnabled(control("ButtonEx1", 0), false);
+        Forms::setEnabled(control("ButtonEx1", 1), false);
+        if (Forms::Timer *t = timer("Timer3"))
+            t->setEnabled(false);
+    }
+    return Form::event(e);
 }
 
 void Form2::Form_QueryUnload(bool &cancel, Forms::UnloadMode)

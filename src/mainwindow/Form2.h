@@ -116,6 +116,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     void brancheEvenements();

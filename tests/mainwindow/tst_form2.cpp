@@ -70,6 +70,8 @@ private Q_SLOTS:
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
+    void lectureHistorique();
+    void ouvreurEnregistre();
 
 private:
     void base(const std::function<void(cvtest::BaseBuilder &)> &remplit);
@@ -677,6 +679,38 @@ void TestForm2::touchesDeLaFenetre()
     f->ButtonEx1_Click(0);
     QTest::keyRelease(f.get(), Qt::Key_Space);
     QCOMPARE(vu(), avant);
+}
+
+// The window's creation reads rows 1 to 10 of the history file; a blank line leaves its row.
+void TestForm2::lectureHistorique()
+{
+    QFile fichier(RepData + QStringLiteral("BDD_Test.hst"));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write("ALIEN\r\n\r\nCASABLANCA\r\n");
+    fichier.close();
+    Historique[2][HistoriqueTitre] = QStringLiteral("GARDE");
+    Historique[4][HistoriqueTitre] = QStringLiteral("GARDE AUSSI");
+    Form2 f;
+    QCOMPARE(Historique[1][HistoriqueTitre], QStringLiteral("ALIEN"));
+    QCOMPARE(Historique[2][HistoriqueTitre], QStringLiteral("GARDE"));
+    QCOMPARE(Historique[3][HistoriqueTitre], QStringLiteral("CASABLANCA"));
+    QCOMPARE(Historique[4][HistoriqueTitre], QStringLiteral("GARDE AUSSI"));
+
+    // No file yet: one is made, holding a single blank line.
+    QVERIFY(QFile::remove(fichier.fileName()));
+    Form2 autre;
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QCOMPARE(fichier.readAll().trimmed(), QByteArray());
+    QCOMPARE(fichier.size() > 0, true);
+}
+
+// The start menu's main-window command finds the window's opener.
+void TestForm2::ouvreurEnregistre()
+{
+    RetireFenetre(QStringLiteral("Form2"));
+    Form2::Enregistre();
+    QVERIFY(FenetreDisponible(QStringLiteral("form2")));
+    RetireFenetre(QStringLiteral("Form2"));
 }
 
 CV_TEST_MAIN(TestForm2)
