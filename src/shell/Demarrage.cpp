@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 
 #include <memory>
 
@@ -63,7 +62,7 @@ protected:
     }
     void Form_Unload(bool &) override
     {
-        QTimer::singleShot(0, qApp, [] { FinProgramme(-1); });
+        FinProgramme(-1);
         deleteLater();
     }
 };

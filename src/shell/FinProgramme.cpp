@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace Videotheque {
@@ -80,8 +81,12 @@ void FinProgramme(short mode)
     PlaceBarreTaches(-1);
     if (mode == 0)
         return;
-    FermeFenetres();
-    QCoreApplication::exit(0);
+    // Once the caller has returned: the window whose command ends the program is still running
+    // its handler, and must not be unloaded under it.
+    QTimer::singleShot(0, qApp, [] {
+        FermeFenetres();
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace Videotheque

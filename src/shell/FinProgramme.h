@@ -6,8 +6,8 @@
 // temporary files of the web look-ups removed, a regeneration asked for when the base grew.
 namespace Videotheque {
 
-// Mode 0 saves and tidies, then returns; any other value also closes every window and ends
-// the event loop.
+// Mode 0 saves and tidies, then returns; any other value also unloads every window and ends
+// the event loop as soon as the caller has returned to it.
 void FinProgramme(short mode);
 
 // The temporary items of the web look-ups, in the program's temporary folder.
