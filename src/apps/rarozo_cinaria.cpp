@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
@@ -9,6 +10,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rarozo Cinaria"));
     QApplication::setOrganizationName(QStringLiteral("Ovrin"));
+
+    // The unattended jobs are not there yet: end at once without a marker, so the main
+    // program's wait ends and it says the job was not done.
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        QTextStream(stderr) << "Rarozo Cinaria : la commande " << args.at(1)
+                            << " n'est pas encore disponible.\n";
+        return 1;
+    }
+
     QLabel window(QStringLiteral("Rarozo Cinaria"));
     window.setAlignment(Qt::AlignCenter);
     window.setWindowTitle(QStringLiteral("Rarozo Cinaria"));
