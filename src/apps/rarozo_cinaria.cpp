@@ -6,19 +6,18 @@
 
 int main(int argc, char *argv[])
 {
+    // The unattended jobs are not there yet: end at once, before any window, without a
+    // marker, so the main program's wait ends and it says the job was not done.
+    if (argc > 1) {
+        QTextStream(stderr) << "Rarozo Cinaria : la commande " << QString::fromLocal8Bit(argv[1])
+                            << " n'est pas encore disponible.\n";
+        return 1;
+    }
+
     Forms::preparePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rarozo Cinaria"));
     QApplication::setOrganizationName(QStringLiteral("Ovrin"));
-
-    // The unattended jobs are not there yet: end at once without a marker, so the main
-    // program's wait ends and it says the job was not done.
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1) {
-        QTextStream(stderr) << "Rarozo Cinaria : la commande " << args.at(1)
-                            << " n'est pas encore disponible.\n";
-        return 1;
-    }
 
     QLabel window(QStringLiteral("Rarozo Cinaria"));
     window.setAlignment(Qt::AlignCenter);
