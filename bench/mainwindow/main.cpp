@@ -251,6 +251,30 @@ int main(int argc, char **argv)
                                / pas;
     rapport("next film with its record", suivant, suivantBrut);
 
+    // A film far from the current one (history arrows, quick search): the list's row is found
+    // again for it.
+    std::mt19937 hasard(11);
+    std::vector<QString> loin;
+    for (int i = 0; i < 20; ++i)
+        loin.push_back(titre(int(hasard() % unsigned(films))));
+    const double saut = meilleurDe(3, [&] {
+                            for (const QString &t : loin) {
+                                RsFilms->seek(QStringLiteral("="), {t});
+                                fenetre->AfficheFiche();
+                            }
+                        })
+                        / double(loin.size());
+    Dao::detail::Stmt cherche(brut, QStringLiteral("SELECT * FROM movie WHERE titre = ?"));
+    const double sautBrut = meilleurDe(3, [&] {
+                                for (const QString &t : loin) {
+                                    cherche.reset();
+                                    cherche.bind(1, t);
+                                    cherche.step();
+                                }
+                            })
+                            / double(loin.size());
+    rapport("a film far away with its record", saut, sautBrut);
+
     // The list scrolled a page at a time: rows are read as they come into view.
     fenetre->show();
     fenetre->ButtonEx1_Click(0);
@@ -267,7 +291,8 @@ int main(int argc, char **argv)
     const int lues = fenetre->modeleFilms()->rowCount();
     std::printf("%-36s %9.2f ms per page; %d of %d rows read\n", "film list scrolled to its end x40", parPage, lues,
                 films);
-    std::printf("budgets: opening %.0f ms (< 1000), next film %.2f ms (< 30)\n", ouverture, suivant);
+    std::printf("budgets: opening %.0f ms (< 1000), next film %.2f ms (< 30), far film %.2f ms\n", ouverture, suivant,
+                saut);
     fenetre.reset();
     FermeBase();
     sqlite3_close(brut);

@@ -122,6 +122,7 @@ private:
     void brancheEvenements();
     void lieSelection(Dao::Recordset *rs);
     void synchroniseListe();
+    bool surFilmCourant(const QString &titre);
     void pasListe(int sens);
     void chargeBaseUneFois();
     void litHistorique();

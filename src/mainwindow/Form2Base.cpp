@@ -270,13 +270,30 @@ Forms::RecordsetModel *Form2::modeleFilms() const
     return m_modele;
 }
 
+// In the list of all films, ordered by title, a film's row is the number of titles before it:
+// the base counts them on its index, where a search by title would read the list again.
+bool Form2::surFilmCourant(const QString &titre)
+{
+    if (ModeSelection != SelectionTous || !BaseFilms)
+        return false;
+    try {
+        auto avant = BaseFilms->openRecordset(QStringLiteral("select Count(*) AS cpt from movie where titre < ?"),
+                                              Dao::RecordsetType::Snapshot, {titre});
+        RsSelection->setAbsolutePosition(long(avant->value(QStringLiteral("cpt")).toLongLong()));
+    } catch (const cv::Error &) {
+        return false;
+    }
+    return RsSelection->hasCurrent()
+           && RsSelection->value(QStringLiteral("titre")).toString().compare(titre, Qt::CaseInsensitive) == 0;
+}
+
 void Form2::SelectionneFilmListe(const QString &titre)
 {
     if (!RsSelection || titre.isEmpty())
         return;
     const bool dejaLa = RsSelection->hasCurrent()
                         && RsSelection->value(QStringLiteral("titre")).toString().compare(titre, Qt::CaseInsensitive) == 0;
-    if (!dejaLa) {
+    if (!dejaLa && !surFilmCourant(titre)) {
         RsSelection->findFirst(QStringLiteral("titre = ?"), {titre});
         if (RsSelection->noMatch())
             return;
