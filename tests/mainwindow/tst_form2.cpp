@@ -71,6 +71,7 @@ private Q_SLOTS:
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
     void lectureHistorique();
+    void ligneDuFilmDansLaListe();
     void ouvreurEnregistre();
 
 private:
@@ -702,6 +703,30 @@ void TestForm2::lectureHistorique()
     QVERIFY(fichier.open(QIODevice::ReadOnly));
     QCOMPARE(fichier.readAll().trimmed(), QByteArray());
     QCOMPARE(fichier.size() > 0, true);
+}
+
+// Showing any film puts the film list's row on it, accents and letter case sorted as the list
+// sorts them.
+void TestForm2::ligneDuFilmDansLaListe()
+{
+    const QStringList titres = {QStringLiteral("abc"), QStringLiteral("ÉTÉ MEURTRIER (L')"), QStringLiteral("ETOILE"),
+                                QStringLiteral("Zoo"), QStringLiteral("éCOLE"), QStringLiteral("ÇA")};
+    base([&](cvtest::BaseBuilder &b) {
+        for (const QString &t : titres)
+            b.film(t);
+    });
+    auto f = fenetre();
+    for (const QString &t : titres) {
+        RsFilms->seek(QStringLiteral("="), {t});
+        QVERIFY(!RsFilms->noMatch());
+        f->AfficheFiche();
+        QCOMPARE(RsSelection->value(QStringLiteral("titre")).toString(), t);
+    }
+    // The next film is the one on the list's next row.
+    const long ligne = RsSelection->absolutePosition();
+    f->Image18_Click();
+    QCOMPARE(RsSelection->absolutePosition(), (ligne + 1) % titres.size());
+    QCOMPARE(TitreEnCours, RsSelection->value(QStringLiteral("titre")).toString());
 }
 
 // The start menu's main-window command finds the window's opener.
