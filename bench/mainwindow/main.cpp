@@ -57,6 +57,10 @@ void genere(const QString &chemin, int films)
     Schema::Cree(*db);
     std::mt19937 rnd(42);
     db->beginTrans();
+    const char *const libelles[] = {"France", "Etats-Unis", "Italie", "Japon", "Royaume-Uni", "Allemagne"};
+    for (int i = 0; i < 6; ++i)
+        db->execute(QStringLiteral("INSERT INTO pays (lib_, abv_) VALUES (?, ?)"),
+                    {QString::fromUtf8(libelles[i]), QString::fromLatin1(Pays[i])});
     for (int n = 0; n < films; ++n) {
         const QString t = titre(n);
         const bool dvd = rnd() % 3 != 0, br = rnd() % 4 == 0, divx = rnd() % 5 == 0, k7 = rnd() % 6 == 0;
