@@ -27,18 +27,19 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListView>
-#include <QPointer>
 #include <QScreen>
 #include <QTextEdit>
+
+#include <memory>
 
 using namespace Videotheque;
 
 namespace {
 
-// The window of this run. It outlives every modal show and is deleted with the application.
-QPointer<Form2> &fenetre()
+// The window of this run, released when the application ends (while Qt still runs).
+std::unique_ptr<Form2> &fenetre()
 {
-    static QPointer<Form2> f;
+    static std::unique_ptr<Form2> f;
     return f;
 }
 
@@ -67,16 +68,15 @@ Form2::~Form2()
 
 Form2 *Form2::Instance()
 {
-    return fenetre();
+    return fenetre().get();
 }
 
 void Form2::Enregistre()
 {
     EnregistreFenetre(QStringLiteral("Form2"), [] {
         if (!fenetre()) {
-            fenetre() = new Form2;
-            // Not in any parent's tree: the application's end deletes it.
-            QObject::connect(qApp, &QCoreApplication::aboutToQuit, fenetre(), &QObject::deleteLater);
+            fenetre() = std::make_unique<Form2>();
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { fenetre().reset(); });
         }
         fenetre()->showModal();
     });
