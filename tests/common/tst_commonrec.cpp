@@ -850,10 +850,10 @@ private Q_SLOTS:
             QCOMPARE(!static_cast<Forms::PictureBox *>(drapeau[i])->picture().isNull(), drapeaux[i]);
         }
         QCOMPARE(Forms::text(fiche.control("labv", 0)), pays.toString());
-        // A code without an icon of its own shows the unknown-country flag; USA has its own.
+        // Each flag is the icon named by its code (the unknown-country one when it has none).
         if (drapeaux[0])
             QCOMPARE(static_cast<Forms::PictureBox *>(drapeau[0])->picture().toImage(),
-                     Forms::Icons().icon(QStringLiteral("INC")).toImage());
+                     Forms::Icons().icon(pays.toString()).toImage());
         if (drapeaux[1])
             QCOMPARE(static_cast<Forms::PictureBox *>(drapeau[1])->picture().toImage(), usa.toImage());
 
