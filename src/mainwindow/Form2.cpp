@@ -246,7 +246,8 @@ void Form2::Form_Activate()
     Forms::setVisible(control("BarreEtat"), true);
     Editions::Sablier(Editions::SablierInactif);
     etape([&] {
-        if (AstucesAuDemarrage && AstucesEnAttente) {
+        // The tip is a courtesy: without its window there is nothing to announce.
+        if (AstucesAuDemarrage && AstucesEnAttente && FenetreDisponible(QStringLiteral("frmTip"))) {
             OuvreFenetre(QStringLiteral("frmTip"), QStringLiteral("L'astuce du jour"));
             AstucesEnAttente = false;
         }
