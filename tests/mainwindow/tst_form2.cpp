@@ -62,6 +62,9 @@ private Q_SLOTS:
     void disposition_data();
     void disposition();
     void changementPoliceNeGrossitPas();
+    void interligne_data();
+    void interligne();
+    void zoneTitreApresPolice();
     void panneauListe();
     void apercuSupports();
     void apercuAffiche_data();
@@ -537,6 +540,52 @@ void TestForm2::changementPoliceNeGrossitPas()
 }
 
 // The list button opens the list on the current film; Enter opens the highlighted one.
+void TestForm2::interligne_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<int>("poids");
+    QTest::newRow("actors") << "linter" << 1;
+    QTest::newRow("music") << "Label5" << 2;
+    QTest::newRow("novel") << "lroman" << 3;
+    QTest::newRow("miscellaneous") << "Ldivers" << 4;
+    QTest::newRow("icon caption") << "VideoLabel" << 4;
+    QTest::newRow("summary") << "lresume" << 5;
+}
+
+// The record's extra spacing moves each row by its weight.
+void TestForm2::interligne()
+{
+    QFETCH(QString, ligne);
+    QFETCH(int, poids);
+    if (!RegistreVideotheque::PolicesNormales())
+        QSKIP("the test display does not run at 96 dpi");
+    auto haut = [&](int espacement) {
+        PoliceInterligne = espacement;
+        Form2 f;
+        f.resize(1024, 768);
+        f.CentreObj();
+        f.CentreInfos();
+        return Forms::top(f.control(ligne));
+    };
+    const int sans = haut(0);
+    QCOMPARE(haut(60) - sans, 60 * poids);
+}
+
+// After a change of font the title zone starts 150 twips right of the poster shown, without
+// the side bar's shift of the first layout.
+void TestForm2::zoneTitreApresPolice()
+{
+    Form2 f;
+    f.resize(1280, 1024);
+    f.CentreObj();
+    f.CentreInfos();
+    QWidget *affiche = f.control("Pic1");
+    Forms::setLeft(affiche, 2040);
+    f.CentreInfosChangePolice();
+    QVERIFY(std::abs(GaucheInfos - (2040 + Forms::width(affiche) + 150)) <= Forms::TwipsPerPixel);
+    QCOMPARE(int(LargeurInfos), Forms::toTwips(f.width()) - Forms::left(f.control("ltitre")));
+}
+
 void TestForm2::panneauListe()
 {
     troisFilms();
