@@ -1,6 +1,8 @@
+#include "Config.h"
 #include "Demarrage.h"
 #include "Dialogues.h"
 #include "Fenetres.h"
+#include "Form2.h"
 #include "Forms.h"
 #include "FrmMnu1.h"
 
@@ -18,6 +20,8 @@ int main(int argc, char *argv[])
     Dialogues::TraduitDialoguesQt();
     // The windows that menus open by name.
     Videotheque::EnregistreFenetre(QStringLiteral("frmMnu1"), &Videotheque::frmMnu1::Affiche);
+    Videotheque::EnregistreFenetresOptions();
+    Form2::Enregistre();
     if (!Videotheque::Main())
         return 0;
     return QApplication::exec();
