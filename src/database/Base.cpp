@@ -314,4 +314,22 @@ bool LanceRegeneration(int delaiMs)
     return false;
 }
 
+void PlaceFilmCourant()
+{
+    if (!RsFilms || !RsFilms->isOpen())
+        return;
+    try {
+        if (!TitreEnCours.isEmpty() && RsFilms->recordCount() > 0) {
+            RsFilms->seek(QStringLiteral("="), {TitreEnCours});
+            if (RsFilms->noMatch()) {
+                RsFilms->moveFirst();
+                TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
+            }
+        } else if (TitreEnCours.isEmpty() && RsFilms->hasCurrent()) {
+            TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
+        }
+    } catch (const cv::Error &) {
+    }
+}
+
 } // namespace Videotheque

@@ -49,4 +49,9 @@ bool LanceRegeneration(int delaiMs = DelaiRegenerationMs);
 // unbound first.
 void FermeBase();
 
+// Puts RsFilms on the film TitreEnCours names, or on the table's first film when that title is
+// gone or none was kept (TitreEnCours then takes its title). A film that cannot be sought leaves
+// the recordset where it was.
+void PlaceFilmCourant();
+
 } // namespace Videotheque

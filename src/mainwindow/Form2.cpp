@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "Base.h"
 #include "Bruitage.h"
 #include "Fenetres.h"
 #include "Form2Disposition.h"
@@ -153,18 +154,7 @@ void Form2::Form_Load()
         ImagesRenommees = false;
     }
 
-    // The current film: the title kept, else the table's first one.
-    if (RsFilms) {
-        if (!TitreEnCours.isEmpty() && RsFilms->recordCount() > 0) {
-            RsFilms->seek(QStringLiteral("="), {TitreEnCours});
-            if (RsFilms->noMatch()) {
-                RsFilms->moveFirst();
-                TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
-            }
-        } else if (TitreEnCours.isEmpty() && RsFilms->hasCurrent()) {
-            TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
-        }
-    }
+    PlaceFilmCourant();
     SelectionneFilmListe(TitreEnCours);
 
     NumImage = 0;

@@ -173,21 +173,7 @@ void frmMnu1::Form_Load()
     }
     MajTablePays();
     ChargeEtoiles();
-    if (RsFilms && RsFilms->isOpen()) {
-        try {
-            if (!TitreEnCours.isEmpty() && RsFilms->recordCount() > 0) {
-                RsFilms->seek(QStringLiteral("="), {TitreEnCours});
-                if (RsFilms->noMatch()) {
-                    RsFilms->moveFirst();
-                    TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
-                }
-            } else if (TitreEnCours.isEmpty() && RsFilms->hasCurrent()) {
-                TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
-            }
-        } catch (const cv::Error &) {
-            // A film that cannot be sought leaves the recordset where the opening put it.
-        }
-    }
+    PlaceFilmCourant();
     MajListeFilms = true;
     ChargeBmp();
 }
