@@ -1,4 +1,5 @@
 #include "Base.h"
+#include "Maintenance.h"
 
 #include "Dialogues.h"
 #include "Historique.h"
@@ -7,15 +8,9 @@
 #include "Systeme.h"
 #include "Videotheque.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include <QProcess>
-#include <QTimer>
 
 using namespace Dialogues;
 
@@ -256,54 +251,22 @@ bool LanceRegeneration(int delaiMs)
     // A marker left by an earlier run would end the wait before this regeneration is done.
     QFile::remove(marqueur);
 
-    // Parented to the application: when the wait gives up, the maintenance program keeps
-    // running (stopping it in the middle of a regeneration could damage the base).
-    QPointer<QProcess> processus = new QProcess(QCoreApplication::instance());
-    processus->setProgram(programme);
-    processus->setArguments({QString::fromLatin1(MotRegeneration)});
-    processus->setWorkingDirectory(dossier);
-    QObject::connect(processus, &QProcess::finished, processus, &QObject::deleteLater);
-    processus->start();
-    if (!processus->waitForStarted()) {
-        processus->deleteLater();
+    switch (LanceEtAttendMarqueur(programme, {QString::fromLatin1(MotRegeneration)}, marqueur, delaiMs)) {
+    case FinAttente::Marqueur:
+        QFile::remove(marqueur);
+        return true;
+    case FinAttente::NonLance:
         MsgBox(QStringLiteral("Le programme de maintenance 'Rarozo Cinaria' n'a pas pu être lancé :") + CrLf
                    + QDir::toNativeSeparators(programme),
                vbOKOnly + vbCritical, titre);
         return false;
-    }
-
-    enum class Fin { Marqueur, SansMarqueur, Delai } fin = Fin::Delai;
-    bool termine = false;
-    QEventLoop boucle;
-    QObject::connect(processus, &QProcess::finished, &boucle, [&termine] { termine = true; });
-    QTimer sondage;
-    QElapsedTimer chrono;
-    chrono.start();
-    QObject::connect(&sondage, &QTimer::timeout, &boucle, [&] {
-        if (QFileInfo::exists(marqueur))
-            fin = Fin::Marqueur;
-        else if (termine)
-            fin = Fin::SansMarqueur;
-        else if (chrono.hasExpired(delaiMs))
-            fin = Fin::Delai;
-        else
-            return;
-        boucle.quit();
-    });
-    sondage.start(200);
-    boucle.exec();
-
-    switch (fin) {
-    case Fin::Marqueur:
-        QFile::remove(marqueur);
-        return true;
-    case Fin::SansMarqueur:
+    case FinAttente::TermineSansMarqueur:
         MsgBox(QStringLiteral("Le programme de maintenance 'Rarozo Cinaria' s'est terminé sans achever la "
                               "régénération de la base '")
                    + NomBase + QStringLiteral("'."),
                vbOKOnly + vbCritical, titre);
         return false;
-    case Fin::Delai:
+    case FinAttente::Delai:
         break;
     }
     MsgBox(QStringLiteral("La régénération de la base '") + NomBase

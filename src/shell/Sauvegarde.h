@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Maintenance.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,23 +16,6 @@ inline constexpr auto MarqueurSauvegarde = "ok.sav"; // in RepSauvegardes
 // collection on a slow or shared drive takes minutes, so half an hour bounds the wait without
 // leaving the user waiting for ever when the maintenance program hangs.
 inline constexpr int DelaiSauvegardeMs = 30 * 60 * 1000;
-// How often the marker is looked for.
-inline constexpr int IntervalleSondageMs = 200;
-
-// The end of a wait for a marker file.
-enum class FinAttente {
-    Marqueur,        // the marker was written
-    NonLance,        // the program could not be started
-    TermineSansMarqueur, // it ended without writing the marker
-    Delai,           // the bound ran out; the program is left running
-};
-
-// Starts `programme` with `arguments` and waits for the marker file, the end of the program
-// or `delaiMs`. The windows keep painting meanwhile; clicks and keys wait until the end, so a
-// second backup cannot start inside the first.
-FinAttente LanceEtAttendMarqueur(const QString &programme, const QStringList &arguments,
-                                 const QString &marqueur, int delaiMs);
-
 // The maintenance program beside the main program.
 QString ProgrammeMaintenanceComplet();
 
