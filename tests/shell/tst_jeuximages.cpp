@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QStringDecoder>
+#include <QScrollBar>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <zip.h>
 
@@ -145,7 +147,8 @@ void TestJeuxImages::diapositivesALaTailleDesFenetres()
     }
 }
 
-// The slideshow shows the text as HTML read in UTF-8: accents must come through.
+// The slideshow shows the text as HTML read in UTF-8, in a 520 x 120 box: accents must come
+// through, and the whole text must be seen without scrolling.
 void TestJeuxImages::texteHommage()
 {
     const auto entrees = Contenu(Lib() + QString::fromLatin1(JeuHommage));
@@ -160,6 +163,13 @@ void TestJeuxImages::texteHommage()
     const QString lu = document.toPlainText();
     QVERIFY(lu.contains(QStringLiteral("étoiles")));
     QVERIFY(!lu.contains(QLatin1Char('<')));
+    QTextEdit boite;
+    boite.setReadOnly(true);
+    boite.resize(520, 120);
+    boite.setHtml(texte);
+    boite.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(boite.verticalScrollBar()->maximum(), 0);
 }
 
 // The first use unpacks the posters where the start menu and the film records look for them.

@@ -415,13 +415,14 @@ std::vector<QImage> PeintPensee()
     return images;
 }
 
+// Short enough for the slideshow's 520 x 120 text box without a scroll bar.
 const char *const TexteHommage =
     "<html><body style=\"font-family:'Times New Roman',serif; font-size:12pt; color:#1c2a4a;\">"
     "<p align=\"center\" style=\"margin:0;\"><b><i>Aux étoiles du grand écran</i></b></p>"
-    "<p align=\"justify\" style=\"margin-top:4px;\">À celles et à ceux qui, dans le noir des salles, nous ont fait "
-    "rire, trembler et rêver. Leurs visages dans la lumière du projecteur, leurs voix venues d'un autre temps et "
-    "leurs gestes que la pellicule a gardés vivent encore chaque fois qu'une bobine se met à tourner.</p>"
-    "<p align=\"right\" style=\"margin-top:2px;\"><i>Merci pour toutes ces soirées de lumière.</i></p>"
+    "<p align=\"justify\" style=\"margin-top:4px; margin-bottom:0;\">À celles et à ceux qui, dans le noir des "
+    "salles, nous ont fait rire, trembler et rêver : leurs visages dans la lumière du projecteur et leurs voix "
+    "venues d'un autre temps vivent encore chaque fois qu'une bobine se met à tourner. "
+    "<i>Merci pour toutes ces soirées de lumière.</i></p>"
     "</body></html>";
 
 std::vector<Entree> JeuHommage()
