@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QTextStream>
 
 #include <zip.h>
@@ -397,12 +398,20 @@ std::vector<QImage> PeintPensee()
         p.fillRect(ecran, QColor(0xe8, 0xee, 0xfa));
         Etoile(p, ecran.center(), ecran.height() * 0.25, c.accent, false);
     });
-    peint([](QPainter &p, const QRectF &r, const Palette &, QRandomGenerator &) {
-        const QRectF ecran(r.width() * 0.15, r.height() * 0.08, r.width() * 0.7, r.height() * 0.4);
+    peint([](QPainter &p, const QRectF &r, const Palette &c, QRandomGenerator &) {
+        const QRectF ecran(r.width() * 0.18, r.height() * 0.1, r.width() * 0.64, r.height() * 0.38);
         QLinearGradient lumiere(ecran.topLeft(), ecran.bottomRight());
         lumiere.setColorAt(0, QColor(0xf0, 0xf4, 0xff));
         lumiere.setColorAt(1, QColor(0x8c, 0xa0, 0xc8));
-        p.fillRect(ecran, lumiere);
+        // The screen's light spilling on the hall.
+        QRadialGradient reflet(ecran.center(), r.width() * 0.6);
+        reflet.setColorAt(0, QColor(0x8c, 0xa0, 0xc8, 110));
+        reflet.setColorAt(1, QColor(0x8c, 0xa0, 0xc8, 0));
+        p.fillRect(r, reflet);
+        p.setPen(QPen(c.accent, 3));
+        p.setBrush(lumiere);
+        p.drawRect(ecran);
+        Etoile(p, ecran.center(), ecran.height() * 0.2, c.accent, false);
         Fauteuils(p, r, r.height() * 0.36, QColor(0x6a, 0x16, 0x20));
     });
     peint(scenes.at(2));

@@ -268,7 +268,13 @@ void Fauteuils(QPainter &p, const QRectF &r, double hauteur, const QColor &coule
         const double largeur = r.width() / 11 * echelle;
         const double dos = hauteur / rangs * 1.3 * echelle;
         const double bas = r.bottom() - hauteur + (rang + 1) * hauteur / rangs;
-        p.setBrush(couleur.darker(100 + (rangs - rang) * 25));
+        const QColor teinte = couleur.darker(100 + (rangs - rang) * 25);
+        // Lit from the screen: the top of each back catches the light.
+        QLinearGradient velours(0, bas - dos, 0, bas);
+        velours.setColorAt(0, teinte.lighter(160));
+        velours.setColorAt(0.35, teinte);
+        velours.setColorAt(1, teinte.darker(180));
+        p.setBrush(velours);
         const double decalage = rang % 2 ? largeur / 2 : 0;
         for (double x = r.left() - decalage; x < r.right(); x += largeur * 1.08)
             p.drawRoundedRect(QRectF(x, bas - dos, largeur, dos + 4), largeur * 0.3, largeur * 0.3);
