@@ -335,6 +335,9 @@ int DecompresseJeuImages(const QString &archive, const QString &dossier)
         zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &erreur), &zip_discard);
     if (!zip)
         return -1;
+    // The tribute pictures go into a folder of their own that nothing else creates.
+    if (!QDir().mkpath(dossier))
+        return -1;
     const QDir cible(dossier);
     int ecrits = 0;
     const zip_int64_t entrees = zip_get_num_entries(zip.get(), 0);

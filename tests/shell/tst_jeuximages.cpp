@@ -205,7 +205,6 @@ void TestJeuxImages::hommageDecompresse()
     if (dossierPresent)
         QVERIFY(QDir().mkpath(dossier));
     DecompresseJeuImages(RepLib + QLatin1String(JeuHommage), dossier);
-    QEXPECT_FAIL("folder absent", "the tribute routine unpacks into a folder that nothing creates", Abort);
     for (const QString &nom : NomsHommage())
         QVERIFY2(QFileInfo::exists(dossier + QLatin1Char('/') + nom), qPrintable(nom));
 }
