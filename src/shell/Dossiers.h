@@ -53,7 +53,7 @@ inline constexpr auto JeuAffichesDefaut = "affiches.zip";
 
 // Unpacks every file of a zip archive into `dossier`. An entry naming a folder, "..", an
 // absolute path or anything else than a plain file name is refused and skipped. The number of
-// files written, or -1 when the archive cannot be read.
+// files written, or -1 when the archive cannot be read or the folder made (it is made when missing).
 int DecompresseJeuImages(const QString &archive, const QString &dossier);
 
 } // namespace Videotheque
