@@ -114,23 +114,23 @@ QPixmap namedPicture(const char *name)
 
 } // namespace
 
-Form::Form(const FormSpec &spec, ControlTable controls, QWidget *parent) : QDialog(parent)
+Form::Form(const FormSpec &desc, ControlTable controls, QWidget *parent) : QDialog(parent)
 {
-    m_className = QString::fromLatin1(spec.className);
+    m_className = QString::fromLatin1(desc.className);
     setObjectName(m_className);
-    if (spec.caption)
-        setWindowTitle(QString::fromUtf8(spec.caption));
-    m_controlFont = spec.font.face || spec.font.size > 0
-                        ? designFont(QString::fromUtf8(spec.font.face ? spec.font.face : "MS Sans Serif"),
-                                     spec.font.size > 0 ? spec.font.size : 8.25, spec.font.bold, spec.font.italic,
-                                     spec.font.underline)
+    if (desc.caption)
+        setWindowTitle(QString::fromUtf8(desc.caption));
+    m_controlFont = desc.font.face || desc.font.size > 0
+                        ? designFont(QString::fromUtf8(desc.font.face ? desc.font.face : "MS Sans Serif"),
+                                     desc.font.size > 0 ? desc.font.size : 8.25, desc.font.bold, desc.font.italic,
+                                     desc.font.underline)
                         : defaultFont();
     setFont(m_controlFont);
-    setFrameless(spec.frameless);
-    if (spec.width > 0 && spec.height > 0)
-        setClientSize(spec.width, spec.height);
-    if (spec.back)
-        setFaceColour(colour(spec.back));
+    setFrameless(desc.frameless);
+    if (desc.width > 0 && desc.height > 0)
+        setClientSize(desc.width, desc.height);
+    if (desc.back)
+        setFaceColour(colour(desc.back));
 
     std::vector<std::pair<int, QWidget *>> tabbed;
     for (const ControlSpec &row : controls) {
@@ -191,11 +191,11 @@ void Form::registerControl(QObject *o, const QString &name, int index)
     m_order.append(o);
 }
 
-QObject *Form::addControl(const ControlSpec &spec)
+QObject *Form::addControl(const ControlSpec &desc)
 {
-    ControlSpec s = spec;
+    ControlSpec s = desc;
     if (s.width == 0 && s.height == 0 && s.index >= 0) {
-        const QList<QWidget *> members = controlArray(QString::fromUtf8(spec.name));
+        const QList<QWidget *> members = controlArray(QString::fromUtf8(desc.name));
         if (!members.isEmpty()) {
             s.left = Forms::left(members.first());
             s.top = Forms::top(members.first());
@@ -215,22 +215,22 @@ void Form::removeControl(const Name &name, int index)
     delete o;
 }
 
-QObject *Form::build(const ControlSpec &spec)
+QObject *Form::build(const ControlSpec &desc)
 {
-    const QString name = QString::fromUtf8(spec.name);
-    const Props &p = spec.props;
-    const QString caption = spec.caption ? QString::fromUtf8(spec.caption) : QString();
+    const QString name = QString::fromUtf8(desc.name);
+    const Props &p = desc.props;
+    const QString caption = desc.caption ? QString::fromUtf8(desc.caption) : QString();
 
     QWidget *parentWidget = this;
     if (p.container) {
         parentWidget = control(QString::fromUtf8(p.container), p.containerIndex);
         if (!parentWidget) {
-            qWarning("Forms: container %s of %s not found in %s", p.container, spec.name, qPrintable(m_className));
+            qWarning("Forms: container %s of %s not found in %s", p.container, desc.name, qPrintable(m_className));
             parentWidget = this;
         }
     }
 
-    if (spec.kind == Kind::Timer) {
+    if (desc.kind == Kind::Timer) {
         auto *t = new Timer(this);
         t->setArmed(m_loaded);
         t->setOneShot(p.style & Style::OneShot);
@@ -238,13 +238,13 @@ QObject *Form::build(const ControlSpec &spec)
         t->setEnabled(p.enabled);
         if (p.tag)
             setTag(t, QString::fromUtf8(p.tag));
-        registerControl(t, name, spec.index);
+        registerControl(t, name, desc.index);
         return t;
     }
 
     QWidget *w = nullptr;
     const QPixmap picture = namedPicture(p.picture);
-    switch (spec.kind) {
+    switch (desc.kind) {
     case Kind::Label: {
         auto *l = new QLabel(caption, parentWidget);
         l->setAlignment(horizontal(p.align, Qt::AlignLeft) | Qt::AlignTop);
@@ -300,7 +300,7 @@ QObject *Form::build(const ControlSpec &spec)
     case Kind::PictureBox:
     case Kind::Image: {
         auto *pb = new PictureBox(parentWidget);
-        if (spec.kind == Kind::Image)
+        if (desc.kind == Kind::Image)
             pb->setMode(p.style & Style::Stretch ? PictureBox::Mode::Stretch : PictureBox::Mode::Natural);
         pb->setAutoSize(p.style & Style::AutoSize);
         if (p.style & Style::Border)
@@ -473,11 +473,11 @@ QObject *Form::build(const ControlSpec &spec)
         break;
     }
 
-    if (spec.font.face || spec.font.size > 0 || spec.font.bold || spec.font.italic || spec.font.underline) {
-        const QString face = spec.font.face ? QString::fromUtf8(spec.font.face) : m_controlFont.family();
-        QFont f = designFont(face, spec.font.size > 0 ? spec.font.size : 8.25, spec.font.bold, spec.font.italic,
-                             spec.font.underline);
-        if (!spec.font.face)
+    if (desc.font.face || desc.font.size > 0 || desc.font.bold || desc.font.italic || desc.font.underline) {
+        const QString face = desc.font.face ? QString::fromUtf8(desc.font.face) : m_controlFont.family();
+        QFont f = designFont(face, desc.font.size > 0 ? desc.font.size : 8.25, desc.font.bold, desc.font.italic,
+                             desc.font.underline);
+        if (!desc.font.face)
             f.setFamily(m_controlFont.family());
         w->setFont(f);
     }
@@ -487,7 +487,7 @@ QObject *Form::build(const ControlSpec &spec)
                          qobject_cast<PictureBox *>(w);
     if (!painted)
         applyColours(w, p);
-    w->setGeometry(toPixels(spec.left), toPixels(spec.top), toPixels(spec.width), toPixels(spec.height));
+    w->setGeometry(toPixels(desc.left), toPixels(desc.top), toPixels(desc.width), toPixels(desc.height));
     if ((p.style & Style::AutoSize) && qobject_cast<QLabel *>(w))
         w->adjustSize();
     w->setEnabled(p.enabled);
@@ -499,7 +499,7 @@ QObject *Form::build(const ControlSpec &spec)
         w->setVisible(false);
     else if (isVisible())
         w->show(); // children added after the window is shown must be shown by hand
-    registerControl(w, name, spec.index);
+    registerControl(w, name, desc.index);
     return w;
 }
 

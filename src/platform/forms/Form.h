@@ -69,7 +69,7 @@ class Form : public QDialog
 {
     Q_OBJECT
 public:
-    Form(const FormSpec &spec, ControlTable controls, QWidget *parent = nullptr);
+    Form(const FormSpec &desc, ControlTable controls, QWidget *parent = nullptr);
     ~Form() override;
 
     // The window's class name, as the original's windows are named (frmMnu1, Form2, ...).
@@ -92,7 +92,7 @@ public:
     QList<QObject *> controls() const { return m_order; }
     // Adds a control at run time (a new array member, as the original's Load of a control);
     // with no geometry given it takes the place of the array's first member.
-    QObject *addControl(const ControlSpec &spec);
+    QObject *addControl(const ControlSpec &desc);
     // Removes a control added at run time or built from the table.
     void removeControl(const Name &name, int index = -1);
 
@@ -188,7 +188,7 @@ public Q_SLOTS:
     void reject() override;
 
 private:
-    QObject *build(const ControlSpec &spec);
+    QObject *build(const ControlSpec &desc);
     void registerControl(QObject *o, const QString &name, int index);
     void fireActivate();
     void connectClicks(QObject *o, std::function<void(int)> handler, bool dbl);
