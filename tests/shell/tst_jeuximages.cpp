@@ -87,7 +87,8 @@ void TestJeuxImages::archiveComplete_data()
 {
     QTest::addColumn<QString>("archive");
     QTest::addColumn<QStringList>("attendus");
-    QTest::newRow("default posters") << QString::fromLatin1(JeuAffichesDefaut) << QStringList{QStringLiteral("movet.bmp")};
+    QTest::newRow("default posters") << QString::fromLatin1(JeuAffichesDefaut)
+                                       << QStringList{QStringLiteral("movet.bmp"), QStringLiteral("movet1.bmp")};
     QTest::newRow("tribute pictures") << QString::fromLatin1(JeuHommage) << NomsHommage();
 }
 
@@ -123,6 +124,9 @@ void TestJeuxImages::affichesPourLeDiaporamaDuMenu()
     const auto entrees = Contenu(Lib() + QString::fromLatin1(JeuAffichesDefaut));
     QVERIFY(entrees.size() >= 4);
     for (const auto &[nom, octets] : entrees) {
+        // The wide no-picture picture is no poster; the portrait mode skips it as any landscape.
+        if (nom == QLatin1String("movet1.bmp"))
+            continue;
         const QImage image = Image(octets);
         QVERIFY2(image.height() >= image.width(), qPrintable(nom));
         QVERIFY2(image.height() * 1300 <= image.width() * 2200, qPrintable(nom));

@@ -1,7 +1,7 @@
 // Paints the program's two picture sets and packs them into the Lib folder: the default posters
 // ("affiches.zip", unpacked into the images folder on first use) and the pictures of the tribute
 // slideshows ("qxzw.zip", unpacked into "qxzw"). Every picture is our own painted design; the
-// no-poster picture "movet.bmp" is the one the build already painted into the Lib folder.
+// no-picture pictures "movet.bmp" and "movet1.bmp" are the ones the build already painted into the Lib folder.
 // Run by the build: cv_jeux_images <Lib folder> [contact sheet .png]
 #include "Motifs.h"
 
@@ -241,15 +241,18 @@ std::vector<Entree> JeuAffiches(const QString &lib, QTextStream &err)
         const QImage image = PeintAffiche(a, numero);
         jeu.push_back({QStringLiteral("affiche%1.jpg").arg(numero, 2, 10, QLatin1Char('0')), Jpeg(image), image});
     }
-    // Last, so that an interrupted unpacking does not pass for a complete one: the program
-    // takes the presence of this file as the sign that the set is installed.
-    QFile movet(QDir(lib).filePath(QStringLiteral("movet.bmp")));
-    if (!movet.open(QIODevice::ReadOnly)) {
-        err << "cannot read " << movet.fileName() << '\n';
-        return {};
+    // The two no-picture pictures the build painted; "movet.bmp" last, so that an interrupted
+    // unpacking does not pass for a complete one: the program takes the presence of this file as
+    // the sign that the set is installed (and then copies neither picture from the Lib folder).
+    for (const QString &nom : {QStringLiteral("movet1.bmp"), QStringLiteral("movet.bmp")}) {
+        QFile fichier(QDir(lib).filePath(nom));
+        if (!fichier.open(QIODevice::ReadOnly)) {
+            err << "cannot read " << fichier.fileName() << '\n';
+            return {};
+        }
+        const QByteArray octets = fichier.readAll();
+        jeu.push_back({nom, octets, QImage::fromData(octets, "BMP")});
     }
-    const QByteArray octets = movet.readAll();
-    jeu.push_back({QStringLiteral("movet.bmp"), octets, QImage::fromData(octets, "BMP")});
     return jeu;
 }
 
