@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPainter>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 using namespace Dialogues;
@@ -135,7 +136,10 @@ void TestUtilitaires::lecteurExiste()
     QFETCH(bool, existe);
     const QStringList volumes{QStringLiteral("/"), QStringLiteral("/home"), QStringLiteral("/media/CDROM")};
     QCOMPARE(mBrowseFoler::LecteurExiste(lecteur, volumes), existe);
-    QVERIFY(mBrowseFoler::LecteurExiste(QStringLiteral("/")));
+    // On the machine itself: any volume the system reports is found (a chroot reports none).
+    const QList<QStorageInfo> montes = QStorageInfo::mountedVolumes();
+    if (!montes.isEmpty())
+        QVERIFY(mBrowseFoler::LecteurExiste(montes.constFirst().rootPath()));
 }
 
 void TestUtilitaires::dossiersSysteme()
