@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include <algorithm>
+
 #include "HttpServer.h"
 #include "Web.h"
 
@@ -129,7 +131,14 @@ private Q_SLOTS:
         r = Web::Get(m_server.url("/boucle"));
         QVERIFY(!r.ok);
         QVERIFY(!r.erreur.isEmpty());
-        QVERIFY(m_server.requests().size() <= 2 + 1 + Web::RedirectionsMax);
+        // The loop is cut after the bound: the first request and at most RedirectionsMax more.
+        // Qt sends a request again on its own when the connection it was on got closed, so
+        // each may be counted twice; an unbounded loop would still show.
+        const auto requetes = m_server.requests();
+        const auto boucles = std::count_if(requetes.cbegin(), requetes.cend(), [](const HttpServer::Request &q) {
+            return q.path == "/boucle";
+        });
+        QVERIFY2(boucles <= 2 * (1 + Web::RedirectionsMax), qPrintable(QString::number(boucles)));
     }
 
     void timeoutIsBoundedAndReported()
