@@ -1,10 +1,9 @@
 #include "TestMain.h"
 
-#include <algorithm>
-
 #include "HttpServer.h"
 #include "Web.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
