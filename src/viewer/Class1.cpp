@@ -1,16 +1,68 @@
 #include "Class1.h"
 
-#include <QMessageBox>
+#include "Dialogues.h"
+#include "Imavu.h"
+#include "Img1.h"
+
+#include <QDir>
+#include <QImageReader>
+
+using namespace Dialogues;
 
 namespace Imavu {
 
-Class1::Class1() = default;
+// A new object starts without folder, token, current name or new name; the requested file and
+// the window's values stay from the previous one.
+Class1::Class1()
+{
+    Valeurs &v = Etat();
+    v.dossier.clear();
+    v.jeton.clear();
+    v.NomActuel.clear();
+    v.nouveauNom.clear();
+}
+
 Class1::~Class1() = default;
 
 void Class1::VoirImage(QWidget *parent)
 {
-    QMessageBox::information(parent, QStringLiteral("CNRAVImavu"),
-                             QStringLiteral("La visionneuse d'images n'est pas encore disponible."));
+    Valeurs &v = Etat();
+    // An empty property leaves the value it had.
+    if (!RepertoireFichiersImages.isEmpty())
+        v.dossier = RepertoireFichiersImages;
+    if (!ChkVideotheque.isEmpty())
+        v.jeton = ChkVideotheque;
+    if (!FichierImage.isEmpty())
+        v.fichierDemande = FichierImage;
+    NouveauNom.clear();
+
+    // The caller token is kept but not checked: a library loaded into the caller's own
+    // process has nothing to protect against the caller.
+    if (!DossierValide(v.dossier, v.NomActuel)) {
+        MsgBox(QStringLiteral("Vous devez renseigner Repertoire Bmp"), vbOKOnly + vbCritical, TitreImavu, parent);
+        return;
+    }
+
+    // A picture that is missing or that cannot be read is told, and no window opens.
+    const QString trouve = EntreeSansCasse(v.dossier, v.fichierDemande);
+    const QString chemin = QDir(v.dossier).filePath(trouve.isEmpty() ? v.fichierDemande : trouve);
+    QImageReader lecteur(chemin);
+    lecteur.setAutoTransform(true);
+    const QImage image = v.fichierDemande.isEmpty() || trouve.isEmpty() ? QImage() : lecteur.read();
+    if (image.isNull()) {
+        MsgBox(QStringLiteral("Impossible d'afficher l'image '") + v.fichierDemande + QStringLiteral("' :\n")
+                   + (trouve.isEmpty() ? QStringLiteral("le fichier n'existe pas dans le dossier des images.")
+                                       : QStringLiteral("ce fichier n'est pas une image lisible.")),
+               vbOKOnly + vbCritical, TitreImavu, parent);
+        return;
+    }
+    if (!trouve.isEmpty())
+        v.fichierDemande = trouve;
+
+    Img1 fenetre(image, parent);
+    fenetre.showModal();
+    if (!v.nouveauNom.isEmpty())
+        NouveauNom = v.nouveauNom;
 }
 
 } // namespace Imavu
