@@ -1,0 +1,26 @@
+#pragma once
+
+// The selectors that the openers of the field editors set just before showing one, and the
+// state those editors share with the rest of the program.
+#include "Recordset.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace Videotheque {
+
+// Which name list the name editor edits: 1 actors, 2 directors, 3 composers, 4 genres.
+inline qint16 TypeListe = 1;
+// Which free-text field the one-line editor edits: 1 `divers`, 2 `roman`.
+inline qint16 NumChampDivers = 1;
+// For whom the name editor and the country picker work (FormeAppelante, FicheEtat.h).
+inline constexpr qint16 PourFiche = 1;
+inline constexpr qint16 PourNouveauFilm = 2;
+// The kind of the last change of one confirmation, which picks the text of its stamp.
+inline qint16 ChangementTitre = 0;
+// The year editor: the film's year when it opened, and its table recordset on `annee`.
+inline QString AnneeInitiale;
+inline std::unique_ptr<Dao::Recordset> RsAnnees;
+
+} // namespace Videotheque
