@@ -1,6 +1,7 @@
 #include "Config.h"
 #include "Demarrage.h"
 #include "Dialogues.h"
+#include "Editeurs.h"
 #include "Fenetres.h"
 #include "Form2.h"
 #include "Forms.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     Videotheque::EnregistreFenetre(QStringLiteral("frmMnu1"), &Videotheque::frmMnu1::Affiche);
     Videotheque::EnregistreFenetresOptions();
     Form2::Enregistre();
+    Videotheque::EnregistreEditeurs();
     if (!Videotheque::Main())
         return 0;
     return QApplication::exec();

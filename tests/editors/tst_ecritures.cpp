@@ -6,6 +6,7 @@
 #include "ListesNoms.h"
 
 #include "BaseBuilder.h"
+#include "EditeursTest.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -16,18 +17,9 @@ namespace {
 
 using Lignes = QList<QStringList>;
 
-// The rows of a query, each as the texts of its columns (a Null as the empty text).
 Lignes lignes(Dao::Database &db, const QString &sql, const Dao::Params &p = {})
 {
-    Lignes r;
-    auto rs = db.openRecordset(sql, Dao::RecordsetType::Snapshot, p);
-    for (; !rs->eof(); rs->moveNext()) {
-        QStringList l;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            l << rs->field(i).value().toString();
-        r << l;
-    }
-    return r;
+    return cvtest::Lignes(db, sql, p);
 }
 
 QString valeur(Dao::Database &db, const QString &sql, const Dao::Params &p = {})

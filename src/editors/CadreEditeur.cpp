@@ -1,0 +1,126 @@
+#include "CadreEditeur.h"
+
+#include "AffichageFicheOutils.h"
+#include "Bruitage.h"
+#include "Ctl.h"
+#include "Dialogues.h"
+#include "NewFen.h"
+#include "RegistreVideotheque.h"
+#include "Widgets.h"
+
+#include <QApplication>
+
+namespace Videotheque::editeurs {
+
+CadreEditeur::CadreEditeur(const Forms::FormSpec &desc, Forms::ControlTable controles, Variantes variantes,
+                           QRgb finBarre)
+    : Form(desc, controles), m_variantes(variantes)
+{
+    if (auto *barre = ctl<Forms::GradientBar>(u"ABar1"))
+        barre->setEndColour(QColor(finBarre));
+    onClick("ButtonEx1", [this](int index) {
+        if (m_variantes.son)
+            Bruitage(6);
+        if (index == 0) {
+            valide();
+        } else if (index == 1) {
+            annule();
+            unload();
+        } else {
+            boutonPropre(index);
+        }
+    });
+}
+
+void CadreEditeur::habille(const char *panneauBas)
+{
+    if (m_variantes.sablier && !m_sablierPose) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_sablierPose = true;
+    }
+    CentreFenetre(this);
+    NewFen::HabilleFenetre(this, false, false, false, false, false);
+    ConfigOutils::PlaceBarre(this, panneauBas);
+}
+
+void CadreEditeur::activeCadre()
+{
+    ConfigOutils::FondBleuCiel(this);
+    for (int i = 0; i < 2; ++i)
+        Forms::setEnabled(control(u"ButtonEx1", i), true);
+    if (m_sablierPose) {
+        QApplication::restoreOverrideCursor();
+        m_sablierPose = false;
+    }
+}
+
+void CadreEditeur::Form_QueryUnload(bool &cancel, Forms::UnloadMode mode)
+{
+    Q_UNUSED(cancel);
+    if (mode == Forms::UnloadMode::ControlMenu && m_variantes.fermeCommeAnnuler) {
+        if (m_variantes.son)
+            Bruitage(6);
+        annule();
+    }
+}
+
+void CadreEditeur::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    if (m_sablierPose) {
+        QApplication::restoreOverrideCursor();
+        m_sablierPose = false;
+    }
+    RegistreVideotheque::SauvePosition(this);
+    fermeture();
+}
+
+void CadreEditeur::changeEvent(QEvent *e)
+{
+    Form::changeEvent(e);
+    if (m_variantes.boutonsInactifs)
+        ConfigOutils::BoutonsSelonActivation(this, e, "ButtonEx1", 2);
+}
+
+bool CadreEditeur::ecrit(const std::function<void()> &ecriture)
+{
+    try {
+        ecriture();
+        return true;
+    } catch (const cv::Error &e) {
+        Dialogues::MsgBox(QStringLiteral("L'enregistrement a échoué, rien n'a été modifié dans la base :\n")
+                              + e.description(),
+                          Dialogues::vbExclamation, caption(), this);
+        return false;
+    }
+}
+
+Dao::Database &Base()
+{
+    return detail::base();
+}
+
+QPixmap Icone(const QString &nom)
+{
+    const QPixmap p = ImageRessource(nom);
+    return p.isNull() ? ImageRessource(QString::fromLatin1(IconeProgramme)) : p;
+}
+
+Forms::Form *FenetreOuverte(const char *classe)
+{
+    return ConfigOutils::FenetreChargee(QString::fromLatin1(classe));
+}
+
+QWidget *ControleFiche(const char *nom, int index)
+{
+    Forms::Form *f = FenetreOuverte("Form2");
+    return f ? f->control(nom, index) : nullptr;
+}
+
+void EcritFiche(const char *nom, const QString &texte, int index)
+{
+    if (QWidget *w = ControleFiche(nom, index))
+        Forms::setText(w, texte);
+}
+
+} // namespace Videotheque::editeurs

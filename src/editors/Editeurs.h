@@ -1,0 +1,8 @@
+#pragma once
+
+// The field editors and name lists register their windows with the opener registry
+// (Fenetres.h) under their class names: frmdivers, frmduree, frmresume, frmtitre, frmlies,
+// frmARCG, frmpays, frmannee, frmnotes, frmStars, frmMCAct.
+namespace Videotheque {
+void EnregistreEditeurs();
+}
