@@ -1,0 +1,77 @@
+#include "Demarrage.h"
+
+#include "Dialogues.h"
+#include "FrmSauveTout.h"
+#include "FrmTools.h"
+#include "Outils.h"
+#include "Regeneration.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace Tools {
+
+using namespace Videotheque;
+
+Commande CommandeDe(const QStringList &arguments)
+{
+    const QString ligne = arguments.join(QLatin1Char(' ')).trimmed();
+    if (ligne == QLatin1String("ovrinsav"))
+        return Commande::Sauvegarde;
+    if (ligne == QLatin1String("ovrinregen"))
+        return Commande::Regeneration;
+    if (ligne == QLatin1String("ovrinexport"))
+        return Commande::Exportation;
+    return Commande::Aucune;
+}
+
+int SauvegardeAuto()
+{
+    SauvegardeAutoOutils = true;
+    frmsauvetout fenetre;
+    const bool fait = fenetre.Lance();
+    SauvegardeAutoOutils = false;
+    return fait ? 0 : 1;
+}
+
+int RegenerationCommande(bool exportation)
+{
+    if (exportation) {
+        if (BaseExportOutils.trimmed().isEmpty())
+            return 0;
+        FichierBaseOutils = BaseExportOutils.trimmed();
+    }
+    return RegenerationAuto().isEmpty() ? 0 : 1;
+}
+
+int Demarre(const QStringList &arguments)
+{
+    if (!ChargeReglagesOutils())
+        return 0;
+    switch (CommandeDe(arguments)) {
+    case Commande::Sauvegarde:
+        return SauvegardeAuto();
+    case Commande::Regeneration:
+        return RegenerationCommande(false);
+    case Commande::Exportation:
+        return RegenerationCommande(true);
+    case Commande::Aucune:
+        break;
+    }
+    SauvegardeAutoOutils = false;
+    if (QFileInfo(RepDataOutils + FichierBaseOutils).isFile()) {
+        RepLibOutils = RepRacineOutils + QStringLiteral("lib/");
+    } else {
+        Dialogues::MsgBox(QStringLiteral("Il manque le fichier '") + FichierBaseOutils
+                              + QStringLiteral("' !!! Essayez de faire une restauration !"),
+                          Dialogues::vbInformation, QStringLiteral("Erreur grave"));
+        BaseManquanteOutils = true;
+    }
+    if (!ChargeTableBases())
+        return 0;
+    frmTools fenetre;
+    fenetre.showModal();
+    return 0;
+}
+
+} // namespace Tools

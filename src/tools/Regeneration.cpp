@@ -1,0 +1,568 @@
+#include "Regeneration.h"
+
+#include "Archive.h"
+#include "Basic.h"
+#include "Engine.h"
+#include "FormatsTexte.h"
+#include "JetText.h"
+#include "Outils.h"
+#include "RegistreVideotheque.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+namespace Tools {
+
+using namespace Videotheque;
+
+namespace {
+
+
+// The clean-up statements, in order, with the progress value each one reaches (0: none).
+struct Nettoyage
+{
+    const char *sql;
+    int progres;
+    bool vidageComplet = false; // only while a whole base is being emptied
+};
+
+const Nettoyage Nettoyages[] = {
+    {"DELETE * FROM jaquette", 0},
+    {"DELETE * FROM movie WHERE trim(nz(titre, '')) = ''", 1},
+    {"DELETE * FROM acteur", 2},
+    {"DELETE * FROM real", 3},
+    {"DELETE * FROM genre", 4},
+    {"DELETE * FROM annee", 5},
+    {"DELETE * FROM listact", 6},
+    {"UPDATE pays SET nbf_ = 0", 7},
+    {"DELETE * FROM histopret", 0, true},
+    {"DELETE * FROM filmslies", 8, true},
+    {"UPDATE movie SET k7 = '0' WHERE k7 IS NULL OR (k7 <> '1' AND k7 <> '2')", 9},
+    {"UPDATE movie SET cdv = '0' WHERE cdv IS NULL OR (cdv <> '1' AND cdv <> '2')", 10},
+    {"UPDATE movie SET titraf = '' WHERE rep_dvd = '0'", 10},
+    {"UPDATE movie SET dvd = '0' WHERE dvd IS NULL OR dvd <> '1'", 11},
+    {"UPDATE movie SET dvdhd = '0' WHERE dvdhd IS NULL OR dvdhd <> '1'", 12},
+    {"UPDATE movie SET dvdbr = '0' WHERE dvdbr IS NULL OR dvdbr <> '1'", 13},
+    {"UPDATE movie SET divx = '0' WHERE divx IS NULL OR divx <> '1'", 14},
+    {"UPDATE movie SET pret = '0' WHERE pret IS NULL OR pret <> '1'", 15},
+    {"UPDATE movie SET pays = ucase(pays) WHERE pays IS NOT NULL", 16},
+    {"DELETE * FROM composit", 19},
+    {"DELETE * FROM lstreal", 20},
+    {"DELETE * FROM lstgenre", 21},
+    {"DELETE * FROM lstcompo", 22},
+    {"DELETE * FROM lstpays", 23},
+    {"UPDATE divx SET d_vo = '0' WHERE d_vo IS NULL", 24},
+    {"UPDATE divx SET d_aq = '5' WHERE d_aq IS NULL", 25},
+    {"UPDATE divx SET d_tcd1 = '0' WHERE d_tcd1 IS NULL", 26},
+    {"UPDATE divx SET d_tcd2 = '0' WHERE d_tcd2 IS NULL", 27},
+    {"UPDATE divx SET en4K = '0' WHERE en4K IS NULL", 0},
+    {"UPDATE divx SET hdLight = '0' WHERE hdLight IS NULL", 0},
+    {"UPDATE divx SET en4kLight = '0' WHERE en4kLight IS NULL", 0},
+    {"UPDATE divx SET hd = '0' WHERE hd IS NULL", 28},
+    {"UPDATE divx SET repaint = '0' WHERE repaint IS NULL", 29},
+    {"UPDATE movie SET vu = '0' WHERE vu IS NULL OR vu = ''", 0},
+    {"UPDATE movie SET pg = '0' WHERE pg IS NULL OR pg = ''", 0},
+};
+constexpr int MaxNettoyage = 29;
+
+QString Texte(const cv::Value &v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+}
+
+// A name table being rebuilt: one row per folded name, the letters of the first film met.
+struct TableNoms
+{
+    struct Nom
+    {
+        QString libelle;
+        qint64 compteur = 0;
+    };
+    QHash<QString, int> index;
+    std::vector<Nom> noms;
+
+    void compte(const QString &nom)
+    {
+        const QString cle = Dao::foldText(nom);
+        auto it = index.constFind(cle);
+        if (it == index.constEnd()) {
+            index.insert(cle, int(noms.size()));
+            noms.push_back({nom, 1});
+        } else {
+            ++noms[size_t(*it)].compteur;
+        }
+    }
+};
+
+struct Lien
+{
+    QString nom;
+    QString titre;
+};
+
+// A table of the rebuild: its name, label and counter columns, and its link table.
+struct Famille
+{
+    const char *table;
+    const char *libelle;
+    const char *compteur;
+    const char *liens; // nullptr: no link table
+    TableNoms noms;
+    std::vector<Lien> lienes;
+};
+
+const char *const ChampsFilm =
+    "SELECT titre, real, real2, compositeur, compo2, genre, genre2, pays, pays2, pays3, acteur1, acteur2, "
+    "acteur3, acteur4, acteur5, acteur6, acteur7, acteur8, annee, avec, divx, k7, cdv, dvd, dvdhd, dvdbr "
+    "FROM movie ORDER BY titre";
+
+QString Cle2(const QString &a, const QString &b)
+{
+    return Dao::foldText(a) + QChar(0x1f) + Dao::foldText(b);
+}
+
+qint64 SecondesDepuis1970(QDate d)
+{
+    return QDate(1970, 1, 1).daysTo(d) * 86400;
+}
+
+} // namespace
+
+qint64 PlancherAjout()
+{
+    return SecondesDepuis1970(QDate(1980, 1, 1));
+}
+
+DateAjout DeriveDateAjout(const std::optional<QString> &achat, const QString &plancher)
+{
+    const qint64 f = PlancherAjout();
+    QString t = achat.value_or(plancher);
+    const QString majuscules = t.toUpper();
+    if (majuscules.contains(QStringLiteral("FEVRIER")))
+        t.replace(QStringLiteral("Fevrier"), QStringLiteral("Février"));
+    if (majuscules.contains(QStringLiteral("AOUT")))
+        t.replace(QStringLiteral("Aout"), QStringLiteral("Août"));
+    if (majuscules.contains(QStringLiteral("DECEMBRE")))
+        t.replace(QStringLiteral("Decembre"), QStringLiteral("Décembre"));
+    if (majuscules.contains(QStringLiteral("DÉCEMRE")))
+        t.replace(QStringLiteral("Décemre"), QStringLiteral("Décembre"));
+    qint64 d = f;
+    if (!t.trimmed().isEmpty()) {
+        const QDateTime date = Basic::CDate(t.trimmed());
+        if (date.isValid()) {
+            const qint64 s = SecondesDepuis1970(date.date());
+            if (s <= std::numeric_limits<qint32>::max())
+                d = s;
+        }
+    }
+    if (d <= f)
+        return {f, plancher};
+    return {d, t};
+}
+
+void NettoieBase(Dao::Database &db, SuiviRegeneration *suivi)
+{
+    if (suivi) {
+        suivi->phase(0, SuiviRegeneration::Etat::EnCours);
+        suivi->barre(0, MaxNettoyage);
+        suivi->patiente();
+    }
+    db.beginTrans();
+    try {
+        for (const Nettoyage &n : Nettoyages) {
+            if (n.vidageComplet && !VidageCompletOutils)
+                continue;
+            db.execute(QString::fromLatin1(n.sql));
+            if (suivi && n.progres > 0) {
+                suivi->barre(n.progres, MaxNettoyage);
+                suivi->patiente();
+            }
+        }
+        db.commitTrans();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+void CompacteBase(const QString &chemin)
+{
+    const QString souche = chemin.left(chemin.size() - 4);
+    const QString copie = souche + QStringLiteral("_new.mdb");
+    const QString ancienne = souche + QStringLiteral(".bak");
+    QFile::remove(copie);
+    // Checks the copy itself and removes it when the check fails: the base is then untouched.
+    Dao::CompactDatabase(chemin, copie);
+    QFile::remove(ancienne);
+    namespace fs = std::filesystem;
+    const fs::path base(QFile::encodeName(chemin).toStdString());
+    const fs::path bak(QFile::encodeName(ancienne).toStdString());
+    std::error_code code;
+    // The previous file stays reachable as ".bak" while the compacted copy replaces the base in
+    // one rename: at no moment is the base missing.
+    fs::create_hard_link(base, bak, code);
+    if (code && !QFile::copy(chemin, ancienne)) {
+        QFile::remove(copie);
+        throw cv::Error(3051, QStringLiteral("Le fichier '") + QDir::toNativeSeparators(ancienne)
+                                  + QStringLiteral("' ne peut pas être écrit : la base n'a pas été compactée."));
+    }
+    code.clear();
+    fs::rename(fs::path(QFile::encodeName(copie).toStdString()), base, code);
+    if (code) {
+        QFile::remove(copie);
+        throw cv::Error(3051, QStringLiteral("La base compactée ne peut pas remplacer '") + QDir::toNativeSeparators(chemin)
+                                  + QStringLiteral("' : ") + QString::fromLocal8Bit(code.message().c_str()));
+    }
+}
+
+int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
+{
+    // What the support rows answer: video files by title, supports by (code, title).
+    QSet<QString> titresDivx;
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT d_titre FROM divx"), Dao::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext())
+            titresDivx.insert(Dao::foldText(Texte(rs->value(QStringLiteral("d_titre")))));
+    }
+    QSet<QString> supports;
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT id, titre FROM k7"), Dao::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext())
+            supports.insert(Cle2(Texte(rs->value(QStringLiteral("id"))), Texte(rs->value(QStringLiteral("titre")))));
+    }
+    // The countries the base knows, by folded code.
+    QHash<QString, QString> codesPays;
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT abv_ FROM pays"), Dao::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString abv = Texte(rs->value(QStringLiteral("abv_")));
+            codesPays.insert(Dao::foldText(abv), abv);
+        }
+    }
+    const QString inconnu = QStringLiteral("INC");
+
+    Famille real{"real", "lib", "nbf", "lstreal", {}, {}};
+    Famille pays{"pays", "abv_", "nbf_", "lstpays", {}, {}};
+    Famille genre{"genre", "lib_", "nbf_", "lstgenre", {}, {}};
+    Famille compo{"composit", "lib", "nbf", "lstcompo", {}, {}};
+    Famille annee{"annee", "lib_", "nbf_", nullptr, {}, {}};
+    Famille acteur{"acteur", "lib_", "nbf_", "listact", {}, {}};
+
+    db.beginTrans();
+    int total = 0;
+    try {
+        auto films = db.openRecordset(QString::fromLatin1(ChampsFilm), Dao::RecordsetType::Snapshot);
+        if (!films->eof()) {
+            films->moveLast();
+            total = int(films->recordCount());
+            films->moveFirst();
+        }
+        if (suivi) {
+            suivi->phase(2, SuiviRegeneration::Etat::EnCours);
+            suivi->barre(0, total);
+            suivi->films(0, total);
+            suivi->patiente();
+        }
+        QSet<QString> titresFilms;
+        int rang = 0;
+        for (; !films->eof(); films->moveNext()) {
+            ++rang;
+            if (suivi && (rang % 64 == 0 || rang == total)) {
+                suivi->barre(rang, total);
+                suivi->films(rang, total);
+                suivi->patiente();
+            }
+            auto lit = [&](const char *champ) { return films->value(QString::fromLatin1(champ)); };
+            const QString titre = Texte(lit("titre"));
+            titresFilms.insert(Dao::foldText(titre));
+            // The fields rewritten for this film, in order.
+            std::vector<std::pair<QString, QString>> changes;
+            QHash<QString, QString> valeurs;
+            for (const char *champ : {"real", "real2", "compositeur", "compo2", "genre", "genre2", "pays", "pays2",
+                                      "pays3", "annee", "avec", "acteur1", "acteur2", "acteur3", "acteur4", "acteur5",
+                                      "acteur6", "acteur7", "acteur8"})
+                valeurs.insert(QString::fromLatin1(champ), Texte(lit(champ)));
+            auto change = [&](const QString &champ, const QString &valeur) {
+                valeurs[champ] = valeur;
+                for (auto &c : changes)
+                    if (c.first == champ) {
+                        c.second = valeur;
+                        return;
+                    }
+                changes.emplace_back(champ, valeur);
+            };
+
+            // A second value that repeats the first is cleared.
+            for (const auto &[premier, second] : {std::pair{"real", "real2"}, {"compositeur", "compo2"}, {"genre", "genre2"}}) {
+                const QString a = valeurs.value(QString::fromLatin1(premier)).trimmed().toUpper();
+                const QString b = valeurs.value(QString::fromLatin1(second)).trimmed().toUpper();
+                if (a == b && (lit(second).isNull() || !valeurs.value(QString::fromLatin1(second)).isEmpty()))
+                    change(QString::fromLatin1(second), QString());
+            }
+            // Countries: a repeat is cleared, the third moves up when the second repeats the first.
+            {
+                const QString p1 = valeurs.value(QStringLiteral("pays")).trimmed().toUpper();
+                const QString p2 = valeurs.value(QStringLiteral("pays2")).trimmed().toUpper();
+                const QString p3 = valeurs.value(QStringLiteral("pays3")).trimmed().toUpper();
+                auto vide = [&](const char *champ) {
+                    if (!valeurs.value(QString::fromLatin1(champ)).isEmpty())
+                        change(QString::fromLatin1(champ), QString());
+                };
+                if (p3 == p1) {
+                    vide("pays3");
+                } else if (p2 == p1) {
+                    if (!p3.isEmpty()) {
+                        change(QStringLiteral("pays2"), p3);
+                        change(QStringLiteral("pays3"), QString());
+                    } else {
+                        vide("pays2");
+                    }
+                }
+                if (p3 == p2)
+                    vide("pays3");
+            }
+            // Actors: without blanks or repeats, in the order of the fields; `avec` from them.
+            QStringList acteurs;
+            for (int i = 1; i <= 8; ++i) {
+                const QString nom = valeurs.value(QStringLiteral("acteur%1").arg(i)).trimmed();
+                if (nom.isEmpty())
+                    continue;
+                bool deja = false;
+                for (const QString &a : acteurs)
+                    deja = deja || a.compare(nom, Qt::CaseInsensitive) == 0;
+                if (!deja)
+                    acteurs << nom;
+            }
+            QStringList avec;
+            for (const QString &a : acteurs)
+                avec << Videotheque::InversePrenomNom(cv::Value(a)).toString();
+            for (int i = 1; i <= 8; ++i) {
+                const QString champ = QStringLiteral("acteur%1").arg(i);
+                const QString voulu = acteurs.value(i - 1);
+                if (valeurs.value(champ) != voulu || (voulu.isEmpty() && lit(champ.toLatin1().constData()).isNull()))
+                    change(champ, voulu);
+            }
+            const QString texteAvec = avec.join(QStringLiteral(", "));
+            if (valeurs.value(QStringLiteral("avec")) != texteAvec || lit("avec").isNull())
+                change(QStringLiteral("avec"), texteAvec);
+
+            // Names and links. A name is linked once per film, with the letters of that film.
+            auto compte = [&](Famille &f, const QString &nom, bool lier) {
+                f.noms.compte(nom);
+                if (f.liens && lier)
+                    f.lienes.push_back({nom, titre});
+            };
+            for (Famille *f : {&real, &genre, &compo}) {
+                const char *champs[2] = {f == &real ? "real" : f == &genre ? "genre" : "compositeur",
+                                         f == &real ? "real2" : f == &genre ? "genre2" : "compo2"};
+                QSet<QString> lies;
+                for (const char *champ : champs) {
+                    const QString nom = valeurs.value(QString::fromLatin1(champ)).trimmed();
+                    if (nom.isEmpty())
+                        continue;
+                    const bool nouveau = !lies.contains(Dao::foldText(nom));
+                    lies.insert(Dao::foldText(nom));
+                    compte(*f, nom, nouveau);
+                }
+            }
+            {
+                QSet<QString> lies;
+                for (const char *champ : {"pays", "pays2", "pays3"}) {
+                    const QString brut = valeurs.value(QString::fromLatin1(champ));
+                    // A code with stray blanks is the code: it is trimmed, never taken for unknown.
+                    QString code = brut.trimmed();
+                    if (code.isEmpty())
+                        continue;
+                    const auto connu = codesPays.constFind(Dao::foldText(code));
+                    if (connu == codesPays.constEnd())
+                        code = inconnu;
+                    if (code != brut)
+                        change(QString::fromLatin1(champ), code);
+                    const bool nouveau = !lies.contains(Dao::foldText(code));
+                    lies.insert(Dao::foldText(code));
+                    compte(pays, code, nouveau);
+                }
+            }
+            if (const QString a = valeurs.value(QStringLiteral("annee")).trimmed(); !a.isEmpty())
+                compte(annee, a, false);
+            for (const QString &a : acteurs) {
+                acteur.noms.compte(a);
+                acteur.lienes.push_back({a, titre});
+            }
+
+            // Support flags that no row answers are cleared.
+            if (Texte(lit("divx")) == QLatin1String("1") && !titresDivx.contains(Dao::foldText(titre)))
+                change(QStringLiteral("divx"), QStringLiteral("0"));
+            const std::pair<const char *, std::pair<const char *, const char *>> drapeaux[] = {
+                {"k7", {"1", "2"}}, {"cdv", {"3", "4"}}, {"dvd", {"5", nullptr}}, {"dvdhd", {"6", nullptr}},
+                {"dvdbr", {"7", nullptr}}};
+            for (const auto &[champ, codes] : drapeaux) {
+                const cv::Value v = lit(champ);
+                if (v.isNull() || v.toString() == QLatin1String("0"))
+                    continue;
+                bool trouve = supports.contains(Cle2(QString::fromLatin1(codes.first), titre));
+                if (!trouve && codes.second)
+                    trouve = supports.contains(Cle2(QString::fromLatin1(codes.second), titre));
+                if (!trouve)
+                    change(QString::fromLatin1(champ), QStringLiteral("0"));
+            }
+
+            if (!changes.empty()) {
+                QStringList affectations;
+                Dao::Params params;
+                for (const auto &[champ, valeur] : changes) {
+                    affectations << champ + QStringLiteral(" = ?");
+                    params.push_back(cv::Value(valeur));
+                }
+                params.push_back(cv::Value(titre));
+                db.execute(QStringLiteral("UPDATE movie SET ") + affectations.join(QStringLiteral(", "))
+                                   + QStringLiteral(" WHERE titre = ?"),
+                           params, Dao::FailOnError);
+            }
+        }
+        films.reset();
+
+        // The name tables and their links, written once the films are read.
+        for (Famille *f : {&real, &genre, &compo, &annee, &acteur}) {
+            const QString insertion = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                                          .arg(QString::fromLatin1(f->table), QString::fromLatin1(f->libelle),
+                                               QString::fromLatin1(f->compteur));
+            for (const TableNoms::Nom &n : f->noms.noms)
+                db.execute(insertion, {cv::Value(n.libelle), cv::Value(n.compteur)});
+        }
+        // A base without the row of the unknown country gets it rather than losing the count.
+        if (pays.noms.index.contains(Dao::foldText(inconnu)) && !codesPays.contains(Dao::foldText(inconnu)))
+            db.execute(QStringLiteral("INSERT INTO pays (abv_, lib_, nbf_) VALUES (?, 'Inconnu', 0)"), {cv::Value(inconnu)});
+        for (const TableNoms::Nom &n : pays.noms.noms)
+            db.execute(QStringLiteral("UPDATE pays SET nbf_ = ? WHERE abv_ = ?"), {cv::Value(n.compteur), cv::Value(n.libelle)});
+        for (Famille *f : {&real, &pays, &genre, &compo, &acteur}) {
+            const QString insertion =
+                QStringLiteral("INSERT INTO %1 (nom, titre) VALUES (?, ?)").arg(QString::fromLatin1(f->liens));
+            for (const Lien &l : f->lienes)
+                db.execute(insertion, {cv::Value(l.nom), cv::Value(l.titre)});
+        }
+
+        // Support rows without a film go; the others get their addition dates again.
+        const struct
+        {
+            const char *table;
+            const char *titre;
+            const char *achat;
+            QString remplacementNull;
+            QString plancher;
+        } passes[] = {{"k7", "titre", "achat", QStringLiteral("Janvier 1980"), QStringLiteral("Janvier 1980")},
+                      {"divx", "d_titre", "d_dt", QString(), QStringLiteral("01/01/1980")}};
+        for (const auto &p : passes) {
+            auto rs = db.openRecordset(QStringLiteral("SELECT rowid AS cle, %1 AS t, %2 AS a, dtajout FROM %3")
+                                           .arg(QString::fromLatin1(p.titre), QString::fromLatin1(p.achat),
+                                                QString::fromLatin1(p.table)),
+                                       Dao::RecordsetType::Snapshot);
+            std::vector<qint64> orphelines;
+            struct Maj
+            {
+                qint64 cle;
+                QString dtajout;
+                QString achat;
+            };
+            std::vector<Maj> majs;
+            for (; !rs->eof(); rs->moveNext()) {
+                const qint64 cle = rs->value(QStringLiteral("cle")).toString().toLongLong();
+                const QString t = Texte(rs->value(QStringLiteral("t"))).trimmed();
+                if (!titresFilms.contains(Dao::foldText(t))) {
+                    orphelines.push_back(cle);
+                    continue;
+                }
+                const cv::Value a = rs->value(QStringLiteral("a"));
+                const DateAjout d =
+                    DeriveDateAjout(a.isNull() ? std::optional<QString>(p.remplacementNull) : std::optional<QString>(Texte(a)),
+                                    p.plancher);
+                const QString dt = QString::number(d.secondes);
+                if (dt != Texte(rs->value(QStringLiteral("dtajout"))) || d.texte != Texte(a) || a.isNull())
+                    majs.push_back({cle, dt, d.texte});
+            }
+            rs.reset();
+            for (qint64 cle : orphelines)
+                db.execute(QStringLiteral("DELETE * FROM %1 WHERE rowid = ?").arg(QString::fromLatin1(p.table)),
+                           {cv::Value(cle)});
+            const QString maj = QStringLiteral("UPDATE %1 SET dtajout = ?, %2 = ? WHERE rowid = ?")
+                                    .arg(QString::fromLatin1(p.table), QString::fromLatin1(p.achat));
+            for (const Maj &m : majs)
+                db.execute(maj, {cv::Value(m.dtajout), cv::Value(m.achat), cv::Value(m.cle)});
+        }
+        db.commitTrans();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (suivi) {
+        suivi->barre(total, total);
+        suivi->films(total, total);
+        suivi->phase(2, SuiviRegeneration::Etat::Terminee);
+        suivi->patiente();
+    }
+    return total;
+}
+
+void NettoieCompacteBase(SuiviRegeneration *suivi)
+{
+    if (!BaseOutils || !BaseOutils->isOpen())
+        throw cv::Error(3024, QStringLiteral("La base '") + QDir::toNativeSeparators(CheminBaseOutils)
+                                  + QStringLiteral("' n'est pas ouverte."));
+    RsFilmsOutils.reset();
+    NettoieBase(*BaseOutils, suivi);
+    BaseOutils->close();
+    BaseOutils.reset();
+    if (suivi) {
+        suivi->phase(0, SuiviRegeneration::Etat::Terminee);
+        suivi->barre(0, MaxNettoyage);
+        suivi->phase(1, SuiviRegeneration::Etat::EnCours);
+        suivi->patiente();
+    }
+    CompacteBase(CheminBaseOutils);
+    if (suivi) {
+        suivi->phase(1, SuiviRegeneration::Etat::Terminee);
+        suivi->patiente();
+    }
+    BaseOutils = Dao::Database::open(CheminBaseOutils);
+    RegenereBase(*BaseOutils, suivi);
+}
+
+QString RegenerationAuto()
+{
+    QString erreur;
+    FichierBaseChoisieOutils = FichierBaseOutils.trimmed();
+    CheminBaseOutils = RepDataOutils + FichierBaseChoisieOutils;
+    if (!Archive::NomSimple(FichierBaseChoisieOutils) || !FichierBaseChoisieOutils.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) {
+        erreur = QStringLiteral("Le nom de base '") + FichierBaseChoisieOutils + QStringLiteral("' est refusé.");
+    } else {
+        try {
+            BaseOutils = Dao::Database::open(CheminBaseOutils, Dao::OpenMode::Exclusive);
+            NettoieCompacteBase(nullptr);
+            RsFilmsOutils.reset();
+            BaseOutils.reset();
+            RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglagesOutils, QStringLiteral("Regeneration Base"),
+                                             QStringLiteral("0"));
+        } catch (const cv::Error &e) {
+            RsFilmsOutils.reset();
+            BaseOutils.reset();
+            erreur = e.description();
+        }
+    }
+    QSaveFile marqueur(RepDataOutils + QString::fromLatin1(MarqueurRegeneration));
+    if (marqueur.open(QIODevice::WriteOnly)) {
+        marqueur.write(erreur.isEmpty() ? QByteArray("ok\r\n") : (QStringLiteral("erreur : ") + erreur + QStringLiteral("\r\n")).toUtf8());
+        marqueur.commit();
+    }
+    return erreur;
+}
+
+} // namespace Tools

@@ -1,0 +1,166 @@
+#include "Archive.h"
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+// One-file archives: written under a temporary name and checked before they appear, read back
+// by Info-ZIP, and opened for a restore only when they hold one plain file name.
+class TestArchive : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void creeEtRelit();
+    void creationRefusee_data();
+    void creationRefusee();
+    void entreeUnique_data();
+    void entreeUnique();
+    void archiveEndommagee();
+    void extractionGardeLaCibleSurErreur();
+
+private:
+    QTemporaryDir m_dir;
+    QString chemin(const QString &nom) const { return m_dir.filePath(nom); }
+    static QString UnzipTest(const QString &archive);
+    // An archive of the given entries (name, contents), written as any zip tool would.
+    void Fabrique(const QString &archive, const QList<QPair<QByteArray, QByteArray>> &entrees);
+};
+
+QString TestArchive::UnzipTest(const QString &archive)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
+    if (!p.waitForFinished(30000))
+        return QStringLiteral("unzip ne répond pas");
+    return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+void TestArchive::Fabrique(const QString &archive, const QList<QPair<QByteArray, QByteArray>> &entrees)
+{
+    QFile::remove(archive);
+    int err = 0;
+    zip_t *z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE, &err);
+    QVERIFY(z);
+    for (const auto &[nom, contenu] : entrees) {
+        zip_source_t *s = zip_source_buffer(z, contenu.constData(), zip_uint64_t(contenu.size()), 0);
+        QVERIFY(zip_file_add(z, nom.constData(), s, ZIP_FL_ENC_UTF_8) >= 0);
+    }
+    QCOMPARE(zip_close(z), 0);
+}
+
+void TestArchive::creeEtRelit()
+{
+    const QString source = chemin(QStringLiteral("BDD_Films.mdb"));
+    QFile f(source);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QByteArray contenu;
+    for (int i = 0; i < 20000; ++i)
+        contenu += QByteArray::number(i * 7919 % 1000) + ';';
+    f.write(contenu);
+    f.close();
+
+    const QString archive = chemin(QStringLiteral("BDD_Films_1700000000.sav"));
+    QCOMPARE(Archive::CreeArchive(archive, source), QString());
+    QCOMPARE(UnzipTest(archive), QString());
+    QCOMPARE(Archive::Entrees(archive), QStringList{QStringLiteral("BDD_Films.mdb")});
+    QVERIFY(QFileInfo(archive).size() < contenu.size()); // deflated
+    QVERIFY(!QFile::exists(archive + QStringLiteral(".part")));
+
+    const QString relu = chemin(QStringLiteral("relu.mdb"));
+    QCOMPARE(Archive::ExtraitEntree(archive, QStringLiteral("BDD_Films.mdb"), relu), QString());
+    QFile r(relu);
+    QVERIFY(r.open(QIODevice::ReadOnly));
+    QCOMPARE(r.readAll(), contenu);
+}
+
+void TestArchive::creationRefusee_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("archive");
+    QTest::newRow("missing file") << QStringLiteral("absent.mdb") << QStringLiteral("a_1.sav");
+    QTest::newRow("archive already there") << QStringLiteral("present.mdb") << QStringLiteral("present.mdb");
+    QTest::newRow("folder of the archive missing") << QStringLiteral("present.mdb") << QStringLiteral("nulle/part/a_1.sav");
+}
+
+void TestArchive::creationRefusee()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, archive);
+    QFile f(chemin(QStringLiteral("present.mdb")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("base");
+    f.close();
+    const QStringList avant = QDir(m_dir.path()).entryList(QDir::Files);
+    QVERIFY(!Archive::CreeArchive(chemin(archive), chemin(source)).isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), avant);
+}
+
+void TestArchive::entreeUnique_data()
+{
+    QTest::addColumn<QList<QByteArray>>("noms");
+    QTest::addColumn<bool>("accepte");
+    QTest::newRow("one plain name") << QList<QByteArray>{"BDD_Films.mdb"} << true;
+    QTest::newRow("parent folder") << QList<QByteArray>{"../BDD_Films.mdb"} << false;
+    QTest::newRow("parent alone") << QList<QByteArray>{".."} << false;
+    QTest::newRow("folder part") << QList<QByteArray>{"Data/BDD_Films.mdb"} << false;
+    QTest::newRow("Windows folder part") << QList<QByteArray>{"Data\\BDD_Films.mdb"} << false;
+    QTest::newRow("absolute path") << QList<QByteArray>{"/etc/BDD_Films.mdb"} << false;
+    QTest::newRow("drive letter") << QList<QByteArray>{"C:BDD_Films.mdb"} << false;
+    QTest::newRow("two entries") << QList<QByteArray>{"BDD_A.mdb", "BDD_B.mdb"} << false;
+}
+
+void TestArchive::entreeUnique()
+{
+    QFETCH(QList<QByteArray>, noms);
+    QFETCH(bool, accepte);
+    const QString archive = chemin(QStringLiteral("fabriquee.sav"));
+    QList<QPair<QByteArray, QByteArray>> entrees;
+    for (const QByteArray &n : noms)
+        entrees.append({n, QByteArray("contenu")});
+    Fabrique(archive, entrees);
+    QString nom;
+    const QString erreur = Archive::EntreeUnique(archive, &nom);
+    QCOMPARE(erreur.isEmpty(), accepte);
+    if (accepte)
+        QCOMPARE(nom, QString::fromUtf8(noms.first()));
+}
+
+void TestArchive::archiveEndommagee()
+{
+    const QString archive = chemin(QStringLiteral("abimee.sav"));
+    Fabrique(archive, {{"BDD_Films.mdb", QByteArray(4000, 'x') + QByteArray("fin")}});
+    QCOMPARE(Archive::VerifieArchive(archive), QString());
+    // One byte of the stored data changed: the CRC no longer matches.
+    QFile f(archive);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray octets = f.readAll();
+    const qsizetype i = octets.indexOf("BDD_Films.mdb") + 13 + 5;
+    octets[i] = char(octets[i] ^ 0x55);
+    f.seek(0);
+    f.write(octets);
+    f.close();
+    QVERIFY(!Archive::VerifieArchive(archive).isEmpty());
+    QVERIFY(!Archive::VerifieArchive(chemin(QStringLiteral("absente.sav"))).isEmpty());
+}
+
+void TestArchive::extractionGardeLaCibleSurErreur()
+{
+    const QString cible = chemin(QStringLiteral("cible.mdb"));
+    QFile f(cible);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("ancienne");
+    f.close();
+    const QString archive = chemin(QStringLiteral("autre.sav"));
+    Fabrique(archive, {{"BDD_Films.mdb", "nouvelle"}});
+    QVERIFY(!Archive::ExtraitEntree(archive, QStringLiteral("absente.mdb"), cible).isEmpty());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("ancienne"));
+}
+
+CV_TEST_MAIN(TestArchive)
+#include "tst_archive.moc"

@@ -1,0 +1,451 @@
+#include "OutilsTest.h"
+#include "Regeneration.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <sqlite3.h>
+
+using namespace Videotheque;
+using namespace outilstest;
+
+// The regeneration of a base with known damage, phase by phase; the unattended run through the
+// maintenance program itself, its marker, and a run killed midway.
+class TestRegeneration : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void dateAjout_data();
+    void dateAjout();
+    void nettoyage_data();
+    void nettoyage();
+    void noms();
+    void pays_data();
+    void pays();
+    void drapeauxSupports_data();
+    void drapeauxSupports();
+    void supportsOrphelinsEtDates();
+    void baseSansFilm();
+    void compactage();
+    void regenerationAuto();
+    void regenerationAutoRefusee_data();
+    void regenerationAutoRefusee();
+    void regenerationInterrompue_data();
+    void regenerationInterrompue();
+
+private:
+    QString m_base;
+    // The base regenerated in process, as the windows run it.
+    void Regenere(bool complet = true);
+    QString Valeur(const QString &sql, const Dao::Params &params = {});
+    QStringList Lignes(const QString &sql);
+};
+
+void TestRegeneration::init()
+{
+    Installe();
+    m_base = RepDataOutils + QStringLiteral("BDD_Films.mdb");
+    VidageCompletOutils = false;
+}
+
+void TestRegeneration::Regenere(bool complet)
+{
+    FichierBaseChoisieOutils = QStringLiteral("BDD_Films.mdb");
+    CheminBaseOutils = m_base;
+    BaseOutils = Dao::Database::open(m_base, Dao::OpenMode::Exclusive);
+    if (complet) {
+        Tools::NettoieCompacteBase();
+    } else {
+        Tools::NettoieBase(*BaseOutils);
+        Tools::RegenereBase(*BaseOutils);
+    }
+    RsFilmsOutils.reset();
+    BaseOutils.reset();
+}
+
+QString TestRegeneration::Valeur(const QString &sql, const Dao::Params &params)
+{
+    auto db = Dao::Database::open(m_base, Dao::OpenMode::ReadOnly);
+    auto rs = db->openRecordset(sql, Dao::RecordsetType::Snapshot, params);
+    if (rs->eof())
+        return QStringLiteral("<aucune>");
+    const cv::Value v = rs->field(0).value();
+    return v.isNull() ? QStringLiteral("<null>") : v.toString();
+}
+
+QStringList TestRegeneration::Lignes(const QString &sql)
+{
+    auto db = Dao::Database::open(m_base, Dao::OpenMode::ReadOnly);
+    auto rs = db->openRecordset(sql, Dao::RecordsetType::Snapshot);
+    QStringList lignes;
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList champs;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            champs << rs->field(i).value().toString();
+        lignes << champs.join(QLatin1Char('|'));
+    }
+    return lignes;
+}
+
+void TestRegeneration::dateAjout_data()
+{
+    QTest::addColumn<QString>("achat");
+    QTest::addColumn<bool>("nul");
+    QTest::addColumn<QString>("plancher");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QDate>("date");
+    const QString janvier = QStringLiteral("Janvier 1980");
+    const QDate f(1980, 1, 1);
+    QTest::newRow("Null tape date") << QString() << true << janvier << janvier << f;
+    QTest::newRow("empty") << QString() << false << janvier << janvier << f;
+    QTest::newRow("unreadable") << QStringLiteral("bientôt") << false << janvier << janvier << f;
+    QTest::newRow("before 1980") << QStringLiteral("Mars 1975") << false << janvier << janvier << f;
+    QTest::newRow("January 1980 itself") << janvier << false << janvier << janvier << f;
+    QTest::newRow("month mended") << QStringLiteral("Fevrier 2003") << false << janvier << QStringLiteral("Février 2003")
+                                  << QDate(2003, 2, 1);
+    QTest::newRow("capitals pass unchanged") << QStringLiteral("FEVRIER 2003") << false << janvier
+                                             << QStringLiteral("FEVRIER 2003") << QDate(2003, 2, 1);
+    QTest::newRow("missing letter") << QStringLiteral("Décemre 2001") << false << janvier
+                                    << QStringLiteral("Décembre 2001") << QDate(2001, 12, 1);
+    QTest::newRow("August") << QStringLiteral("Aout 1999") << false << janvier << QStringLiteral("Août 1999")
+                            << QDate(1999, 8, 1);
+    QTest::newRow("video file date") << QStringLiteral("12/05/2004") << false << QStringLiteral("01/01/1980")
+                                     << QStringLiteral("12/05/2004") << QDate(2004, 5, 12);
+    QTest::newRow("video file Null") << QString() << true << QStringLiteral("01/01/1980") << QStringLiteral("01/01/1980") << f;
+    QTest::newRow("beyond 2038") << QStringLiteral("01/01/2040") << false << QStringLiteral("01/01/1980")
+                                 << QStringLiteral("01/01/1980") << f;
+}
+
+void TestRegeneration::dateAjout()
+{
+    QFETCH(QString, achat);
+    QFETCH(bool, nul);
+    QFETCH(QString, plancher);
+    QFETCH(QString, texte);
+    QFETCH(QDate, date);
+    // A Null tape date reads as the floor text; a Null video-file date as the empty text.
+    const std::optional<QString> valeur = nul ? std::optional<QString>(plancher == QLatin1String("Janvier 1980") ? plancher : QString())
+                                              : std::optional<QString>(achat);
+    const Tools::DateAjout d = Tools::DeriveDateAjout(valeur, plancher);
+    QCOMPARE(d.texte, texte);
+    QCOMPARE(d.secondes, QDate(1970, 1, 1).daysTo(date) * 86400);
+    QCOMPARE(Tools::PlancherAjout(), qint64(315532800));
+}
+
+void TestRegeneration::nettoyage_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QVariant>("avant");
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("tape flag 3") << "k7" << QVariant(QStringLiteral("3")) << "0";
+    QTest::newRow("tape flag Null") << "k7" << QVariant() << "0";
+    QTest::newRow("tape flag 2 kept") << "k7" << QVariant(QStringLiteral("2")) << "2";
+    QTest::newRow("video CD flag 5") << "cdv" << QVariant(QStringLiteral("5")) << "0";
+    QTest::newRow("DVD flag 2") << "dvd" << QVariant(QStringLiteral("2")) << "0";
+    QTest::newRow("loan flag x") << "pret" << QVariant(QStringLiteral("x")) << "0";
+    QTest::newRow("country in lower case") << "pays" << QVariant(QStringLiteral("fra")) << "FRA";
+}
+
+void TestRegeneration::nettoyage()
+{
+    QFETCH(QString, champ);
+    QFETCH(QVariant, avant);
+    QFETCH(QString, apres);
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.ligne(QStringLiteral("pays"), {{QStringLiteral("abv_"), QStringLiteral("FRA")}, {QStringLiteral("lib_"), QStringLiteral("France")}});
+        b.film(QStringLiteral("ALIEN"), {{champ, avant.isValid() ? cv::Value(avant.toString()) : cv::Value::null()},
+                                         {QStringLiteral("titraf"), QStringLiteral("12345")},
+                                         {QStringLiteral("rep_dvd"), QStringLiteral("0")}});
+        b.film(QStringLiteral("   "));
+        b.ligne(QStringLiteral("jaquette"), {{QStringLiteral("titre"), QStringLiteral("ALIEN")}});
+        b.ligne(QStringLiteral("histopret"), {{QStringLiteral("h_titre"), QStringLiteral("ALIEN")},
+                                              {QStringLiteral("h_nom"), QStringLiteral("Martin")},
+                                              {QStringLiteral("h_encours"), QStringLiteral("0")}});
+        if (champ == QLatin1String("k7") && apres == QLatin1String("2"))
+            b.k7(QStringLiteral("ALIEN"), QStringLiteral("1"), 1);
+    }
+    Regenere();
+    QCOMPARE(Valeur(QStringLiteral("SELECT %1 FROM movie WHERE titre = ?").arg(champ), {QStringLiteral("ALIEN")}), apres);
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM movie")), QStringLiteral("1"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT titraf FROM movie")), QString());
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM jaquette")), QStringLiteral("0"));
+    // Loans survive a regeneration that does not empty the base.
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM histopret")), QStringLiteral("1"));
+}
+
+void TestRegeneration::noms()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(QStringLiteral("A FILM"), {{QStringLiteral("real"), QStringLiteral("Dupont, Jean")},
+                                          {QStringLiteral("real2"), QStringLiteral(" DUPONT, JEAN")},
+                                          {QStringLiteral("acteur1"), QStringLiteral("B, A")},
+                                          {QStringLiteral("acteur2"), QString()},
+                                          {QStringLiteral("acteur3"), QStringLiteral("b, a")},
+                                          {QStringLiteral("acteur4"), QStringLiteral("D, C")},
+                                          {QStringLiteral("annee"), QStringLiteral(" 1999 ")},
+                                          {QStringLiteral("genre"), QStringLiteral("Drame")},
+                                          {QStringLiteral("genre2"), QStringLiteral("drame")}});
+        b.film(QStringLiteral("B FILM"), {{QStringLiteral("real"), QStringLiteral("DUPONT, JEAN")},
+                                          {QStringLiteral("annee"), QStringLiteral("1999")}});
+        b.film(QStringLiteral("C FILM"));
+        // Counters and links left wrong by an earlier damage.
+        b.realisateur(QStringLiteral("Z FILM"), QStringLiteral("Personne"));
+        b.acteur(QStringLiteral("A FILM"), QStringLiteral("Fantôme"));
+    }
+    Regenere();
+    QCOMPARE(Lignes(QStringLiteral("SELECT real2, acteur1, acteur2, acteur3, avec FROM movie WHERE titre = 'A FILM'")),
+             QStringList{QStringLiteral("|B, A|D, C||A B, C D")});
+    QCOMPARE(Lignes(QStringLiteral("SELECT lib, nbf FROM real")), QStringList{QStringLiteral("Dupont, Jean|2")});
+    QCOMPARE(Lignes(QStringLiteral("SELECT nom, titre FROM lstreal ORDER BY titre")),
+             (QStringList{QStringLiteral("Dupont, Jean|A FILM"), QStringLiteral("DUPONT, JEAN|B FILM")}));
+    QCOMPARE(Lignes(QStringLiteral("SELECT lib_, nbf_ FROM acteur ORDER BY lib_")),
+             (QStringList{QStringLiteral("B, A|1"), QStringLiteral("D, C|1")}));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM listact")), QStringLiteral("2"));
+    QCOMPARE(Lignes(QStringLiteral("SELECT lib_, nbf_ FROM annee")), QStringList{QStringLiteral("1999|2")});
+    QCOMPARE(Lignes(QStringLiteral("SELECT lib_, nbf_ FROM genre")), QStringList{QStringLiteral("Drame|1")});
+    QCOMPARE(Valeur(QStringLiteral("SELECT genre2 FROM movie WHERE titre = 'A FILM'")), QString());
+}
+
+void TestRegeneration::pays_data()
+{
+    QTest::addColumn<QStringList>("avant");
+    QTest::addColumn<QStringList>("apres");
+    QTest::addColumn<QStringList>("compteurs");
+    QTest::addColumn<int>("liens");
+    QTest::newRow("second repeats the first") << QStringList{"FRA", "FRA", "USA"} << QStringList{"FRA", "USA", ""}
+                                              << QStringList{"FRA|1", "INC|0", "UK|0", "USA|1"} << 2;
+    QTest::newRow("third moves up") << QStringList{"", "", "USA"} << QStringList{"", "USA", ""}
+                                    << QStringList{"FRA|0", "INC|0", "UK|0", "USA|1"} << 1;
+    QTest::newRow("third repeats the second") << QStringList{"FRA", "USA", "USA"} << QStringList{"FRA", "USA", ""}
+                                              << QStringList{"FRA|1", "INC|0", "UK|0", "USA|1"} << 2;
+    QTest::newRow("gap kept") << QStringList{"FRA", "", "USA"} << QStringList{"FRA", "", "USA"}
+                              << QStringList{"FRA|1", "INC|0", "UK|0", "USA|1"} << 2;
+    QTest::newRow("unknown codes") << QStringList{"XXA", "XXB", ""} << QStringList{"INC", "INC", ""}
+                                   << QStringList{"FRA|0", "INC|2", "UK|0", "USA|0"} << 1;
+    QTest::newRow("stray blanks trimmed") << QStringList{" UK", "", "uk "} << QStringList{"UK", "", ""}
+                                          << QStringList{"FRA|0", "INC|0", "UK|1", "USA|0"} << 1;
+}
+
+void TestRegeneration::pays()
+{
+    QFETCH(QStringList, avant);
+    QFETCH(QStringList, apres);
+    QFETCH(QStringList, compteurs);
+    QFETCH(int, liens);
+    {
+        cvtest::BaseBuilder b(m_base);
+        for (const char *code : {"FRA", "USA", "INC", "UK"})
+            b.ligne(QStringLiteral("pays"), {{QStringLiteral("abv_"), QString::fromLatin1(code)},
+                                            {QStringLiteral("lib_"), QString::fromLatin1(code)},
+                                            {QStringLiteral("nbf_"), 7}});
+        b.film(QStringLiteral("FILM"), {{QStringLiteral("pays"), avant.at(0)},
+                                        {QStringLiteral("pays2"), avant.at(1)},
+                                        {QStringLiteral("pays3"), avant.at(2)}});
+    }
+    Regenere();
+    QCOMPARE(Lignes(QStringLiteral("SELECT pays, pays2, pays3 FROM movie")), QStringList{apres.join(QLatin1Char('|'))});
+    QCOMPARE(Lignes(QStringLiteral("SELECT abv_, nbf_ FROM pays ORDER BY abv_")), compteurs);
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstpays")), QString::number(liens));
+}
+
+void TestRegeneration::drapeauxSupports_data()
+{
+    QTest::addColumn<QString>("drapeau");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<QString>("codeLigne"); // "" no row, "divx" a video-file row
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("original-language tape answered by a tape row") << "k7" << "2" << "1" << "2";
+    QTest::newRow("tape without row") << "k7" << "1" << "" << "0";
+    QTest::newRow("video CD answered by code 4") << "cdv" << "1" << "4" << "1";
+    QTest::newRow("DVD answered only by a DVD HD row") << "dvd" << "1" << "6" << "0";
+    QTest::newRow("DVD HD row") << "dvdhd" << "1" << "6" << "1";
+    QTest::newRow("Blu-Ray without row") << "dvdbr" << "1" << "5" << "0";
+    QTest::newRow("video file without row") << "divx" << "1" << "" << "0";
+    QTest::newRow("video file with row") << "divx" << "1" << "divx" << "1";
+    QTest::newRow("no video file flag, row kept") << "divx" << "0" << "divx" << "0";
+}
+
+void TestRegeneration::drapeauxSupports()
+{
+    QFETCH(QString, drapeau);
+    QFETCH(QString, valeur);
+    QFETCH(QString, codeLigne);
+    QFETCH(QString, apres);
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(QStringLiteral("FILM"), {{drapeau, valeur}});
+        if (codeLigne == QLatin1String("divx"))
+            b.divx(QStringLiteral("FILM"));
+        else if (!codeLigne.isEmpty())
+            b.k7(QStringLiteral("FILM"), codeLigne, 1);
+    }
+    Regenere();
+    QCOMPARE(Valeur(QStringLiteral("SELECT %1 FROM movie").arg(drapeau)), apres);
+    if (codeLigne == QLatin1String("divx"))
+        QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM divx")), QStringLiteral("1"));
+}
+
+void TestRegeneration::supportsOrphelinsEtDates()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(QStringLiteral("ALIEN"), {{QStringLiteral("dvd"), QStringLiteral("1")}});
+        b.k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 1, {{QStringLiteral("achat"), QStringLiteral("Fevrier 2003")},
+                                                               {QStringLiteral("dtajout"), QStringLiteral("1999999999")}});
+        b.k7(QStringLiteral("ALIEN  "), QStringLiteral("1"), 2, {{QStringLiteral("achat"), QStringLiteral("Mars 1975")}});
+        b.k7(QStringLiteral("PERDU"), QStringLiteral("5"), 3);
+        b.divx(QStringLiteral("ALIEN"), {{QStringLiteral("d_dt"), cv::Value::null()}});
+        b.divx(QStringLiteral("FANTOME"));
+    }
+    Regenere();
+    const qint64 f = Tools::PlancherAjout();
+    QCOMPARE(Lignes(QStringLiteral("SELECT titre, achat, dtajout FROM k7 ORDER BY num")),
+             (QStringList{QStringLiteral("ALIEN|Février 2003|%1").arg(QDate(1970, 1, 1).daysTo(QDate(2003, 2, 1)) * 86400),
+                          QStringLiteral("ALIEN  |Janvier 1980|%1").arg(f)}));
+    QCOMPARE(Lignes(QStringLiteral("SELECT d_titre, d_dt, dtajout FROM divx")),
+             QStringList{QStringLiteral("ALIEN|01/01/1980|%1").arg(f)});
+}
+
+void TestRegeneration::baseSansFilm()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.k7(QStringLiteral("PERDU"), QStringLiteral("5"), 3);
+        b.acteur(QStringLiteral("PERDU"), QStringLiteral("Fantôme"));
+    }
+    Regenere();
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM k7")), QStringLiteral("0"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM acteur")), QStringLiteral("0"));
+}
+
+void TestRegeneration::compactage()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        for (int i = 0; i < 50; ++i)
+            b.film(QStringLiteral("FILM %1").arg(i));
+    }
+    EcritFichier(RepDataOutils + QStringLiteral("BDD_Films_new.mdb"), "reste d'une course interrompue");
+    EcritFichier(RepDataOutils + QStringLiteral("BDD_Films.bak"), "ancienne copie");
+    Regenere();
+    QVERIFY(!QFile::exists(RepDataOutils + QStringLiteral("BDD_Films_new.mdb")));
+    QVERIFY(!QFile::exists(RepDataOutils + QStringLiteral("BDD_Films.ldb")));
+    // The previous file is the cleaned base before compaction: it opens and holds the films.
+    QVERIFY(LitFichier(RepDataOutils + QStringLiteral("BDD_Films.bak")) != QByteArray("ancienne copie"));
+    auto bak = Dao::Database::open(RepDataOutils + QStringLiteral("BDD_Films.bak"), Dao::OpenMode::ReadOnly);
+    QVERIFY(bak->hasTable(QStringLiteral("movie")));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM movie")), QStringLiteral("50"));
+}
+
+void TestRegeneration::regenerationAuto()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(QStringLiteral("ALIEN"), {{QStringLiteral("real"), QStringLiteral("Scott, Ridley")}});
+    }
+    Reglage(QStringLiteral("Data BDD"), QStringLiteral("BDD_Films.mdb"));
+    Reglage(QStringLiteral("Regeneration Base"), QStringLiteral("1"));
+    EcritFichier(RepDataOutils + QStringLiteral("okregen.sav"), "vieux marqueur plus long\r\n");
+    QCOMPARE(LanceOutils({QStringLiteral("ovrinregen")}), 0);
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")), QByteArray("ok\r\n"));
+    QCOMPARE(Reglage(QStringLiteral("Regeneration Base")), QStringLiteral("0"));
+    QCOMPARE(Lignes(QStringLiteral("SELECT lib, nbf FROM real")), QStringList{QStringLiteral("Scott, Ridley|1")});
+
+    // The export word regenerates the base named by "Data Export", not the active one.
+    QFile::remove(RepDataOutils + QStringLiteral("okregen.sav"));
+    const QString active = m_base;
+    m_base = RepDataOutils + QStringLiteral("BDD_Export.mdb");
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(QStringLiteral("BRAZIL"), {{QStringLiteral("real"), QStringLiteral("Gilliam, Terry")}});
+    }
+    Reglage(QStringLiteral("Data Export"), QStringLiteral("BDD_Export.mdb"));
+    QCOMPARE(LanceOutils({QStringLiteral("ovrinexport")}), 0);
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")), QByteArray("ok\r\n"));
+    QCOMPARE(Lignes(QStringLiteral("SELECT lib FROM real")), QStringList{QStringLiteral("Gilliam, Terry")});
+    m_base = active;
+}
+
+void TestRegeneration::regenerationAutoRefusee_data()
+{
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<bool>("marqueur");
+    QTest::newRow("missing base") << "ovrinregen" << "BDD_Absente.mdb" << true;
+    QTest::newRow("name with a folder") << "ovrinregen" << "../BDD_Films.mdb" << true;
+    QTest::newRow("export without a base") << "ovrinexport" << "   " << false;
+}
+
+void TestRegeneration::regenerationAutoRefusee()
+{
+    QFETCH(QString, mot);
+    QFETCH(QString, base);
+    QFETCH(bool, marqueur);
+    Reglage(mot == QLatin1String("ovrinexport") ? QStringLiteral("Data Export") : QStringLiteral("Data BDD"), base);
+    Reglage(QStringLiteral("Regeneration Base"), QStringLiteral("1"));
+    LanceOutils({mot});
+    const QByteArray contenu = LitFichier(RepDataOutils + QStringLiteral("okregen.sav"));
+    // A failure still ends the main program's wait, and says why.
+    QCOMPARE(QFile::exists(RepDataOutils + QStringLiteral("okregen.sav")), marqueur);
+    if (marqueur)
+        QVERIFY(contenu.startsWith("erreur : "));
+    QCOMPARE(Reglage(QStringLiteral("Regeneration Base")), QStringLiteral("1"));
+}
+
+void TestRegeneration::regenerationInterrompue_data()
+{
+    QTest::addColumn<int>("apresMs");
+    QTest::newRow("early") << 150;
+    QTest::newRow("midway") << 600;
+    QTest::newRow("late") << 1500;
+}
+
+void TestRegeneration::regenerationInterrompue()
+{
+    QFETCH(int, apresMs);
+    const int films = 3000;
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.db().beginTrans();
+        for (int i = 0; i < films; ++i)
+            b.film(QStringLiteral("FILM %1").arg(i, 5, 10, QLatin1Char('0')),
+                   {{QStringLiteral("real"), QStringLiteral("Nom %1, Prénom").arg(i % 300)},
+                    {QStringLiteral("acteur1"), QStringLiteral("Acteur %1").arg(i % 500)},
+                    {QStringLiteral("acteur2"), QStringLiteral("Acteur %1").arg(i % 77)}});
+        b.db().commitTrans();
+    }
+    Reglage(QStringLiteral("Data BDD"), QStringLiteral("BDD_Films.mdb"));
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rarozo-cinaria"), {QStringLiteral("ovrinregen")});
+    QVERIFY(p.waitForStarted());
+    QThread::msleep(ulong(apresMs));
+    p.kill();
+    p.waitForFinished();
+
+    // Whatever the moment, the base (or its compacted copy already swapped in) opens whole.
+    QVERIFY(QFile::exists(m_base));
+    {
+        auto db = Dao::Database::open(m_base);
+        sqlite3_stmt *st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db->handle(), "PRAGMA integrity_check", -1, &st, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+        QCOMPARE(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))), QStringLiteral("ok"));
+        sqlite3_finalize(st);
+    }
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM movie")), QString::number(films));
+    // And a new regeneration completes on it.
+    QFile::remove(RepDataOutils + QStringLiteral("okregen.sav"));
+    QCOMPARE(LanceOutils({QStringLiteral("ovrinregen")}), 0);
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")), QByteArray("ok\r\n"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QString::number(films));
+}
+
+CV_TEST_MAIN(TestRegeneration)
+#include "tst_regeneration.moc"

@@ -1,0 +1,343 @@
+#include "Dialogues.h"
+#include "OutilsTest.h"
+#include "Sauvegardes.h"
+#include "Demarrage.h"
+#include "FrmSauveTout.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+#include <zip.h>
+
+using namespace Videotheque;
+using namespace outilstest;
+
+// The backups of the bases: archives made, checked by Info-ZIP, pruned, listed and restored on
+// a data folder of the test; the table of bases from the descriptors; the unattended backup
+// run through the maintenance program itself.
+class TestSauvegardes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void commandes_data();
+    void commandes();
+    void garder_data();
+    void garder();
+    void descripteurs_data();
+    void descripteurs();
+    void appartenance_data();
+    void appartenance();
+    void sauvegardeEtElagage_data();
+    void sauvegardeEtElagage();
+    void baseAbsenteNeTouchePasAuxArchives();
+    void descripteurVideRepare();
+    void listeDesArchives();
+    void restauration();
+    void restaurationRefusee_data();
+    void restaurationRefusee();
+    void restaurationRefuseeBaseOuverte();
+    void sauvegardeGenerale();
+    void sauvegardeSansCommande();
+    void dossierSauvegardesAbsent();
+
+private:
+    QString m_racine;
+};
+
+void TestSauvegardes::init()
+{
+    m_racine = Installe();
+}
+
+void TestSauvegardes::commandes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("commande");
+    QTest::newRow("backup") << QStringList{QStringLiteral("ovrinsav")} << int(Tools::Commande::Sauvegarde);
+    QTest::newRow("backup with blanks") << QStringList{QStringLiteral("  ovrinsav ")} << int(Tools::Commande::Sauvegarde);
+    QTest::newRow("regeneration") << QStringList{QStringLiteral("ovrinregen")} << int(Tools::Commande::Regeneration);
+    QTest::newRow("export") << QStringList{QStringLiteral("ovrinexport")} << int(Tools::Commande::Exportation);
+    QTest::newRow("capitals") << QStringList{QStringLiteral("OVRINSAV")} << int(Tools::Commande::Aucune);
+    QTest::newRow("another word after") << QStringList{QStringLiteral("ovrinsav"), QStringLiteral("x")}
+                                        << int(Tools::Commande::Aucune);
+    QTest::newRow("nothing") << QStringList{} << int(Tools::Commande::Aucune);
+}
+
+void TestSauvegardes::commandes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, commande);
+    QCOMPARE(int(Tools::CommandeDe(arguments)), commande);
+}
+
+void TestSauvegardes::garder_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("nombre");
+    QTest::newRow("empty") << QString() << 10;
+    QTest::newRow("number") << QStringLiteral("3") << 3;
+    QTest::newRow("rounded") << QStringLiteral("2.6") << 3;
+    QTest::newRow("not a number") << QStringLiteral("beaucoup") << 0;
+}
+
+void TestSauvegardes::garder()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, nombre);
+    QCOMPARE(int(SauvegardesAGarder(texte)), nombre);
+}
+
+void TestSauvegardes::descripteurs_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QByteArray>("apres");
+    QTest::newRow("well formed, untouched") << "BDD_Films.dat" << QByteArray("Films\r\n12/03/2021\r\n") << "Films"
+                                            << QByteArray("Films\r\n12/03/2021\r\n");
+    QTest::newRow("one line") << "BDD_Films.dat" << QByteArray("Films\r\n") << "Films" << QByteArray("Films\r\n01/01/1980\r\n");
+    QTest::newRow("empty") << "BDD_Films.dat" << QByteArray() << "Films" << QByteArray("Films\r\n01/01/1980\r\n");
+    QTest::newRow("three lines") << "BDD_Films.dat" << QByteArray("Films\r\n12/03/2021\r\nen trop\r\n") << "Films"
+                                 << QByteArray("Films\r\n12/03/2021\r\n");
+    QTest::newRow("short date") << "BDD_Films.dat" << QByteArray("Films\r\n1/1/2020\r\n") << "Films"
+                                << QByteArray("Films\r\n1/1/2020\r\n");
+    QTest::newRow("name from a short file name") << "Films.dat" << QByteArray("\r\n") << "s" << QByteArray("s\r\n01/01/1980\r\n");
+}
+
+void TestSauvegardes::descripteurs()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, nom);
+    QFETCH(QByteArray, apres);
+    EcritFichier(RepDataOutils + fichier, contenu);
+    QVERIFY(ChargeTableBases());
+    QCOMPARE(NomsBases(), QStringList{nom});
+    QCOMPARE(TableBasesOutils[0].fichier, fichier.left(fichier.size() - 4) + QStringLiteral(".mdb"));
+    QCOMPARE(LitFichier(RepDataOutils + fichier), apres);
+}
+
+void TestSauvegardes::appartenance_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<bool>("aFilms");
+    QTest::addColumn<bool>("aFilms2");
+    QTest::newRow("archive of the base") << "BDD_Films_1700000000.sav" << true << false;
+    QTest::newRow("letter case of the stem") << "bdd_films_1700000000.sav" << true << false;
+    QTest::newRow("base whose stem holds an underscore") << "BDD_Films_2_1700000000.sav" << false << true;
+    QTest::newRow("older name form") << "BDD_Films_Sauve.sav" << false << false;
+    QTest::newRow("marker") << "ok.sav" << false << false;
+}
+
+void TestSauvegardes::appartenance()
+{
+    QFETCH(QString, fichier);
+    QFETCH(bool, aFilms);
+    QFETCH(bool, aFilms2);
+    QCOMPARE(Tools::EstArchiveDe(fichier, QStringLiteral("BDD_Films")), aFilms);
+    QCOMPARE(Tools::EstArchiveDe(fichier, QStringLiteral("BDD_Films_2")), aFilms2);
+}
+
+void TestSauvegardes::sauvegardeEtElagage_data()
+{
+    QTest::addColumn<int>("garder");
+    QTest::addColumn<int>("anciennes");
+    QTest::addColumn<int>("restantes");
+    QTest::newRow("room left") << 10 << 3 << 4;
+    QTest::newRow("pruned to the number kept") << 3 << 5 << 3;
+    QTest::newRow("exactly full") << 3 << 3 << 3;
+    QTest::newRow("keep one") << 1 << 2 << 1;
+    QTest::newRow("zero keeps everything") << 0 << 4 << 5;
+}
+
+void TestSauvegardes::sauvegardeEtElagage()
+{
+    QFETCH(int, garder);
+    QFETCH(int, anciennes);
+    QFETCH(int, restantes);
+    SauvegardesAGarderOutils = qint16(garder);
+    Base(QStringLiteral("BDD_Films"), QStringLiteral("Mes films"), 3);
+    Base(QStringLiteral("BDD_Films_2"), QStringLiteral("Autres"), 1);
+    QStringList vieilles;
+    for (int i = 0; i < anciennes; ++i) {
+        vieilles << Tools::NomArchive(QStringLiteral("BDD_Films"), 1600000000 + i);
+        EcritFichier(RepSauvegardesOutils + vieilles.last(), "ancienne");
+    }
+    // Another base's archive and a file of another form are never pruned.
+    const QString autre = Tools::NomArchive(QStringLiteral("BDD_Films_2"), 1500000000);
+    EcritFichier(RepSauvegardesOutils + autre, "autre");
+    EcritFichier(RepSauvegardesOutils + QStringLiteral("Films_Sauve_0001.sav"), "vieux format");
+
+    const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Films.dat"));
+    QCOMPARE(s.erreur, QString());
+    QCOMPARE(s.nom, QStringLiteral("Mes films"));
+    QVERIFY(Tools::EstArchiveDe(s.archive, QStringLiteral("BDD_Films")));
+    QCOMPARE(UnzipTest(RepSauvegardesOutils + s.archive), QString());
+
+    const QStringList apres = Tools::ArchivesDe(RepSauvegardesOutils, QStringLiteral("BDD_Films"));
+    QCOMPARE(apres.size(), restantes);
+    QCOMPARE(apres.last(), s.archive);
+    // The oldest went first.
+    QCOMPARE(apres.mid(0, apres.size() - 1), vieilles.mid(vieilles.size() - (restantes - 1)));
+    QVERIFY(QFile::exists(RepSauvegardesOutils + autre));
+    QVERIFY(QFile::exists(RepSauvegardesOutils + QStringLiteral("Films_Sauve_0001.sav")));
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("BDD_Films.dat")),
+             (QStringLiteral("Mes films\r\n") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\r\n")).toUtf8());
+}
+
+void TestSauvegardes::baseAbsenteNeTouchePasAuxArchives()
+{
+    SauvegardesAGarderOutils = 1;
+    EcritFichier(RepDataOutils + QStringLiteral("BDD_Films.dat"), "Films\r\n01/01/1980\r\n");
+    const QString vieille = Tools::NomArchive(QStringLiteral("BDD_Films"), 1600000000);
+    EcritFichier(RepSauvegardesOutils + vieille, "ancienne");
+    const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Films.dat"));
+    QVERIFY(!s.erreur.isEmpty());
+    QVERIFY(s.archive.isEmpty());
+    QCOMPARE(Tools::ArchivesDe(RepSauvegardesOutils, QStringLiteral("BDD_Films")), QStringList{vieille});
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("BDD_Films.dat")), QByteArray("Films\r\n01/01/1980\r\n"));
+}
+
+void TestSauvegardes::descripteurVideRepare()
+{
+    Base(QStringLiteral("BDD_Films"), QStringLiteral("x"));
+    EcritFichier(RepDataOutils + QStringLiteral("BDD_Films.dat"), "   \r\n");
+    const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Films.dat"));
+    QCOMPARE(s.nom, QStringLiteral("Films"));
+    QVERIFY(LitFichier(RepDataOutils + QStringLiteral("BDD_Films.dat")).startsWith("Films\r\n"));
+}
+
+void TestSauvegardes::listeDesArchives()
+{
+    Base(QStringLiteral("BDD_Films"), QStringLiteral("Films"));
+    Base(QStringLiteral("BDD_Zoo"), QStringLiteral("Zoo"));
+    QVERIFY(ChargeTableBases());
+    for (const QString &n : {QStringLiteral("BDD_Films_86400.sav"), QStringLiteral("BDD_Films_90000.sav"),
+                             QStringLiteral("BDD_Zoo_100.sav"), QStringLiteral("BDD_Perdue_5.sav"),
+                             QStringLiteral("sansnumero.sav")})
+        EcritFichier(RepSauvegardesOutils + n, "x");
+    int total = 0;
+    const QList<Tools::ArchiveListee> toutes = Tools::ListeArchives(QString(), &total);
+    QCOMPARE(total, 5);
+    QCOMPARE(toutes.size(), 3);
+    QCOMPARE(toutes.at(0).fichier, QStringLiteral("BDD_Zoo_100.sav"));
+    QCOMPARE(toutes.at(1).libelle, QStringLiteral("Films (02/01/1970 01:00:00)"));
+    const QList<Tools::ArchiveListee> films = Tools::ListeArchives(QStringLiteral("BDD_Films"), &total);
+    QCOMPARE(total, 2);
+    QCOMPARE(films.size(), 2);
+    QCOMPARE(films.at(1).libelle, QStringLiteral("Films (02/01/1970 00:00:00)"));
+}
+
+void TestSauvegardes::restauration()
+{
+    Base(QStringLiteral("BDD_Films"), QStringLiteral("Films"), 5);
+    const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Films.dat"));
+    QCOMPARE(s.erreur, QString());
+    {
+        // The base changes after its backup.
+        cvtest::BaseBuilder b(RepDataOutils + QStringLiteral("BDD_Films.mdb"));
+        b.film(QStringLiteral("SEUL"));
+    }
+    QCOMPARE(Tools::RestaureArchive(RepSauvegardesOutils + s.archive), QString());
+    auto db = Dao::Database::open(RepDataOutils + QStringLiteral("BDD_Films.mdb"));
+    auto rs = db->openRecordset(QStringLiteral("SELECT titre FROM movie ORDER BY titre"), Dao::RecordsetType::Snapshot);
+    rs->moveLast();
+    QCOMPARE(rs->recordCount(), 5L);
+    QVERIFY(!QFile::exists(RepDataOutils + QStringLiteral("BDD_Films_restauration.mdb")));
+}
+
+void TestSauvegardes::restaurationRefusee_data()
+{
+    QTest::addColumn<QList<QByteArray>>("noms");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::newRow("parent folder") << QList<QByteArray>{"../BDD_Films.mdb"} << QByteArray();
+    QTest::newRow("folder part") << QList<QByteArray>{"Data/BDD_Films.mdb"} << QByteArray();
+    QTest::newRow("absolute path") << QList<QByteArray>{"/tmp/BDD_Films.mdb"} << QByteArray();
+    QTest::newRow("two entries") << QList<QByteArray>{"BDD_Films.mdb", "BDD_Autre.mdb"} << QByteArray();
+    QTest::newRow("not a base") << QList<QByteArray>{"BDD_Films.mdb"} << QByteArray("ceci n'est pas une base");
+}
+
+void TestSauvegardes::restaurationRefusee()
+{
+    QFETCH(QList<QByteArray>, noms);
+    QFETCH(QByteArray, contenu);
+    Base(QStringLiteral("BDD_Films"), QStringLiteral("Films"), 2);
+    const QByteArray avant = LitFichier(RepDataOutils + QStringLiteral("BDD_Films.mdb"));
+    const QByteArray base = contenu.isEmpty() ? avant : contenu;
+    const QString archive = RepSauvegardesOutils + QStringLiteral("BDD_Films_1700000000.sav");
+    int err = 0;
+    zip_t *z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    QVERIFY(z);
+    for (const QByteArray &n : noms)
+        QVERIFY(zip_file_add(z, n.constData(), zip_source_buffer(z, base.constData(), zip_uint64_t(base.size()), 0),
+                             ZIP_FL_ENC_UTF_8) >= 0);
+    QCOMPARE(zip_close(z), 0);
+
+    QVERIFY(!Tools::RestaureArchive(archive).isEmpty());
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("BDD_Films.mdb")), avant);
+    QVERIFY(!QFile::exists(m_racine + QStringLiteral("BDD_Films.mdb")));
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/BDD_Films.mdb")) || noms.first() != "/tmp/BDD_Films.mdb");
+    QCOMPARE(QDir(RepDataOutils).entryList({QStringLiteral("*.mdb")}, QDir::Files), QStringList{QStringLiteral("BDD_Films.mdb")});
+}
+
+void TestSauvegardes::restaurationRefuseeBaseOuverte()
+{
+    Base(QStringLiteral("BDD_Films"), QStringLiteral("Films"), 2);
+    const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Films.dat"));
+    auto ouverte = Dao::Database::open(RepDataOutils + QStringLiteral("BDD_Films.mdb"));
+    QVERIFY(!Tools::RestaureArchive(RepSauvegardesOutils + s.archive).isEmpty());
+    ouverte.reset();
+    QCOMPARE(Tools::RestaureArchive(RepSauvegardesOutils + s.archive), QString());
+}
+
+void TestSauvegardes::sauvegardeGenerale()
+{
+    Base(QStringLiteral("BDD_Principale"), QStringLiteral("Principale"), 3);
+    Base(QStringLiteral("BDD_Films"), QStringLiteral("Films"), 2);
+    EcritFichier(RepDataOutils + QStringLiteral("BDD_Series.dat"), "Séries\r\n01/01/1980\r\n"); // no base file
+    EcritFichier(RepSauvegardesOutils + QStringLiteral("ok.sav"), "99\r\nvieux\r\n");
+
+    QCOMPARE(LanceOutils({QStringLiteral("ovrinsav")}), 0);
+
+    // Two archives made (the third base has no file), each checked by Info-ZIP.
+    QCOMPARE(LitFichier(RepSauvegardesOutils + QStringLiteral("ok.sav")), QByteArray("2\r\n"));
+    const QStringList archives = QDir(RepSauvegardesOutils).entryList({QStringLiteral("BDD_*.sav")}, QDir::Files);
+    QCOMPARE(archives.size(), 2);
+    for (const QString &a : archives)
+        QCOMPARE(UnzipTest(RepSauvegardesOutils + a), QString());
+    QCOMPARE(Reglage(QStringLiteral("Sauvegardes Bases")), QStringLiteral("Films, Principale, Séries"));
+    QCOMPARE(Reglage(QStringLiteral("Sauvegardes Date")), QString::number(QDate(1970, 1, 1).daysTo(QDate::currentDate())));
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("BDD_Series.dat")), QByteArray("Séries\r\n01/01/1980\r\n"));
+}
+
+void TestSauvegardes::sauvegardeSansCommande()
+{
+    // Without "Repertoire" the program ends at once, without a window and without a marker.
+    Reglage(QStringLiteral("Repertoire"), QString());
+    Base(QStringLiteral("BDD_Principale"), QStringLiteral("Principale"));
+    QCOMPARE(LanceOutils({QStringLiteral("ovrinsav")}), 0);
+    QVERIFY(!QFile::exists(RepSauvegardesOutils + QStringLiteral("ok.sav")));
+}
+
+void TestSauvegardes::dossierSauvegardesAbsent()
+{
+    // Without a backups folder: the message, no archive, no registry value and no marker.
+    Base(QStringLiteral("BDD_Principale"), QStringLiteral("Principale"));
+    QDir(RepSauvegardesOutils).removeRecursively();
+    SauvegardeAutoOutils = true;
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    frmsauvetout fenetre;
+    QVERIFY(!fenetre.Lance());
+    SauvegardeAutoOutils = false;
+    QCOMPARE(script.questions().size(), 1);
+    QVERIFY(script.questions().first().texte.startsWith(QStringLiteral("Dossier des sauvegardes non trouvé !")));
+    QVERIFY(!QFileInfo::exists(RepSauvegardesOutils));
+    QCOMPARE(Reglage(QStringLiteral("Sauvegardes Date")), QString());
+}
+
+CV_TEST_MAIN(TestSauvegardes)
+#include "tst_sauvegardes.moc"
