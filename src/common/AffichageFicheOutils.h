@@ -19,7 +19,8 @@ inline constexpr long ErrControleIntrouvable = 730;
 // The control `nom` (member `index` of an array) of the window, of kind T.
 template<class T> T &controle(const Forms::Form &fenetre, const Forms::Name &nom, int index = -1)
 {
-    if (T *c = fenetre.ctl<T>(nom, index))
+    // A missing control is reported by the error below, so the lookup itself stays quiet.
+    if (T *c = fenetre.ctlIfAny<T>(nom, index))
         return *c;
     const QString libelle = index < 0 ? nom.text() : QStringLiteral("%1(%2)").arg(nom.text()).arg(index);
     throw cv::Error(ErrControleIntrouvable,

@@ -1,11 +1,52 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QCoreApplication>
+#include <QThread>
 
 namespace cvtest {
 
 namespace {
 QString g_home;
+QtMessageHandler g_testLog = nullptr;
+
+// What the machine the tests run on says of itself rather than of our code: the offscreen
+// platform has no window masks, raising or size hints, and a build machine has no sound
+// server. These are logged and never fail a test.
+bool fromTheTestMachine(const QString &message)
+{
+    static const char *const notes[] = {
+        "This plugin does not support ",
+        "PulseAudioService: pa_context_connect() failed",
+    };
+    for (const char *note : notes) {
+        if (message.startsWith(QLatin1String(note)))
+            return true;
+    }
+    return false;
+}
+
+// Sits above the test library's own handler: before a warning reaches it, the running test
+// function is told to fail on any warning. The library handles declared warnings
+// (QTest::ignoreMessage) before that rule, so only unexpected ones fail.
+void failOnUnexpectedWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && QTest::currentTestFunction() && !fromTheTestMachine(message) &&
+        QThread::currentThread() == QCoreApplication::instance()->thread())
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"), QRegularExpression::DotMatchesEverythingOption));
+    g_testLog(type, context, message);
+}
+} // namespace
+
+int runFailingOnWarnings(QObject *testObject, int argc, char **argv)
+{
+    QTest::qInit(testObject, argc, argv);
+    g_testLog = qInstallMessageHandler(failOnUnexpectedWarnings);
+    const int failures = QTest::qRun();
+    qInstallMessageHandler(g_testLog);
+    QTest::qCleanup();
+    return failures;
 }
 
 IsolatedHome::IsolatedHome() : m_dir(QDir::tempPath() + QStringLiteral("/cinaria-test-XXXXXX"))

@@ -21,6 +21,12 @@ private:
 // The private home of the running test.
 QString homePath();
 
+// Runs the test object with every unexpected warning turned into a failure of the test
+// function that caused it. A test that expects a warning declares it first with
+// QTest::ignoreMessage(QtWarningMsg, ...) (exact text or pattern); a declared warning that
+// does not come fails the test as well.
+int runFailingOnWarnings(QObject *testObject, int argc, char **argv);
+
 } // namespace cvtest
 
 #define CV_TEST_MAIN(TestClass)                                                                    \
@@ -30,5 +36,5 @@ QString homePath();
         QApplication app(argc, argv);                                                              \
         TestClass tc;                                                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+        return cvtest::runFailingOnWarnings(&tc, argc, argv);                                      \
     }

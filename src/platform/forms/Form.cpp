@@ -154,11 +154,43 @@ QString Form::key(const Name &name, int index)
     return name.text().toLower() + QLatin1Char('|') + QString::number(index);
 }
 
-QObject *Form::object(const Name &name, int index) const { return m_controls.value(key(name, index)); }
+QObject *Form::objectIfAny(const Name &name, int index) const { return m_controls.value(key(name, index)); }
 
-QWidget *Form::control(const Name &name, int index) const { return qobject_cast<QWidget *>(object(name, index)); }
+QWidget *Form::controlIfAny(const Name &name, int index) const
+{
+    return qobject_cast<QWidget *>(objectIfAny(name, index));
+}
 
-Timer *Form::timer(const Name &name, int index) const { return qobject_cast<Timer *>(object(name, index)); }
+QObject *Form::object(const Name &name, int index) const
+{
+    QObject *o = objectIfAny(name, index);
+    if (!o)
+        warnMissing(name, index);
+    return o;
+}
+
+QWidget *Form::control(const Name &name, int index) const { return ctl<QWidget>(name, index); }
+
+Timer *Form::timer(const Name &name, int index) const { return ctl<Timer>(name, index); }
+
+namespace {
+QString shownName(const Name &name, int index)
+{
+    return index < 0 ? name.text() : QStringLiteral("%1(%2)").arg(name.text()).arg(index);
+}
+} // namespace
+
+void Form::warnMissing(const Name &name, int index) const
+{
+    qWarning("Forms: the window %s has no control %s", qUtf8Printable(m_className),
+             qUtf8Printable(shownName(name, index)));
+}
+
+void Form::warnKind(const Name &name, int index, const char *kind) const
+{
+    qWarning("Forms: the control %s of the window %s is no %s", qUtf8Printable(shownName(name, index)),
+             qUtf8Printable(m_className), kind);
+}
 
 QList<int> Form::arrayIndexes(const Name &name) const
 {
@@ -176,7 +208,7 @@ QList<QWidget *> Form::controlArray(const Name &name) const
 {
     QList<QWidget *> out;
     for (int i : arrayIndexes(name)) {
-        if (QWidget *w = control(name, i))
+        if (QWidget *w = controlIfAny(name, i))
             out.append(w);
     }
     return out;
@@ -223,7 +255,7 @@ QObject *Form::build(const ControlSpec &desc)
 
     QWidget *parentWidget = this;
     if (p.container) {
-        parentWidget = control(QString::fromUtf8(p.container), p.containerIndex);
+        parentWidget = controlIfAny(QString::fromUtf8(p.container), p.containerIndex);
         if (!parentWidget) {
             qWarning("Forms: container %s of %s not found in %s", p.container, desc.name, qPrintable(m_className));
             parentWidget = this;
@@ -526,17 +558,25 @@ void Form::connectClicks(QObject *o, std::function<void(int)> handler, bool dbl)
 
 void Form::onClick(const Name &name, std::function<void(int)> handler)
 {
-    if (QObject *single = object(name))
+    QObject *single = objectIfAny(name);
+    const QList<QWidget *> members = controlArray(name);
+    if (!single && members.isEmpty())
+        warnMissing(name, -1);
+    if (single)
         connectClicks(single, handler, false);
-    for (QWidget *w : controlArray(name))
+    for (QWidget *w : members)
         connectClicks(w, handler, false);
 }
 
 void Form::onDoubleClick(const Name &name, std::function<void(int)> handler)
 {
-    if (QObject *single = object(name))
+    QObject *single = objectIfAny(name);
+    const QList<QWidget *> members = controlArray(name);
+    if (!single && members.isEmpty())
+        warnMissing(name, -1);
+    if (single)
         connectClicks(single, handler, true);
-    for (QWidget *w : controlArray(name))
+    for (QWidget *w : members)
         connectClicks(w, handler, true);
 }
 

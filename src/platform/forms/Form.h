@@ -76,15 +76,28 @@ public:
     QString className() const { return m_className; }
 
     // Controls ------------------------------------------------------------------------
-    // The control of that name (and index, for an array member); null when there is none.
+    // The control of that name (and index, for an array member). A window without it gives
+    // null and a warning naming the window and the control, so a misspelt or missing control
+    // shows in the tests (which fail on any unexpected warning); a caller that only asks
+    // whether the control is there uses the IfAny forms or hasControl, which stay quiet.
     QWidget *control(const Name &name, int index = -1) const;
     QObject *object(const Name &name, int index = -1) const;
     template<class T> T *ctl(const Name &name, int index = -1) const
     {
-        return qobject_cast<T *>(object(name, index));
+        QObject *o = object(name, index);
+        T *t = qobject_cast<T *>(o);
+        if (o && !t)
+            warnKind(name, index, T::staticMetaObject.className());
+        return t;
     }
     Timer *timer(const Name &name, int index = -1) const;
-    bool hasControl(const Name &name, int index = -1) const { return object(name, index) != nullptr; }
+    QObject *objectIfAny(const Name &name, int index = -1) const;
+    QWidget *controlIfAny(const Name &name, int index = -1) const;
+    template<class T> T *ctlIfAny(const Name &name, int index = -1) const
+    {
+        return qobject_cast<T *>(objectIfAny(name, index));
+    }
+    bool hasControl(const Name &name, int index = -1) const { return objectIfAny(name, index) != nullptr; }
     // The members of a control array in the order of their indexes.
     QList<QWidget *> controlArray(const Name &name) const;
     QList<int> arrayIndexes(const Name &name) const;
@@ -194,6 +207,8 @@ private:
     void connectClicks(QObject *o, std::function<void(int)> handler, bool dbl);
     void updateAppFilter();
     static QString key(const Name &name, int index);
+    void warnMissing(const Name &name, int index) const;
+    void warnKind(const Name &name, int index, const char *kind) const;
 
     QString m_className;
     QFont m_controlFont;

@@ -104,6 +104,8 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
 
     bool ecritureRatee = false;
     const auto ecrit = [&] {
+        if (!reply->isOpen()) // aborted: nothing more to read
+            return;
         const QByteArray morceau = reply->readAll();
         if (ecritureRatee || morceau.isEmpty() || !statutReussi(statutHttp(*reply)))
             return; // an error page is not the file asked for
@@ -131,7 +133,7 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
     r.statut = statutHttp(*reply);
     r.typeContenu = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     r.urlFinale = reply->url();
-    if (!cible)
+    if (!cible && reply->isOpen())
         r.corps = reply->readAll();
 
     if (expire) {

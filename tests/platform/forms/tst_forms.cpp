@@ -141,24 +141,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("objectName");
-        QTest::newRow("name as written") << "lblTitle" << -1 << "lblTitle";
-        QTest::newRow("name in another case") << "LBLTITLE" << -1 << "lblTitle";
-        QTest::newRow("array member") << "lpays" << 2 << "lpays_2";
-        QTest::newRow("array member in another case") << "LPays" << 0 << "lpays_0";
-        QTest::newRow("array without an index") << "lpays" << -1 << "";
-        QTest::newRow("index past the array") << "lpays" << 3 << "";
-        QTest::newRow("single control given an index") << "lblTitle" << 0 << "";
-        QTest::newRow("control inside a frame") << "option1" << 1 << "Option1_1";
-        QTest::newRow("unknown name") << "lblNothing" << -1 << "";
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("name as written") << "lblTitle" << -1 << "lblTitle" << "";
+        QTest::newRow("name in another case") << "LBLTITLE" << -1 << "lblTitle" << "";
+        QTest::newRow("array member") << "lpays" << 2 << "lpays_2" << "";
+        QTest::newRow("array member in another case") << "LPays" << 0 << "lpays_0" << "";
+        QTest::newRow("array without an index") << "lpays" << -1 << ""
+                                                << "Forms: the window frmEssai has no control lpays";
+        QTest::newRow("index past the array") << "lpays" << 3 << ""
+                                              << "Forms: the window frmEssai has no control lpays(3)";
+        QTest::newRow("single control given an index")
+            << "lblTitle" << 0 << "" << "Forms: the window frmEssai has no control lblTitle(0)";
+        QTest::newRow("control inside a frame") << "option1" << 1 << "Option1_1" << "";
+        QTest::newRow("unknown name") << "lblNothing" << -1 << ""
+                                      << "Forms: the window frmEssai has no control lblNothing";
     }
+    // A miss warns, naming the window and the control, unless the caller only asked whether
+    // the control is there (a second warning would fail the test).
     void controlLookup()
     {
         QFETCH(QString, name);
         QFETCH(int, index);
         QFETCH(QString, objectName);
+        QFETCH(QString, warning);
         LoggingForm f;
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QObject *o = f.object(name, index);
         QCOMPARE(o ? o->objectName() : QString(), objectName);
+        QCOMPARE(f.objectIfAny(name, index), o);
+        QCOMPARE(f.hasControl(name, index), o != nullptr);
     }
 
     void lookupTakesEveryFormOfName()
@@ -169,9 +181,13 @@ private Q_SLOTS:
         QCOMPARE(f.control(u"lbltitle"), title);
         QCOMPARE(f.control(QStringLiteral("LBLTITLE")), title);
         QCOMPARE(f.ctl<QLabel>(QStringView(u"lblTitle")), title);
-        QVERIFY(!f.ctl<QLineEdit>("lblTitle")); // found, but not of that kind
+        // Found, but not of that kind: null, and a warning.
+        QTest::ignoreMessage(QtWarningMsg, "Forms: the control lblTitle of the window frmEssai is no QLineEdit");
+        QVERIFY(!f.ctl<QLineEdit>("lblTitle"));
         QVERIFY(f.hasControl("timer1"));
+        QTest::ignoreMessage(QtWarningMsg, "Forms: the control timer1 of the window frmEssai is no QWidget");
         QVERIFY(!f.control("timer1")); // a timer is no widget
+        QVERIFY(!f.ctlIfAny<QLineEdit>("lblTitle"));
     }
 
     void controlArrayInIndexOrder()
@@ -190,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(f.controlArray(u"lpays").size(), 4);
         QCOMPARE(top(qobject_cast<QWidget *>(added)), 300);
         f.removeControl(u"LPAYS", 3);
-        QVERIFY(!f.control(u"lpays", 3));
+        QVERIFY(!f.hasControl(u"lpays", 3));
     }
 
     void containerAndProperties()
