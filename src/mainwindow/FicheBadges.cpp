@@ -114,8 +114,6 @@ void ChangeVuNonVu(Forms::Form &fenetre)
     ecritEtMarque(QStringLiteral("vu"), etaitVu ? QStringLiteral("0") : QStringLiteral("1"),
                   etaitVu ? QStringLiteral("Film non vu") : QStringLiteral("Film vu"));
     NbFilmsVus += etaitVu ? -1 : 1;
-    if (QObject *compteur = fenetre.object("lblMemoNb", 16))
-        Forms::setText(compteur, QString::number(NbFilmsVus));
     AffichePopcorn(fenetre);
 }
 

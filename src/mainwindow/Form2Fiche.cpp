@@ -33,4 +33,5 @@ void Form2::AfficheK7()
 void Form2::ChangeVuNonVu()
 {
     Fiche::ChangeVuNonVu(*this);
+    AfficheCompteurs(); // the count of films seen follows
 }

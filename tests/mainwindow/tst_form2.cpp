@@ -73,6 +73,7 @@ private Q_SLOTS:
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
+    void compteursSuiventLeVu();
     void lectureHistorique();
     void ligneDuFilmDansLaListe();
     void ouvreurEnregistre();
@@ -729,6 +730,30 @@ void TestForm2::touchesDeLaFenetre()
     f->ButtonEx1_Click(0);
     QTest::keyRelease(f.get(), Qt::Key_Space);
     QCOMPARE(vu(), avant);
+}
+
+// Space marks the film seen or not: the counters beside the record follow at once.
+void TestForm2::compteursSuiventLeVu()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"vu", "1"}}).film(QStringLiteral("BRAZIL"), {{"vu", "0"}});
+    });
+    TitreEnCours = QStringLiteral("BRAZIL");
+    auto f = fenetre();
+    f->show();
+    f->Activate();
+    f->resize(1280, 1024); // the counters show beside the record on wide screens
+    f->AfficheCompteurs();
+    const auto vus = [&] {
+        const QStringList lignes = Forms::text(f->control("lblCompteurs")).split(QLatin1Char('\n'));
+        return lignes.filter(QStringLiteral("Films vus : ")).value(0);
+    };
+    QCOMPARE(vus(), QStringLiteral("Films vus : 1"));
+    QTest::keyRelease(f.get(), Qt::Key_Space);
+    QCOMPARE(RsFilms->value(QStringLiteral("vu")).toString(), QStringLiteral("1"));
+    QCOMPARE(vus(), QStringLiteral("Films vus : 2"));
+    QTest::keyRelease(f.get(), Qt::Key_Space);
+    QCOMPARE(vus(), QStringLiteral("Films vus : 1"));
 }
 
 // The window's creation reads rows 1 to 10 of the history file; a blank line leaves its row.
