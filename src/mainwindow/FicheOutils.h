@@ -54,7 +54,7 @@ inline QString texte(Dao::Recordset &rs, const char *nom)
 // Hides a panel of the window that is showing; a window without it has nothing to hide.
 inline void masqueSiVisible(Forms::Form &f, const char *nom)
 {
-    if (QWidget *w = f.control(nom); w && Forms::isVisible(w))
+    if (QWidget *w = f.controlIfAny(nom); w && Forms::isVisible(w))
         Forms::setVisible(w, false);
 }
 
