@@ -79,7 +79,7 @@ frmChampTexte::frmChampTexte(Genre genre)
       m_genre(genre)
 {
     setKeyPreview(true);
-    if (auto *resume = ctl<QPlainTextEdit>(u"Text1")) {
+    if (auto *resume = ctlIfAny<QPlainTextEdit>(u"Text1")) { // the summary's box is the only multi-line one
         connect(resume, &QPlainTextEdit::textChanged, this, [this, resume] {
             // The box takes at most 550 characters, a paste included.
             const QString t = resume->toPlainText();
@@ -129,7 +129,7 @@ void frmChampTexte::Form_Load()
         Forms::move(control(u"Text1"), 140 * P, 32 * P, 60 * P);
         control(u"ButtonEx1", 0)->setToolTip(QStringLiteral("Valide le durée"));
     }
-    if (auto *ligne = ctl<QLineEdit>(u"Text1"))
+    if (auto *ligne = ctlIfAny<QLineEdit>(u"Text1"))
         ligne->setMaxLength(m_genre == Genre::Duree ? 3 : 50);
     Forms::setText(control(u"Text1"), m_charge);
     habille();
@@ -138,7 +138,7 @@ void frmChampTexte::Form_Load()
 void frmChampTexte::Form_Activate()
 {
     activeCadre();
-    if (auto *ligne = ctl<QLineEdit>(u"Text1")) {
+    if (auto *ligne = ctlIfAny<QLineEdit>(u"Text1")) {
         ligne->selectAll();
         ligne->setFocus();
     } else {

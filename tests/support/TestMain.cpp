@@ -14,27 +14,21 @@ QtMessageHandler g_testLog = nullptr;
 // What the machine the tests run on says of itself rather than of our code: the offscreen
 // platform has no window masks, raising or size hints, and a build machine has no sound
 // server. These are logged and never fail a test.
-bool fromTheTestMachine(const QString &message)
+const QRegularExpression &unexpectedWarning()
 {
-    static const char *const notes[] = {
-        "This plugin does not support ",
-        "PulseAudioService: pa_context_connect() failed",
-    };
-    for (const char *note : notes) {
-        if (message.startsWith(QLatin1String(note)))
-            return true;
-    }
-    return false;
+    static const QRegularExpression rule(
+        QStringLiteral("^(?!This plugin does not support |PulseAudioService: pa_context_connect\\(\\) failed)"));
+    return rule;
 }
 
 // Sits above the test library's own handler: before a warning reaches it, the running test
-// function is told to fail on any warning. The library handles declared warnings
-// (QTest::ignoreMessage) before that rule, so only unexpected ones fail.
+// function is told to fail on any warning but the machine's notes. The library handles
+// declared warnings (QTest::ignoreMessage) before that rule, so only unexpected ones fail.
 void failOnUnexpectedWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && QTest::currentTestFunction() && !fromTheTestMachine(message) &&
+    if (type == QtWarningMsg && QTest::currentTestFunction() &&
         QThread::currentThread() == QCoreApplication::instance()->thread())
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"), QRegularExpression::DotMatchesEverythingOption));
+        QTest::failOnWarning(unexpectedWarning());
     g_testLog(type, context, message);
 }
 } // namespace
