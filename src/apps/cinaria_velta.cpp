@@ -3,6 +3,7 @@
 #include "Dialogues.h"
 #include "Editeurs.h"
 #include "Fenetres.h"
+#include "FinProgramme.h"
 #include "Form2.h"
 #include "Forms.h"
 #include "FrmMnu1.h"
@@ -12,7 +13,7 @@
 int main(int argc, char *argv[])
 {
     Forms::preparePlatform();
-    QApplication app(argc, argv);
+    Videotheque::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cinaria Velta"));
     QApplication::setOrganizationName(QStringLiteral("Ovrin"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));

@@ -3,6 +3,7 @@
 #include "Bruitage.h"
 #include "Dialogues.h"
 #include "Fenetres.h"
+#include "Error.h"
 #include "FinProgramme.h"
 #include "Form.h"
 #include "Forms.h"
@@ -95,28 +96,65 @@ bool VerifieDemarrage(const QString &dossierProgramme, int largeurEcran, int ppp
     return true;
 }
 
-bool Main()
+namespace {
+
+// Held while the program runs: a second start finds it taken and ends without a word. Let go
+// as soon as a start-up fails, so that the next start is possible at once.
+std::unique_ptr<Systeme::InstanceUnique> &Instance()
 {
-    // Held until the process ends: a second start finds it taken and ends without a word.
-    static Systeme::InstanceUnique instance(QStringLiteral("cinaria-velta"));
-    if (!instance.acquise())
-        return false;
+    static std::unique_ptr<Systeme::InstanceUnique> instance;
+    return instance;
+}
+
+// The base's check or upgrade failed at start-up: the program ends with the failure's text.
+void SignaleEchecDemarrage(const cv::Error &e)
+{
+    MsgBox(QStringLiteral("Cinaria Velta ne peut pas démarrer :\r\n\r\n") + TexteErreurFatale(e),
+           Dialogues::vbOKOnly + Dialogues::vbCritical, TitreAppli + QStringLiteral(" - Erreur ouverture"));
+}
+
+bool Demarre(int largeurEcran, int ppp)
+{
     TitreAppli = QStringLiteral("Cinaria Velta");
     RegistreVideotheque::PolicesNormales();
-    if (!VerifieDemarrage(Systeme::DossierProgramme(), Systeme::LargeurEcran(), int(PppEcran)))
+    if (!VerifieDemarrage(Systeme::DossierProgramme(), largeurEcran, ppp))
         return false;
     PlaceBarreTaches(0);
     if (!ChargeReglages())
         return false;
-    if (!MiseANiveauBase())
+    try {
+        if (!MiseANiveauBase())
+            return false;
+    } catch (const cv::Error &e) {
+        SignaleEchecDemarrage(e);
         return false;
+    }
     ModeNavigateurIE11();
     PremierAffichage = true;
     Bruitage(SonIntroduction);
-    if (FenetreDisponible(QStringLiteral("frmMnu1")))
-        OuvreFenetre(QStringLiteral("frmMnu1"));
-    else
+    if (!FenetreDisponible(QStringLiteral("frmMnu1"))) {
         AfficheMenuProvisoire();
+        return true;
+    }
+    // A menu whose Load failed has been told and ended in order.
+    return OuvreFenetre(QStringLiteral("frmMnu1"));
+}
+
+} // namespace
+
+bool Main() { return Main(Systeme::LargeurEcran(), int(PppEcran)); }
+
+bool Main(int largeurEcran, int ppp)
+{
+    Instance() = std::make_unique<Systeme::InstanceUnique>(QStringLiteral("cinaria-velta"));
+    if (!Instance()->acquise()) {
+        Instance().reset();
+        return false;
+    }
+    if (!Demarre(largeurEcran, ppp)) {
+        Instance().reset();
+        return false;
+    }
     return true;
 }
 

@@ -15,9 +15,13 @@ inline constexpr int PppNormal = 96;
 bool VerifieDemarrage(const QString &dossierProgramme, int largeurEcran, int ppp);
 
 // The start-up: single instance, checks, settings, base, introduction sound and the start
-// menu, the window registered as "frmMnu1". False when the program is to end at once; true
-// when the event loop is to run.
+// menu, the window registered as "frmMnu1". False when the program is to end at once (the
+// user has been told why, and the single-instance lock is free again); true when the event
+// loop is to run. An error of the base's check or upgrade, or of the menu's Load, ends the
+// start-up with its French message. The second form takes the screen's width and pixels per
+// inch as given.
 [[nodiscard]] bool Main();
+[[nodiscard]] bool Main(int largeurEcran, int ppp);
 
 // No counterpart on this desktop: the windows manage their own place above the panels.
 void PlaceBarreTaches(short position);

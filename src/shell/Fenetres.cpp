@@ -2,6 +2,7 @@
 
 #include "Dialogues.h"
 #include "Error.h"
+#include "FinProgramme.h"
 #include "FrmMnu1.h"
 
 #include <QHash>
@@ -52,11 +53,16 @@ bool OuvreFenetre(const QString &nom, const QString &libelle)
                           Dialogues::vbInformation, QStringLiteral("Cinaria Velta"));
         return false;
     }
-    // A window that fails part-way ends there, as the menus' commands always did; the error
-    // must not run on into the event loop.
+    // An error that reaches the top of a window's Load is told and ends the program in order:
+    // a half-loaded window must not be left running, nor a process with no window at all.
     try {
         ouvreur();
-    } catch (const cv::Error &) {
+    } catch (const cv::Error &e) {
+        FinSurErreur(e);
+        return false;
+    } catch (const std::exception &e) {
+        FinSurErreur(cv::Error(0, QString::fromLocal8Bit(e.what())));
+        return false;
     }
     return true;
 }

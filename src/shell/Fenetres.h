@@ -19,8 +19,8 @@ void EnregistreFenetre(const QString &nom, OuvreurFenetre ouvreur);
 void RetireFenetre(const QString &nom);
 bool FenetreDisponible(const QString &nom);
 
-// Runs the opener of `nom`; an error it throws ends the window's work there, unreported.
-// Without an opener, a notice naming `libelle` (the window's name when empty) says that it is
+// Runs the opener of `nom`; an error it throws is told and ends the program in order
+// (FinSurErreur), and the answer is false. Without an opener, a notice naming `libelle` (the window's name when empty) says that it is
 // not available yet; false then.
 bool OuvreFenetre(const QString &nom, const QString &libelle = {});
 // The notice OuvreFenetre shows for a window that is not there.

@@ -1,6 +1,8 @@
 #include "FinProgramme.h"
 
 #include "Demarrage.h"
+#include "Dialogues.h"
+#include "Error.h"
 #include "Form.h"
 #include "Reglages.h"
 #include "Sauvegarde.h"
@@ -87,6 +89,39 @@ void FinProgramme(short mode)
         FermeFenetres();
         QCoreApplication::exit(0);
     });
+}
+
+QString TexteErreurFatale(const cv::Error &e)
+{
+    QString texte = e.description().trimmed();
+    if (texte.isEmpty())
+        texte = QStringLiteral("Erreur inconnue.");
+    return texte + QStringLiteral("\r\n(erreur %1)").arg(e.number());
+}
+
+void FinSurErreur(const cv::Error &e)
+{
+    // Set from the message until the windows have been unloaded.
+    static bool enCours = false;
+    if (enCours)
+        return;
+    enCours = true;
+    Dialogues::MsgBox(QStringLiteral("Une erreur oblige Cinaria Velta à se fermer :\r\n\r\n") + TexteErreurFatale(e),
+                      Dialogues::vbOKOnly + Dialogues::vbCritical, TitreAppli + QStringLiteral(" - Erreur"));
+    FinProgramme(-1);
+    QTimer::singleShot(0, qApp, [] { enCours = false; });
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const cv::Error &e) {
+        FinSurErreur(e);
+    } catch (const std::exception &e) {
+        FinSurErreur(cv::Error(0, QString::fromLocal8Bit(e.what())));
+    }
+    return false;
 }
 
 } // namespace Videotheque

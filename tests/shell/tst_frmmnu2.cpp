@@ -75,12 +75,23 @@ void TestFrmMnu2::registreDesFenetres()
     EnregistreFenetre(QStringLiteral("Config"), [&appels] { appels += 10; });
     QVERIFY(OuvreFenetre(QStringLiteral("Config")));
     QCOMPARE(appels, 11);
-    // A window that fails part-way ends there; the failure goes no further than its opener.
+    // A window that fails part-way is told, and the program ends in order rather than run on
+    // with a half-loaded window.
     EnregistreFenetre(QStringLiteral("Config"), [&appels] {
         ++appels;
         throw cv::Error(3021, QStringLiteral("Aucun enregistrement en cours."));
     });
-    QVERIFY(OuvreFenetre(QStringLiteral("Config")));
+    {
+        Script fin;
+        fin.repond(Dialogues::vbOK);
+        QVERIFY(!OuvreFenetre(QStringLiteral("Config")));
+        QCOMPARE(fin.questions().size(), 1);
+        QCOMPARE(fin.questions().first().texte,
+                 QStringLiteral("Une erreur oblige Cinaria Velta à se fermer :\r\n\r\nAucun enregistrement en cours.\r\n"
+                                "(erreur 3021)"));
+        QCOMPARE(fin.questions().first().icone, int(Dialogues::vbCritical));
+        QCoreApplication::processEvents(); // the ending runs once the caller is back in the loop
+    }
     QCOMPARE(appels, 12);
     RetireFenetre(QStringLiteral("CONFIG"));
     Script script;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include <sqlite3.h>
+#include "SqliteApi.h"
 
 namespace Dao {
 

@@ -1,6 +1,7 @@
 #include "JetSql.h"
 
 #include "JetErrors.h"
+#include "JetText.h"
 #include "SqliteUtil.h"
 
 #include <QDate>
@@ -183,6 +184,150 @@ QString nameOf(const Token &t)
 
 bool isName(const Token &t) { return t.type == T::Word || t.type == T::Bracket || t.type == T::DString; }
 
+QSet<QString> wordSet(std::initializer_list<const char *> words)
+{
+    QSet<QString> out;
+    for (const char *w : words)
+        out.insert(QString::fromLatin1(w));
+    return out;
+}
+
+// Jet functions whose result is text: their result compares with the text rule too.
+bool givesText(const QString &lower)
+{
+    static const QSet<QString> names = wordSet({"trim", "ltrim", "rtrim", "left", "right", "mid", "ucase",
+        "lcase", "cstr", "format", "str", "chr", "space", "nz", "iif", "ucase$", "lcase$", "left$", "right$",
+        "mid$", "trim$", "str$", "chr$", "format$"});
+    return names.contains(lower);
+}
+
+const QString &collateSuffix()
+{
+    static const QString s = QStringLiteral(" COLLATE ") + QLatin1String(kJetCollation);
+    return s;
+}
+
+bool isComparison(const Token &t)
+{
+    static const QSet<QString> ops = wordSet({"=", "<>", "<", ">", "<=", ">=", "!="});
+    return t.type == T::Op && ops.contains(t.text);
+}
+
+bool isKeyword(const Token &t)
+{
+    static const QSet<QString> words = wordSet({"null", "end", "not", "and", "or", "case", "when", "then",
+        "else", "select", "where", "exists", "is", "like", "in", "between", "distinct", "true", "false",
+        "set", "on", "by", "having", "from", "order", "group", "limit", "union"});
+    return t.type == T::Word && words.contains(t.text.toLower());
+}
+
+// Where a whole operand of a comparison may start or end: the edge of the statement, a
+// parenthesis, a comma, or a clause or logical word.
+bool isLeftEdge(const std::vector<Token> &tk, const std::vector<size_t> &sig, qsizetype k)
+{
+    if (k < 0)
+        return true;
+    const Token &t = tk[sig[size_t(k)]];
+    if (t.type == T::LParen || t.type == T::Comma)
+        return true;
+    static const QSet<QString> words = wordSet({"where", "and", "or", "not", "on", "when", "then", "else",
+        "having", "set", "select", "by"});
+    return t.type == T::Word && words.contains(t.text.toLower());
+}
+
+bool isRightEdge(const std::vector<Token> &tk, const std::vector<size_t> &sig, size_t k)
+{
+    if (k >= sig.size())
+        return true;
+    const Token &t = tk[sig[k]];
+    if (t.type == T::RParen || t.type == T::Comma || t.type == T::Semicolon)
+        return true;
+    static const QSet<QString> words = wordSet({"and", "or", "order", "group", "having", "when", "then",
+        "else", "end", "limit", "union", "where", "from"});
+    return t.type == T::Word && words.contains(t.text.toLower());
+}
+
+bool isColumnName(const Token &t) { return (t.type == T::Word && !isKeyword(t)) || t.type == T::Bracket; }
+bool isDot(const Token &t) { return t.type == T::Op && t.text == u'.'; }
+
+// A plain column reference ([t.]c) standing as a whole operand that ends at sig[k].
+bool bareColumnEndingAt(const std::vector<Token> &tk, const std::vector<size_t> &sig, qsizetype k)
+{
+    if (k < 0 || !isColumnName(tk[sig[size_t(k)]]))
+        return false;
+    if (k >= 2 && isDot(tk[sig[size_t(k - 1)]]) && isColumnName(tk[sig[size_t(k - 2)]]))
+        k -= 2;
+    return isLeftEdge(tk, sig, k - 1);
+}
+
+// A plain column reference standing as a whole operand that starts at sig[k].
+bool bareColumnStartingAt(const std::vector<Token> &tk, const std::vector<size_t> &sig, size_t k)
+{
+    if (k >= sig.size() || !isColumnName(tk[sig[k]]))
+        return false;
+    if (k + 2 < sig.size() && isDot(tk[sig[k + 1]]) && isColumnName(tk[sig[k + 2]]))
+        k += 2;
+    return isRightEdge(tk, sig, k + 1);
+}
+
+bool isValueToken(const Token &t) { return t.type == T::SString || t.type == T::DString || t.type == T::Param; }
+
+// Which text literals and parameters get the text rule. A column carries its own rule, so an
+// operand compared with a plain column needs none, and leaving it without one keeps the
+// column's index usable whatever its type. Everything else (a value against a value, a
+// function result, an expression) would otherwise compare bytes. Names written in quotes
+// (after FROM, AS, ...) are left as they are.
+std::vector<bool> collatedValues(const std::vector<Token> &tk, size_t from, size_t to)
+{
+    std::vector<bool> out(tk.size(), false);
+    std::vector<size_t> sig;
+    for (size_t i = from; i < to; ++i)
+        if (tk[i].type != T::Space)
+            sig.push_back(i);
+    // Per open parenthesis: a list whose items take their rule elsewhere (the list of an IN
+    // compares with the rule of its left operand; a call's arguments are the function's).
+    std::vector<bool> itemsLeftAlone;
+    for (size_t k = 0; k < sig.size(); ++k) {
+        const Token &t = tk[sig[k]];
+        if (t.type == T::LParen) {
+            const Token *before = k > 0 ? &tk[sig[k - 1]] : nullptr;
+            itemsLeftAlone.push_back(before && (is(*before, "in") || (before->type == T::Word && !isKeyword(*before))));
+            continue;
+        }
+        if (t.type == T::RParen) {
+            if (!itemsLeftAlone.empty())
+                itemsLeftAlone.pop_back();
+            continue;
+        }
+        if (!isValueToken(t))
+            continue;
+        const Token *prev = k > 0 ? &tk[sig[k - 1]] : nullptr;
+        const Token *next = k + 1 < sig.size() ? &tk[sig[k + 1]] : nullptr;
+        if (prev && (is(*prev, "from") || is(*prev, "join") || is(*prev, "into") || is(*prev, "update")
+                     || is(*prev, "table") || is(*prev, "as") || isDot(*prev)))
+            continue;
+        if (next && isDot(*next))
+            continue;
+        if (!itemsLeftAlone.empty() && itemsLeftAlone.back() && prev
+            && (prev->type == T::LParen || prev->type == T::Comma) && next
+            && (next->type == T::RParen || next->type == T::Comma))
+            continue;
+        const qsizetype kk = qsizetype(k);
+        if (prev && isComparison(*prev) && isRightEdge(tk, sig, k + 1) && bareColumnEndingAt(tk, sig, kk - 2))
+            continue;
+        if (next && isComparison(*next) && isLeftEdge(tk, sig, kk - 1) && bareColumnStartingAt(tk, sig, k + 2))
+            continue;
+        // column BETWEEN a AND b
+        if (prev && is(*prev, "between") && bareColumnEndingAt(tk, sig, kk - 2))
+            continue;
+        if (prev && is(*prev, "and") && k >= 3 && is(tk[sig[k - 3]], "between") && isValueToken(tk[sig[k - 2]])
+            && bareColumnEndingAt(tk, sig, kk - 4))
+            continue;
+        out[sig[k]] = true;
+    }
+    return out;
+}
+
 // Where the top-level clauses of a SELECT start in the rewritten text.
 struct SelectShape
 {
@@ -198,6 +343,9 @@ QString rewriteTokens(const std::vector<Token> &tk, size_t from, size_t to, int 
     QString out;
     std::map<int, QString> limits; // paren depth -> LIMIT of a TOP at that depth
     int depth = 0;
+    const std::vector<bool> collated = collatedValues(tk, from, to);
+    std::vector<bool> textResult; // per open parenthesis: closes a call that gives text
+    bool callGivesText = false;
     QString prevWord; // last significant token, lower case when a word
     bool prevDot = false;
     for (size_t i = from; i < to; ++i) {
@@ -212,6 +360,8 @@ QString rewriteTokens(const std::vector<Token> &tk, size_t from, size_t to, int 
         case T::DString:
         case T::SString:
             out += quoteString(t.text);
+            if (collated[i])
+                out += collateSuffix();
             break;
         case T::Date:
             out += dateLiteral(t.text);
@@ -219,10 +369,14 @@ QString rewriteTokens(const std::vector<Token> &tk, size_t from, size_t to, int 
         case T::Param:
             ++params;
             out += t.text;
+            if (collated[i])
+                out += collateSuffix();
             break;
         case T::LParen:
             ++depth;
             out += t.text;
+            textResult.push_back(callGivesText);
+            callGivesText = false;
             break;
         case T::RParen:
             if (auto it = limits.find(depth); it != limits.end()) {
@@ -231,6 +385,11 @@ QString rewriteTokens(const std::vector<Token> &tk, size_t from, size_t to, int 
             }
             --depth;
             out += t.text;
+            if (!textResult.empty()) {
+                if (textResult.back())
+                    out += collateSuffix();
+                textResult.pop_back();
+            }
             break;
         case T::Op:
             if (t.text == u'&')
@@ -304,6 +463,7 @@ QString rewriteTokens(const std::vector<Token> &tk, size_t from, size_t to, int 
                 QString fn = lower;
                 fn.remove(u'$');
                 out += QStringLiteral("jet_") + fn;
+                callGivesText = givesText(lower);
             } else {
                 out += t.text;
             }

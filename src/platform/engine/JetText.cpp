@@ -2,7 +2,7 @@
 
 #include <QChar>
 
-#include <sqlite3.h>
+#include "SqliteApi.h"
 
 #include <array>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "Value.h"
 
-#include <sqlite3.h>
+#include "SqliteApi.h"
 
 #include <QString>
 

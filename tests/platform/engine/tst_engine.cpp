@@ -6,6 +6,8 @@
 #include "TestMain.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using Dao::Database;
@@ -58,8 +60,14 @@ private Q_SLOTS:
     void dialect_data();
     void dialect();
     void collation();
+    void textRuleEverywhere_data();
+    void textRuleEverywhere();
+    void orderByExpression_data();
+    void orderByExpression();
     void likeAndFunctions_data();
     void likeAndFunctions();
+    void shellExtension_data();
+    void shellExtension();
     void columnRules_data();
     void columnRules();
     void failOnErrorSkipsRows();
@@ -91,7 +99,7 @@ void TestEngine::dialect_data()
     QTest::newRow("date literal") << "select * from histopret where h_date >= #03/25/2024#"
                                   << "select * from histopret where h_date >= '2024-03-25 00:00:00'";
     QTest::newRow("ampersand") << "select titre & ' (' & annee & ')' from movie"
-                               << "select titre || ' (' || annee || ')' from movie";
+                               << "select titre || ' (' COLLATE JETTEXT || annee || ')' COLLATE JETTEXT from movie";
     QTest::newRow("top n") << "select top 5 titre from movie order by titre;"
                            << "select titre from movie order by titre LIMIT 5;";
     QTest::newRow("top in subquery") << "select * from k7 where titre in (select top 2 titre from movie)"
@@ -100,12 +108,20 @@ void TestEngine::dialect_data()
     QTest::newRow("double-quoted text") << "select * from movie where titre = \"L'ÉTÉ\""
                                         << "select * from movie where titre = 'L''ÉTÉ'";
     QTest::newRow("functions") << "select * from movie where instr(1,titre,'A')>0 and left(rep_ima,3)='C:\\'"
-                               << "select * from movie where jet_instr(1,titre,'A')>0 and jet_left(rep_ima,3)='C:\\'";
+                               << "select * from movie where jet_instr(1,titre,'A')>0 and jet_left(rep_ima,3) COLLATE "
+                                  "JETTEXT='C:\\' COLLATE JETTEXT";
     QTest::newRow("clng alias") << "select clng(dtajout) as c0 ,titre as c1 from k7"
                                 << "select jet_clng(dtajout) as c0 ,titre as c1 from k7";
     QTest::newRow("question mark inside literal stays") << "select * from movie where titre like 'A?C*' and vu = ?"
-                                                        << "select * from movie where titre like 'A?C*' and vu = ?";
+                                                        << "select * from movie where titre like 'A?C*' COLLATE JETTEXT and vu = ?";
     QTest::newRow("column named true after dot") << "select m.true from m" << "select m.true from m";
+    QTest::newRow("value against a plain column keeps the column's rule")
+        << "update k7 set numdvd = ? where [k7].[numdvd] between ? and 3 and ? = ordre and id in ('5', ?)"
+        << "update k7 set numdvd = ? where \"k7\".\"numdvd\" between ? and 3 and ? = ordre and id in ('5', ?)";
+    QTest::newRow("value against an expression takes the text rule")
+        << "select * from k7 where titre & 'x' = ? and ? = ?"
+        << "select * from k7 where titre || 'x' COLLATE JETTEXT = ? COLLATE JETTEXT and ? COLLATE JETTEXT = ? COLLATE JETTEXT";
+    QTest::newRow("quoted names stay names") << "select t.\"a\" as \"b\" from \"t\"" << "select t.'a' as 'b' from 't'";
 }
 
 void TestEngine::dialect()
@@ -139,6 +155,67 @@ void TestEngine::collation()
     }
 }
 
+void TestEngine::textRuleEverywhere_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QStringList>("params");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("function result against a literal") << "left(titre, 3) = 'ali'" << QStringList{} << QStringList{"ALIEN"};
+    QTest::newRow("literal against a function result") << "'BRAZ' = left(titre, 4)" << QStringList{} << QStringList{"brazil"};
+    QTest::newRow("trim on either side of or") << "trim(titre) = 'western' or Trim(titre) = 'zorro'" << QStringList{}
+                                               << QStringList{"ZORRO"};
+    QTest::newRow("path prefix in another case") << "left(titre & '\\', 6) = 'ALIEN\\'" << QStringList{}
+                                                 << QStringList{"ALIEN"};
+    QTest::newRow("literal against literal") << "'a' = 'A' and 'é' = 'E' and titre < 'B'" << QStringList{}
+                                             << QStringList{"ALIEN"};
+    QTest::newRow("parameter against parameter") << "? = ? and titre like 'z*'" << QStringList{"École", "ECOLE"}
+                                                 << QStringList{"ZORRO"};
+    QTest::newRow("parameter against function result") << "ucase(titre) = ?" << QStringList{"écran"}
+                                                       << QStringList{"Écran"};
+    QTest::newRow("in over a function result") << "trim(titre) in ('zorro', ?)" << QStringList{"alien"}
+                                               << QStringList{"ALIEN", "ZORRO"};
+    QTest::newRow("between over a function result") << "left(titre, 1) between 'a' and 'c'" << QStringList{}
+                                                    << QStringList{"ALIEN", "brazil"};
+    QTest::newRow("less than over a function result") << "ucase(titre) < 'f'" << QStringList{}
+                                                      << QStringList{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE"};
+    QTest::newRow("nz and iif results") << "nz(resume, 'x') = 'X' and iif(vu = '0', 'oui', 'non') = 'OUI' and titre > 'y'"
+                                        << QStringList{} << QStringList{"ZORRO"};
+}
+
+void TestEngine::textRuleEverywhere()
+{
+    QFETCH(QString, where);
+    QFETCH(QStringList, params);
+    QFETCH(QStringList, titles);
+    auto db = makeBase(path(QStringLiteral("rule%1.mdb").arg(QTest::currentDataTag()).remove(u' ')));
+    Dao::Params values;
+    for (const QString &p : params)
+        values.push_back(cv::Value(p));
+    auto rs = db->openRecordset("select titre from movie where " + where + " order by titre", RecordsetType::Snapshot,
+                                values);
+    QCOMPARE(column(*rs, "titre"), titles);
+}
+
+void TestEngine::orderByExpression_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::newRow("trim") << "trim(titre)";
+    QTest::newRow("ucase") << "ucase(titre)";
+    QTest::newRow("lcase descending") << "lcase(titre) desc";
+    QTest::newRow("concatenation with a literal") << "titre & ''";
+}
+
+void TestEngine::orderByExpression()
+{
+    QFETCH(QString, order);
+    auto db = makeBase(path(QStringLiteral("order%1.mdb").arg(QTest::currentDataTag()).remove(u' ')));
+    auto rs = db->openRecordset("select titre from movie order by " + order, RecordsetType::Snapshot);
+    QStringList expected{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZORRO"};
+    if (order.endsWith(QLatin1String("desc")))
+        std::reverse(expected.begin(), expected.end());
+    QCOMPARE(column(*rs, "titre"), expected);
+}
+
 void TestEngine::likeAndFunctions_data()
 {
     QTest::addColumn<QString>("where");
@@ -163,6 +240,60 @@ void TestEngine::likeAndFunctions()
     auto db = makeBase(path(QStringLiteral("like%1.mdb").arg(QTest::currentDataTag()).remove(u' ').remove(u'/')));
     auto rs = db->openRecordset("select titre from movie where " + where + " order by titre", RecordsetType::Snapshot);
     QCOMPARE(column(*rs, "titre"), titles);
+}
+
+// The stock sqlite3 program with the extension loaded reads and writes a base under the same
+// text rule and column rules as the program.
+void TestEngine::shellExtension_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("output"); // expected on stdout, or in the error for a refusal
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("integrity check") << "PRAGMA integrity_check" << "ok" << false;
+    QTest::newRow("equal ignores case and accents") << "SELECT titre FROM movie WHERE titre = 'ecran'" << "Écran" << false;
+    QTest::newRow("collation by name") << "SELECT 'Œuvre' = 'oeuvre' COLLATE JETTEXT" << "1" << false;
+    QTest::newRow("ordered as the program orders")
+        << "SELECT group_concat(titre, '|') FROM (SELECT titre FROM movie ORDER BY titre)"
+        << "ALIEN|brazil|Écran|ÉTÉ MEURTRIER (L')|ETOILE|ZORRO" << false;
+    QTest::newRow("stored query calling Jet functions") << "SELECT u FROM majuscules" << "ZORRO" << false;
+    QTest::newRow("over-long text refused on insert")
+        << "INSERT INTO movie (titre, vu, pg, coulnb) VALUES ('" + QString(51, u'A') + "', '0', '0', 0)" << "3163" << true;
+    QTest::newRow("over-long text refused on update") << "UPDATE movie SET vu = 'xx' WHERE titre = 'alien'" << "3163"
+                                                      << true;
+}
+
+void TestEngine::shellExtension()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, output);
+    QFETCH(bool, refused);
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    QVERIFY2(!shell.isEmpty(), "the sqlite3 program (Debian package sqlite3) is needed");
+    const QString file = path(QStringLiteral("shell%1.mdb").arg(QTest::currentDataTag()).remove(u' '));
+    {
+        auto db = makeBase(file);
+        db->createQueryDef("majuscules", "select ucase(titre) as u from movie where left(titre, 1) = 'z'");
+    }
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QProcess p;
+    p.start(shell, {QStringLiteral("-bail"), QStringLiteral("-cmd"), QStringLiteral(".load ") + QStringLiteral(CV_JET_EXTENSION),
+                    file, sql});
+    QVERIFY(p.waitForFinished(20000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    if (refused) {
+        QVERIFY2(p.exitCode() != 0, qPrintable(out));
+        QVERIFY2(err.contains(output), qPrintable(err));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == before); // nothing written
+    } else {
+        QVERIFY2(p.exitCode() == 0, qPrintable(err));
+        QCOMPARE(out, output);
+    }
 }
 
 void TestEngine::columnRules_data()
