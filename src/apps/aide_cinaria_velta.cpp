@@ -1,7 +1,8 @@
+#include "Dialogues.h"
 #include "Forms.h"
+#include "frmAide.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
@@ -9,10 +10,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Aide Cinaria Velta"));
     QApplication::setOrganizationName(QStringLiteral("Ovrin"));
-    QLabel window(QStringLiteral("Aide Cinaria Velta"));
-    window.setAlignment(Qt::AlignCenter);
-    window.setWindowTitle(QStringLiteral("Aide Cinaria Velta"));
-    window.resize(480, 200);
-    window.show();
-    return QApplication::exec();
+    Dialogues::TraduitDialoguesQt();
+    frmAide fenetre;
+    fenetre.load();
+    // Without the main program's folder in the settings the window unloads itself unseen.
+    if (!fenetre.isLoaded())
+        return 0;
+    fenetre.showModal();
+    return 0;
 }

@@ -1,0 +1,193 @@
+#include "Courriel.h"
+#include "Dialogues.h"
+#include "RegistreVideotheque.h"
+#include "frmAide.h"
+
+#include "FormRunner.h"
+#include "TestMain.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QUrlQuery>
+
+namespace {
+
+// Stands in for the desktop's mail program: keeps the links it is asked to open.
+class Messagerie : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> liens;
+public Q_SLOTS:
+    void ouvre(const QUrl &lien) { liens << lien; }
+};
+
+} // namespace
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+    Messagerie m_messagerie;
+
+    void repertoire(const QString &valeur)
+    {
+        RegistreVideotheque::OuvreClesOutils(QStringLiteral("Aide Cinaria Velta"));
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Repertoire"), valeur);
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Version"),
+                                         QStringLiteral("2.7.9"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_messagerie, "ouvre"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+    void init() { m_messagerie.liens.clear(); }
+
+    void titre() { QCOMPARE(frmAide::Titre(2, 3), QStringLiteral("Aide Cinaria Velta v 2.3")); }
+
+    // The window opens the index page of the Lib folder and follows its links.
+    void pagesAide()
+    {
+        repertoire(QStringLiteral("/opt/cinaria/"));
+        frmAide fenetre;
+        fenetre.load();
+        QVERIFY(fenetre.isLoaded());
+        cvtest::FormRunner r(&fenetre);
+        QTextBrowser *web = fenetre.Web1();
+        QCOMPARE(web->source().toLocalFile(), frmAide::PageAccueil());
+        QCOMPARE(web->documentTitle(), QStringLiteral("Aide Cinaria Velta"));
+        QVERIFY(web->toPlainText().contains(QStringLiteral("Sommaire")));
+        // Tab to the first link and Enter follow it, as a reader does with the keyboard.
+        web->setFocus();
+        QTest::keyClick(web, Qt::Key_Tab);
+        QTest::keyClick(web, Qt::Key_Return);
+        QCOMPARE(web->source().fileName(), QStringLiteral("demarrage.htm"));
+        QCOMPARE(web->documentTitle(), QStringLiteral("Le premier démarrage et le menu principal"));
+        web->backward();
+        QCOMPARE(web->source().fileName(), QStringLiteral("index.htm"));
+        QVERIFY(fenetre.caption().startsWith(QStringLiteral("Aide Cinaria Velta v ")));
+        const QString capture = QDir(QDir::tempPath()).filePath(QStringLiteral("cv-help-frmAide.png"));
+        QVERIFY(r.saveScreenshot(capture));
+    }
+
+    // Every page the index reaches exists: no link of the help leads nowhere.
+    void liensDesPages()
+    {
+        const QDir aide(QFileInfo(frmAide::PageAccueil()).path());
+        QTextBrowser lecteur;
+        for (const QString &page : aide.entryList({QStringLiteral("*.htm")})) {
+            lecteur.setSource(QUrl::fromLocalFile(aide.filePath(page)));
+            QVERIFY2(!lecteur.documentTitle().isEmpty(), qPrintable(page));
+            QTextBlock b = lecteur.document()->begin();
+            for (; b.isValid(); b = b.next()) {
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QString cible = it.fragment().charFormat().anchorHref();
+                    if (!cible.isEmpty() && !cible.contains(QLatin1Char(':')))
+                        QVERIFY2(QFileInfo::exists(aide.filePath(cible)), qPrintable(page + " -> " + cible));
+                }
+            }
+        }
+    }
+
+    // Without the main program's folder the window unloads itself before it shows.
+    void sansInstallation()
+    {
+        repertoire(QString());
+        frmAide fenetre;
+        fenetre.load();
+        QVERIFY(!fenetre.isLoaded());
+        QVERIFY(!fenetre.isVisible());
+    }
+
+    // The link carries every character of the texts, whatever they are.
+    void lien_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("adresse");
+        QTest::newRow("accents") << "Hélène Gaëlle Œdipe" << "helene@exemple.fr";
+        QTest::newRow("reserved characters") << "A&B #1 100% ?x=y+z" << "a+b@exemple.fr";
+        QTest::newRow("line breaks") << "ligne 1\nligne 2\r\nligne 3" << "x@y.fr";
+        QTest::newRow("blanks only, kept as typed") << "   " << "x@y.fr";
+    }
+    void lien()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, adresse);
+        const QDateTime quand(QDate(2026, 12, 17), QTime(9, 5, 7));
+        const QString corps = frmAide::CorpsDemande(quand, QStringLiteral("2.7.9"), QStringLiteral("Debian (64 Bits)"),
+                                                    nom, adresse);
+        const QString lien = frmAide::LienDemande(corps);
+        QVERIFY(lien.startsWith(QStringLiteral("mailto:support@cinaria-velta.example?Subject=")));
+        // Nothing of the texts may open a field or a fragment of its own.
+        const QString requete = lien.mid(lien.indexOf(QLatin1Char('?')) + 1);
+        QCOMPARE(requete.count(QLatin1Char('&')), 1);
+        QVERIFY(!requete.contains(QLatin1Char('#')));
+        QVERIFY(!requete.contains(QLatin1Char(' ')));
+        const QUrlQuery q(QUrl(lien).query());
+        QCOMPARE(q.queryItemValue(QStringLiteral("Subject"), QUrl::FullyDecoded), Aide::SujetDemande);
+        const QString relu = q.queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded);
+        // Every line break of the texts reaches the mail program as CR LF.
+        QString attendu = corps;
+        attendu.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral("\r\n"));
+        QCOMPARE(relu, attendu);
+        QVERIFY(relu.endsWith(QStringLiteral("Descriptif de la demande : ")));
+        QVERIFY(relu.startsWith(QStringLiteral("Demande de support\r\nDate : ")));
+        QVERIFY(relu.contains(QStringLiteral("\r\nVersion : 2.7.9\r\nOS : Debian (64 Bits)\r\n\r\n")));
+    }
+
+    // The questions of the request, as the user answers them.
+    void demande_data()
+    {
+        QTest::addColumn<QStringList>("reponses"); // "" cancels
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("envoye");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("name and address") << QStringList{"Jean", "jean@exemple.fr"} << 2 << true << "Jean";
+        QTest::newRow("proposed words asked again")
+            << QStringList{"votre nom", "Votre nom", "adresse mail", "a@b.fr"} << 4 << true << "Votre nom";
+        QTest::newRow("name cancelled") << QStringList{""} << 2 << false << "";
+        QTest::newRow("address cancelled") << QStringList{"Jean", ""} << 3 << false << "";
+    }
+    void demande()
+    {
+        QFETCH(QStringList, reponses);
+        QFETCH(int, questions);
+        QFETCH(bool, envoye);
+        QFETCH(QString, nom);
+        repertoire(QStringLiteral("/opt/cinaria/"));
+        frmAide fenetre;
+        fenetre.load();
+        Dialogues::Script script;
+        for (const QString &r : reponses) {
+            if (r.isEmpty())
+                script.annule();
+            else
+                script.repondTexte(r);
+        }
+        if (!envoye)
+            script.repond(Dialogues::vbOK);
+        fenetre.ButtonEx2_Click();
+        QCOMPARE(script.questions().size(), questions);
+        QCOMPARE(script.questions().first().texte, QStringLiteral("Merci d'entrer votre nom : "));
+        QCOMPARE(script.questions().first().titre, QStringLiteral("Demande de support "));
+        QCOMPARE(script.questions().first().defaut, QStringLiteral("votre nom"));
+        QCOMPARE(m_messagerie.liens.size(), envoye ? 1 : 0);
+        if (envoye) {
+            const QString corps =
+                QUrlQuery(m_messagerie.liens.first().query()).queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded);
+            QVERIFY(corps.contains(QStringLiteral("\r\nVersion : 2.7.9\r\n")));
+            QVERIFY(corps.contains(QStringLiteral("\r\nExpediteur : ") + nom + QStringLiteral("\r\n")));
+            QVERIFY(corps.contains(QStringLiteral("\r\nAdresse mail expediteur : ") + reponses.last() + QStringLiteral("\r\n")));
+        } else {
+            QCOMPARE(script.questions().last().texte, QStringLiteral("Demande annulée par manque de renseignements."));
+            QCOMPARE(script.questions().last().titre, QStringLiteral("Demande de support"));
+        }
+    }
+};
+
+CV_TEST_MAIN(TestHelp)
+#include "tst_help.moc"
