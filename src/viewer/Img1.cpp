@@ -476,9 +476,15 @@ void Img1::SaveImage(int index)
         aSauver = Imavu::Agrandissement(m_image, v.selection(), f);
     }
     if (aSauver.isNull()) {
-        MsgBox(v.ZoomAuto ? QStringLiteral("Le zoom est vide : déplacez la souris sur l'image d'abord.")
-                          : QStringLiteral("Sélectionnez d'abord une partie de l'image."),
-               vbOKOnly + vbInformation, Imavu::TitreImavu, this);
+        QString raison;
+        if (v.ZoomAuto)
+            raison = QStringLiteral("Le zoom est vide : déplacez la souris sur l'image d'abord.");
+        else if (v.selection().intersected(m_image.rect()).isEmpty())
+            raison = QStringLiteral("Sélectionnez d'abord une partie de l'image.");
+        else
+            raison = QStringLiteral("L'image agrandie dépasserait 32767 pixels : choisissez un zoom plus petit "
+                                    "ou une sélection plus petite.");
+        MsgBox(raison, vbOKOnly + vbInformation, Imavu::TitreImavu, this);
         return;
     }
     const QString propose = index == 0 ? QStringLiteral("Vidéothèque zoom.bmp") : QStringLiteral("Vidéothèque selection.bmp");

@@ -366,7 +366,8 @@ private Q_SLOTS:
             QVERIFY(f.menus().z2(1)->isChecked());
             QVERIFY(!f.menus().z2(0)->isChecked());
             QCOMPARE(f.findChild<QSpinBox *>(QStringLiteral("UpDown1"))->value(), 1);
-            f.Picture2_MouseMove(QPoint(200, 150));
+            // A real pointer movement over the picture.
+            QTest::mouseMove(f.findChild<QWidget *>(QStringLiteral("Picture2")), QPoint(200, 150));
             const QRect src = Imavu::SourceLoupe(f.tailleLoupe(), 2, QPoint(200, 150), {640, 480});
             const QImage z = f.zoom();
             QCOMPARE(z.size(), f.tailleLoupe());
@@ -388,9 +389,13 @@ private Q_SLOTS:
             QVERIFY(f.findChild<QWidget *>(QStringLiteral("PicButtn1"))->isEnabled());
             QCOMPARE(texte(&f, "Label1"), QStringLiteral("un clic sur l'image = début sélection pour zoom"));
             // From bottom right to top left, released beyond the picture's top.
-            f.Picture2_MouseDown(Qt::LeftButton, QPoint(60, 40));
-            f.Picture2_MouseMove(QPoint(30, 10));
-            f.Picture2_MouseUp(Qt::LeftButton, QPoint(20, -30));
+            // A real drag with the mouse.
+            QWidget *image = f.findChild<QWidget *>(QStringLiteral("Picture2"));
+            QTest::mousePress(image, Qt::LeftButton, {}, QPoint(60, 40));
+            QTest::mouseMove(image, QPoint(30, 10));
+            QVERIFY(Imavu::Etat().SelEnCours);
+            QCOMPARE(QPoint(Imavu::Etat().DernierX, Imavu::Etat().DernierY), QPoint(30, 10));
+            QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(20, -30));
             QCOMPARE(Imavu::Etat().selection(), QRect(20, 0, 40, 40));
             QCOMPARE(f.zoom().pixel(0, 0), source.pixel(20, 0));
             QCOMPARE(f.zoom().pixel(39, 39), source.pixel(59, 39));
@@ -447,6 +452,58 @@ private Q_SLOTS:
         QFile f1(cible);
         QVERIFY(f1.open(QIODevice::ReadOnly));
         QCOMPARE(f1.readAll(), QByteArray("garde"));
+    }
+
+    // In automatic mode both items save what the magnifier shows.
+    void sauvegardeAutomatique()
+    {
+        ecrit(QStringLiteral("photo.png"), {400, 300});
+        const QStringList chemins{m_tmp.path() + QStringLiteral("/z0.bmp"), m_tmp.path() + QStringLiteral("/z2.bmp")};
+        QImage loupe;
+        voir(QStringLiteral("photo.png"), [&](Img1 &f) {
+            f.menus().z2(2)->trigger();
+            f.Picture2_MouseMove(QPoint(100, 100));
+            loupe = f.zoom();
+            Dialogues::Script script;
+            script.repondTexte(chemins.at(0)).repondTexte(chemins.at(1));
+            f.menus().sav(0)->trigger();
+            f.menus().sav(2)->trigger();
+            QCOMPARE(script.questions().size(), 2);
+        });
+        for (const QString &c : chemins) {
+            const QImage ecrite(c, "BMP");
+            QCOMPARE(ecrite.size(), loupe.size());
+            QCOMPARE(ecrite.pixel(10, 10), loupe.pixel(10, 10));
+        }
+    }
+
+    // A file that cannot be written, or a rename the file system refuses, is told and nothing
+    // else changes.
+    void echecsDuSysteme()
+    {
+        ecrit(QStringLiteral("photo.png"), {60, 40});
+        Dialogues::Script script;
+        script.repondTexte(m_tmp.path() + QStringLiteral("/absent/sel.bmp")).repond(Dialogues::vbOK);
+        script.repond(Dialogues::vbOK);
+        const QString nouveau = voir(QStringLiteral("photo.png"), [&](Img1 &f) {
+            f.ZoomManuel(true);
+            f.Picture2_MouseDown(Qt::LeftButton, QPoint(1, 1));
+            f.Picture2_MouseUp(Qt::LeftButton, QPoint(11, 11));
+            f.SaveImage(2);
+            // The picture goes away behind the window's back.
+            QVERIFY(QFile::remove(m_dossier + QStringLiteral("photo.png")));
+            f.Command3_Click();
+            f.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("neuve"));
+            f.Command4_Click();
+            QCOMPARE(texte(&f, "Command4"), QStringLiteral("Valider   "));
+            f.Command3_Click();
+        });
+        QVERIFY(nouveau.isEmpty());
+        QCOMPARE(script.questions().size(), 3);
+        QVERIFY(script.questions().at(1).texte.startsWith(QStringLiteral("Impossible d'enregistrer l'image '")));
+        QCOMPARE(script.questions().at(2).texte,
+                 QStringLiteral("Impossible de renommer le fichier 'photo.png' en 'neuve.png'."));
+        QVERIFY(!QFile::exists(m_dossier + QStringLiteral("neuve.png")));
     }
 
     // Renaming: refusals leave everything, a success renames the file and tells the caller.
