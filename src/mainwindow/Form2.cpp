@@ -1,4 +1,5 @@
 #include "Form2.h"
+#include "PanneauListes.h"
 
 #include "Base.h"
 #include "Bruitage.h"
@@ -56,6 +57,7 @@ Form2::Form2(QWidget *parent)
     if (auto *p = ctl<Forms::Panel3D>("SSPanel2"))
         p->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     brancheEvenements();
+    m_listes = new Listes::Panneau(*this, [this] { AfficheFiche(); });
     LieSelection = [this](Dao::Recordset *rs) { lieSelection(rs); };
     if (RsSelection)
         lieSelection(RsSelection.get());

@@ -13,6 +13,10 @@ namespace Forms {
 class RecordsetModel;
 }
 
+namespace Listes {
+class Panneau;
+}
+
 // The main window of the catalogue: the record of the current film, the film list with its
 // preview, the status bar, the navigation block and the icon rows. It is created once per run,
 // never unloaded (its close request is refused; leaving it hides it), and it receives the
@@ -99,6 +103,9 @@ public:
     QListView *listeFilms() const;
     Forms::RecordsetModel *modeleFilms() const;
 
+    // The list panel SSTV2 and the quick search: every list of the window.
+    Listes::Panneau &Listes() const { return *m_listes; }
+
     // Layout ---------------------------------------------------------------------------------
     void CentreObj();
     void CentrageIcone();
@@ -134,4 +141,5 @@ private:
 
     Forms::RecordsetModel *m_modele = nullptr; // owned by DBList1 through the Qt tree
     bool m_listeAJour = false;                 // DBList1 shows Data1's row
+    Listes::Panneau *m_listes = nullptr;       // owned through the Qt tree
 };

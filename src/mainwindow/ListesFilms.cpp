@@ -1,0 +1,483 @@
+// The lists of one group of films chosen by a query: by rating, by support kind, supports in
+// number order, video files, attributes, trailers by source and music files by type.
+#include "Basic.h"
+#include "Dialogues.h"
+#include "PanneauListesInterne.h"
+#include "Reglages.h"
+#include "Series.h"
+#include "Videotheque.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSet>
+#include <QTreeWidget>
+
+#include <array>
+
+using namespace Videotheque;
+
+namespace Listes {
+
+namespace {
+
+QString champCourant(const char *champ)
+{
+    if (!RsFilms || !RsFilms->hasCurrent())
+        return {};
+    const cv::Value v = RsFilms->value(QString::fromLatin1(champ));
+    return v.isNull() || v.isEmpty() ? QString() : Basic::Trim(v.toString());
+}
+
+} // namespace
+
+// One group of `n` films, opened; no film: the message, and the tree stays as it was.
+void Panneau::unGroupe(const QString &texte, int image, const Source &s, long n)
+{
+    if (n == 0) {
+        MessageVide();
+        return;
+    }
+    m_arbre->vide();
+    m_arbre->setTrie(true);
+    QTreeWidgetItem *g = groupe(texte, image);
+    films(g, s);
+    Arbre::setTexte(g, AvecCompte(texte, n));
+    m_arbre->deplie(g);
+    montre();
+}
+
+// --- Films by star rating --------------------------------------------------------------------
+
+void Panneau::ListParEtoiles()
+{
+    Cadre cadre;
+    const QString noteCourante = champCourant("note").toUpper();
+    m_arbre->vide();
+    m_arbre->setTrie(true);
+    auto rs = BaseFilms->openRecordset(
+        QStringLiteral("select ucase(trim(note)) as n, count(*) as c from movie where note >= '0' "
+                       "group by ucase(trim(note)) order by ucase(trim(note))"),
+        Dao::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString note = rs->value(QStringLiteral("n")).toString();
+        if (note.isEmpty())
+            continue;
+        const QString texte = QStringLiteral("Note : ") + note + QStringLiteral("  ");
+        QTreeWidgetItem *g = groupe(texte, 31);
+        films(g, {QStringLiteral("select titre from movie where ucase(trim(note)) = ? order by titre"), {note}});
+        Arbre::setTexte(g, AvecCompte(texte, long(rs->value(QStringLiteral("c")).toDouble())));
+        if (note.right(1) == noteCourante && !noteCourante.isEmpty())
+            m_arbre->deplie(g);
+    }
+    if (!finVide())
+        montre();
+}
+
+// --- Films by support kind ----------------------------------------------------------------------
+
+void Panneau::ListParK7(int code)
+{
+    struct Genre7
+    {
+        int code;
+        const char *source;
+        const char *texte;
+        int image;
+        bool parCode;
+    };
+    static const Genre7 genres[] = {
+        {10, "reck77", "ZODudarir Blu-Ray", 32, true},
+        {11, "reck76", "ZODudarir DVD HD", 32, true},
+        {12, "reck75", "ZODudarir DVD", 32, true},
+        {121, "reck75", "ZODudarir DVD (Copie)", 32, true},
+        {13, "reck713", "ZODudarir K7 + K7 Vo", 32, true},
+        {131, "reck71", "ZODudarir K7 (sauf vo)", 32, true},
+        {132, "reck73", "ZODudarir K7 Vo", 32, true},
+        {14, "reck724", "ZODudarir CDV + CDV Vo", 32, true},
+        {141, "reck72", "ZODudarir CDV (sauf vo)", 32, true},
+        {142, "reck74", "ZODudarir CDV Vo", 32, true},
+        {8, "avec ba", "Films avec Bande-Annonce (Fichier)", 22, false},
+        {9, "avec mus", "Films avec musique", 6, false},
+    };
+    Cadre cadre;
+    Source s;
+    QString texte;
+    int image = 22;
+    bool parCode = false;
+    const QString trailers = QStringLiteral("select titre from movie where ");
+    switch (code) {
+    case 0:
+        s.sql = QStringLiteral("select titre from [%1]").arg(DivXDansVideotheque ? QStringLiteral("reck701") : QStringLiteral("reck70"));
+        texte = QStringLiteral("ZODudarir (Tous)");
+        image = 32;
+        break;
+    case 15:
+        s.sql = trailers + QStringLiteral("trim(titraf)<>'' and rep_dvd>'0' order by titre");
+        texte = QStringLiteral("Films avec Bande-Annonce Allociné");
+        break;
+    case 16:
+        s.sql = trailers + QStringLiteral("trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>'' order by titre");
+        texte = QStringLiteral("Films avec Bande-Annonce");
+        break;
+    case 17:
+    case 18: {
+        // The day of the current film's time, read by value: no text comparison of times.
+        const qint64 v = SecondesStockees(champCourant(code == 17 ? "dtajout" : "dtmodif"));
+        const qint64 jour = v >= 0 ? v / 86400 : (v - 86399) / 86400;
+        const qint64 debut = jour * 86400;
+        const QDate d = QDate(1970, 1, 1).addDays(jour);
+        const QString col = code == 17 ? QStringLiteral("dtajout") : QStringLiteral("dtmodif");
+        s.sql = trailers + QStringLiteral("val(%1) >= ? and val(%1) < ? order by titre").arg(col);
+        s.params = {cv::Value(debut), cv::Value(debut + 86400)};
+        texte = (code == 17 ? QStringLiteral("Films créés le ") : QStringLiteral("Films modifiés le "))
+                + QLocale(QLocale::French).toString(d, QStringLiteral("dddd d MMMM yyyy"));
+        image = 43;
+        break;
+    }
+    case 19: {
+        const QString dossier = Basic::Trim(RepBandesAnnonces);
+        s.sql = trailers + QStringLiteral("left(rep_ima, ?) = ? order by titre");
+        s.params = {cv::Value(int(dossier.size())), dossier};
+        texte = QStringLiteral("Films avec Bande-Annonce (Répertoire local)");
+        break;
+    }
+    case 20:
+        s.sql = trailers + QStringLiteral("trim(yt_idvideo)<>'' order by titre");
+        texte = QStringLiteral("Films avec Bande-Annonce YouTube");
+        break;
+    default:
+        for (const Genre7 &g : genres) {
+            if (g.code != code)
+                continue;
+            s.sql = QStringLiteral("select titre from [%1]").arg(QString::fromLatin1(g.source));
+            texte = QString::fromUtf8(g.texte);
+            image = g.image;
+            parCode = g.parCode;
+        }
+        if (code == 121) {
+            // Only the films whose first DVD (in the order of the title index) is a copy.
+            s.sql = QStringLiteral(
+                "select r.titre from [reck75] as r where exists (select 1 from k7 as k where k.titre = r.titre "
+                "and k.id = '5' and trim(k.face) <> '' and trim(k.face) <> '0' and k.rowid = "
+                "(select min(p.rowid) from k7 as p where p.titre = r.titre and p.id = '5'))");
+        }
+        if (s.sql.isEmpty())
+            return;
+    }
+    if (parCode)
+        s.image = [code](Lecteurs &l, Dao::Recordset &, const QString &titre) { return ChoixIco2(l, code, titre); };
+    unGroupe(texte, image, s, CompteLignes(*BaseFilms, s.sql, s.params));
+}
+
+// --- Supports in number order and special disc lists ------------------------------------------------
+
+void Panneau::ListeSupportTries(int code)
+{
+    const QString colBR = ColonneNumero(7), colHD = ColonneNumero(6);
+    const bool desc = code >= 1 && code <= 10 && code % 2 == 0;
+    const QString sens = desc ? QStringLiteral(" desc") : QString();
+    const QString ordre = QStringLiteral("croissant)");
+    auto trie = [&](const char *mot) {
+        return QString::fromUtf8(mot) + QStringLiteral(" (ordre ") + (desc ? QStringLiteral("dé") : QString()) + ordre;
+    };
+    QString where, orderBy = QStringLiteral("titre"), texte;
+    int image = 0;
+    switch (code) {
+    case 1: case 2: where = QStringLiteral("id='5'"); orderBy = QStringLiteral("numdvd") + sens + QStringLiteral(", ordre"); texte = trie("DVD triés par n°"); image = 15; break;
+    case 3: case 4: where = QStringLiteral("id='7'"); orderBy = colBR + sens + QStringLiteral(", ordre"); texte = trie("Blu-Ray triés par n°"); image = 29; break;
+    case 5: case 6: where = QStringLiteral("id='6'"); orderBy = colHD + sens + QStringLiteral(", ordre"); texte = trie("DVD HD triés par n°"); image = 30; break;
+    case 7: case 8: where = QStringLiteral("(id='1' or id='2')"); orderBy = QStringLiteral("num") + sens + QStringLiteral(", ordre"); texte = trie("K7 triées par n°"); image = 16; break;
+    case 9: case 10: where = QStringLiteral("(id='3' or id='4')"); orderBy = QStringLiteral("numcdv") + sens + QStringLiteral(", ordre"); texte = trie("CDV triés par n°"); image = 18; break;
+    case 11: where = QStringLiteral("id='7' and en3d>'0' and en4K='0'"); texte = QStringLiteral("Blu-Ray 3D"); image = 37; break;
+    case 12: where = QStringLiteral("id='7' and en3d>'0' and en4K>'0'"); texte = QStringLiteral("Blu-Ray 4K 3D"); image = 48; break;
+    case 13: where = QStringLiteral("id='7' and en3d='0' and en4K>'0'"); texte = QStringLiteral("Blu-Ray 4K"); image = 47; break;
+    case 14: where = QStringLiteral("id='7' and en3d='0' and en4K='0'"); texte = QStringLiteral("Blu-Ray"); image = 29; break;
+    case 15: where = QStringLiteral("id='5' and face='0'"); texte = QStringLiteral("DVD (non copie)"); image = 15; break;
+    case 16: where = QStringLiteral("id='7' and en4K='0'"); texte = QStringLiteral("Blu-Ray et Blu-Ray 3D"); image = 29; break;
+    case 17: where = QStringLiteral("id='7' and en4K='1'"); texte = QStringLiteral("Blu-Ray 4K et 4K3D"); image = 47; break;
+    default: return;
+    }
+    Cadre cadre;
+    Source s;
+    s.sql = QStringLiteral("select titre, id, face, en3d, en4k from k7 where ") + where + QStringLiteral(" order by ") + orderBy;
+    const int groupeImage = image;
+    s.image = [code, groupeImage](Lecteurs &, Dao::Recordset &r, const QString &) {
+        auto t = [&r](const char *c) {
+            const cv::Value v = r.value(QString::fromLatin1(c));
+            return v.isNull() ? QString() : Basic::Trim(v.toString());
+        };
+        switch (code) {
+        case 1: case 2: return t("face") != QLatin1String("0") && !t("face").isEmpty() ? 35 : 15;
+        case 3: case 4: {
+            const bool d3 = t("en3d") == QLatin1String("1"), k4 = t("en4k") == QLatin1String("1");
+            const bool z3 = t("en3d") == QLatin1String("0"), z4 = t("en4k") == QLatin1String("0");
+            return d3 && k4 ? 48 : d3 && z4 ? 37 : z3 && k4 ? 47 : 29;
+        }
+        case 7: case 8: return t("id") == QLatin1String("2") ? 27 : 16;
+        case 9: case 10: return t("id") == QLatin1String("4") ? 28 : 18;
+        case 16: return t("en3d") == QLatin1String("1") ? 37 : 29;
+        case 17: return t("en3d") == QLatin1String("1") ? 48 : 47;
+        default: return groupeImage;
+        }
+    };
+    unGroupe(texte, image, s, CompteLignes(*BaseFilms, QStringLiteral("select distinct titre from k7 where ") + where));
+}
+
+// --- Video files ---------------------------------------------------------------------------------
+
+namespace {
+
+int ImageFichierVideo(Lecteurs &l, Dao::Recordset &, const QString &titre) { return ChercherDivXHD4KPourList(l, titre); }
+
+} // namespace
+
+void Panneau::ListeDivx()
+{
+    Cadre cadre;
+    Source s{QStringLiteral("select titre from movie where divx = '1' order by titre"), {}};
+    s.image = ImageFichierVideo;
+    unGroupe(QStringLiteral("DivX (Tous types)"), 32, s, CompteLignes(*BaseFilms, s.sql));
+}
+
+void Panneau::ListeDivxHD(int code)
+{
+    struct Choix
+    {
+        const char *texte;
+        int image;
+        const char *condition;
+    };
+    static const std::array<Choix, 9> choix = {{
+        {"DivX HD (non HDLight)", 34, "hd > '0' and hdLight = '0'"},
+        {"DivX HDLight", 34, "hd > '0' and hdLight = '1'"},
+        {"DivX 4K (non 4KLight)", 46, "en4K = '1' and en4KLight = '0'"},
+        {"DivX 4KLight", 50, "en4K = '1' and en4KLight = '1'"},
+        {"DivX (non HD, HDLight, 4K, 4KLight)", 14, "hd = '0' and en4K = '0'"},
+        {"DivX 4K et 4KLight", 46, "en4K = '1'"},
+        {"DivX HD et HDLight", 34, "hd > '0'"},
+        {"Fichiers DivX introuvables", 32, nullptr},
+        {"DivX sans fichiers", 32, "(trim(d_path) & trim(d_ficname)) = ''"},
+    }};
+    if (code < 2 || code > 10)
+        return;
+    const Choix &c = choix[size_t(code - 2)];
+    Cadre cadre;
+    if (CompteLignes(*BaseFilms, QStringLiteral("select d_titre from divx")) == 0) {
+        MessageVide();
+        return;
+    }
+    m_arbre->vide();
+    m_arbre->setTrie(true);
+    const QString texte = QString::fromUtf8(c.texte);
+    QTreeWidgetItem *g = groupe(texte, c.image);
+    long n = 0;
+    if (c.condition) {
+        Source s{QStringLiteral("select d_titre as titre from divx where %1 order by d_titre").arg(QString::fromLatin1(c.condition)), {}};
+        s.image = ImageFichierVideo;
+        n = CompteLignes(*BaseFilms, QStringLiteral("select distinct d_titre from divx where ") + QString::fromLatin1(c.condition));
+        films(g, s);
+    } else {
+        // Files not found: each row's file is looked for on disk, so the whole table is read.
+        Lecteurs l(*BaseFilms);
+        auto rs = BaseFilms->openRecordset(QStringLiteral("select d_titre, d_path, d_ficname from divx order by d_titre"),
+                                           Dao::RecordsetType::Snapshot);
+        QString precedent;
+        for (; !rs->eof(); rs->moveNext()) {
+            const cv::Value dossier = rs->value(QStringLiteral("d_path")), fichier = rs->value(QStringLiteral("d_ficname"));
+            bool introuvable = dossier.isNull() || fichier.isNull();
+            if (!introuvable) {
+                QString d = Basic::Trim(dossier.toString());
+                if (d.compare(QStringLiteral("[Répertoires des DivX]"), Qt::CaseInsensitive) == 0)
+                    d = RepDivX;
+                const QString chemin = d + Basic::Trim(fichier.toString());
+                const QFileInfo info(chemin);
+                introuvable = chemin.isEmpty() || !info.isFile() || info.isHidden();
+            }
+            if (!introuvable)
+                continue;
+            const QString titre = rs->value(QStringLiteral("d_titre")).toString();
+            const QString net = Basic::Trim(titre);
+            if (QString::compare(net, precedent, Qt::CaseInsensitive) == 0)
+                continue;
+            precedent = net;
+            ++n;
+            l.film(net);
+            const QString cle = TexteFilm(titre);
+            if (m_arbre->ajoute(g, Genre::Film, cle, cle, ChercherDivXHD4KPourList(l, net)))
+                ChercheSupportsPourList(*m_arbre, l, cle, titre);
+        }
+    }
+    if (n == 0) {
+        MessageVide();
+        return;
+    }
+    Arbre::setTexte(g, AvecCompte(texte, n));
+    m_arbre->deplie(g);
+    montre();
+}
+
+// --- Films by attribute ----------------------------------------------------------------------------
+
+void Panneau::ListeAffiches(int code)
+{
+    static const char *const textes[] = {
+        "Films sans affiche", "Films avec affiche", "Films Muets", "Films en noir et blanc", "Films en couleur",
+        "Films en version colorisé", "Films vus", "Films non vus", "Films pour tous publics",
+        "Interdit aux moins de 12 ans", "Interdit aux moins de 16 ans", "Interdit aux moins de 18 ans",
+        "Interdit aux moins de 18 ans - Classé X", "Pour tous publics avec avertissement", "Films sans supports"};
+    static const char *const requetes[] = {
+        "select titre from movie where affiche='movet.bmp' order by titre",
+        "select titre from movie where affiche<>'movet.bmp' order by titre",
+        "select titre from movie where muet='1' order by titre",
+        "select titre from movie where coulnb=true order by titre",
+        "select titre from movie where coulnb=false order by titre",
+        "select distinct movie.titre from movie where (movie.titre in (select k7.titre from k7 where k7.repaint='1')) "
+        "or (movie.titre in (select divx.d_titre from divx where divx.repaint='1')) order by movie.titre",
+        "select titre from movie where vu='1' order by titre",
+        "select titre from movie where vu='0' order by titre",
+        "select titre from movie where pg='0' order by titre",
+        "select titre from movie where pg='2' order by titre",
+        "select titre from movie where pg='3' order by titre",
+        "select titre from movie where pg='4' order by titre",
+        "select titre from movie where pg='5' order by titre",
+        "select titre from movie where pg='1' order by titre",
+        "select titre from movie where k7<'1' and cdv<'1' and dvd<'1' and dvdhd<'1' and dvdbr<'1' and divx<'1' order by titre",
+    };
+    if (code < 0 || code > 14)
+        return;
+    Cadre cadre;
+    const Source s{QString::fromLatin1(requetes[code])};
+    unGroupe(QString::fromUtf8(textes[code]), code == 2 ? 33 : 32, s, CompteLignes(*BaseFilms, s.sql));
+}
+
+// --- Trailers by source --------------------------------------------------------------------------
+
+void Panneau::ListBAParType()
+{
+    struct Origine
+    {
+        const char *mot;
+        int image;
+        const char *condition;
+    };
+    static const Origine origines[] = {
+        {"Local", 53, "trim(rep_ima) <> ''"},
+        {"Allociné", 51, "trim(titraf) <> '' and val(trim(rep_dvd)) > 0"},
+        {"YouTube", 52, "trim(yt_idvideo) <> ''"},
+    };
+    Cadre cadre;
+    m_arbre->vide();
+    m_arbre->setTrie(false);
+    struct Groupe
+    {
+        const Origine *o;
+        QString premier;
+        long n;
+    };
+    std::vector<Groupe> groupes;
+    for (const Origine &o : origines) {
+        const QString sql = QStringLiteral("select titre from movie where %1 order by titre").arg(QString::fromUtf8(o.condition));
+        auto rs = BaseFilms->openRecordset(sql + QStringLiteral(" limit 1"), Dao::RecordsetType::Snapshot);
+        if (rs->eof())
+            continue;
+        groupes.push_back({&o, rs->value(QStringLiteral("titre")).toString(), CompteLignes(*BaseFilms, sql)});
+    }
+    // Groups stand in the order of their first film; one film's sources in the table's order.
+    std::stable_sort(groupes.begin(), groupes.end(), [](const Groupe &a, const Groupe &b) {
+        return QString::compare(a.premier, b.premier, Qt::CaseInsensitive) < 0;
+    });
+    QTreeWidgetItem *choisi = nullptr;
+    const Origine *premiere = nullptr;
+    for (const Groupe &g : groupes) {
+        const QString texte = QStringLiteral("Bandes Annonces : ") + QString::fromUtf8(g.o->mot);
+        QTreeWidgetItem *n = groupe(texte, g.o->image);
+        films(n, {QStringLiteral("select titre from movie where %1 order by titre").arg(QString::fromUtf8(g.o->condition)), {}, texte});
+        Arbre::setTexte(n, AvecCompte(texte, g.n));
+        if (!premiere || g.o < premiere) {
+            premiere = g.o;
+            choisi = n;
+        }
+    }
+    if (finVide(QStringLiteral("Bandes Annonces")))
+        return;
+    m_arbre->selectionne(choisi);
+    montre();
+}
+
+// --- Music files by type -------------------------------------------------------------------------
+
+void Panneau::ListParExtMus()
+{
+    static const char *const types[] = {"MP3", "M4A", "WMA", "WAV", "MID"};
+    static const int images[] = {38, 39, 40, 41, 42};
+    Cadre cadre;
+    m_arbre->vide();
+    m_arbre->setTrie(false);
+    // One pass over the music fields: films read, distinct files (no upper limit), and for each
+    // type its films and the place of its first film.
+    auto rs = BaseFilms->openRecordset(
+        QStringLiteral("select titre, wavefic, wavefic2, wavefic3, wavefic4, wavefic5 from movie "
+                       "where trim(wavefic) <> '' order by titre"),
+        Dao::RecordsetType::Snapshot);
+    long lus = 0;
+    QSet<QString> distincts;
+    std::array<long, 5> nbFilms{}, premier{};
+    premier.fill(-1);
+    for (; !rs->eof(); rs->moveNext(), ++lus) {
+        std::array<bool, 5> a{};
+        for (const char *champ : {"wavefic", "wavefic2", "wavefic3", "wavefic4", "wavefic5"}) {
+            const cv::Value v = rs->value(QString::fromLatin1(champ));
+            const QString nom = v.isNull() ? QString() : Basic::Trim(v.toString()).toUpper();
+            if (nom.isEmpty())
+                continue;
+            for (size_t t = 0; t < 5; ++t)
+                a[t] = a[t] || nom.right(3) == QLatin1String(types[t]);
+            distincts.insert(nom);
+        }
+        for (size_t t = 0; t < 5; ++t) {
+            if (!a[t])
+                continue;
+            ++nbFilms[t];
+            if (premier[t] < 0)
+                premier[t] = lus;
+        }
+    }
+    std::vector<size_t> ordre;
+    for (size_t t = 0; t < 5; ++t) {
+        if (nbFilms[t] > 0)
+            ordre.push_back(t);
+    }
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return premier[a] < premier[b]; });
+    QTreeWidgetItem *choisi = nullptr;
+    size_t typeChoisi = 5;
+    for (size_t t : ordre) {
+        const QString type = QString::fromLatin1(types[t]);
+        const QString texte = QStringLiteral("Films avec musique en ") + type;
+        QTreeWidgetItem *g = groupe(texte, images[t]);
+        QString condition;
+        Dao::Params params;
+        for (const char *champ : {"wavefic", "wavefic2", "wavefic3", "wavefic4", "wavefic5"}) {
+            condition += (condition.isEmpty() ? QString() : QStringLiteral(" or "))
+                         + QStringLiteral("ucase(right(trim(%1), 3)) = ?").arg(QString::fromLatin1(champ));
+            params.push_back(type);
+        }
+        films(g, {QStringLiteral("select titre from movie where trim(wavefic) <> '' and (%1) order by titre").arg(condition),
+                  params, texte});
+        Arbre::setTexte(g, AvecCompte(texte, nbFilms[t]));
+        if (t < typeChoisi) {
+            typeChoisi = t;
+            choisi = g;
+        }
+    }
+    if (!distincts.isEmpty()) {
+        m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"),
+                        QStringLiteral("Total : %1 fichiers pour %2 films sélectionnés").arg(distincts.size()).arg(lus));
+    }
+    if (finVide(QStringLiteral("Fichiers audio")))
+        return;
+    m_arbre->selectionne(choisi);
+    montre();
+}
+
+} // namespace Listes

@@ -1,0 +1,228 @@
+#include "PanneauListes.h"
+
+#include "Basic.h"
+#include "Bruitage.h"
+#include "Ctl.h"
+#include "Dialogues.h"
+#include "FicheEtat.h"
+#include "FilmSelection.h"
+#include "Form.h"
+#include "LignesSupports.h"
+#include "PanneauListesInterne.h"
+#include "Videotheque.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <optional>
+
+using namespace Videotheque;
+
+namespace Listes {
+
+long CompteLignes(Dao::Database &db, const QString &sql, const Dao::Params &params)
+{
+    auto rs = db.openRecordset(QStringLiteral("select count(*) as n from (") + sql + QLatin1Char(')'),
+                               Dao::RecordsetType::Snapshot, params);
+    return rs->eof() ? 0 : long(rs->value(QStringLiteral("n")).toDouble());
+}
+
+qint64 SecondesStockees(const QString &texte)
+{
+    // Read by value, so that 9-digit times (before 2001) order before 10-digit ones and
+    // times after 2038 do not overflow.
+    return qint64(Basic::Val(texte));
+}
+
+// --- Frame of a list -------------------------------------------------------------------------
+
+Cadre::Cadre()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (RsFilms && RsFilms->isOpen() && RsFilms->type() == Dao::RecordsetType::Table) {
+        m_index = RsFilms->index();
+        if (RsFilms->hasCurrent())
+            m_marque = RsFilms->bookmark();
+    }
+}
+
+Cadre::~Cadre()
+{
+    try {
+        if (RsFilms && RsFilms->isOpen() && RsFilms->type() == Dao::RecordsetType::Table) {
+            if (RsFilms->index() != m_index && !m_index.isEmpty())
+                RsFilms->setIndex(m_index);
+            if (m_marque)
+                RsFilms->setBookmark(*m_marque);
+        }
+    } catch (...) {
+        // the film was deleted meanwhile: nothing to give back
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+// --- The panel ---------------------------------------------------------------------------------
+
+Panneau::Panneau(Forms::Form &fenetre, std::function<void()> afficheFiche)
+    : QObject(&fenetre), m_fenetre(fenetre), m_afficheFiche(std::move(afficheFiche))
+{
+    m_arbre = std::make_unique<Arbre>(TV2());
+    m_vueSurveillee = TV2();
+    TV2()->installEventFilter(this);
+    connect(TV2(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *n) { TV2_NodeClick(n); });
+    creePanneauQS();
+}
+
+Panneau::~Panneau() = default;
+
+QTreeWidget *Panneau::TV2() const { return qobject_cast<QTreeWidget *>(m_fenetre.control("TV2")); }
+QWidget *Panneau::SSTV2() const { return m_fenetre.control("SSTV2"); }
+QWidget *Panneau::SSPanelQS() const { return m_fenetre.control("SSPanelQS"); }
+bool Panneau::arbreAffiche() const { return Forms::isVisible(SSTV2()); }
+
+bool Panneau::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_vueSurveillee && e->type() == QEvent::FocusOut) {
+        // A message box or another window taking the focus is no loss of the tree's focus.
+        const auto raison = static_cast<QFocusEvent *>(e)->reason();
+        if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+            TV2_LostFocus();
+    }
+    if (o == m_saisieSurveillee && filtreSaisie(e))
+        return true;
+    return QObject::eventFilter(o, e);
+}
+
+void Panneau::montre()
+{
+    QWidget *panneau = SSTV2();
+    panneau->setVisible(true);
+    panneau->raise();
+    TV2()->raise();
+    TV2()->setFocus(Qt::OtherFocusReason);
+    m_arbre->complete();
+}
+
+bool Panneau::finVide(const QString &titre)
+{
+    if (m_arbre->vue()->topLevelItemCount() > 0)
+        return false;
+    Dialogues::MsgBox(QStringLiteral("Aucun film sélectionné"), Dialogues::vbExclamation, titre);
+    return true;
+}
+
+QTreeWidgetItem *Panneau::groupe(const QString &texte, int image, QTreeWidgetItem *parent)
+{
+    return m_arbre->ajoute(parent, parent ? Genre::Film : Genre::Groupe, texte, texte, image);
+}
+
+void Panneau::films(QTreeWidgetItem *g, const Source &source)
+{
+    if (!g)
+        return;
+    struct Etat
+    {
+        long lus = 0;
+        QString precedent;
+    };
+    auto etat = std::make_shared<Etat>();
+    Arbre *arbre = m_arbre.get();
+    m_arbre->differe(g, [arbre, g, source, etat](int max) {
+        if (!BaseFilms)
+            return false;
+        Lecteurs l(*BaseFilms);
+        // Each batch reads its own rows, so no cursor outlives it.
+        auto rs = BaseFilms->openRecordset(source.sql + QStringLiteral(" limit %1 offset %2").arg(max).arg(etat->lus),
+                                           Dao::RecordsetType::Snapshot, source.params);
+        int n = 0;
+        for (; !rs->eof(); rs->moveNext(), ++n) {
+            const cv::Value v = rs->value(QStringLiteral("titre"));
+            const QString titre = v.isNull() ? QString() : v.toString();
+            const QString net = Basic::Trim(titre);
+            // A title repeated on the next row is passed over; the walk goes on.
+            if (net.isEmpty() || (source.sauteRepetes && QString::compare(net, etat->precedent, Qt::CaseInsensitive) == 0))
+                continue;
+            etat->precedent = net;
+            l.film(net);
+            const int image = source.image ? source.image(l, *rs, net) : ChoixIcoFilm(l, net);
+            const QString cle = source.prefixeCle + TexteFilm(titre);
+            if (arbre->ajoute(g, Genre::Film, cle, TexteFilm(titre), image) && source.lignes)
+                ChercheSupportsPourList(*arbre, l, cle, titre);
+        }
+        etat->lus += n;
+        return n == max;
+    });
+}
+
+// --- Click and focus ------------------------------------------------------------------------------
+
+void Panneau::TV2_NodeClick(QTreeWidgetItem *noeud)
+{
+    QTreeWidget *tv = TV2();
+    tv->setCursor(Qt::WaitCursor);
+    auto fin = [tv] {
+        TitreArbreChoisi = 0;
+        tv->unsetCursor();
+    };
+    const Decodage d = noeud ? DecodeNoeud(Arbre::lit(noeud)) : Decodage{};
+    if (d.genre != Decodage::Titre || !RsFilms) {
+        fin();
+        return;
+    }
+    TitreArbreChoisi = 20;
+    TitreArbre = d.titre;
+    Dao::Recordset &rs = *RsFilms;
+    std::optional<Dao::Bookmark> marque;
+    if (rs.hasCurrent())
+        marque = rs.bookmark();
+    const QString index = rs.index();
+    auto rends = [&] {
+        if (index.compare(QStringLiteral("titre"), Qt::CaseInsensitive) != 0 && !index.isEmpty())
+            rs.setIndex(index);
+        if (marque)
+            rs.setBookmark(*marque);
+    };
+    try {
+        if (index.compare(QStringLiteral("titre"), Qt::CaseInsensitive) != 0)
+            rs.setIndex(QStringLiteral("titre"));
+        rs.seek(QStringLiteral("="), {d.titre});
+        if (rs.noMatch()) {
+            rends();
+            SSTV2()->setVisible(false);
+            fin();
+            return;
+        }
+        if (!FilmDansSelection()) {
+            const QString trouve = Basic::Trim(rs.value(QStringLiteral("titre")).toString());
+            // Back on the film the record shows, by its bookmark: never another film's row.
+            rends();
+            Dialogues::MsgBox(QStringLiteral("Ce film n'est pas dans la sélection courante :  ")
+                                  + Basic::Trim(LibelleSelection) + QLatin1Char(' '),
+                              Dialogues::vbExclamation, trouve);
+            fin();
+            return;
+        }
+        Bruitage(1);
+        if (m_afficheFiche)
+            m_afficheFiche();
+        if (index.compare(QStringLiteral("titre"), Qt::CaseInsensitive) != 0 && !index.isEmpty())
+            rs.setIndex(index);
+        if (rs.hasCurrent())
+            rs.setBookmark(rs.bookmark());
+        SSTV2()->setVisible(false);
+    } catch (const std::exception &) {
+        SSTV2()->setVisible(false);
+    }
+    fin();
+}
+
+void Panneau::TV2_LostFocus()
+{
+    SSTV2()->setVisible(false);
+    while (m_arbre->nbImages() > NbImagesFixes)
+        m_arbre->retireDerniereImage();
+}
+
+} // namespace Listes

@@ -1,0 +1,66 @@
+#pragma once
+
+// What the list routines of the panel share among their source files.
+#include "LignesSupports.h"
+#include "PanneauListes.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace Listes {
+
+// The frame every list runs in: the hourglass while it builds, and the main window's film
+// table given back its index and bookmark at the end, whatever happened.
+class Cadre
+{
+public:
+    Cadre();
+    ~Cadre();
+    Cadre(const Cadre &) = delete;
+    Cadre &operator=(const Cadre &) = delete;
+
+private:
+    QString m_index;
+    std::optional<qint64> m_marque;
+};
+
+// A group of films: rows carrying `titre`, in order.
+struct Panneau::Source
+{
+    Source() = default;
+    Source(QString requete, Dao::Params valeurs = {}, QString prefixe = {})
+        : sql(std::move(requete)), params(std::move(valeurs)), prefixeCle(std::move(prefixe))
+    {
+    }
+
+    QString sql;
+    Dao::Params params;
+    QString prefixeCle; // film keys: prefix + "'" + title + "'"
+    // The film's picture; null: its own, by its supports (ChoixIcoFilm).
+    std::function<int(Lecteurs &, Dao::Recordset &ligne, const QString &titre)> image;
+    bool lignes = true;
+    bool sauteRepetes = true;
+};
+
+// "Aucun film sélectionné", the message of a list that finds nothing.
+void MessageVide(const QString &titre = QStringLiteral("Sélection des films"));
+
+// Rows grouped by consecutive equal values, read a batch at a time under `parent`; a group
+// is never cut between two batches, so each group's count is whole once it is shown.
+struct Rangs
+{
+    QString sql;
+    Dao::Params params;
+    std::function<QString(Dao::Recordset &)> groupe;          // the group a row belongs to
+    std::function<QTreeWidgetItem *(Dao::Recordset &)> ouvre; // adds the group's node
+    std::function<void(QTreeWidgetItem *, Dao::Recordset &, Lecteurs &, long rang)> ajoute;
+    std::function<void(long groupes, long lignes)> fin;       // after the last row
+};
+void DiffereRangs(Arbre &arbre, QTreeWidgetItem *parent, Rangs r);
+
+// Text of a group once filled: "text (count)".
+inline QString AvecCompte(const QString &texte, long n) { return texte + QStringLiteral(" (%1)").arg(n); }
+
+} // namespace Listes

@@ -1,0 +1,207 @@
+// The quick search of the main window: a small panel to type a name or a title, and the
+// list of the films found, grouped by name.
+#include "ArticlesTitres.h"
+#include "Basic.h"
+#include "Ctl.h"
+#include "Dialogues.h"
+#include "Form.h"
+#include "Forms.h"
+#include "PanneauListesInterne.h"
+#include "Videotheque.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using namespace Videotheque;
+
+namespace Listes {
+
+namespace {
+
+struct Recherche
+{
+    const char *ancre; // the record label the panel lines up with
+    const char *mot;
+    const char *table;
+    int image;
+};
+const Recherche Recherches[] = {{"Lreal_", "réalisateur", "lstreal", 10},
+                                {"Label2", "acteur", "listact", 9},
+                                {"Label5", "compositeur", "lstcompo", 11},
+                                {"lgenre", "titre", "movie", 1}};
+
+const Forms::ControlSpec ControlesQS[] = {
+    {Forms::Kind::Label, "labelQS", -1, 120, 420, 4260, 480, "Entrez le nom d'un compositeur (sans le prénom)",
+     {"Arial", 9, true}, {.container = "SSPanelQS", .style = Forms::Style::WordWrap | Forms::Style::Transparent}},
+    {Forms::Kind::TextBox, "QuickSearch", -1, 120, 1020, 4260, 345, nullptr, {"Arial", 10}, {.container = "SSPanelQS"}},
+    {Forms::Kind::PictureButton, "ButtonQS", 0, 120, 1560, 2040, 390, "Rechercher", {"Arial", 9, true},
+     {.enabled = false, .container = "SSPanelQS", .tooltip = "Exécute la recherche"}},
+    {Forms::Kind::PictureButton, "ButtonQS", 1, 2340, 1560, 2040, 390, "Fermer", {"Arial", 9, true}, {.container = "SSPanelQS"}},
+};
+
+} // namespace
+
+QStringList FormesNomPrenom(const QString &texte)
+{
+    const QString t = Basic::Trim(texte);
+    const int premier = int(t.indexOf(QLatin1Char(' '))), dernier = int(t.lastIndexOf(QLatin1Char(' ')));
+    if (premier < 0)
+        return {};
+    auto coupe = [&t](int blanc, bool apresDabord) {
+        const QString avant = Basic::Trim(t.left(blanc)), apres = Basic::Trim(t.mid(blanc + 1));
+        return apresDabord ? apres + QStringLiteral(", ") + avant : avant + QStringLiteral(", ") + apres;
+    };
+    return {coupe(dernier, true), coupe(premier, true), coupe(dernier, false), coupe(premier, false)};
+}
+
+void Panneau::creePanneauQS()
+{
+    if (!SSPanelQS() || m_fenetre.hasControl("QuickSearch"))
+        return;
+    Forms::setText(SSPanelQS(), QStringLiteral("Recherche rapide"));
+    for (const Forms::ControlSpec &c : ControlesQS)
+        m_fenetre.addControl(c);
+    m_saisieSurveillee = QuickSearch();
+    QuickSearch()->installEventFilter(this);
+    connect(QuickSearch(), &QLineEdit::textChanged, this, [this](const QString &t) {
+        Forms::setEnabled(m_fenetre.control("ButtonQS", 0), !Basic::Trim(t).isEmpty());
+    });
+    m_fenetre.onClick("ButtonQS", [this](int index) { ButtonQS_Click(index); });
+}
+
+QLineEdit *Panneau::QuickSearch() const { return qobject_cast<QLineEdit *>(m_fenetre.control("QuickSearch")); }
+
+bool Panneau::filtreSaisie(QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        ButtonQS_Click(0);
+        return true;
+    }
+    // The first letter typed into an empty box is a capital.
+    const QString c = k->text();
+    if (!c.isEmpty() && c[0].isPrint() && Basic::Trim(QuickSearch()->text()).isEmpty() && c != c.toUpper()) {
+        QuickSearch()->insert(c.toUpper());
+        return true;
+    }
+    return false;
+}
+
+void Panneau::QSearch(int code)
+{
+    if (code < 1 || code > 4)
+        return;
+    const Recherche &r = Recherches[code - 1];
+    QWidget *panneau = SSPanelQS();
+    Forms::setTop(panneau, Forms::top(m_fenetre.control(r.ancre)));
+    Forms::setLeft(panneau, (Forms::toTwips(m_fenetre.width()) - Forms::width(panneau)) / 2);
+    Forms::setText(m_fenetre.control("labelQS"), code == 4 ? QStringLiteral("Entrez le titre (ou partie du titre) d'un film")
+                                                          : QStringLiteral("Entrez le nom (ou le prénom) d'un ")
+                                                                + QString::fromUtf8(r.mot));
+    Forms::setTag(m_fenetre.control("labelQS"), QString::number(code));
+    panneau->setVisible(true);
+    panneau->raise();
+    QuickSearch()->setFocus(Qt::OtherFocusReason);
+}
+
+void Panneau::ButtonQS_Click(int index)
+{
+    SSPanelQS()->setVisible(false);
+    QWidget *label = m_fenetre.control("labelQS");
+    if (index == 0)
+        ListQS(int(std::lround(Basic::Val(Forms::tag(label)))));
+    Forms::setTag(label, QString());
+}
+
+void Panneau::ListQS(int code)
+{
+    const QString t = Basic::Trim(QuickSearch()->text());
+    if (t.isEmpty() || code < 1 || code > 4)
+        return;
+    QuickSearch()->clear();
+    if (arbreAffiche())
+        return;
+    const Recherche &r = Recherches[code - 1];
+    Cadre cadre;
+    QString q = t;
+    if (code == 4) {
+        q = t.toUpper();
+        q = OteArticle(q);
+    }
+    // The typed text is a bound value: it never changes the statement. A double quote stands
+    // for an apostrophe, as typed titles write them.
+    auto valeur = [](QString s) { return s.replace(QLatin1Char('"'), QLatin1Char('\'')); };
+    const QString sql = code == 4 ? QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 or "
+                                                   "instr(1, titre_vo, ?, 1) > 0 order by titre")
+                                  : QStringLiteral("select nom, titre from %1 where instr(1, nom, ?, 1) > 0 order by nom, titre")
+                                        .arg(QString::fromLatin1(r.table));
+    auto params = [code](const QString &v) { return code == 4 ? Dao::Params{v, v} : Dao::Params{v}; };
+    auto trouve = [&](const QString &v) {
+        auto rs = BaseFilms->openRecordset(sql + QStringLiteral(" limit 1"), Dao::RecordsetType::Snapshot, params(v));
+        return !rs->eof();
+    };
+    QString cherche = valeur(q);
+    bool ok = trouve(cherche);
+    if (!ok && code != 4) {
+        for (const QString &forme : FormesNomPrenom(t)) {
+            if ((ok = trouve(valeur(forme)))) {
+                cherche = valeur(forme);
+                break;
+            }
+        }
+    }
+    if (!ok) {
+        QApplication::restoreOverrideCursor();
+        Dialogues::MsgBox(QStringLiteral("Aucun résultat trouvé !"), Dialogues::vbInformation, QStringLiteral("Recherche rapide"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return;
+    }
+    m_arbre->setTrie(false);
+    m_arbre->vide();
+    Arbre *arbre = m_arbre.get();
+    const QString groupeTitre = Basic::Trim(q);
+    const int image = r.image;
+    const QString mot = QString::fromUtf8(r.mot);
+    auto groupes = std::make_shared<QList<QTreeWidgetItem *>>();
+    Rangs rangs;
+    rangs.sql = sql;
+    rangs.params = params(cherche);
+    rangs.groupe = [code, groupeTitre](Dao::Recordset &rs) {
+        const cv::Value nom = code == 4 ? cv::Value(groupeTitre) : rs.value(QStringLiteral("nom"));
+        return nom.isNull() ? QString() : nom.toString();
+    };
+    rangs.ouvre = [arbre, rangs2 = rangs.groupe, image, groupes](Dao::Recordset &rs) {
+        const QString g = Basic::Trim(rangs2(rs));
+        QTreeWidgetItem *n = arbre->ajoute(nullptr, Genre::Groupe, g, g, image);
+        if (n)
+            groupes->append(n);
+        return n;
+    };
+    rangs.ajoute = [arbre](QTreeWidgetItem *groupe, Dao::Recordset &rs, Lecteurs &l, long rang) {
+        const QString g = Arbre::cle(groupe), titre = rs.value(QStringLiteral("titre")).toString();
+        const QString cle = g + TexteFilm(titre);
+        l.film(titre);
+        if (arbre->ajoute(groupe, Genre::Film, cle, TexteFilm(titre), ChoixIcoFilm(l, Basic::Trim(titre))))
+            ChercheSupportsPourList(*arbre, l, cle, titre);
+        Arbre::setTexte(groupe, AvecCompte(g, rang));
+    };
+    rangs.fin = [arbre, code, mot, t, groupes](long, long lignes) {
+        const long N = code == 4 ? lignes : long(groupes->size());
+        const QString s2 = N > 1 ? QStringLiteral("s") : QString();
+        arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"),
+                      QStringLiteral("Total : %1 ").arg(N) + mot + s2 + QStringLiteral(" sélectionné") + s2
+                          + QStringLiteral(" pour '") + t + QLatin1Char('\''));
+        if (groupes->size() == 1)
+            arbre->deplie(groupes->first());
+    };
+    DiffereRangs(*m_arbre, nullptr, rangs);
+    montre();
+    if (m_arbre->vue()->topLevelItemCount() > 0)
+        m_arbre->selectionne(m_arbre->vue()->topLevelItem(0));
+}
+
+} // namespace Listes

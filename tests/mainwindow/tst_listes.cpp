@@ -1,0 +1,537 @@
+// The lists of the main window's tree: the grammar of node texts and its click, each list on
+// a small fixed collection against the tree it must show (texts, pictures, order), the quick
+// search with its "Nom, Prénom" retries, similar titles, and the film table left as it was.
+#include "ArbreListes.h"
+#include "Base.h"
+#include "BaseBuilder.h"
+#include "Dialogues.h"
+#include "FicheEtat.h"
+#include "Form2.h"
+#include "Form2Etat.h"
+#include "ListesEtat.h"
+#include "PanneauListes.h"
+#include "RegistreVideotheque.h"
+#include "Reglages.h"
+#include "TestMain.h"
+#include "Ctl.h"
+#include "Videotheque.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Videotheque;
+
+using Appel = std::function<void(Listes::Panneau &)>;
+Q_DECLARE_METATYPE(Appel)
+
+namespace {
+
+// The tree as lines: two blanks per level, the text, then "#" and the picture.
+void decrit(QTreeWidgetItem *n, int niveau, QStringList &out)
+{
+    QString ligne = QString(niveau * 2, QLatin1Char(' ')) + n->text(0);
+    const int image = Listes::Arbre::image(n);
+    const QString cle = Listes::Arbre::imageCle(n);
+    if (image > 0)
+        ligne += QStringLiteral(" #%1").arg(image);
+    else if (!cle.isEmpty())
+        ligne += QStringLiteral(" #") + cle;
+    if (n->isExpanded())
+        ligne += QStringLiteral(" +");
+    out << ligne;
+    for (int i = 0; i < n->childCount(); ++i)
+        decrit(n->child(i), niveau + 1, out);
+}
+
+QStringList arbre(Listes::Panneau &p)
+{
+    p.arbre().chargeTout();
+    QStringList out;
+    QTreeWidget *tv = p.TV2();
+    for (int i = 0; i < tv->topLevelItemCount(); ++i)
+        decrit(tv->topLevelItem(i), 0, out);
+    return out;
+}
+
+QTreeWidgetItem *trouve(QTreeWidget *tv, const QString &texte)
+{
+    const auto l = tv->findItems(texte, Qt::MatchExactly | Qt::MatchRecursive);
+    return l.isEmpty() ? nullptr : l.first();
+}
+
+} // namespace
+
+class TestListes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void listes_data();
+    void listes();
+
+private:
+    void surFilm(const QString &titre);
+    void collection();
+    std::unique_ptr<Form2> fenetre();
+};
+
+void TestListes::init()
+{
+    RegistreVideotheque::OuvreCles();
+    FermeBase();
+    RepData = cvtest::DossierDonnees();
+    RepImages = cvtest::DossierDonnees(QStringLiteral("Images"));
+    FichierBase = QStringLiteral("BDD_Test.mdb");
+    NomBase = QStringLiteral("Test");
+    BaseEnEcriture = true;
+    BruitageActif = false;
+    ModeSelection = SelectionTous;
+    DivXDansVideotheque = true;
+    TitreEnCours.clear();
+    TypeListe = 0;
+    PremierAffichage = false;
+}
+
+void TestListes::cleanup() { FermeBase(); }
+
+// Five films: a DVD with a video file, a Blu-Ray 4K 3D added before 2001 on the DVD's disc
+// number, a tape with a video file on a disc of files, a film whose title reads like a
+// multi-title support node, and a film without support.
+void TestListes::collection()
+{
+    cvtest::BaseBuilder b(RepData + FichierBase);
+    b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}, {"divx", "1"}, {"note", "5"}, {"vu", "1"}, {"annee", "1979"},
+                                     {"affiche", "alien.jpg"}, {"dtajout", "1600000000"}, {"pays", "USA"},
+                                     {"acteur1", "Weaver, Sigourney"}, {"real", "Scott, Ridley"},
+                                     {"rep_ima", "C:\\BA\\ALIEN BA.AVI"}, {"yt_idvideo", "abc"}})
+        .film(QStringLiteral("BRAZIL"), {{"dvdbr", "1"}, {"note", "3"}, {"annee", "1985"}, {"dtajout", "999999999"},
+                                         {"pays", "GBR"}, {"pays2", "USA"}, {"real", "Gilliam, Terry"},
+                                         {"titraf", "123"}, {"rep_dvd", "3"}})
+        .film(QStringLiteral("CASABLANCA"), {{"k7", "1"}, {"divx", "1"}, {"note", "3"}, {"vu", "1"}, {"annee", "1942"},
+                                             {"acteur1", "Bogart, Humphrey"}, {"acteur2", cv::Value::null()},
+                                             {"acteur3", "Bergman, Ingrid"}, {"wavefic", "as time goes by.mp3"},
+                                             {"wavefic2", "theme.wav"}, {"ext_mus", "MP3"}, {"audio_titre", "Classiques"},
+                                             {"audio_compl", "0"}, {"audio_piste", "4"}})
+        .film(QStringLiteral("DVD N°3 (LE)"), {{"dvd", "1"}, {"annee", "1979"}, {"pg", "2"}})
+        .film(QStringLiteral("ZORRO"), {{"affiche", "movet.bmp"}, {"annee", "1979"}, {"muet", "1"}})
+        .film(QStringLiteral("ENTRACTE"), {{"dvd", "1"}, {"annee", "1924"}, {"muet", "1"}})
+        .k7(QStringLiteral("ENTRACTE"), QStringLiteral("5"), 3, {{"ordre", 2}, {"dtajout", "1600000001"}})
+        .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 12, {{"stereo", "1"}, {"dtajout", "1600000000"}, {"achat", "13/09/2020"}})
+        .k7(QStringLiteral("BRAZIL"), QStringLiteral("7"), 12,
+            {{"ordre", 2}, {"en3D", "1"}, {"en4K", "1"}, {"face", "6"}, {"stereo", "7"}, {"dtajout", "999999999"}})
+        .k7(QStringLiteral("CASABLANCA"), QStringLiteral("1"), 12,
+            {{"formats", "0"}, {"source", "1"}, {"stereo", "0"}, {"ld", "1"}, {"dtajout", "1600000000"}})
+        .k7(QStringLiteral("DVD N°3 (LE)"), QStringLiteral("5"), 3, {{"face", "4"}, {"stereo", "0"}, {"dtajout", "1600000001"}})
+        .divx(QStringLiteral("ALIEN"), {{"hd", "3"}, {"hdlight", "1"}, {"d_vo", "3"}, {"d_ficname", "alien.mkv"},
+                                        {"d_titre_dvd", "Disque A"}, {"dtajout", "1600000000"}})
+        .divx(QStringLiteral("CASABLANCA"), {{"hd", "0"}, {"en4K", "0"}, {"d_titre_dvd", "disque a "}, {"dtajout", "1700000000"}})
+        .acteur(QStringLiteral("ALIEN"), QStringLiteral("Weaver, Sigourney"))
+        .acteur(QStringLiteral("CASABLANCA"), QStringLiteral("Bogart, Humphrey"))
+        .acteur(QStringLiteral("CASABLANCA"), QStringLiteral("Bergman, Ingrid"))
+        .realisateur(QStringLiteral("ALIEN"), QStringLiteral("Scott, Ridley"))
+        .realisateur(QStringLiteral("BRAZIL"), QStringLiteral("Gilliam, Terry"))
+        .pays(QStringLiteral("ALIEN"), QStringLiteral("USA"), QStringLiteral("Etats-Unis"))
+        .pays(QStringLiteral("BRAZIL"), QStringLiteral("GBR"), QStringLiteral("Royaume-Uni"))
+        .pays(QStringLiteral("BRAZIL"), QStringLiteral("USA"), QStringLiteral("Etats-Unis"))
+        .pret(QStringLiteral("ALIEN"), QStringLiteral("Paul"), QStringLiteral("3"), true)
+        .pret(QStringLiteral("BRAZIL"), QStringLiteral("paul "), QStringLiteral("5"), true)
+        .pret(QStringLiteral("ZORRO"), QStringLiteral("Anne"), QStringLiteral("1"), false)
+        .lie(QStringLiteral("ALIEN"), QStringLiteral("BRAZIL"))
+        .lie(QStringLiteral("ALIEN"), QStringLiteral("ZORRO"));
+    b.ferme();
+}
+
+std::unique_ptr<Form2> TestListes::fenetre()
+{
+    auto f = std::make_unique<Form2>();
+    f->ChargeBaseComplete();
+    return f;
+}
+
+struct Cas
+{
+    const char *nom;
+    const char *filmCourant;
+    Appel appel;
+};
+
+const std::vector<Cas> &Cas_()
+{
+    static const std::vector<Cas> cas = {
+        {"by rating, the current film's group open", "CASABLANCA", [](Listes::Panneau &q) { q.ListParEtoiles(); }},
+        {"every film with a support", "ALIEN", [](Listes::Panneau &q) { q.ListParK7(0); }},
+        {"DVD copies only", "ALIEN", [](Listes::Panneau &q) { q.ListParK7(121); }},
+        {"tapes, picture by code", "ALIEN", [](Listes::Panneau &q) { q.ListParK7(13); }},
+        {"created the same day, times read by value", "ALIEN", [](Listes::Panneau &q) { q.ListParK7(17); }},
+        {"DVD by number, descending", "ALIEN", [](Listes::Panneau &q) { q.ListeSupportTries(2); }},
+        {"Blu-Ray 4K and 4K 3D", "ALIEN", [](Listes::Panneau &q) { q.ListeSupportTries(17); }},
+        {"multi-title DVD", "ALIEN", [](Listes::Panneau &q) { q.ListeMultititres(2); }},
+        {"support counts", "ALIEN", [](Listes::Panneau &q) { q.ListeSupports(); }},
+        {"supports by date, 9-digit time last", "ALIEN", [](Listes::Panneau &q) { q.ListParDatesSupports(); }},
+        {"every video file", "ALIEN", [](Listes::Panneau &q) { q.ListeDivx(); }},
+        {"discs of video files, case folded", "ALIEN", [](Listes::Panneau &q) { q.ListeDVDDivx(); }},
+        {"video files HDLight", "ALIEN", [](Listes::Panneau &q) { q.ListeDivxHD(3); }},
+        {"video files without file", "ALIEN", [](Listes::Panneau &q) { q.ListeDivxHD(10); }},
+        {"same year", "ALIEN", [](Listes::Panneau &q) { q.ListParChamps(7, QStringLiteral("1979")); }},
+        {"same audio CD and music types", "CASABLANCA", [](Listes::Panneau &q) { q.ListParChamps(4, QStringLiteral("Classiques")); }},
+        {"actors, a Null slot passed over", "CASABLANCA", [](Listes::Panneau &q) { TypeListe = 1; q.ListParActeur(); }},
+        {"directors with supports", "BRAZIL", [](Listes::Panneau &q) { TypeListe = 11; q.ListParActeur(); }},
+        {"countries with their flags", "BRAZIL", [](Listes::Panneau &q) { TypeListe = 5; q.ListParActeur(); }},
+        {"similar titles", "DVD N°3 (LE)", [](Listes::Panneau &q) { q.ListParTitre(); }},
+        {"films by audio CD", "ALIEN", [](Listes::Panneau &q) { q.ListeParCD(1); }},
+        {"silent films", "ALIEN", [](Listes::Panneau &q) { q.ListeAffiches(2); }},
+        {"films without poster", "ALIEN", [](Listes::Panneau &q) { q.ListeAffiches(0); }},
+        {"music files by type", "ALIEN", [](Listes::Panneau &q) { q.ListParExtMus(); }},
+        {"supports on loan", "ALIEN", [](Listes::Panneau &q) { q.ListeParEmprunteur(); }},
+        {"linked films", "ALIEN", [](Listes::Panneau &q) { q.ListeDesFilmsLies(); }},
+        {"trailers by source", "ALIEN", [](Listes::Panneau &q) { q.ListBAParType(); }},
+    };
+    return cas;
+}
+
+// What each list shows on the collection above, in the order of Cas_().
+const QStringList Attendus[] = {
+    {
+        QStringLiteral("Note : 3   (2) #31 +"),
+        QStringLiteral("  'BRAZIL' #48"),
+        QStringLiteral("    Blu-Ray 4K 3D n°12 - 2160p - Dolby Atmos #48"),
+        QStringLiteral("    Allociné : 3 Bandes Annonces #51"),
+        QStringLiteral("  'CASABLANCA' #14"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+        QStringLiteral("Note : 5   (1) #31"),
+        QStringLiteral("  'ALIEN' #15"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+    },
+    {
+        QStringLiteral("ZODudarir (Tous) (5) #32 +"),
+        QStringLiteral("  'ALIEN' #15"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+        QStringLiteral("  'BRAZIL' #48"),
+        QStringLiteral("    Blu-Ray 4K 3D n°12 - 2160p - Dolby Atmos #48"),
+        QStringLiteral("    Allociné : 3 Bandes Annonces #51"),
+        QStringLiteral("  'CASABLANCA' #14"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+        QStringLiteral("  'DVD N°3 (LE)' #35"),
+        QStringLiteral("    DVD n°3 - Source TNT - DTS #35"),
+        QStringLiteral("  'ENTRACTE' #15"),
+        QStringLiteral("    DVD n°3 - Original - DTS #15"),
+    },
+    {
+        QStringLiteral("ZODudarir DVD (Copie) (1) #32 +"),
+        QStringLiteral("  'DVD N°3 (LE)' #35"),
+        QStringLiteral("    DVD n°3 - Source TNT - DTS #35"),
+    },
+    {
+        QStringLiteral("ZODudarir K7 + K7 Vo (1) #32 +"),
+        QStringLiteral("  'CASABLANCA' #16"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+    },
+    {
+        QStringLiteral("Films créés le dimanche 13 septembre 2020 (1) #43 +"),
+        QStringLiteral("  'ALIEN' #15"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+    },
+    {
+        QStringLiteral("DVD triés par n° (ordre décroissant) (3) #15 +"),
+        QStringLiteral("  'ALIEN' #15"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+        QStringLiteral("  'DVD N°3 (LE)' #35"),
+        QStringLiteral("    DVD n°3 - Source TNT - DTS #35"),
+        QStringLiteral("  'ENTRACTE' #15"),
+        QStringLiteral("    DVD n°3 - Original - DTS #15"),
+    },
+    {
+        QStringLiteral("Blu-Ray 4K et 4K3D (1) #47 +"),
+        QStringLiteral("  'BRAZIL' #48"),
+        QStringLiteral("    Blu-Ray 4K 3D n°12 - 2160p - Dolby Atmos #48"),
+        QStringLiteral("    Allociné : 3 Bandes Annonces #51"),
+    },
+    {
+        QStringLiteral("DVD Multi-titres (1) #15 +"),
+        QStringLiteral("  'DVD N°3' (2) #15"),
+        QStringLiteral("    '01 : DVD N°3 (LE)' #35"),
+        QStringLiteral("    '02 : ENTRACTE' #15"),
+    },
+    {
+        QStringLiteral("Supports par types (7) #32 +"),
+        QStringLiteral("  'NB Blu-Ray : 1' #29"),
+        QStringLiteral("  'NB DVD : 3' #15"),
+        QStringLiteral("  'NB DivX : 2' #14"),
+        QStringLiteral("  'NB DVD HD : 0' #30"),
+        QStringLiteral("  'NB K7 : 1' #16"),
+        QStringLiteral("  'NB CDV : 0' #18"),
+        QStringLiteral("Supports réels par types (6) #32 +"),
+        QStringLiteral("  'NB réel de Blu-Ray : 1' #29"),
+        QStringLiteral("  'NB réel de DVD : 2' #15"),
+        QStringLiteral("  'NB réel de DivX : 2' #14"),
+        QStringLiteral("  'NB réel de DVD HD : 0' #30"),
+        QStringLiteral("  'NB réel de K7 : 1' #16"),
+        QStringLiteral("  'NB réel de CDV : 0' #18"),
+    },
+    {
+        QStringLiteral("Novembre 2023 (1) #43 +"),
+        QStringLiteral("  'CASABLANCA' - {DivX} #14"),
+        QStringLiteral("Septembre 2020 (5) #43 +"),
+        QStringLiteral("  'DVD N°3 (LE)' - {DVDCopie n°3} #35"),
+        QStringLiteral("  'ENTRACTE' - {DVD n°3} #15"),
+        QStringLiteral("  'ALIEN' - {DivX HDLight} #49"),
+        QStringLiteral("  'CASABLANCA' - {K7 n°12} #16"),
+        QStringLiteral("  {Dimanche 13} =>'ALIEN' - {DVD n°12} #15"),
+        QStringLiteral("Septembre 2001 (1) #43 +"),
+        QStringLiteral("  'BRAZIL' - {Blu-Ray 4K 3D n°12} #48"),
+        QStringLiteral("Total : 7 supports de films"),
+    },
+    {
+        QStringLiteral("DivX (Tous types) (2) #32 +"),
+        QStringLiteral("  'ALIEN' #49"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+        QStringLiteral("  'CASABLANCA' #14"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+    },
+    {
+        QStringLiteral("DVD Multi-titres DivX (1) #1 +"),
+        QStringLiteral("  'Disque A' (2) #15"),
+        QStringLiteral("    'ALIEN' #49"),
+        QStringLiteral("    'CASABLANCA' #14"),
+    },
+    {
+        QStringLiteral("DivX HDLight (1) #34 +"),
+        QStringLiteral("  'ALIEN' #49"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+    },
+    {
+        QStringLiteral("DivX sans fichiers #32"),
+    },
+    {
+        QStringLiteral("[1979] (3) #12 +"),
+        QStringLiteral("  'ALIEN' #15"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+        QStringLiteral("  'DVD N°3 (LE)' #35"),
+        QStringLiteral("    DVD n°3 - Source TNT - DTS #35"),
+        QStringLiteral("  'ZORRO' #20"),
+    },
+    {
+        QStringLiteral("Classiques (1) #6 +"),
+        QStringLiteral("  'CASABLANCA' #14"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+        QStringLiteral("Films avec musique en MP3 (1) #11"),
+        QStringLiteral("  'CASABLANCA' #14"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+        QStringLiteral("Total : 1"),
+    },
+    {
+        QStringLiteral("Bergman, Ingrid (1) #9"),
+        QStringLiteral("  'CASABLANCA' #14"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+        QStringLiteral("Bogart, Humphrey (1) #9"),
+        QStringLiteral("  'CASABLANCA' #14"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+    },
+    {
+        QStringLiteral("Gilliam, Terry (1) #10 +"),
+        QStringLiteral("  'BRAZIL' #48"),
+        QStringLiteral("    Blu-Ray 4K 3D n°12 - 2160p - Dolby Atmos #48"),
+        QStringLiteral("    Allociné : 3 Bandes Annonces #51"),
+    },
+    {
+        QStringLiteral("Royaume-Uni (1) #GBR"),
+        QStringLiteral("  'BRAZIL' #48"),
+        QStringLiteral("    Blu-Ray 4K 3D n°12 - 2160p - Dolby Atmos #48"),
+        QStringLiteral("    Allociné : 3 Bandes Annonces #51"),
+        QStringLiteral("Etats-Unis (2) #USA"),
+        QStringLiteral("  'ALIEN' #15"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+        QStringLiteral("  'BRAZIL' #48"),
+        QStringLiteral("    Blu-Ray 4K 3D n°12 - 2160p - Dolby Atmos #48"),
+        QStringLiteral("    Allociné : 3 Bandes Annonces #51"),
+    },
+    {
+        QStringLiteral("[DVD] (1) #1"),
+        QStringLiteral("  'DVD N°3 (LE)' #35"),
+        QStringLiteral("    DVD n°3 - Source TNT - DTS #35"),
+        QStringLiteral("[N°3] (1) #1"),
+        QStringLiteral("  'DVD N°3 (LE)' #35"),
+        QStringLiteral("    DVD n°3 - Source TNT - DTS #35"),
+    },
+    {
+        QStringLiteral("Classiques (1) #6"),
+        QStringLiteral("  'CASABLANCA' #14"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+    },
+    {
+        QStringLiteral("Films Muets (2) #33 +"),
+        QStringLiteral("  'ENTRACTE' #15"),
+        QStringLiteral("    DVD n°3 - Original - DTS #15"),
+        QStringLiteral("  'ZORRO' #20"),
+    },
+    {
+        QStringLiteral("Films sans affiche (1) #32 +"),
+        QStringLiteral("  'ZORRO' #20"),
+    },
+    {
+        QStringLiteral("Films avec musique en MP3 (1) #38"),
+        QStringLiteral("  'CASABLANCA' #14"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+        QStringLiteral("Films avec musique en WAV (1) #41"),
+        QStringLiteral("  'CASABLANCA' #14"),
+        QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
+        QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),
+        QStringLiteral("    Musique : as time goes by.mp3 #11"),
+        QStringLiteral("    Musique : theme.wav #11"),
+        QStringLiteral("    CD Audio : Classiques (Piste 4) #6"),
+        QStringLiteral("Total : 2 fichiers pour 1 films sélectionnés"),
+    },
+    {
+        QStringLiteral("Supports en prêts (2) #1 +"),
+        QStringLiteral("  Paul (2) #19"),
+        QStringLiteral("    'ALIEN {DVD}' #15"),
+        QStringLiteral("    'BRAZIL {DVDBR}' #29"),
+    },
+    {
+        QStringLiteral("Films Liés (2) #26 +"),
+        QStringLiteral("  'BRAZIL' #48"),
+        QStringLiteral("  'ZORRO' #20"),
+    },
+    {
+        QStringLiteral("Bandes Annonces : Local (1) #53"),
+        QStringLiteral("  'ALIEN' #15"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+        QStringLiteral("Bandes Annonces : YouTube (1) #52"),
+        QStringLiteral("  'ALIEN' #15"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+        QStringLiteral("Bandes Annonces : Allociné (1) #51"),
+        QStringLiteral("  'BRAZIL' #48"),
+        QStringLiteral("    Blu-Ray 4K 3D n°12 - 2160p - Dolby Atmos #48"),
+        QStringLiteral("    Allociné : 3 Bandes Annonces #51"),
+    },
+};
+
+void TestListes::surFilm(const QString &titre)
+{
+    RsFilms->setIndex(QStringLiteral("titre"));
+    RsFilms->seek(QStringLiteral("="), {titre});
+    QVERIFY(!RsFilms->noMatch());
+    TitreEnCours = titre;
+}
+
+void TestListes::listes_data()
+{
+    QTest::addColumn<QString>("filmCourant");
+    QTest::addColumn<Appel>("appel");
+    QTest::addColumn<QStringList>("attendu");
+    QTest::addColumn<QStringList>("messages");
+    size_t i = 0;
+    for (const Cas &c : Cas_()) {
+        QStringList messages;
+        if (QByteArray(c.nom) == "video files without file")
+            messages << QStringLiteral("Aucun film sélectionné");
+        QTest::newRow(c.nom) << QString::fromUtf8(c.filmCourant) << c.appel << Attendus[i++] << messages;
+    }
+}
+
+// Each list against the tree it must show; the main window's film table keeps its index and
+// its current film whatever the list reads.
+void TestListes::listes()
+{
+    QFETCH(QString, filmCourant);
+    QFETCH(Appel, appel);
+    QFETCH(QStringList, attendu);
+    QFETCH(QStringList, messages);
+    collection();
+    auto f = fenetre();
+    surFilm(filmCourant);
+    // On another index than the title's, to see that the list gives both back.
+    const Dao::Bookmark avant = RsFilms->bookmark();
+    RsFilms->setIndex(QStringLiteral("annee"));
+    RsFilms->setBookmark(avant);
+    Dialogues::Script script;
+    for (qsizetype i = 0; i < messages.size(); ++i)
+        script.parDefaut();
+    appel(f->Listes());
+    QCOMPARE(arbre(f->Listes()), attendu);
+    QStringList poses;
+    for (const auto &q : script.questions())
+        poses << q.texte;
+    QCOMPARE(poses, messages);
+    QCOMPARE(RsFilms->index(), QStringLiteral("annee"));
+    QCOMPARE(RsFilms->bookmark(), avant);
+    QCOMPARE(Forms::isVisible(f->Listes().SSTV2()), messages.isEmpty());
+}
+
+CV_TEST_MAIN(TestListes)
+#include "tst_listes.moc"
