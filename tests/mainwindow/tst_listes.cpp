@@ -13,6 +13,7 @@
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "TestMain.h"
+#include "Basic.h"
 #include "Ctl.h"
 #include "Videotheque.h"
 
@@ -71,8 +72,20 @@ class TestListes : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void grammaire_data();
+    void grammaire();
+    void aller_retour_data();
+    void aller_retour();
     void listes_data();
     void listes();
+    void clic_data();
+    void clic();
+    void clicHorsSelection();
+    void rechercheRapide_data();
+    void rechercheRapide();
+    void saisieRecherche();
+    void drapeauxRetires();
+    void listeDejaAffichee();
 
 private:
     void surFilm(const QString &titre);
@@ -183,6 +196,7 @@ const std::vector<Cas> &Cas_()
         {"directors with supports", "BRAZIL", [](Listes::Panneau &q) { TypeListe = 11; q.ListParActeur(); }},
         {"countries with their flags", "BRAZIL", [](Listes::Panneau &q) { TypeListe = 5; q.ListParActeur(); }},
         {"similar titles", "DVD N°3 (LE)", [](Listes::Panneau &q) { q.ListParTitre(); }},
+        {"similar titles, a single word", "ALIEN", [](Listes::Panneau &q) { q.ListParTitre(); }},
         {"films by audio CD", "ALIEN", [](Listes::Panneau &q) { q.ListeParCD(1); }},
         {"silent films", "ALIEN", [](Listes::Panneau &q) { q.ListeAffiches(2); }},
         {"films without poster", "ALIEN", [](Listes::Panneau &q) { q.ListeAffiches(0); }},
@@ -415,6 +429,14 @@ const QStringList Attendus[] = {
         QStringLiteral("    DVD n°3 - Source TNT - DTS #35"),
     },
     {
+        QStringLiteral("[ALIEN] (1) #1 +"),
+        QStringLiteral("  'ALIEN' #15"),
+        QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
+        QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
+        QStringLiteral("    Bande-Annonce : Alien Ba.Avi #36"),
+        QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
+    },
+    {
         QStringLiteral("Classiques (1) #6"),
         QStringLiteral("  'CASABLANCA' #14"),
         QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
@@ -531,6 +553,267 @@ void TestListes::listes()
     QCOMPARE(RsFilms->index(), QStringLiteral("annee"));
     QCOMPARE(RsFilms->bookmark(), avant);
     QCOMPARE(Forms::isVisible(f->Listes().SSTV2()), messages.isEmpty());
+}
+
+void TestListes::grammaire_data()
+{
+    using G = Listes::Genre;
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("premierEnfant");
+    QTest::addColumn<int>("decode");
+    QTest::addColumn<QString>("titre");
+    const int T = Listes::Decodage::Titre, R = Listes::Decodage::Rien, Tot = Listes::Decodage::Total;
+    auto row = [](const char *nom, G g, const char *texte, const char *parent, const char *enfant, int d, const char *titre) {
+        QTest::newRow(nom) << int(g) << QString::fromUtf8(texte) << QString::fromUtf8(parent) << QString::fromUtf8(enfant)
+                           << d << QString::fromUtf8(titre);
+    };
+    row("film node", G::Film, "'ALIEN'", "", "", T, "ALIEN");
+    row("film titled like a DVD support", G::Film, "'DVD N°3 (LE)'", "", "", T, "DVD N°3 (LE)");
+    row("film titled like a tape support", G::Film, "'K7 N°12 A LA PLAGE'", "", "", T, "K7 N°12 A LA PLAGE");
+    row("film titled like a total", G::Film, "'TOTAL : RECALL'", "", "", T, "TOTAL : RECALL");
+    row("film titled like a numbered line", G::Film, "'01 : ODYSSEE'", "", "", T, "01 : ODYSSEE");
+    row("film with an apostrophe", G::Film, "'HOMME (L')'", "", "", T, "HOMME (L')");
+    row("loan: support word inside the quotes", G::Film, "'ALIEN {DVD}'", "", "", T, "ALIEN");
+    row("numbered line, place 02", G::FilmNumerote, "'02 : ENTRACTE'", "", "", T, "ENTRACTE");
+    row("numbered line, place 12", G::FilmNumerote, "'12 : ENTRACTE'", "", "", T, "ENTRACTE");
+    row("numbered line, place 13 keeps it", G::FilmNumerote, "'13 : ENTRACTE'", "", "", T, "13 : ENTRACTE");
+    row("multi-title support: its first film", G::SupportMultiTitres, "'DVD N°3' (2)", "", "'01 : DVD N°3 (LE)'", T, "DVD N°3 (LE)");
+    row("multi-title support without film", G::SupportMultiTitres, "'K7 N°4'", "", "", R, "");
+    row("dated line with a day", G::LigneDatee, "{Lundi 5} =>'TITRE' - {DVD n°12}", "", "", T, "TITRE");
+    row("dated line without day", G::LigneDatee, "'TITRE' - {K7 n°3}", "", "", T, "TITRE");
+    row("support line: its film", G::Ligne, "DVD n°12 - Original", "'ALIEN'", "", T, "ALIEN");
+    row("support line without parent", G::Ligne, "DVD n°12 - Original", "", "", R, "");
+    row("group", G::Groupe, "Note : 3   (2)", "", "'ALIEN'", R, "");
+    row("count line reads as a title no film has", G::Film, "'NB DVD : 152'", "", "", T, "NB DVD : 152");
+    row("total", G::Total, "Total : 7 supports de films", "", "", Tot, "");
+}
+
+void TestListes::grammaire()
+{
+    QFETCH(int, genre);
+    QFETCH(QString, texte);
+    QFETCH(QString, parent);
+    QFETCH(QString, premierEnfant);
+    QFETCH(int, decode);
+    QFETCH(QString, titre);
+    Listes::NoeudLu n;
+    n.genre = Listes::Genre(genre);
+    n.texte = texte;
+    n.aUnParent = !parent.isEmpty();
+    n.texteParent = parent;
+    n.aDesEnfants = !premierEnfant.isEmpty();
+    n.textePremierEnfant = premierEnfant;
+    const Listes::Decodage d = Listes::DecodeNoeud(n);
+    QCOMPARE(int(d.genre), decode);
+    QCOMPARE(d.titre, titre);
+}
+
+void TestListes::aller_retour_data()
+{
+    QTest::addColumn<QString>("titre");
+    for (const char *t : {"ALIEN", "DVD N°3 (LE)", "K7 N°1", "BLU-RAY N°2 (LE RETOUR)", "TOTAL : RECALL", "12 : SINGES",
+                          "HOMME (L')", "A - B", "L'AN 01"})
+        QTest::newRow(t) << QString::fromUtf8(t);
+}
+
+// Every node text a list writes for a title decodes back to that title.
+void TestListes::aller_retour()
+{
+    QFETCH(QString, titre);
+    using G = Listes::Genre;
+    const std::vector<std::pair<G, QString>> textes = {
+        {G::Film, Listes::TexteFilm(titre)},
+        {G::FilmNumerote, Listes::TexteFilmNumerote(1, titre)},
+        {G::FilmNumerote, Listes::TexteFilmNumerote(12, titre)},
+        {G::LigneDatee, Listes::TexteLigneDatee(QStringLiteral("Lundi 5"), titre, QStringLiteral("DVD n°12"))},
+        {G::LigneDatee, Listes::TexteLigneDatee(QString(), titre, QStringLiteral("DivX HD"))},
+    };
+    for (const auto &[g, t] : textes) {
+        Listes::NoeudLu n;
+        n.genre = g;
+        n.texte = t;
+        QCOMPARE(Listes::DecodeNoeud(n).titre, titre);
+    }
+    Listes::NoeudLu support;
+    support.genre = G::SupportMultiTitres;
+    support.texte = Listes::TexteSupportMultiTitres(QStringLiteral("DVD N°"), QStringLiteral("3")) + QStringLiteral(" (2)");
+    support.aDesEnfants = true;
+    support.textePremierEnfant = Listes::TexteFilmNumerote(1, titre);
+    QCOMPARE(Listes::DecodeNoeud(support).titre, titre);
+}
+
+void TestListes::clic_data()
+{
+    QTest::addColumn<Appel>("appel");
+    QTest::addColumn<QString>("noeud");
+    QTest::addColumn<QString>("film");
+    QTest::addColumn<bool>("panneau");
+    const Appel tous = [](Listes::Panneau &q) { q.ListParK7(0); };
+    const Appel multi = [](Listes::Panneau &q) { q.ListeMultititres(2); };
+    const Appel dates = [](Listes::Panneau &q) { q.ListParDatesSupports(); };
+    QTest::newRow("a film titled like a support opens") << tous << "'DVD N°3 (LE)'" << "DVD N°3 (LE)" << false;
+    QTest::newRow("a support line opens its film") << tous << "K7 n°12 - VHS - Copie - Hifi Stéréo - VL" << "CASABLANCA" << false;
+    QTest::newRow("a multi-title support opens its first film") << multi << "'DVD N°3' (2)" << "DVD N°3 (LE)" << false;
+    QTest::newRow("a numbered line opens its film") << multi << "'02 : ENTRACTE'" << "ENTRACTE" << false;
+    QTest::newRow("a dated line with a day") << dates << "{Dimanche 13} =>'ALIEN' - {DVD n°12}" << "ALIEN" << false;
+    QTest::newRow("a loan") << Appel([](Listes::Panneau &q) { q.ListeParEmprunteur(); }) << "'BRAZIL {DVDBR}'" << "BRAZIL" << false;
+    QTest::newRow("a group does nothing") << Appel([](Listes::Panneau &q) { q.ListParEtoiles(); }) << "Note : 5   (1)" << "ZORRO" << true;
+    QTest::newRow("the total does nothing") << dates << "Total : 7 supports de films" << "ZORRO" << true;
+    QTest::newRow("a count line finds no film") << Appel([](Listes::Panneau &q) { q.ListeSupports(); }) << "'NB DVD : 3'" << "ZORRO" << false;
+}
+
+void TestListes::clic()
+{
+    QFETCH(Appel, appel);
+    QFETCH(QString, noeud);
+    QFETCH(QString, film);
+    QFETCH(bool, panneau);
+    collection();
+    auto f = fenetre();
+    surFilm(QStringLiteral("ZORRO"));
+    auto &p = f->Listes();
+    appel(p);
+    p.arbre().chargeTout();
+    QTreeWidgetItem *n = trouve(p.TV2(), noeud);
+    QVERIFY(n);
+    p.TV2_NodeClick(n);
+    QCOMPARE(Basic::Trim(RsFilms->value(QStringLiteral("titre")).toString()), film);
+    QCOMPARE(Forms::isVisible(p.SSTV2()), panneau);
+    QCOMPARE(TitreArbreChoisi, qint16(0));
+}
+
+// A film found but outside the films the window lists: told, and the record stays.
+void TestListes::clicHorsSelection()
+{
+    collection();
+    auto f = fenetre();
+    surFilm(QStringLiteral("ZORRO"));
+    auto &p = f->Listes();
+    p.ListParK7(0);
+    p.arbre().chargeTout();
+    ModeSelection = 5;
+    LibelleSelection = QStringLiteral("Films vus");
+    Dialogues::Script s;
+    s.parDefaut();
+    p.TV2_NodeClick(trouve(p.TV2(), QStringLiteral("'ALIEN'")));
+    QCOMPARE(s.questions().size(), 1);
+    QCOMPARE(s.questions().first().texte, QStringLiteral("Ce film n'est pas dans la sélection courante :  Films vus "));
+    QCOMPARE(s.questions().first().titre, QStringLiteral("ALIEN"));
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("ZORRO"));
+    QVERIFY(Forms::isVisible(p.SSTV2()));
+}
+
+void TestListes::rechercheRapide_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("racines");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("actor typed first name first: first rewriting")
+        << 2 << "Sigourney Weaver"
+        << QStringList{"Weaver, Sigourney (1) +", "Total : 1 acteur sélectionné pour 'Sigourney Weaver'"} << "";
+    QTest::newRow("actor typed name first: third rewriting")
+        << 2 << "Weaver Sigourney"
+        << QStringList{"Weaver, Sigourney (1) +", "Total : 1 acteur sélectionné pour 'Weaver Sigourney'"} << "";
+    QTest::newRow("one letter: every actor holding it, collapsed")
+        << 2 << "g"
+        << QStringList{"Bergman, Ingrid (1)", "Bogart, Humphrey (1)", "Weaver, Sigourney (1)",
+                       "Total : 3 acteurs sélectionnés pour 'g'"}
+        << "";
+    QTest::newRow("director, part of the name") << 1 << "gill"
+                                                << QStringList{"Gilliam, Terry (1) +", "Total : 1 réalisateur sélectionné pour 'gill'"} << "";
+    QTest::newRow("title with its article, case blind")
+        << 4 << "l'entracte" << QStringList{"ENTRACTE (1) +", "Total : 1 titre sélectionné pour 'l'entracte'"} << "";
+    QTest::newRow("typed text stays a value") << 4 << "x') or 1=1 --" << QStringList{} << "Aucun résultat trouvé !";
+    QTest::newRow("no actor, after four rewritings") << 2 << "Kubrick Stanley" << QStringList{} << "Aucun résultat trouvé !";
+}
+
+void TestListes::rechercheRapide()
+{
+    QFETCH(int, code);
+    QFETCH(QString, texte);
+    QFETCH(QStringList, racines);
+    QFETCH(QString, message);
+    collection();
+    auto f = fenetre();
+    surFilm(QStringLiteral("ZORRO"));
+    auto &p = f->Listes();
+    Dialogues::Script s;
+    if (!message.isEmpty())
+        s.parDefaut();
+    p.QuickSearch()->setText(texte);
+    p.ListQS(code);
+    p.arbre().chargeTout();
+    QStringList vues;
+    for (int i = 0; i < p.TV2()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *n = p.TV2()->topLevelItem(i);
+        vues << n->text(0) + (n->isExpanded() ? QStringLiteral(" +") : QString());
+    }
+    QCOMPARE(vues, racines);
+    QCOMPARE(s.questions().isEmpty(), message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(s.questions().first().texte, message);
+    QVERIFY(p.QuickSearch()->text().isEmpty());
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("ZORRO"));
+}
+
+// Typed as a user types: the first letter becomes a capital, Enter searches.
+void TestListes::saisieRecherche()
+{
+    collection();
+    auto f = fenetre();
+    surFilm(QStringLiteral("ZORRO"));
+    auto &p = f->Listes();
+    p.QSearch(2);
+    QVERIFY(Forms::isVisible(p.SSPanelQS()));
+    QCOMPARE(Forms::text(f->control("labelQS")), QStringLiteral("Entrez le nom (ou le prénom) d'un acteur"));
+    QVERIFY(!Forms::isEnabled(f->control("ButtonQS", 0)));
+    QTest::keyClicks(p.QuickSearch(), QStringLiteral("bogart"));
+    QCOMPARE(p.QuickSearch()->text(), QStringLiteral("Bogart"));
+    QVERIFY(Forms::isEnabled(f->control("ButtonQS", 0)));
+    QTest::keyClick(p.QuickSearch(), Qt::Key_Return);
+    QVERIFY(!Forms::isVisible(p.SSPanelQS()));
+    QVERIFY(Forms::isVisible(p.SSTV2()));
+    p.arbre().chargeTout();
+    QCOMPARE(p.TV2()->topLevelItemCount(), 2);
+    QCOMPARE(p.TV2()->topLevelItem(0)->text(0), QStringLiteral("Bogart, Humphrey (1)"));
+    QCOMPARE(Forms::tag(f->control("labelQS")), QString());
+}
+
+// The flags a country list adds go when the tree loses the focus, with the panel.
+void TestListes::drapeauxRetires()
+{
+    collection();
+    auto f = fenetre();
+    surFilm(QStringLiteral("BRAZIL"));
+    auto &p = f->Listes();
+    TypeListe = 15;
+    p.ListParActeur();
+    QCOMPARE(TypeListe, qint16(15)); // not a kind: nothing listed
+    TypeListe = 14;
+    p.ListParActeur();
+    QCOMPARE(TypeListe, qint16(5));
+    QCOMPARE(p.arbre().nbImages(), 55);
+    p.TV2_LostFocus();
+    QCOMPARE(p.arbre().nbImages(), 53);
+    QVERIFY(!Forms::isVisible(p.SSTV2()));
+}
+
+// The name lists and the linked films do nothing while a list is shown.
+void TestListes::listeDejaAffichee()
+{
+    collection();
+    auto f = fenetre();
+    surFilm(QStringLiteral("ALIEN"));
+    auto &p = f->Listes();
+    p.ListParEtoiles();
+    const QString avant = p.TV2()->topLevelItem(0)->text(0);
+    TypeListe = 1;
+    p.ListParActeur();
+    p.ListeDesFilmsLies();
+    QCOMPARE(p.TV2()->topLevelItem(0)->text(0), avant);
 }
 
 CV_TEST_MAIN(TestListes)
