@@ -1,0 +1,275 @@
+// The lists of the main window's tree on a large collection: for each list, the time from the
+// request to the tree on screen with its first page of nodes, against the time the engine
+// takes to read the list's plain query to the end; and the quick search.
+//
+//   bench_lists [--films N] [--capture file.png]
+//
+// With --capture the window shows one list and is grabbed to the file.
+#include "Base.h"
+#include "Dialogues.h"
+#include "Form2.h"
+#include "Form2Etat.h"
+#include "ListesEtat.h"
+#include "PanneauListes.h"
+#include "Reglages.h"
+#include "Schema.h"
+#include "Videotheque.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+
+using namespace Videotheque;
+
+namespace {
+
+const char *const Mots[] = {"NUIT", "SOLEIL", "RETOUR", "OMBRE", "VOYAGE", "MYSTÈRE", "FLEUVE", "ÉTÉ", "PORTE",
+                            "JARDIN", "TRAIN", "MER", "SILENCE", "DERNIER", "GRAND", "PETIT", "ÉTOILE", "VILLE"};
+const char *const Articles[] = {"", "", " (LE)", " (LA)", " (LES)", " (L')"};
+const char *const Prenoms[] = {"Paul", "Anne", "Jean", "Claire", "Luc", "Marco", "Akira", "Fritz", "Agnès", "Sophie"};
+const char *const Familles[] = {"Durand", "Martin", "Lefèvre", "Moreau", "Garnier", "Rossi", "Kurosawa", "Lang",
+                                "Varda", "Renoir", "Dubois", "Petit", "Roux", "Fournier", "Girard", "Bonnet"};
+const char *const Genres[] = {"Drame", "Comédie", "Policier", "Western", "Science-fiction", "Aventure"};
+const char *const Pays[] = {"FRA", "USA", "ITA", "JPN", "GBR", "ALL"};
+const char *const Musiques[] = {"mp3", "wav", "wma", "m4a", "mid"};
+
+QString titre(int n)
+{
+    return QStringLiteral("%1 %2 %3%4")
+        .arg(QString::fromUtf8(Mots[n % 18]), QString::fromUtf8(Mots[(n / 18) % 18]))
+        .arg(n)
+        .arg(QString::fromLatin1(Articles[n % 6]));
+}
+
+QString personne(std::mt19937 &rnd)
+{
+    return QString::fromUtf8(Familles[rnd() % 16]) + QStringLiteral(", ") + QString::fromUtf8(Prenoms[rnd() % 10])
+           + QString::number(rnd() % 300);
+}
+
+// A collection in the program's own layout, every list having rows: supports of each kind
+// with multi-title discs, video files of each quality, names, music, trailers, loans, links,
+// times of addition spread over twenty-five years (the oldest written with nine digits).
+void genere(const QString &chemin, int films)
+{
+    QFile::remove(chemin);
+    auto db = Dao::Database::create(chemin);
+    Schema::Cree(*db);
+    std::mt19937 rnd(42);
+    db->beginTrans();
+    const char *const libelles[] = {"France", "Etats-Unis", "Italie", "Japon", "Royaume-Uni", "Allemagne"};
+    for (int i = 0; i < 6; ++i)
+        db->execute(QStringLiteral("INSERT INTO pays (lib_, abv_) VALUES (?, ?)"),
+                    {QString::fromUtf8(libelles[i]), QString::fromLatin1(Pays[i])});
+    auto s = [](auto v) { return cv::Value(QString::number(v)); };
+    for (int n = 0; n < films; ++n) {
+        const QString t = titre(n);
+        const bool dvd = rnd() % 3 != 0, br = rnd() % 4 == 0, divx = rnd() % 5 == 0, k7 = rnd() % 6 == 0;
+        const bool musique = rnd() % 20 == 0, ba = rnd() % 15 == 0;
+        const qint64 ajout = 900000000 + qint64(rnd() % 800000000);
+        const QString real = personne(rnd), acteur1 = personne(rnd), acteur2 = personne(rnd), compo = personne(rnd);
+        const QString genre = QString::fromUtf8(Genres[rnd() % 6]), pays = QString::fromLatin1(Pays[rnd() % 6]);
+        const QString fichier = musique ? t.left(12) + QStringLiteral(".") + QString::fromLatin1(Musiques[rnd() % 5]) : QString();
+        db->execute(QStringLiteral("INSERT INTO movie (titre, titre_vo, real, genre, pays, annee, duree, acteur1, acteur2, "
+                                   "compositeur, k7, dvd, dvdbr, divx, vu, note, pg, affiche, muet, dtajout, dtmodif, "
+                                   "rep_ima, yt_idvideo, wavefic, ext_mus, audio_titre) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {t, t.left(20), real, genre, pays, s(1930 + int(rnd() % 90)), s(80 + int(rnd() % 90)), acteur1,
+                     acteur2, compo, k7 ? "1" : "0", dvd ? "1" : "0", br ? "1" : "0", divx ? "1" : "0", s(rnd() % 2),
+                     s(rnd() % 6), s(rnd() % 6), rnd() % 7 ? QStringLiteral("affiche%1.png").arg(n % 12) : QStringLiteral("movet.bmp"),
+                     rnd() % 40 ? "0" : "1", s(ajout), s(ajout + 86400), ba ? QStringLiteral("C:\\BA\\%1.avi").arg(n) : QString(),
+                     rnd() % 25 ? QString() : QStringLiteral("yt%1").arg(n), fichier,
+                     fichier.isEmpty() ? QString() : fichier.right(3).toUpper(),
+                     musique && rnd() % 3 == 0 ? QStringLiteral("CD %1").arg(rnd() % 400) : QString()});
+        for (const auto &[table, nom] : {std::pair{"lstreal", real}, {"listact", acteur1}, {"listact", acteur2},
+                                         {"lstcompo", compo}, {"lstgenre", genre}, {"lstpays", pays}})
+            db->execute(QStringLiteral("INSERT INTO %1 (titre, nom) VALUES (?, ?)").arg(QLatin1String(table)), {t, nom});
+        // Every tenth film shares the disc of the film before it.
+        const bool partage = n % 10 == 9;
+        if (dvd)
+            db->execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, ordre, face, stereo, achat, dtajout) "
+                                       "VALUES (?, '5', ?, ?, ?, '1', ?, ?)"),
+                        {t, partage ? n : n + 1, partage ? 2 : 1, rnd() % 8 ? "0" : "1",
+                         rnd() % 2 ? QStringLiteral("12/05/2011") : QStringLiteral("Mai 2011"), s(ajout)});
+        if (br)
+            db->execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvdbr, ordre, en3D, en4K, face, stereo, dtajout) "
+                                       "VALUES (?, '7', ?, 1, ?, ?, '0', '0', ?)"),
+                        {t, n + 1, rnd() % 5 ? "0" : "1", rnd() % 4 ? "0" : "1", s(ajout)});
+        if (k7)
+            db->execute(QStringLiteral("INSERT INTO k7 (titre, id, num, ordre, formats, source, stereo, ld, dtajout) "
+                                       "VALUES (?, ?, ?, ?, '0', '0', '0', '0', ?)"),
+                        {t, rnd() % 5 ? "1" : "2", n / 3 + 1, n % 3 + 1, s(ajout)});
+        if (divx)
+            db->execute(QStringLiteral("INSERT INTO divx (d_titre, d_path, d_ficname, hd, hdlight, en4K, en4KLight, "
+                                       "d_titre_dvd, dtajout) VALUES (?, '[Répertoires des DivX]', ?, ?, ?, ?, ?, ?, ?)"),
+                        {t, t.left(10) + QStringLiteral(".mkv"), s(rnd() % 4), rnd() % 3 ? "0" : "1", rnd() % 6 ? "0" : "1",
+                         rnd() % 2 ? "0" : "1", rnd() % 3 ? QString() : QStringLiteral("Disque %1").arg(n / 6), s(ajout)});
+        if (n % 50 == 7)
+            db->execute(QStringLiteral("INSERT INTO histopret (h_titre, h_nom, h_type_support, h_encours) VALUES (?, ?, '3', ?)"),
+                        {t, QString::fromUtf8(Prenoms[rnd() % 10]), rnd() % 3 ? "1" : "0"});
+        if (n % 40 == 3 && n > 0) {
+            db->execute(QStringLiteral("INSERT INTO FilmsLies (titre, titrelies) VALUES (?, ?)"), {t, titre(n - 1)});
+            db->execute(QStringLiteral("INSERT INTO FilmsLies (titre, titrelies) VALUES (?, ?)"), {titre(n - 1), t});
+        }
+    }
+    db->commitTrans();
+    db->close();
+}
+
+double mesure(const std::function<void()> &travail)
+{
+    double meilleur = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        travail();
+        meilleur = std::min(meilleur, t.nsecsElapsed() / 1e6);
+    }
+    return meilleur;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int films = 10000;
+    QString capture;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--films"))
+            films = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--capture"))
+            capture = args[i + 1];
+    }
+    QTemporaryDir dir;
+    RepData = dir.path() + QLatin1Char('/');
+    RepImages = dir.filePath(QStringLiteral("Images")) + QLatin1Char('/');
+    QDir().mkpath(RepImages);
+    FichierBase = QStringLiteral("BDD_Bench.mdb");
+    NomBase = QStringLiteral("Principale");
+    BaseEnEcriture = true;
+    BruitageActif = false;
+    PremierAffichage = true;
+    QElapsedTimer gen;
+    gen.start();
+    genere(RepData + FichierBase, films);
+    std::printf("collection of %d films generated in %.0f ms\n", films, double(gen.elapsed()));
+
+    Dialogues::Script script; // "no film" answers, should a list find nothing
+    for (int i = 0; i < 1000; ++i)
+        script.parDefaut();
+    Form2 f;
+    f.resize(1280, 1024);
+    f.ChargeBaseComplete();
+    f.show();
+    QApplication::processEvents();
+    RsFilms->setIndex(QStringLiteral("titre"));
+    RsFilms->seek(QStringLiteral(">="), {titre(films / 2)});
+    TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
+    Listes::Panneau &p = f.Listes();
+
+    struct Liste
+    {
+        const char *nom;
+        std::function<void()> appel;
+        const char *requete; // the list's plain statement, read to the end for comparison
+    };
+    const std::vector<Liste> listes = {
+        {"by rating", [&] { p.ListParEtoiles(); }, "select * from movie where note >= '0' order by note"},
+        {"all films with a support", [&] { p.ListParK7(0); }, "select * from [reck701]"},
+        {"DVD", [&] { p.ListParK7(12); }, "select * from [reck75]"},
+        {"DVD copies", [&] { p.ListParK7(121); }, "select * from [reck75]"},
+        {"tapes", [&] { p.ListParK7(13); }, "select * from [reck713]"},
+        {"with music", [&] { p.ListParK7(9); }, "select * from [avec mus]"},
+        {"with any trailer", [&] { p.ListParK7(16); },
+         "select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>'' order by titre"},
+        {"created the same day", [&] { p.ListParK7(17); }, "select * from movie order by dtajout"},
+        {"DVD by number", [&] { p.ListeSupportTries(1); }, "select * from k7 where id='5' order by numdvd"},
+        {"DVD by number, descending", [&] { p.ListeSupportTries(2); }, "select * from k7 where id='5' order by numdvd desc"},
+        {"Blu-Ray 4K", [&] { p.ListeSupportTries(13); }, "select * from k7 where id='7' and en3d='0' and en4K>'0' order by titre"},
+        {"DVD not copies", [&] { p.ListeSupportTries(15); }, "select * from k7 where id='5' and face='0' order by titre"},
+        {"multi-title DVD", [&] { p.ListeMultititres(2); },
+         "select * from K7 where (k7.numdvd in (select k7.numdvd from k7 where k7.ordre=2 and k7.id='5')) order by k7.numdvd,k7.ordre"},
+        {"support counts", [&] { p.ListeSupports(); }, "select count(*) from movie"},
+        {"supports by date", [&] { p.ListParDatesSupports(); },
+         "select val(dtajout) as c0, titre from k7 union all select val(dtajout), d_titre from divx order by 1 desc"},
+        {"video files", [&] { p.ListeDivx(); }, "select * from movie where divx='1' order by titre"},
+        {"discs of video files", [&] { p.ListeDVDDivx(); }, "select * from divx order by d_titre_dvd"},
+        {"video files HD", [&] { p.ListeDivxHD(2); }, "select * from divx order by d_titre"},
+        {"video files not found", [&] { p.ListeDivxHD(9); }, "select * from divx order by d_titre"},
+        {"same year", [&] { p.ListParChamps(7, RsFilms->value(QStringLiteral("annee")).toString()); },
+         "select * from movie order by annee"},
+        {"same audio CD", [&] { p.ListParChamps(4, QStringLiteral("CD 12")); }, "select * from movie order by ext_mus"},
+        {"actors", [&] { p.SSTV2()->hide(); TypeListe = 1; p.ListParActeur(); }, "select * from listact order by nom"},
+        {"genres with supports", [&] { p.SSTV2()->hide(); TypeListe = 14; p.ListParActeur(); }, "select * from lstgenre order by nom"},
+        {"countries", [&] { p.SSTV2()->hide(); TypeListe = 5; p.ListParActeur(); }, "select * from lstpays order by nom"},
+        {"similar titles", [&] { p.ListParTitre(); }, "select titre from movie order by titre"},
+        {"by audio CD", [&] { p.ListeParCD(1); }, "select * from movie order by audio_titre"},
+        {"seen", [&] { p.ListeAffiches(6); }, "select titre from movie where vu='1' order by titre"},
+        {"without support", [&] { p.ListeAffiches(14); },
+         "select titre from movie where k7<'1' and cdv<'1' and dvd<'1' and dvdhd<'1' and dvdbr<'1' and divx<'1' order by titre"},
+        {"colourised", [&] { p.ListeAffiches(5); }, "select titre from movie order by titre"},
+        {"music files by type", [&] { p.ListParExtMus(); }, "select * from movie where trim(wavefic)<>'' order by titre"},
+        {"on loan", [&] { p.ListeParEmprunteur(); }, "select * from histopret order by h_nom"},
+        {"linked films", [&] { p.SSTV2()->hide(); p.ListeDesFilmsLies(); }, "select * from filmslies order by titre"},
+        {"trailers by source", [&] { p.ListBAParType(); },
+         "select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>'' order by titre"},
+    };
+    auto lireTout = [](const QString &sql) {
+        auto rs = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
+        long n = 0;
+        for (; !rs->eof(); rs->moveNext())
+            ++n;
+        return n;
+    };
+    if (!capture.isEmpty()) {
+        p.ListParK7(0);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        const bool ok = f.grab().save(capture);
+        std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(capture));
+        return ok ? 0 : 1;
+    }
+    double pire = 0;
+    std::printf("%-28s %10s %8s %14s %8s\n", "list", "shown ms", "nodes", "read all ms", "rows");
+    for (const Liste &l : listes) {
+        int noeuds = 0;
+        const double t = mesure([&] {
+            p.SSTV2()->hide();
+            l.appel();
+            noeuds = p.arbre().nombre();
+        });
+        long lignes = 0;
+        const double brut = mesure([&] { lignes = lireTout(QString::fromUtf8(l.requete)); });
+        std::printf("%-28s %10.1f %8d %14.1f %8ld\n", l.nom, t, noeuds, brut, lignes);
+        pire = std::max(pire, t);
+    }
+    std::printf("slowest list shown in %.1f ms\n", pire);
+
+    // The quick search: from the typed text to the tree on screen.
+    struct Cherche
+    {
+        int code;
+        const char *texte;
+    };
+    double pireQS = 0;
+    for (const Cherche &c : {Cherche{2, "a"}, Cherche{2, "Martin"}, Cherche{2, "Paul Durand"}, Cherche{1, "Kurosawa"},
+                             Cherche{3, "zzzz"}, Cherche{4, "nuit"}, Cherche{4, "le retour 4"}, Cherche{4, "xyz"}}) {
+        const double t = mesure([&] {
+            p.SSTV2()->hide();
+            p.QuickSearch()->setText(QString::fromUtf8(c.texte));
+            p.ListQS(c.code);
+        });
+        std::printf("quick search %d '%s' %33.1f ms, %d nodes\n", c.code, c.texte, t, p.arbre().nombre());
+        pireQS = std::max(pireQS, t);
+    }
+    std::printf("slowest quick search %.1f ms\n", pireQS);
+    return 0;
+}
