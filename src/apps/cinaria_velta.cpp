@@ -7,6 +7,7 @@
 #include "Form2.h"
 #include "Forms.h"
 #include "FrmMnu1.h"
+#include "Newmov.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
     Videotheque::EnregistreFenetresOptions();
     Form2::Enregistre();
     Videotheque::EnregistreEditeurs();
+    Videotheque::EnregistreFenetre(QStringLiteral("Newmov"), &Newmov::Fenetre::Affiche);
     if (!Videotheque::Main())
         return 0;
     return QApplication::exec();

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Database.h"
+#include "FicheSaisie.h"
+#include "Form.h"
+#include "RechercheTitre.h"
+
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class QKeyEvent;
+class QTreeWidgetItem;
+
+namespace Newmov {
+
+// The new-film window: a film typed by hand on its first tab (or copied from the current film,
+// or from a film found in another collection or on the publisher's film server), saved with its
+// name counters and link rows. The other four tabs (import from another base, the film server,
+// the cover site, the film database) belong to the import and web-service windows.
+class Fenetre : public Forms::Form
+{
+public:
+    Fenetre();
+    ~Fenetre() override;
+
+    // The opener of the registry: on a writable base, shows the window modally in the mode of
+    // Videotheque::FormeAppelante (3 a copy of the current film, anything else an empty form)
+    // and puts the mode back to 1 afterwards.
+    static void Affiche();
+    // The window currently loaded, null when none is.
+    static Fenetre *Instance();
+
+    // --- Operations other windows and tabs call ----------------------------------------------
+    void VidFiche();
+    void AfficheImage(const QString &fic1, const QString &fic2, const QString &fic3);
+    void AjoutFilm();
+    void ActiveButtonEx(bool actif);
+    void CenterBTN();
+    void SupprimeAffichesWebImportees();
+    void AffichageTransfert(bool afficher, int genre, int panneau);
+    void Anim(int depart, int panneau);
+    void ChargeDerniersFilms();
+    void RechercheTitreBases(const QString &texte);
+    void ImportFilmRechercheDB(const QString &source, const QString &titre);
+    void ImportFilmRechercheDBWeb(const QString &titre);
+    void LanceRecherche(int index);
+
+    // The form's content as a film to save, and the reverse.
+    FicheSaisie LitFormulaire() const;
+    void RemplitFormulaire(const FicheSaisie &fiche);
+
+    // The tab change (0 manual entry ... 4 film database).
+    void ChangeOnglet(int onglet);
+
+    // Bound of a wait for a page of the film server; the tests shorten it.
+    int delaiServeurMs = -1;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+    void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void connecte();
+    void ButtonEx1_Click(int index);
+    bool ToucheTitre(QKeyEvent *e);
+    void ChangeTitre();
+    void TitreRecoitFocus();
+    bool QuitteTitre();
+    bool QuitteAnnee();
+    void Check2_Click(int index);
+    void Check2_MouseDown(int index);
+    void Check3_Click();
+    void Check5_Click();
+    void ComboPG_Click(int index);
+    void CheckVu_Click();
+    void Check1_Click();
+    void PlacePays(int slot, const QString &code);
+    void vtvRecFilms_DblClick(QTreeWidgetItem *noeud);
+    void vtvRecFilms_LostFocus();
+    void Image21_Click();
+    void AnimeTransferts();
+
+    QString m_suffixeAnnee;          // the year suffix this window put on the title
+    QSet<QString> m_telechargees;    // pictures downloaded for the film being entered (full paths)
+    bool m_regleEnCours = false;     // a leave rule is running (its message moves the focus)
+    bool m_navigateurAffiche = false; // the search-site buttons are shown
+    int m_ongletCourant = 0;
+    int m_imageAnim = 0;
+};
+
+// State of the window that its tabs share.
+// 1: the next activation puts the focus in the title box; 2: it does not.
+inline int FocusTitre = 1;
+inline bool ModeAutoCouvertures = false;
+inline bool ModeAutoTMDB = false;
+inline bool ChoixActeursCouvertures = false;
+inline int LargeurNormale = 0;
+inline QString FichierImageTemp;
+inline int ListeCouverturesLue = 0;
+// The other base opened by the import tab; closed when the window unloads.
+inline std::unique_ptr<Dao::Database> BaseImport;
+} // namespace Newmov
