@@ -541,8 +541,12 @@ void Fenetre::AfficheImage(const QString &fic1, const QString &fic2, const QStri
 void Fenetre::AjoutFilm()
 {
     using namespace Videotheque;
-    // The title box's leave rule first, as when the focus leaves it for the button.
-    if (control(u"ltitre")->hasFocus() && !QuitteTitre())
+    // The title box's leave rule first, unless it has just judged this very title (the click
+    // on the button took the focus from the box): a refused title is not saved.
+    const QString tape = Forms::text(control(u"ltitre"));
+    if (tape != m_titreJuge && !QuitteTitre())
+        return;
+    if (tape == m_titreJuge && !m_titreAccepte)
         return;
     const QString titre = Forms::text(control(u"ltitre")).trimmed();
     if (titre.isEmpty()) {
@@ -802,11 +806,15 @@ bool Fenetre::QuitteTitre()
     QString titre = boite->text().trimmed().toUpper();
     if (titre.isEmpty()) {
         boite->setText(titre);
+        m_titreJuge = titre;
+        m_titreAccepte = true;
         return true;
     }
     if (!coche(*this, "Check3"))
         titre = Videotheque::ArticleEnFin(titre);
     boite->setText(titre);
+    m_titreJuge = titre;
+    m_titreAccepte = false;
     const auto refuse = [&](const QString &message) {
         m_regleEnCours = true;
         Dialogues::MsgBox(message, Dialogues::vbExclamation, QStringLiteral("Nouveau film"));
@@ -824,6 +832,7 @@ bool Fenetre::QuitteTitre()
     }
     if (existe)
         return refuse(QStringLiteral("'") + titre + QStringLiteral("' existe déjà dans la base de données"));
+    m_titreAccepte = true;
     return true;
 }
 

@@ -85,6 +85,8 @@ private:
     void Image21_Click();
     void AnimeTransferts();
 
+    QString m_titreJuge;             // the title the leave rule judged last, and its verdict
+    bool m_titreAccepte = true;
     QString m_suffixeAnnee;          // the year suffix this window put on the title
     QSet<QString> m_telechargees;    // pictures downloaded for the film being entered (full paths)
     bool m_regleEnCours = false;     // a leave rule is running (its message moves the focus)

@@ -1,0 +1,506 @@
+// The new-film window as a user drives it: the entry rules, the save, the duplicate, the tab
+// change, the look-up of a typed title with the copy of a found film, and the posters it
+// downloads.
+#include "Base.h"
+#include "Ctl.h"
+#include "BaseBuilder.h"
+#include "Dialogues.h"
+#include "Fenetres.h"
+#include "FicheEtat.h"
+#include "FormRunner.h"
+#include "Form2Etat.h"
+#include "HttpServer.h"
+#include "Newmov.h"
+#include "PageWeb.h"
+#include "RegistreVideotheque.h"
+#include "ServicesWeb.h"
+#include "TestMain.h"
+#include "Telechargement.h"
+#include "Videotheque.h"
+
+#include <QCheckBox>
+#include <QBuffer>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace Videotheque;
+
+namespace {
+
+// A step of a row of the entry-rule table: type into a box ("ltitre=text"), press a key
+// ("ltitre:Backspace"), leave the focused box for another ("->lduree"), click a box ("!Check5").
+using Etapes = QStringList;
+
+QStringList textes(const QList<Dialogues::Question> &questions)
+{
+    QStringList t;
+    for (const auto &q : questions)
+        t << q.texte;
+    return t;
+}
+
+void ecritImage(const QString &chemin, QColor couleur = Qt::darkCyan)
+{
+    QImage i(QSize(200, 300), QImage::Format_RGB32);
+    i.fill(couleur);
+    QVERIFY(i.save(chemin));
+}
+
+QByteArray imageJpeg()
+{
+    QImage i(QSize(120, 180), QImage::Format_RGB32);
+    i.fill(Qt::darkRed);
+    QByteArray octets;
+    QBuffer b(&octets);
+    b.open(QIODevice::WriteOnly);
+    i.save(&b, "JPG");
+    return octets;
+}
+
+} // namespace
+
+class TestNewmov : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Newmov::Fenetre> m_fenetre;
+    std::unique_ptr<cvtest::FormRunner> m_runner;
+
+    Newmov::Fenetre &f() { return *m_fenetre; }
+    cvtest::FormRunner &r() { return *m_runner; }
+    QString texte(const char *nom, int index = -1) { return Forms::text(f().control(nom, index)); }
+    QStringList liste(int i)
+    {
+        QStringList e;
+        auto *l = f().ctl<QListWidget>(u"List1", i);
+        for (int k = 0; k < l->count(); ++k)
+            e << l->item(k)->text();
+        return e;
+    }
+    long films(const QString &titre)
+    {
+        auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM movie WHERE titre = ?"),
+                                           Dao::RecordsetType::Snapshot, {cv::Value(titre)});
+        return rs->eof() ? 0 : 1;
+    }
+
+    void ouvre(qint16 mode = 2)
+    {
+        FormeAppelante = mode;
+        m_fenetre = std::make_unique<Newmov::Fenetre>();
+        m_runner = std::make_unique<cvtest::FormRunner>(m_fenetre.get());
+        QApplication::setActiveWindow(m_fenetre.get());
+        m_fenetre->activateWindow();
+        QTRY_VERIFY(m_fenetre->isActiveWindow());
+    }
+
+    void ferme()
+    {
+        if (m_fenetre && m_fenetre->isLoaded())
+            m_fenetre->unload();
+        m_runner.reset();
+        m_fenetre.reset();
+    }
+
+    // Types key by key, accented letters included.
+    void tape(const QString &nom, const QString &texte)
+    {
+        QWidget *w = r().find(nom);
+        QVERIFY2(w, qPrintable(nom));
+        w->setFocus();
+        for (const QChar c : texte) {
+            if (c.unicode() < 128)
+                QTest::keyClick(w, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    void etapes(const Etapes &liste)
+    {
+        for (const QString &e : liste) {
+            if (e.startsWith(QLatin1String("->"))) {
+                f().control(e.mid(2))->setFocus();
+            } else if (e.startsWith(QLatin1Char('!'))) {
+                r().click(e.mid(1));
+            } else if (e.contains(QLatin1String(":Backspace"))) {
+                r().key(e.section(QLatin1Char(':'), 0, 0), Qt::Key_Backspace);
+            } else if (e.contains(QLatin1String(":Enter"))) {
+                r().key(e.section(QLatin1Char(':'), 0, 0), Qt::Key_Return);
+            } else {
+                tape(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+            }
+            QApplication::processEvents();
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(RegistreVideotheque::OuvreCles(), 1);
+        RepData = cvtest::DossierDonnees();
+        FichierBase = QStringLiteral("BDD_Active.mdb");
+        RepImages = cvtest::DossierDonnees(QStringLiteral("Images"));
+        RepUtilisateur = cvtest::DossierDonnees(QStringLiteral("Utilisateur"));
+        BruitageActif = false;
+        ecritImage(RepImages + QStringLiteral("movet.bmp"), Qt::gray);
+        ecritImage(RepImages + QStringLiteral("collection.jpg"));
+        cvtest::BaseBuilder(RepData + QStringLiteral("BDD_Autre.mdb"))
+            .film(QStringLiteral("GRAND BLEU (LE)"),
+                  {{"real", cv::Value("Besson, Luc")}, {"annee", cv::Value("1988")}, {"genre", cv::Value("Aventure")},
+                   {"pays", cv::Value("FRA")}, {"acteur1", cv::Value("Reno, Jean")}, {"affiche", cv::Value("collection.jpg")}})
+            .film(QStringLiteral("ALIEN"), {{"real", cv::Value("Scott, Ridley")}});
+        EnregistreFenetre(QStringLiteral("FrmChoixSup"), [] { TitreEnCours = QStringLiteral("<chooser:") +
+                                                                  RsFilms->value(QStringLiteral("titre")).toString() + '>'; });
+    }
+
+    void init()
+    {
+        FermeBase();
+        {
+            cvtest::BaseBuilder b(RepData + FichierBase);
+            b.film(QStringLiteral("ALIEN"), {{"dtajout", cv::Value("900000000")}})
+                .film(QStringLiteral("VISITEURS (LES)"),
+                      {{"real", cv::Value("Poiré, Jean-Marie")}, {"titre_vo", cv::Value("THE VISITORS")},
+                       {"annee", cv::Value("1993")}, {"duree", cv::Value("107")}, {"pays", cv::Value("FRA")},
+                       {"acteur1", cv::Value("Reno, Jean")}, {"dtajout", cv::Value("1000000000")}})
+                .pays(QStringLiteral("ALIEN"), QStringLiteral("FRA"), QStringLiteral("France"));
+        }
+        BaseFilms = Dao::Database::open(RepData + FichierBase);
+        RsFilms = BaseFilms->openRecordset(QStringLiteral("movie"));
+        RsFilms->setIndex(QStringLiteral("titre"));
+        RsFilms->seek(QStringLiteral("="), {cv::Value("ALIEN")});
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Articles"), QStringLiteral("0"));
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Ajout année"), QStringLiteral("0"));
+        AfficheTelechargee = false;
+        ModeSelection = SelectionTous;
+    }
+
+    void cleanup()
+    {
+        ferme();
+        FermeBase();
+    }
+
+    void reglesDeSaisie_data()
+    {
+        QTest::addColumn<Etapes>("etapes");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("attendu");
+        QTest::addColumn<QStringList>("messages");
+        const QString existe = QStringLiteral("' existe déjà dans la base de données");
+        QTest::newRow("capitals, article moved on leaving")
+            << Etapes{"ltitre=le dîner", "->lduree"} << "ltitre" << "DÎNER (LE)" << QStringList{};
+        QTest::newRow("article option keeps the title as typed")
+            << Etapes{"!Check3", "ltitre=le dîner", "->lduree"} << "ltitre" << "LE DÎNER" << QStringList{};
+        QTest::newRow("article option given back")
+            << Etapes{"ltitre=le dîner", "->lduree", "!Check3"} << "ltitre" << "LE DÎNER" << QStringList{};
+        QTest::newRow("+ and & refused")
+            << Etapes{"ltitre=a+b&c"} << "ltitre" << "ABC"
+            << QStringList{2, QStringLiteral("Les caractères +& sont interdits dans le titre du film.")};
+        QTest::newRow("brace refused on leaving")
+            << Etapes{"ltitre=a{b", "->lduree"} << "ltitre" << "A{B"
+            << QStringList{QStringLiteral(" le caracère '{' est interdit dans le titre du film !!")};
+        QTest::newRow("existing title, any case")
+            << Etapes{"ltitre=les visiteurs", "->lduree"} << "ltitre" << "VISITEURS (LES)"
+            << QStringList{QStringLiteral("'VISITEURS (LES)") + existe};
+        QTest::newRow("year takes digits only")
+            << Etapes{"lannee=19a9%7.'"} << "lannee" << "1997" << QStringList{};
+        QTest::newRow("duration takes digits only, Backspace works")
+            << Etapes{"lduree=1x20", "lduree:Backspace"} << "lduree" << "12" << QStringList{};
+        QTest::newRow("year of three digits")
+            << Etapes{"lannee=199", "->lduree"} << "lannee" << "199"
+            << QStringList{QStringLiteral("L'année doit être sur 4 chiffres.")};
+        QTest::newRow("year suffix once")
+            << Etapes{"!Check5", "ltitre=titanic", "->lannee", "lannee=1997", "->lduree", "->lannee", "->lduree"}
+            << "ltitre" << "TITANIC (1997)" << QStringList{};
+        QTest::newRow("changed year replaces the suffix")
+            << Etapes{"!Check5", "ltitre=titanic", "->lannee", "lannee=1997", "->lduree", "lannee:Backspace",
+                      "lannee=8", "->lduree"}
+            << "ltitre" << "TITANIC (1998)" << QStringList{};
+        QTest::newRow("year suffix before the article")
+            << Etapes{"!Check5", "ltitre=les visiteurs 2", "->lannee", "lannee=1998", "->lduree"}
+            << "ltitre" << "VISITEURS 2 (1998) (LES)" << QStringList{};
+        QTest::newRow("year option off takes the suffix away")
+            << Etapes{"!Check5", "ltitre=titanic", "->lannee", "lannee=1997", "->lduree", "!Check5"}
+            << "ltitre" << "TITANIC" << QStringList{};
+        QTest::newRow("empty year leaves the title")
+            << Etapes{"!Check5", "ltitre=titanic", "->lannee", "->lduree"} << "ltitre" << "TITANIC" << QStringList{};
+        QTest::newRow("title in the language of origin")
+            << Etapes{"ltitrevo= the dinner ", "->lduree"} << "ltitrevo" << "THE DINNER" << QStringList{};
+    }
+    void reglesDeSaisie()
+    {
+        QFETCH(Etapes, etapes);
+        QFETCH(QString, boite);
+        QFETCH(QString, attendu);
+        QFETCH(QStringList, messages);
+        ouvre();
+        Dialogues::Script script;
+        for (int i = 0; i < messages.size(); ++i)
+            script.repond(Dialogues::vbOK);
+        this->etapes(etapes);
+        QCOMPARE(texte(boite.toLatin1().constData()), attendu);
+        QCOMPARE(textes(script.questions()), messages);
+        // The options are settings kept for the next opening.
+        QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Ajout année")),
+                 f().ctl<QCheckBox>(u"Check5")->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    void interrupteursDeRecherche()
+    {
+        ouvre();
+        auto *bases = f().ctl<QCheckBox>(u"Check2", 0);
+        tape(QStringLiteral("ltitre"), QStringLiteral("ab"));
+        QVERIFY(!bases->isEnabled());
+        tape(QStringLiteral("ltitre"), QStringLiteral("c"));
+        QVERIFY(bases->isEnabled());
+        QVERIFY(!f().control(u"Check2", 1)->isEnabled());
+        QVERIFY(!f().control(u"chameleonButton2", 2)->isEnabled());
+        r().click(QStringLiteral("Check2"), 0);
+        QVERIFY(f().control(u"Check2", 1)->isEnabled());
+        QVERIFY(f().control(u"chameleonButton2", 2)->isEnabled());
+        r().key(QStringLiteral("ltitre"), Qt::Key_Backspace);
+        QVERIFY(!bases->isEnabled());
+        QVERIFY(!f().control(u"chameleonButton2", 2)->isEnabled());
+    }
+
+    void enregistrement_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<QString>("courant");
+        QTest::newRow("no support") << int(Dialogues::vbNo) << QStringLiteral("NOUVEAU FILM");
+        QTest::newRow("support: chooser on the new film") << int(Dialogues::vbYes)
+                                                          << QStringLiteral("<chooser:NOUVEAU FILM>");
+    }
+    void enregistrement()
+    {
+        QFETCH(int, reponse);
+        QFETCH(QString, courant);
+        ouvre();
+        QCOMPARE(f().ctl<QComboBox>(u"Combo1")->currentText(), QStringLiteral("VISITEURS (LES)"));
+        etapes({"ltitre=nouveau film", "->lannee", "lannee=2001", "->lduree"});
+        f().ctl<QListWidget>(u"List1", 1)->addItems({QStringLiteral("Reno, Jean"), QStringLiteral("Barr, Jean-Marc")});
+        f().ctl<QListWidget>(u"List1", 4)->addItem(QStringLiteral("Drame"));
+        {
+            Dialogues::Script script;
+            script.repond(reponse);
+            r().click(QStringLiteral("ButtonEx1"), 0);
+            QCOMPARE(textes(script.questions()),
+                     QStringList{QStringLiteral("NOUVEAU FILM a été enregistré avec succès. Voulez-vous créer un support ?")});
+        }
+        QCOMPARE(films(QStringLiteral("NOUVEAU FILM")), 1L);
+        QCOMPARE(TitreEnCours, courant);
+        QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(),
+                 reponse == Dialogues::vbYes ? QStringLiteral("NOUVEAU FILM") : QStringLiteral("ALIEN"));
+        // Emptied for the next film, which the list of the last films shows at its top.
+        QCOMPARE(texte("ltitre"), QString());
+        QCOMPARE(texte("lannee"), QString());
+        QVERIFY(liste(1).isEmpty());
+        QCOMPARE(texte("Limg1", 0), QStringLiteral("movet.bmp"));
+        QCOMPARE(f().ctl<QComboBox>(u"Combo1")->currentText(), QStringLiteral("NOUVEAU FILM"));
+        QCOMPARE(f().ctl<QComboBox>(u"Combo1")->count(), 3);
+
+        // The same title again is refused and the form keeps what was typed.
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+        etapes({"ltitre=nouveau film", "lresume=texte"});
+        r().click(QStringLiteral("ButtonEx1"), 0);
+        QCOMPARE(script.questions().last().texte, QStringLiteral("'NOUVEAU FILM' existe déjà dans la base de données"));
+        QCOMPARE(texte("lresume"), QStringLiteral("texte"));
+    }
+
+    void titreVide()
+    {
+        ouvre();
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        etapes({"ltitre=   "});
+        f().AjoutFilm();
+        QCOMPARE(textes(script.questions()), QStringList{QStringLiteral("Vous devez saisir un titre")});
+        auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM movie"), Dao::RecordsetType::Snapshot);
+        rs->moveLast();
+        QCOMPARE(rs->recordCount(), 2L);
+    }
+
+    void duplication()
+    {
+        RsFilms->seek(QStringLiteral("="), {cv::Value("VISITEURS (LES)")});
+        ouvre(3);
+        QCOMPARE(texte("ltitre"), QStringLiteral("LES VISITEURS (2)"));
+        QCOMPARE(texte("ltitrevo"), QStringLiteral("THE VISITORS"));
+        QCOMPARE(texte("lannee"), QStringLiteral("1993"));
+        QCOMPARE(texte("lduree"), QString());
+        QCOMPARE(liste(2), QStringList{QStringLiteral("Poiré, Jean-Marie")});
+        QCOMPARE(liste(1), QStringList{QStringLiteral("Reno, Jean")});
+        QCOMPARE(Forms::tag(f().control(u"lpays", 0)), QStringLiteral("FRA"));
+        QCOMPARE(f().control(u"lpays", 0)->toolTip(), QStringLiteral("France"));
+        QCOMPARE(FormeAppelante, qint16(2));
+        // The clear button empties, whatever the opening mode was.
+        r().click(QStringLiteral("ButtonEx1"), 2);
+        QCOMPARE(texte("ltitre"), QString());
+        QVERIFY(liste(2).isEmpty());
+        QCOMPARE(Forms::tag(f().control(u"lpays", 0)), QString());
+    }
+
+    void retourPremierOnglet()
+    {
+        ouvre();
+        etapes({"ltitre=en cours", "lresume=un résumé"});
+        f().ChangeOnglet(1);
+        QVERIFY(!f().control(u"ButtonEx1", 0)->isEnabled());
+        QVERIFY(!f().control(u"ButtonEx1", 2)->isEnabled());
+        QVERIFY(f().control(u"ButtonEx1", 1)->isEnabled());
+        f().ChangeOnglet(0);
+        QCOMPARE(texte("ltitre"), QStringLiteral("EN COURS"));
+        QCOMPARE(texte("lresume"), QStringLiteral("un résumé"));
+        QVERIFY(f().control(u"ButtonEx1", 0)->isEnabled());
+    }
+
+    void fermeture_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("maj");
+        QTest::newRow("all films") << int(SelectionTous) << true;
+        QTest::newRow("custom selection") << int(SelectionRecherche) << false;
+    }
+    void fermeture()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, maj);
+        ModeSelection = static_cast<short>(mode);
+        ouvre();
+        MajListeFilms = false;
+        r().click(QStringLiteral("ButtonEx1"), 1);
+        QVERIFY(!f().isLoaded());
+        QCOMPARE(MajListeFilms, maj);
+        QCOMPARE(FormeAppelante, qint16(1));
+    }
+
+    // The look-up across the other base and the film server, then the copy of a film found.
+    void rechercheEtCopie()
+    {
+        cvtest::HttpServer serveur;
+        serveur.setResponse("/rechfilms.php?filmscomprend=GRAND%20BLEU%20%28LE%29",
+                            {200, "|GRAND BLEU (LE)|Besson, Luc||1988|168|Aventure||FRA|||Jean Reno"
+                                  "|GRAND BLEU (LE)|Autre, Réal||1989|100|Drame||USA|||x"});
+        AdresseServeur = serveur.url(QStringLiteral("/"));
+        ServeurAccessible = true;
+        ouvre();
+        etapes({"ltitre=le grand bleu"});
+        r().click(QStringLiteral("Check2"), 0);
+        f().ctl<QCheckBox>(u"Check2", 1)->setChecked(true);
+        etapes({"ltitre:Enter"});
+        auto *arbre = f().ctl<QTreeWidget>(u"vtvRecFilms");
+        QVERIFY(Forms::isVisible(f().control(u"SSPanel5")));
+        QVERIFY(!Forms::isVisible(f().control(u"SSPanel6")));
+        QTreeWidgetItem *racine = arbre->topLevelItem(0);
+        QCOMPARE(racine->text(0), QStringLiteral("Films trouvés"));
+        QCOMPARE(racine->childCount(), 2);
+        QCOMPARE(racine->child(0)->text(0), QStringLiteral("BDD_Autre.mdb"));
+        QCOMPARE(racine->child(1)->text(0), QStringLiteral("[Site Web Cinaria]"));
+        // One title given twice by the server is shown once.
+        QCOMPARE(racine->child(1)->childCount(), 1);
+        QTreeWidgetItem *film = racine->child(0)->child(0);
+        QCOMPARE(film->childCount(), 4); // no duration, no line of actors in that base
+        QCOMPARE(film->child(0)->text(0), QStringLiteral("Réalisateur : Luc Besson"));
+
+        // A double-click on a detail line copies its film.
+        Dialogues::Script script;
+        Q_EMIT arbre->itemDoubleClicked(film->child(1), 0);
+        QCOMPARE(texte("ltitre"), QStringLiteral("GRAND BLEU (LE)"));
+        QCOMPARE(texte("lannee"), QStringLiteral("1988"));
+        QCOMPARE(liste(1), QStringList{QStringLiteral("Reno, Jean")});
+        QCOMPARE(texte("Limg1", 0), QStringLiteral("collection.jpg"));
+        QVERIFY(Forms::isVisible(f().control(u"SSPanel6")));
+        QCOMPARE(script.questions().size(), 0);
+    }
+
+    void copieNomExistant()
+    {
+        ouvre();
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        f().ImportFilmRechercheDB(QStringLiteral("BDD_Autre.mdb"), QStringLiteral("ALIEN"));
+        QCOMPARE(textes(script.questions()), QStringList{QStringLiteral("'ALIEN' existe déjà dans la base de données")});
+        QCOMPARE(texte("ltitre"), QStringLiteral("ALIEN"));
+        QCOMPARE(liste(2), QStringList{QStringLiteral("Scott, Ridley")});
+    }
+
+    // A film of the server copied with its poster: the poster downloaded for it goes again when
+    // the window closes unsaved; a picture of the collection never does.
+    void afficheDuServeur_data()
+    {
+        QTest::addColumn<int>("reponse");
+        QTest::addColumn<bool>("choixCollection");
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<bool>("resteApres");
+        QTest::newRow("downloaded, not saved: deleted") << int(Dialogues::vbYes) << false << "titanic (1997).jpg" << false;
+        QTest::newRow("picture of the collection chosen: kept") << int(Dialogues::vbYes) << true << "collection.jpg" << true;
+        QTest::newRow("pictures refused") << int(Dialogues::vbNo) << false << "Movet.bmp" << true;
+    }
+    void afficheDuServeur()
+    {
+        QFETCH(int, reponse);
+        QFETCH(bool, choixCollection);
+        QFETCH(QString, affiche);
+        QFETCH(bool, resteApres);
+        ecritImage(RepImages + QStringLiteral("titanic.jpg"), Qt::blue); // the name is taken: the year suffix is used
+        QStringList fiche(34);
+        fiche[1] = "TITANIC";
+        fiche[3] = " Cameron, James ";
+        fiche[5] = "1997";
+        fiche[14] = "titanic.jpg";
+        fiche[15] = "../secret.jpg";
+        fiche[19] = "0";
+        cvtest::HttpServer serveur;
+        serveur.setResponse("/fichefilmdataavecpg.php?titrefilm=TITANIC", {200, fiche.join('|').toUtf8()});
+        serveur.setResponse("/affiches/titanic.jpg", {200, imageJpeg(), "image/jpeg"});
+        AdresseServeur = serveur.url(QStringLiteral("/"));
+        ouvre();
+        Dialogues::Script script;
+        script.repond(reponse);
+        f().ImportFilmRechercheDB(Newmov::SourceServeur, QStringLiteral("TITANIC"));
+        QCOMPARE(textes(script.questions()),
+                 QStringList{QStringLiteral("Voulez-vous importer les affiches et photos du film ?")});
+        QCOMPARE(liste(2), QStringList{QStringLiteral("Cameron, James")});
+        QCOMPARE(texte("Limg1", 1), QString());
+        const QString telechargee = RepImages + QStringLiteral("titanic (1997).jpg");
+        QCOMPARE(QFile::exists(telechargee), reponse == Dialogues::vbYes);
+        if (choixCollection) // as the picture chooser writes its choice
+            Forms::setText(f().control(u"Limg1", 0), QStringLiteral("collection.jpg"));
+        else
+            QCOMPARE(texte("Limg1", 0), affiche);
+        r().click(QStringLiteral("ButtonEx1"), 1);
+        QVERIFY(QFile::exists(RepImages + QStringLiteral("collection.jpg")));
+        QVERIFY(QFile::exists(RepImages + QStringLiteral("titanic.jpg")));
+        if (reponse == Dialogues::vbYes)
+            QCOMPARE(QFile::exists(telechargee), resteApres);
+        QFile::remove(telechargee);
+        AfficheTelechargee = false;
+    }
+
+    void apparence()
+    {
+        ouvre();
+        etapes({"ltitre=le grand bleu", "->lannee", "lannee=1988", "lduree=168", "lresume=Deux plongeurs rivaux..."});
+        f().ctl<QListWidget>(u"List1", 1)->addItems({QStringLiteral("Reno, Jean"), QStringLiteral("Barr, Jean-Marc")});
+        f().ctl<QListWidget>(u"List1", 2)->addItem(QStringLiteral("Besson, Luc"));
+        f().ctl<QListWidget>(u"List1", 4)->addItem(QStringLiteral("Aventure"));
+        Forms::setText(f().control(u"Limg1", 0), QStringLiteral("collection.jpg"));
+        f().AfficheImage(QStringLiteral("collection.jpg"), QString(), QString());
+        QApplication::processEvents();
+        const QString sortie = qEnvironmentVariable("CV_CAPTURES");
+        if (!sortie.isEmpty())
+            QVERIFY(r().saveScreenshot(sortie + QStringLiteral("/newmov.png")));
+        QVERIFY(Forms::isVisible(f().control(u"pic1")));
+        QVERIFY(f().control(u"pic1")->width() <= f().control(u"img1")->width());
+    }
+};
+
+CV_TEST_MAIN(TestNewmov)
+#include "tst_newmov.moc"
