@@ -2,7 +2,7 @@
 
 // The selectors that the openers of the field editors set just before showing one, and the
 // state those editors share with the rest of the program.
-#include "FicheEtat.h"
+#include "ListesEtat.h"
 #include "Recordset.h"
 
 #include <QString>
@@ -11,8 +11,8 @@
 
 namespace Videotheque {
 
-// Which name list the name editor edits (TypeListe) lives in FicheEtat.h beside FormeAppelante,
-// where the new-film window, below this folder, sets it too.
+// Which name list the name editor edits (TypeListe) lives in ListesEtat.h, where the main
+// window's lists and the new-film window, below this folder, set it too.
 // Which free-text field the one-line editor edits: 1 `divers`, 2 `roman`.
 inline qint16 NumChampDivers = 1;
 // For whom the name editor and the country picker work (FormeAppelante, FicheEtat.h).

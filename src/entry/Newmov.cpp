@@ -13,6 +13,7 @@
 #include "FrmPays.h"
 #include "Hommage.h"
 #include "JournauxImport.h"
+#include "ListesEtat.h"
 #include "NewFen.h"
 #include "NewmovTable.h"
 #include "PageWeb.h"

@@ -32,10 +32,6 @@ inline QString FichierMusique;
 // 1 while the reference editors and the picture list work for the main window's record.
 inline qint16 FormeAppelante = 0;
 
-// The kind of name list the name-list editor works on: 1 actors, 2 directors, 3 composers,
-// 4 genres.
-inline qint16 TypeListe = 1;
-
 // The film was opened from a title node of the lists' tree (not 0), whose title is shown.
 inline qint16 TitreArbreChoisi = 0;
 inline QString TitreArbre;
