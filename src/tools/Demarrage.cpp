@@ -2,6 +2,8 @@
 
 #include "Dialogues.h"
 #include "FrmSauveTout.h"
+#include "FrmSave.h"
+#include "FrmUtils.h"
 #include "FrmTools.h"
 #include "Outils.h"
 #include "Regeneration.h"
@@ -44,6 +46,18 @@ int RegenerationCommande(bool exportation)
     return RegenerationAuto().isEmpty() ? 0 : 1;
 }
 
+void EnregistreFenetresOutils()
+{
+    frmTools::EnregistreCommande(0, [](frmTools *outils) {
+        frmUtils fenetre(outils);
+        fenetre.showModal();
+    });
+    frmTools::EnregistreCommande(1, [](frmTools *outils) {
+        frmSave fenetre(outils);
+        fenetre.showModal();
+    });
+}
+
 int Demarre(const QStringList &arguments)
 {
     if (!ChargeReglagesOutils())
@@ -69,6 +83,7 @@ int Demarre(const QStringList &arguments)
     }
     if (!ChargeTableBases())
         return 0;
+    EnregistreFenetresOutils();
     frmTools fenetre;
     fenetre.showModal();
     return 0;

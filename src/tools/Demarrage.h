@@ -16,6 +16,9 @@ Commande CommandeDe(const QStringList &arguments);
 // Runs the program from its arguments (without the program's name); the exit code.
 int Demarre(const QStringList &arguments);
 
+// Plugs the folder's windows into the buttons of frmTools.
+void EnregistreFenetresOutils();
+
 // The unattended jobs, on the settings already read. Each ends what it started.
 int SauvegardeAuto();
 int RegenerationCommande(bool exportation);
