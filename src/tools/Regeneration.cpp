@@ -6,6 +6,7 @@
 #include "FormatsTexte.h"
 #include "JetText.h"
 #include "Outils.h"
+#include "SqliteUtil.h"
 #include "RegistreVideotheque.h"
 
 #include <QDate>
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace Tools {
@@ -273,6 +275,12 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             suivi->patiente();
         }
         QSet<QString> titresFilms;
+        struct MajFilm
+        {
+            QString titre;
+            std::vector<std::pair<QString, QString>> changes;
+        };
+        std::vector<MajFilm> majFilms;
         int rang = 0;
         for (; !films->eof(); films->moveNext()) {
             ++rang;
@@ -416,20 +424,48 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                     change(QString::fromLatin1(champ), QStringLiteral("0"));
             }
 
-            if (!changes.empty()) {
-                QStringList affectations;
-                Dao::Params params;
-                for (const auto &[champ, valeur] : changes) {
-                    affectations << champ + QStringLiteral(" = ?");
-                    params.push_back(cv::Value(valeur));
-                }
-                params.push_back(cv::Value(titre));
-                db.execute(QStringLiteral("UPDATE movie SET ") + affectations.join(QStringLiteral(", "))
-                                   + QStringLiteral(" WHERE titre = ?"),
-                           params, Dao::FailOnError);
-            }
+            if (!changes.empty())
+                majFilms.push_back({titre, std::move(changes)});
         }
         films.reset();
+
+        // The films' rows, then the tables rebuilt, written once the films are read, each
+        // statement prepared once.
+        db.settleCursors();
+        db.touch();
+        QHash<QString, std::shared_ptr<Dao::detail::Stmt>> prepares;
+        auto prepare = [&](const QString &sql) -> Dao::detail::Stmt & {
+            auto it = prepares.find(sql);
+            if (it == prepares.end())
+                it = prepares.insert(sql, std::make_shared<Dao::detail::Stmt>(db.handle(), sql));
+            return **it;
+        };
+        auto ecrit = [&](const QString &sql, const Dao::Params &params, bool ignoreRefus) {
+            Dao::detail::Stmt &st = prepare(sql);
+            st.reset();
+            st.bindAll(params);
+            try {
+                while (st.step()) {
+                }
+            } catch (const cv::Error &) {
+                st.reset();
+                // A name the table refuses (too long for its column) is left out, as the
+                // engine's statements without FailOnError do; a film row refused stops the run.
+                if (!ignoreRefus)
+                    throw;
+            }
+        };
+        for (const MajFilm &m : majFilms) {
+            QStringList affectations;
+            Dao::Params params;
+            for (const auto &[champ, valeur] : m.changes) {
+                affectations << champ + QStringLiteral(" = ?");
+                params.push_back(cv::Value(valeur));
+            }
+            params.push_back(cv::Value(m.titre));
+            ecrit(QStringLiteral("UPDATE movie SET ") + affectations.join(QStringLiteral(", ")) + QStringLiteral(" WHERE titre = ?"),
+                  params, false);
+        }
 
         // The name tables and their links, written once the films are read.
         for (Famille *f : {&real, &genre, &compo, &annee, &acteur}) {
@@ -437,18 +473,18 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                                           .arg(QString::fromLatin1(f->table), QString::fromLatin1(f->libelle),
                                                QString::fromLatin1(f->compteur));
             for (const TableNoms::Nom &n : f->noms.noms)
-                db.execute(insertion, {cv::Value(n.libelle), cv::Value(n.compteur)});
+                ecrit(insertion, {cv::Value(n.libelle), cv::Value(n.compteur)}, true);
         }
         // A base without the row of the unknown country gets it rather than losing the count.
         if (pays.noms.index.contains(Dao::foldText(inconnu)) && !codesPays.contains(Dao::foldText(inconnu)))
-            db.execute(QStringLiteral("INSERT INTO pays (abv_, lib_, nbf_) VALUES (?, 'Inconnu', 0)"), {cv::Value(inconnu)});
+            ecrit(QStringLiteral("INSERT INTO pays (abv_, lib_, nbf_) VALUES (?, 'Inconnu', 0)"), {cv::Value(inconnu)}, true);
         for (const TableNoms::Nom &n : pays.noms.noms)
-            db.execute(QStringLiteral("UPDATE pays SET nbf_ = ? WHERE abv_ = ?"), {cv::Value(n.compteur), cv::Value(n.libelle)});
+            ecrit(QStringLiteral("UPDATE pays SET nbf_ = ? WHERE abv_ = ?"), {cv::Value(n.compteur), cv::Value(n.libelle)}, true);
         for (Famille *f : {&real, &pays, &genre, &compo, &acteur}) {
             const QString insertion =
                 QStringLiteral("INSERT INTO %1 (nom, titre) VALUES (?, ?)").arg(QString::fromLatin1(f->liens));
             for (const Lien &l : f->lienes)
-                db.execute(insertion, {cv::Value(l.nom), cv::Value(l.titre)});
+                ecrit(insertion, {cv::Value(l.nom), cv::Value(l.titre)}, true);
         }
 
         // Support rows without a film go; the others get their addition dates again.
@@ -491,12 +527,12 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             }
             rs.reset();
             for (qint64 cle : orphelines)
-                db.execute(QStringLiteral("DELETE * FROM %1 WHERE rowid = ?").arg(QString::fromLatin1(p.table)),
-                           {cv::Value(cle)});
+                ecrit(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QString::fromLatin1(p.table)), {cv::Value(cle)},
+                      true);
             const QString maj = QStringLiteral("UPDATE %1 SET dtajout = ?, %2 = ? WHERE rowid = ?")
                                     .arg(QString::fromLatin1(p.table), QString::fromLatin1(p.achat));
             for (const Maj &m : majs)
-                db.execute(maj, {cv::Value(m.dtajout), cv::Value(m.achat), cv::Value(m.cle)});
+                ecrit(maj, {cv::Value(m.dtajout), cv::Value(m.achat), cv::Value(m.cle)}, true);
         }
         db.commitTrans();
     } catch (...) {
