@@ -4,6 +4,8 @@
 #include "FrmSauveTout.h"
 #include "FrmSave.h"
 #include "FrmUtils.h"
+#include "FrmEdListe.h"
+#include "Infos.h"
 #include "FrmTools.h"
 #include "Outils.h"
 #include "Regeneration.h"
@@ -54,6 +56,14 @@ void EnregistreFenetresOutils()
     });
     frmTools::EnregistreCommande(1, [](frmTools *outils) {
         frmSave fenetre(outils);
+        fenetre.showModal();
+    });
+    frmTools::EnregistreCommande(2, [](frmTools *outils) {
+        infos fenetre(outils);
+        fenetre.showModal();
+    });
+    frmTools::EnregistreCommande(4, [](frmTools *outils) {
+        frmEdListe fenetre(outils);
         fenetre.showModal();
     });
 }

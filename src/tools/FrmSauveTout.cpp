@@ -1,5 +1,6 @@
 #include "FrmSauveTout.h"
 
+#include "Cadre.h"
 #include "ConfigOutils.h"
 #include "Dialogues.h"
 #include "Outils.h"
@@ -41,22 +42,12 @@ frmsauvetout::~frmsauvetout() = default;
 void frmsauvetout::Form_Load()
 {
     m_lance = false;
-    if (QWidget *outils = parentWidget())
-        move(outils->x() + toPixels(1300), outils->y() - toPixels(200));
-    else
-        Videotheque::CentreFenetre(this);
-    NewFen::HabilleFenetreOutils(this, false, false, false, false);
-    if (auto *barre = ctl<GradientBar>(u"ABar1")) {
-        barre->setStartColour(QColor(BleuPanneau));
-        barre->setEndColour(QColor(255, 192, 192));
-        barre->setCaptionColour(Qt::white);
-    }
-    ConfigOutils::PlaceBarre(this, "SSPanel2");
+    Tools::HabilleOutils(this, 1300, -200, QColor(255, 192, 192), "SSPanel2");
 }
 
 void frmsauvetout::Form_Activate()
 {
-    Videotheque::MosaiqueFond(this, Forms::Pays().picture(QStringLiteral("Picture2")));
+    Tools::FondOutils(this);
     if (m_lance)
         return;
     m_lance = true;

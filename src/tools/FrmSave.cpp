@@ -1,5 +1,6 @@
 #include "FrmSave.h"
 
+#include "Cadre.h"
 #include "ConfigOutils.h"
 #include "Dialogues.h"
 #include "FrmSauveTout.h"
@@ -105,17 +106,7 @@ void frmSave::Form_Load()
     dossier->setToolTip(dossier->text());
     ctl<QLabel>(u"Label1")->clear();
     QFile::remove(RepSauvegardesOutils + QString::fromLatin1(Tools::MarqueurSauvegarde));
-    if (QWidget *outils = parentWidget())
-        move(outils->x() + toPixels(1300), outils->y() - toPixels(200));
-    else
-        CentreFenetre(this);
-    NewFen::HabilleFenetreOutils(this, false, false, false, false);
-    if (auto *barre = ctl<GradientBar>(u"ABar1")) {
-        barre->setStartColour(QColor(BleuPanneau));
-        barre->setEndColour(QColor(255, 192, 192));
-        barre->setCaptionColour(Qt::white);
-    }
-    ConfigOutils::PlaceBarre(this, "SSPanel1");
+    Tools::HabilleOutils(this, 1300, -200, QColor(255, 192, 192), "SSPanel1");
     ctl<QRadioButton>(u"Option1", 0)->setChecked(true);
     ChoisitMode(false);
     auto *combo = ctl<QComboBox>(u"Combo1");
@@ -129,11 +120,7 @@ void frmSave::Form_Load()
 
 void frmSave::Form_Activate()
 {
-    const QPixmap tuile = Forms::Pays().picture(QStringLiteral("Picture2"));
-    if (tuile.isNull())
-        ConfigOutils::FondBleuCiel(this);
-    else
-        MosaiqueFond(this, tuile);
+    Tools::FondOutils(this);
     AnalyseSaveNew();
 }
 

@@ -1,5 +1,6 @@
 #include "FrmTools.h"
 
+#include "Cadre.h"
 #include "ConfigOutils.h"
 #include "Dialogues.h"
 #include "FrmPays.h"
@@ -215,11 +216,7 @@ void frmTools::Form_Load()
 
 void frmTools::Form_Activate()
 {
-    const QPixmap tuile = Forms::Pays().picture(QStringLiteral("Picture2"));
-    if (tuile.isNull())
-        ConfigOutils::FondBleuCiel(this);
-    else
-        Videotheque::MosaiqueFond(this, tuile);
+    Tools::FondOutils(this);
     if (m_premiere) {
         control(u"Image1")->hide();
         m_premiere = false;

@@ -1,6 +1,7 @@
 #include "FrmUtils.h"
 
 #include "BaseExclusive.h"
+#include "Cadre.h"
 #include "ConfigOutils.h"
 #include "Dialogues.h"
 #include "Outils.h"
@@ -143,17 +144,7 @@ frmUtils::~frmUtils()
 
 void frmUtils::Form_Load()
 {
-    if (QWidget *outils = parentWidget())
-        move(outils->x() + toPixels(1000), outils->y() + toPixels(500));
-    else
-        CentreFenetre(this);
-    NewFen::HabilleFenetreOutils(this, false, false, false, false);
-    if (auto *barre = ctl<GradientBar>(u"ABar1")) {
-        barre->setStartColour(QColor(BleuPanneau));
-        barre->setEndColour(QColor(0, 255, 255));
-        barre->setCaptionColour(Qt::white);
-    }
-    ConfigOutils::PlaceBarre(this, "SSPanel2");
+    Tools::HabilleOutils(this, 1000, 500, QColor(0, 255, 255), "SSPanel2");
     const QPixmap marque = MarqueFaite();
     for (int i = 0; i < 3; ++i)
         ctl<PictureBox>(u"Image1", i)->setPicture(marque);
@@ -169,11 +160,7 @@ void frmUtils::Form_Load()
 
 void frmUtils::Form_Activate()
 {
-    const QPixmap tuile = Forms::Pays().picture(QStringLiteral("Picture2"));
-    if (tuile.isNull())
-        ConfigOutils::FondBleuCiel(this);
-    else
-        MosaiqueFond(this, tuile);
+    Tools::FondOutils(this);
 }
 
 void frmUtils::Form_Unload(bool &)

@@ -1,0 +1,74 @@
+#include "Sheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <xlsxwriter.h>
+
+namespace Sheet {
+
+struct Classeur::Etat
+{
+    QString chemin;
+    QByteArray cheminLocal;
+    lxw_workbook *classeur = nullptr;
+    lxw_worksheet *feuille = nullptr;
+    QHash<QString, lxw_format *> formats;
+};
+
+Classeur::Classeur(const QString &chemin, const QString &feuille) : m_etat(std::make_unique<Etat>())
+{
+    m_etat->chemin = chemin;
+    m_etat->cheminLocal = QFile::encodeName(chemin);
+    m_etat->classeur = workbook_new(m_etat->cheminLocal.constData());
+    if (m_etat->classeur)
+        m_etat->feuille = workbook_add_worksheet(m_etat->classeur, feuille.toUtf8().constData());
+}
+
+Classeur::~Classeur()
+{
+    if (m_etat->classeur)
+        ferme();
+}
+
+void Classeur::ecrit(int ligne, int colonne, const QString &texte, const Police &police)
+{
+    if (!m_etat->feuille || texte.isEmpty() || ligne < 1 || colonne < 1)
+        return;
+    const QString cle = police.face + QLatin1Char('|') + QString::number(police.taille) + QLatin1Char('|')
+                        + QString::number(police.gras) + QLatin1Char('|')
+                        + (police.couleur.isValid() ? police.couleur.name() : QString());
+    lxw_format *format = nullptr;
+    if (!police.face.isEmpty() || police.taille > 0 || police.gras || police.couleur.isValid()) {
+        format = m_etat->formats.value(cle);
+        if (!format) {
+            format = workbook_add_format(m_etat->classeur);
+            if (!police.face.isEmpty())
+                format_set_font_name(format, police.face.toUtf8().constData());
+            if (police.taille > 0)
+                format_set_font_size(format, police.taille);
+            if (police.gras)
+                format_set_bold(format);
+            if (police.couleur.isValid())
+                format_set_font_color(format, lxw_color_t(police.couleur.rgb() & 0xFFFFFF));
+            m_etat->formats.insert(cle, format);
+        }
+    }
+    worksheet_write_string(m_etat->feuille, lxw_row_t(ligne - 1), lxw_col_t(colonne - 1), texte.toUtf8().constData(), format);
+}
+
+QString Classeur::ferme()
+{
+    if (!m_etat->classeur)
+        return QStringLiteral("Le classeur '") + QDir::toNativeSeparators(m_etat->chemin) + QStringLiteral("' ne peut pas être créé.");
+    const lxw_error e = workbook_close(m_etat->classeur);
+    m_etat->classeur = nullptr;
+    m_etat->feuille = nullptr;
+    if (e != LXW_NO_ERROR)
+        return QStringLiteral("Le classeur '") + QDir::toNativeSeparators(m_etat->chemin) + QStringLiteral("' n'a pas pu être écrit : ")
+               + QString::fromUtf8(lxw_strerror(e));
+    return {};
+}
+
+} // namespace Sheet

@@ -1,0 +1,321 @@
+#include "Exportations.h"
+
+#include "Engine.h"
+#include "JetText.h"
+#include "Sheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+namespace Tools {
+
+namespace {
+
+const char *const ChampsSupports[] = {"titre", "dvd", "dvdhd", "dvdbr", "divx", "k7", "cdv"};
+const char *const ChampsFiche[] = {"titre_vo", "real",    "real2",   "pays",    "pays2",   "pays3",   "genre",
+                                   "genre2",   "annee",   "duree",   "compositeur", "compo2", "acteur1", "acteur2",
+                                   "acteur3",  "acteur4", "acteur5", "acteur6", "acteur7", "acteur8", "avec",
+                                   "resume",   "affiche", "photo1",  "photo2"};
+
+QString Texte(const cv::Value &v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+}
+
+QString Erreur(const QString &chemin)
+{
+    return QStringLiteral("Le fichier '") + QDir::toNativeSeparators(chemin) + QStringLiteral("' ne peut pas être écrit.");
+}
+
+// The support rows the wording reads, by folded title: the first DVD and Blu-Ray row of each
+// title in the table's title order, and its video file.
+struct Supports
+{
+    QHash<QString, std::pair<QString, QString>> dvd;       // face
+    QHash<QString, std::pair<QString, QString>> bluRay;    // en3D, en4K
+    struct Divx
+    {
+        QString hd, en4k, hdLight, en4kLight;
+    };
+    QHash<QString, Divx> divx;
+
+    explicit Supports(Dao::Database &db)
+    {
+        auto rs = db.openRecordset(QStringLiteral("SELECT titre, id, face, en3D, en4K FROM k7 WHERE id = '5' OR id = '7' "
+                                                  "ORDER BY titre"),
+                                   Dao::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString cle = Dao::foldText(Texte(rs->value(QStringLiteral("titre"))).trimmed());
+            const cv::Value face = rs->value(QStringLiteral("face"));
+            if (Texte(rs->value(QStringLiteral("id"))) == QLatin1String("5")) {
+                if (!dvd.contains(cle))
+                    dvd.insert(cle, {face.isNull() ? QStringLiteral("0") : Texte(face), {}});
+            } else if (!bluRay.contains(cle)) {
+                bluRay.insert(cle, {Texte(rs->value(QStringLiteral("en3D"))), Texte(rs->value(QStringLiteral("en4K")))});
+            }
+        }
+        rs = db.openRecordset(QStringLiteral("SELECT d_titre, hd, en4K, hdLight, en4kLight FROM divx ORDER BY d_titre"),
+                              Dao::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            const QString cle = Dao::foldText(Texte(rs->value(QStringLiteral("d_titre"))));
+            if (!divx.contains(cle))
+                divx.insert(cle, {Texte(rs->value(QStringLiteral("hd"))), Texte(rs->value(QStringLiteral("en4K"))),
+                                  Texte(rs->value(QStringLiteral("hdLight"))), Texte(rs->value(QStringLiteral("en4kLight")))});
+        }
+    }
+
+    QString motDvd(const QString &titre) const
+    {
+        const auto it = dvd.constFind(Dao::foldText(titre.trimmed()));
+        return it != dvd.constEnd() && it->first != QLatin1String("0") ? QStringLiteral("DVDcopie") : QStringLiteral("DVD");
+    }
+    QString motBluRay(const QString &titre) const
+    {
+        const auto it = bluRay.constFind(Dao::foldText(titre.trimmed()));
+        if (it == bluRay.constEnd())
+            return QStringLiteral("Blu-Ray");
+        const QString paire = it->first + it->second;
+        if (paire == QLatin1String("10"))
+            return QStringLiteral("Blu-Ray 3D");
+        if (paire == QLatin1String("01"))
+            return QStringLiteral("Blu-Ray 4K");
+        if (paire == QLatin1String("11"))
+            return QStringLiteral("Blu-Ray 4K 3D");
+        return QStringLiteral("Blu-Ray");
+    }
+    QString motDivx(const QString &titre) const
+    {
+        const auto it = divx.constFind(Dao::foldText(titre.trimmed()));
+        if (it == divx.constEnd())
+            return QStringLiteral("DivX");
+        QString mot = QStringLiteral("DivX");
+        const bool hd = it->hd > QLatin1String("0");
+        if (hd)
+            mot = QStringLiteral("DivX HD");
+        if (it->en4k == QLatin1String("1"))
+            mot = QStringLiteral("DivX 4K");
+        if (it->hdLight == QLatin1String("1") && hd)
+            mot = QStringLiteral("DivX HDLight");
+        if (it->en4kLight == QLatin1String("1") && it->en4k == QLatin1String("1"))
+            mot = QStringLiteral("DivX 4KLight");
+        return mot;
+    }
+};
+
+QString Selection(const QList<ColonneExport> &colonnes, bool dvdtheque)
+{
+    QStringList champs;
+    for (const ColonneExport &c : colonnes)
+        champs << c.champ;
+    QString sql = QStringLiteral("SELECT ") + champs.join(QStringLiteral(", ")) + QStringLiteral(" FROM movie");
+    if (dvdtheque)
+        sql += QStringLiteral(" WHERE k7 <> '0' OR divx <> '0' OR cdv <> '0' OR dvd <> '0' OR dvdhd <> '0' OR dvdbr <> '0'");
+    return sql + QStringLiteral(" ORDER BY titre");
+}
+
+QString Remplit(const QString &texte, int largeur)
+{
+    return texte.size() >= largeur ? texte : texte + QString(largeur - texte.size(), QLatin1Char(' '));
+}
+
+} // namespace
+
+QList<ColonneExport> ColonnesExport(Dao::Database &db, bool ficheComplete)
+{
+    QHash<QString, int> tailles;
+    for (const Dao::FieldDef &f : db.tableDef(QStringLiteral("movie")).fields)
+        tailles.insert(f.name.toLower(), f.size);
+    QStringList champs;
+    for (const char *c : ChampsSupports)
+        champs << QString::fromLatin1(c);
+    if (ficheComplete)
+        for (const char *c : ChampsFiche)
+            champs << QString::fromLatin1(c);
+    QList<ColonneExport> colonnes;
+    for (const QString &champ : champs) {
+        ColonneExport c{champ, champ.toUpper(), 0, 0};
+        const int taille = tailles.value(champ);
+        if (c.nom == QLatin1String("DVD"))
+            c.largeurEntete = c.largeurValeur = 10;
+        else if (c.nom == QLatin1String("DVDHD"))
+            c.largeurEntete = c.largeurValeur = 6;
+        else if (c.nom == QLatin1String("DVDBR") || c.nom == QLatin1String("DIVX"))
+            c.largeurEntete = c.largeurValeur = 14;
+        else if (c.nom == QLatin1String("K7") || c.nom == QLatin1String("CDV"))
+            c.largeurEntete = qMax(taille, int(c.nom.size())), c.largeurValeur = int(c.nom.size());
+        else if (c.nom == QLatin1String("AFFICHE") || c.nom == QLatin1String("PHOTO1") || c.nom == QLatin1String("PHOTO2"))
+            c.largeurEntete = c.largeurValeur = 100;
+        else if (c.nom == QLatin1String("RESUME"))
+            c.largeurEntete = c.largeurValeur = 550;
+        else
+            c.largeurEntete = qMax(taille, int(c.nom.size())), c.largeurValeur = taille;
+        colonnes << c;
+    }
+    return colonnes;
+}
+
+int CompteSelection(Dao::Database &db, bool dvdtheque)
+{
+    QString sql = QStringLiteral("SELECT count(*) AS n FROM movie");
+    if (dvdtheque)
+        sql += QStringLiteral(" WHERE k7 <> '0' OR divx <> '0' OR cdv <> '0' OR dvd <> '0' OR dvdhd <> '0' OR dvdbr <> '0'");
+    auto rs = db.openRecordset(sql, Dao::RecordsetType::Snapshot);
+    return rs->eof() ? 0 : int(rs->value(QStringLiteral("n")).toString().toLongLong());
+}
+
+QList<LigneExport> LitSelection(Dao::Database &db, const QList<ColonneExport> &colonnes, bool dvdtheque)
+{
+    const Supports supports(db);
+    QList<LigneExport> films;
+    auto rs = db.openRecordset(Selection(colonnes, dvdtheque), Dao::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString titre = Texte(rs->value(QStringLiteral("titre")));
+        LigneExport ligne;
+        for (int i = 0; i < colonnes.size(); ++i) {
+            const QString &nom = colonnes.at(i).nom;
+            const cv::Value v = rs->field(i).value();
+            const QString t = Texte(v);
+            if (nom == QLatin1String("DVD"))
+                ligne << (t == QLatin1String("1") ? supports.motDvd(titre) : QString());
+            else if (nom == QLatin1String("DVDHD"))
+                ligne << (t == QLatin1String("1") ? QStringLiteral("DVDHD") : QString());
+            else if (nom == QLatin1String("DVDBR"))
+                ligne << (t == QLatin1String("1") ? supports.motBluRay(titre) : QString());
+            else if (nom == QLatin1String("DIVX"))
+                ligne << (t == QLatin1String("1") ? supports.motDivx(titre) : QString());
+            else if (nom == QLatin1String("K7") || nom == QLatin1String("CDV"))
+                ligne << (!v.isNull() && t != QLatin1String("0") ? nom : QString());
+            else if (v.isNull())
+                ligne << std::nullopt;
+            else
+                ligne << t;
+        }
+        films << ligne;
+    }
+    return films;
+}
+
+QString ChercherDVDCopie(Dao::Database &db, const QString &titre)
+{
+    return Supports(db).motDvd(titre);
+}
+
+QString ChercherDVDBR(Dao::Database &db, const QString &titre)
+{
+    return Supports(db).motBluRay(titre);
+}
+
+QString ChercherDivXHD4K(Dao::Database &db, const QString &titre)
+{
+    return Supports(db).motDivx(titre);
+}
+
+int ExporteTXT(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes,
+               const QList<LigneExport> &films, const ProgresExport &progres, QString *erreur)
+{
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (erreur)
+            *erreur = Erreur(chemin);
+        return -1;
+    }
+    const QString fin = QStringLiteral("\r\n");
+    QString entete;
+    QString souligne;
+    for (const ColonneExport &c : colonnes) {
+        entete += Remplit(c.nom, c.largeurEntete) + QLatin1Char('\t');
+        souligne += Remplit(QString(c.nom.size(), QLatin1Char('-')), c.largeurEntete) + QLatin1Char('\t');
+    }
+    QString debut = fin + QStringLiteral("Cinaria Velta - Exportation Base ") + nomBase + fin + fin + fin
+                    + QStringLiteral("Liste des ") + QString::number(films.size()) + QStringLiteral(" Films ") + fin + fin
+                    + entete + fin + souligne + fin + fin + fin;
+    f.write(debut.toUtf8());
+    int rang = 0;
+    for (const LigneExport &film : films) {
+        ++rang;
+        if (progres)
+            progres(rang);
+        QString ligne;
+        for (int i = 0; i < colonnes.size(); ++i)
+            ligne += Remplit(film.value(i).value_or(QStringLiteral(" ")), colonnes.at(i).largeurValeur) + QLatin1Char('\t');
+        f.write((ligne + fin).toUtf8());
+    }
+    if (!f.commit()) {
+        if (erreur)
+            *erreur = Erreur(chemin);
+        return -1;
+    }
+    return rang;
+}
+
+int ExporteXLSX(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes,
+                const QList<LigneExport> &films, const ProgresExport &progres, QString *erreur)
+{
+    Sheet::Classeur classeur(chemin);
+    classeur.ecrit(1, 3, QStringLiteral("Cinaria Velta - Exportation Base ") + nomBase,
+                   {QStringLiteral("Verdana"), 14, true, QColor(0, 0, 192)});
+    for (int i = 0; i < colonnes.size(); ++i)
+        classeur.ecrit(4, i + 1, colonnes.at(i).nom, {QString(), 12, true, QColor(192, 0, 0)});
+    int rang = 0;
+    for (const LigneExport &film : films) {
+        ++rang;
+        if (progres)
+            progres(rang);
+        for (int i = 0; i < colonnes.size(); ++i)
+            classeur.ecrit(4 + rang, i + 1, film.value(i).value_or(QString()));
+    }
+    const QString e = classeur.ferme();
+    if (!e.isEmpty()) {
+        if (erreur)
+            *erreur = e;
+        return -1;
+    }
+    return rang;
+}
+
+QString ElementRacine(const QString &nomBase)
+{
+    QString nom = QStringLiteral("Cinaria_Velta_Base_");
+    for (const QChar c : nomBase)
+        nom += c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.') ? c
+                                                                                                           : QLatin1Char('_');
+    return nom;
+}
+
+int ExporteXML(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes,
+               const QList<LigneExport> &films, const ProgresExport &progres, QString *erreur)
+{
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (erreur)
+            *erreur = Erreur(chemin);
+        return -1;
+    }
+    QXmlStreamWriter xml(&f);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument(QStringLiteral("1.0"));
+    xml.writeStartElement(ElementRacine(nomBase));
+    int rang = 0;
+    for (const LigneExport &film : films) {
+        ++rang;
+        if (progres)
+            progres(rang);
+        xml.writeStartElement(QStringLiteral("Film"));
+        for (int i = 0; i < colonnes.size(); ++i)
+            xml.writeTextElement(colonnes.at(i).nom, film.value(i).value_or(QString()));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    if (xml.hasError() || !f.commit()) {
+        if (erreur)
+            *erreur = Erreur(chemin);
+        return -1;
+    }
+    return rang;
+}
+
+} // namespace Tools

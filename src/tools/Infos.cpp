@@ -1,0 +1,196 @@
+#include "Infos.h"
+
+#include "Basic.h"
+#include "Cadre.h"
+#include "ConfigOutils.h"
+#include "Engine.h"
+#include "FilesModule.h"
+#include "Outils.h"
+#include "Pictures.h"
+#include "RegistreVideotheque.h"
+#include "Widgets.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+
+using namespace Forms;
+using namespace Videotheque;
+
+namespace {
+
+constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
+constexpr Props Legende{.style = Style::Transparent};
+constexpr Props Boite{.fore = qRgb(0, 255, 0), .back = qRgb(0, 0, 0), .style = Style::Border};
+constexpr Props BoiteCompte{.fore = qRgb(0, 255, 0), .back = qRgb(0, 0, 0), .align = Align::Center, .style = Style::Border};
+
+const ControlSpec ControlesPropres[] = {
+    {Kind::GradientBar, "ABar1", -1, 0, 450, 345, 5400, "Informations  Cinaria  Velta", {"Arial", 8.25, true}},
+    {Kind::Label, "Label15", -1, 600, 570, 2300, 255, "Base Active ", Gras, Legende},
+    {Kind::ComboBox, "Combo2", -1, 2900, 520, 7740, 330, nullptr, Gras,
+     {.fore = qRgb(255, 0, 0), .back = qRgb(255, 255, 255), .style = Style::DropDownList}},
+    {Kind::Label, "Label16", -1, 600, 1155, 2300, 255, "Fichier de la base ", Gras, Legende},
+    {Kind::Label, "Label23", -1, 2900, 1140, 7740, 270, nullptr, Gras, Boite},
+    {Kind::Label, "Label17", -1, 600, 1470, 2300, 255, "Répertoire principal ", Gras, Legende},
+    {Kind::Label, "lRepori", -1, 2900, 1455, 7740, 270, nullptr, Gras, Boite},
+    {Kind::Label, "Label18", -1, 600, 1770, 2300, 255, "Dernier film lu ", Gras, Legende},
+    {Kind::Label, "Lderfilm", -1, 2900, 1755, 7740, 270, nullptr, Gras, Boite},
+    {Kind::Label, "Label19", -1, 600, 2085, 2300, 255, "Version", Gras, Legende},
+    {Kind::Label, "Lversion", -1, 2900, 2070, 735, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label20", -1, 5000, 2085, 2300, 255, "Dernière utilisation", Gras, Legende},
+    {Kind::Label, "Lderutil", -1, 7300, 2070, 1770, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label21", -1, 600, 2420, 2300, 255, "Derniers films saisis", Gras, Legende},
+    {Kind::ComboBox, "Combo1", -1, 2900, 2370, 7725, 330, nullptr, Gras, {.style = Style::DropDownList}},
+    {Kind::Label, "Label1", -1, 600, 2790, 2300, 255, "Nb de films total", Gras, Legende},
+    {Kind::Label, "Lnbfilms", -1, 2900, 2760, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label2", -1, 600, 3180, 2300, 255, "Films avec affiche", Gras, Legende},
+    {Kind::Label, "Lnbfaff", -1, 2900, 3150, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label3", -1, 5000, 3180, 2300, 255, "Nb Réalisateurs", Gras, Legende},
+    {Kind::Label, "Lnbreal", -1, 7300, 3150, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label4", -1, 600, 3540, 2300, 255, "Nb de Bandes Annonces", Gras, Legende},
+    {Kind::Label, "Lnbba", -1, 2900, 3510, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label5", -1, 5000, 3540, 2300, 255, "Nb d'acteurs", Gras, Legende},
+    {Kind::Label, "Lnbact", -1, 7300, 3510, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label6", -1, 600, 3915, 2300, 255, "Nb de Musiques", Gras, Legende},
+    {Kind::Label, "LnbMus", -1, 2900, 3885, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label7", -1, 5000, 3915, 2300, 255, "Nb de Compositeurs", Gras, Legende},
+    {Kind::Label, "LnbCompo", -1, 7300, 3885, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label8", -1, 600, 4470, 2300, 255, "Nb de films ZODudarir", Gras, Legende},
+    {Kind::Label, "Lnbk7", -1, 2900, 4440, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label9", -1, 5000, 4470, 2300, 255, "Nb de films en prêts", Gras, Legende},
+    {Kind::Label, "LnbPrets", -1, 7300, 4440, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label10", -1, 600, 5040, 2300, 255, "Répertoire Images", Gras, Legende},
+    {Kind::Label, "lrepbmp", -1, 2900, 5010, 5880, 270, nullptr, Gras, Boite},
+    {Kind::Label, "Label11", -1, 8850, 5040, 1100, 255, "Nb Affiches", Gras, Legende},
+    {Kind::Label, "LnbAff", -1, 9900, 5010, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Label, "Label13", -1, 600, 5430, 2300, 255, "Répertoire Musiques", Gras, Legende},
+    {Kind::Label, "Label14", -1, 2900, 5400, 5895, 270, nullptr, Gras, Boite},
+    {Kind::Label, "Label22", -1, 8850, 5430, 1100, 255, "Nb Musiques", Gras, Legende},
+    {Kind::Label, "Label12", -1, 9900, 5400, 850, 270, nullptr, Gras, BoiteCompte},
+    {Kind::Panel3D, "SSPanel1", -1, 0, 5910, 10890, 525},
+    {Kind::PictureButton, "ButtonEx1", -1, 9800, 75, 900, 375, "Fermer", Gras,
+     {.fore = qRgb(192, 0, 0), .back = qRgb(255, 255, 255), .container = "SSPanel1"}},
+};
+const auto Controles = ConfigOutils::Joint(ConfigOutils::CadreFenetre(726), ControlesPropres);
+
+QString Nombre(qint64 n)
+{
+    return Basic::Format(cv::Value(n), QStringLiteral("###,##0"));
+}
+
+qint64 Compte(Dao::Database &db, const QString &sql)
+{
+    auto rs = db.openRecordset(sql, Dao::RecordsetType::Snapshot);
+    return rs->eof() ? 0 : rs->field(0).value().toString().toLongLong();
+}
+
+void Montre(QLabel *l, const QString &texte)
+{
+    l->setText(texte);
+    l->setToolTip(texte);
+}
+
+} // namespace
+
+infos::infos(QWidget *outils) : Form({"infos", "Informations Cinaria Velta", 10890, 6435, {}, qRgb(192, 192, 192)}, Controles, outils)
+{
+    onClick(u"ButtonEx1", [this](int) { unload(); });
+    onClick(u"imgTitleClose", [this](int) { unload(); });
+    connect(ctl<QComboBox>(u"Combo2"), &QComboBox::activated, this,
+            [this] { LitDataGen(ctl<QComboBox>(u"Combo2")->currentText()); });
+}
+
+infos::~infos() = default;
+
+void infos::Form_Load()
+{
+    Tools::HabilleOutils(this, 1000, -500, QColor(128, 255, 255), "SSPanel1");
+    auto *combo = ctl<QComboBox>(u"Combo2");
+    RemplitListeBases(combo);
+    combo->setCurrentIndex(combo->findText(NomBaseOutils, Qt::MatchExactly));
+    LitDataGen(combo->currentIndex() >= 0 ? combo->currentText() : NomBaseOutils);
+    Montre(ctl<QLabel>(u"lRepori"), QDir::toNativeSeparators(RepRacineOutils));
+    Montre(ctl<QLabel>(u"lrepbmp"), QDir::toNativeSeparators(RepImagesOutils));
+}
+
+void infos::Form_Activate()
+{
+    Tools::FondOutils(this);
+    control(u"ButtonEx1")->setFocus();
+}
+
+void infos::Form_Unload(bool &)
+{
+    BaseOutils.reset();
+}
+
+void infos::LitDataGen(const QString &nom)
+{
+    const auto lit = [](const char *valeur) {
+        return RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglagesOutils, QString::fromLatin1(valeur));
+    };
+    if (nom == NomBaseOutils)
+        Montre(ctl<QLabel>(u"Lderfilm"), lit("Dernier Film"));
+    if (const LigneBase *ligne = LigneDuNom(nom))
+        FichierBaseChoisieOutils = ligne->fichier;
+    else if (nom != NomBaseOutils)
+        return;
+    else
+        FichierBaseChoisieOutils = FichierBaseOutils;
+    Montre(ctl<QLabel>(u"Label23"), QDir::toNativeSeparators(RepDataOutils + FichierBaseChoisieOutils));
+    ctl<QLabel>(u"Lversion")->setText(lit("Version"));
+    ctl<QLabel>(u"Lderutil")->setText(lit("Derniere utilisation"));
+    Montre(ctl<QLabel>(u"Label14"), QDir::toNativeSeparators(RepMusiquesOutils));
+    int images = 0;
+    for (const char *masque : {"*.gif", "*.jpg", "*.jpeg", "*.bmp"})
+        images += FilesModule::CompteFichiers(RepImagesOutils, QString::fromLatin1(masque));
+    ctl<QLabel>(u"LnbAff")->setText(Nombre(images));
+    int musiques = 0;
+    for (const char *masque : {"*.wav", "*.mid", "*.mp3", "*.wma"})
+        musiques += FilesModule::CompteFichiers(RepMusiquesOutils, QString::fromLatin1(masque));
+    ctl<QLabel>(u"Label12")->setText(Nombre(musiques));
+
+    auto *recents = ctl<QComboBox>(u"Combo1");
+    recents->clear();
+    const char *const comptes[] = {"Lnbfilms", "Lnbk7", "Lnbfaff", "Lnbba", "Lnbreal", "Lnbact", "LnbCompo", "LnbMus", "LnbPrets"};
+    BaseOutils.reset();
+    try {
+        BaseOutils = Dao::Database::open(RepDataOutils + FichierBaseChoisieOutils);
+        Dao::Database &db = *BaseOutils;
+        const qint64 films = Compte(db, QStringLiteral("SELECT count(*) FROM movie"));
+        ctl<QLabel>(u"Lnbfilms")->setText(Nombre(films));
+        auto rs = db.openRecordset(QStringLiteral("SELECT TOP 31 titre FROM movie ORDER BY dtajout DESC, titre"),
+                                   Dao::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext())
+            recents->addItem(rs->value(QStringLiteral("titre")).toString());
+        rs.reset();
+        recents->setEnabled(recents->count() > 0);
+        recents->setCurrentIndex(recents->count() > 0 ? 0 : -1);
+        const std::pair<const char *, QString> requetes[] = {
+            {"Lnbk7", QStringLiteral("SELECT count(*) FROM [reck701]")},
+            {"Lnbfaff", QStringLiteral("SELECT count(*) FROM [avec affiche]")},
+            {"Lnbba", QStringLiteral("SELECT count(*) FROM movie WHERE trim(nz(rep_ima, '')) <> '' OR "
+                                     "(trim(nz(titraf, '')) <> '' AND rep_dvd > '0')")},
+            {"Lnbreal", QStringLiteral("SELECT count(*) FROM real")},
+            {"Lnbact", QStringLiteral("SELECT count(*) FROM acteur")},
+            {"LnbCompo", QStringLiteral("SELECT count(*) FROM composit")},
+            {"LnbMus", QStringLiteral("SELECT count(*) FROM movie WHERE trim(nz(audio_titre, '')) <> '' OR "
+                                      "trim(nz(wavefic, '')) <> ''")},
+            {"LnbPrets", QStringLiteral("SELECT count(*) FROM histopret WHERE h_encours = '1'")},
+        };
+        for (const auto &[boite, sql] : requetes) {
+            try {
+                ctl<QLabel>(boite)->setText(Nombre(Compte(db, sql)));
+            } catch (const cv::Error &) {
+                ctl<QLabel>(boite)->setText(QStringLiteral("-"));
+            }
+        }
+    } catch (const cv::Error &e) {
+        // A base missing or unreadable: its counts say so and the window stays usable.
+        for (const char *boite : comptes)
+            ctl<QLabel>(boite)->setText(QStringLiteral("-"));
+        recents->setEnabled(false);
+        ctl<QLabel>(u"Label23")->setToolTip(e.description());
+    }
+    BaseOutils.reset();
+}
