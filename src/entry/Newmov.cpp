@@ -3,6 +3,7 @@
 #include "ArticlesTitres.h"
 #include "Basic.h"
 #include "Bruitage.h"
+#include "Collections.h"
 #include "ConfigOutils.h"
 #include "Ctl.h"
 #include "Dialogues.h"
@@ -39,6 +40,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -48,6 +50,9 @@ namespace Newmov {
 namespace {
 
 using namespace Forms;
+using Videotheque::FenetreBases;
+using Videotheque::ListeBases;
+using Videotheque::ListeDeBases;
 
 QPointer<Fenetre> Courante;
 
@@ -310,9 +315,14 @@ void Fenetre::Form_Activate()
 void Fenetre::changeEvent(QEvent *e)
 {
     Form::changeEvent(e);
-    // While another window of the program is over this one, its buttons wait.
-    if (e->type() == QEvent::ActivationChange && isLoaded() && !isActiveWindow() && QApplication::activeWindow())
+    if (e->type() != QEvent::ActivationChange || !isLoaded())
+        return;
+    // While another window of the program (a message too) is over this one, its buttons wait;
+    // they come back with the window's activation.
+    if (!isActiveWindow() && QApplication::activeWindow())
         ActiveButtonEx(false);
+    else if (isActiveWindow() && !ModeAutoCouvertures && !ChoixActeursCouvertures && !ModeAutoTMDB)
+        ActiveButtonEx(true);
 }
 
 void Fenetre::Form_Unload(bool &cancel)
@@ -376,6 +386,11 @@ void Fenetre::ActiveButtonEx(bool actif)
 {
     for (int i = 0; i <= 3; ++i)
         Forms::setEnabled(control(u"ButtonEx1", i), actif);
+    // Saving and clearing belong to the manual-entry tab: another tab keeps them off.
+    if (actif && m_ongletCourant != 0) {
+        Forms::setEnabled(control(u"ButtonEx1", 0), false);
+        Forms::setEnabled(control(u"ButtonEx1", 2), false);
+    }
 }
 
 void Fenetre::CenterBTN()
@@ -691,6 +706,49 @@ void Fenetre::ChangeOnglet(int onglet)
     Forms::setEnabled(control(u"ButtonEx1", 2), false);
     Forms::setEnabled(control(u"ButtonEx1", 1), true);
     FocusTitre = 2;
+    if (onglet == 1) {
+        ctl<QRadioButton>(u"Option1", 0)->setChecked(true);
+        auto *bases = ctl<QComboBox>(u"ListDBCNRAv");
+        bases->clear();
+        const ListeDeBases liste = ListeBases(FenetreBases::Newmov);
+        bases->addItems(liste.elements);
+        if (liste.choisi >= 0)
+            bases->setCurrentIndex(liste.choisi);
+        OuvreBaseChoisie();
+        const QString autre =
+            RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Repertoire Importation MDB"));
+        const bool mdb = !autre.isEmpty() && autre.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive);
+        Forms::setText(control(u"AutreMDB"), mdb ? autre : QString());
+        control(u"AutreMDB")->setToolTip(mdb ? autre : QString());
+    }
+}
+
+void Fenetre::OuvreBaseChoisie()
+{
+    auto *bases = ctl<QComboBox>(u"ListDBCNRAv");
+    if (bases->count() == 0 || bases->currentIndex() < 0)
+        return;
+    const QStringList champs = bases->currentText().split(QLatin1Char('|'));
+    if (champs.size() >= 4)
+        DBOpen(champs.at(3).trimmed(), 1);
+}
+
+void DBOpen(const QString &base, int code)
+{
+    if (OuvreurBaseImport) {
+        OuvreurBaseImport(base, code);
+        return;
+    }
+    BaseImport.reset();
+    // A name of the data folder must stay a plain name inside it.
+    if (code == 1 && !Web::NomFichierSur(base))
+        return;
+    try {
+        BaseImport = Dao::Database::open(code == 1 ? QDir(Videotheque::RepData).filePath(base) : base,
+                                         Dao::OpenMode::ReadOnly);
+    } catch (const cv::Error &) {
+        BaseImport.reset();
+    }
 }
 
 // --- Entry rules ---------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -46,6 +47,7 @@ public:
     void ImportFilmRechercheDB(const QString &source, const QString &titre);
     void ImportFilmRechercheDBWeb(const QString &titre);
     void LanceRecherche(int index);
+    void OuvreBaseChoisie();
 
     // The form's content as a film to save, and the reverse.
     FicheSaisie LitFormulaire() const;
@@ -106,4 +108,10 @@ inline QString FichierImageTemp;
 inline int ListeCouverturesLue = 0;
 // The other base opened by the import tab; closed when the window unloads.
 inline std::unique_ptr<Dao::Database> BaseImport;
+
+// Opens the source base of the import tab: a file name of the data folder with code 1, a full
+// path otherwise. The import from another base puts its own opening here (it also reads the
+// base's layout and sets the tab's options); until then the base is opened read-only.
+void DBOpen(const QString &base, int code);
+inline std::function<void(const QString &base, int code)> OuvreurBaseImport;
 } // namespace Newmov

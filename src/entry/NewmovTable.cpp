@@ -138,6 +138,16 @@ const ControlSpec ControlesPropres[] = {
     {Kind::PictureBox, "Anim2", 3, 110 * P, 8 * P, 80 * P, 52 * P, nullptr, {}, {.visible = false, .container = "SSPanel9"}},
     {Kind::Timer, "TimerAnim", -1, 0, 0, 0, 0, nullptr, {}, {.enabled = false, .interval = 120}},
 
+    // Tab 1: the source base of an import.
+    {Kind::OptionButton, "Option1", 0, 20 * P, 16 * P, 220 * P, 20 * P, "Bases de Cinaria Velta", {nullptr, 8.25, true},
+     {.container = "Onglet", .value = 1, .containerIndex = 1}},
+    {Kind::ComboBox, "ListDBCNRAv", -1, 40 * P, 42 * P, 690 * P, 24 * P, nullptr, {"Courier New", 9},
+     {.container = "Onglet", .style = Style::DropDownList, .containerIndex = 1}},
+    {Kind::OptionButton, "Option1", 1, 20 * P, 80 * P, 260 * P, 20 * P, "Autre base de données (.mdb)", {nullptr, 8.25, true},
+     {.container = "Onglet", .containerIndex = 1}},
+    {Kind::Label, "AutreMDB", -1, 40 * P, 104 * P, 690 * P, 18 * P, nullptr, {},
+     {.fore = qRgb(192, 0, 0), .container = "Onglet", .style = Style::Transparent, .containerIndex = 1}},
+
     // Tabs 1 to 4 until their windows come.
     {Kind::Label, "LabelOnglet", 1, 40 * P, 200 * P, 690 * P, 60 * P, nullptr, {"Arial", 11, true},
      {.fore = BleuNuit, .align = Align::Center, .container = "Onglet", .style = Style::Transparent | Style::WordWrap, .containerIndex = 1}},

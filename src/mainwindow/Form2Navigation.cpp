@@ -271,6 +271,8 @@ void Form2::brancheEvenements()
     pressee("dice");
     onClick("Image7", [this](int) { Image7_Click(); });
     onClick("dice", [](int) { OuvreFenetre(QStringLiteral("frmDice"), QStringLiteral("La recherche aléatoire")); });
+    // The new-film target: its opener refuses a read-only base and puts the mode back after.
+    onClick("Image14", [](int) { OuvreFenetre(QStringLiteral("Newmov"), QStringLiteral("La saisie d'un nouveau film")); });
     onDoubleClick("Image2", [this](int) { Image2_DblClick(); });
     onDoubleClick("Imgson", [this](int) { Imgson_DblClick(); });
 

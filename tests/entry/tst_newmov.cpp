@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QBuffer>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
@@ -352,6 +353,8 @@ private Q_SLOTS:
         ouvre();
         etapes({"ltitre=en cours", "lresume=un résumé"});
         f().ChangeOnglet(1);
+        // An activation on another tab (a message closed) gives back neither save nor clear.
+        f().ActiveButtonEx(true);
         QVERIFY(!f().control(u"ButtonEx1", 0)->isEnabled());
         QVERIFY(!f().control(u"ButtonEx1", 2)->isEnabled());
         QVERIFY(f().control(u"ButtonEx1", 1)->isEnabled());
@@ -482,6 +485,71 @@ private Q_SLOTS:
             QCOMPARE(QFile::exists(telechargee), resteApres);
         QFile::remove(telechargee);
         AfficheTelechargee = false;
+    }
+
+    void panneauxDeTransfert()
+    {
+        ouvre();
+        f().AffichageTransfert(true, 1, 1);
+        QVERIFY(Forms::isVisible(f().control(u"SSPanel3")));
+        QVERIFY(!Forms::isVisible(f().control(u"SSPanel6")));
+        QVERIFY(Forms::isVisible(f().control(u"Anim2", 0)));
+        QCOMPARE(texte("Label3", 1), QStringLiteral("Recherche en cours....."));
+        // Hidden with another kind: the caption follows, the entry panel waits for its caller.
+        f().AffichageTransfert(false, 2, 1);
+        QVERIFY(!Forms::isVisible(f().control(u"SSPanel3")));
+        QVERIFY(!Forms::isVisible(f().control(u"SSPanel6")));
+        QVERIFY(!Forms::isVisible(f().control(u"Anim2", 0)));
+        QCOMPARE(texte("Label3", 1), QStringLiteral("Récupération des images en cours....."));
+        f().AffichageTransfert(true, 3, 2);
+        QVERIFY(Forms::isVisible(f().control(u"SSPanel7")));
+        QCOMPARE(texte("Label3", 2), QStringLiteral("Importation en cours....."));
+        f().AffichageTransfert(false, 3, 2);
+        QVERIFY(!Forms::isVisible(f().control(u"SSPanel7")));
+    }
+
+    void serveurHorsLigne()
+    {
+        cvtest::HttpServer serveur;
+        AdresseServeur = serveur.url(QStringLiteral("/"));
+        serveur.close();
+        ouvre();
+        etapes({"ltitre=titanic"});
+        r().click(QStringLiteral("Check2"), 0);
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        r().click(QStringLiteral("Check2"), 1);
+        QApplication::processEvents();
+        QCOMPARE(textes(script.questions()),
+                 QStringList{QStringLiteral("Le site n'est pas en ligne. Réessayez ultérieurement !")});
+        QVERIFY(!f().ctl<QCheckBox>(u"Check2", 1)->isChecked());
+    }
+
+    void baseDeLOngletImport_data()
+    {
+        QTest::addColumn<bool>("descripteur");
+        QTest::newRow("a base described in the data folder") << true;
+        QTest::newRow("no other base") << false;
+    }
+    void baseDeLOngletImport()
+    {
+        QFETCH(bool, descripteur);
+        const QString dat = RepData + QStringLiteral("BDD_Autre.dat");
+        if (descripteur) {
+            QFile f(dat);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Autre collection\r\n");
+        }
+        ouvre();
+        f().ChangeOnglet(1);
+        auto *bases = f().ctl<QComboBox>(u"ListDBCNRAv");
+        QCOMPARE(bases->count() > 0, descripteur);
+        QCOMPARE(Newmov::BaseImport != nullptr, descripteur);
+        if (descripteur)
+            QVERIFY(Newmov::BaseImport->path().endsWith(QLatin1String("BDD_Autre.mdb")));
+        ferme();
+        QVERIFY(!Newmov::BaseImport);
+        QFile::remove(dat);
     }
 
     void apparence()
