@@ -552,6 +552,67 @@ private Q_SLOTS:
         QFile::remove(dat);
     }
 
+    void rechercheSansResultat()
+    {
+        ouvre();
+        etapes({"ltitre=introuvable"});
+        r().click(QStringLiteral("Check2"), 0);
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        etapes({"ltitre:Enter"});
+        QCOMPARE(textes(script.questions()), QStringList{QStringLiteral("Aucun film trouvé.")});
+        QVERIFY(Forms::isVisible(f().control(u"SSPanel6")));
+        QVERIFY(!Forms::isVisible(f().control(u"SSPanel5")));
+        QVERIFY(Forms::isVisible(f().control(u"Check3")));
+        QVERIFY(f().control(u"ButtonEx1", 0)->isEnabled());
+        // A node that is no film copies nothing.
+        auto *arbre = f().ctl<QTreeWidget>(u"vtvRecFilms");
+        Q_EMIT arbre->itemDoubleClicked(arbre->topLevelItem(0), 0);
+        QCOMPARE(texte("ltitre"), QStringLiteral("INTROUVABLE"));
+    }
+
+    // Pictures are only made smaller, keep their proportions and sit at the top of their frame,
+    // centred; two photos share the photo frame.
+    void images_data()
+    {
+        QTest::addColumn<QSize>("affiche");
+        QTest::addColumn<int>("photos");
+        QTest::newRow("small poster, no photo") << QSize(60, 80) << 0;
+        QTest::newRow("large poster, one photo") << QSize(600, 900) << 1;
+        QTest::newRow("wide poster, two photos") << QSize(900, 300) << 2;
+    }
+    void images()
+    {
+        QFETCH(QSize, affiche);
+        QFETCH(int, photos);
+        QImage i(affiche, QImage::Format_RGB32);
+        i.fill(Qt::darkGreen);
+        QVERIFY(i.save(RepImages + QStringLiteral("essai.png")));
+        ouvre();
+        const QString photo = QStringLiteral("collection.jpg");
+        f().AfficheImage(QStringLiteral("essai.png"), photos >= 1 ? photo : QString(), photos == 2 ? photo : QString());
+        const QRect cadre = f().control(u"img1")->geometry();
+        const QRect p1 = f().control(u"pic1")->geometry();
+        QVERIFY(Forms::isVisible(f().control(u"pic1")));
+        QCOMPARE(p1.top(), cadre.top());
+        QVERIFY(p1.width() <= cadre.width() && p1.height() <= cadre.height());
+        QVERIFY(qAbs((p1.left() - cadre.left()) - (cadre.right() - p1.right())) <= 1);
+        QVERIFY(qAbs(double(p1.width()) / p1.height() - double(affiche.width()) / affiche.height()) < 0.05);
+        if (affiche.width() <= cadre.width() && affiche.height() <= cadre.height())
+            QCOMPARE(p1.size(), affiche);
+        QCOMPARE(Forms::isVisible(f().control(u"pic2")), photos >= 1);
+        QCOMPARE(Forms::isVisible(f().control(u"Pic3")), photos == 2);
+        const QRect cadre2 = f().control(u"img2")->geometry();
+        if (photos == 2) {
+            QVERIFY(f().control(u"pic2")->geometry().bottom() < f().control(u"Pic3")->geometry().top());
+            QVERIFY(f().control(u"Pic3")->geometry().bottom() <= cadre2.bottom());
+        }
+        // Only the second slot named: the first photo (empty) cannot be shown, so none is.
+        f().AfficheImage(QStringLiteral("essai.png"), QString(), photo);
+        QVERIFY(!Forms::isVisible(f().control(u"pic2")));
+        QVERIFY(!Forms::isVisible(f().control(u"Pic3")));
+    }
+
     void apparence()
     {
         ouvre();
