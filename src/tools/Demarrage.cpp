@@ -6,6 +6,7 @@
 #include "FrmUtils.h"
 #include "FrmEdListe.h"
 #include "Infos.h"
+#include "FrmAnalys.h"
 #include "FrmTools.h"
 #include "Outils.h"
 #include "Regeneration.h"
@@ -60,6 +61,10 @@ void EnregistreFenetresOutils()
     });
     frmTools::EnregistreCommande(2, [](frmTools *outils) {
         infos fenetre(outils);
+        fenetre.showModal();
+    });
+    frmTools::EnregistreCommande(3, [](frmTools *outils) {
+        FrmAnalys fenetre(outils);
         fenetre.showModal();
     });
     frmTools::EnregistreCommande(4, [](frmTools *outils) {
