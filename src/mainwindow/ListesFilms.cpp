@@ -278,8 +278,9 @@ void Panneau::ListeDivxHD(int code)
         n = CompteLignes(*BaseFilms, QStringLiteral("select distinct d_titre from divx where ") + QString::fromLatin1(c.condition));
         films(g, s);
     } else {
-        // Files not found: each row's file is looked for on disk, so the whole table is read.
-        Lecteurs l(*BaseFilms);
+        // Files not found: each row's file is looked for on disk, so the whole table is read
+        // once for the titles; their nodes are still made a batch at a time.
+        auto titres = std::make_shared<QStringList>();
         auto rs = BaseFilms->openRecordset(QStringLiteral("select d_titre, d_path, d_ficname from divx order by d_titre"),
                                            Dao::RecordsetType::Snapshot);
         QString precedent;
@@ -294,19 +295,29 @@ void Panneau::ListeDivxHD(int code)
                 const QFileInfo info(chemin);
                 introuvable = chemin.isEmpty() || !info.isFile() || info.isHidden();
             }
-            if (!introuvable)
-                continue;
             const QString titre = rs->value(QStringLiteral("d_titre")).toString();
-            const QString net = Basic::Trim(titre);
-            if (QString::compare(net, precedent, Qt::CaseInsensitive) == 0)
+            if (!introuvable || QString::compare(Basic::Trim(titre), precedent, Qt::CaseInsensitive) == 0)
                 continue;
-            precedent = net;
-            ++n;
-            l.film(net);
-            const QString cle = TexteFilm(titre);
-            if (m_arbre->ajoute(g, Genre::Film, cle, cle, ChercherDivXHD4KPourList(l, net)))
-                ChercheSupportsPourList(*m_arbre, l, cle, titre);
+            precedent = Basic::Trim(titre);
+            titres->append(titre);
         }
+        n = long(titres->size());
+        auto lus = std::make_shared<qsizetype>(0);
+        Arbre *arbre = m_arbre.get();
+        m_arbre->differe(g, [arbre, g, titres, lus](int max) {
+            if (!BaseFilms)
+                return false;
+            Lecteurs l(*BaseFilms);
+            for (int i = 0; i < max && *lus < titres->size(); ++i, ++*lus) {
+                const QString &titre = titres->at(*lus);
+                const QString net = Basic::Trim(titre);
+                l.film(net);
+                const QString cle = TexteFilm(titre);
+                if (arbre->ajoute(g, Genre::Film, cle, cle, ChercherDivXHD4KPourList(l, net)))
+                    ChercheSupportsPourList(*arbre, l, cle, titre);
+            }
+            return *lus < titres->size();
+        });
     }
     if (n == 0) {
         MessageVide();

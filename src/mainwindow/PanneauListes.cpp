@@ -10,6 +10,7 @@
 #include "LignesSupports.h"
 #include "PanneauListesInterne.h"
 #include "Videotheque.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -73,6 +74,45 @@ Panneau::Panneau(Forms::Form &fenetre, std::function<void()> afficheFiche)
     TV2()->installEventFilter(this);
     connect(TV2(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *n) { TV2_NodeClick(n); });
     creePanneauQS();
+    creeLegende();
+}
+
+// The legend under the tree: which picture a film node bears for its best support. Fixed
+// content, visible whenever the panel is.
+void Panneau::creeLegende()
+{
+    if (!m_fenetre.control("SSPanel1") || m_fenetre.hasControl("Frame1", 0))
+        return;
+    struct Entree
+    {
+        const char *texte;
+        int image;
+    };
+    static const Entree avec[] = {{"K7", 16},     {"CDV", 18},    {"DVD", 15},     {"DVDCopie", 35}, {"DVD HD", 30},
+                                  {"Blu-Ray", 29}, {"3D", 37},    {"4K", 47},      {"4K 3D", 48},    {"DivX", 14},
+                                  {"HD", 34},      {"4K", 46},    {"HDLight", 49}, {"4KLight", 50}};
+    static const Entree sans[] = {{"Avec affiche", 21}, {"Sans affiche", 20}};
+    static const Forms::ControlSpec cadres[] = {
+        {Forms::Kind::Frame, "Frame1", 0, 60, 30, 4200, 1680, "Avec support", {"Arial", 8, true}, {.container = "SSPanel1"}},
+        {Forms::Kind::Frame, "Frame1", 1, 4320, 30, 1470, 1680, "Sans support", {"Arial", 8, true}, {.container = "SSPanel1"}},
+    };
+    for (const Forms::ControlSpec &c : cadres)
+        m_fenetre.addControl(c);
+    int index = 0;
+    auto place = [&](const Entree &e, int cadre, int gauche, int haut) {
+        Forms::ControlSpec image{Forms::Kind::Image, "Image12", index, gauche, haut, 240, 240, nullptr, {},
+                                 {.container = "Frame1", .containerIndex = cadre}};
+        Forms::ControlSpec libelle{Forms::Kind::Label, "Label15", index, gauche + 300, haut + 15, cadre ? 1050 : 720, 225, e.texte,
+                                   {"Arial", 7.5}, {.container = "Frame1", .style = Forms::Style::Transparent, .containerIndex = cadre}};
+        if (auto *pb = qobject_cast<Forms::PictureBox *>(m_fenetre.addControl(image)))
+            pb->setPicture(ImageNumero(e.image).pixmap(16, 16));
+        m_fenetre.addControl(libelle);
+        ++index;
+    };
+    for (int i = 0; i < 14; ++i)
+        place(avec[i], 0, 90 + (i % 4) * 1020, 270 + (i / 4) * 330);
+    for (int i = 0; i < 2; ++i)
+        place(sans[i], 1, 90, 270 + i * 330);
 }
 
 Panneau::~Panneau() = default;

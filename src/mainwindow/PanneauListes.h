@@ -88,6 +88,7 @@ private:
     void films(QTreeWidgetItem *groupe, const Source &source);
     void unGroupe(const QString &texte, int image, const Source &s, long n);
     void creePanneauQS();
+    void creeLegende();
     bool filtreSaisie(QEvent *e);
 
     Forms::Form &m_fenetre;

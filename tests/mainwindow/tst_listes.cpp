@@ -27,6 +27,8 @@ using namespace Videotheque;
 
 using Appel = std::function<void(Listes::Panneau &)>;
 Q_DECLARE_METATYPE(Appel)
+using Remplit = std::function<void(cvtest::BaseBuilder &)>;
+Q_DECLARE_METATYPE(Remplit)
 
 namespace {
 
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void saisieRecherche();
     void drapeauxRetires();
     void listeDejaAffichee();
+    void fautesReparees_data();
+    void fautesReparees();
 
 private:
     void surFilm(const QString &titre);
@@ -814,6 +818,53 @@ void TestListes::listeDejaAffichee()
     p.ListParActeur();
     p.ListeDesFilmsLies();
     QCOMPARE(p.TV2()->topLevelItem(0)->text(0), avant);
+}
+
+void TestListes::fautesReparees_data()
+{
+    QTest::addColumn<Remplit>("remplit");
+    QTest::addColumn<Appel>("appel");
+    QTest::addColumn<QStringList>("attendu");
+    QTest::newRow("a time after 2038 stays whole")
+        << Remplit([](cvtest::BaseBuilder &b) {
+               b.film(QStringLiteral("FUTUR"), {{"k7", "1"}}).k7(QStringLiteral("FUTUR"), QStringLiteral("1"), 4, {{"dtajout", "2200000000"}});
+           })
+        << Appel([](Listes::Panneau &q) { q.ListParDatesSupports(); })
+        << QStringList{"Septembre 2039 (1) #43 +", "  'FUTUR' - {K7 n°4} #16", "Total : 1 supports de films"};
+    QTest::newRow("a film on two discs in a row: one node, the walk goes on")
+        << Remplit([](cvtest::BaseBuilder &b) {
+               b.film(QStringLiteral("A"), {{"dvd", "1"}}).film(QStringLiteral("B"), {{"dvd", "1"}})
+                   .k7(QStringLiteral("A"), QStringLiteral("5"), 1).k7(QStringLiteral("A"), QStringLiteral("5"), 2)
+                   .k7(QStringLiteral("B"), QStringLiteral("5"), 3);
+           })
+        << Appel([](Listes::Panneau &q) { q.ListeSupportTries(1); })
+        << QStringList{"DVD triés par n° (ordre croissant) (2) #15 +", "  'A' #15", "    DVD n°1 - Original - DTS #15",
+                       "    DVD n°2 - Original - DTS #15", "  'B' #15", "    DVD n°3 - Original - DTS #15"};
+    QTest::newRow("a video file whose film is gone shows no other film's lines")
+        << Remplit([](cvtest::BaseBuilder &b) {
+               b.film(QStringLiteral("A"), {{"divx", "1"}, {"rep_ima", "a.avi"}})
+                   .divx(QStringLiteral("A"), {{"hd", "0"}, {"en4K", "0"}})
+                   .divx(QStringLiteral("B"), {{"hd", "0"}, {"en4K", "0"}});
+           })
+        << Appel([](Listes::Panneau &q) { q.ListeDivxHD(6); })
+        << QStringList{"DivX (non HD, HDLight, 4K, 4KLight) (2) #14 +", "  'A' #14", "    Divx - VF - Avi #14",
+                       "    Bande-Annonce : a.avi #36", "  'B' #14", "    Divx - VF - Avi #14"};
+}
+
+// Faults of the former program that the lists no longer have.
+void TestListes::fautesReparees()
+{
+    QFETCH(Remplit, remplit);
+    QFETCH(Appel, appel);
+    QFETCH(QStringList, attendu);
+    {
+        cvtest::BaseBuilder b(RepData + FichierBase);
+        remplit(b);
+        b.ferme();
+    }
+    auto f = fenetre();
+    appel(f->Listes());
+    QCOMPARE(arbre(f->Listes()), attendu);
 }
 
 CV_TEST_MAIN(TestListes)
