@@ -2,7 +2,7 @@
 // request to the tree on screen with its first page of nodes, against the time the engine
 // takes to read the list's plain query to the end; and the quick search.
 //
-//   bench_lists [--films N] [--capture file.png]
+//   bench_lists [--films N] [--capture file.png] [--garde collection.mdb]
 //
 // With --capture the window shows one list and is grabbed to the file.
 #include "Base.h"
@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -140,13 +141,15 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     int films = 10000;
-    QString capture;
+    QString capture, garde; // --garde file: the collection is kept there and used again
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
             films = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--capture"))
             capture = args[i + 1];
+        else if (args[i] == QLatin1String("--garde"))
+            garde = args[i + 1];
     }
     QTemporaryDir dir;
     RepData = dir.path() + QLatin1Char('/');
@@ -159,7 +162,10 @@ int main(int argc, char **argv)
     PremierAffichage = true;
     QElapsedTimer gen;
     gen.start();
-    genere(RepData + FichierBase, films);
+    if (garde.isEmpty() || !QFile::exists(garde))
+        genere(garde.isEmpty() ? RepData + FichierBase : garde, films);
+    if (!garde.isEmpty())
+        QFile::copy(garde, RepData + FichierBase);
     std::printf("collection of %d films generated in %.0f ms\n", films, double(gen.elapsed()));
 
     Dialogues::Script script; // "no film" answers, should a list find nothing

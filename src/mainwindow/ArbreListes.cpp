@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -238,17 +239,14 @@ Arbre::Arbre(QTreeWidget *vue, QObject *parent) : QObject(parent), m_vue(vue)
     m_vue->setUniformRowHeights(true);
     m_vue->setIconSize(QSize(16, 16));
     m_vue->setSortingEnabled(false);
-    connect(m_vue, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *n) {
-        if (enAttente(n) && n->childCount() == 0)
-            litLot(n);
-        complete();
-    });
+    connect(m_vue, &QTreeWidget::itemExpanded, this, [this] { complete(); });
     connect(m_vue->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { complete(); });
     connect(m_vue->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { complete(); });
 }
 
 void Arbre::vide()
 {
+    m_comptes.clear();
     m_lots.clear();
     m_cles.clear();
     m_nombre = 0;
@@ -350,11 +348,28 @@ int Arbre::nombre() const { return m_nombre; }
 
 void Arbre::deplie(QTreeWidgetItem *n, bool ouvert)
 {
-    if (!n)
-        return;
-    if (ouvert && enAttente(n) && n->childCount() == 0)
-        litLot(n);
-    n->setExpanded(ouvert);
+    if (n)
+        n->setExpanded(ouvert); // its rows are read once it is in view
+}
+
+void Arbre::compteDiffere(QTreeWidgetItem *n, const QString &texte, std::function<long()> compte)
+{
+    if (m_comptes.empty())
+        QTimer::singleShot(0, this, &Arbre::ecritComptes);
+    m_comptes.push_back({n, texte, std::move(compte)});
+}
+
+void Arbre::ecritComptes()
+{
+    auto comptes = std::move(m_comptes);
+    m_comptes.clear();
+    for (auto &c : comptes) {
+        try {
+            c.n->setText(0, c.texte + QStringLiteral(" (%1)").arg(c.compte()));
+        } catch (...) {
+            // the count cannot be read: the group keeps its bare text
+        }
+    }
 }
 
 void Arbre::selectionne(QTreeWidgetItem *n)
@@ -411,6 +426,7 @@ bool Arbre::litLot(QTreeWidgetItem *parent)
 
 void Arbre::chargeTout()
 {
+    ecritComptes();
     while (!m_lots.empty()) {
         if (!litLot(m_lots.front().first))
             break;

@@ -103,7 +103,10 @@ public:
     using Lot = std::function<bool(int max)>;
     void differe(QTreeWidgetItem *parent, Lot lot);
     bool enAttente(QTreeWidgetItem *parent) const;
-    // Reads every pending batch (tests, printing).
+    // The count of a group, read just after the tree is on screen: `texte` + " (" + count + ")".
+    void compteDiffere(QTreeWidgetItem *n, const QString &texte, std::function<long()> compte);
+    void ecritComptes();
+    // Reads every pending batch and count (tests, printing).
     void chargeTout();
     // Reads the batches that the view needs to fill its height.
     void complete();
@@ -120,6 +123,13 @@ private:
     QHash<QString, QTreeWidgetItem *> m_cles;
     std::vector<std::pair<QTreeWidgetItem *, Lot>> m_lots; // null parent: the root
     std::vector<std::pair<QString, QIcon>> m_imagesAjoutees;
+    struct Compte
+    {
+        QTreeWidgetItem *n;
+        QString texte;
+        std::function<long()> compte;
+    };
+    std::vector<Compte> m_comptes;
     int m_nombre = 0;
     bool m_lecture = false;
 };

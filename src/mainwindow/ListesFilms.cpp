@@ -32,9 +32,9 @@ QString champCourant(const char *champ)
 } // namespace
 
 // One group of `n` films, opened; no film: the message, and the tree stays as it was.
-void Panneau::unGroupe(const QString &texte, int image, const Source &s, long n)
+void Panneau::unGroupe(const QString &texte, int image, const Source &s, const QString &sqlCompte)
 {
-    if (n == 0) {
+    if (!Existe(*BaseFilms, s.sql, s.params)) {
         MessageVide();
         return;
     }
@@ -42,7 +42,8 @@ void Panneau::unGroupe(const QString &texte, int image, const Source &s, long n)
     m_arbre->setTrie(true);
     QTreeWidgetItem *g = groupe(texte, image);
     films(g, s);
-    Arbre::setTexte(g, AvecCompte(texte, n));
+    const Dao::Params params = s.params;
+    m_arbre->compteDiffere(g, texte, [sqlCompte, params] { return BaseFilms ? CompteLignes(*BaseFilms, sqlCompte, params) : 0L; });
     m_arbre->deplie(g);
     montre();
 }
@@ -56,17 +57,26 @@ void Panneau::ListParEtoiles()
     m_arbre->vide();
     m_arbre->setTrie(true);
     auto rs = BaseFilms->openRecordset(
-        QStringLiteral("select ucase(trim(note)) as n, count(*) as c from movie where note >= '0' "
-                       "group by ucase(trim(note)) order by ucase(trim(note))"),
+        QStringLiteral("select note as n, count(*) as c from movie where note >= '0' group by note order by note"),
         Dao::RecordsetType::Snapshot);
+    // The index gives the ratings and their counts; ratings written with blanks join theirs.
+    std::vector<std::pair<QString, long>> notes;
     for (; !rs->eof(); rs->moveNext()) {
-        const QString note = rs->value(QStringLiteral("n")).toString();
+        const QString note = Basic::Trim(rs->value(QStringLiteral("n")).toString()).toUpper();
+        const long c = long(rs->value(QStringLiteral("c")).toDouble());
+        auto it = std::find_if(notes.begin(), notes.end(), [&note](const auto &p) { return p.first == note; });
         if (note.isEmpty())
             continue;
+        if (it == notes.end())
+            notes.emplace_back(note, c);
+        else
+            it->second += c;
+    }
+    for (const auto &[note, c] : notes) {
         const QString texte = QStringLiteral("Note : ") + note + QStringLiteral("  ");
         QTreeWidgetItem *g = groupe(texte, 31);
         films(g, {QStringLiteral("select titre from movie where ucase(trim(note)) = ? order by titre"), {note}});
-        Arbre::setTexte(g, AvecCompte(texte, long(rs->value(QStringLiteral("c")).toDouble())));
+        Arbre::setTexte(g, AvecCompte(texte, c));
         if (note.right(1) == noteCourante && !noteCourante.isEmpty())
             m_arbre->deplie(g);
     }
@@ -167,7 +177,7 @@ void Panneau::ListParK7(int code)
     }
     if (parCode)
         s.image = [code](Lecteurs &l, Dao::Recordset &, const QString &titre) { return ChoixIco2(l, code, titre); };
-    unGroupe(texte, image, s, CompteLignes(*BaseFilms, s.sql, s.params));
+    unGroupe(texte, image, s, s.sql);
 }
 
 // --- Supports in number order and special disc lists ------------------------------------------------
@@ -221,7 +231,7 @@ void Panneau::ListeSupportTries(int code)
         default: return groupeImage;
         }
     };
-    unGroupe(texte, image, s, CompteLignes(*BaseFilms, QStringLiteral("select distinct titre from k7 where ") + where));
+    unGroupe(texte, image, s, QStringLiteral("select distinct titre from k7 where ") + where);
 }
 
 // --- Video files ---------------------------------------------------------------------------------
@@ -237,7 +247,7 @@ void Panneau::ListeDivx()
     Cadre cadre;
     Source s{QStringLiteral("select titre from movie where divx = '1' order by titre"), {}};
     s.image = ImageFichierVideo;
-    unGroupe(QStringLiteral("DivX (Tous types)"), 32, s, CompteLignes(*BaseFilms, s.sql));
+    unGroupe(QStringLiteral("DivX (Tous types)"), 32, s, s.sql);
 }
 
 void Panneau::ListeDivxHD(int code)
@@ -359,7 +369,7 @@ void Panneau::ListeAffiches(int code)
         return;
     Cadre cadre;
     const Source s{QString::fromLatin1(requetes[code])};
-    unGroupe(QString::fromUtf8(textes[code]), code == 2 ? 33 : 32, s, CompteLignes(*BaseFilms, s.sql));
+    unGroupe(QString::fromUtf8(textes[code]), code == 2 ? 33 : 32, s, s.sql);
 }
 
 // --- Trailers by source --------------------------------------------------------------------------

@@ -30,6 +30,11 @@ long CompteLignes(Dao::Database &db, const QString &sql, const Dao::Params &para
     return rs->eof() ? 0 : long(rs->value(QStringLiteral("n")).toDouble());
 }
 
+bool Existe(Dao::Database &db, const QString &sql, const Dao::Params &params)
+{
+    return !db.openRecordset(sql + QStringLiteral(" limit 1"), Dao::RecordsetType::Snapshot, params)->eof();
+}
+
 qint64 SecondesStockees(const QString &texte)
 {
     // Read by value, so that 9-digit times (before 2001) order before 10-digit ones and
@@ -158,7 +163,9 @@ QTreeWidgetItem *Panneau::groupe(const QString &texte, int image, QTreeWidgetIte
     return m_arbre->ajoute(parent, parent ? Genre::Film : Genre::Groupe, texte, texte, image);
 }
 
-void Panneau::films(QTreeWidgetItem *g, const Source &source)
+void Panneau::films(QTreeWidgetItem *g, const Source &source) { filmsDe(*m_arbre, g, source); }
+
+void Panneau::filmsDe(Arbre &a, QTreeWidgetItem *g, const Source &source)
 {
     if (!g)
         return;
@@ -168,8 +175,8 @@ void Panneau::films(QTreeWidgetItem *g, const Source &source)
         QString precedent;
     };
     auto etat = std::make_shared<Etat>();
-    Arbre *arbre = m_arbre.get();
-    m_arbre->differe(g, [arbre, g, source, etat](int max) {
+    Arbre *arbre = &a;
+    a.differe(g, [arbre, g, source, etat](int max) {
         if (!BaseFilms)
             return false;
         Lecteurs l(*BaseFilms);

@@ -86,7 +86,8 @@ private:
     QTreeWidgetItem *groupe(const QString &texte, int image, QTreeWidgetItem *parent = nullptr);
     // A group of films read from `sql`, `compte` films in all, a batch at a time.
     void films(QTreeWidgetItem *groupe, const Source &source);
-    void unGroupe(const QString &texte, int image, const Source &s, long n);
+    static void filmsDe(Arbre &a, QTreeWidgetItem *groupe, const Source &source);
+    void unGroupe(const QString &texte, int image, const Source &s, const QString &sqlCompte);
     void creePanneauQS();
     void creeLegende();
     bool filtreSaisie(QEvent *e);
@@ -102,6 +103,9 @@ private:
 
 // The count of a query's rows (a SELECT or a stored query's name), through the engine.
 long CompteLignes(Dao::Database &db, const QString &sql, const Dao::Params &params = {});
+
+// Whether a query gives at least one row.
+bool Existe(Dao::Database &db, const QString &sql, const Dao::Params &params = {});
 
 // The "Nom, Prénom" rewritings of a typed name with blanks, in the order they are tried.
 QStringList FormesNomPrenom(const QString &texte);

@@ -163,42 +163,60 @@ void Panneau::ListQS(int code)
     m_arbre->setTrie(false);
     m_arbre->vide();
     Arbre *arbre = m_arbre.get();
-    const QString groupeTitre = Basic::Trim(q);
     const int image = r.image;
     const QString mot = QString::fromUtf8(r.mot);
-    auto groupes = std::make_shared<QList<QTreeWidgetItem *>>();
-    Rangs rangs;
-    rangs.sql = sql;
-    rangs.params = params(cherche);
-    rangs.groupe = [code, groupeTitre](Dao::Recordset &rs) {
-        const cv::Value nom = code == 4 ? cv::Value(groupeTitre) : rs.value(QStringLiteral("nom"));
-        return nom.isNull() ? QString() : nom.toString();
+    auto total = [t, mot](long n) {
+        const QString s = n > 1 ? QStringLiteral("s") : QString();
+        return QStringLiteral("Total : %1 ").arg(n) + mot + s + QStringLiteral(" sélectionné") + s + QStringLiteral(" pour '")
+               + t + QLatin1Char('\'');
     };
-    rangs.ouvre = [arbre, rangs2 = rangs.groupe, image, groupes](Dao::Recordset &rs) {
-        const QString g = Basic::Trim(rangs2(rs));
-        QTreeWidgetItem *n = arbre->ajoute(nullptr, Genre::Groupe, g, g, image);
-        if (n)
-            groupes->append(n);
-        return n;
-    };
-    rangs.ajoute = [arbre](QTreeWidgetItem *groupe, Dao::Recordset &rs, Lecteurs &l, long rang) {
-        const QString g = Arbre::cle(groupe), titre = rs.value(QStringLiteral("titre")).toString();
-        const QString cle = g + TexteFilm(titre);
-        l.film(titre);
-        if (arbre->ajoute(groupe, Genre::Film, cle, TexteFilm(titre), ChoixIcoFilm(l, Basic::Trim(titre))))
-            ChercheSupportsPourList(*arbre, l, cle, titre);
-        Arbre::setTexte(groupe, AvecCompte(g, rang));
-    };
-    rangs.fin = [arbre, code, mot, t, groupes](long, long lignes) {
-        const long N = code == 4 ? lignes : long(groupes->size());
-        const QString s2 = N > 1 ? QStringLiteral("s") : QString();
-        arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"),
-                      QStringLiteral("Total : %1 ").arg(N) + mot + s2 + QStringLiteral(" sélectionné") + s2
-                          + QStringLiteral(" pour '") + t + QLatin1Char('\''));
-        if (groupes->size() == 1)
-            arbre->deplie(groupes->first());
-    };
-    DiffereRangs(*m_arbre, nullptr, rangs);
+    const Dao::Params valeurs = params(cherche);
+    if (code == 4) {
+        // A title search has one group, its films read as it scrolls, its count just after.
+        const QString g = Basic::Trim(q);
+        QTreeWidgetItem *groupe = m_arbre->ajoute(nullptr, Genre::Groupe, g, g, image);
+        films(groupe, {sql, valeurs, g});
+        QTreeWidgetItem *fin = m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), QString());
+        m_arbre->compteDiffere(groupe, g, [sql, valeurs, fin, total] {
+            const long n = BaseFilms ? CompteLignes(*BaseFilms, sql, valeurs) : 0;
+            fin->setText(0, total(n));
+            return n;
+        });
+        m_arbre->deplie(groupe);
+    } else {
+        // One group per name, with its count; the names read a batch at a time, each group's
+        // films when it is opened.
+        const QString table = QString::fromLatin1(r.table);
+        auto lus = std::make_shared<long>(0);
+        m_arbre->differe(nullptr, [=](int max) {
+            if (!BaseFilms)
+                return false;
+            auto rs = BaseFilms->openRecordset(QStringLiteral("select nom, count(*) as n from %1 where instr(1, nom, ?, 1) > 0 "
+                                                              "group by nom order by nom limit %2 offset %3")
+                                                   .arg(table).arg(max).arg(*lus),
+                                               Dao::RecordsetType::Snapshot, valeurs);
+            int n = 0;
+            QTreeWidgetItem *dernier = nullptr;
+            for (; !rs->eof(); rs->moveNext(), ++n) {
+                const QString nom = Basic::Trim(rs->value(QStringLiteral("nom")).toString());
+                QTreeWidgetItem *g = arbre->ajoute(nullptr, Genre::Groupe, nom, nom, image);
+                if (!g)
+                    continue;
+                dernier = g;
+                Source s(QStringLiteral("select titre from %1 where nom = ? order by titre").arg(table), {rs->value(QStringLiteral("nom"))}, nom);
+                Panneau::filmsDe(*arbre, g, s);
+                Arbre::setTexte(g, AvecCompte(nom, long(rs->value(QStringLiteral("n")).toDouble())));
+            }
+            *lus += n;
+            if (n == max)
+                return true;
+            const long groupes = *lus;
+            arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), total(groupes));
+            if (groupes == 1 && dernier)
+                arbre->deplie(dernier);
+            return false;
+        });
+    }
     montre();
     if (m_arbre->vue()->topLevelItemCount() > 0)
         m_arbre->selectionne(m_arbre->vue()->topLevelItem(0));
