@@ -244,17 +244,29 @@ int main(int argc, char **argv)
         return ok ? 0 : 1;
     }
     double pire = 0;
-    std::printf("%-28s %10s %8s %14s %8s\n", "list", "shown ms", "nodes", "read all ms", "rows");
+    std::printf("%-28s %10s %8s %10s %14s %8s\n", "list", "shown ms", "nodes", "counts ms", "read all ms", "rows");
     for (const Liste &l : listes) {
         int noeuds = 0;
+        double comptes = 0;
         const double t = mesure([&] {
             p.SSTV2()->hide();
             l.appel();
             noeuds = p.arbre().nombre();
         });
+        // The group counts are written just after the tree shows, by the next turn of the
+        // event loop: timed apart.
+        comptes = 1e300;
+        for (int i = 0; i < 3; ++i) {
+            p.SSTV2()->hide();
+            l.appel();
+            QElapsedTimer c;
+            c.start();
+            p.arbre().ecritComptes();
+            comptes = std::min(comptes, c.nsecsElapsed() / 1e6);
+        }
         long lignes = 0;
         const double brut = mesure([&] { lignes = lireTout(QString::fromUtf8(l.requete)); });
-        std::printf("%-28s %10.1f %8d %14.1f %8ld\n", l.nom, t, noeuds, brut, lignes);
+        std::printf("%-28s %10.1f %8d %10.1f %14.1f %8ld\n", l.nom, t, noeuds, comptes, brut, lignes);
         pire = std::max(pire, t);
     }
     std::printf("slowest list shown in %.1f ms\n", pire);
@@ -273,7 +285,8 @@ int main(int argc, char **argv)
             p.QuickSearch()->setText(QString::fromUtf8(c.texte));
             p.ListQS(c.code);
         });
-        std::printf("quick search %d '%s' %33.1f ms, %d nodes\n", c.code, c.texte, t, p.arbre().nombre());
+        std::printf("quick search %d %-16s %10.1f ms %6d nodes\n", c.code, (QByteArray("'") + c.texte + "'").constData(), t,
+                    p.arbre().nombre());
         pireQS = std::max(pireQS, t);
     }
     std::printf("slowest quick search %.1f ms\n", pireQS);

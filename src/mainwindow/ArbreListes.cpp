@@ -365,7 +365,9 @@ void Arbre::ecritComptes()
     m_comptes.clear();
     for (auto &c : comptes) {
         try {
-            c.n->setText(0, c.texte + QStringLiteral(" (%1)").arg(c.compte()));
+            const long n = c.compte();
+            if (!c.texte.isNull()) // a null text: the count writes its node itself
+                c.n->setText(0, c.texte + QStringLiteral(" (%1)").arg(n));
         } catch (...) {
             // the count cannot be read: the group keeps its bare text
         }

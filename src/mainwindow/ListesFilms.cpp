@@ -140,6 +140,13 @@ void Panneau::ListParK7(int code)
         const QString col = code == 17 ? QStringLiteral("dtajout") : QStringLiteral("dtmodif");
         s.sql = trailers + QStringLiteral("val(%1) >= ? and val(%1) < ? order by titre").arg(col);
         s.params = {cv::Value(debut), cv::Value(debut + 86400)};
+        const QString bas = QString::number(debut), haut = QString::number(debut + 86400);
+        if (code == 17 && bas.size() == haut.size()) {
+            // Between two bounds of as many digits, times written in plain digits compare as
+            // text the way they do as numbers: the index narrows, the value decides.
+            s.sql = trailers + QStringLiteral("dtajout >= ? and dtajout < ? and val(dtajout) >= ? and val(dtajout) < ? order by titre");
+            s.params = {bas, haut, cv::Value(debut), cv::Value(debut + 86400)};
+        }
         texte = (code == 17 ? QStringLiteral("Films créés le ") : QStringLiteral("Films modifiés le "))
                 + QLocale(QLocale::French).toString(d, QStringLiteral("dddd d MMMM yyyy"));
         image = 43;
@@ -394,7 +401,7 @@ void Panneau::ListBAParType()
     {
         const Origine *o;
         QString premier;
-        long n;
+        QString sql;
     };
     std::vector<Groupe> groupes;
     for (const Origine &o : origines) {
@@ -402,7 +409,7 @@ void Panneau::ListBAParType()
         auto rs = BaseFilms->openRecordset(sql + QStringLiteral(" limit 1"), Dao::RecordsetType::Snapshot);
         if (rs->eof())
             continue;
-        groupes.push_back({&o, rs->value(QStringLiteral("titre")).toString(), CompteLignes(*BaseFilms, sql)});
+        groupes.push_back({&o, rs->value(QStringLiteral("titre")).toString(), sql});
     }
     // Groups stand in the order of their first film; one film's sources in the table's order.
     std::stable_sort(groupes.begin(), groupes.end(), [](const Groupe &a, const Groupe &b) {
@@ -413,8 +420,8 @@ void Panneau::ListBAParType()
     for (const Groupe &g : groupes) {
         const QString texte = QStringLiteral("Bandes Annonces : ") + QString::fromUtf8(g.o->mot);
         QTreeWidgetItem *n = groupe(texte, g.o->image);
-        films(n, {QStringLiteral("select titre from movie where %1 order by titre").arg(QString::fromUtf8(g.o->condition)), {}, texte});
-        Arbre::setTexte(n, AvecCompte(texte, g.n));
+        films(n, {g.sql, {}, texte});
+        m_arbre->compteDiffere(n, texte, [sql = g.sql] { return BaseFilms ? CompteLignes(*BaseFilms, sql) : 0L; });
         if (!premiere || g.o < premiere) {
             premiere = g.o;
             choisi = n;
@@ -432,68 +439,67 @@ void Panneau::ListParExtMus()
 {
     static const char *const types[] = {"MP3", "M4A", "WMA", "WAV", "MID"};
     static const int images[] = {38, 39, 40, 41, 42};
+    static const char *const champs[] = {"wavefic", "wavefic2", "wavefic3", "wavefic4", "wavefic5"};
     Cadre cadre;
     m_arbre->vide();
     m_arbre->setTrie(false);
-    // One pass over the music fields: films read, distinct files (no upper limit), and for each
-    // type its films and the place of its first film.
-    auto rs = BaseFilms->openRecordset(
-        QStringLiteral("select titre, wavefic, wavefic2, wavefic3, wavefic4, wavefic5 from movie "
-                       "where trim(wavefic) <> '' order by titre"),
-        Dao::RecordsetType::Snapshot);
-    long lus = 0;
-    QSet<QString> distincts;
-    std::array<long, 5> nbFilms{}, premier{};
-    premier.fill(-1);
-    for (; !rs->eof(); rs->moveNext(), ++lus) {
-        std::array<bool, 5> a{};
-        for (const char *champ : {"wavefic", "wavefic2", "wavefic3", "wavefic4", "wavefic5"}) {
-            const cv::Value v = rs->value(QString::fromLatin1(champ));
-            const QString nom = v.isNull() ? QString() : Basic::Trim(v.toString()).toUpper();
-            if (nom.isEmpty())
-                continue;
-            for (size_t t = 0; t < 5; ++t)
-                a[t] = a[t] || nom.right(3) == QLatin1String(types[t]);
-            distincts.insert(nom);
-        }
-        for (size_t t = 0; t < 5; ++t) {
-            if (!a[t])
-                continue;
-            ++nbFilms[t];
-            if (premier[t] < 0)
-                premier[t] = lus;
-        }
+    auto condition = [](const char *type) {
+        QString c;
+        for (const char *champ : champs)
+            c += (c.isEmpty() ? QString() : QStringLiteral(" or "))
+                 + QStringLiteral("ucase(right(trim(%1), 3)) = '%2'").arg(QLatin1String(champ), QLatin1String(type));
+        return QLatin1Char('(') + c + QLatin1Char(')');
+    };
+    // One aggregate over the films with music: for each type its films and its first title.
+    QString colonnes;
+    for (size_t t = 0; t < 5; ++t)
+        colonnes += QStringLiteral("sum(case when %1 then 1 else 0 end) as n%2, min(case when %1 then titre end) as p%2, ")
+                        .arg(condition(types[t]))
+                        .arg(t);
+    const QString avecMusique = QStringLiteral("from movie where trim(wavefic) <> ''");
+    auto rs = BaseFilms->openRecordset(QStringLiteral("select ") + colonnes + QStringLiteral("count(*) as lus ") + avecMusique,
+                                       Dao::RecordsetType::Snapshot);
+    const long lus = rs->eof() ? 0 : long(rs->value(QStringLiteral("lus")).toDouble());
+    struct Type
+    {
+        size_t t;
+        long n;
+        QString premier;
+    };
+    std::vector<Type> presents;
+    for (size_t t = 0; t < 5 && lus > 0; ++t) {
+        const long n = long(rs->value(QStringLiteral("n%1").arg(t)).toDouble());
+        if (n > 0)
+            presents.push_back({t, n, rs->value(QStringLiteral("p%1").arg(t)).toString()});
     }
-    std::vector<size_t> ordre;
-    for (size_t t = 0; t < 5; ++t) {
-        if (nbFilms[t] > 0)
-            ordre.push_back(t);
-    }
-    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return premier[a] < premier[b]; });
+    // Groups in the order of their first film; for one film, in the order of the types.
+    std::stable_sort(presents.begin(), presents.end(), [](const Type &a, const Type &b) {
+        return QString::compare(a.premier, b.premier, Qt::CaseInsensitive) < 0;
+    });
     QTreeWidgetItem *choisi = nullptr;
     size_t typeChoisi = 5;
-    for (size_t t : ordre) {
-        const QString type = QString::fromLatin1(types[t]);
-        const QString texte = QStringLiteral("Films avec musique en ") + type;
-        QTreeWidgetItem *g = groupe(texte, images[t]);
-        QString condition;
-        Dao::Params params;
-        for (const char *champ : {"wavefic", "wavefic2", "wavefic3", "wavefic4", "wavefic5"}) {
-            condition += (condition.isEmpty() ? QString() : QStringLiteral(" or "))
-                         + QStringLiteral("ucase(right(trim(%1), 3)) = ?").arg(QString::fromLatin1(champ));
-            params.push_back(type);
-        }
-        films(g, {QStringLiteral("select titre from movie where trim(wavefic) <> '' and (%1) order by titre").arg(condition),
-                  params, texte});
-        Arbre::setTexte(g, AvecCompte(texte, nbFilms[t]));
-        if (t < typeChoisi) {
-            typeChoisi = t;
+    for (const Type &p : presents) {
+        const QString texte = QStringLiteral("Films avec musique en ") + QString::fromLatin1(types[p.t]);
+        QTreeWidgetItem *g = groupe(texte, images[p.t]);
+        films(g, {QStringLiteral("select titre %1 and %2 order by titre").arg(avecMusique, condition(types[p.t])), {}, texte});
+        Arbre::setTexte(g, AvecCompte(texte, p.n));
+        if (p.t < typeChoisi) {
+            typeChoisi = p.t;
             choisi = g;
         }
     }
-    if (!distincts.isEmpty()) {
-        m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"),
-                        QStringLiteral("Total : %1 fichiers pour %2 films sélectionnés").arg(distincts.size()).arg(lus));
+    if (lus > 0) {
+        // The distinct files (letter case aside, no upper limit) are counted just after.
+        QTreeWidgetItem *total = m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), QString());
+        QString noms;
+        for (const char *champ : champs)
+            noms += (noms.isEmpty() ? QString() : QStringLiteral(" union "))
+                    + QStringLiteral("select ucase(trim(%1)) as f ").arg(QLatin1String(champ)) + avecMusique;
+        m_arbre->compteDiffere(total, QString(), [noms, total, lus] {
+            const long n = BaseFilms ? CompteLignes(*BaseFilms, QStringLiteral("select f from (") + noms + QStringLiteral(") where f <> ''")) : 0;
+            total->setText(0, QStringLiteral("Total : %1 fichiers pour %2 films sélectionnés").arg(n).arg(lus));
+            return n;
+        });
     }
     if (finVide(QStringLiteral("Fichiers audio")))
         return;

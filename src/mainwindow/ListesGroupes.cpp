@@ -13,6 +13,7 @@
 #include "Videotheque.h"
 
 #include <QDate>
+#include <cmath>
 #include <QLocale>
 #include <QTreeWidget>
 
@@ -220,21 +221,18 @@ void Panneau::ListParDatesSupports()
         "d_dt as c6, '0' as c7, '0' as c8, '0' as c9, '0' as c10, '0' as c11, '0' as c12, hdlight as c13, en4k as c14, "
         "en4kLight as c15 from divx");
     Cadre cadre;
-    std::vector<std::pair<qint64, long>> mois; // first day of the month (days since 1970), supports
+    const QString tri = QStringLiteral("select * from (") + lignes + QStringLiteral(") order by 1 desc, 7 desc, 2 asc, 3 asc");
+    bool vide = true;
     try {
-        auto rs = BaseFilms->openRecordset(
-            QStringLiteral("select cast(strftime('%Y', c0, 'unixepoch') as integer) as a, "
-                           "cast(strftime('%m', c0, 'unixepoch') as integer) as m, count(*) as n from (")
-                + lignes + QStringLiteral(") group by a, m order by a desc, m desc"),
-            Dao::RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const QDate d(int(rs->value(QStringLiteral("a")).toDouble()), int(rs->value(QStringLiteral("m")).toDouble()), 1);
-            mois.emplace_back(QDate(1970, 1, 1).daysTo(d), long(rs->value(QStringLiteral("n")).toDouble()));
-        }
+        vide = !Existe(*BaseFilms, tri);
     } catch (const std::exception &) {
         Dialogues::MsgBox(QStringLiteral("Erreur de sélection dans les dates des supports.\nExecutez une régénération de "
                                          "la base de données avec l'utilitaire 'Rarozo Cinaria Velta'"),
                           Dialogues::vbExclamation, QStringLiteral("Classement par dates"));
+        return;
+    }
+    if (vide) {
+        MessageVide(QStringLiteral("Sélection des médias"));
         return;
     }
     m_arbre->vide();
@@ -245,68 +243,53 @@ void Panneau::ListParDatesSupports()
             s[0] = s[0].toUpper();
         return s;
     };
-    long total = 0;
-    int deplies = 0;
-    QTreeWidgetItem *premier = nullptr;
+    auto jourDe = [](const cv::Value &c0) { return QDate(1970, 1, 1).addDays(qint64(std::floor(c0.toDouble() / 86400))); };
     const SeriesSeparees series{NumDVDHDSepares, NumBluRaySepares};
     Arbre *arbre = m_arbre.get();
-    for (const auto &[jour, n] : mois) {
-        const QDate d = QDate(1970, 1, 1).addDays(jour);
+    auto deplies = std::make_shared<int>(0);
+    // The supports newest first, one month group after the other, a batch at a time.
+    Rangs r;
+    r.sql = tri;
+    r.groupe = [jourDe](Dao::Recordset &rs) {
+        const QDate d = jourDe(rs.value(QStringLiteral("c0")));
+        return QStringLiteral("%1-%2").arg(d.year()).arg(d.month());
+    };
+    r.ouvre = [arbre, jourDe, fr, capitale, deplies](Dao::Recordset &rs) {
+        const QDate d = jourDe(rs.value(QStringLiteral("c0")));
         const QString texte = capitale(fr.standaloneMonthName(d.month())) + QLatin1Char(' ') + QString::number(d.year());
-        QTreeWidgetItem *g = m_arbre->ajoute(nullptr, Genre::Groupe, texte, texte, 43);
-        if (!g)
-            continue;
-        if (!premier)
-            premier = g;
-        total += n;
-        const qint64 debut = jour * 86400, fin = qint64(QDate(1970, 1, 1).daysTo(d.addMonths(1))) * 86400;
-        struct Etat
-        {
-            long lus = 0;
-            QTreeWidgetItem *premiere = nullptr;
-        };
-        auto etat = std::make_shared<Etat>();
-        m_arbre->differe(g, [arbre, g, debut, fin, etat, fr, capitale, series](int max) {
-            if (!BaseFilms)
-                return false;
-            auto rs = BaseFilms->openRecordset(QStringLiteral("select * from (") + lignes
-                                                   + QStringLiteral(") where c0 >= ? and c0 < ? order by 1 desc, 7 desc, 2 asc, 3 asc")
-                                                   + QStringLiteral(" limit %1 offset %2").arg(max).arg(etat->lus),
-                                               Dao::RecordsetType::Snapshot, {cv::Value(debut), cv::Value(fin)});
-            int lus = 0;
-            for (; !rs->eof(); rs->moveNext(), ++lus) {
-                auto c = [&rs](int i) { return rs->value(QStringLiteral("c%1").arg(i)); };
-                auto t = [&c](int i) {
-                    const cv::Value v = c(i);
-                    return v.isNull() || v.isEmpty() ? QString() : Basic::Trim(v.toString());
-                };
-                QString jourTexte;
-                if (Basic::Val(Basic::LTrim(t(6))) > 0) {
-                    const QDate dd = QDate(1970, 1, 1).addDays(qint64(c(0).toDouble()) / 86400);
-                    jourTexte = capitale(fr.dayName(dd.dayOfWeek())) + QLatin1Char(' ') + QString::number(dd.day());
-                }
-                const cv::Value libelle = LibelleSupport(c(2), c(3), c(4), c(5), c(7), c(8), c(9), c(10), c(11), c(12),
-                                                         c(13), c(14), c(15), series);
-                const QString ligne = TexteLigneDatee(jourTexte, c(1).isNull() ? QString() : c(1).toString(),
-                                                      libelle.isNull() || libelle.isEmpty() ? QString() : libelle.toString());
-                const QString image = ChoixIcoDatesSupports(t(2), t(3), t(4), t(5), t(12), t(13), t(14), t(15));
-                arbre->ajoute(g, Genre::LigneDatee, ligne + t(2), ligne, image.isEmpty() ? 0 : image.toInt());
-            }
-            etat->lus += lus;
-            return lus == max;
-        });
-        Arbre::setTexte(g, AvecCompte(texte, n));
-        if (deplies < 10) {
-            m_arbre->deplie(g);
-            ++deplies;
+        QTreeWidgetItem *g = arbre->ajoute(nullptr, Genre::Groupe, texte, texte, 43);
+        if (g && *deplies < 10) {
+            arbre->deplie(g);
+            ++*deplies;
         }
-    }
-    if (total > 0)
-        m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), QStringLiteral("Total : %1 supports de films").arg(total));
-    if (finVide(QStringLiteral("Sélection des médias")))
-        return;
-    m_arbre->selectionne(premier);
+        return g;
+    };
+    r.ajoute = [arbre, jourDe, fr, capitale, series](QTreeWidgetItem *g, Dao::Recordset &rs, Lecteurs &, long rang) {
+        auto c = [&rs](int i) { return rs.value(QStringLiteral("c%1").arg(i)); };
+        auto t = [&c](int i) {
+            const cv::Value v = c(i);
+            return v.isNull() || v.isEmpty() ? QString() : Basic::Trim(v.toString());
+        };
+        QString jourTexte;
+        if (Basic::Val(Basic::LTrim(t(6))) > 0) {
+            const QDate dd = jourDe(c(0));
+            jourTexte = capitale(fr.dayName(dd.dayOfWeek())) + QLatin1Char(' ') + QString::number(dd.day());
+        }
+        const cv::Value libelle = LibelleSupport(c(2), c(3), c(4), c(5), c(7), c(8), c(9), c(10), c(11), c(12), c(13),
+                                                 c(14), c(15), series);
+        const QString ligne = TexteLigneDatee(jourTexte, c(1).isNull() ? QString() : c(1).toString(),
+                                              libelle.isNull() || libelle.isEmpty() ? QString() : libelle.toString());
+        const QString image = ChoixIcoDatesSupports(t(2), t(3), t(4), t(5), t(12), t(13), t(14), t(15));
+        arbre->ajoute(g, Genre::LigneDatee, ligne + t(2), ligne, image.isEmpty() ? 0 : image.toInt());
+        Arbre::setTexte(g, AvecCompte(Arbre::cle(g), rang));
+    };
+    r.fin = [arbre](long, long total) {
+        arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), QStringLiteral("Total : %1 supports de films").arg(total));
+    };
+    DiffereRangs(*m_arbre, nullptr, r);
     montre();
+    if (m_arbre->vue()->topLevelItemCount() > 0)
+        m_arbre->selectionne(m_arbre->vue()->topLevelItem(0));
 }
 
 // --- Discs of video files ------------------------------------------------------------------------------
@@ -371,37 +354,52 @@ void Panneau::ListParChamps(int code, const QString &valeur)
     if (!net.isEmpty()) {
         // The films holding that very value (letter case and blanks aside); a value no film
         // holds lists nothing rather than the next value of the index.
-        const QString sql = QStringLiteral("select titre, %1 as v from movie where trim(%1) = ? order by titre").arg(champ);
-        const long n = CompteLignes(*BaseFilms, sql, {net});
-        if (n > 0) {
-            auto premier = BaseFilms->openRecordset(sql + QStringLiteral(" limit 1"), Dao::RecordsetType::Snapshot, {net});
+        // The range keeps the field's index at work: the value followed by blanks at most.
+        const QString sql = QStringLiteral("select titre, %1 as v from movie where %1 >= ? and %1 <= ? "
+                                           "and ucase(trim(%1)) = ucase(?) order by titre")
+                                .arg(champ);
+        const Dao::Params params{net, net + QString(60, QLatin1Char(' ')), net};
+        auto premier = BaseFilms->openRecordset(sql + QStringLiteral(" limit 1"), Dao::RecordsetType::Snapshot, params);
+        if (!premier->eof()) {
             QString g = Basic::Trim(texteDe(*premier, QStringLiteral("v")));
             if (code == 7)
                 g = QLatin1Char('[') + g + QLatin1Char(']');
             QTreeWidgetItem *noeud = groupe(g, c.image);
-            films(noeud, {sql, {net}, g});
-            Arbre::setTexte(noeud, AvecCompte(g, n));
+            films(noeud, {sql, params, g});
+            m_arbre->compteDiffere(noeud, g, [sql, params] { return BaseFilms ? CompteLignes(*BaseFilms, sql, params) : 0L; });
             m_arbre->deplie(noeud);
         }
     }
     if (code == 4) {
         static const char *const types[][2] = {{"MID", "Midi"}, {"MP3", "MP3"}, {"WAV", "Wav"}, {"WMA", "WMA"}, {"M4A", "M4A"}};
-        long total = 0;
+        // Letter case counts: the comparison of the index ignores it, the binary search
+        // below does not.
+        const QString sql = QStringLiteral("select titre from movie where ext_mus = ? and instr(1, ext_mus, ?, 0) = 1 order by titre");
+        QTreeWidgetItem *totalNoeud = nullptr;
+        std::vector<std::pair<QTreeWidgetItem *, QString>> groupes;
         for (const auto &t : types) {
             const QString valeurType = QString::fromLatin1(t[0]);
-            // Letter case counts: the comparison of the index ignores it, the binary search
-            // below does not.
-            const QString sql = QStringLiteral("select titre from movie where ext_mus = ? and instr(1, ext_mus, ?, 0) = 1 order by titre");
-            const long n = CompteLignes(*BaseFilms, sql, {valeurType, valeurType});
-            if (n == 0)
+            if (!Existe(*BaseFilms, sql, {valeurType, valeurType}))
                 continue;
             const QString texte = QStringLiteral("Films avec musique en ") + QString::fromLatin1(t[1]);
             QTreeWidgetItem *g = groupe(texte, 11);
             films(g, {sql, {valeurType, valeurType}});
-            Arbre::setTexte(g, AvecCompte(texte, n));
-            total += n;
+            groupes.emplace_back(g, valeurType);
         }
-        m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), QStringLiteral("Total : %1").arg(total));
+        totalNoeud = m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), QStringLiteral("Total : "));
+        auto total = std::make_shared<long>(0);
+        for (const auto &[g, valeurType] : groupes) {
+            const bool dernier = g == groupes.back().first;
+            m_arbre->compteDiffere(g, g->text(0), [sql, v = valeurType, total, totalNoeud, dernier] {
+                const long n = BaseFilms ? CompteLignes(*BaseFilms, sql, {v, v}) : 0;
+                *total += n;
+                if (dernier)
+                    totalNoeud->setText(0, QStringLiteral("Total : %1").arg(*total));
+                return n;
+            });
+        }
+        if (groupes.empty())
+            totalNoeud->setText(0, QStringLiteral("Total : 0"));
     }
     if (finVide())
         return;
