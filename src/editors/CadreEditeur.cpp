@@ -6,9 +6,12 @@
 #include "Dialogues.h"
 #include "NewFen.h"
 #include "RegistreVideotheque.h"
+#include "Videotheque.h"
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 
 namespace Videotheque::editeurs {
 
@@ -23,7 +26,7 @@ CadreEditeur::CadreEditeur(const Forms::FormSpec &desc, Forms::ControlTable cont
             Bruitage(6);
         if (index == 0) {
             valide();
-        } else if (index == 1) {
+        } else if (index == 1 && !m_variantes.secondBoutonPropre) {
             annule();
             unload();
         } else {
@@ -48,6 +51,8 @@ void CadreEditeur::activeCadre()
     ConfigOutils::FondBleuCiel(this);
     for (int i = 0; i < 2; ++i)
         Forms::setEnabled(control(u"ButtonEx1", i), true);
+    if (m_variantes.validerSelonBase)
+        Forms::setEnabled(control(u"ButtonEx1", 0), BaseEnEcriture);
     if (m_sablierPose) {
         QApplication::restoreOverrideCursor();
         m_sablierPose = false;
@@ -80,6 +85,47 @@ void CadreEditeur::changeEvent(QEvent *e)
     Form::changeEvent(e);
     if (m_variantes.boutonsInactifs)
         ConfigOutils::BoutonsSelonActivation(this, e, "ButtonEx1", 2);
+    if (m_variantes.validerSelonBase && !BaseEnEcriture && isLoaded())
+        Forms::setEnabled(control(u"ButtonEx1", 0), false);
+}
+
+bool CadreEditeur::TexteDepose(QEvent *e, const std::function<void(QString)> &depose)
+{
+    if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+        auto *d = static_cast<QDropEvent *>(e);
+        if (!d->mimeData()->hasText())
+            return false;
+        d->acceptProposedAction();
+        return true;
+    }
+    if (e->type() != QEvent::Drop)
+        return false;
+    auto *d = static_cast<QDropEvent *>(e);
+    d->acceptProposedAction();
+    depose(d->mimeData()->text());
+    return true;
+}
+
+void CadreEditeur::montreProgression(long total)
+{
+    auto *barre = ctl<Forms::TextProgressBar>(u"Bar1");
+    barre->setRange(0, int(total));
+    barre->setValue(0);
+    Forms::setVisible(control(u"SSPanel1"), false);
+    Forms::setVisible(control(u"SSPanel2"), true);
+    QApplication::processEvents();
+}
+
+void CadreEditeur::avanceProgression()
+{
+    auto *barre = ctl<Forms::TextProgressBar>(u"Bar1");
+    barre->setValue(barre->value() + 1);
+}
+
+void CadreEditeur::cacheProgression()
+{
+    Forms::setVisible(control(u"SSPanel2"), false);
+    Forms::setVisible(control(u"SSPanel1"), true);
 }
 
 bool CadreEditeur::ecrit(const std::function<void()> &ecriture)

@@ -27,6 +27,8 @@ struct Variantes
     bool boutonsInactifs = false;   // the two buttons disabled while another window is in front
     bool fermeCommeAnnuler = false; // the title-bar close acts as "Annuler" (with its sound)
     bool son = true;                // sound 6 on the buttons
+    bool secondBoutonPropre = false; // button 1 is the editor's own, not "Annuler"
+    bool validerSelonBase = false;   // "Valider" usable only while the base is writable
 };
 
 // The rows of the side bar and of the bottom panel with its two buttons, for a window
@@ -77,6 +79,15 @@ protected:
     void Form_QueryUnload(bool &cancel, Forms::UnloadMode mode) override;
     void Form_Unload(bool &cancel) override;
     void changeEvent(QEvent *e) override;
+
+    // A text dropped on a control that takes drops: true when `e` was one of the drag events,
+    // `depose` then called with the text of a drop.
+    static bool TexteDepose(QEvent *e, const std::function<void(QString)> &depose);
+    // The progress panel `SSPanel2` with its bar `Bar1` in place of the buttons' panel
+    // `SSPanel1`, for `total` steps; and back.
+    void montreProgression(long total);
+    void avanceProgression();
+    void cacheProgression();
 
     // Runs a write; an engine error is told to the user (nothing was written) and false given.
     bool ecrit(const std::function<void()> &ecriture);

@@ -501,17 +501,10 @@ void frmARCG::modifieNom(const QString &saisi)
                                         vbExclamation | vbOKCancel, titre, this);
         if (r == Dialogues::vbCancel)
             return;
-        auto *barre = ctl<TextProgressBar>(u"Bar1");
-        barre->setRange(0, int(n));
-        barre->setValue(0);
-        Forms::setVisible(control(u"SSPanel1"), false);
-        Forms::setVisible(control(u"SSPanel2"), true);
-        QApplication::processEvents();
+        montreProgression(n);
     }
-    auto *barre = ctl<TextProgressBar>(u"Bar1");
-    const bool fait = ecrit([&] { RenommeNom(Base(), m, ancien, saisi, [barre] { barre->setValue(barre->value() + 1); }); });
-    Forms::setVisible(control(u"SSPanel2"), false);
-    Forms::setVisible(control(u"SSPanel1"), true);
+    const bool fait = ecrit([&] { RenommeNom(Base(), m, ancien, saisi, [this] { avanceProgression(); }); });
+    cacheProgression();
     if (!fait)
         return;
     if (choisi) {
@@ -585,19 +578,8 @@ bool frmARCG::eventFilter(QObject *watched, QEvent *e)
     QWidget *nom = control(u"Text1");
     QWidget *prenom = control(u"Text2");
     if (watched == listeFilm()->viewport()) {
-        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
-            auto *d = static_cast<QDropEvent *>(e);
-            if (d->mimeData()->hasText()) {
-                d->acceptProposedAction();
-                return true;
-            }
-        } else if (e->type() == QEvent::Drop) {
-            auto *d = static_cast<QDropEvent *>(e);
-            QString texte = d->mimeData()->text();
-            AjoutAct(texte);
-            d->acceptProposedAction();
+        if (TexteDepose(e, [this](QString texte) { AjoutAct(texte); }))
             return true;
-        }
     } else if (watched == nom || watched == prenom) {
         if (e->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(e);

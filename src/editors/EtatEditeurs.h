@@ -3,11 +3,8 @@
 // The selectors that the openers of the field editors set just before showing one, and the
 // state those editors share with the rest of the program.
 #include "ListesEtat.h"
-#include "Recordset.h"
 
 #include <QString>
-
-#include <memory>
 
 namespace Videotheque {
 
@@ -20,8 +17,7 @@ inline constexpr qint16 PourFiche = 1;
 inline constexpr qint16 PourNouveauFilm = 2;
 // The kind of the last change of one confirmation, which picks the text of its stamp.
 inline qint16 ChangementTitre = 0;
-// The year editor: the film's year when it opened, and its table recordset on `annee`.
+// The year editor: the film's year when it opened.
 inline QString AnneeInitiale;
-inline std::unique_ptr<Dao::Recordset> RsAnnees;
 
 } // namespace Videotheque

@@ -25,7 +25,6 @@ inline QString CheminBaseEditeurs()
 inline void FermeCollection()
 {
     using namespace Videotheque;
-    RsAnnees.reset();
     RsTravail.reset();
     RsPays.reset();
     RsSelection.reset();
