@@ -160,7 +160,7 @@ Forms::Form *FenetreOuverte(const char *classe)
 QWidget *ControleFiche(const char *nom, int index)
 {
     Forms::Form *f = FenetreOuverte("Form2");
-    return f ? f->control(nom, index) : nullptr;
+    return f ? f->controlIfAny(nom, index) : nullptr;
 }
 
 void EcritFiche(const char *nom, const QString &texte, int index)

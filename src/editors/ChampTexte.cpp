@@ -149,7 +149,7 @@ void frmChampTexte::Form_Activate()
 
 void frmChampTexte::afficheLG()
 {
-    if (QWidget *compteur = control(u"Label1"))
+    if (QWidget *compteur = controlIfAny(u"Label1"))
         Forms::setText(compteur, QString::number(texte().trimmed().size()) + QStringLiteral("/550 caractères disponibles"));
 }
 

@@ -52,7 +52,7 @@ void frmMCAct::Form_Load()
     // Centred over the film preview of the new-film window when it is there.
     QWidget *apercu = nullptr;
     if (Forms::Form *nouveau = FenetreOuverte("Newmov"))
-        apercu = nouveau->control(u"Picture1");
+        apercu = nouveau->controlIfAny(u"Picture1");
     if (apercu) {
         const QPoint centre = apercu->mapToGlobal(apercu->rect().center());
         move(centre.x() - width() / 2, centre.y() - height() / 2);

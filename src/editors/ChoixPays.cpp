@@ -202,7 +202,7 @@ void frmpays::Form_Load()
         m_anciens = {};
         if (Forms::Form *nouveau = FenetreOuverte("Newmov"))
             for (int i = 0; i < 3; ++i)
-                m_anciens[size_t(i)] = Forms::tag(nouveau->control(u"lpays", i)).trimmed();
+                m_anciens[size_t(i)] = Forms::tag(nouveau->controlIfAny(u"lpays", i)).trimmed();
         remplitChoix(m_anciens, false);
     } else {
         // Read only: a cancelled picker leaves the film's fields exactly as they were.
@@ -325,7 +325,7 @@ void frmpays::valide()
     if (FormeAppelante == PourNouveauFilm) {
         if (Forms::Form *nouveau = FenetreOuverte("Newmov")) {
             for (int i = 0; i < 3; ++i) {
-                QWidget *image = nouveau->control(u"lpays", i);
+                QWidget *image = nouveau->controlIfAny(u"lpays", i);
                 if (!image)
                     continue;
                 const bool pris = i < l2()->count();

@@ -261,7 +261,7 @@ void frmARCG::Form_Activate()
             }
             m_nomsInitiaux = initiaux.join(QString());
         } else if (Forms::Form *nouveau = FenetreOuverte("Newmov")) {
-            if (auto *source = nouveau->ctl<QListWidget>(u"List1", m_mode->mode))
+            if (auto *source = nouveau->ctlIfAny<QListWidget>(u"List1", m_mode->mode))
                 for (int i = 0; i < source->count(); ++i)
                     film->addItem(source->item(i)->text());
         }
@@ -638,7 +638,7 @@ void frmARCG::valide()
         const QStringList noms = NomsDuFilm();
         if (!noms.isEmpty()) {
             if (Forms::Form *nouveau = FenetreOuverte("Newmov")) {
-                if (auto *cible = nouveau->ctl<QListWidget>(u"List1", m_mode->mode)) {
+                if (auto *cible = nouveau->ctlIfAny<QListWidget>(u"List1", m_mode->mode)) {
                     cible->clear();
                     cible->addItems(noms);
                 }
