@@ -196,6 +196,7 @@ void Fenetre::Affiche()
 void Fenetre::connecte()
 {
     onClick("ButtonEx1", [this](int i) { ButtonEx1_Click(i); });
+    onClick("imgTitleClose", [this](int) { ButtonEx1_Click(1); });
     onClick("chameleonButton2", [this](int i) {
         Videotheque::Bruitage(3);
         LanceRecherche(i);
@@ -255,7 +256,10 @@ void Fenetre::connecte()
     arbre->installEventFilter(this);
     QObject::connect(arbre, &QTreeWidget::itemDoubleClicked, this,
                      [this](QTreeWidgetItem *n, int) { vtvRecFilms_DblClick(n); });
-    for (int i = 1; i <= 4; ++i)
+    Forms::setText(control(u"LabelOnglet", 1),
+                   QStringLiteral("L'importation des films de la base choisie n'est pas encore disponible dans "
+                                  "cette version.\nLa saisie d'un film se fait sur l'onglet « Nouveau film »."));
+    for (int i = 2; i <= 4; ++i)
         Forms::setText(control(u"LabelOnglet", i),
                 QStringLiteral("L'onglet « ") + ctl<QTabBar>(u"SSTab1")->tabText(i)
                     + QStringLiteral(" » n'est pas encore disponible dans cette version.\n"

@@ -628,6 +628,13 @@ private Q_SLOTS:
             QVERIFY(r().saveScreenshot(sortie + QStringLiteral("/newmov.png")));
         QVERIFY(Forms::isVisible(f().control(u"pic1")));
         QVERIFY(f().control(u"pic1")->width() <= f().control(u"img1")->width());
+        if (!sortie.isEmpty()) {
+            f().AffichageTransfert(true, 2, 1);
+            QVERIFY(r().saveScreenshot(sortie + QStringLiteral("/newmov-transfert.png")));
+            f().AffichageTransfert(false, 2, 1);
+            f().ChangeOnglet(1);
+            QVERIFY(r().saveScreenshot(sortie + QStringLiteral("/newmov-import.png")));
+        }
     }
 };
 
