@@ -368,17 +368,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("maj");
-        QTest::newRow("all films") << int(SelectionTous) << true;
-        QTest::newRow("custom selection") << int(SelectionRecherche) << false;
+        QTest::addColumn<QString>("bouton");
+        QTest::newRow("all films") << int(SelectionTous) << true << QStringLiteral("ButtonEx1");
+        QTest::newRow("custom selection") << int(SelectionRecherche) << false << QStringLiteral("ButtonEx1");
+        QTest::newRow("title bar's close") << int(SelectionTous) << true << QStringLiteral("imgTitleClose");
     }
     void fermeture()
     {
         QFETCH(int, mode);
         QFETCH(bool, maj);
+        QFETCH(QString, bouton);
         ModeSelection = static_cast<short>(mode);
         ouvre();
         MajListeFilms = false;
-        r().click(QStringLiteral("ButtonEx1"), 1);
+        r().click(bouton, bouton == QLatin1String("ButtonEx1") ? 1 : -1);
         QVERIFY(!f().isLoaded());
         QCOMPARE(MajListeFilms, maj);
         QCOMPARE(FormeAppelante, qint16(1));
