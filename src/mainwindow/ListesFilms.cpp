@@ -404,12 +404,20 @@ void Panneau::ListBAParType()
         QString sql;
     };
     std::vector<Groupe> groupes;
-    for (const Origine &o : origines) {
-        const QString sql = QStringLiteral("select titre from movie where %1 order by titre").arg(QString::fromUtf8(o.condition));
-        auto rs = BaseFilms->openRecordset(sql + QStringLiteral(" limit 1"), Dao::RecordsetType::Snapshot);
-        if (rs->eof())
+    // One pass gives each source's first title (a source without film gives none).
+    QString colonnes;
+    for (size_t i = 0; i < 3; ++i)
+        colonnes += (i ? QStringLiteral(", ") : QString())
+                    + QStringLiteral("min(case when %1 then titre end) as p%2").arg(QString::fromUtf8(origines[i].condition)).arg(i);
+    auto premiers = BaseFilms->openRecordset(QStringLiteral("select ") + colonnes + QStringLiteral(" from movie"),
+                                             Dao::RecordsetType::Snapshot);
+    for (size_t i = 0; i < 3 && !premiers->eof(); ++i) {
+        const cv::Value p = premiers->value(QStringLiteral("p%1").arg(i));
+        if (p.isNull() || p.isEmpty())
             continue;
-        groupes.push_back({&o, rs->value(QStringLiteral("titre")).toString(), sql});
+        const Origine &o = origines[i];
+        groupes.push_back({&o, p.toString(),
+                           QStringLiteral("select titre from movie where %1 order by titre").arg(QString::fromUtf8(o.condition))});
     }
     // Groups stand in the order of their first film; one film's sources in the table's order.
     std::stable_sort(groupes.begin(), groupes.end(), [](const Groupe &a, const Groupe &b) {

@@ -49,26 +49,27 @@ void DiffereRangs(Arbre &arbre, QTreeWidgetItem *parent, Rangs r)
         if (!BaseFilms)
             return false;
         Lecteurs l(*BaseFilms);
-        auto rs = BaseFilms->openRecordset(r.sql + QStringLiteral(" limit -1 offset %1").arg(etat->lus),
+        // A bounded window: the engine keeps only the rows it hands out, even over a sort. A
+        // group cut at the window's end goes on in the next batch, under the same node.
+        auto rs = BaseFilms->openRecordset(r.sql + QStringLiteral(" limit %1 offset %2").arg(max).arg(etat->lus),
                                            Dao::RecordsetType::Snapshot, r.params);
         int n = 0;
-        for (; !rs->eof(); rs->moveNext()) {
+        for (; !rs->eof(); rs->moveNext(), ++n) {
             const QString g = Basic::Trim(r.groupe(*rs));
             if (!etat->noeud || QString::compare(g, etat->courant, Qt::CaseInsensitive) != 0) {
-                if (n >= max)
-                    return true;
                 etat->courant = g;
                 etat->noeud = r.ouvre(*rs);
                 etat->rang = 0;
                 ++etat->groupes;
             }
-            ++n;
-            ++etat->lus;
             ++etat->lignes;
             ++etat->rang;
             if (etat->noeud)
                 r.ajoute(etat->noeud, *rs, l, etat->rang);
         }
+        etat->lus += n;
+        if (n == max)
+            return true;
         if (r.fin)
             r.fin(etat->groupes, etat->lignes);
         return false;
@@ -224,7 +225,9 @@ void Panneau::ListParDatesSupports()
     const QString tri = QStringLiteral("select * from (") + lignes + QStringLiteral(") order by 1 desc, 7 desc, 2 asc, 3 asc");
     bool vide = true;
     try {
-        vide = !Existe(*BaseFilms, tri);
+        // No support at all: both tables empty (cheaper than asking the sorted union).
+        vide = !Existe(*BaseFilms, QStringLiteral("select titre from k7"))
+               && !Existe(*BaseFilms, QStringLiteral("select d_titre from divx"));
     } catch (const std::exception &) {
         Dialogues::MsgBox(QStringLiteral("Erreur de sélection dans les dates des supports.\nExecutez une régénération de "
                                          "la base de données avec l'utilitaire 'Rarozo Cinaria Velta'"),
@@ -522,13 +525,14 @@ void Panneau::ListParTitre()
         return;
     Cadre cadre;
     const QString sql = QStringLiteral("select titre from movie where instr(1, titre, ?, 1) <> 0 order by titre");
-    std::vector<long> comptes;
-    long total = 0;
+    // Any film with one of the words (the current film has them all, so this ends at once).
+    QString une;
+    Dao::Params tous;
     for (const QString &mot : mots) {
-        comptes.push_back(CompteLignes(*BaseFilms, sql, {mot}));
-        total += comptes.back();
+        une += (une.isEmpty() ? QString() : QStringLiteral(" or ")) + QStringLiteral("instr(1, titre, ?, 1) <> 0");
+        tous.push_back(mot);
     }
-    if (total == 0)
+    if (!Existe(*BaseFilms, QStringLiteral("select titre from movie where ") + une, tous))
         return;
     m_arbre->setTrie(false);
     m_arbre->vide();
@@ -536,7 +540,7 @@ void Panneau::ListParTitre()
         const QString cle = QLatin1Char('[') + mots[i] + QLatin1Char(']');
         QTreeWidgetItem *g = groupe(cle, 1);
         films(g, {sql, {mots[i]}, cle});
-        Arbre::setTexte(g, AvecCompte(cle, comptes[size_t(i)]));
+        m_arbre->compteDiffere(g, cle, [sql, mot = mots[i]] { return BaseFilms ? CompteLignes(*BaseFilms, sql, {mot}) : 0L; });
         if (mots.size() == 1)
             m_arbre->deplie(g);
     }

@@ -48,7 +48,7 @@ struct Panneau::Source
 void MessageVide(const QString &titre = QStringLiteral("Sélection des films"));
 
 // Rows grouped by consecutive equal values, read a batch at a time under `parent`; a group
-// is never cut between two batches, so each group's count is whole once it is shown.
+// that a batch cuts goes on under the same node with the next batch.
 struct Rangs
 {
     QString sql;
