@@ -5,6 +5,7 @@
 #include "Bruitage.h"
 #include "Collections.h"
 #include "ConfigOutils.h"
+#include "ServicesWeb.h"
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "EnLigne.h"
@@ -44,6 +45,8 @@
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 #include <QTreeWidget>
+
+#include <string_view>
 
 namespace Newmov {
 
@@ -250,7 +253,17 @@ void Fenetre::connecte()
     chiffres("lduree", 3);
     ctl<QLineEdit>(u"lroman")->setMaxLength(50);
     ctl<QLineEdit>(u"Ldivers")->setMaxLength(50);
-    ctl<QPlainTextEdit>(u"lresume")->installEventFilter(this);
+    auto *resume = ctl<QPlainTextEdit>(u"lresume");
+    resume->installEventFilter(this);
+    // The summary box holds 550 characters, typed or pasted.
+    QObject::connect(resume, &QPlainTextEdit::textChanged, this, [resume] {
+        constexpr int Limite = 550;
+        if (resume->toPlainText().size() <= Limite)
+            return;
+        const QSignalBlocker bloque(resume);
+        resume->setPlainText(resume->toPlainText().left(Limite));
+        resume->moveCursor(QTextCursor::End);
+    });
     ctl<QCheckBox>(u"Check2", 1)->installEventFilter(this);
     auto *arbre = ctl<QTreeWidget>(u"vtvRecFilms");
     arbre->installEventFilter(this);
@@ -724,6 +737,16 @@ void Fenetre::ChangeOnglet(int onglet)
         const bool mdb = !autre.isEmpty() && autre.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive);
         Forms::setText(control(u"AutreMDB"), mdb ? autre : QString());
         control(u"AutreMDB")->setToolTip(mdb ? autre : QString());
+    } else if (onglet == 4 && !Videotheque::TMDBActif) {
+        // No access key of the film database is known.
+        for (const char *nom : {"Label43", "Label41", "Label42"}) {
+            Forms::setText(control(nom), nom == std::string_view("Label42") ? QStringLiteral("Désactivée")
+                                                                             : QStringLiteral("Désactivé"));
+            control(nom)->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+        }
+        Dialogues::MsgBox(QStringLiteral("Cette fonctionnalité est temporairement désactivée !"),
+                          Dialogues::vbInformation, QStringLiteral("Importation du site Web The Movie DB"));
+        ChangeOnglet(0);
     }
 }
 
@@ -928,9 +951,13 @@ bool Fenetre::QuitteAnnee()
             for (const QString &ancien : {m_suffixeAnnee, suffixe})
                 if (!ancien.isEmpty() && devant.endsWith(ancien))
                     devant.chop(ancien.size());
-            devant += suffixe;
-            titre = coche(*this, "Check3") ? devant : Videotheque::ArticleEnFin(devant);
-            m_suffixeAnnee = suffixe;
+            QString avecAnnee = devant + suffixe;
+            avecAnnee = coche(*this, "Check3") ? avecAnnee : Videotheque::ArticleEnFin(avecAnnee);
+            // A title holds 50 characters: a year that does not fit is not put, rather than cut.
+            if (avecAnnee.size() <= boite->maxLength()) {
+                titre = avecAnnee;
+                m_suffixeAnnee = suffixe;
+            }
         }
     }
     {

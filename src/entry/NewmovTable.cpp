@@ -148,6 +148,20 @@ const ControlSpec ControlesPropres[] = {
     {Kind::Label, "AutreMDB", -1, 40 * P, 104 * P, 690 * P, 18 * P, nullptr, {},
      {.fore = qRgb(192, 0, 0), .container = "Onglet", .style = Style::Transparent, .containerIndex = 1}},
 
+    // Tab 4: the state of the film database site.
+    {Kind::Label, "Label40", 0, 20 * P, 16 * P, 60 * P, 18 * P, "Etat :", {nullptr, 8.25, true},
+     {.container = "Onglet", .style = Style::Transparent, .containerIndex = 4}},
+    {Kind::Label, "Label43", -1, 84 * P, 16 * P, 120 * P, 18 * P, nullptr, {nullptr, 8.25, true},
+     {.container = "Onglet", .style = Style::Transparent, .containerIndex = 4}},
+    {Kind::Label, "Label40", 1, 220 * P, 16 * P, 70 * P, 18 * P, "Films :", {nullptr, 8.25, true},
+     {.container = "Onglet", .style = Style::Transparent, .containerIndex = 4}},
+    {Kind::Label, "Label41", -1, 294 * P, 16 * P, 120 * P, 18 * P, nullptr, {nullptr, 8.25, true},
+     {.container = "Onglet", .style = Style::Transparent, .containerIndex = 4}},
+    {Kind::Label, "Label40", 2, 430 * P, 16 * P, 90 * P, 18 * P, "Mise à jour :", {nullptr, 8.25, true},
+     {.container = "Onglet", .style = Style::Transparent, .containerIndex = 4}},
+    {Kind::Label, "Label42", -1, 524 * P, 16 * P, 120 * P, 18 * P, nullptr, {nullptr, 8.25, true},
+     {.container = "Onglet", .style = Style::Transparent, .containerIndex = 4}},
+
     // Tabs 1 to 4 until their windows come.
     {Kind::Label, "LabelOnglet", 1, 40 * P, 200 * P, 690 * P, 60 * P, nullptr, {"Arial", 11, true},
      {.fore = BleuNuit, .align = Align::Center, .container = "Onglet", .style = Style::Transparent | Style::WordWrap, .containerIndex = 1}},

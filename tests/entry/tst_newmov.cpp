@@ -229,6 +229,12 @@ private Q_SLOTS:
         QTest::newRow("year option off takes the suffix away")
             << Etapes{"!Check5", "ltitre=titanic", "->lannee", "lannee=1997", "->lduree", "!Check5"}
             << "ltitre" << "TITANIC" << QStringList{};
+        QTest::newRow("year that does not fit in 50 characters is not put")
+            << Etapes{"!Check5", "ltitre=" + QString(46, QLatin1Char('x')), "->lannee", "lannee=1997", "->lduree"}
+            << "ltitre" << QString(46, QLatin1Char('X')) << QStringList{};
+        QTest::newRow("summary holds 550 characters")
+            << Etapes{"lresume=" + QString(560, QLatin1Char('r'))} << "lresume" << QString(550, QLatin1Char('r'))
+            << QStringList{};
         QTest::newRow("empty year leaves the title")
             << Etapes{"!Check5", "ltitre=titanic", "->lannee", "->lduree"} << "ltitre" << "TITANIC" << QStringList{};
         QTest::newRow("title in the language of origin")
@@ -362,6 +368,23 @@ private Q_SLOTS:
         QCOMPARE(texte("ltitre"), QStringLiteral("EN COURS"));
         QCOMPARE(texte("lresume"), QStringLiteral("un résumé"));
         QVERIFY(f().control(u"ButtonEx1", 0)->isEnabled());
+    }
+
+    void ongletBaseDeFilmsSansCle()
+    {
+        TMDBActif = false;
+        ouvre();
+        etapes({"ltitre=en cours"});
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        f().ChangeOnglet(4);
+        QCOMPARE(textes(script.questions()),
+                 QStringList{QStringLiteral("Cette fonctionnalité est temporairement désactivée !")});
+        QCOMPARE(texte("Label43"), QStringLiteral("Désactivé"));
+        QCOMPARE(texte("Label42"), QStringLiteral("Désactivée"));
+        QCOMPARE(f().ctl<QTabBar>(u"SSTab1")->currentIndex(), 0);
+        QVERIFY(Forms::isVisible(f().control(u"Onglet", 0)));
+        QCOMPARE(texte("ltitre"), QStringLiteral("EN COURS"));
     }
 
     void fermeture_data()
