@@ -6,6 +6,7 @@
 #include "FrmUtils.h"
 #include "FrmEdListe.h"
 #include "Infos.h"
+#include "FrmSup.h"
 #include "FrmAnalys.h"
 #include "FrmTools.h"
 #include "Outils.h"
@@ -65,6 +66,10 @@ void EnregistreFenetresOutils()
     });
     frmTools::EnregistreCommande(3, [](frmTools *outils) {
         FrmAnalys fenetre(outils);
+        fenetre.showModal();
+    });
+    frmTools::EnregistreCommande(7, [](frmTools *outils) {
+        frmSup fenetre(outils);
         fenetre.showModal();
     });
     frmTools::EnregistreCommande(4, [](frmTools *outils) {
