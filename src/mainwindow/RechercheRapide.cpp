@@ -140,10 +140,11 @@ void Panneau::ListQS(int code)
                                   : QStringLiteral("select nom, titre from %1 where instr(1, nom, ?, 1) > 0 order by nom, titre")
                                         .arg(QString::fromLatin1(r.table));
     auto params = [code](const QString &v) { return code == 4 ? Dao::Params{v, v} : Dao::Params{v}; };
-    auto trouve = [&](const QString &v) {
-        auto rs = BaseFilms->openRecordset(sql + QStringLiteral(" limit 1"), Dao::RecordsetType::Snapshot, params(v));
-        return !rs->eof();
-    };
+    // Whether any row holds the text: in no order, so the first one met answers.
+    const QString existe = code == 4 ? QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 or "
+                                                      "instr(1, titre_vo, ?, 1) > 0")
+                                     : QStringLiteral("select nom from %1 where instr(1, nom, ?, 1) > 0").arg(QString::fromLatin1(r.table));
+    auto trouve = [&](const QString &v) { return Existe(*BaseFilms, existe, params(v)); };
     QString cherche = valeur(q);
     bool ok = trouve(cherche);
     if (!ok && code != 4) {
