@@ -801,7 +801,10 @@ bool Fenetre::eventFilter(QObject *watched, QEvent *e)
             return true;
     } else if (e->type() == QEvent::FocusIn && nom == QLatin1String("ltitre")) {
         TitreRecoitFocus();
-    } else if (e->type() == QEvent::FocusOut && !m_regleEnCours) {
+    } else if (e->type() == QEvent::FocusOut && !m_regleEnCours
+               // Another window coming over this one (a picker, a message) leaves no box.
+               && static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason
+               && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason) {
         if (nom == QLatin1String("ltitre"))
             QuitteTitre();
         else if (nom == QLatin1String("ltitrevo"))
