@@ -89,6 +89,23 @@ void CadreEditeur::changeEvent(QEvent *e)
         Forms::setEnabled(control(u"ButtonEx1", 0), false);
 }
 
+class CadreEditeur::Relais : public QObject
+{
+public:
+    explicit Relais(CadreEditeur *fenetre) : QObject(fenetre), m_fenetre(fenetre) {}
+    bool eventFilter(QObject *watched, QEvent *e) override { return m_fenetre->evenementControle(watched, e); }
+
+private:
+    CadreEditeur *m_fenetre;
+};
+
+void CadreEditeur::suit(QObject *controle)
+{
+    if (!m_relais)
+        m_relais = new Relais(this);
+    controle->installEventFilter(m_relais);
+}
+
 bool CadreEditeur::TexteDepose(QEvent *e, const std::function<void(QString)> &depose)
 {
     if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {

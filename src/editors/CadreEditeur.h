@@ -80,6 +80,16 @@ protected:
     void Form_Unload(bool &cancel) override;
     void changeEvent(QEvent *e) override;
 
+    // The events of `controle` reach evenementControle, once each (the window's own event
+    // filter also sees the program's keys and wheel turns, so it is not used for them).
+    void suit(QObject *controle);
+    virtual bool evenementControle(QObject *controle, QEvent *e)
+    {
+        Q_UNUSED(controle);
+        Q_UNUSED(e);
+        return false;
+    }
+
     // A text dropped on a control that takes drops: true when `e` was one of the drag events,
     // `depose` then called with the text of a drop.
     static bool TexteDepose(QEvent *e, const std::function<void(QString)> &depose);
@@ -95,7 +105,9 @@ protected:
     const Variantes m_variantes;
 
 private:
+    class Relais;
     bool m_sablierPose = false;
+    QObject *m_relais = nullptr;
 };
 
 // The open collection; an editor is only shown while one is open.

@@ -119,7 +119,7 @@ frmpays::frmpays()
     connect(ctl<QCheckBox>(u"ChkPays"), &QCheckBox::clicked, this, [this] { ListeFilmsPays(); });
     onDoubleClick("Image7", [this](int) { DiaporamaHommage(); });
     control(u"Image3")->setAcceptDrops(true);
-    control(u"Image3")->installEventFilter(this);
+    suit(control(u"Image3"));
 }
 
 QListWidget *frmpays::l1() const
@@ -305,14 +305,14 @@ void frmpays::AjoutPaysL2()
     l2()->addItem(new QListWidgetItem(*choisi));
 }
 
-bool frmpays::eventFilter(QObject *watched, QEvent *e)
+bool frmpays::evenementControle(QObject *watched, QEvent *e)
 {
     if (watched == control(u"Image3") && TexteDepose(e, [this](const QString &nom) {
             Forms::setText(control(u"PaysNom"), nom);
             AfficheInfos();
         }))
         return true;
-    return CadreEditeur::eventFilter(watched, e);
+    return false;
 }
 
 void frmpays::valide()

@@ -28,7 +28,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
+    bool evenementControle(QObject *watched, QEvent *e) override;
     void valide() override;
     void fermeture() override;
 

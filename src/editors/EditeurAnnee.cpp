@@ -86,7 +86,7 @@ frmannee::frmannee()
         m_saute = true;
         DiaporamaHommage();
     });
-    control(u"Text1")->installEventFilter(this);
+    suit(control(u"Text1"));
 }
 
 frmannee::~frmannee()
@@ -287,14 +287,14 @@ void frmannee::Form_KeyPress(int &keyAscii)
         keyAscii = 0;
 }
 
-bool frmannee::eventFilter(QObject *watched, QEvent *e)
+bool frmannee::evenementControle(QObject *watched, QEvent *e)
 {
     if (watched == control(u"Text1") && e->type() == QEvent::FocusOut) {
         const QString t = Forms::text(watched);
         if (!t.isEmpty())
             Forms::setText(watched, t.left(1).toUpper() + t.mid(1));
     }
-    return CadreEditeur::eventFilter(watched, e);
+    return false;
 }
 
 void frmannee::valide()

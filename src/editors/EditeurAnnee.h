@@ -31,7 +31,7 @@ protected:
     void Form_Activate() override;
     void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift) override;
     void Form_KeyPress(int &keyAscii) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
+    bool evenementControle(QObject *watched, QEvent *e) override;
     void valide() override;
     void annule() override;
     void fermeture() override;

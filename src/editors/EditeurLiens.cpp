@@ -55,7 +55,7 @@ frmlies::frmlies()
         QString titre = i.data().toString();
         AjoutAct(titre);
     });
-    films()->installEventFilter(this);
+    suit(films());
     QListWidget *l = liste();
     connect(l, &QListWidget::itemDoubleClicked, this, [this, l](QListWidgetItem *it) {
         delete l->takeItem(l->row(it));
@@ -65,7 +65,7 @@ frmlies::frmlies()
     });
     l->setAcceptDrops(true);
     l->viewport()->setAcceptDrops(true);
-    l->viewport()->installEventFilter(this);
+    suit(l->viewport());
 }
 
 frmlies::~frmlies()
@@ -167,7 +167,7 @@ void frmlies::AjoutAct(QString &titre)
     legende();
 }
 
-bool frmlies::eventFilter(QObject *watched, QEvent *e)
+bool frmlies::evenementControle(QObject *watched, QEvent *e)
 {
     if (watched == films() && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(e)->key();
@@ -179,7 +179,7 @@ bool frmlies::eventFilter(QObject *watched, QEvent *e)
     } else if (watched == liste()->viewport() && TexteDepose(e, [this](QString titre) { AjoutAct(titre); })) {
         return true;
     }
-    return CadreEditeur::eventFilter(watched, e);
+    return false;
 }
 
 void frmlies::valide()

@@ -142,9 +142,9 @@ frmARCG::frmARCG()
     });
     film->setAcceptDrops(true);
     film->viewport()->setAcceptDrops(true);
-    film->viewport()->installEventFilter(this);
+    suit(film->viewport());
     for (const char16_t *n : {u"Text1", u"Text2"})
-        control(n)->installEventFilter(this);
+        suit(control(n));
 }
 
 frmARCG::~frmARCG()
@@ -356,7 +356,7 @@ void frmARCG::AjoutAct(QString &nom)
     if (nom.isEmpty())
         return; // nothing chosen in the general list: nothing to add
     film->addItem(nom);
-    film->setCurrentRow(film->count() - 1);
+    selectionneDansFilm(film->count() - 1);
     legendeFilm();
 }
 
@@ -573,7 +573,7 @@ void frmARCG::quitteNom()
     nom->setPalette(p);
 }
 
-bool frmARCG::eventFilter(QObject *watched, QEvent *e)
+bool frmARCG::evenementControle(QObject *watched, QEvent *e)
 {
     QWidget *nom = control(u"Text1");
     QWidget *prenom = control(u"Text2");
@@ -596,8 +596,8 @@ bool frmARCG::eventFilter(QObject *watched, QEvent *e)
                 return true;
             } else if (!k->text().isEmpty() && k->text().at(0).isPrint()
                        && Forms::text(watched).trimmed().isEmpty()) {
-                QKeyEvent haut(QEvent::KeyPress, k->key(), k->modifiers(), k->text().toUpper());
-                QApplication::sendEvent(watched, &haut);
+                // The first letter typed in a blank box is a capital.
+                static_cast<QLineEdit *>(watched)->insert(k->text().toUpper());
                 return true;
             }
         } else if (e->type() == QEvent::KeyRelease && watched == nom
@@ -613,7 +613,7 @@ bool frmARCG::eventFilter(QObject *watched, QEvent *e)
                 Forms::setText(prenom, premiereMajuscule(Forms::text(prenom)));
         }
     }
-    return CadreEditeur::eventFilter(watched, e);
+    return false;
 }
 
 bool frmARCG::MouseWheel(Qt::MouseButtons keys, int rotation, int xpos, int ypos)

@@ -45,7 +45,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     bool MouseWheel(Qt::MouseButtons keys, int rotation, int xpos, int ypos) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
+    bool evenementControle(QObject *watched, QEvent *e) override;
     void valide() override;
     void annule() override;
 

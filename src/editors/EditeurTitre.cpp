@@ -94,8 +94,8 @@ frmtitre::frmtitre()
                    qRgb(255, 0, 0))
 {
     setKeyPreview(true);
-    control(u"Text1")->installEventFilter(this);
-    control(u"Text2")->installEventFilter(this);
+    suit(control(u"Text1"));
+    suit(control(u"Text2"));
     connect(ctl<QCheckBox>(u"Check1"), &QCheckBox::clicked, this, [this] { articles(true); });
     connect(ctl<QCheckBox>(u"Check3"), &QCheckBox::clicked, this, [this] { annee(); });
 }
@@ -194,7 +194,7 @@ void frmtitre::quitteTitre()
     Forms::setText(control(u"Text1"), titre);
 }
 
-bool frmtitre::eventFilter(QObject *watched, QEvent *e)
+bool frmtitre::evenementControle(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::FocusOut) {
         if (watched == control(u"Text1"))
@@ -202,7 +202,7 @@ bool frmtitre::eventFilter(QObject *watched, QEvent *e)
         else if (watched == control(u"Text2"))
             Forms::setText(control(u"Text2"), Forms::text(control(u"Text2")).trimmed().toUpper());
     }
-    return CadreEditeur::eventFilter(watched, e);
+    return false;
 }
 
 void frmtitre::Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift)

@@ -20,7 +20,7 @@ protected:
     void Form_Activate() override;
     void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift) override;
     void Form_KeyPress(int &keyAscii) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
+    bool evenementControle(QObject *watched, QEvent *e) override;
     void valide() override { ValideTitre(); }
 
 private:

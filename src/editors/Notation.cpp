@@ -127,10 +127,10 @@ frmnotes::frmnotes()
 {
     for (QWidget *etoile : controlArray(u"Etoiles")) {
         etoile->setMouseTracking(true);
-        etoile->installEventFilter(this);
+        suit(etoile);
     }
     control(u"Image1")->setMouseTracking(true);
-    control(u"Image1")->installEventFilter(this);
+    suit(control(u"Image1"));
     onClick("chameleonButton1", [this](int) {
         if (ecrit([] { SupprimeNote(Base(), TitreEnCours); }))
             unload();
@@ -185,7 +185,7 @@ void frmnotes::Form_Activate()
     activeCadre();
 }
 
-bool frmnotes::eventFilter(QObject *watched, QEvent *e)
+bool frmnotes::evenementControle(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::MouseMove) {
         if (watched == control(u"Image1")) {
@@ -197,7 +197,7 @@ bool frmnotes::eventFilter(QObject *watched, QEvent *e)
                 AfficheEtoiles(qint16(i + 1));
         }
     }
-    return CadreEditeur::eventFilter(watched, e);
+    return false;
 }
 
 void frmnotes::valide()

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void nouveauNom_data();
     void nouveauNom();
     void fusionParLaFenetre();
+    void saisieDuNom_data();
+    void saisieDuNom();
 
 private:
     void collection(qint16 mode, const QStringList &noms);
@@ -354,6 +356,43 @@ void TestEditeurNoms::fusionParLaFenetre()
              Lignes({{"Zeta, Zoé", "Zoé Zeta"}}));
     QCOMPARE(f.NomsDuFilm(), QStringList{QStringLiteral("Zeta, Zoé")});
     QCOMPARE(Forms::text(m_fiche->control(u"linter")), QStringLiteral("Zoé Zeta"));
+}
+
+void TestEditeurNoms::saisieDuNom_data()
+{
+    QTest::addColumn<qint16>("mode");
+    QTest::addColumn<QString>("frappe");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("prenom");
+    QTest::newRow("three words") << qint16(1) << "jean paul dupont" << false << "Paul Dupont" << "Jean";
+    QTest::newRow("one word, final comma") << qint16(1) << "dupont," << false << "Dupont" << "";
+    QTest::newRow("kept as typed with Ctrl") << qint16(1) << "jean dupont" << true << "Jean dupont" << "";
+    QTest::newRow("a genre is never split") << qint16(4) << "film noir" << false << "Film noir" << "";
+}
+
+// Typed key by key, then the box is left: the name is split and put in proper case.
+void TestEditeurNoms::saisieDuNom()
+{
+    QFETCH(qint16, mode);
+    QFETCH(QString, frappe);
+    QFETCH(bool, ctrl);
+    QFETCH(QString, nom);
+    QFETCH(QString, prenom);
+    collection(mode, {});
+    frmARCG f;
+    montre(f);
+    auto *boite = f.ctl<QLineEdit>(u"Text1");
+    boite->setFocus();
+    QTest::keyClicks(boite, frappe);
+    if (ctrl)
+        QTest::keyPress(boite, Qt::Key_Control);
+    f.control(u"Text2")->setFocus();
+    if (ctrl)
+        QTest::keyRelease(boite, Qt::Key_Control);
+    QCOMPARE(boite->text(), nom);
+    if (mode != 4)
+        QCOMPARE(Forms::text(f.control(u"Text2")), prenom);
 }
 
 CV_TEST_MAIN(TestEditeurNoms)
