@@ -2,6 +2,7 @@
 #include "Demarrage.h"
 #include "Dialogues.h"
 #include "Editeurs.h"
+#include "EditeurSupport.h"
 #include "Fenetres.h"
 #include "FinProgramme.h"
 #include "Form2.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     Videotheque::EnregistreFenetresOptions();
     Form2::Enregistre();
     Videotheque::EnregistreEditeurs();
+    Videotheque::supports::FenetreSupport::Enregistre();
     Videotheque::EnregistreFenetre(QStringLiteral("Newmov"), &Newmov::Fenetre::Affiche);
     if (!Videotheque::Main())
         return 0;

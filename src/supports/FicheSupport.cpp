@@ -26,16 +26,6 @@ const Genre GenreDvd{{Dvd}, QStringLiteral("dvd"), 4, true, RenumDVD};
 const Genre GenreDvdHD{{DvdHD}, QStringLiteral("dvdhd"), 4, true, RenumDVDHD};
 const Genre GenreBluRay{{BluRay}, QStringLiteral("dvdbr"), 12, true, RenumBluRay};
 
-bool estDisque(const QString &id)
-{
-    return id == Dvd || id == DvdHD || id == BluRay;
-}
-
-bool estK7(const QString &id)
-{
-    return id == K7VF || id == K7VO;
-}
-
 // "id IN ('1','2')" for the codes of a kind: the codes are the program's own constants.
 QString filtreIds(const Genre &g)
 {
@@ -47,9 +37,9 @@ QString filtreIds(const Genre &g)
 
 QString motMessage(const QString &id)
 {
-    if (estK7(id))
+    if (EstK7(id))
         return QStringLiteral("de la K7");
-    if (id == CdvVF || id == CdvVO)
+    if (EstCdv(id))
         return QStringLiteral("du CDV");
     if (id == DvdHD)
         return QStringLiteral("du DVD HD");
@@ -60,9 +50,9 @@ QString motMessage(const QString &id)
 
 QString motMarque(const FicheSupport &f)
 {
-    if (estK7(f.id))
+    if (EstK7(f.id))
         return QStringLiteral("K7");
-    if (f.id == CdvVF || f.id == CdvVO)
+    if (EstCdv(f.id))
         return QStringLiteral("CDV");
     if (f.id == DvdHD)
         return QStringLiteral("DVD HD");
@@ -118,8 +108,8 @@ void refuse(const QString &texte, int style, const QString &titre, QWidget *pare
 
 void ecrisLigne(Dao::Recordset &rs, const FicheSupport &f)
 {
-    const bool disque = estDisque(f.id);
-    const bool k7 = estK7(f.id);
+    const bool disque = EstDisque(f.id);
+    const bool k7 = EstK7(f.id);
     const QString colonne = ColonneDe(f.id);
     rs.setValue(QStringLiteral("titre"), f.titre);
     rs.setValue(QStringLiteral("id"), f.id);
@@ -177,9 +167,9 @@ std::unique_ptr<Dao::Recordset> ligneDuFilm(Dao::Database &db, const QString &ti
 
 const Genre &GenreDe(const QString &id)
 {
-    if (estK7(id))
+    if (EstK7(id))
         return GenreK7;
-    if (id == CdvVF || id == CdvVO)
+    if (EstCdv(id))
         return GenreCdv;
     if (id == DvdHD)
         return GenreDvdHD;
@@ -191,9 +181,9 @@ const Genre &GenreDe(const QString &id)
 
 QString ColonneDe(const QString &id)
 {
-    if (estK7(id))
+    if (EstK7(id))
         return QStringLiteral("num");
-    if (id == CdvVF || id == CdvVO)
+    if (EstCdv(id))
         return QStringLiteral("numcdv");
     if (id == DvdHD || id == BluRay)
         return ColonneNumero(short(id.toInt()));
@@ -213,11 +203,11 @@ FicheSupport FicheSupport::Nouvelle(const QString &titre, const QString &id)
     f.titre = Basic::Trim(titre);
     f.id = id;
     f.achat = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    if (estK7(id)) {
+    if (EstK7(id)) {
         f.stereo = 5; // "Mono"
         return f;
     }
-    if (id == CdvVF || id == CdvVO)
+    if (EstCdv(id))
         return f;
     f.langues = QStringLiteral("0001");
     f.soustitres = QStringLiteral("00");
@@ -381,7 +371,7 @@ QString MessageEnregistrement(const QString &id, int numero, int ordre)
     if (numero != 0)
         m += QStringLiteral(" n° ") + QString::number(numero);
     m += QStringLiteral("  terminé avec succès.");
-    if (estDisque(id))
+    if (EstDisque(id))
         m += QStringLiteral("\nN° d'ordre sur le support : ") + QString::number(ordre);
     return m;
 }
@@ -412,7 +402,7 @@ Resultat Enregistre(const Demande &demande, QWidget *parent)
                Dialogues::vbExclamation, TitreEnregistrement, parent, r);
         return r;
     }
-    if (!demande.automatique && f.numero == 0 && estDisque(f.id)) {
+    if (!demande.automatique && f.numero == 0 && EstDisque(f.id)) {
         refuse(QStringLiteral("ATTENTION, la 'numérotaton automatique' du support est désactivée et vous n'avez pas "
                               "entré de n° pesonnalisé.\nVous devez soit activer la numérotation automatique soit "
                               "entrer un numéro personnalisé."),
@@ -450,7 +440,7 @@ Resultat Enregistre(const Demande &demande, QWidget *parent)
             }
             if (places.size() >= g.limite && present == places.end()) {
                 refuse(QStringLiteral("%1 Films maximum sur un support !").arg(g.limite), Dialogues::vbExclamation,
-                       estDisque(f.id) && f.id != Dvd ? QStringLiteral("Vérification support")
+                       EstDisque(f.id) && f.id != Dvd ? QStringLiteral("Vérification support")
                                                       : QStringLiteral("Verification support"),
                        parent, r);
                 return r;

@@ -25,6 +25,19 @@ inline const QString Dvd = QStringLiteral("5");
 inline const QString DvdHD = QStringLiteral("6");
 inline const QString BluRay = QStringLiteral("7");
 
+inline bool EstK7(const QString &id)
+{
+    return id == K7VF || id == K7VO;
+}
+inline bool EstCdv(const QString &id)
+{
+    return id == CdvVF || id == CdvVO;
+}
+inline bool EstDisque(const QString &id)
+{
+    return id == Dvd || id == DvdHD || id == BluRay;
+}
+
 // What is fixed for one kind.
 struct Genre
 {

@@ -1,0 +1,586 @@
+#include "EditeurSupport.h"
+
+#include "Basic.h"
+#include "Ctl.h"
+#include "Dialogues.h"
+#include "Fenetres.h"
+#include "Videotheque.h"
+#include "Widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QSpinBox>
+
+using namespace Forms;
+using namespace Videotheque::editeurs;
+
+namespace Videotheque::supports {
+
+namespace {
+
+constexpr int Largeur = 660, Hauteur = 560;
+constexpr QRgb Bleu = qRgb(0, 0, 160);
+constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
+constexpr FontSpec Normal{"MS Sans Serif", 8.25};
+
+// clang-format off
+const ControlSpec Propres[] = {
+    {Kind::GradientBar, "ABar1", -1, 0, 30 * P, 26 * P, (Hauteur - 80) * P, "Support  DVD", {"Arial", 8.25, true},
+     {.fore = qRgb(255, 255, 255), .back = DebutBarre}},
+    {Kind::Frame, "FrameNum", -1, 40 * P, 40 * P, 250 * P, 100 * P, "Numéro DVD", Gras},
+    {Kind::CheckBox, "Check1", -1, 10 * P, 20 * P, 220 * P, 20 * P, "Numérotation automatique", Gras, {.container = "FrameNum"}},
+    {Kind::TextBox, "Text9", -1, 10 * P, 55 * P, 80 * P, 24 * P, nullptr, {"MS Sans Serif", 9.75, true},
+     {.fore = Bleu, .container = "FrameNum", .tooltip = "Numéro du DVD"}},
+    {Kind::Label, "LblOrdre", -1, 110 * P, 59 * P, 50 * P, 18 * P, "Ordre", Gras, {.container = "FrameNum", .style = Style::Transparent}},
+    {Kind::Label, "dvdOrdre", -1, 165 * P, 57 * P, 40 * P, 20 * P, "1", {"MS Sans Serif", 9.75, true},
+     {.fore = qRgb(192, 0, 0), .container = "FrameNum", .style = Style::Transparent, .tooltip = "Ordre d'enregistrement sur le support"}},
+    {Kind::Label, "LblFilms", -1, 305 * P, 42 * P, 330 * P, 18 * P, "Liste des films présents sur le DVD", Gras, {.style = Style::Transparent}},
+    {Kind::ComboBox, "Combo1", -1, 305 * P, 62 * P, 330 * P, 24 * P, nullptr, Normal, {.style = Style::DropDownList}},
+    {Kind::CommandButton, "Command2", -1, 305 * P, 100 * P, 150 * P, 28 * P, "DVD simple", Gras,
+     {.visible = false, .tooltip = "Le film quitte ce disque pour un disque à lui"}},
+    {Kind::CheckBox, "Check3D", -1, 475 * P, 104 * P, 50 * P, 20 * P, "3D", Gras},
+    {Kind::CheckBox, "Check4K", -1, 535 * P, 104 * P, 100 * P, 20 * P, "4K UHD", Gras},
+    {Kind::Frame, "Frame1", -1, 40 * P, 150 * P, 600 * P, 350 * P, " Informations DVD", Gras},
+    {Kind::Label, "LblSon", -1, 10 * P, 22 * P, 180 * P, 16 * P, "Son piste principale", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "CboSon", -1, 10 * P, 40 * P, 180 * P, 24 * P, nullptr, Normal,
+     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner le type Son"}},
+    {Kind::Label, "LblFormat", -1, 10 * P, 70 * P, 180 * P, 16 * P, "Format", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "CboFormat", -1, 10 * P, 88 * P, 180 * P, 24 * P, nullptr, Normal,
+     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner le type de format"}},
+    {Kind::Label, "LblSysteme", -1, 10 * P, 118 * P, 180 * P, 16 * P, "Système", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "CboSysteme", -1, 10 * P, 136 * P, 180 * P, 24 * P, nullptr, Normal,
+     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner le système"}},
+    {Kind::Label, "LblZone", -1, 10 * P, 166 * P, 180 * P, 16 * P, "Zone DVD", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "DvdZone", -1, 10 * P, 184 * P, 180 * P, 24 * P, nullptr, Normal,
+     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Région Codage DVD"}},
+    {Kind::Label, "LblFace", -1, 10 * P, 214 * P, 180 * P, 16 * P, "Type DVD", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "CboFace", -1, 10 * P, 232 * P, 180 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .style = Style::DropDownList}},
+    {Kind::Label, "LblCoffret", -1, 10 * P, 262 * P, 180 * P, 16 * P, "Coffret", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "CboCoffret", -1, 10 * P, 280 * P, 120 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .style = Style::DropDownList}},
+    {Kind::UpDown, "UpDown1", -1, 135 * P, 280 * P, 55 * P, 24 * P, nullptr, Normal,
+     {.container = "Frame1", .min = 1, .max = 99, .value = 1, .tooltip = "Nombre de disques du coffret"}},
+    {Kind::Label, "LblSource", -1, 10 * P, 214 * P, 180 * P, 16 * P, "Source", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "CboSource", -1, 10 * P, 232 * P, 180 * P, 24 * P, nullptr, Normal,
+     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner le type de la source"}},
+    {Kind::Label, "LblVitesse", -1, 10 * P, 262 * P, 180 * P, 16 * P, "Vitesse", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "CboVitesse", -1, 10 * P, 280 * P, 180 * P, 24 * P, nullptr, Normal,
+     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner la vitesse d'enregistrement"}},
+    {Kind::Label, "LblLangues", -1, 205 * P, 22 * P, 150 * P, 16 * P, "Langues", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ListBox, "List1", -1, 205 * P, 40 * P, 150 * P, 140 * P, nullptr, Normal, {.container = "Frame1"}},
+    {Kind::Label, "LblSousTitres", -1, 365 * P, 22 * P, 150 * P, 16 * P, "Sous-titres", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ListBox, "List2", -1, 365 * P, 40 * P, 150 * P, 140 * P, nullptr, Normal, {.container = "Frame1"}},
+    {Kind::CheckBox, "RepaintCHK", -1, 205 * P, 188 * P, 150 * P, 20 * P, "Version colorisée", Gras,
+     {.container = "Frame1", .tooltip = "Film en version colorisée"}},
+    {Kind::CheckBox, "VoCHK", -1, 365 * P, 188 * P, 150 * P, 20 * P, "Version originale", Gras,
+     {.container = "Frame1", .tooltip = "Film en version originale"}},
+    {Kind::Label, "LblBonus1", -1, 205 * P, 214 * P, 150 * P, 16 * P, "Bonus 1", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::TextBox, "Text2", -1, 205 * P, 232 * P, 150 * P, 24 * P, nullptr, Normal, {.container = "Frame1"}},
+    {Kind::Label, "LblBonus2", -1, 365 * P, 214 * P, 150 * P, 16 * P, "Bonus 2", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::TextBox, "Text4", -1, 365 * P, 232 * P, 150 * P, 24 * P, nullptr, Normal, {.container = "Frame1"}},
+    {Kind::Label, "LblType", -1, 205 * P, 214 * P, 150 * P, 16 * P, "K7", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::TextBox, "TextType", -1, 205 * P, 232 * P, 80 * P, 24 * P, nullptr, Normal,
+     {.container = "Frame1", .tooltip = "Saisir le type de K7 (ex:E180)"}},
+    {Kind::Label, "LblPrix", -1, 205 * P, 262 * P, 150 * P, 16 * P, "Prix", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::TextBox, "Text3", -1, 205 * P, 280 * P, 90 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .tooltip = "Saisir le prix"}},
+    {Kind::Label, "LblEuro", -1, 300 * P, 284 * P, 20 * P, 16 * P, "€", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::Label, "LblAchat", -1, 365 * P, 262 * P, 150 * P, 16 * P, "Date Achat", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::TextBox, "Text1", -1, 365 * P, 280 * P, 150 * P, 24 * P, nullptr, Normal,
+     {.container = "Frame1", .tooltip = "Saisir la date d'achat (jj/mm/aaaa, ou le mois et l'année)"}},
+    {Kind::Label, "LblNote", -1, 10 * P, 318 * P, 180 * P, 16 * P, "Note technique", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::Slider, "Slider1", -1, 205 * P, 314 * P, 250 * P, 24 * P, nullptr, {}, {.container = "Frame1", .min = 0, .max = 10, .value = 10}},
+    {Kind::Label, "LabelNT", -1, 465 * P, 318 * P, 60 * P, 16 * P, "10/10", Gras, {.fore = Bleu, .container = "Frame1", .style = Style::Transparent}},
+    {Kind::Panel3D, "SSPanel1", -1, 0, (Hauteur - 50) * P, Largeur * P, 50 * P},
+    {Kind::PictureButton, "ButtonEx1", 2, 40 * P, 10 * P, 270 * P, 30 * P, "Passage en numérotation séparée", Gras,
+     {.visible = false, .fore = RougeBouton, .container = "SSPanel1", .tooltip = "Permet l'activation de la numérotation séparée"}},
+    {Kind::PictureButton, "ButtonEx1", 0, 430 * P, 10 * P, 105 * P, 30 * P, "Valider", Gras,
+     {.fore = RougeBouton, .container = "SSPanel1", .tooltip = "Valide le support"}},
+    {Kind::PictureButton, "ButtonEx1", 1, 545 * P, 10 * P, 105 * P, 30 * P, "Annuler", Gras,
+     {.fore = RougeBouton, .container = "SSPanel1", .tooltip = "Ferme la fenêtre"}},
+};
+// clang-format on
+const auto Table = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur), Propres);
+
+// The items ticked in a language list.
+QList<int> cochees(const QListWidget *liste)
+{
+    QList<int> items;
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->checkState() == Qt::Checked)
+            items << i;
+    return items;
+}
+
+const char *nomFenetre(const QString &id)
+{
+    if (EstK7(id))
+        return "FrmK7";
+    if (EstCdv(id))
+        return "FrmCDV";
+    return id == Dvd ? "FrmDVD" : "FrmDVDHD";
+}
+
+QString nomSupport(const QString &id)
+{
+    if (EstK7(id))
+        return QStringLiteral("K7");
+    if (EstCdv(id))
+        return QStringLiteral("CDV");
+    if (id == DvdHD)
+        return QStringLiteral("DVD HD");
+    if (id == BluRay)
+        return QStringLiteral("Blu-Ray");
+    return QStringLiteral("DVD");
+}
+
+const QStringList Langues{"Francais", "Anglais", "Allemand", "Espagnol", "Italien", "Portugais",
+                          "Japonais", "Chinois", "Néerlandais", "Norvégien", "Finlandais", "Suédois",
+                          "Tunisien", "Marocain", "Algérien", "Russe", "Canadien", "Autre"};
+
+QStringList sons(const QString &id)
+{
+    if (EstK7(id))
+        return {"HiFi Stéréo", "Nicam Stéréo", "Dolby", "Dolby Surround", "THX", "Mono"};
+    if (EstCdv(id))
+        return {"Hifi-Stéréo", "Dolby", "Dolby Surround", "THX", "Mono"};
+    if (id == Dvd)
+        return {"DTS", "Dolby Digital 5.1", "Dolby Surround", "THX", "Hifi-Stéréo", "Mono", "DTS / Dolby Digital 5.1"};
+    QStringList s{"Dolby TrueHD", "DTS HD", "DTS 5.1", "Dolby Plus", "Dolby 5.1", "Dolby 2.0", "Stéréo"};
+    if (id == BluRay)
+        s << "Dolby Atmos" << "DTS:X";
+    return s;
+}
+
+QStringList formats(const QString &id)
+{
+    if (EstK7(id))
+        return {"VHS", "SVHS", "Hi8", "8 mm", "Super 8", "Betamax", "V2000"};
+    if (id == Dvd)
+        return {"1:33 (4/3)", "16/9 compatible 4/3", "16/9", "1:85", "2:35"};
+    if (EstCdv(id))
+        return {};
+    return {"16/9 compatible 4/3", "16/9", "2:40:1", "2:35:1", "1:85", "1:78", "1:33 4/3"};
+}
+
+QStringList systemes(const QString &id)
+{
+    if (EstK7(id) || id == Dvd)
+        return {"Secam", "Pal", "Ntsc"};
+    return {"Pal", "Ntsc"};
+}
+
+QStringList zones(const QString &id)
+{
+    if (id == Dvd)
+        return {"0 - Toutes", "1 - Amérique du Nord", "2 - Europe, Japon, Afrique du Sud, Pays de l'Est", "3 - Asie du Sud",
+                "4 - Australie, Nouvelle Zelande, Amérique centrale et du Sud", "5 - Asie du Nord, Nord de l'Afrique", "6 - Chine"};
+    if (id == BluRay)
+        return {"0 - Toutes", "1 - Amérique du Nord, Amérique du Sud, Asie de l'Est (sauf Chine)", "2 - Europe et Afrique",
+                "3 - Chine, Russie et autres"};
+    return {"0 - Toutes"};
+}
+
+QStringList faces(const QString &id)
+{
+    if (id == Dvd)
+        return {"Original", "Copie", "Source DivX", "Source ADSL", "Source TNT", "Source TNT Sat", "Source Sat", "Source Cable"};
+    QStringList f{"1080p", "720p", "480p", "1080i", "720i", "480i"};
+    if (id == BluRay)
+        f << "2160p" << "2160i";
+    return f;
+}
+
+QStringList coffrets(const QString &id)
+{
+    QStringList c{"DVD Simple", "DVD Double", "DVD Coffret", "DVD Collector"};
+    if (id != Dvd)
+        c << "DVD Combo";
+    return c;
+}
+
+void remplit(QComboBox *c, const QStringList &items, int code)
+{
+    c->clear();
+    c->addItems(items);
+    c->setCurrentIndex(code >= 0 && code < items.size() ? code : -1);
+}
+
+// The item chosen, or the stored code when the list shows none.
+int code(QComboBox *c, int stocke)
+{
+    return c->currentIndex() >= 0 ? c->currentIndex() : stocke;
+}
+
+} // namespace
+
+FenetreSupport::FenetreSupport(const QString &id)
+    : CadreEditeur({nomFenetre(id), "Informations", Largeur * P, Hauteur * P}, Table,
+                   Variantes{.boutonsInactifs = true, .validerSelonBase = true}, qRgb(120, 170, 230)),
+      m_id(id)
+{
+    connect(ctl<QCheckBox>(u"Check1"), &QCheckBox::toggled, this, [this](bool on) { numerotation(on); });
+    connect(ctl<QCheckBox>(u"Check4K"), &QCheckBox::clicked, this, [this](bool on) { coche4K(on); });
+    for (const char *nom : {"List1", "List2"}) {
+        auto *liste = ctl<QListWidget>(nom);
+        connect(liste, &QListWidget::itemChanged, this, [this, liste](QListWidgetItem *item) { langueCochee(liste, item); });
+    }
+    connect(ctl<QSlider>(u"Slider1"), &QSlider::valueChanged, this,
+            [this](int v) { Forms::setText(control(u"LabelNT"), QStringLiteral("%1/10").arg(v)); });
+    onClick("Command2", [this](int) {
+        // "DVD simple": the film leaves the shared disc for a number of its own.
+        if (!BaseEnEcriture)
+            return;
+        ctl<QCheckBox>(u"Check1")->setChecked(true);
+        valide();
+    });
+    // The count of discs means something for a box set only.
+    auto *nb = ctl<QSpinBox>(u"UpDown1");
+    connect(ctl<QComboBox>(u"CboCoffret"), &QComboBox::currentIndexChanged, nb, [nb](int i) { nb->setEnabled(i == 2); });
+    auto *numero = ctl<QLineEdit>(u"Text9");
+    numero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), numero));
+    ctl<QLineEdit>(u"Text1")->setMaxLength(15);
+    ctl<QLineEdit>(u"Text3")->setMaxLength(10);
+    ctl<QLineEdit>(u"Text2")->setMaxLength(30);
+    ctl<QLineEdit>(u"Text4")->setMaxLength(30);
+    ctl<QLineEdit>(u"TextType")->setMaxLength(4);
+}
+
+QString FenetreSupport::idCourant() const
+{
+    const bool vo = ctl<QCheckBox>(u"VoCHK")->isChecked();
+    if (EstK7(m_id))
+        return vo ? K7VO : K7VF;
+    if (EstCdv(m_id))
+        return vo ? CdvVO : CdvVF;
+    return m_id;
+}
+
+void FenetreSupport::montreParGenre()
+{
+    const bool d = EstDisque(m_id);
+    const QString nom = nomSupport(m_id);
+    setCaption(QStringLiteral("Informations ") + nom + QStringLiteral(" : ") + TitreEnCours);
+    Forms::setText(control(u"lblTitle"), caption());
+    Forms::setText(control(u"ABar1"), QStringLiteral("Support  ") + nom);
+    Forms::setText(control(u"FrameNum"), QStringLiteral("Numéro ") + nom);
+    Forms::setText(control(u"Frame1"), QStringLiteral(" Informations ") + nom);
+    Forms::setText(control(u"LblFilms"), QStringLiteral("Liste des films présents sur ")
+                                             + (EstK7(m_id) ? QStringLiteral("la K7") : QStringLiteral("le ") + nom));
+    Forms::setText(control(u"Command2"), nom + QStringLiteral(" simple"));
+    Forms::setText(control(u"LblFace"), m_id == Dvd ? QStringLiteral("Type DVD") : QStringLiteral("Résolution"));
+    Forms::setText(control(u"LblZone"), QStringLiteral("Zone ") + nom);
+    Forms::setText(control(u"LblSon"), d ? QStringLiteral("Son piste principale") : QStringLiteral("Son"));
+    const bool avecOrdre = GenreDe(m_id).avecOrdre;
+    for (const char *n : {"LblOrdre", "dvdOrdre", "LblFilms", "Combo1"})
+        Forms::setVisible(control(n), avecOrdre);
+    for (const char *n : {"LblZone", "DvdZone", "LblFace", "CboFace", "LblCoffret", "CboCoffret", "UpDown1", "LblSousTitres",
+                          "List2", "LblBonus1", "Text2", "LblBonus2", "Text4", "LblNote", "Slider1", "LabelNT"})
+        Forms::setVisible(control(n), d);
+    for (const char *n : {"LblSource", "CboSource", "LblVitesse", "CboVitesse", "LblType", "TextType"})
+        Forms::setVisible(control(n), EstK7(m_id));
+    Forms::setVisible(control(u"VoCHK"), !d);
+    Forms::setVisible(control(u"LblLangues"), !EstK7(m_id));
+    Forms::setVisible(control(u"List1"), !EstK7(m_id));
+    Forms::setVisible(control(u"LblFormat"), !EstCdv(m_id));
+    Forms::setVisible(control(u"CboFormat"), !EstCdv(m_id));
+    Forms::setVisible(control(u"Check3D"), m_id == BluRay);
+    Forms::setVisible(control(u"Check4K"), m_id == BluRay);
+}
+
+void FenetreSupport::Form_Load()
+{
+    montreParGenre();
+    habille("SSPanel1");
+    AffInfos();
+}
+
+void FenetreSupport::Form_Activate()
+{
+    // The stored row was shown at load; what the user typed stays through the messages.
+    activeCadre();
+}
+
+void FenetreSupport::AffInfos()
+{
+    m_affichage = true;
+    if (m_id == DvdHD || m_id == BluRay)
+        LitSeries();
+    const auto lue = BaseFilms ? LitSupport(*BaseFilms, TitreEnCours, m_id) : std::nullopt;
+    const FicheSupport f = lue ? *lue : FicheSupport::Nouvelle(TitreEnCours, m_id);
+    m_numeroAvant = f.numero;
+    m_ordreAvant = lue ? f.ordre : 0;
+
+    ctl<QCheckBox>(u"VoCHK")->setChecked(f.id == K7VO || f.id == CdvVO);
+    remplit(ctl<QComboBox>(u"CboSon"), sons(m_id), f.stereo);
+    remplit(ctl<QComboBox>(u"CboFormat"), formats(m_id), f.formats);
+    remplit(ctl<QComboBox>(u"CboSysteme"), systemes(m_id), f.systeme);
+    remplit(ctl<QComboBox>(u"DvdZone"), zones(m_id), f.zone);
+    remplit(ctl<QComboBox>(u"CboFace"), faces(m_id), f.face.toInt());
+    remplit(ctl<QComboBox>(u"CboCoffret"), coffrets(m_id), f.coffret.toInt());
+    remplit(ctl<QComboBox>(u"CboSource"), {"Originale", "Copie", "TV"}, f.source);
+    remplit(ctl<QComboBox>(u"CboVitesse"), {"Normale", "Longue durée"}, f.ld);
+    auto *nb = ctl<QSpinBox>(u"UpDown1");
+    nb->setValue(f.coffret == QLatin1String("2") ? std::max(1, f.coffretNb.toInt()) : 1);
+    nb->setEnabled(f.coffret == QLatin1String("2"));
+
+    const QList<int> langues = ItemsLangues(f.langues);
+    const QList<int> soustitres = ItemsLangues(f.soustitres);
+    for (auto [nom, choix] : {std::pair{"List1", langues}, std::pair{"List2", soustitres}}) {
+        auto *liste = ctl<QListWidget>(nom);
+        const QSignalBlocker bloque(liste);
+        liste->clear();
+        const QStringList items = EstCdv(m_id) ? Langues.mid(0, 17) : Langues;
+        for (int i = 0; i < items.size(); ++i) {
+            auto *item = new QListWidgetItem(items[i], liste);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(choix.contains(i) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    Forms::setText(control(u"Text2"), f.bonus1);
+    Forms::setText(control(u"Text4"), f.bonus2);
+    Forms::setText(control(u"Text1"), f.achat);
+    Forms::setText(control(u"Text3"), f.prix);
+    Forms::setText(control(u"TextType"), f.typeK7);
+    Forms::setText(control(u"Text9"), f.numero ? QString::number(f.numero) : QString());
+    Forms::setText(control(u"dvdOrdre"), QString::number(std::max(f.ordre, 1)));
+    ctl<QSlider>(u"Slider1")->setValue(std::clamp(f.notec, 0, 10));
+    ctl<QCheckBox>(u"Check3D")->setChecked(f.en3D);
+    ctl<QCheckBox>(u"Check4K")->setChecked(f.en4K);
+
+    // Colourised versions exist only for black-and-white films.
+    bool noirEtBlanc = false;
+    if (RsFilms && !RsFilms->eof() && !RsFilms->bof())
+        noirEtBlanc = RsFilms->value(QStringLiteral("coulnb")).toBool();
+    ctl<QCheckBox>(u"RepaintCHK")->setChecked(noirEtBlanc && f.repaint);
+    Forms::setEnabled(control(u"RepaintCHK"), noirEtBlanc);
+
+    auto *films = ctl<QComboBox>(u"Combo1");
+    films->clear();
+    if (BaseFilms && GenreDe(m_id).avecOrdre)
+        films->addItems(FilmsDuSupport(*BaseFilms, m_id, f.numero));
+    Forms::setVisible(control(u"Command2"), EstDisque(m_id) && films->count() > 1);
+    ctl<QCheckBox>(u"Check1")->setChecked(f.numero == 0);
+    numerotation(f.numero == 0);
+    const bool partage = (m_id == DvdHD && !NumDVDHDSepares) || (m_id == BluRay && !NumBluRaySepares);
+    Forms::setVisible(control(u"ButtonEx1", 2), partage);
+    m_affichage = false;
+}
+
+void FenetreSupport::numerotation(bool automatique)
+{
+    // The count of discs means something for a box set only.
+    auto *nb = ctl<QSpinBox>(u"UpDown1");
+    connect(ctl<QComboBox>(u"CboCoffret"), &QComboBox::currentIndexChanged, nb, [nb](int i) { nb->setEnabled(i == 2); });
+    auto *numero = ctl<QLineEdit>(u"Text9");
+    numero->setReadOnly(automatique);
+    if (!automatique && !m_affichage)
+        numero->setFocus();
+}
+
+void FenetreSupport::langueCochee(QListWidget *liste, QListWidgetItem *item)
+{
+    if (m_affichage || item->checkState() != Qt::Checked)
+        return;
+    const int limite = EstCdv(m_id) ? 1 : 10;
+    if (cochees(liste).size() <= limite)
+        return;
+    const QSignalBlocker bloque(liste);
+    if (limite == 1) {
+        // A video CD holds one language: the new choice replaces the former one.
+        for (int i = 0; i < liste->count(); ++i)
+            if (liste->item(i) != item)
+                liste->item(i)->setCheckState(Qt::Unchecked);
+        return;
+    }
+    Dialogues::MsgBox(QStringLiteral("10 Sélections maximum !!!"), Dialogues::vbInformation,
+                      QStringLiteral("Sélection ") + (liste->objectName() == QLatin1String("List1") ? QStringLiteral("Langues")
+                                                                                                    : QStringLiteral("Sous-Titres")),
+                      this);
+    item->setCheckState(Qt::Unchecked);
+}
+
+void FenetreSupport::coche4K(bool coche)
+{
+    // Ticking 4K UHD proposes its usual resolution and sound; unticking the Blu-Ray ones.
+    ctl<QComboBox>(u"CboFace")->setCurrentIndex(coche ? 6 : 0);
+    ctl<QComboBox>(u"CboSon")->setCurrentIndex(coche ? 7 : 1);
+}
+
+std::optional<Demande> FenetreSupport::LitDemande()
+{
+    const auto lue = BaseFilms ? LitSupport(*BaseFilms, TitreEnCours, m_id) : std::nullopt;
+    Demande d;
+    d.fiche = lue ? *lue : FicheSupport::Nouvelle(TitreEnCours, m_id);
+    FicheSupport &f = d.fiche;
+    f.id = idCourant();
+    const QString texteNumero = Forms::text(control(u"Text9"));
+    const auto numero = NumeroSaisi(texteNumero);
+    d.automatique = ctl<QCheckBox>(u"Check1")->isChecked();
+    if (!numero && !d.automatique) {
+        Dialogues::MsgBox(QStringLiteral("Le numéro « %1 » ne convient pas : tapez un nombre entier de 1 à %2.")
+                              .arg(texteNumero.trimmed())
+                              .arg(NumeroMaximum),
+                          Dialogues::vbExclamation, QStringLiteral("Numérotation du support"), this);
+        return std::nullopt;
+    }
+    const QString achat = Forms::text(control(u"Text1")).trimmed();
+    if (!achat.isEmpty() && !DateAchat(achat)) {
+        Dialogues::MsgBox(QStringLiteral("La date d'achat « %1 » n'est pas une date : tapez-la jj/mm/aaaa, ou le mois et "
+                                         "l'année (Décembre 2026).")
+                              .arg(achat),
+                          Dialogues::vbExclamation, QStringLiteral("Date d'achat"), this);
+        return std::nullopt;
+    }
+    f.numero = d.automatique ? 0 : numero.value_or(0);
+    d.numeroAvant = m_numeroAvant;
+    d.ordreAvant = m_ordreAvant;
+    f.ordre = Forms::text(control(u"dvdOrdre")).toInt();
+    f.achat = achat;
+    f.prix = Forms::text(control(u"Text3")).trimmed();
+    f.stereo = code(ctl<QComboBox>(u"CboSon"), f.stereo);
+    f.systeme = code(ctl<QComboBox>(u"CboSysteme"), f.systeme);
+    if (!EstCdv(m_id))
+        f.formats = code(ctl<QComboBox>(u"CboFormat"), f.formats);
+    f.repaint = ctl<QCheckBox>(u"RepaintCHK")->isEnabled() && ctl<QCheckBox>(u"RepaintCHK")->isChecked();
+    if (!EstK7(m_id)) {
+        f.langues = CodeLangues(cochees(ctl<QListWidget>(u"List1")));
+    }
+    if (EstK7(m_id)) {
+        f.source = code(ctl<QComboBox>(u"CboSource"), f.source);
+        f.ld = code(ctl<QComboBox>(u"CboVitesse"), f.ld);
+        f.typeK7 = Forms::text(control(u"TextType")).trimmed();
+    }
+    if (EstDisque(m_id)) {
+        f.zone = code(ctl<QComboBox>(u"DvdZone"), f.zone);
+        f.face = QString::number(code(ctl<QComboBox>(u"CboFace"), f.face.toInt()));
+        f.coffret = QString::number(code(ctl<QComboBox>(u"CboCoffret"), f.coffret.toInt()));
+        f.coffretNb = f.coffret == QLatin1String("2") ? QString::number(ctl<QSpinBox>(u"UpDown1")->value()) : QStringLiteral("1");
+        f.bonus1 = Forms::text(control(u"Text2")).trimmed();
+        f.bonus2 = Forms::text(control(u"Text4")).trimmed();
+        f.notec = ctl<QSlider>(u"Slider1")->value();
+        f.soustitres = CodeLangues(cochees(ctl<QListWidget>(u"List2")));
+        f.en3D = m_id == BluRay && ctl<QCheckBox>(u"Check3D")->isChecked();
+        f.en4K = m_id == BluRay && ctl<QCheckBox>(u"Check4K")->isChecked();
+    }
+    return d;
+}
+
+void FenetreSupport::valide()
+{
+    const auto d = LitDemande();
+    if (!d)
+        return;
+    if (supports::Enregistre(*d, this).enregistre)
+        unload();
+}
+
+void FenetreSupport::boutonPropre(int index)
+{
+    if (index == 2 && ProcNumSeparee(m_id, this))
+        AffInfos();
+}
+
+void FenetreSupport::ChargeFrm(int genre)
+{
+    FenetreSupport(genre == 2 ? BluRay : DvdHD).showModal();
+}
+
+// --- Support chooser ----------------------------------------------------------------------
+
+namespace {
+
+constexpr int LargeurChoix = 420, HauteurChoix = 380;
+
+// clang-format off
+const ControlSpec PropresChoix[] = {
+    {Kind::GradientBar, "ABar1", -1, 0, 30 * P, 26 * P, (HauteurChoix - 80) * P, "Support", {"Arial", 8.25, true},
+     {.fore = qRgb(255, 255, 255), .back = DebutBarre}},
+    {Kind::CommandButton, "chameleonButton5", 0, 45 * P, 45 * P, 130 * P, 30 * P, "Blu-Ray", Gras},
+    {Kind::CommandButton, "chameleonButton5", 1, 45 * P, 85 * P, 130 * P, 30 * P, "DVD HD", Gras},
+    {Kind::CommandButton, "chameleonButton5", 2, 45 * P, 125 * P, 130 * P, 30 * P, "DVD", Gras},
+    {Kind::CommandButton, "chameleonButton5", 3, 45 * P, 165 * P, 130 * P, 30 * P, "K7", Gras},
+    {Kind::CommandButton, "chameleonButton5", 4, 45 * P, 205 * P, 130 * P, 30 * P, "CDV", Gras},
+    {Kind::CommandButton, "chameleonButton5", 5, 45 * P, 245 * P, 130 * P, 30 * P, "DivX", Gras},
+    {Kind::CommandButton, "chameleonButton5", 6, 45 * P, 285 * P, 130 * P, 30 * P, "Quick Supports", Gras},
+    {Kind::Label, "Label1", 4, 190 * P, 52 * P, 220 * P, 18 * P, "Création d'un nouveau Blu-Ray", Gras, {.style = Style::Transparent}},
+    {Kind::Label, "Label1", 3, 190 * P, 92 * P, 220 * P, 18 * P, "Création d'un nouveau DVD HD", Gras, {.style = Style::Transparent}},
+    {Kind::Label, "Label1", 1, 190 * P, 132 * P, 220 * P, 18 * P, "Création d'un nouveau DVD", Gras, {.style = Style::Transparent}},
+    {Kind::Label, "Label1", 0, 190 * P, 172 * P, 220 * P, 18 * P, "Création d'une nouvelle K7", Gras, {.style = Style::Transparent}},
+    {Kind::Label, "Label1", 2, 190 * P, 212 * P, 220 * P, 18 * P, "Création d'un nouveau CDV", Gras, {.style = Style::Transparent}},
+    {Kind::Label, "Label1", 5, 190 * P, 252 * P, 220 * P, 18 * P, "Création d'un nouveau DivX", Gras, {.style = Style::Transparent}},
+    {Kind::Label, "Label1", 6, 190 * P, 292 * P, 220 * P, 18 * P, "Création rapide de supports", Gras, {.style = Style::Transparent}},
+    {Kind::Panel3D, "SSPanel1", -1, 0, (HauteurChoix - 50) * P, LargeurChoix * P, 50 * P},
+    {Kind::PictureButton, "ButtonEx1", 1, (LargeurChoix - 115) * P, 10 * P, 105 * P, 30 * P, "Annuler", Gras,
+     {.fore = RougeBouton, .container = "SSPanel1", .tooltip = "Ferme la fenêtre"}},
+};
+// clang-format on
+const auto TableChoix = ConfigOutils::Joint(ConfigOutils::CadreFenetre(LargeurChoix), PropresChoix);
+
+// The flag of each choice button (0 to 5) and the label beside it.
+struct Choix
+{
+    const char *drapeau;
+    int label;
+};
+constexpr Choix LesChoix[] = {{"dvdbr", 4}, {"dvdhd", 3}, {"dvd", 1}, {"k7", 0}, {"cdv", 2}, {"divx", 5}};
+
+} // namespace
+
+FenetreChoixSupport::FenetreChoixSupport()
+    : CadreEditeur({"FrmChoixSup", "Choix du nouveau support", LargeurChoix * P, HauteurChoix * P}, TableChoix,
+                   Variantes{.boutonsInactifs = false}, qRgb(120, 170, 230))
+{
+    onClick("chameleonButton5", [this](int index) { choix(index); });
+}
+
+void FenetreChoixSupport::Form_Load()
+{
+    setCaption(QStringLiteral("Choix du nouveau support"));
+    Forms::setText(control(u"lblTitle"), caption());
+    habille("SSPanel1");
+    const bool courant = RsFilms && !RsFilms->eof() && !RsFilms->bof();
+    for (int i = 0; i < 6; ++i) {
+        bool present = false;
+        if (courant) {
+            const cv::Value v = RsFilms->value(QLatin1String(LesChoix[i].drapeau));
+            const QString t = v.isNull() ? QString() : v.toString();
+            present = i < 3 ? t == QLatin1String("1") : t > QLatin1String("0");
+        }
+        Forms::setEnabled(control(u"chameleonButton5", i), !present);
+        Forms::setEnabled(control(u"Label1", LesChoix[i].label), !present);
+    }
+}
+
+void FenetreChoixSupport::Form_Activate()
+{
+    ConfigOutils::FondBleuCiel(this);
+}
+
+void FenetreChoixSupport::choix(int index)
+{
+    unload();
+    switch (index) {
+    case 0: FenetreSupport::ChargeFrm(2); break;
+    case 1: FenetreSupport::ChargeFrm(1); break;
+    case 2: FenetreSupport(Dvd).showModal(); break;
+    case 3: FenetreSupport(K7VF).showModal(); break;
+    case 4: FenetreSupport(CdvVF).showModal(); break;
+    case 5: OuvreFenetre(QStringLiteral("FrmDivx"), QStringLiteral("La fiche DivX")); break;
+    default: OuvreFenetre(QStringLiteral("FrmQuickSup"), QStringLiteral("La création rapide de supports")); break;
+    }
+}
+
+void FenetreSupport::Enregistre()
+{
+    EnregistreFenetre(QStringLiteral("FrmDVD"), [] { FenetreSupport(Dvd).showModal(); });
+    EnregistreFenetre(QStringLiteral("FrmDVDHD"), [] { FenetreSupport::ChargeFrm(1); });
+    EnregistreFenetre(QStringLiteral("FrmBluRay"), [] { FenetreSupport::ChargeFrm(2); });
+    EnregistreFenetre(QStringLiteral("FrmK7"), [] { FenetreSupport(K7VF).showModal(); });
+    EnregistreFenetre(QStringLiteral("FrmCDV"), [] { FenetreSupport(CdvVF).showModal(); });
+    EnregistreFenetre(QStringLiteral("FrmChoixSup"), [] { FenetreChoixSupport().showModal(); });
+}
+
+} // namespace Videotheque::supports
