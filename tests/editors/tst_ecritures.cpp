@@ -70,6 +70,7 @@ private Q_SLOTS:
     void renommeEtFusionneUnNom_data();
     void renommeEtFusionneUnNom();
     void supprimeUnNom();
+    void renommageNeToucheQueLeChampDuNom();
 
     void nomsDuFilm_data();
     void nomsDuFilm();
@@ -314,6 +315,20 @@ void TestEcritures::renommeEtFusionneUnNom()
     const QString colonnes = mode == 1 ? QStringLiteral("titre, %1, %2, avec") : QStringLiteral("titre, %1, %2");
     QCOMPARE(lignes(db, QStringLiteral("SELECT %1 FROM movie ORDER BY titre").arg(colonnes.arg(c1, c2))), champs);
     QCOMPARE(valeur(db, QStringLiteral("SELECT count(*) FROM movie WHERE dtmodif <> ''")), QStringLiteral("0"));
+}
+
+// A link row whose film names the old name in none of its fields: the film keeps its names.
+void TestEcritures::renommageNeToucheQueLeChampDuNom()
+{
+    {
+        cvtest::BaseBuilder b(m_chemin);
+        b.film(QStringLiteral("X"), {{"real", "Autre, Paul"}, {"real2", "Bis, Ben"}})
+            .realisateur(QStringLiteral("X"), QStringLiteral("Durand, Jean"));
+    }
+    Dao::Database &db = ouvre();
+    QCOMPARE(RenommeNom(db, ModeDeListe(2), QStringLiteral("Durand, Jean"), QStringLiteral("Neuf, Noé")), 1L);
+    QCOMPARE(lignes(db, QStringLiteral("SELECT real, real2 FROM movie")), Lignes({{"Autre, Paul", "Bis, Ben"}}));
+    QCOMPARE(lignes(db, QStringLiteral("SELECT nom, titre FROM lstreal")), Lignes({{"Neuf, Noé", "X"}}));
 }
 
 void TestEcritures::supprimeUnNom()

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void nouveauNom_data();
     void nouveauNom();
     void fusionParLaFenetre();
+    void moletteSurLaListeGenerale_data();
+    void moletteSurLaListeGenerale();
     void saisieDuNom_data();
     void saisieDuNom();
 
@@ -356,6 +359,38 @@ void TestEditeurNoms::fusionParLaFenetre()
              Lignes({{"Zeta, Zoé", "Zoé Zeta"}}));
     QCOMPARE(f.NomsDuFilm(), QStringList{QStringLiteral("Zeta, Zoé")});
     QCOMPARE(Forms::text(m_fiche->control(u"linter")), QStringLiteral("Zoé Zeta"));
+}
+
+void TestEditeurNoms::moletteSurLaListeGenerale_data()
+{
+    QTest::addColumn<bool>("surLaListe");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<int>("ligne");
+    QTest::newRow("two notches down over the list") << true << -240 << 2;
+    QTest::newRow("half a notch counts one") << true << -60 << 1;
+    QTest::newRow("elsewhere in the window") << false << -240 << 0;
+}
+
+// A wheel turn over the general list moves its current row by one row a notch.
+void TestEditeurNoms::moletteSurLaListeGenerale()
+{
+    QFETCH(bool, surLaListe);
+    QFETCH(int, rotation);
+    QFETCH(int, ligne);
+    collection(1, {});
+    for (const char *n : {"Beta, Bob", "Gamma, Guy", "Delta, Dan"})
+        BaseFilms->execute(QStringLiteral("INSERT INTO acteur (lib_, nbf_) VALUES (?, 0)"), {QString::fromUtf8(n)});
+    frmARCG f;
+    montre(f);
+    auto *generale = f.ctl<QListView>(u"DBList1");
+    generale->setCurrentIndex(generale->model()->index(0, 0));
+    generale->setFocus();
+    QWidget *cible = surLaListe ? generale->viewport() : f.control(u"Frame3");
+    const QPointF local = QRectF(cible->rect()).center();
+    QWheelEvent molette(local, cible->mapToGlobal(local), {}, QPoint(0, rotation), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(cible, &molette);
+    QCOMPARE(generale->currentIndex().row(), ligne);
 }
 
 void TestEditeurNoms::saisieDuNom_data()

@@ -165,6 +165,7 @@ void TestFenetresEditeurs::titreRefuse_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("another film's title")
         << "autre" << " ' AUTRE '  existe déjà dans la base de données";
+    QTest::newRow("empty title") << "   " << "Le titre du film ne peut pas être vide.";
     QTest::newRow("too long once the article moves")
         << "LE " + QString(47, QLatin1Char('X')) << "Le titre est trop long !!!";
 }
