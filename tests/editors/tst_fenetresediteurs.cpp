@@ -524,6 +524,7 @@ void TestFenetresEditeurs::notation()
     else if (survol > 0)
         QTest::mouseMove(f.control(u"Etoiles", survol - 1));
     QCOMPARE(Forms::text(f.control(u"DetailNotes")), affiche);
+    cvtest::GardeCapture(r.grab(), QStringLiteral("frmnotes"));
     if (bouton == QLatin1String("valider"))
         r.click(QStringLiteral("ButtonEx1"), 0);
     else if (bouton == QLatin1String("supprimer"))
@@ -618,6 +619,7 @@ void TestFenetresEditeurs::choixActeurs()
     QListWidget *l = f.Liste();
     QCOMPARE(l->count(), 9);
     QCOMPARE(l->item(8)->checkState(), Qt::Unchecked);
+    cvtest::GardeCapture(r.grab(), QStringLiteral("frmMCAct"));
     Dialogues::Script script;
     for (int i = 0; i < messages; ++i)
         script.repond(Dialogues::vbOK);
