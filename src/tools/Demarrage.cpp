@@ -6,6 +6,7 @@
 #include "FrmUtils.h"
 #include "FrmEdListe.h"
 #include "Infos.h"
+#include "FrmVerif.h"
 #include "FrmSup.h"
 #include "FrmAnalys.h"
 #include "FrmTools.h"
@@ -70,6 +71,10 @@ void EnregistreFenetresOutils()
     });
     frmTools::EnregistreCommande(7, [](frmTools *outils) {
         frmSup fenetre(outils);
+        fenetre.showModal();
+    });
+    frmTools::EnregistreCommande(5, [](frmTools *outils) {
+        frmVerif fenetre(outils);
         fenetre.showModal();
     });
     frmTools::EnregistreCommande(4, [](frmTools *outils) {

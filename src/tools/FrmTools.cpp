@@ -43,6 +43,7 @@ constexpr Props Bouton(const char *tooltip)
 }
 
 const ControlSpec ControlesPropres[] = {
+    {Kind::Image, "imgTitleMinimize", -1, (628 - 39) * 15, 8 * 15, 13 * 15, 13 * 15},
     {Kind::GradientBar, "ABar1", -1, 0, 450, 345, 6570, "Rarozo  de  Cinaria  Velta", {"Arial", 8.25, true}},
     {Kind::Label, "Shape1", -1, 2040, 585, 5460, 495, nullptr, {}, {.back = qRgb(0, 0, 0)}},
     {Kind::PictureBox, "picAniRect", -1, 1973, 555, 5475, 480, nullptr, {"Tahoma", 15.75, true},
@@ -130,6 +131,7 @@ frmTools::frmTools() : Form({"frmTools", nullptr, 9420, 7485}, Controles)
     onClick(u"ButtonEx2", [this](int i) { ButtonEx2_Click(i); });
     onClick(u"ButtonEx1", [](int) { QCoreApplication::exit(0); });
     onClick(u"imgTitleClose", [](int) { QCoreApplication::exit(0); });
+    onClick(u"imgTitleMinimize", [this](int) { showMinimized(); });
     onDoubleClick(u"picIcon", [this](int) {
         Videotheque::DiaporamaHommage();
         Form_Activate();

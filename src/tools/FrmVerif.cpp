@@ -1,0 +1,207 @@
+#include "FrmVerif.h"
+
+#include "BaseExclusive.h"
+#include "Basic.h"
+#include "Cadre.h"
+#include "ConfigOutils.h"
+#include "Dialogues.h"
+#include "Engine.h"
+#include "Outils.h"
+#include "Systeme.h"
+#include "VerifSupports.h"
+#include "Widgets.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+using namespace Forms;
+using namespace Videotheque;
+
+namespace {
+
+constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
+constexpr Props Cellule{.fore = qRgb(0, 255, 0), .back = qRgb(0, 0, 0), .align = Align::Center, .style = Style::Border};
+const char *const Lignes[] = {"label1", "label4", "label5", "label6", "label7", "label8"};
+const char *const Titres[] = {"Blu-Ray", "DVD HD", "DVD", "DivX", "K7", "CDV", "ERREUR", "Total"};
+
+const ControlSpec ControlesPropres[] = {
+    {Kind::GradientBar, "ABar1", -1, 0, 450, 345, 7800, "Vérification  des  supports", {"Arial", 8.25, true}},
+    {Kind::Frame, "SSFrame1", 0, 600, 560, 6000, 700, "Nom de la base de données", Gras},
+    {Kind::ComboBox, "Combo1", -1, 150, 280, 5700, 330, nullptr, Gras,
+     {.fore = qRgb(255, 0, 0), .container = "SSFrame1", .style = Style::DropDownList, .containerIndex = 0}},
+    {Kind::Frame, "SSFrame1", 1, 6800, 560, 1700, 700, "Nb de films", Gras},
+    {Kind::Label, "Label2", -1, 150, 300, 1400, 285, nullptr, Gras,
+     {.fore = qRgb(255, 0, 0), .back = qRgb(255, 255, 255), .align = Align::Center, .container = "SSFrame1",
+      .style = Style::Border, .containerIndex = 1}},
+    {Kind::Label, "Label11", 0, 8800, 650, 2200, 255, "Numérotation Blu-ray :", Gras, {.style = Style::Transparent}},
+    {Kind::Label, "Label12", 0, 11000, 650, 2000, 255, nullptr, Gras, {.fore = qRgb(0, 0, 192), .style = Style::Transparent}},
+    {Kind::Label, "Label11", 1, 8800, 950, 2200, 255, "Numérotation DVD HD :", Gras, {.style = Style::Transparent}},
+    {Kind::Label, "Label12", 1, 11000, 950, 2000, 255, nullptr, Gras, {.fore = qRgb(0, 0, 192), .style = Style::Transparent}},
+    {Kind::Label, "Label10", -1, 600, 1400, 3000, 255, "Nb de films avec supports : ", Gras, {.style = Style::Transparent}},
+    {Kind::Label, "Label9", -1, 3600, 1400, 1200, 255, nullptr, Gras, {.fore = qRgb(192, 0, 0), .style = Style::Transparent}},
+    {Kind::Panel3D, "SSPanel2", -1, 0, 8265, 13200, 525},
+    {Kind::PictureButton, "ButtonEx1", 0, 12000, 75, 1000, 375, "Fermer", Gras,
+     {.fore = qRgb(192, 0, 0), .back = qRgb(255, 255, 255), .container = "SSPanel2"}},
+};
+const auto Controles = ConfigOutils::Joint(ConfigOutils::CadreFenetre(880), ControlesPropres);
+
+QString Nombre(int n)
+{
+    return Basic::Format(cv::Value(qint64(n)), QStringLiteral("###,##0"));
+}
+
+} // namespace
+
+frmVerif::frmVerif(QWidget *outils) : Form({"frmVerif", "Verification des supports", 13200, 8790}, Controles, outils)
+{
+    // The grid: six rows of eight cells under the medium headings, a "?" at the end of the
+    // three problem rows.
+    static const char *const entetes[] = {"Supports référencés", "Supports réels", "Supports uniques",
+                                          "Supports manquants",  "Supports isolés", "Supports sans n°"};
+    for (int c = 0; c < 8; ++c)
+        addControl({Kind::Label, "Titre", c, 3300 + c * 1100, 2000, 1050, 255, Titres[c], Gras,
+                    {.align = Align::Center, .style = Style::Transparent}});
+    for (int r = 0; r < 6; ++r) {
+        addControl({Kind::Label, "Entete", r, 600, 2400 + r * 600, 2600, 255, entetes[r], Gras, {.style = Style::Transparent}});
+        for (int c = 0; c < 8; ++c) {
+            if (c == 6 && r < 3)
+                continue;
+            addControl({Kind::Label, Lignes[r], c, 3300 + c * 1100, 2380 + r * 600, 1050, 300, "0", Gras, Cellule});
+        }
+        if (r >= 3)
+            addControl({Kind::CommandButton, "Command2", r - 3, 12200, 2370 + r * 600, 400, 320, "?", Gras,
+                        {.enabled = false, .tooltip = r == 3 ? "Voir la liste des supports manquants" : nullptr}});
+    }
+    onClick(u"ButtonEx1", [this](int) { unload(); });
+    onClick(u"imgTitleClose", [this](int) { unload(); });
+    onClick(u"Command2", [this](int i) {
+        const QString fichiers[] = {Ficdest2, FicDest3, FicDest4};
+        Systeme::OuvreFichier(RepDest + fichiers[qBound(0, i, 2)]);
+    });
+    connect(ctl<QComboBox>(u"Combo1"), &QComboBox::activated, this,
+            [this] { ChoisitBase(ctl<QComboBox>(u"Combo1")->currentText()); });
+}
+
+frmVerif::~frmVerif()
+{
+    RsFilmsOutils.reset();
+    BaseOutils.reset();
+}
+
+void frmVerif::Form_Load()
+{
+    Tools::HabilleOutils(this, 0, 0, QColor(255, 255, 128), "SSPanel2");
+    CentreFenetre(this);
+    RepDest = Tools::RepertoireDocuments() + QStringLiteral("/Cinaria Velta/");
+    VidageCompletOutils = false;
+    m_premiere = true;
+}
+
+void frmVerif::Form_Activate()
+{
+    Tools::FondOutils(this);
+    if (!m_premiere)
+        return;
+    m_premiere = false;
+    auto *combo = ctl<QComboBox>(u"Combo1");
+    RemplitListeBases(combo);
+    combo->setCurrentIndex(combo->findText(NomBaseOutils, Qt::MatchExactly));
+    if (combo->currentIndex() >= 0)
+        ChoisitBase(NomBaseOutils);
+}
+
+void frmVerif::Form_Unload(bool &)
+{
+    RsFilmsOutils.reset();
+    BaseOutils.reset();
+}
+
+void frmVerif::ChoisitBase(const QString &nom)
+{
+    ConfigOutils::Sablier sablier;
+    if (!Tools::OuvreBaseExclusive(nom, this, true))
+        return;
+    InitialiseVerification();
+    QCoreApplication::processEvents();
+    ChargeBase();
+    VerifieSupports();
+}
+
+void frmVerif::ChargeBase()
+{
+    if (!BaseOutils)
+        return;
+    try {
+        bNumBR = Tools::checkNewNum(*BaseOutils, 1);
+        bNumHD = Tools::checkNewNum(*BaseOutils, 2);
+    } catch (const cv::Error &) {
+    }
+    ctl<QLabel>(u"Label12", 0)->setText(bNumBR ? QStringLiteral("Séparée des DVDs") : QStringLiteral("Intégrée avec les DVDs"));
+    ctl<QLabel>(u"Label12", 1)->setText(bNumHD ? QStringLiteral("Séparée des DVDs") : QStringLiteral("Intégrée avec les DVDs"));
+}
+
+void frmVerif::InitialiseVerification()
+{
+    FicDest1 = NomBaseOutils + QStringLiteral("_Reparation.txt");
+    Ficdest2 = NomBaseOutils + QStringLiteral("_SupportsManquants.txt");
+    FicDest3 = NomBaseOutils + QStringLiteral("_SupportsIsolés.txt");
+    FicDest4 = NomBaseOutils + QStringLiteral("_SupportsSansNum.txt");
+    for (const char *ligne : Lignes)
+        for (int c = 0; c < 8; ++c)
+            if (hasControl(ligne, c))
+                ctl<QLabel>(ligne, c)->setText(QStringLiteral("0"));
+    for (int i = 0; i < 3; ++i)
+        Forms::setEnabled(control(u"Command2", i), false);
+    for (const QString &f : {FicDest1, Ficdest2, FicDest3, FicDest4})
+        QFile::remove(RepDest + f);
+}
+
+bool frmVerif::VerifieSupports()
+{
+    if (!BaseOutils)
+        return false;
+    auto montre = [this](const char *ligne, const Tools::Compteurs &n, bool total, bool sansDivx = false) {
+        for (int c = 0; c < 7; ++c)
+            if (hasControl(ligne, c))
+                ctl<QLabel>(ligne, c)->setText(c == 3 && sansDivx ? QStringLiteral("N/A") : Nombre(n[size_t(c)]));
+        if (total)
+            ctl<QLabel>(ligne, 7)->setText(Nombre(Tools::Total(n)));
+    };
+    int problemes = 0;
+    try {
+        Dao::Database &db = *BaseOutils;
+        const Tools::ComptesSupports comptes = Tools::CompteSupports(db, bNumBR, bNumHD);
+        ctl<QLabel>(u"Label9")->setText(QString::number(comptes.filmsAvecSupports));
+        montre("label1", comptes.references, true);
+        montre("label4", comptes.reels, true);
+        montre("label5", comptes.uniques, true);
+        QDir().mkpath(RepDest);
+        const Tools::Compteurs manquants = Tools::ChercheSupportsManquants(
+            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + Ficdest2, Tools::LigneManquant(c)); });
+        const Tools::Compteurs isoles = Tools::ChercheSupportsIsoles(
+            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + FicDest3, Tools::LigneIsole(c)); });
+        const Tools::Compteurs sansNumero = Tools::ChercheSupportsSansNumero(
+            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + FicDest4, Tools::LigneSansNumero(c)); });
+        montre("label6", manquants, true);
+        montre("label7", isoles, true);
+        montre("label8", sansNumero, true, true);
+        const int totaux[] = {Tools::Total(manquants), Tools::Total(isoles), Tools::Total(sansNumero)};
+        for (int i = 0; i < 3; ++i) {
+            Forms::setEnabled(control(u"Command2", i), totaux[i] > 0);
+            problemes += totaux[i];
+        }
+    } catch (const cv::Error &e) {
+        Dialogues::MsgBox(QStringLiteral("La vérification des supports n'a pas abouti :\n") + e.description(),
+                          Dialogues::vbCritical, QStringLiteral("Vérification des supports"), this);
+        return false;
+    }
+    Dialogues::MsgBox(QStringLiteral("Base de données : ") + NomBaseOutils + QStringLiteral("\n\n")
+                          + (problemes > 0 ? QStringLiteral("Vérification des supports terminée. Il subsiste quelques problèmes.\n"
+                                                            "Consultez les listes par les boutons '?'.")
+                                           : QStringLiteral("Vérification des supports terminée.\nAucun problème à signaler.")),
+                      Dialogues::vbInformation, QStringLiteral("Vérification des supports"), this);
+    return problemes == 0;
+}
