@@ -3,6 +3,7 @@
 
 #include "Form2.h"
 
+#include "BarreMemo.h"
 #include "Base.h"
 #include "Ctl.h"
 #include "Form2Etat.h"
@@ -113,34 +114,17 @@ void Form2::chargeBaseUneFois()
     MajListeFilms = false;
 }
 
-// The counters beside the record on screens wider than 1024 pixels.
+// The side bar of counters, on screens wider than 1024 pixels with the normal font size.
 void Form2::AfficheCompteurs()
 {
-    QWidget *barre = control("BarCtl1");
-    const bool place = width() > 1024 && RegistreVideotheque::PolicesNormales();
-    Forms::setVisible(barre, place);
-    if (!place)
+    if (!(width() > BarreMemo::LargeurMinimale && RegistreVideotheque::PolicesNormales())) {
+        Forms::setVisible(control("BarCtl1"), false);
         return;
-    const QWidget *bande = control("ABar1");
-    Forms::setLeft(barre, Forms::left(bande) + Forms::width(bande));
-    Forms::setTop(barre, Forms::top(bande));
-    Forms::setHeight(barre, Forms::height(bande));
-    if (!hasControl("lblCompteurs")) {
-        addControl({Forms::Kind::Label, "lblCompteurs", -1, 150, 150, Forms::width(barre) - 300, 6000, nullptr,
-                    {"Arial", 9, true},
-                    {.fore = qRgb(236, 233, 226), .container = "BarCtl1", .style = Forms::Style::Transparent}});
     }
-    const std::pair<const char *, long> lignes[] = {
-        {"Films", NbFilms},           {"Films vus", NbFilmsVus},       {"DVD", NbDVD},
-        {"Blu-Ray", NbBluRay},        {"DVD HD", NbDVDHD},             {"Cassettes VHS", NbK7},
-        {"CD Vidéo", NbCDV},          {"Fichiers vidéo", NbDivX},      {"Bandes-annonces", NbFilmsBA},
-        {"Musiques", NbFilmsMusique}, {"Prêts en cours", NbPretsEnCours}, {"Emprunteurs", NbEmprunteurs}};
-    QString texte;
-    for (const auto &[libelle, nombre] : lignes)
-        texte += QString::fromUtf8(libelle) + QStringLiteral(" : ") + QString::number(nombre) + QStringLiteral("\n\n");
-    QWidget *etiquette = control("lblCompteurs");
-    Forms::setWidth(etiquette, Forms::width(barre) - 300);
-    Forms::setText(etiquette, texte.trimmed());
+    if (!hasControl("grdFrame1", 0))
+        BarreMemo::initBarMemo(*this, TypeBarMemo);
+    else
+        BarreMemo::AffichelblMemoNb(*this);
 }
 
 void Form2::DBOpenfilms()
@@ -184,10 +168,10 @@ void Form2::CompteCollection()
     NbFilmsBA = cpt(QStringLiteral("select Count([titre]) AS cpt from movie where trim(rep_ima)<>'' or "
                                    "(trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>''"));
     NbFilmsK7DivX = cpt(QStringLiteral("select Count([titre]) AS cpt from movie where k7>'0' or divx>'0'"));
-    NbFilmsMusique = qint16(cpt(QStringLiteral("select Count(*) AS cpt from movie where wavefic<>'' or audio_titre<>''")));
-    NbPretsEnCours = qint16(cpt(QStringLiteral("select Count(*) AS cpt from histopret where h_encours='1'")));
-    NbEmprunteurs = qint16(BaseFilms->openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
-    NbDivXHD = qint16(cpt(QStringLiteral("select Count(*) AS cpt from divx where hd>'0' and [hdlight]='0'")));
+    NbFilmsMusique = qint32(cpt(QStringLiteral("select Count(*) AS cpt from movie where wavefic<>'' or audio_titre<>''")));
+    NbPretsEnCours = qint32(cpt(QStringLiteral("select Count(*) AS cpt from histopret where h_encours='1'")));
+    NbEmprunteurs = qint32(BaseFilms->openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
+    NbDivXHD = qint32(cpt(QStringLiteral("select Count(*) AS cpt from divx where hd>'0' and [hdlight]='0'")));
     NbBluRay3D = cpt(QStringLiteral("select Count(*) AS cpt from k7 where [id]='7' and [en3D]>'0' and [en4K]='0'"));
     NbBluRay4K = cpt(QStringLiteral("select Count(*) AS cpt from k7 where [id]='7' and [en4K]>'0' and [en3D]='0'"));
     NbBluRay4K3D = cpt(QStringLiteral("select Count(*) AS cpt from k7 where [id]='7' and [en4K]>'0' and [en3D]>'0'"));

@@ -9,6 +9,7 @@
 #include "Fenetres.h"
 #include "Form2Etat.h"
 #include "Musique.h"
+#include "StatsNotes.h"
 #include "Pictures.h"
 #include "RecordsetModel.h"
 #include "RegistreVideotheque.h"
@@ -173,7 +174,7 @@ void Form2::ButtonEx1_Click(int index)
         hide();
         break;
     case 2:
-        Forms::setVisible(control("StatEtoiles"), false);
+        StatsNotes::StatsEtoilesFerme(*this);
         break;
     default:
         break;
@@ -299,7 +300,7 @@ bool Form2::eventFilter(QObject *watched, QEvent *e)
         if (e->type() == QEvent::KeyPress)
             ButtonEx1_KeyDown(index, static_cast<QKeyEvent *>(e)->key());
         else if (e->type() == QEvent::FocusOut && index == 2)
-            Forms::setVisible(control("StatEtoiles"), false);
+            StatsNotes::StatsEtoilesFerme(*this);
         return Form::eventFilter(watched, e);
     }
     QListView *liste = listeFilms();

@@ -177,10 +177,10 @@ void TestForm2::compteurs()
     QCOMPARE(NbNumDivX, 2L); // one disc of two files, one file on its own
     QCOMPARE(NbFilmsBA, 1L);
     QCOMPARE(NbFilmsK7DivX, 4L);
-    QCOMPARE(NbFilmsMusique, qint16(1));
-    QCOMPARE(NbPretsEnCours, qint16(1));
-    QCOMPARE(NbEmprunteurs, qint16(1));
-    QCOMPARE(NbDivXHD, qint16(1));
+    QCOMPARE(NbFilmsMusique, qint32(1));
+    QCOMPARE(NbPretsEnCours, qint32(1));
+    QCOMPARE(NbEmprunteurs, qint32(1));
+    QCOMPARE(NbDivXHD, qint32(1));
     QCOMPARE(NbDivXSD, 2L);
     QCOMPARE(NbBluRay3D, 1L);
     QCOMPARE(NbBluRaySimple, 1L);
@@ -745,8 +745,7 @@ void TestForm2::compteursSuiventLeVu()
     f->resize(1280, 1024); // the counters show beside the record on wide screens
     f->AfficheCompteurs();
     const auto vus = [&] {
-        const QStringList lignes = Forms::text(f->control("lblCompteurs")).split(QLatin1Char('\n'));
-        return lignes.filter(QStringLiteral("Films vus : ")).value(0);
+        return Forms::text(f->control("lblMemo", 22)) + Forms::text(f->control("lblMemoNb", 16));
     };
     QCOMPARE(vus(), QStringLiteral("Films vus : 1"));
     QTest::keyRelease(f.get(), Qt::Key_Space);

@@ -1,0 +1,265 @@
+// The side bar of the main window: the row rule of the supports frame, the width below which
+// no bar is built, the counters' texts on a small base and the dates of the base frame.
+#include "BarreMemo.h"
+#include "BaseBuilder.h"
+#include "Base.h"
+#include "Form2.h"
+#include "Form2Etat.h"
+#include "Forms.h"
+#include "Historique.h"
+#include "RegistreVideotheque.h"
+#include "Reglages.h"
+#include "Telechargement.h"
+#include "TestMain.h"
+
+#include <QtTest>
+
+using namespace Videotheque;
+
+class TestBarreMemo : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void regleDesLignes_data();
+    void regleDesLignes();
+    void largeur_data();
+    void largeur();
+    void textesCompteurs_data();
+    void textesCompteurs();
+    void compteursAuDelaDe16Bits();
+    void dates_data();
+    void dates();
+    void postitApresRedemarrage_data();
+    void postitApresRedemarrage();
+
+private:
+    std::unique_ptr<Form2> fenetre(int largeur);
+};
+
+void TestBarreMemo::init()
+{
+    RegistreVideotheque::OuvreCles();
+    FermeBase();
+    RepData = cvtest::DossierDonnees();
+    RepImages = cvtest::DossierDonnees(QStringLiteral("Images"));
+    FichierBase = QStringLiteral("BDD_Test.mdb");
+    NomBase = QStringLiteral("Test");
+    BaseEnEcriture = true;
+    BruitageActif = false;
+    ModeSelection = SelectionTous;
+    TitreEnCours.clear();
+    PremierAffichage = false;
+    ServeurAccessible = false;
+    for (auto &entree : Historique)
+        entree = {};
+    cvtest::BaseBuilder b(RepData + FichierBase);
+    b.film(QStringLiteral("A"), {{"vu", "1"}, {"dvd", "1"}, {"dvdbr", "1"}})
+        .film(QStringLiteral("B"), {{"k7", "2"}, {"cdv", "2"}, {"dvdbr", "1"}})
+        .film(QStringLiteral("C"), {{"divx", "1"}, {"rep_ima", "c.avi"}})
+        .k7(QStringLiteral("A"), QStringLiteral("5"), 12, {{"face", "0"}})
+        .k7(QStringLiteral("A"), QStringLiteral("7"), 12, {{"en3D", "1"}, {"en4K", "0"}})
+        .k7(QStringLiteral("B"), QStringLiteral("7"), 12, {{"en3D", "1"}, {"en4K", "1"}})
+        .divx(QStringLiteral("C"), {{"hd", "1"}, {"hdlight", "1"}, {"en4K", "0"}})
+        .pret(QStringLiteral("A"), QStringLiteral("Paul"), QStringLiteral("5"));
+    b.ferme();
+}
+
+void TestBarreMemo::cleanup()
+{
+    FermeBase();
+}
+
+std::unique_ptr<Form2> TestBarreMemo::fenetre(int largeur)
+{
+    auto f = std::make_unique<Form2>();
+    f->ChargeBaseComplete();
+    f->resize(largeur, 1024);
+    return f;
+}
+
+void TestBarreMemo::regleDesLignes_data()
+{
+    QTest::addColumn<double>("largeur3D");
+    QTest::addColumn<double>("largeurAutres");
+    QTest::newRow("narrow captions") << 300.0 << 400.0;
+    QTest::newRow("wide captions") << 615.0 << 1200.0;
+}
+
+// With 16-pixel pictures and captions 195 twips high, rows stack by the row gap and the five
+// right-hand counters share one column whatever their captions' widths.
+void TestBarreMemo::regleDesLignes()
+{
+    QFETCH(double, largeur3D);
+    QFETCH(double, largeurAutres);
+    const BarreMemo::Mesures m{[&](int l) { return QSizeF(l == 25 ? largeur3D : largeurAutres + l, 195); },
+                               [](int) { return QSizeF(240, 240); }};
+    const BarreMemo::Cadre0 c = BarreMemo::DisposeCadre0(m);
+
+    const std::pair<int, double> hauts[] = {{0, 1030},   {1, 1310},   {2, 1590},   {3, 1950},
+                                            {23, 2230},  {15, 2590},  {16, 2870},  {17, 3150},
+                                            {20, 3430},  {4, 3807.5}, {5, 4087.5}, {14, 4367.5},
+                                            {18, 1310},  {19, 1590},  {22, 2230},  {21, 3150}, {24, 3430}};
+    for (const auto &[icone, haut] : hauts)
+        QCOMPARE(c.icones.at(icone).top(), haut);
+    QCOMPARE(c.icones.at(14).bottom(), 4607.5); // inside the frame's 4700
+    for (const auto &[icone, libelle] : {std::pair{0, 2}, {3, 5}, {15, 21}, {14, 20}, {1, 3}, {18, 25}})
+        QCOMPARE(c.libelles.at(libelle).y(), c.icones.at(icone).top() + 22.5);
+    for (int libelle : {2, 5, 6, 7})
+        QCOMPARE(c.libelles.at(libelle).x(), 400.0);
+    for (int libelle : {3, 4, 30, 23, 24, 27})
+        QCOMPARE(c.libelles.at(libelle).x(), 480.0);
+    for (int libelle : {21, 20})
+        QCOMPARE(c.libelles.at(libelle).x(), 440.0);
+    QCOMPARE(c.libelles.at(25).x(), 1930.0);
+
+    const double colonne = 1970 + largeur3D;
+    for (int compteur : {19, 20, 22, 23, 25})
+        QCOMPARE(c.compteurs.at(compteur).x(), colonne);
+    // Beside counters stand on their neighbour's line; the text rows touch their captions.
+    QCOMPARE(c.compteurs.at(20).y(), c.compteurs.at(4).y());
+    QCOMPARE(c.compteurs.at(23).y(), c.compteurs.at(24).y());
+    QCOMPARE(c.compteurs.at(0).x(), 70 + largeurAutres);
+    QCOMPARE(c.compteurs.at(2).x(), 400 + largeurAutres + 2 + BarreMemo::Ecart);
+}
+
+void TestBarreMemo::largeur_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<bool>("construite");
+    QTest::newRow("1024 pixels: no bar") << 1024 << false;
+    QTest::newRow("1025 pixels") << 1025 << true;
+    QTest::newRow("1280 pixels") << 1280 << true;
+    QTest::newRow("1920 pixels") << 1920 << true;
+}
+
+// The bar exists only past 1024 pixels; its rows keep their places whatever the width and
+// the style, and a style is kept only when the bar is built.
+void TestBarreMemo::largeur()
+{
+    QFETCH(int, largeur);
+    QFETCH(bool, construite);
+    TypeBarMemo = 1;
+    auto f = fenetre(largeur);
+    BarreMemo::initBarMemo(*f, 2);
+    QCOMPARE(f->hasControl("grdFrame1", 0), construite);
+    QCOMPARE(TypeBarMemo, qint16(construite ? 2 : 1));
+    if (!construite)
+        return;
+    QVERIFY(Forms::isVisible(f->control("BarCtl1")));
+    const QWidget *abar = f->control("ABar1");
+    QCOMPARE(Forms::left(f->control("BarCtl1")), Forms::left(abar) + Forms::width(abar));
+    const auto places = [&] {
+        QList<QPoint> p;
+        for (int i : f->arrayIndexes("lblMemoNb"))
+            p << f->control("lblMemoNb", i)->pos();
+        return p;
+    };
+    const QList<QPoint> avant = places();
+    BarreMemo::initBarMemo(*f, 3);
+    QCOMPARE(places(), avant);
+    // Every counter of the supports frame stands right of its caption, on its line.
+    for (const auto &[libelle, compteur] : {std::pair{3, 3}, {25, 19}, {31, 25}, {29, 23}}) {
+        const QWidget *l = f->control("lblMemo", libelle);
+        const QWidget *n = f->control("lblMemoNb", compteur);
+        QVERIFY(n->x() >= l->x() + l->width());
+        QCOMPARE(n->y(), l->y());
+    }
+}
+
+void TestBarreMemo::textesCompteurs_data()
+{
+    QTest::addColumn<int>("libelle");
+    QTest::addColumn<int>("compteur");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("supports: a film on two media counts twice") << 1 << 1 << "6";
+    QTest::newRow("total Blu-Ray") << 2 << 2 << "2";
+    QTest::newRow("Blu-Ray 3D") << 25 << 19 << "1";
+    QTest::newRow("Blu-Ray 4K 3D") << 26 << 20 << "1";
+    QTest::newRow("plain Blu-Ray") << 3 << 3 << "0";
+    QTest::newRow("DVD not copies") << 30 << 24 << "1";
+    QTest::newRow("HDLight files") << 31 << 25 << "1";
+    QTest::newRow("trailers") << 8 << 8 << "1";
+    QTest::newRow("loans") << 10 << 10 << "1";
+    QTest::newRow("films of the base") << 13 << 12 << "3";
+    QTest::newRow("films seen") << 22 << 16 << "1";
+    QTest::newRow("web count unknown offline") << 17 << 13 << "Inconnu";
+}
+
+// The counters of a small base, each beside its caption.
+void TestBarreMemo::textesCompteurs()
+{
+    QFETCH(int, libelle);
+    QFETCH(int, compteur);
+    QFETCH(QString, texte);
+    auto f = fenetre(1280);
+    BarreMemo::initBarMemo(*f, 1);
+    QCOMPARE(Forms::text(f->control("lblMemoNb", compteur)), texte);
+    QVERIFY(!Forms::text(f->control("lblMemo", libelle)).isEmpty());
+    QCOMPARE(Forms::text(f->control("lblMemo", 12)), QStringLiteral("Test"));
+    QCOMPARE(f->control("lblMemo", 12)->toolTip(), RepData + FichierBase);
+    QCOMPARE(Forms::text(f->control("lblMemo", 16)), QStringLiteral("Inaccessible"));
+}
+
+// Counts that held 16 bits wrapped past 32,767; they now show the whole number.
+void TestBarreMemo::compteursAuDelaDe16Bits()
+{
+    NbEmprunteurs = 40000;
+    NbPretsEnCours = 32768;
+    NbFilmsMusique = 100000;
+    NbDivXHD = 65536;
+    QCOMPARE(BarreMemo::TexteCompteur(11), QStringLiteral("40000"));
+    QCOMPARE(BarreMemo::TexteCompteur(10), QStringLiteral("32768"));
+    QCOMPARE(BarreMemo::TexteCompteur(9), QStringLiteral("100000"));
+    QCOMPARE(BarreMemo::TexteCompteur(21), QStringLiteral("65536"));
+    QCOMPARE(BarreMemo::TexteCompteur(26), QString());
+}
+
+void TestBarreMemo::dates_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("a date") << "15/12/2026" << "Mardi 15 Décembre 2026";
+    QTest::newRow("first of the month") << "01/08/2025" << "Vendredi 1 Août 2025";
+    QTest::newRow("never saved") << "00/00/0000" << "Inconnue";
+    QTest::newRow("empty") << "" << "Inconnue";
+    QTest::newRow("not a date") << "hier" << "Inconnue";
+}
+
+void TestBarreMemo::dates()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, texte);
+    QCOMPARE(BarreMemo::DateEnClair(date), texte);
+}
+
+void TestBarreMemo::postitApresRedemarrage_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("accents and symbols") << QStringLiteral("Rendre à Chloé — 5 € ✓");
+    QTest::newRow("outside the basic plane, two lines") << QStringLiteral("Voir 😀 ce soir\nPuis « Brazil »");
+}
+
+// The post-it's text keeps every character, and its place, from one run to the next.
+void TestBarreMemo::postitApresRedemarrage()
+{
+    QFETCH(QString, texte);
+    {
+        auto f = fenetre(1280);
+        f->show();
+        Forms::setText(f->control("TextPostit"), texte);
+        Forms::move(f->control("Postit"), 3000, 900);
+        f->ButtonEx1_Click(1);
+    }
+    FermeBase();
+    auto f = fenetre(1280);
+    f->show();
+    QCOMPARE(Forms::text(f->control("TextPostit")), texte);
+    QCOMPARE(Forms::left(f->control("Postit")), 3000);
+    QCOMPARE(Forms::top(f->control("Postit")), 900);
+}
+
+CV_TEST_MAIN(TestBarreMemo)
+#include "tst_barrememo.moc"
