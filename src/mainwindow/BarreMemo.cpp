@@ -1,5 +1,6 @@
 #include "BarreMemo.h"
 
+#include "Ctl.h"
 #include "EnLigne.h"
 #include "Form.h"
 #include "Form2.h"
@@ -301,6 +302,16 @@ void poseImage(Forms::Form &f, int icone, int image)
 
 void disposeCadre0(Forms::Form &f)
 {
+    // Weights first: the layout reads the captions' widths.
+    for (int libelle : {0, 1}) {
+        couleur(f.control("lblMemo", libelle), Marine);
+        gras(f.control("lblMemo", libelle), true);
+    }
+    // Group totals: bold dark grey captions, dark red counters.
+    for (int libelle : {2, 5, 21}) {
+        couleur(f.control("lblMemo", libelle), GrisFonce);
+        gras(f.control("lblMemo", libelle), true);
+    }
     const Mesures m{[&](int l) { return taille(f.control("lblMemo", l)); },
                     [](int image) {
                         const QPixmap p = ImageLigne(image);
@@ -321,17 +332,8 @@ void disposeCadre0(Forms::Form &f)
     }
     for (const auto &[compteur, p] : c.compteurs) {
         place(f.control("lblMemoNb", compteur), p);
-        couleur(f.control("lblMemoNb", compteur), compteur <= 1 ? RougeFonce : Marine);
-    }
-    for (int libelle : {0, 1}) {
-        couleur(f.control("lblMemo", libelle), Marine);
-        gras(f.control("lblMemo", libelle), true);
-    }
-    // Group totals: bold dark grey captions, dark red counters.
-    for (const auto &[libelle, compteur] : {std::pair{2, 2}, std::pair{5, 5}, std::pair{21, 15}}) {
-        couleur(f.control("lblMemo", libelle), GrisFonce);
-        gras(f.control("lblMemo", libelle), true);
-        couleur(f.control("lblMemoNb", compteur), RougeFonce);
+        const bool rouge = compteur <= 2 || compteur == 5 || compteur == 15; // text rows and group totals
+        couleur(f.control("lblMemoNb", compteur), rouge ? RougeFonce : Marine);
     }
 }
 

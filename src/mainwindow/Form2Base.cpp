@@ -9,6 +9,7 @@
 #include "Form2Etat.h"
 #include "Forms.h"
 #include "RegistreVideotheque.h"
+#include "Reglages.h"
 #include "RecordsetModel.h"
 #include "Selection.h"
 #include "Series.h"

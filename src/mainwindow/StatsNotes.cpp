@@ -1,6 +1,7 @@
 #include "StatsNotes.h"
 
 #include "Base.h"
+#include "Ctl.h"
 #include "Dialogues.h"
 #include "Form.h"
 #include "Forms.h"

@@ -2,6 +2,7 @@
 // no bar is built, the counters' texts on a small base and the dates of the base frame.
 #include "BarreMemo.h"
 #include "BaseBuilder.h"
+#include "Ctl.h"
 #include "Base.h"
 #include "Form2.h"
 #include "Form2Etat.h"

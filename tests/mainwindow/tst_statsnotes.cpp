@@ -2,6 +2,7 @@
 // written in the bars, and the panel's open and close.
 #include "Base.h"
 #include "BaseBuilder.h"
+#include "Ctl.h"
 #include "Dialogues.h"
 #include "Form2.h"
 #include "Forms.h"
