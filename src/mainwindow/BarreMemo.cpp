@@ -379,6 +379,7 @@ void disposeCadres34(Forms::Form &f)
     Forms::setTop(f.control("lblMemoNb", 16), Forms::top(vus));
     QWidget *sauve = f.control("lblMemo", 14);
     Forms::setTop(sauve, Forms::top(vus) + Forms::height(nb) + int(3 * G));
+    centre(f, sauve, 3);
     Forms::setTop(f.control("lblMemo", 15), Forms::top(sauve) + Forms::height(sauve) + int(G));
     for (int l : {13, 14, 22})
         couleur(f.control("lblMemo", l), NuitBleue);
