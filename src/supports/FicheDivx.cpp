@@ -6,6 +6,7 @@
 #include "FicheSupport.h"
 #include "FormatsTexte.h"
 #include "MarqueModif.h"
+#include "Reglages.h"
 #include "Transaction.h"
 #include "Videotheque.h"
 

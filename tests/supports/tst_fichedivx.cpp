@@ -263,6 +263,7 @@ void TestFicheDivx::qualiteGardee()
     QVERIFY(f);
     QTEST(etat(f->qualite), "lu");
     Dialogues::Script script;
+    script.parDefaut();
     QVERIFY(EnregistreDivx(*f).enregistre);
     QTEST(ligneDivx(QStringLiteral("ALIEN"), ColonnesQualite), "ecrit");
 }
@@ -331,6 +332,8 @@ void TestFicheDivx::nouvelleFiche()
     Dialogues::Script script;
     if (reponse != 0)
         script.repond(reponse);
+    if (reponse != vbNo)
+        script.parDefaut(); // the closing message
     const ResultatDivx r = EnregistreDivx(f);
     QTEST(r.enregistre, "enregistre");
     QCOMPARE(script.reponsesRestantes(), 0);
@@ -346,7 +349,9 @@ void TestFicheDivx::nouvelleFiche()
     if (r.enregistre) {
         QCOMPARE(script.questions().last().texte, QStringLiteral("Enregistrement terminé avec succès."));
         // A second save edits the same row.
-        script.repond(vbYes);
+        if (fichier.isEmpty())
+            script.repond(vbYes);
+        script.parDefaut();
         QVERIFY(EnregistreDivx(*LitDivx(*BaseFilms, QStringLiteral("ALIEN"))).enregistre);
         QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT COUNT(*) FROM divx")), QStringLiteral("1"));
     }
@@ -373,6 +378,7 @@ void TestFicheDivx::dateAchat()
     FicheDivx f = *LitDivx(*BaseFilms, QStringLiteral("ALIEN"));
     f.achat = achat;
     Dialogues::Script script;
+    script.parDefaut();
     QVERIFY(EnregistreDivx(f).enregistre);
     QTEST(cvtest::Valeur(QStringLiteral("SELECT d_dt FROM divx")), "d_dt");
     QTEST(cvtest::Valeur(QStringLiteral("SELECT dtajout FROM divx")), "dtajout");
@@ -398,6 +404,7 @@ void TestFicheDivx::refus()
     FicheDivx f = *LitDivx(*BaseFilms, QStringLiteral("ALIEN"));
     f.qualite.note = 4;
     Dialogues::Script script;
+    script.parDefaut();
     const ResultatDivx r = EnregistreDivx(f);
     QVERIFY(!r.enregistre);
     QCOMPARE(script.questions().size(), 1);
