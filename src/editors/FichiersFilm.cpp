@@ -1,0 +1,267 @@
+#include "FichiersFilm.h"
+
+#include "Recordset.h"
+#include "RegistreVideotheque.h"
+#include "Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace Videotheque {
+
+namespace {
+
+QString Dans(const QString &dossier, const QString &nom)
+{
+    return QDir(dossier).filePath(nom);
+}
+
+// The format a picture name says, as the image reader names it.
+QByteArray FormatDuNom(const QString &nom)
+{
+    const QString ext = QFileInfo(nom).suffix().toLower();
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        return "jpeg";
+    return ext.toLatin1();
+}
+
+// "c1 = ? OR c2 = ? ..." with one parameter per column; text comparisons ignore case.
+QString ConditionNomme(const QStringList &colonnes, Dao::Params &p, const QString &nom)
+{
+    QStringList termes;
+    for (const QString &c : colonnes) {
+        termes << QStringLiteral("[%1] = ?").arg(c);
+        p.emplace_back(nom);
+    }
+    return termes.join(QStringLiteral(" OR "));
+}
+
+// The name under which `dossier` holds `nom`, case ignored (`nom` when none does).
+QString NomPresent(const QString &dossier, const QString &nom)
+{
+    const QStringList noms = QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &n : noms) {
+        if (n.compare(nom, Qt::CaseInsensitive) == 0)
+            return n;
+    }
+    return nom;
+}
+
+// A JPEG cut short: no end marker after its last scan. The decoder would fill the missing part
+// with grey and the copy would keep a broken picture.
+bool JpegTronque(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray octets = f.readAll();
+    const qsizetype scan = octets.lastIndexOf(QByteArrayLiteral("\xFF\xDA"));
+    return octets.lastIndexOf(QByteArrayLiteral("\xFF\xD9")) < scan;
+}
+
+} // namespace
+
+QStringList ColonnesFichier(GenreFichier genre)
+{
+    if (genre == GenreFichier::Image)
+        return {QStringLiteral("affiche"), QStringLiteral("photo1"), QStringLiteral("photo2")};
+    return {QStringLiteral("wavefic"), QStringLiteral("wavefic2"), QStringLiteral("wavefic3"),
+            QStringLiteral("wavefic4"), QStringLiteral("wavefic5")};
+}
+
+bool NomFichierSimple(const QString &nom)
+{
+    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
+        return false;
+    for (const QChar c : nom) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20
+            || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+bool ExtensionSurTrois(const QString &nom)
+{
+    return nom.size() >= 4 && nom.at(nom.size() - 4) == QLatin1Char('.');
+}
+
+bool EstImageParDefaut(const QString &nom)
+{
+    const QString n = nom.trimmed().toUpper();
+    return n == QLatin1String("MOVET.BMP") || n == QLatin1String("MOVET1.BMP");
+}
+
+bool FichierPresent(const QString &dossier, const QString &nom, const QString &sauf)
+{
+    if (nom.isEmpty())
+        return true;
+    const QStringList noms = QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &n : noms) {
+        if (n.compare(nom, Qt::CaseInsensitive) == 0 && (sauf.isEmpty() || n != sauf))
+            return true;
+    }
+    return false;
+}
+
+QString FilmUtilisantFichier(Dao::Database &db, GenreFichier genre, const QString &nom,
+                             const QString &titreCourant)
+{
+    Dao::Params p;
+    const QString cond = ConditionNomme(ColonnesFichier(genre), p, nom.trimmed());
+    p.emplace_back(titreCourant);
+    auto rs = db.openRecordset(QStringLiteral("SELECT [titre] FROM [movie] WHERE (%1) AND [titre] <> ?").arg(cond),
+                               Dao::RecordsetType::Snapshot, p);
+    return rs->eof() ? QString() : rs->field(0).value().toString();
+}
+
+ResultatFichier RenommeFichierFilms(Dao::Database &db, GenreFichier genre, const QString &dossier,
+                                    const QString &ancien, const QString &nouveau)
+{
+    if (!NomFichierSimple(nouveau) || !NomFichierSimple(ancien))
+        return nouveau.isEmpty() ? ResultatFichier::Existe : ResultatFichier::NomInvalide;
+    if (!ExtensionSurTrois(nouveau))
+        return ResultatFichier::Extension;
+    if (FichierPresent(dossier, nouveau, ancien))
+        return ResultatFichier::Existe;
+    if (!QFileInfo::exists(Dans(dossier, ancien)))
+        return ResultatFichier::Echec;
+
+    Dao::Transaction t(db);
+    for (const QString &c : ColonnesFichier(genre))
+        db.execute(QStringLiteral("UPDATE [movie] SET [%1] = ? WHERE [%1] = ?").arg(c),
+                   {nouveau, ancien}, Dao::FailOnError);
+    if (!QFile::rename(Dans(dossier, ancien), Dans(dossier, nouveau)))
+        return ResultatFichier::Echec;  // the rows go back with the transaction
+    try {
+        t.commit();
+    } catch (...) {
+        QFile::rename(Dans(dossier, nouveau), Dans(dossier, ancien));
+        throw;
+    }
+    return ResultatFichier::Fait;
+}
+
+ResultatFichier SupprimeFichierFilms(Dao::Database &db, GenreFichier genre, const QString &dossier,
+                                     const QString &nom, const QString &titreCourant, QString *utilisateur)
+{
+    if (!NomFichierSimple(nom))
+        return ResultatFichier::NomInvalide;
+    if (genre == GenreFichier::Image && EstImageParDefaut(nom))
+        return ResultatFichier::Interdit;
+    const QString autre = FilmUtilisantFichier(db, genre, nom, titreCourant);
+    if (!autre.isEmpty()) {
+        if (utilisateur)
+            *utilisateur = autre;
+        return ResultatFichier::Utilise;
+    }
+    Dao::Transaction t(db);
+    const QStringList colonnes = ColonnesFichier(genre);
+    for (const QString &c : colonnes) {
+        const QString vide = (genre == GenreFichier::Image && c == colonnes.first()) ? QStringLiteral("movet.bmp")
+                                                                                     : QString(QLatin1String(""));
+        db.execute(QStringLiteral("UPDATE [movie] SET [%1] = ? WHERE [titre] = ? AND [%1] = ?").arg(c),
+                   {vide, titreCourant, nom}, Dao::FailOnError);
+    }
+    if (RegistreVideotheque::SupprimeCorbeille(Dans(dossier, nom)) != 0)
+        return ResultatFichier::Echec;
+    t.commit();
+    return ResultatFichier::Fait;
+}
+
+QString NomCibleImage(const QString &fichier)
+{
+    const QString fin = fichier.right(4).toUpper();
+    if (fin == QLatin1String(".JPG") || fin == QLatin1String(".BMP") || fin == QLatin1String(".GIF"))
+        return fichier;
+    const QFileInfo fi(fichier);
+    return (fi.suffix().isEmpty() ? fichier : fichier.left(fichier.size() - fi.suffix().size() - 1))
+           + QStringLiteral(".jpg");
+}
+
+QString NomLibre(const QString &dossier, const QString &nom)
+{
+    const QFileInfo fi(nom);
+    const QString base = fi.completeBaseName();
+    const QString ext = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    for (int n = 2;; ++n) {
+        const QString essai = QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(ext);
+        if (!FichierPresent(dossier, essai))
+            return essai;
+    }
+}
+
+Importation ImporteImage(const QString &source, const QString &dossierImages, SiPresent siPresent, bool convertir)
+{
+    Importation r;
+    QImageReader lecteur(source);
+    lecteur.setDecideFormatFromContent(true);
+    const QByteArray formatSource = lecteur.format();
+    if (formatSource == "jpeg" && JpegTronque(source)) {
+        r.erreur = QStringLiteral("Image JPEG incomplète.");
+        return r;
+    }
+    const QImage image = lecteur.read();
+    if (image.isNull()) {
+        r.erreur = QStringLiteral("Image illisible : %1").arg(lecteur.errorString());
+        return r;
+    }
+    QString nom = NomCibleImage(QFileInfo(source).fileName());
+    QByteArray formatCible = FormatDuNom(nom);
+    const bool memeFormat = formatSource == formatCible;
+    if (!memeFormat && !QImageWriter::supportedImageFormats().contains(formatCible)) {
+        // A picture named .gif that is no GIF: GIF cannot be written here, so it becomes a JPEG.
+        nom = QFileInfo(nom).completeBaseName() + QStringLiteral(".jpg");
+        formatCible = "jpeg";
+    }
+    if (!memeFormat && !convertir) {
+        r.erreur = QStringLiteral("Le fichier n'est pas au format de son nom.");
+        return r;
+    }
+    if (FichierPresent(dossierImages, nom)) {
+        r.existait = true;
+        if (siPresent == SiPresent::Ignorer) {
+            r.resultat = ResultatImport::Ignoree;
+            return r;
+        }
+        if (siPresent == SiPresent::Renommer)
+            nom = NomLibre(dossierImages, nom);
+        else
+            nom = NomPresent(dossierImages, nom);
+    }
+    const QString cible = Dans(dossierImages, nom);
+    QSaveFile sortie(cible);
+    if (!sortie.open(QIODevice::WriteOnly)) {
+        r.erreur = sortie.errorString();
+        return r;
+    }
+    if (memeFormat) {
+        QFile entree(source);
+        if (!entree.open(QIODevice::ReadOnly) || sortie.write(entree.readAll()) != entree.size()) {
+            sortie.cancelWriting();
+            r.erreur = QStringLiteral("Copie impossible.");
+            return r;
+        }
+    } else {
+        QImageWriter ecrivain(&sortie, formatCible);
+        if (!ecrivain.write(image)) {
+            sortie.cancelWriting();
+            r.erreur = ecrivain.errorString();
+            return r;
+        }
+    }
+    if (!sortie.commit()) {
+        r.erreur = sortie.errorString();
+        return r;
+    }
+    r.cible = cible;
+    r.resultat = memeFormat ? ResultatImport::Copie : ResultatImport::Convertie;
+    return r;
+}
+
+} // namespace Videotheque

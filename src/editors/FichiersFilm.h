@@ -1,0 +1,84 @@
+#pragma once
+
+// Picture and music files of the films: plain-name checks, renaming and deleting a file of the
+// images or music folder together with every film row that names it, and the import of a
+// picture file into the images folder (copied when its content is what its name says,
+// converted otherwise).
+#include "Database.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Videotheque {
+
+// Which folder a file belongs to, and so which columns of `movie` name it.
+enum class GenreFichier { Image, Musique };
+
+// The `movie` columns that name a file of that kind.
+QStringList ColonnesFichier(GenreFichier genre);
+
+// A name typed by the user that stays inside its folder: not empty, no folder separator, no
+// drive, not "." nor "..", no control character.
+bool NomFichierSimple(const QString &nom);
+
+// At least four characters and the fourth from the end a dot ("x.jpg" passes, "x.jpeg" not).
+bool ExtensionSurTrois(const QString &nom);
+
+// The placeholders "movet.bmp" and "movet1.bmp", in any case.
+bool EstImageParDefaut(const QString &nom);
+
+// Whether `dossier` holds a file named `nom` without regard to case, `sauf` excepted.
+bool FichierPresent(const QString &dossier, const QString &nom, const QString &sauf = {});
+
+enum class ResultatFichier {
+    Fait,
+    NomInvalide,   // not a plain name
+    Extension,     // no three-character extension
+    Existe,        // the new name is taken (or empty)
+    Interdit,      // a placeholder picture
+    Utilise,       // another film names the file
+    Echec,         // the file system refused
+};
+
+// Renames dossier/ancien to dossier/nouveau and, in the same transaction, every film field of
+// that kind that names the old file (case ignored). Nothing changes when any step fails.
+ResultatFichier RenommeFichierFilms(Dao::Database &db, GenreFichier genre, const QString &dossier,
+                                    const QString &ancien, const QString &nouveau);
+
+// Sends dossier/nom to the trash, refused while a film other than `titreCourant` names it (its
+// title then goes to `utilisateur`). The current film's fields that name it are emptied ("movet.bmp"
+// for a poster) in the same transaction.
+ResultatFichier SupprimeFichierFilms(Dao::Database &db, GenreFichier genre, const QString &dossier,
+                                     const QString &nom, const QString &titreCourant,
+                                     QString *utilisateur = nullptr);
+
+// The title of a film other than `titreCourant` whose fields name `nom`, or an empty text.
+QString FilmUtilisantFichier(Dao::Database &db, GenreFichier genre, const QString &nom,
+                             const QString &titreCourant);
+
+// What the import does with a file whose target already exists.
+enum class SiPresent { Remplacer, Ignorer, Renommer };
+
+enum class ResultatImport { Copie, Convertie, Ignoree, Erreur };
+
+struct Importation {
+    ResultatImport resultat = ResultatImport::Erreur;
+    QString cible;     // full path written (empty when nothing was)
+    bool existait = false;
+    QString erreur;    // why it failed, for the message
+};
+
+// The name a picture takes in the images folder: kept when it ends in .jpg, .bmp or .gif (any
+// case), else its base name followed by ".jpg".
+QString NomCibleImage(const QString &fichier);
+
+// A free name in `dossier` for `nom`: "<base> (2).<ext>", "(3)", ... the first that no file takes.
+QString NomLibre(const QString &dossier, const QString &nom);
+
+// Brings one picture file into `dossierImages`. A picture whose content is in the format its
+// target name says is copied as it is; any other readable picture is converted when
+// `convertir` is set and refused otherwise; an unreadable one is refused.
+Importation ImporteImage(const QString &source, const QString &dossierImages, SiPresent siPresent,
+                         bool convertir);
+
+} // namespace Videotheque
