@@ -1,6 +1,9 @@
 // Benchmarks of the engine layer, each against the same work done with plain sqlite3 calls
 // on the same file: Seek, a full walk in index order, a dynaset over a join, an
-// AddNew/Update loop, and the opening of a table recordset (which must not read the table).
+// AddNew/Update loop, the opening of a table recordset (which must not read the table), and
+// writes made while a selection of the whole table is open (which must not read it either).
+// The plain side reads its cells with sqlite3_column_* as a plain program would; every
+// figure is the median of several runs; inserts go into tables of the same size on both sides.
 //
 //   bench_engine [--films N] [--keep file]
 #include "Collection.h"
@@ -8,6 +11,8 @@
 #include "JetSql.h"
 #include "Recordset.h"
 #include "SqliteUtil.h"
+
+#include "Mesure.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,16 +25,18 @@
 
 namespace {
 
-double bestOf(int runs, const std::function<void()> &work)
+using Mesure::litLigne;
+using Mesure::medianeDe;
+
+// The rows of a plain statement, every cell read.
+long readAll(Dao::detail::Stmt &st)
 {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+    long n = 0;
+    while (st.step()) {
+        litLigne(st.get());
+        ++n;
     }
-    return best;
+    return n;
 }
 
 void report(const char *name, double layer, double plain)
@@ -66,15 +73,14 @@ int main(int argc, char **argv)
     Dao::JetSql::registerFunctions(plain);
 
     // Opening a table recordset on its index: the layer reads one small window.
-    const double open = bestOf(5, [&] {
+    const double open = medianeDe(5, [&] {
         auto rs = db->openRecordset(QStringLiteral("movie"));
         rs->setIndex(QStringLiteral("titre"));
         rs->value(QStringLiteral("titre"));
     });
-    const double openPlain = bestOf(5, [&] {
+    const double openPlain = medianeDe(5, [&] {
         Dao::detail::Stmt st(plain, QStringLiteral("SELECT rowid, * FROM movie ORDER BY titre, rowid LIMIT 16"));
-        st.step();
-        st.text(1);
+        readAll(st);
     });
     report("open table recordset (index titre)", open, openPlain);
 
@@ -86,43 +92,36 @@ int main(int argc, char **argv)
         keys.push_back(Bench::titleOf(int(rnd() % unsigned(films))).toLower());
     auto rs = db->openRecordset(QStringLiteral("movie"));
     rs->setIndex(QStringLiteral("titre"));
-    const double seek = bestOf(3, [&] {
+    const double seek = medianeDe(3, [&] {
         for (const QString &k : keys) {
             rs->seek(QStringLiteral("="), {k});
             if (rs->noMatch() || rs->value(QStringLiteral("titre")).toString().isEmpty())
                 std::abort();
         }
     });
-    const double seekPlain = bestOf(3, [&] {
+    const double seekPlain = medianeDe(3, [&] {
         Dao::detail::Stmt st(plain, QStringLiteral("SELECT rowid, * FROM movie WHERE titre = ? ORDER BY titre, rowid LIMIT 16"));
         for (const QString &k : keys) {
             st.reset();
             st.bind(1, cv::Value(k));
             if (!st.step())
                 std::abort();
-            for (int c = 0; c < st.columnCount(); ++c)
-                st.value(c);
+            litLigne(st.get());
         }
     });
     report("Seek = (per 1000 seeks)", seek * 1000 / seeks, seekPlain * 1000 / seeks);
 
     // A full walk of movie in title order.
-    const double walk = bestOf(3, [&] {
+    const double walk = medianeDe(3, [&] {
         long n = 0;
         for (rs->moveFirst(); !rs->eof(); rs->moveNext())
             n += rs->value(QStringLiteral("titre")).toString().size() > 0;
         if (n != films)
             std::abort();
     });
-    const double walkPlain = bestOf(3, [&] {
+    const double walkPlain = medianeDe(3, [&] {
         Dao::detail::Stmt st(plain, QStringLiteral("SELECT rowid, * FROM movie ORDER BY titre, rowid"));
-        long n = 0;
-        while (st.step()) {
-            for (int c = 0; c < st.columnCount(); ++c)
-                st.value(c);
-            n += st.text(1).size() > 0;
-        }
-        if (n != films)
+        if (readAll(st) != films)
             std::abort();
     });
     report("walk movie in index order", walk, walkPlain);
@@ -130,7 +129,7 @@ int main(int argc, char **argv)
     // A dynaset over a join, walked to its end.
     const QString join = QStringLiteral("select movie.titre, movie.annee, k7.id, k7.numdvd from movie, k7 "
                                         "where movie.titre = k7.titre and k7.id = '5' order by movie.titre");
-    const double dyn = bestOf(3, [&] {
+    const double dyn = medianeDe(3, [&] {
         auto d = db->openRecordset(join, Dao::RecordsetType::Dynaset);
         long n = 0;
         for (; !d->eof(); d->moveNext())
@@ -138,51 +137,114 @@ int main(int argc, char **argv)
         if (n == 0)
             std::abort();
     });
-    const double dynPlain = bestOf(3, [&] {
+    const double dynPlain = medianeDe(3, [&] {
         Dao::detail::Stmt st(plain, Dao::JetSql::rewrite(join));
-        long n = 0;
-        while (st.step()) {
-            for (int c = 0; c < st.columnCount(); ++c)
-                st.value(c);
-            ++n;
-        }
-        if (n == 0)
+        if (readAll(st) == 0)
             std::abort();
     });
     report("dynaset over a join", dyn, dynPlain);
 
-    // AddNew/Update of loan rows, in one transaction each.
-    const int adds = std::min(films, 20000);
-    const double add = bestOf(1, [&] {
-        auto h = db->openRecordset(QStringLiteral("histopret"));
+    // Writes while the whole title list is open and read a little, as the program keeps it:
+    // an empty transaction, a write to another table, and a write to the table itself (which
+    // turns the rest of the list into a keyset of rowids, never a copy of the rows).
+    const QString titles = QStringLiteral("select * from movie order by titre");
+    auto openList = [&] {
+        auto list = db->openRecordset(titles, Dao::RecordsetType::Snapshot);
+        list->moveNext();
+        return list;
+    };
+    auto openPlainList = [&] {
+        Dao::detail::Stmt st(plain, Dao::JetSql::rewrite(titles));
+        for (int i = 0; i < 2 && st.step(); ++i)
+            litLigne(st.get());
+        return st;
+    };
+    const double emptyTrans = medianeDe(5, [&] {
+        auto list = openList();
         db->beginTrans();
-        for (int i = 0; i < adds; ++i) {
-            h->addNew();
-            h->setValue(QStringLiteral("h_titre"), Bench::titleOf(i));
-            h->setValue(QStringLiteral("h_nom"), QStringLiteral("DUPONT, Jean"));
-            h->setValue(QStringLiteral("h_date"), QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-            h->setValue(QStringLiteral("h_type_support"), QStringLiteral("3"));
-            h->setValue(QStringLiteral("h_encours"), QStringLiteral("1"));
-            h->update();
-        }
         db->commitTrans();
     });
-    db.reset(); // the plain connection writes next
-    const double addPlain = bestOf(1, [&] {
+    const double emptyTransPlain = medianeDe(5, [&] {
+        Dao::detail::Stmt st = openPlainList();
         Dao::detail::exec(plain, QStringLiteral("BEGIN"));
-        {
-            Dao::detail::Stmt st(plain, QStringLiteral("INSERT INTO histopret (h_titre, h_nom, h_date, h_type_support, h_encours) "
-                                                       "VALUES (?, ?, ?, ?, ?)"));
-            for (int i = 0; i < adds; ++i) {
-                st.reset();
-                st.bindAll({Bench::titleOf(i), QStringLiteral("DUPONT, Jean"), QDateTime(QDate(2024, 1, 1), QTime(0, 0)),
-                            QStringLiteral("3"), QStringLiteral("1")});
-                st.step();
-            }
-        }
         Dao::detail::exec(plain, QStringLiteral("COMMIT"));
     });
-    report("AddNew/Update (per 1000 rows)", add * 1000 / adds, addPlain * 1000 / adds);
+    report("empty transaction, list open", emptyTrans, emptyTransPlain);
+    const QString other = QStringLiteral("UPDATE genre SET nbf_ = nbf_ WHERE lib_ = ?");
+    const QString own = QStringLiteral("UPDATE movie SET vu = vu WHERE titre = ?");
+    for (const auto &[name, sql] : {std::pair{"write to another table, list open", other},
+                                    std::pair{"write to the listed table, list open", own}}) {
+        const cv::Value key = sql == own ? cv::Value(Bench::titleOf(films / 2)) : cv::Value(QStringLiteral("Drame"));
+        const double layer = medianeDe(5, [&] {
+            auto list = openList();
+            db->execute(sql, {key}, Dao::FailOnError);
+        });
+        const double plainWrite = medianeDe(5, [&] {
+            Dao::detail::Stmt st = openPlainList();
+            Dao::detail::Stmt w(plain, Dao::JetSql::rewrite(sql));
+            w.bind(1, key);
+            w.step();
+        });
+        report(name, layer, plainWrite);
+    }
+
+    // AddNew/Update of loan rows, in one transaction each; the rows added are removed after
+    // each run (untimed), so that both sides always insert into a table of the same size.
+    const int adds = std::min(films, 20000);
+    qint64 loansBefore = 0;
+    {
+        Dao::detail::Stmt st(plain, QStringLiteral("SELECT count(*) FROM histopret"));
+        st.step();
+        loansBefore = st.int64(0);
+    }
+    auto removeAdded = [&] {
+        Dao::detail::exec(plain, QStringLiteral("DELETE FROM histopret WHERE h_nom = 'DUPONT, Jean'"));
+        Dao::detail::Stmt st(plain, QStringLiteral("SELECT count(*) FROM histopret"));
+        st.step();
+        if (st.int64(0) != loansBefore)
+            std::abort();
+    };
+    std::vector<double> addTimes, addPlainTimes;
+    for (int run = 0; run < 3; ++run) {
+        addTimes.push_back(medianeDe(1, [&] {
+            auto h = db->openRecordset(QStringLiteral("histopret"));
+            db->beginTrans();
+            for (int i = 0; i < adds; ++i) {
+                h->addNew();
+                h->setValue(QStringLiteral("h_titre"), Bench::titleOf(i));
+                h->setValue(QStringLiteral("h_nom"), QStringLiteral("DUPONT, Jean"));
+                h->setValue(QStringLiteral("h_date"), QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+                h->setValue(QStringLiteral("h_type_support"), QStringLiteral("3"));
+                h->setValue(QStringLiteral("h_encours"), QStringLiteral("1"));
+                h->update();
+            }
+            db->commitTrans();
+        }));
+        removeAdded();
+        addPlainTimes.push_back(medianeDe(1, [&] {
+            Dao::detail::exec(plain, QStringLiteral("BEGIN"));
+            {
+                Dao::detail::Stmt st(plain, QStringLiteral("INSERT INTO histopret (h_titre, h_nom, h_date, h_type_support, "
+                                                           "h_encours) VALUES (?, ?, ?, ?, ?)"));
+                for (int i = 0; i < adds; ++i) {
+                    st.reset();
+                    const QByteArray t = Bench::titleOf(i).toUtf8();
+                    sqlite3_bind_text(st.get(), 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                    sqlite3_bind_text(st.get(), 2, "DUPONT, Jean", -1, SQLITE_STATIC);
+                    sqlite3_bind_text(st.get(), 3, "2024-01-01 00:00:00", -1, SQLITE_STATIC);
+                    sqlite3_bind_text(st.get(), 4, "3", -1, SQLITE_STATIC);
+                    sqlite3_bind_text(st.get(), 5, "1", -1, SQLITE_STATIC);
+                    st.step();
+                }
+            }
+            Dao::detail::exec(plain, QStringLiteral("COMMIT"));
+        }));
+        removeAdded();
+    }
+    std::sort(addTimes.begin(), addTimes.end());
+    std::sort(addPlainTimes.begin(), addPlainTimes.end());
+    report("AddNew/Update (per 1000 rows)", addTimes[1] * 1000 / adds, addPlainTimes[1] * 1000 / adds);
+    db.reset();
     sqlite3_close_v2(plain);
     return 0;
 }

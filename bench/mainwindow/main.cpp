@@ -7,10 +7,12 @@
 // With --capture the window is shown on a small sample collection with posters and grabbed
 // to the file, at the size of the screen it runs on (run it under Xvfb at the size wanted).
 #include "Base.h"
+#include "Collection.h"
 #include "Form2.h"
 #include "Form2Etat.h"
 #include "Forms.h"
 #include "JetSql.h"
+#include "Mesure.h"
 #include "RecordsetModel.h"
 #include "Reglages.h"
 #include "Schema.h"
@@ -34,64 +36,6 @@ using namespace Videotheque;
 
 namespace {
 
-const char *const Mots[] = {"NUIT", "SOLEIL", "RETOUR", "OMBRE", "VOYAGE", "MYSTÈRE", "FLEUVE", "ÉTÉ", "PORTE",
-                            "JARDIN", "TRAIN", "MER", "SILENCE", "DERNIER", "GRAND", "PETIT", "ÉTOILE", "VILLE"};
-const char *const Articles[] = {"", "", " (LE)", " (LA)", " (LES)", " (L')"};
-const char *const Noms[] = {"Durand, Paul", "Martin, Anne", "Lefèvre, Jean", "Moreau, Claire", "Garnier, Luc",
-                            "Rossi, Marco", "Kurosawa, Akira", "Lang, Fritz", "Varda, Agnès", "Renoir, Jean"};
-const char *const Pays[] = {"FRA", "USA", "ITA", "JPN", "GBR", "ALL"};
-
-QString titre(int n)
-{
-    return QStringLiteral("%1 %2 %3%4")
-        .arg(QString::fromUtf8(Mots[n % 18]), QString::fromUtf8(Mots[(n / 18) % 18]))
-        .arg(n)
-        .arg(QString::fromLatin1(Articles[n % 6]));
-}
-
-// A collection in the program's own layout: films with their supports and video files.
-void genere(const QString &chemin, int films)
-{
-    QFile::remove(chemin);
-    auto db = Dao::Database::create(chemin);
-    Schema::Cree(*db);
-    std::mt19937 rnd(42);
-    db->beginTrans();
-    const char *const libelles[] = {"France", "Etats-Unis", "Italie", "Japon", "Royaume-Uni", "Allemagne"};
-    for (int i = 0; i < 6; ++i)
-        db->execute(QStringLiteral("INSERT INTO pays (lib_, abv_) VALUES (?, ?)"),
-                    {QString::fromUtf8(libelles[i]), QString::fromLatin1(Pays[i])});
-    for (int n = 0; n < films; ++n) {
-        const QString t = titre(n);
-        const bool dvd = rnd() % 3 != 0, br = rnd() % 4 == 0, divx = rnd() % 5 == 0, k7 = rnd() % 6 == 0;
-        db->execute(QStringLiteral("INSERT INTO movie (titre, titre_vo, real, genre, pays, annee, duree, avec, resume, "
-                                   "compositeur, k7, dvd, dvdbr, divx, vu, note, pg, affiche) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {t, t.left(20), QString::fromUtf8(Noms[rnd() % 10]), QStringLiteral("Drame"),
-                     QString::fromLatin1(Pays[rnd() % 6]), QString::number(1930 + int(rnd() % 90)),
-                     QString::number(80 + int(rnd() % 90)),
-                     QStringLiteral("Anne Martin, Paul Durand, Claire Moreau, Luc Garnier"),
-                     QStringLiteral("Un homme revient dans la ville de son enfance et découvre que rien n'est "
-                                    "comme il l'avait laissé. Une histoire de famille et de secrets."),
-                     QString::fromUtf8(Noms[rnd() % 10]), k7 ? QStringLiteral("1") : QStringLiteral("0"),
-                     dvd ? QStringLiteral("1") : QStringLiteral("0"), br ? QStringLiteral("1") : QStringLiteral("0"),
-                     divx ? QStringLiteral("1") : QStringLiteral("0"), QString::number(rnd() % 2),
-                     QString::number(rnd() % 6), QString::number(rnd() % 5), QStringLiteral("affiche%1.png").arg(n % 12)});
-        if (dvd)
-            db->execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, face) VALUES (?, '5', ?, '0')"), {t, n + 1});
-        if (br)
-            db->execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvdbr, en3D, en4K) VALUES (?, '7', ?, '0', '0')"),
-                        {t, n + 1});
-        if (k7)
-            db->execute(QStringLiteral("INSERT INTO k7 (titre, id, num) VALUES (?, '1', ?)"), {t, n / 3 + 1});
-        if (divx)
-            db->execute(QStringLiteral("INSERT INTO divx (d_titre, hd, hdlight, en4K, en4KLight) VALUES (?, '1', '0', '0', '0')"),
-                        {t});
-    }
-    db->commitTrans();
-    db->close();
-}
-
 // Posters for the sample: a shaded card with the title on it.
 void affiches(const QString &dossier)
 {
@@ -113,23 +57,14 @@ void affiches(const QString &dossier)
         f.setPixelSize(30);
         f.setBold(true);
         g.setFont(f);
-        g.drawText(QRect(10, 300, 280, 100), Qt::AlignCenter | Qt::TextWordWrap, titre(i).section(QLatin1Char(' '), 0, 1));
+        g.drawText(QRect(10, 300, 280, 100), Qt::AlignCenter | Qt::TextWordWrap, BancCollection::titre(i).section(QLatin1Char(' '), 0, 1));
         g.end();
         img.save(QDir(dossier).filePath(QStringLiteral("affiche%1.png").arg(i)));
     }
 }
 
-double meilleurDe(int fois, const std::function<void()> &travail)
-{
-    double meilleur = 1e300;
-    for (int i = 0; i < fois; ++i) {
-        QElapsedTimer t;
-        t.start();
-        travail();
-        meilleur = std::min(meilleur, t.nsecsElapsed() / 1e6);
-    }
-    return meilleur;
-}
+using Mesure::litLigne;
+using Mesure::medianeDe;
 
 void rapport(const char *nom, double fenetre, double sqlite)
 {
@@ -166,12 +101,12 @@ int main(int argc, char **argv)
 
     QElapsedTimer gen;
     gen.start();
-    genere(chemin, films);
+    BancCollection::genere(chemin, films);
     affiches(RepImages);
     std::printf("collection of %d films generated in %.0f ms\n", films, double(gen.elapsed()));
 
     if (!capture.isEmpty()) {
-        TitreEnCours = titre(7);
+        TitreEnCours = BancCollection::titre(7);
         Form2 f;
         f.load();
         f.show();
@@ -193,15 +128,24 @@ int main(int argc, char **argv)
     sqlite3 *brut = nullptr;
     sqlite3_open_v2(QFile::encodeName(chemin).constData(), &brut, SQLITE_OPEN_READWRITE, nullptr);
     Dao::JetSql::registerFunctions(brut);
-    auto lireTout = [&](const QString &sql) {
-        Dao::detail::Stmt st(brut, sql);
+    auto lireTout = [&](const QString &jet, const Dao::Params &valeurs = {}) {
+        Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(jet));
+        st.bindAll(valeurs);
         while (st.step())
-            st.text(0);
+            litLigne(st.get());
+    };
+    // The first film's record: its row and every table the record shows.
+    auto lireFiche = [&](const QString &t) {
+        lireTout(QStringLiteral("SELECT * FROM movie WHERE titre = ?"), {t});
+        lireTout(QStringLiteral("SELECT * FROM k7 WHERE titre = ?"), {t});
+        lireTout(QStringLiteral("SELECT * FROM divx WHERE d_titre = ?"), {t});
+        lireTout(QStringLiteral("SELECT * FROM histopret WHERE h_titre = ?"), {t});
+        lireTout(QStringLiteral("SELECT * FROM FilmsLies WHERE titre = ?"), {t});
     };
 
     // Opening: the base, the counters and the first record shown.
     std::unique_ptr<Form2> fenetre;
-    const double ouverture = meilleurDe(3, [&] {
+    const double ouverture = medianeDe(3, [&] {
         fenetre.reset();
         FermeBase();
         TitreEnCours.clear();
@@ -211,45 +155,70 @@ int main(int argc, char **argv)
         RsFilms->moveFirst();
         fenetre->AfficheFiche();
     });
-    const double ouvertureBrute = meilleurDe(3, [&] {
-        lireTout(QStringLiteral("SELECT count(*) FROM movie"));
-        for (const char *col : {"k7", "cdv", "dvd", "dvdbr", "dvdhd", "divx", "vu"})
-            lireTout(QStringLiteral("SELECT %1, count(*) FROM movie GROUP BY %1").arg(QLatin1String(col)));
-        for (const char *q : {"SELECT count(DISTINCT num) FROM k7 WHERE id IN ('1','2')",
-                              "SELECT count(DISTINCT numdvd) FROM k7 WHERE id='5'",
-                              "SELECT count(DISTINCT numdvdbr) FROM k7 WHERE id='7'",
-                              "SELECT count(*) FROM divx WHERE hd>'0'", "SELECT count(*) FROM histopret",
-                              "SELECT count(*) FROM k7 WHERE id='7' AND en4K>'0'",
-                              "SELECT * FROM movie ORDER BY titre LIMIT 1"})
-            lireTout(QString::fromLatin1(q));
+    // Every count the window shows, as it asks for them, the first rows of the film list and
+    // the first film's record.
+    const char *const comptes[] = {
+        "select numdvdbr,id from k7 where id='7' and numdvdbr>0", "select numdvd,id from k7 where id='7' and numdvd>0",
+        "select numdvdhd,id from k7 where id='6' and numdvdhd>0", "select numdvd,id from k7 where id='6' and numdvd>0",
+        "select k7,Count([k7]) AS cpt from movie where k7>'0' group by k7 order by k7",
+        "select Count(*) AS cpt from (select distinct num from k7 where id='1' or id='2')",
+        "select vu, count([vu]) as cpt from movie where vu='1' group by vu",
+        "select cdv,Count([cdv]) AS cpt from movie where cdv>'0' group by cdv order by cdv",
+        "select dvdbr,Count([dvdbr]) AS cpt from movie where dvdbr='1' group by dvdbr order by dvdbr",
+        "select dvdhd,Count([dvdhd]) AS cpt from movie where dvdhd='1' group by dvdhd order by dvdhd",
+        "select dvd,Count([dvd]) AS cpt from movie where dvd='1' group by dvd order by dvd",
+        "select Count(*) AS cpt from (select distinct numdvd from k7 where id='5')",
+        "select Count(*) AS cpt from (select distinct numdvdbr from k7 where id='7')",
+        "select Count(*) AS cpt from (select distinct numdvd from k7 where id='6')",
+        "select divx,Count([divx]) AS cpt from movie where divx='1' group by divx order by divx",
+        "select Count(*) AS cpt from (select * from divx where d_titre_dvd is null or trim(d_titre_dvd)='')",
+        "select Count(*) AS cpt from (select distinct d_titre_dvd from divx where trim(d_titre_dvd)<>'')",
+        "select Count([titre]) AS cpt from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or "
+        "trim(yt_idvideo)<>''",
+        "select Count([titre]) AS cpt from movie where k7>'0' or divx>'0'",
+        "select Count(*) AS cpt from movie where wavefic<>'' or audio_titre<>''",
+        "select Count(*) AS cpt from histopret where h_encours='1'", "select count(*) from adresse",
+        "select Count(*) AS cpt from divx where hd>'0' and [hdlight]='0'",
+        "select Count(*) AS cpt from k7 where [id]='7' and [en3D]>'0' and [en4K]='0'",
+        "select Count(*) AS cpt from k7 where [id]='7' and [en4K]>'0' and [en3D]='0'",
+        "select Count(*) AS cpt from k7 where [id]='7' and [en4K]>'0' and [en3D]>'0'",
+        "select Count(*) AS cpt from k7 where [id]='7' and [en4K]='0' and [en3D]='0'",
+        "select Count(*) AS cpt from divx where [en4K]>'0' and [en4KLight]='0'",
+        "select Count(*) AS cpt from divx where [en4K]>'0' and [en4KLight]='1'",
+        "select Count(*) AS cpt from divx where [HD]>'0' and [HDlight]='1'",
+        "select Count(*) AS cpt from divx where [HD]='0' and [en4k]='0'",
+        "select Count(*) AS cpt from (select * from k7 where id='5' and Face = '0')",
+        "select Count(*) AS cpt from (select * from k7 where id='5' and Face <> '0')",
+        "select count(*) from movie"};
+    const double ouvertureBrute = medianeDe(3, [&] {
+        for (const char *q : comptes)
+            lireTout(QString::fromUtf8(q));
+        lireTout(QStringLiteral("select titre, real, pays, pays2,pays3,k7,dvd,dvdbr,dvdhd,cdv,divx,affiche,annee, real2 "
+                                "from movie order by titre limit 32"));
+        lireFiche(BancCollection::titre(0));
     });
     rapport("opening (load, counters, 1st film)", ouverture, ouvertureBrute);
 
     // One step to the next film, the record drawn again.
     const int pas = std::min(films - 1, 200);
     RsSelection->moveFirst();
-    const double suivant = meilleurDe(3, [&] {
+    const double suivant = medianeDe(3, [&] {
                                RsSelection->moveFirst();
                                for (int i = 0; i < pas; ++i)
                                    fenetre->Image18_Click();
                            })
                            / pas;
     Dao::detail::Stmt film(brut, QStringLiteral("SELECT * FROM movie WHERE titre > ? ORDER BY titre LIMIT 1"));
-    Dao::detail::Stmt supports(brut, QStringLiteral("SELECT * FROM k7 WHERE titre = ?"));
-    Dao::detail::Stmt fichiers(brut, QStringLiteral("SELECT * FROM divx WHERE d_titre = ?"));
-    const double suivantBrut = meilleurDe(3, [&] {
+    const double suivantBrut = medianeDe(3, [&] {
                                    QString t;
                                    for (int i = 0; i < pas; ++i) {
                                        film.reset();
                                        film.bind(1, t);
-                                       if (film.step())
+                                       if (film.step()) {
+                                           litLigne(film.get());
                                            t = film.text(0);
-                                       for (Dao::detail::Stmt *st : {&supports, &fichiers}) {
-                                           st->reset();
-                                           st->bind(1, t);
-                                           while (st->step()) {
-                                           }
                                        }
+                                       lireFiche(t);
                                    }
                                })
                                / pas;
@@ -260,20 +229,17 @@ int main(int argc, char **argv)
     std::mt19937 hasard(11);
     std::vector<QString> loin;
     for (int i = 0; i < 20; ++i)
-        loin.push_back(titre(int(hasard() % unsigned(films))));
-    const double saut = meilleurDe(3, [&] {
+        loin.push_back(BancCollection::titre(int(hasard() % unsigned(films))));
+    const double saut = medianeDe(3, [&] {
                             for (const QString &t : loin) {
                                 RsFilms->seek(QStringLiteral("="), {t});
                                 fenetre->AfficheFiche();
                             }
                         })
                         / double(loin.size());
-    Dao::detail::Stmt cherche(brut, QStringLiteral("SELECT * FROM movie WHERE titre = ?"));
-    const double sautBrut = meilleurDe(3, [&] {
+    const double sautBrut = medianeDe(3, [&] {
                                 for (const QString &t : loin) {
-                                    cherche.reset();
-                                    cherche.bind(1, t);
-                                    cherche.step();
+                                    lireFiche(t);
                                 }
                             })
                             / double(loin.size());

@@ -1,3 +1,4 @@
+#include "Chrono.h"
 #include "Config.h"
 #include "Demarrage.h"
 #include "Dialogues.h"
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
     Videotheque::EnregistreEditeurs();
     Videotheque::supports::FenetreSupport::Enregistre();
     Videotheque::EnregistreFenetre(QStringLiteral("Newmov"), &Newmov::Fenetre::Affiche);
+    Chrono::Installe();
     if (!Videotheque::Main())
         return 0;
     return QApplication::exec();

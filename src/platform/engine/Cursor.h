@@ -10,8 +10,9 @@ class Recordset;
 namespace Dao::detail {
 
 // The pending statement of a dynaset or snapshot, read as the recordset moves. The database
-// keeps a list of them: before it writes or ends a transaction, each is read to its end, so
-// no statement stays open across a change (SQLite would abort it or show half the change).
+// keeps a list of them: before a write on a table a statement reads, that statement is
+// settled, so none stays open across a change of its own rows (SQLite would show half the
+// change). Statements on other tables stay open across writes and transactions.
 class Cursor
 {
 public:
@@ -21,12 +22,15 @@ public:
     Cursor &operator=(const Cursor &) = delete;
 
     Stmt &stmt() { return m_stmt; }
-    void settle(); // the owner reads every remaining row (and drops this cursor)
+    // Whether the statement reads any of these tables (lower-cased names).
+    bool reads(const QSet<QString> &tables) const { return m_reads.intersects(tables); }
+    void settle(); // the owner takes the remaining rows (as rowids when it can) and drops this cursor
 
 private:
     Database *m_db;
     Recordset *m_owner;
     Stmt m_stmt;
+    QSet<QString> m_reads;
 };
 
 } // namespace Dao::detail

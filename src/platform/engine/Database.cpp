@@ -62,6 +62,19 @@ FileKind probe(const QString &path)
     return FileKind::Sqlite;
 }
 
+// Whether a stored query is a plain SELECT over one table of the base. Queries whose Jet
+// text was not kept are known by their view only.
+bool overOneTable(const QueryDef &q, detail::Schema &schema)
+{
+    try {
+        const JetSql::Statement st = JetSql::parse(q.sql);
+        return st.kind == JetSql::Kind::Select && st.parameters == 0 && !st.baseTable.isEmpty()
+               && schema.table(st.baseTable) != nullptr;
+    } catch (const cv::Error &) {
+        return false;
+    }
+}
+
 } // namespace
 
 Database::Database() = default;
@@ -161,6 +174,7 @@ void Database::close()
         if (m_transDepth > 0) {
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
             m_transDepth = 0;
+            m_transGenerations.clear();
         }
         m_schema.reset();
         sqlite3_close_v2(m_db);
@@ -190,6 +204,14 @@ void Database::settleCursors()
             c->settle();
 }
 
+void Database::settleReaders(const QSet<QString> &tables)
+{
+    const std::vector<detail::Cursor *> pending = m_cursors;
+    for (detail::Cursor *c : pending)
+        if (std::find(m_cursors.begin(), m_cursors.end(), c) != m_cursors.end() && c->reads(tables))
+            c->settle();
+}
+
 long Database::execute(const QString &sql, const Params &params, int options)
 {
     if (m_mdb)
@@ -201,8 +223,11 @@ long Database::execute(const QString &sql, const Params &params, int options)
     if (st.kind == JetSql::Kind::Select)
         throw cv::Error(3065, QStringLiteral("Impossible d'exécuter une requête Sélection."));
     requireWritable();
-    settleCursors();
-    touch();
+    const bool ddl = st.kind != JetSql::Kind::Insert && st.kind != JetSql::Kind::Update && st.kind != JetSql::Kind::Delete;
+    if (ddl) {
+        settleCursors();
+        touch();
+    }
     switch (st.kind) {
     case JetSql::Kind::CreateTable: {
         TableDef def;
@@ -241,7 +266,18 @@ long Database::execute(const QString &sql, const Params &params, int options)
         if (at >= 0)
             text.insert(at + 6, QStringLiteral(" OR IGNORE"));
     }
-    detail::Stmt stmt(m_db, text);
+    detail::Stmt stmt;
+    QSet<QString> written;
+    {
+        detail::TableWatch watch(m_db);
+        stmt = detail::Stmt(m_db, text);
+        written = watch.writes;
+    }
+    // Only the statements reading what this one writes must be settled first.
+    if (!ddl) {
+        settleReaders(written);
+        touch();
+    }
     stmt.bindAll(params);
     m_failOnError = failOnError;
     try {
@@ -285,7 +321,12 @@ std::unique_ptr<Recordset> Database::openRecordset(const QString &source, Record
             throw jetError(Err::OperationInterdite);
         if (type == RecordsetType::Default)
             rs->m_type = RecordsetType::Dynaset;
-        rs->openQuery(QStringLiteral("SELECT * FROM ") + detail::quoteIdent(q->name), params);
+        // A query over one table is opened from its own text, so that its rows carry their
+        // rowids; it stays read-only as any stored query.
+        if (overOneTable(*q, *m_schema))
+            rs->openQuery(q->sql, params, false);
+        else
+            rs->openQuery(QStringLiteral("SELECT * FROM ") + detail::quoteIdent(q->name), params);
         return rs;
     }
     const QString head = bare.section(u' ', 0, 0).toLower();
@@ -434,9 +475,10 @@ void Database::beginTrans()
 {
     if (!m_db)
         throw jetError(Err::LectureSeule);
-    settleCursors();
+    // Open statements stay open: they are settled by the first write that concerns them.
     detail::exec(m_db, m_transDepth == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT cv_sp%1").arg(m_transDepth));
     ++m_transDepth;
+    m_transGenerations.push_back(m_generation);
 }
 
 void Database::commitTrans()
@@ -444,8 +486,8 @@ void Database::commitTrans()
     if (m_transDepth == 0)
         throw cv::Error(3034, QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans avoir "
                                              "commencé de transaction."));
-    settleCursors();
     --m_transDepth;
+    m_transGenerations.pop_back();
     detail::exec(m_db, m_transDepth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE cv_sp%1").arg(m_transDepth));
 }
 
@@ -454,9 +496,14 @@ void Database::rollback()
     if (m_transDepth == 0)
         throw cv::Error(3034, QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans avoir "
                                              "commencé de transaction."));
-    settleCursors();
+    // Nothing written since the matching begin: nothing to undo, no statement to settle.
+    const bool written = m_transGenerations.back() != m_generation;
+    m_transGenerations.pop_back();
+    if (written) {
+        settleCursors();
+        touch();
+    }
     --m_transDepth;
-    touch();
     if (m_transDepth == 0)
         detail::exec(m_db, QStringLiteral("ROLLBACK"));
     else

@@ -5,6 +5,7 @@
 #include "Error.h"
 #include "Value.h"
 
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -121,7 +122,8 @@ public:
     MdbFile *mdb() const { return m_mdb.get(); }
     void attach(detail::Cursor *c);
     void detach(detail::Cursor *c);
-    void settleCursors(); // pending statements read to their end before a write
+    void settleCursors(); // every pending statement settled (schema changes, rollback, close)
+    void settleReaders(const QSet<QString> &tables); // those reading these tables (lower-case names)
 
 private:
     Database();
@@ -138,6 +140,7 @@ private:
     bool m_failOnError = true; // read by the rule triggers through jet_failmode()
     long m_recordsAffected = 0;
     int m_transDepth = 0;
+    std::vector<quint64> m_transGenerations; // the generation at each open BEGIN or SAVEPOINT
     quint64 m_generation = 1;
 };
 

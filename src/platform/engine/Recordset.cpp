@@ -14,6 +14,7 @@ namespace Dao {
 
 using detail::quoteIdent;
 using detail::Stmt;
+using detail::TableWatch;
 
 namespace {
 
@@ -32,8 +33,13 @@ QString param(int n) { return QStringLiteral("?%1").arg(n); }
 namespace detail {
 
 Cursor::Cursor(Database *db, Recordset *owner, const QString &sql, const Params &params)
-    : m_db(db), m_owner(owner), m_stmt(db->handle(), sql)
+    : m_db(db), m_owner(owner)
 {
+    {
+        TableWatch watch(db->handle());
+        m_stmt = Stmt(db->handle(), sql);
+        m_reads = watch.reads;
+    }
     m_stmt.bindAll(params);
     m_db->attach(this);
 }
@@ -122,17 +128,18 @@ void Recordset::openForeign(const QString &table)
     queryGo(0, 1);
 }
 
-void Recordset::openQuery(const QString &jetSql, const Params &params)
+void Recordset::openQuery(const QString &jetSql, const Params &params, bool editable)
 {
     const JetSql::Statement st = JetSql::parse(jetSql);
     if (st.kind != JetSql::Kind::Select)
         throw jetError(Err::SyntaxeExpression, jetSql);
     m_params = params;
     m_sql = st.sql;
-    if (m_type == RecordsetType::Dynaset && !st.baseTable.isEmpty()) {
+    if (!st.baseTable.isEmpty()) {
         if (const TableDef *t = m_db->schema().table(st.baseTable)) {
             m_baseTable = t->name;
             m_hasRowid = true;
+            m_editable = editable && m_type == RecordsetType::Dynaset;
             m_sql.insert(st.selectListStart, u' ' + st.rowidExpr + QStringLiteral(" AS cv_rowid_,"));
             m_refreshSql = QStringLiteral("SELECT %1, %2 %3 WHERE %1 = ?").arg(st.rowidExpr, st.selectList, st.fromClause);
         }
@@ -153,7 +160,7 @@ void Recordset::openQuery(const QString &jetSql, const Params &params)
             const QString alias = f.name;
             f = *base;
             f.name = alias;
-            if (m_hasRowid && sameName(t->name, m_baseTable))
+            if (m_editable && sameName(t->name, m_baseTable))
                 col = {t->name, base->name};
         } else {
             const char *decl = sqlite3_column_decltype(ps, c);
@@ -181,7 +188,7 @@ bool Recordset::updatable() const
 {
     if (!m_open || m_foreign || m_db->isReadOnly() || m_type == RecordsetType::Snapshot)
         return false;
-    return m_type == RecordsetType::Table || m_hasRowid;
+    return m_type == RecordsetType::Table || m_editable;
 }
 
 // ---------------------------------------------------------------- values
@@ -548,12 +555,44 @@ bool Recordset::fetchMore(size_t wanted)
     return m_rows.size() >= wanted;
 }
 
-void Recordset::fetchAll() { fetchMore(std::numeric_limits<size_t>::max()); }
+void Recordset::fetchAll()
+{
+    if (m_hasRowid)
+        readKeyset();
+    else
+        fetchMore(std::numeric_limits<size_t>::max());
+}
+
+// The rows not read yet, by rowid only: their values are read when a move reaches them.
+void Recordset::readKeyset()
+{
+    if (!m_cursor)
+        return;
+    Stmt &st = m_cursor->stmt();
+    while (st.step()) {
+        Row r;
+        r.rowid = st.int64(0);
+        r.held = false;
+        m_rows.push_back(std::move(r));
+    }
+    m_allRead = true;
+    releaseCursor();
+}
+
+long Recordset::rowsHeld() const
+{
+    if (m_type == RecordsetType::Table && !m_foreign)
+        return long(m_window.size()) + (m_current ? 1 : 0);
+    return long(std::count_if(m_rows.begin(), m_rows.end(), [](const Row &r) { return r.held; }));
+}
 
 void Recordset::refreshRow(size_t pos)
 {
     Row &r = m_rows[pos];
-    if (!m_hasRowid || r.generation == m_db->generation() || r.deleted)
+    if (!m_hasRowid || r.deleted)
+        return;
+    // A snapshot keeps the values it read; a dynaset reads a row again after a write.
+    if (r.held && (m_type == RecordsetType::Snapshot || r.generation == m_db->generation()))
         return;
     Stmt &st = cached(m_refreshSql);
     const int extra = st.parameterCount() - 1;
@@ -561,13 +600,15 @@ void Recordset::refreshRow(size_t pos)
         st.bind(i + 1, m_params[size_t(i)]);
     st.bind(st.parameterCount(), cv::Value(r.rowid));
     const bool found = st.step();
-    if (found)
+    if (found) {
         r.values = readRow(st.get(), 1).values;
+        r.held = true;
+    }
     st.reset();
     if (!found) {
         Stmt exists(m_db->handle(), QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoteIdent(m_baseTable)));
         exists.bind(1, cv::Value(r.rowid));
-        r.deleted = !exists.step();
+        r.deleted = !exists.step() || !r.held;
     }
     r.generation = m_db->generation();
 }
@@ -978,7 +1019,7 @@ void Recordset::update()
         names << quoteIdent(m_columns[i].sqlName);
         values.push_back(m_buffer[i]);
     }
-    m_db->settleCursors();
+    m_db->settleReaders({table.toLower()});
     m_db->touch();
     qint64 rowid = 0;
     if (m_editMode == EditMode::Edit) {
@@ -1054,7 +1095,7 @@ void Recordset::deleteRecord()
     const Row &r = requireCurrent();
     const QString table = m_type == RecordsetType::Table ? m_table : m_baseTable;
     const qint64 rowid = r.rowid;
-    m_db->settleCursors();
+    m_db->settleReaders({table.toLower()});
     Stmt st(m_db->handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(table)));
     st.bind(1, cv::Value(rowid));
     st.step();
@@ -1086,6 +1127,7 @@ std::unique_ptr<Recordset> Recordset::clone() const
         rs->m_params = m_params;
         rs->m_baseTable = m_baseTable;
         rs->m_hasRowid = m_hasRowid;
+        rs->m_editable = m_editable;
         rs->m_columns = m_columns;
         for (const Field &f : m_fields)
             rs->m_fields.emplace_back(rs.get(), int(rs->m_fields.size()), f.def());

@@ -33,6 +33,9 @@ enum class EditMode { None, Edit, AddNew };
 //   ops: "=", ">=", ">", "<=", "<" ("<" and "<=" find the last key below)
 // Dynaset (editable) and snapshot (read-only) from SQL: rows are read as the recordset
 // moves; recordCount() is the number of rows reached so far, exact after moveLast().
+// Over one table, a write on that table first turns the rows not yet read into a keyset of
+// rowids, read one by one as the recordset reaches them (so moveLast() does); rows deleted
+// meanwhile are passed over. Writes to other tables and transactions leave it as it is.
 // A dynaset over one table (no join, grouping or DISTINCT) can be edited.
 //
 // Moving: moveFirst/Last/Next/Previous, move(n); bof()/eof(); bookmark()/setBookmark();
@@ -101,6 +104,9 @@ public:
     cv::Value value(const QString &name) { return field(name).value(); }
     void setValue(const QString &name, const cv::Value &v) { field(name).setValue(v); }
 
+    // Rows whose values are held in memory (the benchmarks and tests watch it).
+    long rowsHeld() const;
+
     // Internals used by Field.
     cv::Value columnValue(int column) const;
     void setColumnValue(int column, const cv::Value &v);
@@ -114,6 +120,7 @@ private:
         std::vector<cv::Value> values;
         quint64 generation = 0;     // the database's generation when it was read
         bool deleted = false;
+        bool held = true;           // values read; false for a row known by its rowid only
     };
     struct Column
     {
@@ -129,7 +136,7 @@ private:
 
     Recordset(Database *db, RecordsetType type, QString source);
     void openTable(const QString &table);
-    void openQuery(const QString &sql, const Params &params);
+    void openQuery(const QString &sql, const Params &params, bool editable = true);
     void openForeign(const QString &table);
     void checkOpen() const;
     const Row *currentRow() const;
@@ -156,6 +163,7 @@ private:
     void startQuery();
     bool fetchMore(size_t wanted);
     void fetchAll();
+    void readKeyset();
     void releaseCursor();
     Row readRow(sqlite3_stmt *st, int firstValue) const;
     void refreshRow(size_t pos);
@@ -195,7 +203,8 @@ private:
     QString m_refreshSql;
     Params m_params;
     QString m_baseTable;
-    bool m_hasRowid = false;
+    bool m_hasRowid = false; // rows carry the base table's rowid: read again by it when needed
+    bool m_editable = false; // a dynaset over one table, written through that rowid
     std::unique_ptr<detail::Cursor> m_cursor;
     std::vector<Row> m_rows;
     bool m_allRead = false;

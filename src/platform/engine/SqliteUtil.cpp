@@ -238,6 +238,30 @@ DataType typeFromDeclared(const QString &decl)
     return DataType::Text;
 }
 
+TableWatch::TableWatch(sqlite3 *db) : m_db(db) { sqlite3_set_authorizer(m_db, &TableWatch::authorize, this); }
+
+TableWatch::~TableWatch() { sqlite3_set_authorizer(m_db, nullptr, nullptr); }
+
+int TableWatch::authorize(void *self, int action, const char *a, const char *, const char *, const char *)
+{
+    auto *w = static_cast<TableWatch *>(self);
+    switch (action) {
+    case SQLITE_READ:
+        if (a)
+            w->reads.insert(QString::fromUtf8(a).toLower());
+        break;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        if (a)
+            w->writes.insert(QString::fromUtf8(a).toLower());
+        break;
+    default:
+        break;
+    }
+    return SQLITE_OK;
+}
+
 QString quoteIdent(const QString &name)
 {
     QString q = name;

@@ -6,6 +6,7 @@
 
 #include "SqliteApi.h"
 
+#include <QSet>
 #include <QString>
 
 namespace Dao::detail {
@@ -46,6 +47,25 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_st = nullptr;
     QString m_sql;
+};
+
+// The tables a statement reads or writes, as SQLite reports them while it is prepared
+// (views and triggers included). Install one around the preparation only: it holds the
+// connection's authorizer while it lives. Names are lower-cased.
+class TableWatch
+{
+public:
+    explicit TableWatch(sqlite3 *db);
+    ~TableWatch();
+    TableWatch(const TableWatch &) = delete;
+    TableWatch &operator=(const TableWatch &) = delete;
+
+    QSet<QString> reads;
+    QSet<QString> writes;
+
+private:
+    static int authorize(void *self, int action, const char *a, const char *, const char *, const char *);
+    sqlite3 *m_db;
 };
 
 // Runs statements that need no parameters and return nothing of interest.

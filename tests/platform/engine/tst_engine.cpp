@@ -80,6 +80,8 @@ private Q_SLOTS:
     void storedQueries();
     void ddlAndDropColumn();
     void transactionsRollBack();
+    void openStatementsAcrossWrites_data();
+    void openStatementsAcrossWrites();
     void compaction();
     void badFilesUntouched_data();
     void badFilesUntouched();
@@ -498,6 +500,7 @@ void TestEngine::recordCountRules()
     QCOMPARE(snap->recordCount(), 2L);
     snap->moveLast();
     QCOMPARE(snap->recordCount(), 6L);
+    QCOMPARE(snap->rowsHeld(), 3L); // the rows passed over on the way are known by rowid only
     QCOMPARE(snap->absolutePosition(), 5L);
     auto empty = db->openRecordset("select * from movie where titre = 'none'", RecordsetType::Snapshot);
     QVERIFY(empty->bof() && empty->eof());
@@ -611,6 +614,73 @@ void TestEngine::transactionsRollBack()
     }
     auto m = db->openRecordset("movie");
     QCOMPARE(m->recordCount(), 6L);
+}
+
+void TestEngine::openStatementsAcrossWrites_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("walk");
+    const QStringList all{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZORRO"};
+    QTest::newRow("transaction with nothing written") << "empty commit" << all;
+    QTest::newRow("rollback with nothing written") << "empty rollback" << all;
+    QTest::newRow("other table written") << "k7" << all;
+    QTest::newRow("other table written in a transaction") << "k7 committed" << all;
+    QTest::newRow("row ahead deleted") << "delete"
+                                       << QStringList{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ZORRO"};
+    QTest::newRow("row ahead renamed keeps its place")
+        << "rename" << QStringList{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZZ TOP"};
+    QTest::newRow("row added is not in the set") << "insert" << all;
+    QTest::newRow("row deleted then rolled back") << "delete rolled back" << all;
+}
+
+// A recordset read part way is not read further by a write: the rest stays pending when
+// the write concerns other tables, and becomes a keyset of rowids when it touches the
+// recordset's own table.
+void TestEngine::openStatementsAcrossWrites()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, walk);
+    const QString sql = "select * from movie order by titre";
+    for (const char *kind : {"snapshot", "dynaset", "stored query"}) {
+        auto db = makeBase(path(QStringLiteral("open-%1-%2.mdb").arg(QTest::currentDataTag()).arg(kind)));
+        std::unique_ptr<Dao::Recordset> rs;
+        if (qstrcmp(kind, "stored query") == 0) {
+            db->createQueryDef("titres", sql);
+            rs = db->openRecordset("titres");
+            QVERIFY(!rs->updatable()); // stored queries stay read-only
+        } else {
+            rs = db->openRecordset(sql, qstrcmp(kind, "snapshot") == 0 ? RecordsetType::Snapshot : RecordsetType::Dynaset);
+        }
+        QStringList seen{rs->value("titre").toString()};
+        rs->moveNext();
+        seen << rs->value("titre").toString();
+
+        if (action == "empty commit" || action == "empty rollback") {
+            db->beginTrans();
+            action == "empty commit" ? db->commitTrans() : db->rollback();
+        } else if (action.startsWith("k7")) {
+            if (action == "k7 committed")
+                db->beginTrans();
+            db->execute("INSERT INTO k7 (titre, id, num, numdvd, ordre) VALUES ('ETOILE', '5', 0, 9, 1)", {}, Dao::FailOnError);
+            if (action == "k7 committed")
+                db->commitTrans();
+        } else if (action == "delete") {
+            QCOMPARE(db->execute("DELETE FROM movie WHERE titre = 'etoile'"), 1L);
+        } else if (action == "rename") {
+            db->execute("UPDATE movie SET titre = 'ZZ TOP' WHERE titre = 'ZORRO'", {}, Dao::FailOnError);
+        } else if (action == "insert") {
+            db->execute("INSERT INTO movie (titre) VALUES ('BETA')", {}, Dao::FailOnError);
+        } else if (action == "delete rolled back") {
+            db->beginTrans();
+            db->execute("DELETE FROM movie WHERE titre = 'etoile'");
+            db->rollback();
+        }
+        QVERIFY2(rs->rowsHeld() == 2, kind);
+        QCOMPARE(rs->value("titre").toString(), QString("brazil"));
+        for (rs->moveNext(); !rs->eof(); rs->moveNext())
+            seen << rs->value("titre").toString();
+        QVERIFY2(seen == walk, qPrintable(QStringLiteral("%1: %2").arg(kind, seen.join(" | "))));
+    }
 }
 
 void TestEngine::compaction()

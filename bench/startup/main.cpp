@@ -1,0 +1,245 @@
+// End to end: the real program started with a private home on a generated collection, from
+// process start to the start menu ready, then from "Films" to the first film painted, with
+// the peak memory of the whole run. The program writes the moments itself when
+// CINARIA_CHRONO names a file (src/apps/Chrono.h); this launcher presses nothing and ends
+// the program once the first film is painted.
+//
+//   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb]
+//
+// Without --films it measures 10,000 and 100,000 films; each figure is the median of the
+// runs (3 by default). The program runs offscreen on a 1600x1200 screen unless --platform
+// says otherwise (xcb: the DISPLAY of the caller, for instance an Xvfb).
+#include "Collection.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Targets: start menu ready within a second, the first film within half a second of "Films",
+// and the whole run within 150 MB.
+constexpr double MenuMax = 1000, FicheMax = 500, MemoireMax = 150;
+constexpr int AttenteMaxMs = 180000;
+
+struct Mesure
+{
+    double menu = 0;    // ms from process start to the start menu ready
+    double fiche = 0;   // ms from "Films" to the first film painted
+    double memoire = 0; // peak resident memory, MB
+};
+
+struct Lancement
+{
+    QString programme;
+    QString plateforme;
+    QString maison;     // the private home
+    QString execution;  // XDG_RUNTIME_DIR
+    QString chrono;     // the file the program writes its moments to
+};
+
+QProcessEnvironment environnement(const Lancement &l)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CINARIA_HOME"), l.maison);
+    env.insert(QStringLiteral("HOME"), l.maison);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), l.maison + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), l.maison + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), l.maison + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), l.execution);
+    env.insert(QStringLiteral("CINARIA_CHRONO"), l.chrono);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), l.plateforme);
+    return env;
+}
+
+// The moments written so far, by name.
+std::optional<qint64> moment(const QString &chrono, const QString &nom)
+{
+    QFile f(chrono);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    while (!f.atEnd()) {
+        const QList<QByteArray> champs = f.readLine().trimmed().split(' ');
+        if (champs.size() >= 2 && QString::fromUtf8(champs[0]) == nom)
+            return champs[1].toLongLong();
+    }
+    return std::nullopt;
+}
+
+// The peak resident memory of a running process, in MB.
+double pointeMemoire(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray &ligne : f.readAll().split('\n'))
+        if (ligne.startsWith("VmHWM:"))
+            return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// Starts the program and waits for the moment `jusqua`; the program is ended then.
+std::optional<Mesure> lance(const Lancement &l, const QString &jusqua)
+{
+    QFile::remove(l.chrono);
+    QProcess p;
+    p.setProcessEnvironment(environnement(l));
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    const qint64 debut = QDateTime::currentMSecsSinceEpoch();
+    p.start(l.programme, {});
+    if (!p.waitForStarted(10000))
+        return std::nullopt;
+    QElapsedTimer attente;
+    attente.start();
+    std::optional<Mesure> m;
+    while (attente.elapsed() < AttenteMaxMs && p.state() == QProcess::Running) {
+        if (moment(l.chrono, jusqua)) {
+            m = Mesure{};
+            m->memoire = pointeMemoire(p.processId());
+            break;
+        }
+        QThread::msleep(5);
+    }
+    p.kill();
+    p.waitForFinished(10000);
+    if (!m)
+        return std::nullopt;
+    const auto menu = moment(l.chrono, QStringLiteral("menu"));
+    const auto films = moment(l.chrono, QStringLiteral("films"));
+    const auto fiche = moment(l.chrono, QStringLiteral("fiche"));
+    if (menu)
+        m->menu = double(*menu - debut);
+    if (films && fiche)
+        m->fiche = double(*fiche - *films);
+    return m;
+}
+
+double mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::vector<int> tailles;
+    int passes = 3;
+    QString programme = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cinaria-velta"));
+    QString plateforme;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--films"))
+            tailles.push_back(args[++i].toInt());
+        else if (args[i] == QLatin1String("--runs"))
+            passes = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--program"))
+            programme = args[++i];
+        else if (args[i] == QLatin1String("--platform"))
+            plateforme = args[++i];
+    }
+    if (tailles.empty())
+        tailles = {10000, 100000};
+
+    QTemporaryDir travail;
+    if (plateforme.isEmpty()) {
+        const QString ecran = travail.filePath(QStringLiteral("ecran.json"));
+        QFile f(ecran);
+        if (!f.open(QIODevice::WriteOnly))
+            return 2;
+        f.write(R"({"screens": [{"name": "banc", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                    "logicalDpi": 96, "logicalBase": 96, "dpr": 1}]})");
+        plateforme = QStringLiteral("offscreen:configfile=") + ecran;
+    }
+    std::printf("program %s, platform %s\n", qPrintable(programme), qPrintable(plateforme.section(u':', 0, 0)));
+    std::printf("(figures from a machine shared with other work: read them as medians of %d runs)\n", passes);
+
+    bool complet = true;
+    std::vector<std::pair<int, Mesure>> medianes;
+    for (int films : tailles) {
+        QTemporaryDir maison, execution;
+        QFile::setPermissions(execution.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const Lancement l{programme, plateforme, maison.path(), execution.path(), travail.filePath(QStringLiteral("chrono.txt"))};
+
+        // The home as after the first days: the reference bases in place (so that they are not
+        // announced again), the first-use notice read, the backup done, no tip of the day, and
+        // the generated base as the main one.
+        const QString donnees = maison.filePath(QStringLiteral("Documents/Cinaria Velta/Data/"));
+        QDir().mkpath(donnees);
+        const QString lib = qEnvironmentVariable("CINARIA_LIB", QFileInfo(programme).absolutePath() + QStringLiteral("/lib"));
+        for (const char *reference : {"BDD_Tessel.mdb", "BDD_Brume.mdb"})
+            QFile::copy(QDir(lib).filePath(QString::fromLatin1(reference)), donnees + QString::fromLatin1(reference));
+        {
+            QSettings reglages(maison.filePath(QStringLiteral("Cinaria Velta.ini")), QSettings::IniFormat);
+            reglages.setValue(QStringLiteral("Cinaria/PU"), QStringLiteral("1"));
+            // No tip of the day at start (it waits for the user to close it).
+            reglages.setValue(QStringLiteral("Cinaria/Astuces du jour"), QStringLiteral("0"));
+            // The general backup is not due (it is a start of its own, through the maintenance program).
+            reglages.setValue(QStringLiteral("Cinaria/Sauvegardes Date"), QStringLiteral("2000000"));
+        }
+        const QString modele = travail.filePath(QStringLiteral("modele-%1.mdb").arg(films));
+        QElapsedTimer gen;
+        gen.start();
+        BancCollection::genere(modele, films);
+        std::printf("%d films generated in %.1f s\n", films, double(gen.elapsed()) / 1000.0);
+
+        std::vector<double> menus, fiches, memoires;
+        // The first run, untimed, finishes setting the home up and warms the file cache.
+        for (int run = -1; run < passes; ++run) {
+            // Each run starts from the same base, as generated.
+            const QString base = donnees + QStringLiteral("BDD_Principale.mdb");
+            QFile::remove(base);
+            QFile::remove(donnees + QStringLiteral("BDD_Principale.ldb"));
+            if (!QFile::copy(modele, base)) {
+                std::printf("could not copy the base to %s\n", qPrintable(base));
+                return 2;
+            }
+            const std::optional<Mesure> m = lance(l, QStringLiteral("fiche"));
+            if (!m) {
+                std::printf("%d films, run %d: no first film painted\n", films, run + 1);
+                complet = false;
+                break;
+            }
+            if (run < 0)
+                continue;
+            std::printf("%d films, run %d: start menu %.0f ms, first film %.0f ms, peak memory %.0f MB\n", films, run + 1,
+                        m->menu, m->fiche, m->memoire);
+            menus.push_back(m->menu);
+            fiches.push_back(m->fiche);
+            memoires.push_back(m->memoire);
+        }
+        if (menus.empty())
+            continue;
+        const double menu = mediane(menus), fiche = mediane(fiches), memoire = mediane(memoires);
+        medianes.push_back({films, Mesure{menu, fiche, memoire}});
+        std::printf("%d films (median): start menu %.0f ms (%s < %.0f), first film %.0f ms (%s < %.0f), "
+                    "peak memory %.0f MB (%s < %.0f)\n",
+                    films, menu, menu < MenuMax ? "ok" : "MISSED", MenuMax, fiche, fiche < FicheMax ? "ok" : "MISSED",
+                    FicheMax, memoire, memoire < MemoireMax ? "ok" : "MISSED", MemoireMax);
+    }
+    // The same steps on the smallest and the largest collection: the cost should not grow
+    // with the collection (within a factor of 2).
+    if (medianes.size() >= 2) {
+        const auto &[petite, a] = medianes.front();
+        const auto &[grande, b] = medianes.back();
+        const double rMenu = a.menu > 0 ? b.menu / a.menu : 0, rFiche = a.fiche > 0 ? b.fiche / a.fiche : 0;
+        std::printf("%d against %d films: start menu x%.2f (%s), first film x%.2f (%s)\n", grande, petite, rMenu,
+                    rMenu < 2 ? "ok" : "MISSED", rFiche, rFiche < 2 ? "ok" : "MISSED");
+    }
+    return complet ? 0 : 1;
+}

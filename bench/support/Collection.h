@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// A collection in the program's own layout (the base the program creates): films with their
+// supports (DVD, Blu-ray, tapes) and video files, a few countries. Every row is written with
+// fail-on-error, so a value a column cannot hold stops the generator instead of being dropped.
+namespace BancCollection {
+
+QString titre(int n); // the stored title of film n
+void genere(const QString &chemin, int films);
+
+} // namespace BancCollection

@@ -1,0 +1,58 @@
+#pragma once
+
+// What the benchmarks share to measure: the median of several runs, and the plain side's
+// reading of a row.
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace Mesure {
+
+// The median of `runs` timings of `work`, in milliseconds.
+inline double medianeDe(int runs, const std::function<void()> &work)
+{
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer chrono;
+        chrono.start();
+        work();
+        t.push_back(double(chrono.nsecsElapsed()) / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+// Every cell of the current row, read as a plain program would: sqlite3_column_* into its
+// own types (text into a QString), without the engine's value layer. The sum keeps the
+// compiler from leaving the reads out.
+inline qint64 litLigne(sqlite3_stmt *st)
+{
+    qint64 somme = 0;
+    const int n = sqlite3_column_count(st);
+    for (int c = 0; c < n; ++c) {
+        switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER:
+            somme += sqlite3_column_int64(st, c);
+            break;
+        case SQLITE_FLOAT:
+            somme += qint64(sqlite3_column_double(st, c));
+            break;
+        case SQLITE_TEXT:
+            somme += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c)).size();
+            break;
+        case SQLITE_BLOB:
+            somme += sqlite3_column_bytes(st, c);
+            break;
+        default:
+            break;
+        }
+    }
+    return somme;
+}
+
+} // namespace Mesure

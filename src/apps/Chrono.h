@@ -1,0 +1,14 @@
+#pragma once
+
+// The start-up chronometer of the end-to-end benchmark (bench/startup). With CINARIA_CHRONO
+// naming a file, the program appends there, in milliseconds since the epoch:
+//   menu <ms>     the start menu is ready (its buttons answer)
+//   films <ms>    the menu's "Films" button is pressed, by the chronometer itself
+//   fiche <ms> <title>   the films window has painted its first film
+// and does nothing more: the benchmark reads the figures and ends the program. Without the
+// variable nothing is installed.
+namespace Chrono {
+
+void Installe();
+
+} // namespace Chrono
