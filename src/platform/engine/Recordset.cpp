@@ -8,6 +8,7 @@
 #include "Schema.h"
 #include "SqliteUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Dao {
@@ -564,16 +565,43 @@ void Recordset::fetchAll()
 }
 
 // The rows not read yet, by rowid only: their values are read when a move reaches them.
+// The rowids come from the statement asked again for them alone, which SQLite answers from
+// an index when one gives the order, instead of reading every remaining row; when that
+// answer does not start with the rows already read (rows of equal keys in another order),
+// the pending statement is read on for its rowids instead.
 void Recordset::readKeyset()
 {
     if (!m_cursor)
         return;
-    Stmt &st = m_cursor->stmt();
-    while (st.step()) {
+    const auto keep = [this](qint64 rowid) {
         Row r;
-        r.rowid = st.int64(0);
+        r.rowid = rowid;
         r.held = false;
         m_rows.push_back(std::move(r));
+    };
+    std::vector<qint64> keys;
+    try {
+        QString inner = m_sql.trimmed();
+        while (inner.endsWith(u';'))
+            inner.chop(1);
+        Stmt ks(m_db->handle(), QStringLiteral("SELECT cv_rowid_ FROM (%1)").arg(inner));
+        ks.bindAll(m_params);
+        keys.reserve(m_rows.size() + 1024);
+        while (ks.step())
+            keys.push_back(ks.int64(0));
+    } catch (const cv::Error &) {
+        keys.clear();
+    }
+    const size_t have = m_rows.size();
+    bool same = keys.size() >= have;
+    for (size_t i = 0; same && i < have; ++i)
+        same = keys[i] == m_rows[i].rowid;
+    if (same) {
+        std::for_each(keys.begin() + std::ptrdiff_t(have), keys.end(), keep);
+    } else {
+        Stmt &st = m_cursor->stmt();
+        while (st.step())
+            keep(st.int64(0));
     }
     m_allRead = true;
     releaseCursor();
