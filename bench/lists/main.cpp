@@ -63,10 +63,14 @@ void genere(const QString &chemin, int films)
     auto db = Dao::Database::create(chemin);
     Schema::Cree(*db);
     std::mt19937 rnd(42);
+    // Every row with fail-on-error: a value a column refuses stops the generator.
+    auto ecrit = [&](const QString &sql, const Dao::Params &valeurs) { db->execute(sql, valeurs, Dao::FailOnError); };
+    // Disc and tape numbers live in 16-bit columns: numbered in turn from 1 to 32767 again.
+    auto numero = [](int n) { return n % 32767 + 1; };
     db->beginTrans();
     const char *const libelles[] = {"France", "Etats-Unis", "Italie", "Japon", "Royaume-Uni", "Allemagne"};
     for (int i = 0; i < 6; ++i)
-        db->execute(QStringLiteral("INSERT INTO pays (lib_, abv_) VALUES (?, ?)"),
+        ecrit(QStringLiteral("INSERT INTO pays (lib_, abv_) VALUES (?, ?)"),
                     {QString::fromUtf8(libelles[i]), QString::fromLatin1(Pays[i])});
     auto s = [](auto v) { return cv::Value(QString::number(v)); };
     for (int n = 0; n < films; ++n) {
@@ -77,7 +81,7 @@ void genere(const QString &chemin, int films)
         const QString real = personne(rnd), acteur1 = personne(rnd), acteur2 = personne(rnd), compo = personne(rnd);
         const QString genre = QString::fromUtf8(Genres[rnd() % 6]), pays = QString::fromLatin1(Pays[rnd() % 6]);
         const QString fichier = musique ? t.left(12) + QStringLiteral(".") + QString::fromLatin1(Musiques[rnd() % 5]) : QString();
-        db->execute(QStringLiteral("INSERT INTO movie (titre, titre_vo, real, genre, pays, annee, duree, acteur1, acteur2, "
+        ecrit(QStringLiteral("INSERT INTO movie (titre, titre_vo, real, genre, pays, annee, duree, acteur1, acteur2, "
                                    "compositeur, k7, dvd, dvdbr, divx, vu, note, pg, affiche, muet, dtajout, dtmodif, "
                                    "rep_ima, yt_idvideo, wavefic, ext_mus, audio_titre) "
                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -90,33 +94,33 @@ void genere(const QString &chemin, int films)
                      musique && rnd() % 3 == 0 ? QStringLiteral("CD %1").arg(rnd() % 400) : QString()});
         for (const auto &[table, nom] : {std::pair{"lstreal", real}, {"listact", acteur1}, {"listact", acteur2},
                                          {"lstcompo", compo}, {"lstgenre", genre}, {"lstpays", pays}})
-            db->execute(QStringLiteral("INSERT INTO %1 (titre, nom) VALUES (?, ?)").arg(QLatin1String(table)), {t, nom});
+            ecrit(QStringLiteral("INSERT INTO %1 (titre, nom) VALUES (?, ?)").arg(QLatin1String(table)), {t, nom});
         // Every tenth film shares the disc of the film before it.
         const bool partage = n % 10 == 9;
         if (dvd)
-            db->execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, ordre, face, stereo, achat, dtajout) "
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, ordre, face, stereo, achat, dtajout) "
                                        "VALUES (?, '5', ?, ?, ?, '1', ?, ?)"),
-                        {t, partage ? n : n + 1, partage ? 2 : 1, rnd() % 8 ? "0" : "1",
+                        {t, numero(partage ? n - 1 : n), partage ? 2 : 1, rnd() % 8 ? "0" : "1",
                          rnd() % 2 ? QStringLiteral("12/05/2011") : QStringLiteral("Mai 2011"), s(ajout)});
         if (br)
-            db->execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvdbr, ordre, en3D, en4K, face, stereo, dtajout) "
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvdbr, ordre, en3D, en4K, face, stereo, dtajout) "
                                        "VALUES (?, '7', ?, 1, ?, ?, '0', '0', ?)"),
-                        {t, n + 1, rnd() % 5 ? "0" : "1", rnd() % 4 ? "0" : "1", s(ajout)});
+                        {t, numero(n), rnd() % 5 ? "0" : "1", rnd() % 4 ? "0" : "1", s(ajout)});
         if (k7)
-            db->execute(QStringLiteral("INSERT INTO k7 (titre, id, num, ordre, formats, source, stereo, ld, dtajout) "
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, num, ordre, formats, source, stereo, ld, dtajout) "
                                        "VALUES (?, ?, ?, ?, '0', '0', '0', '0', ?)"),
-                        {t, rnd() % 5 ? "1" : "2", n / 3 + 1, n % 3 + 1, s(ajout)});
+                        {t, rnd() % 5 ? "1" : "2", numero(n / 3), n % 3 + 1, s(ajout)});
         if (divx)
-            db->execute(QStringLiteral("INSERT INTO divx (d_titre, d_path, d_ficname, hd, hdlight, en4K, en4KLight, "
+            ecrit(QStringLiteral("INSERT INTO divx (d_titre, d_path, d_ficname, hd, hdlight, en4K, en4KLight, "
                                        "d_titre_dvd, dtajout) VALUES (?, '[Répertoires des DivX]', ?, ?, ?, ?, ?, ?, ?)"),
                         {t, t.left(10) + QStringLiteral(".mkv"), s(rnd() % 4), rnd() % 3 ? "0" : "1", rnd() % 6 ? "0" : "1",
                          rnd() % 2 ? "0" : "1", rnd() % 3 ? QString() : QStringLiteral("Disque %1").arg(n / 6), s(ajout)});
         if (n % 50 == 7)
-            db->execute(QStringLiteral("INSERT INTO histopret (h_titre, h_nom, h_type_support, h_encours) VALUES (?, ?, '3', ?)"),
+            ecrit(QStringLiteral("INSERT INTO histopret (h_titre, h_nom, h_type_support, h_encours) VALUES (?, ?, '3', ?)"),
                         {t, QString::fromUtf8(Prenoms[rnd() % 10]), rnd() % 3 ? "1" : "0"});
         if (n % 40 == 3 && n > 0) {
-            db->execute(QStringLiteral("INSERT INTO FilmsLies (titre, titrelies) VALUES (?, ?)"), {t, titre(n - 1)});
-            db->execute(QStringLiteral("INSERT INTO FilmsLies (titre, titrelies) VALUES (?, ?)"), {titre(n - 1), t});
+            ecrit(QStringLiteral("INSERT INTO FilmsLies (titre, titrelies) VALUES (?, ?)"), {t, titre(n - 1)});
+            ecrit(QStringLiteral("INSERT INTO FilmsLies (titre, titrelies) VALUES (?, ?)"), {titre(n - 1), t});
         }
     }
     db->commitTrans();
