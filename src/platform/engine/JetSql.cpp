@@ -420,13 +420,15 @@ QString rewriteTokens(const std::vector<Token> &tk, size_t from, size_t to, int 
                         if (k < to && is(tk[k], "as"))
                             k = nextSig(tk, k + 1);
                         if (k < to && isName(tk[k]) && !is(tk[k], "where") && !is(tk[k], "order")
-                            && !is(tk[k], "group") && !is(tk[k], "union") && !is(tk[k], "having"))
+                            && !is(tk[k], "group") && !is(tk[k], "union") && !is(tk[k], "having")
+                            && !is(tk[k], "limit"))
                             shape->alias = tk[k].text;
                     } else {
                         shape->simple = false;
                     }
                 }
-                if ((lower == QLatin1String("where") || lower == QLatin1String("order")) && shape->fromStart >= 0
+                if ((lower == QLatin1String("where") || lower == QLatin1String("order") || lower == QLatin1String("limit"))
+                    && shape->fromStart >= 0
                     && shape->fromEnd < 0)
                     shape->fromEnd = int(out.size());
             }

@@ -501,6 +501,13 @@ void TestEngine::recordCountRules()
     snap->moveLast();
     QCOMPARE(snap->recordCount(), 6L);
     QCOMPARE(snap->rowsHeld(), 3L); // the rows passed over on the way are known by rowid only
+    // SQLite's LIMIT is no table alias, and a row read again after a write keeps it out
+    auto limited = db->openRecordset("select titre from movie order by titre limit 2", RecordsetType::Snapshot);
+    QCOMPARE(column(*limited, "titre"), (QStringList{"ALIEN", "brazil"}));
+    auto dyn = db->openRecordset("select titre, vu from movie order by titre limit 2", RecordsetType::Dynaset);
+    db->execute("UPDATE movie SET vu = '1' WHERE titre = 'brazil'", {}, Dao::FailOnError);
+    dyn->moveNext();
+    QCOMPARE(dyn->value("vu").toString(), QString("1"));
     QCOMPARE(snap->absolutePosition(), 5L);
     auto empty = db->openRecordset("select * from movie where titre = 'none'", RecordsetType::Snapshot);
     QVERIFY(empty->bof() && empty->eof());
