@@ -224,16 +224,25 @@ QString RecreeBase()
     if (!QFileInfo::exists(gabarit))
         throw cv::Error(3024, QStringLiteral("Le modèle de base '") + QDir::toNativeSeparators(gabarit)
                                   + QStringLiteral("' est introuvable."));
+    // An interrupted write is given back by SQLite from its journal; a base whose journal
+    // cannot be applied is never replaced, or the journal would be applied to the template.
+    if (QFileInfo::exists(cible) && !Dao::RecoverInterruptedWrite(cible))
+        throw cv::Error(3051, QStringLiteral("La base '") + QDir::toNativeSeparators(cible)
+                                  + QStringLiteral("' garde une écriture interrompue (fichier '")
+                                  + QDir::toNativeSeparators(cible + QStringLiteral("-journal"))
+                                  + QStringLiteral("') : elle ne peut pas être recréée tant que ce fichier est là."));
     QString copie;
     if (QFileInfo::exists(cible)) {
         copie = nomCopieRemplacee();
-        if (copie.isEmpty() || !QFile::rename(cible, copie))
+        if (copie.isEmpty() || !Dao::moveWithCompanions(cible, copie))
             throw cv::Error(3051, QStringLiteral("Le fichier '") + QDir::toNativeSeparators(cible)
                                       + QStringLiteral("' ne peut pas être mis de côté avant d'être remplacé."));
     }
+    for (const QString &reste : Dao::companionFiles(cible))
+        QFile::remove(reste);
     if (!QFile::copy(gabarit, cible)) {
         if (!copie.isEmpty())
-            QFile::rename(copie, cible);
+            Dao::moveWithCompanions(copie, cible);
         throw cv::Error(3051, QStringLiteral("Le modèle de base ne peut pas être copié vers '")
                                   + QDir::toNativeSeparators(cible) + QStringLiteral("'."));
     }

@@ -362,11 +362,9 @@ void executeEtapes(const Etapes &etapes)
     if (etapes[17])
         ajouteDrapeau(db, divx, QStringLiteral("en4kLight"));
 
-    BaseFilms.reset();
-    rouvreBase();
     if (etapes[18])
-        etapeCoffret(*BaseFilms);
-    RepareIndexK7(*BaseFilms);
+        etapeCoffret(db);
+    RepareIndexK7(db);
 }
 
 // --- Copy and restore --------------------------------------------------------------------
@@ -381,47 +379,36 @@ std::optional<QString> premiereCopieLibre()
     return std::nullopt;
 }
 
-// The engine's companions of a closed base that must not outlive the file they belong to.
-void retireCompagnons(const QString &chemin)
+// The upgrade runs as one transaction: when it fails, or the program dies on the way, the base
+// is given back as it was before the first step, and the copy made before it stays as it is.
+[[noreturn]] void echecMiseANiveau(const cv::Error &e, const QString &copie)
 {
-    for (const char *suffixe : {"-journal", "-wal", "-shm"})
-        QFile::remove(chemin + QLatin1String(suffixe));
+    BaseFilms.reset(); // closing rolls the unfinished upgrade back
+    const QString texte = QStringLiteral("La mise à jour de la base de données '%1' a échoué :").arg(NomBase) + CrLf +
+                          e.description() + CrLf + CrLf +
+                          QStringLiteral("La base n'a pas été modifiée : elle est restée dans son état d'avant la mise "
+                                         "à jour. La copie '%1' faite avant la mise à jour reste disponible.")
+                              .arg(copie);
+    throw cv::Error(e.number(), texte, QStringLiteral("MiseANiveauBase"));
 }
 
-// Puts the copy back in place of the base, through a file beside it renamed over the base, so
-// the base is never missing. False when it could not be done.
-bool remetCopie(const QString &copie)
+// Copies the closed base under the copy's name through a file beside it renamed at the end,
+// so that a copy cut short never takes a copy's name.
+bool copieSauvegarde(const QString &copie)
 {
-    const QString chemin = cheminBase();
-    const QString provisoire = chemin + QStringLiteral(".restauration");
+    const QString provisoire = copie + QStringLiteral(".partiel");
     QFile::remove(provisoire);
-    if (!QFile::copy(copie, provisoire))
+    if (!QFile::copy(cheminBase(), provisoire)) {
+        QFile::remove(provisoire);
         return false;
+    }
     std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(provisoire).toStdString(), QFile::encodeName(chemin).toStdString(), ec);
+    std::filesystem::rename(QFile::encodeName(provisoire).toStdString(), QFile::encodeName(copie).toStdString(), ec);
     if (ec) {
         QFile::remove(provisoire);
         return false;
     }
-    retireCompagnons(chemin);
     return true;
-}
-
-[[noreturn]] void echecMiseANiveau(const cv::Error &e, const QString &copie)
-{
-    BaseFilms.reset();
-    const bool remise = remetCopie(copie);
-    QString texte = QStringLiteral("La mise à jour de la base de données '%1' a échoué :").arg(NomBase) + CrLf +
-                    e.description() + CrLf + CrLf;
-    if (remise) {
-        texte += QStringLiteral("La base a été remise dans son état d'avant la mise à jour, à partir de la copie '%1'.")
-                     .arg(copie);
-    } else {
-        texte += QStringLiteral("La base n'a pas pu être remise dans son état d'avant la mise à jour : la copie '%1' "
-                                "la contient intacte.")
-                     .arg(copie);
-    }
-    throw cv::Error(e.number(), texte, QStringLiteral("MiseANiveauBase"));
 }
 
 // --- Opening -----------------------------------------------------------------------------
@@ -500,8 +487,7 @@ void metAJour(const Etapes &etapes)
     MsgBox(QStringLiteral("Une sauvegarde de la base de données actuelle va être faite sous le nom '") + copie +
                QStringLiteral("'"),
            vbOKOnly + vbInformation, TitreInformations);
-    if (!QFile::copy(cheminBase(), copie)) {
-        QFile::remove(copie);
+    if (!copieSauvegarde(copie)) {
         throw erreur(ErrCopieImpossible,
                      QStringLiteral("La sauvegarde de la base de données '%1' sous le nom '%2' a échoué : la base "
                                     "n'a pas été mise à jour.")
@@ -509,7 +495,9 @@ void metAJour(const Etapes &etapes)
     }
     try {
         rouvreBase();
+        BaseFilms->beginTrans();
         executeEtapes(etapes);
+        BaseFilms->commitTrans();
         BaseFilms.reset();
     } catch (const cv::Error &e) {
         echecMiseANiveau(e, copie);

@@ -20,9 +20,10 @@ namespace Videotheque {
 // - another computer has it open: BaseEnEcriture false, the read-only notice, nothing else;
 // - it cannot be opened (locked by another process, missing, damaged): a message, and false;
 // - its layout is older: asks, makes the copy "<base>_sauve_NNN.mdb" and upgrades it step by
-//   step. No copy, no upgrade: when the hundred copy names are taken the user is told and the
-//   base stays as it is. A step that fails stops the upgrade and puts the copy back; the
-//   failure is then thrown as cv::Error whose description is the French message for the user.
+//   step, all the steps in one transaction. No copy, no upgrade: when the hundred copy names
+//   are taken the user is told and the base stays as it is. A step that fails (or the program
+//   dying on the way) leaves the base as it was before the first step; the failure is then
+//   thrown as cv::Error whose description is the French message for the user.
 //   A base of an unknown layout is refused the same way, untouched.
 // - then the indexes of the disc places in `k7` and the places themselves are repaired.
 // False when the program is to end (the base cannot be opened, or the user refused the upgrade

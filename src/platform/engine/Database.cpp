@@ -35,7 +35,21 @@ quint32 bigEndian(const QByteArray &b, int at, int len)
     return v;
 }
 
-// What the file is, by its header; a SQLite file shorter than its header says is damaged.
+// A rollback journal or write-ahead log with content beside the base: an interrupted write
+// that SQLite undoes or finishes on the next read.
+bool hasPendingJournal(const QString &path)
+{
+    for (const char *suffix : {"-journal", "-wal"}) {
+        const QFileInfo f(path + QLatin1String(suffix));
+        if (f.isFile() && f.size() > 0)
+            return true;
+    }
+    return false;
+}
+
+// What the file is, by its header; a SQLite file shorter than its header says is damaged,
+// unless a journal beside it holds the write that was interrupted: SQLite gives the base
+// back whole from it on the first read.
 FileKind probe(const QString &path)
 {
     QFile f(path);
@@ -46,6 +60,8 @@ FileKind probe(const QString &path)
     const QByteArray head = f.read(100);
     if (head.size() >= 19 && (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB"))
         return FileKind::Jet;
+    if (hasPendingJournal(path))
+        return FileKind::Sqlite;
     if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3\0", 16)))
         return FileKind::Other;
     qint64 pageSize = bigEndian(head, 16, 2);
@@ -75,7 +91,52 @@ bool overOneTable(const QueryDef &q, detail::Schema &schema)
     }
 }
 
+// Lets SQLite roll back (or finish) an interrupted write from its journal: a read-write
+// connection's first read does it. False when the journal is still there afterwards.
+bool recoverJournal(const QString &path)
+{
+    if (!hasPendingJournal(path))
+        return true;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        JetSql::registerFunctions(db);
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    return !journal.isFile() || journal.size() == 0;
+}
+
 } // namespace
+
+QStringList companionFiles(const QString &path)
+{
+    QStringList out;
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        if (QFileInfo::exists(path + QLatin1String(suffix)))
+            out << path + QLatin1String(suffix);
+    return out;
+}
+
+bool moveWithCompanions(const QString &from, const QString &to)
+{
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        QFile::remove(to + QLatin1String(suffix));
+    }
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    bool ok = true;
+    for (const char *suffix : {"-journal", "-wal", "-shm"}) {
+        const QString source = from + QLatin1String(suffix);
+        if (QFileInfo::exists(source)
+            && ::rename(QFile::encodeName(source).constData(), QFile::encodeName(to + QLatin1String(suffix)).constData()) != 0)
+            ok = false;
+    }
+    return ok;
+}
+
+bool RecoverInterruptedWrite(const QString &path) { return recoverJournal(path); }
 
 Database::Database() = default;
 
@@ -128,6 +189,14 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create)
         if (e.number() != Err::OuvertExclusif || create)
             throw;
         m_readOnly = true; // a read-only folder: Jet opened such a base read-only, unlocked
+    }
+    if (!create && m_lock) {
+        // A compaction killed before its end left its copy; no other holder can be compacting
+        // now that we hold an entry.
+        QFile::remove(path + QStringLiteral(".compact"));
+        // A read-only connection cannot undo an interrupted write: do it first.
+        if (m_readOnly)
+            recoverJournal(path);
     }
     int flags = m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (create)
@@ -531,6 +600,12 @@ void compactCopy(const QString &source, const QString &target)
         sqlite3_close_v2(db);
         db = nullptr;
     };
+    // An interrupted write of the source is undone first: read-only, the copy could not.
+    if (!recoverJournal(source))
+        throw cv::Error(Err::ErreurMoteur,
+                        QStringLiteral("La base '%1' garde une écriture interrompue que le programme ne peut pas "
+                                       "reprendre (fichier '%1-journal') : elle n'a pas été compactée.")
+                            .arg(source));
     int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     try {
         if (rc != SQLITE_OK)

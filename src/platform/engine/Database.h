@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -23,6 +24,15 @@ namespace detail { struct Schema; class Cursor; }
 // Values bound to the `?` placeholders of a statement, in order. Every value that comes
 // from outside (typing, a file, the web, another base) goes in this way, never pasted in.
 using Params = std::vector<cv::Value>;
+
+// The journal files SQLite keeps beside a base ("-journal", "-wal", "-shm") that exist now.
+QStringList companionFiles(const QString &path);
+// Renames a base together with its journal files, so that an interrupted write stays with
+// the file it belongs to. False when the base or one of them could not be moved.
+bool moveWithCompanions(const QString &from, const QString &to);
+// Lets SQLite undo an interrupted write of a closed base from the journal beside it. False when
+// a journal is still there afterwards (the base cannot be written, or is held by another).
+bool RecoverInterruptedWrite(const QString &path);
 
 enum class RecordsetType { Default = 0, Table = 1, Dynaset = 2, Snapshot = 4 };
 enum class OpenMode { Shared, ReadOnly, Exclusive };

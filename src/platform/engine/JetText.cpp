@@ -189,71 +189,127 @@ namespace {
 
 bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 
-// Matches folded text against a folded pattern, both as arrays.
-bool likeAt(const QChar *t, const QChar *tEnd, const QChar *p, const QChar *pEnd)
+// One element of a LIKE pattern.
+struct PatternItem
 {
-    while (p < pEnd) {
-        const QChar pc = *p;
-        if (pc == u'*') {
-            while (p < pEnd && *p == u'*')
-                ++p;
-            if (p == pEnd)
-                return true;
-            for (const QChar *s = t; s <= tEnd; ++s)
-                if (likeAt(s, tEnd, p, pEnd))
-                    return true;
-            return false;
+    enum class Kind { AnyRun, One, Digit, List, Char };
+    PatternItem(Kind k, QChar ch = {}) : kind(k), c(ch) {}
+    Kind kind;
+    QChar c;                                    // Char
+    bool negate = false;                        // List
+    std::vector<std::pair<QChar, QChar>> ranges; // List: single characters are ranges of one
+    bool matches(QChar t) const
+    {
+        switch (kind) {
+        case Kind::One:
+            return true;
+        case Kind::Digit:
+            return isDigit(t);
+        case Kind::Char:
+            return t == c;
+        case Kind::List: {
+            bool in = false;
+            for (const auto &[lo, hi] : ranges)
+                in = in || (t >= lo && t <= hi);
+            return in != negate;
         }
-        if (t == tEnd)
-            return false;
-        if (pc == u'?') {
-            ++t; ++p;
+        case Kind::AnyRun:
+            break;
+        }
+        return true;
+    }
+};
+
+std::vector<PatternItem> parsePattern(const QString &p)
+{
+    std::vector<PatternItem> items;
+    const qsizetype n = p.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar pc = p[i];
+        if (pc == u'*') {
+            if (items.empty() || items.back().kind != PatternItem::Kind::AnyRun)
+                items.push_back(PatternItem(PatternItem::Kind::AnyRun));
+            ++i;
+        } else if (pc == u'?') {
+            items.push_back(PatternItem(PatternItem::Kind::One));
+            ++i;
         } else if (pc == u'#') {
-            if (!isDigit(*t))
-                return false;
-            ++t; ++p;
+            items.push_back(PatternItem(PatternItem::Kind::Digit));
+            ++i;
         } else if (pc == u'[') {
-            const QChar *q = p + 1;
-            bool negate = false;
-            if (q < pEnd && *q == u'!') {
-                negate = true;
+            PatternItem item(PatternItem::Kind::List);
+            qsizetype q = i + 1;
+            if (q < n && p[q] == u'!') {
+                item.negate = true;
                 ++q;
             }
-            bool matched = false;
             bool first = true;
-            while (q < pEnd && (*q != u']' || first)) {
+            while (q < n && (p[q] != u']' || first)) {
                 first = false;
-                if (q + 2 < pEnd && q[1] == u'-' && q[2] != u']') {
-                    if (*t >= q[0] && *t <= q[2])
-                        matched = true;
+                if (q + 2 < n && p[q + 1] == u'-' && p[q + 2] != u']') {
+                    item.ranges.emplace_back(p[q], p[q + 2]);
                     q += 3;
                 } else {
-                    if (*t == *q)
-                        matched = true;
+                    item.ranges.emplace_back(p[q], p[q]);
                     ++q;
                 }
             }
-            if (q == pEnd) // no closing bracket: a plain "["
-                matched = (*t == u'[') != negate;
-            if (matched == negate)
-                return false;
-            ++t;
-            p = q < pEnd ? q + 1 : q;
+            if (q >= n) {
+                // No closing bracket: a plain "[", and the pattern ends there.
+                item.ranges = {{QChar(u'['), QChar(u'[')}};
+                items.push_back(item);
+                break;
+            }
+            items.push_back(item);
+            i = q + 1;
         } else {
-            if (*t != pc)
-                return false;
-            ++t; ++p;
+            items.emplace_back(PatternItem::Kind::Char, pc);
+            ++i;
         }
     }
-    return t == tEnd;
+    return items;
+}
+
+// Runs the pattern over the text as a set of reachable places: time proportional to text ×
+// pattern, whatever the runs of `*` (no backtracking).
+bool likeMatch(const QString &text, const std::vector<PatternItem> &items)
+{
+    const size_t m = items.size();
+    std::vector<char> reach(m + 1, 0), next(m + 1, 0);
+    auto close = [&](std::vector<char> &r) {
+        for (size_t j = 0; j < m; ++j)
+            if (r[j] && items[j].kind == PatternItem::Kind::AnyRun)
+                r[j + 1] = 1;
+    };
+    reach[0] = 1;
+    close(reach);
+    for (const QChar t : text) {
+        std::fill(next.begin(), next.end(), 0);
+        bool any = false;
+        for (size_t j = 0; j < m; ++j) {
+            if (!reach[j])
+                continue;
+            if (items[j].kind == PatternItem::Kind::AnyRun) {
+                next[j] = 1;
+                any = true;
+            } else if (items[j].matches(t)) {
+                next[j + 1] = 1;
+                any = true;
+            }
+        }
+        if (!any)
+            return false;
+        close(next);
+        reach.swap(next);
+    }
+    return reach[m] != 0;
 }
 
 } // namespace
 
 bool jetLike(const QString &text, const QString &pattern)
 {
-    const QString t = foldText(text), p = foldText(pattern);
-    return likeAt(t.constData(), t.constData() + t.size(), p.constData(), p.constData() + p.size());
+    return likeMatch(foldText(text), parsePattern(foldText(pattern)));
 }
 
 int instrText(int start, const QString &text, const QString &find)

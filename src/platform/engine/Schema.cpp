@@ -28,6 +28,30 @@ bool hasMasterEntry(sqlite3 *db, const char *type, const QString &name)
     return st.step();
 }
 
+// One schema change: its statements (the table, the width records, the rule triggers, the
+// indexes) are written together or not at all, inside or outside a transaction of the caller.
+class Change
+{
+public:
+    explicit Change(sqlite3 *db) : m_db(db) { exec(m_db, QStringLiteral("SAVEPOINT cv_schema")); }
+    ~Change()
+    {
+        if (!m_done)
+            sqlite3_exec(m_db, "ROLLBACK TO cv_schema; RELEASE cv_schema", nullptr, nullptr, nullptr);
+    }
+    Change(const Change &) = delete;
+    Change &operator=(const Change &) = delete;
+    void commit()
+    {
+        exec(m_db, QStringLiteral("RELEASE cv_schema"));
+        m_done = true;
+    }
+
+private:
+    sqlite3 *m_db;
+    bool m_done = false;
+};
+
 } // namespace
 
 bool Schema::isSystemName(const QString &name)
@@ -285,12 +309,15 @@ void Schema::createTable(const TableDef &def)
         f.ordinalPosition = int(i);
         cols << columnSql(f);
     }
+    Change change(m_db);
+    m_version = -1;
     exec(m_db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(def.name), cols.join(QStringLiteral(", "))));
     for (const FieldDef &f : stored.fields)
         writeField(def.name, f);
     rebuildTriggers(stored);
     for (const IndexDef &ix : def.indexes)
         createIndex(def.name, ix);
+    change.commit();
     m_version = -1;
 }
 
@@ -305,10 +332,13 @@ void Schema::addColumn(const QString &tableName, const FieldDef &field)
         f.size = 255;
     f.autoIncrement = false; // SQLite cannot add one to an existing table
     f.ordinalPosition = int(t.fields.size());
+    Change change(m_db);
+    m_version = -1;
     exec(m_db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdent(t.name), columnSql(f)));
     writeField(t.name, f);
     t.fields.push_back(f);
     rebuildTriggers(t);
+    change.commit();
     m_version = -1;
 }
 
@@ -324,6 +354,8 @@ void Schema::dropColumn(const QString &tableName, const QString &column)
                 throw cv::Error(3280, QStringLiteral("Impossible de supprimer un champ faisant partie d'un index "
                                                      "ou nécessaire au système. (%1)").arg(column));
     const QString name = f->name;
+    Change change(m_db);
+    m_version = -1;
     dropTriggers(t.name);
     exec(m_db, QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(quoteIdent(t.name), quoteIdent(name)));
     Stmt del(m_db, QStringLiteral("DELETE FROM %1 WHERE tbl = ? AND name = ?").arg(QLatin1String(kFieldsTable)));
@@ -337,6 +369,7 @@ void Schema::dropColumn(const QString &tableName, const QString &column)
         pos.step();
     }
     rebuildTriggers(t);
+    change.commit();
     m_version = -1;
 }
 
@@ -384,12 +417,15 @@ void Schema::dropIndex(const QString &tableName, const QString &index)
 void Schema::dropTable(const QString &tableName)
 {
     const QString name = requireTable(tableName).name;
+    Change change(m_db);
+    m_version = -1;
     exec(m_db, QStringLiteral("DROP TABLE %1").arg(quoteIdent(name)));
     if (hasMasterEntry(m_db, "table", QLatin1String(kFieldsTable))) {
         Stmt del(m_db, QStringLiteral("DELETE FROM %1 WHERE tbl = ?").arg(QLatin1String(kFieldsTable)));
         del.bind(1, cv::Value(name));
         del.step();
     }
+    change.commit();
     m_version = -1;
 }
 
@@ -401,10 +437,13 @@ void Schema::createQuery(const QString &name, const QString &jetSql)
     const JetSql::Statement st = JetSql::parse(jetSql);
     if (st.kind != JetSql::Kind::Select || st.parameters > 0)
         throw jetError(Err::SyntaxeExpression, jetSql);
+    Change change(m_db);
+    m_version = -1;
     exec(m_db, QStringLiteral("CREATE VIEW %1 AS %2").arg(quoteIdent(name), st.sql));
     Stmt ins(m_db, QStringLiteral("INSERT INTO %1 (name, jetsql) VALUES (?, ?)").arg(QLatin1String(kQueriesTable)));
     ins.bindAll({cv::Value(name), cv::Value(jetSql)});
     ins.step();
+    change.commit();
     m_version = -1;
 }
 

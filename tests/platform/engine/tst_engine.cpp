@@ -5,6 +5,7 @@
 #include "LockFile.h"
 #include "TestMain.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void orderByExpression();
     void likeAndFunctions_data();
     void likeAndFunctions();
+    void likeTimeBounded_data();
+    void likeTimeBounded();
     void shellExtension_data();
     void shellExtension();
     void columnRules_data();
@@ -242,6 +245,31 @@ void TestEngine::likeAndFunctions()
     auto db = makeBase(path(QStringLiteral("like%1.mdb").arg(QTest::currentDataTag()).remove(u' ').remove(u'/')));
     auto rs = db->openRecordset("select titre from movie where " + where + " order by titre", RecordsetType::Snapshot);
     QCOMPARE(column(*rs, "titre"), titles);
+}
+
+// Patterns with many runs of `*` over a long memo: the matcher must not backtrack.
+void TestEngine::likeTimeBounded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("matches");
+    const QString as(1000, u'a');
+    QTest::newRow("no match after many stars") << as << "*a*a*a*b" << false;
+    QTest::newRow("many stars then a match") << as + u'b' << "*a*a*a*a*a*a*b" << true;
+    QTest::newRow("stars and single characters") << as << "*?a*?*a?*#*" << false;
+    QTest::newRow("lists between stars") << as + QStringLiteral("Éz") << "*[a-c]*[!a-c]z" << true;
+    QTest::newRow("unclosed list is a plain bracket") << "x[" << "x[ab" << true;
+}
+
+void TestEngine::likeTimeBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(bool, matches);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(Dao::jetLike(text, pattern), matches);
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
 }
 
 // The stock sqlite3 program with the extension loaded reads and writes a base under the same
