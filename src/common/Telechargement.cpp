@@ -49,7 +49,8 @@ QString TelechargeAfficheServeur(QString &nom, const QString &suffixe)
             return {};
         }
     }
-    const QUrl adresse(AdresseServeur + QStringLiteral("affiches/") + distant);
+    // The name is one path segment of the address: "#", "?", "%" and blanks are encoded.
+    const QUrl adresse(AdresseServeur + QStringLiteral("affiches/") + Web::Encode(distant));
     if (!Web::DownloadDans(adresse, dossier, candidat).ok) {
         nom.clear();
         return {};

@@ -3,6 +3,7 @@
 #include "Dialogues.h"
 #include "Reglages.h"
 #include "Systeme.h"
+#include "Web.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,10 @@
 
 #include <zip.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace Videotheque {
@@ -340,36 +345,65 @@ int DecompresseJeuImages(const QString &archive, const QString &dossier)
         return -1;
     const QDir cible(dossier);
     int ecrits = 0;
+    qint64 total = 0;
     const zip_int64_t entrees = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < entrees; ++i) {
         const char *brut = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (!brut)
             continue;
         const QString nom = QString::fromUtf8(brut);
-        // Only plain file names: nothing may land outside the folder or inside another one.
-        if (nom.isEmpty() || nom.contains(QLatin1Char('/')) || nom.contains(QLatin1Char('\\'))
-            || nom == QLatin1String(".") || nom == QLatin1String("..") || nom.contains(QLatin1Char(':')))
+        // Only plain file names: nothing may land outside the folder or inside another one. A
+        // control character is looked for in the stored bytes too, which the guessed reading of
+        // an old archive's name would turn into a printable sign.
+        const char *octets = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        const QByteArray stocke = octets ? QByteArray(octets) : QByteArray();
+        if (!Web::NomFichierSur(nom)
+            || std::any_of(stocke.cbegin(), stocke.cend(), [](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7F; }))
+            continue;
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            continue;
+        const qint64 taille = qint64(st.size);
+        const qint64 tassee = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : taille;
+        if (taille > TailleMaxImageJeu || total + taille > TailleMaxJeu
+            || (taille > (1 << 20) && taille > TauxMaxJeu * qMax<qint64>(1, tassee)))
             continue;
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entree(
             zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0), &zip_fclose);
         if (!entree)
             continue;
-        QFile sortie(cible.filePath(nom));
-        if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // A link planted where the file goes is replaced, never written through.
+        const QString chemin = cible.filePath(nom);
+        if (QFileInfo(chemin).isSymLink())
+            QFile::remove(chemin);
+        const int fd = ::open(QFile::encodeName(chemin).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                              0644);
+        if (fd < 0)
             continue;
+        QFile sortie;
+        if (!sortie.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            continue;
+        }
         char tampon[65536];
         zip_int64_t lus = 0;
+        qint64 ecrit = 0;
         bool complet = true;
-        while ((lus = zip_fread(entree.get(), tampon, sizeof tampon)) > 0)
-            if (sortie.write(tampon, lus) != lus) {
+        while ((lus = zip_fread(entree.get(), tampon, sizeof tampon)) > 0) {
+            ecrit += lus;
+            // The sizes in the archive may lie: what is written is counted too.
+            if (ecrit > taille || sortie.write(tampon, lus) != lus) {
                 complet = false;
                 break;
             }
+        }
         sortie.close();
         if (lus < 0 || !complet) {
-            sortie.remove();
+            QFile::remove(chemin);
             continue;
         }
+        total += ecrit;
         ++ecrits;
     }
     return ecrits;

@@ -51,9 +51,17 @@ void InstalleImagesSansAffiche();
 // The picture set of the default posters in the Lib folder.
 inline constexpr auto JeuAffichesDefaut = "affiches.zip";
 
+// Bounds of a picture set: what one entry and the whole set may write, and how much a large
+// entry may grow from its packed size (pictures hardly compress).
+inline constexpr qint64 TailleMaxImageJeu = 64LL << 20;
+inline constexpr qint64 TailleMaxJeu = 1LL << 30;
+inline constexpr qint64 TauxMaxJeu = 100;
+
 // Unpacks every file of a zip archive into `dossier`. An entry naming a folder, "..", an
-// absolute path or anything else than a plain file name is refused and skipped. The number of
-// files written, or -1 when the archive cannot be read or the folder made (it is made when missing).
+// absolute path or anything else than a plain file name (Web::NomFichierSur) is refused and
+// skipped, as is an entry over the bounds above; a symbolic link where an entry is written is
+// replaced, never followed. The number of files written, or -1 when the archive cannot be read
+// or the folder made (it is made when missing).
 int DecompresseJeuImages(const QString &archive, const QString &dossier);
 
 } // namespace Videotheque

@@ -188,6 +188,27 @@ private Q_SLOTS:
         QVERIFY(m_serveur->requests().last().path.startsWith("/affiches/film.jpg"));
     }
 
+    // A poster name is one segment of the address, whatever characters it holds.
+    void telechargeAfficheNomEncode_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("chemin");
+        QTest::newRow("hash") << "frag#x.jpg" << QByteArray("/affiches/frag%23x.jpg");
+        QTest::newRow("question mark") << "quoi?.jpg" << QByteArray("/affiches/quoi%3F.jpg");
+        QTest::newRow("percent and blank") << "100% pur.jpg" << QByteArray("/affiches/100%25%20pur.jpg");
+        QTest::newRow("accent") << "été.jpg" << QByteArray("/affiches/%C3%A9t%C3%A9.jpg");
+    }
+    void telechargeAfficheNomEncode()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, chemin);
+        m_serveur->setResponse(chemin, HttpServer::Response(200, Png(), "image/jpeg"));
+        QString argument = nom;
+        QCOMPARE(Videotheque::TelechargeAfficheServeur(argument, QStringLiteral(" (1999)")), nom);
+        QCOMPARE(m_serveur->requests().last().path, chemin);
+        QCOMPARE(LitFichier(m_dossier->filePath(nom)), Png());
+    }
+
     void telechargeAfficheDossierTemporaire()
     {
         QTemporaryDir autre;

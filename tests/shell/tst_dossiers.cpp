@@ -30,6 +30,9 @@ private Q_SLOTS:
     void dataImpossibleACreer();
     void raccourcisRemplacesEnMode1();
     void jeuImagesRefuseLesCheminsSortants();
+    void jeuImagesBorne_data();
+    void jeuImagesBorne();
+    void jeuImagesNeSuitPasLesLiens();
     void affichesParDefautInstalleesUneFois();
     void imageSansAfficheRafraichie();
 
@@ -63,7 +66,73 @@ void EcritZip(const QString &chemin, const QStringList &entrees)
     QCOMPARE(zip_close(zip), 0);
 }
 
+void EcritZipContenus(const QString &chemin, const QList<QPair<QString, QByteArray>> &entrees)
+{
+    int erreur = 0;
+    zip_t *zip = zip_open(QFile::encodeName(chemin).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    QVERIFY(zip);
+    for (const auto &[nom, contenu] : entrees) {
+        zip_source_t *source = zip_source_buffer(zip, contenu.constData(), zip_uint64_t(contenu.size()), 0);
+        // Raw: the library would refuse to write a name with a control character as UTF-8.
+        QVERIFY(zip_file_add(zip, nom.toUtf8().constData(), source, ZIP_FL_ENC_RAW) >= 0);
+    }
+    QCOMPARE(zip_close(zip), 0);
+}
+
 } // namespace
+
+void TestDossiers::jeuImagesBorne_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<qint64>("taille");
+    QTest::addColumn<bool>("ecrit");
+    QTest::newRow("ordinary picture") << "movet.bmp" << qint64(200 * 1024) << true;
+    QTest::newRow("entry over its size cap") << "enorme.bmp" << qint64(TailleMaxImageJeu + 1) << false;
+    QTest::newRow("entry that grows too much") << "bombe.bmp" << qint64(8 << 20) << false;
+    QTest::newRow("control character in the name") << QStringLiteral("mov%1et.bmp").arg(QChar(1)) << qint64(100) << false;
+}
+
+void TestDossiers::jeuImagesBorne()
+{
+    QFETCH(QString, nom);
+    QFETCH(qint64, taille);
+    QFETCH(bool, ecrit);
+    const QString racine = shelltest::DossierVide(QStringLiteral("jeuborne"));
+    const QString cible = racine + QStringLiteral("Images/");
+    QVERIFY(QDir().mkpath(cible));
+    // Zeros pack a thousand times smaller; an ordinary picture is given bytes that do not pack.
+    QByteArray contenu(taille, '\0');
+    if (ecrit)
+        for (qsizetype i = 0; i < contenu.size(); ++i)
+            contenu[i] = char((i * 7919) % 251);
+    const QString archive = racine + QStringLiteral("jeu.zip");
+    EcritZipContenus(archive, {{nom, contenu}});
+    QVERIFY(QFileInfo(archive).size() < (ecrit ? taille + 4096 : (1 << 20)));
+    QCOMPARE(DecompresseJeuImages(archive, cible), ecrit ? 1 : 0);
+    QCOMPARE(QDir(cible).entryList(QDir::Files).size(), ecrit ? 1 : 0);
+}
+
+// A link planted in the folder under an entry's name is replaced, and what it points to is left
+// alone.
+void TestDossiers::jeuImagesNeSuitPasLesLiens()
+{
+    const QString racine = shelltest::DossierVide(QStringLiteral("jeulien"));
+    const QString cible = racine + QStringLiteral("Images/");
+    QVERIFY(QDir().mkpath(cible));
+    const QString victime = racine + QStringLiteral("precieux.txt");
+    EcritFichier(victime, "a garder");
+    QVERIFY(QFile::link(victime, cible + QStringLiteral("movet.bmp")));
+    const QString archive = racine + QStringLiteral("jeu.zip");
+    EcritZipContenus(archive, {{QStringLiteral("movet.bmp"), QByteArray("image")}});
+    QCOMPARE(DecompresseJeuImages(archive, cible), 1);
+    QFile f(victime);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("a garder"));
+    QVERIFY(!QFileInfo(cible + QStringLiteral("movet.bmp")).isSymLink());
+    QFile image(cible + QStringLiteral("movet.bmp"));
+    QVERIFY(image.open(QIODevice::ReadOnly));
+    QCOMPARE(image.readAll(), QByteArray("image"));
+}
 
 void TestDossiers::init()
 {

@@ -231,6 +231,22 @@ HttpServer::Response HttpServer::answerFor(const Request &request) const
 
 void HttpServer::send(QTcpSocket *socket, const Response &response)
 {
+    if (response.endless) {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
+                          + "\r\nContent-Type: " + response.contentType + "\r\n";
+        if (response.announcedLength >= 0)
+            head += "Content-Length: " + QByteArray::number(response.announcedLength) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        socket->write(head);
+        const QByteArray body = response.body.isEmpty() ? QByteArray(64 * 1024, 'x') : response.body;
+        const auto more = [socket, body] {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * body.size())
+                socket->write(body);
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
+        return;
+    }
     const QByteArray body = response.gzip ? gzip(response.body) : response.body;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
                      + reasonPhrase(response.status) + "\r\n";

@@ -55,6 +55,10 @@ public:
         Headers headers; // extra headers, sent as given
         int delayMs = 0; // wait before answering
         bool gzip = false; // body sent with Content-Encoding: gzip
+        // The body sent again and again, never ending, until the client goes; with
+        // `announcedLength` >= 0 the headers claim that length.
+        bool endless = false;
+        qint64 announcedLength = -1;
     };
 
     struct Request

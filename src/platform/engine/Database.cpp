@@ -160,6 +160,11 @@ std::unique_ptr<Database> Database::create(const QString &path)
 {
     if (QFileInfo::exists(path))
         throw jetError(Err::BaseExistante, path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        throw cv::Error(3044, QStringLiteral("Le dossier '%1' n'existe pas : la base '%2' ne peut pas y être créée.")
+                                  .arg(folder, QFileInfo(path).fileName()),
+                        QStringLiteral("DAO.Database"));
     std::unique_ptr<Database> db(new Database);
     db->openSqlite(path, OpenMode::Shared, true);
     return db;

@@ -83,17 +83,23 @@ cv::Error sqliteError(sqlite3 *db, int rc, const QString &context)
         if (ok)
             return jetError(n, parts.mid(1).join(u':'));
     }
+    // The file the connection works on names a damaged or busy base better than a statement.
+    const char *fichier = db ? sqlite3_db_filename(db, "main") : nullptr;
+    const QString base = fichier && *fichier ? QString::fromUtf8(fichier) : context;
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return jetError(Err::FormatNonReconnu, context);
+        return jetError(Err::FormatNonReconnu, base);
     case SQLITE_CANTOPEN:
         return jetError(Err::FichierIntrouvable, context);
     case SQLITE_READONLY:
         return jetError(Err::LectureSeule);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return jetError(Err::Verrouille, msg);
+        return jetError(Err::Verrouille,
+                        QStringLiteral("un autre programme est en train d'écrire dans la base '%1' ; réessayez "
+                                       "dans un instant")
+                            .arg(base));
     case SQLITE_CONSTRAINT:
         if ((rc == SQLITE_CONSTRAINT_UNIQUE) || (rc == SQLITE_CONSTRAINT_PRIMARYKEY))
             return jetError(Err::Doublon);

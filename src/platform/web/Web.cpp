@@ -3,6 +3,7 @@
 #include "Systeme.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocale>
@@ -72,9 +73,15 @@ bool statutReussi(int statut)
     return statut >= 200 && statut < 300;
 }
 
-// One request, bounded. With `cible`, a 2xx body is streamed into it instead of kept.
+QString megaOctets(qint64 taille)
+{
+    return QLocale(QLocale::French).toString(double(taille) / (1024.0 * 1024.0), 'f', taille < 1024 * 1024 ? 3 : 0);
+}
+
+// One request, bounded in time and in size. With `cible`, a 2xx body is streamed into it
+// instead of kept.
 Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &contentType,
-                int timeoutMs, QSaveFile *cible)
+                int timeoutMs, QSaveFile *cible, qint64 tailleMax)
 {
     Reponse r;
     if (!adresseWeb(url)) {
@@ -102,12 +109,40 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         reply.reset(nam.get(req));
     }
 
+    // What the reply keeps unread is bounded too: the rest waits in the socket.
+    reply->setReadBufferSize(TailleTranche * 16);
+    QElapsedTimer chrono;
+    chrono.start();
     bool ecritureRatee = false;
-    const auto ecrit = [&] {
-        if (!reply->isOpen()) // aborted: nothing more to read
+    bool tropGrand = false;
+    bool expire = false;
+    qint64 recu = 0;
+    QByteArray corps;
+    const auto annonceTropGrande = [&] {
+        const QVariant annonce = reply->header(QNetworkRequest::ContentLengthHeader);
+        return annonce.isValid() && annonce.toLongLong() > tailleMax;
+    };
+    const auto abandonne = [&](bool &raison) {
+        raison = true;
+        reply->abort();
+    };
+    const auto lit = [&] {
+        if (!reply->isOpen() || tropGrand || expire || ecritureRatee) // aborted: nothing more to read
             return;
+        // An answer that never ends keeps this handler busy: the time limit is kept here too.
+        if (chrono.elapsed() > timeoutMs)
+            return abandonne(expire);
+        if (annonceTropGrande())
+            return abandonne(tropGrand);
         const QByteArray morceau = reply->readAll();
-        if (ecritureRatee || morceau.isEmpty() || !statutReussi(statutHttp(*reply)))
+        recu += morceau.size();
+        if (recu > tailleMax)
+            return abandonne(tropGrand);
+        if (!cible) {
+            corps += morceau;
+            return;
+        }
+        if (morceau.isEmpty() || !statutReussi(statutHttp(*reply)))
             return; // an error page is not the file asked for
         if (!cible->isOpen() && !cible->open(QIODevice::WriteOnly))
             ecritureRatee = true;
@@ -116,32 +151,42 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         if (ecritureRatee)
             reply->abort();
     };
-    if (cible)
-        QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), ecrit);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), lit);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
+        if (annonceTropGrande())
+            abandonne(tropGrand);
+    });
 
-    bool expire = false;
     if (!reply->isFinished()) {
-        expire = Systeme::Attends(timeoutMs, [&](QEventLoop &loop) {
-            QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        });
-        if (expire)
-            reply->abort();
+        const int reste = int(qMax<qint64>(0, timeoutMs - chrono.elapsed()));
+        if (Systeme::Attends(reste, [&](QEventLoop &loop) {
+                QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            }))
+            abandonne(expire);
     }
-    if (cible && !expire)
-        ecrit();
+    lit();
 
     r.statut = statutHttp(*reply);
     r.typeContenu = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     r.urlFinale = reply->url();
-    if (!cible && reply->isOpen())
-        r.corps = reply->readAll();
+    if (!cible && !tropGrand && !expire)
+        r.corps = corps;
+    QString redirection = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toString();
+    if (redirection.isEmpty())
+        redirection = QString::fromUtf8(reply->rawHeader("Location"));
 
-    if (expire) {
+    if (tropGrand) {
+        r.tropGrand = true;
+        r.erreur = QStringLiteral("La réponse de %1 dépasse la taille admise (%2 Mo) : elle a été abandonnée.")
+                       .arg(url.toDisplayString(), megaOctets(tailleMax));
+    } else if (expire) {
         r.delaiDepasse = true;
         r.erreur = QStringLiteral("Le serveur n'a pas répondu dans le délai imparti (%1 s).")
                        .arg(QLocale(QLocale::French).toString(timeoutMs / 1000.0));
     } else if (ecritureRatee) {
         r.erreur = erreurEcriture(cible->fileName(), cible->errorString());
+    } else if (r.statut >= 300 && r.statut < 400 && !redirection.isEmpty()) {
+        r.erreur = QStringLiteral("%1 renvoie vers une adresse refusée : %2").arg(url.toDisplayString(), redirection);
     } else if (r.statut != 0 && !statutReussi(r.statut)) {
         r.erreur = QStringLiteral("Le serveur a répondu par l'erreur HTTP %1.").arg(r.statut);
     } else if (reply->error() != QNetworkReply::NoError) {
@@ -156,21 +201,21 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
 
 } // namespace
 
-Reponse Get(const QUrl &url, int timeoutMs)
+Reponse Get(const QUrl &url, int timeoutMs, qint64 tailleMax)
 {
-    return execute(url, nullptr, {}, timeoutMs, nullptr);
+    return execute(url, nullptr, {}, timeoutMs, nullptr, tailleMax);
 }
 
-Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType, int timeoutMs)
+Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType, int timeoutMs, qint64 tailleMax)
 {
-    return execute(url, &body, contentType, timeoutMs, nullptr);
+    return execute(url, &body, contentType, timeoutMs, nullptr, tailleMax);
 }
 
-Reponse Download(const QUrl &url, const QString &targetFile, int timeoutMs)
+Reponse Download(const QUrl &url, const QString &targetFile, int timeoutMs, qint64 tailleMax)
 {
     // Nothing touches the target until the whole answer is in and good.
     QSaveFile cible(targetFile);
-    Reponse r = execute(url, nullptr, {}, timeoutMs, &cible);
+    Reponse r = execute(url, nullptr, {}, timeoutMs, &cible, tailleMax);
     if (!r.ok) {
         cible.cancelWriting();
         return r;
@@ -237,7 +282,7 @@ bool HoteAccessible(const QString &host, int port, int timeoutMs)
     return joint;
 }
 
-Resultat DecompresseGzip(const QString &src, const QString &dst)
+Resultat DecompresseGzip(const QString &src, const QString &dst, qint64 tailleMax)
 {
     Resultat r;
     const QString nomSource = QDir::toNativeSeparators(src);
@@ -273,6 +318,7 @@ Resultat DecompresseGzip(const QString &src, const QString &dst)
     bool abime = false;
     bool finMembre = false;
     bool sortiePleine = false;
+    qint64 total = 0;
     for (;;) {
         if (z.avail_in == 0 && !sortiePleine) {
             lu = entree.read(TailleTranche);
@@ -303,6 +349,13 @@ Resultat DecompresseGzip(const QString &src, const QString &dst)
             break;
         }
         const qint64 produit = tampon.size() - z.avail_out;
+        total += produit;
+        if (total > tailleMax) {
+            sortie.cancelWriting();
+            r.erreur = QStringLiteral("Le fichier %1 se décompresse au-delà de la taille admise (%2 Mo) : il est refusé.")
+                           .arg(nomSource, megaOctets(tailleMax));
+            return r;
+        }
         if (sortie.write(tampon.constData(), produit) != produit) {
             r.erreur = erreurEcriture(dst, sortie.errorString());
             sortie.cancelWriting();

@@ -21,6 +21,11 @@ inline constexpr int DelaiRequeteMs = 30000;
 inline constexpr int DelaiTelechargementMs = 120000;
 // A redirection chain longer than this is a loop.
 inline constexpr int RedirectionsMax = 10;
+// The most an answer may hold, from its announced length and while it is read: a page or a
+// service's answer, and a downloaded file (the film database's daily export, a poster). A
+// larger answer is abandoned with a French message, and nothing of it is kept.
+inline constexpr qint64 TailleMaxReponse = 32LL * 1024 * 1024;
+inline constexpr qint64 TailleMaxTelechargement = 1024LL * 1024 * 1024;
 // A web server that does not accept a connection within 3 seconds is taken as out of reach;
 // the original's ping waited about as long.
 inline constexpr int DelaiAccessibiliteMs = 3000;
@@ -33,18 +38,20 @@ struct Reponse
     QString typeContenu; // Content-Type header as sent
     QString erreur; // French text, empty when ok
     bool delaiDepasse = false; // the bound ran out before the answer was complete
+    bool tropGrand = false; // the answer was larger than its kind of request admits
     QUrl urlFinale; // the address answered after redirections
 };
 
 // A GET of the address. Only http and https addresses are accepted.
-Reponse Get(const QUrl &url, int timeoutMs = DelaiRequeteMs);
+Reponse Get(const QUrl &url, int timeoutMs = DelaiRequeteMs, qint64 tailleMax = TailleMaxReponse);
 // A POST of `body` with the given Content-Type.
 Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType,
-             int timeoutMs = DelaiRequeteMs);
+             int timeoutMs = DelaiRequeteMs, qint64 tailleMax = TailleMaxReponse);
 // Saves the resource at the address into `targetFile` (full path, overwritten). The file is
 // written through a temporary file beside it: when the answer is not a 2xx status or the
 // transfer fails, the target is left as it was.
-Reponse Download(const QUrl &url, const QString &targetFile, int timeoutMs = DelaiTelechargementMs);
+Reponse Download(const QUrl &url, const QString &targetFile, int timeoutMs = DelaiTelechargementMs,
+                 qint64 tailleMax = TailleMaxTelechargement);
 // Download into `folder` under a file name that came from a server or a page: refused unless
 // it is a plain file name (NomFichierSur).
 Reponse DownloadDans(const QUrl &url, const QString &folder, const QString &name,
@@ -65,9 +72,9 @@ struct Resultat
     QString erreur; // French text, empty when ok
 };
 
-// Expands the gzip file `src` into `dst` (overwritten). A file that is not gzip, is damaged or
-// is cut short is refused with an error and leaves `dst` as it was.
-Resultat DecompresseGzip(const QString &src, const QString &dst);
+// Expands the gzip file `src` into `dst` (overwritten). A file that is not gzip, is damaged, is
+// cut short or expands beyond `tailleMax` is refused with an error and leaves `dst` as it was.
+Resultat DecompresseGzip(const QString &src, const QString &dst, qint64 tailleMax = 4 * TailleMaxTelechargement);
 
 // Percent-encoding of a text for a query value or a path segment (UTF-8; everything but the
 // unreserved characters A-Z a-z 0-9 - . _ ~ is encoded, so "+" and "/" survive).

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void likeAndFunctions();
     void likeTimeBounded_data();
     void likeTimeBounded();
+    void messagesNameTheFile();
     void shellExtension_data();
     void shellExtension();
     void columnRules_data();
@@ -270,6 +271,52 @@ void TestEngine::likeTimeBounded()
     timer.start();
     QCOMPARE(Dao::jetLike(text, pattern), matches);
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+}
+
+// A damaged page, a busy base and a missing folder are told with the file they concern.
+void TestEngine::messagesNameTheFile()
+{
+    const QString file = path("abimee.mdb");
+    {
+        auto db = makeBase(file);
+        db->beginTrans();
+        for (int i = 0; i < 300; ++i)
+            db->execute("INSERT INTO k7 (titre, id, num) VALUES (?, '1', ?)", {QString(200, u'k'), i});
+        db->commitTrans();
+    }
+    {
+        // Garbage over every page but the catalogue's.
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const qint64 size = f.size();
+        for (qint64 at = 8192; at + 4096 <= size; at += 8192) {
+            f.seek(at);
+            f.write(QByteArray(4096, '\xA5'));
+        }
+    }
+    QString message;
+    try {
+        auto db = Database::open(file);
+        for (const char *table : {"movie", "k7", "acteur"}) {
+            auto rs = db->openRecordset(QStringLiteral("select * from %1 order by titre").arg(QLatin1String(table)),
+                                        RecordsetType::Snapshot);
+            for (; !rs->eof(); rs->moveNext())
+                rs->value(0);
+        }
+    } catch (const cv::Error &e) {
+        message = e.description();
+    }
+    QVERIFY2(message.contains(file), qPrintable(message));
+    QVERIFY2(!message.contains(QLatin1String("select"), Qt::CaseInsensitive), qPrintable(message));
+
+    try {
+        Database::create(path("absent/nouvelle.mdb"));
+        QFAIL("created in a missing folder");
+    } catch (const cv::Error &e) {
+        QCOMPARE(e.number(), 3044L);
+        QVERIFY2(e.description().contains(path("absent")), qPrintable(e.description()));
+        QVERIFY(!e.description().contains(QLatin1String("exclusif")));
+    }
 }
 
 // The stock sqlite3 program with the extension loaded reads and writes a base under the same

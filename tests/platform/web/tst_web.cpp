@@ -154,6 +154,63 @@ private Q_SLOTS:
         QVERIFY(r.erreur.contains(QStringLiteral("délai")));
     }
 
+    // Every answer is bounded in size and time, however much the server sends.
+    void answersBounded_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("page larger than its cap") << false << false << qint64(-1) << 5000 << qint64(1024) << true;
+        QTest::newRow("endless page stops at its cap") << false << true << qint64(-1) << 20000 << qint64(4 << 20) << true;
+        QTest::newRow("announced length over the cap") << false << true << qint64(2LL << 30) << 20000
+                                                       << Web::TailleMaxReponse << true;
+        QTest::newRow("endless page stops at the time limit") << false << true << qint64(-1) << 1500
+                                                              << qint64(1LL << 40) << false;
+        QTest::newRow("download larger than its cap") << true << false << qint64(-1) << 5000 << qint64(1024) << true;
+        QTest::newRow("endless download stops at its cap") << true << true << qint64(-1) << 20000 << qint64(8 << 20)
+                                                           << true;
+        QTest::newRow("endless download stops at the time limit") << true << true << qint64(-1) << 1500
+                                                                  << qint64(1LL << 40) << false;
+    }
+    void answersBounded()
+    {
+        QFETCH(bool, download);
+        QFETCH(bool, endless);
+        QFETCH(qint64, announced);
+        QFETCH(int, timeoutMs);
+        QFETCH(qint64, cap);
+        QFETCH(bool, tooLarge);
+        cvtest::HttpServer::Response answer(200, QByteArray(4096, 'a'));
+        answer.endless = endless;
+        answer.announcedLength = announced;
+        m_server.setResponse("/grand", answer);
+        const QString target = m_dir.filePath(QStringLiteral("grand.bin"));
+        QElapsedTimer timer;
+        timer.start();
+        const Web::Reponse r = download ? Web::Download(m_server.url("/grand"), target, timeoutMs, cap)
+                                        : Web::Get(m_server.url("/grand"), timeoutMs, cap);
+        QVERIFY(!r.ok);
+        QVERIFY(r.corps.isEmpty());
+        QCOMPARE(r.tropGrand, tooLarge);
+        QCOMPARE(r.delaiDepasse, !tooLarge);
+        QVERIFY2(timer.elapsed() < timeoutMs + 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY2(r.erreur.contains(tooLarge ? QStringLiteral("dépasse la taille admise") : QStringLiteral("délai")),
+                 qPrintable(r.erreur));
+    }
+
+    void redirectToAFileRefused()
+    {
+        m_server.setResponse("/vers-fichier", cvtest::HttpServer::redirect("file:///etc/passwd"));
+        const Web::Reponse r = Web::Get(m_server.url("/vers-fichier"));
+        QVERIFY(!r.ok);
+        QVERIFY2(r.erreur.contains(QStringLiteral("file:///etc/passwd")), qPrintable(r.erreur));
+        QVERIFY2(r.erreur.contains(QStringLiteral("adresse refusée")), qPrintable(r.erreur));
+    }
+
     void gzipEncodedAnswerIsExpanded()
     {
         HttpServer::Response z{200, QByteArray(5000, 'a') + "fin"};
@@ -334,6 +391,21 @@ private Q_SLOTS:
         const Web::Resultat r = Web::DecompresseGzip(src, dst);
         QVERIFY2(r.ok, qPrintable(r.erreur));
         QCOMPARE(lit(dst), expected);
+    }
+
+    // A small file that expands without end is stopped at the cap, and nothing is kept.
+    void gzipExpansionBounded()
+    {
+        const QString src = m_dir.filePath(QStringLiteral("bombe.gz"));
+        const QString dst = m_dir.filePath(QStringLiteral("bombe.txt"));
+        ecrit(src, HttpServer::gzip(QByteArray(8 << 20, '\0')));
+        QVERIFY(QFileInfo(src).size() < 64 * 1024);
+        const Web::Resultat r = Web::DecompresseGzip(src, dst, 1 << 20);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.erreur.contains(QStringLiteral("taille admise")), qPrintable(r.erreur));
+        QVERIFY(!QFileInfo::exists(dst));
+        QVERIFY(Web::DecompresseGzip(src, dst, 16 << 20).ok);
+        QCOMPARE(QFileInfo(dst).size(), qint64(8 << 20));
     }
 
     void gzipDamagedRefused_data()
