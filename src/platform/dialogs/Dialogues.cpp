@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -19,6 +20,20 @@ namespace {
 
 // The script that answers in place of the user; set only while a test holds one.
 Script *g_script = nullptr;
+std::function<void()> g_apresDialogue;
+
+// Held while a dialog is shown: when it closes, the window under it hears of it.
+struct DialogueMontre
+{
+    DialogueMontre() = default;
+    DialogueMontre(const DialogueMontre &) = delete;
+    DialogueMontre &operator=(const DialogueMontre &) = delete;
+    ~DialogueMontre()
+    {
+        if (g_apresDialogue)
+            g_apresDialogue();
+    }
+};
 
 QString genreName(Genre g)
 {
@@ -171,6 +186,8 @@ QString chooseFile(Genre genre, const QString &titre, const QString &filtre, con
         return scriptedText(q, g_script->prend(q)).value_or(QString());
 
     QFileDialog dialog(owner(parent), q.titre, depart, FiltreQt(filtre));
+    // The descriptions as written; the patterns behind them are spelt for the matcher.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -179,6 +196,7 @@ QString chooseFile(Genre genre, const QString &titre, const QString &filtre, con
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
+    const DialogueMontre montre;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -285,7 +303,10 @@ int MsgBox(const QString &prompt, int style, const QString &title, QWidget *pare
         box.setEscapeButton(pushButtons.at(cancel));
     else if (q.boutons == vbOKOnly)
         box.setEscapeButton(pushButtons.constFirst());
-    box.exec();
+    {
+        const DialogueMontre montre;
+        box.exec();
+    }
     const qsizetype chosen = pushButtons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
     if (chosen >= 0)
         return buttons.at(chosen);
@@ -309,6 +330,7 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
         dialog.setTextValue(defaut);
         dialog.setOkButtonText(QStringLiteral("OK"));
         dialog.setCancelButtonText(QStringLiteral("Annuler"));
+        const DialogueMontre montre;
         if (dialog.exec() == QDialog::Accepted)
             answer = dialog.textValue();
     }
@@ -343,6 +365,7 @@ QString ChoisirDossier(const QString &titre, const QString &depart, QWidget *par
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dossier :"));
+    const DialogueMontre montre;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -357,6 +380,7 @@ std::optional<QColor> ChoisirCouleur(const QColor &initiale, const QString &titr
     if (g_script)
         return scriptedValue(q, g_script->prend(q), initiale);
 
+    const DialogueMontre montre;
     const QColor chosen = QColorDialog::getColor(initiale, owner(parent), q.titre);
     if (!chosen.isValid())
         return std::nullopt;
@@ -373,6 +397,7 @@ std::optional<QFont> ChoisirPolice(const QFont &initiale, const QString &titre, 
         return scriptedValue(q, g_script->prend(q), initiale);
 
     bool ok = false;
+    const DialogueMontre montre;
     const QFont chosen = QFontDialog::getFont(&ok, initiale, owner(parent), q.titre);
     if (!ok)
         return std::nullopt;
@@ -393,28 +418,69 @@ QString ChoisirImprimante(const QString &actuelle, QWidget *parent)
         printer.setPrinterName(q.defaut);
     QPrintDialog dialog(&printer, owner(parent));
     dialog.setWindowTitle(q.titre);
+    const DialogueMontre montre;
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return printer.printerName();
 }
 
+namespace {
+
+// Each letter as a class of both cases: Qt's file dialogs match names case-sensitively here,
+// and the filters were written for Windows, which does not.
+QString sansCasse(const QString &motif)
+{
+    QString out;
+    for (const QChar c : motif) {
+        if (c.toLower() != c.toUpper())
+            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The patterns of one entry: "*.bmp;*.gif)" gives *.bmp and *.gif; "*.*" is every file.
+QStringList motifs(const QString &texte)
+{
+    static const QRegularExpression separateurs(QStringLiteral("[;,\\s]+"));
+    static const QRegularExpression parasites(QStringLiteral("[()\\[\\]{}]"));
+    QStringList out;
+    for (QString p : texte.split(separateurs, Qt::SkipEmptyParts)) {
+        p.remove(parasites);
+        if (p.isEmpty())
+            continue;
+        out.append(p == QLatin1String("*.*") ? QStringLiteral("*") : sansCasse(p));
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+} // namespace
+
 QString FiltreQt(const QString &filtreWindows)
 {
     if (filtreWindows.trimmed().isEmpty())
         return {};
+    static const QRegularExpression entreParentheses(QStringLiteral("\\(([^()]*)\\)\\s*$"));
     const QStringList parts = filtreWindows.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i < parts.size(); i += 2) {
         const QString description = parts.at(i).trimmed();
-        QStringList patterns;
-        if (i + 1 < parts.size())
-            for (const QString &p : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-                patterns.append(p.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : p.trimmed());
+        QStringList patterns = i + 1 < parts.size() ? motifs(parts.at(i + 1)) : QStringList();
+        // "Fichiers de base de données (*.mdb)" with no pattern after it: what it shows.
+        if (const QRegularExpressionMatch m = entreParentheses.match(description); patterns.isEmpty() && m.hasMatch())
+            patterns = motifs(m.captured(1));
         if (patterns.isEmpty())
             patterns.append(QStringLiteral("*"));
         filters.append(QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' '))));
     }
     return filters.join(QLatin1String(";;"));
+}
+
+void QuandDialogueFerme(std::function<void()> rappel)
+{
+    g_apresDialogue = std::move(rappel);
 }
 
 void TraduitDialoguesQt()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -58,8 +59,16 @@ std::optional<QFont> ChoisirPolice(const QFont &initiale, const QString &titre =
 // A printer's name (`actuelle` selected at first), or the empty text on cancel.
 QString ChoisirImprimante(const QString &actuelle = {}, QWidget *parent = nullptr);
 
-// "Images|*.jpg;*.bmp|Tous les fichiers|*.*" -> "Images (*.jpg *.bmp);;Tous les fichiers (*)".
+// A Windows filter text as Qt's file dialogs read it: "Images|*.jpg;*.BMP|Tous les fichiers|*.*"
+// -> "Images (*.[jJ][pP][gG] *.[bB][mM][pP]);;Tous les fichiers (*)". Patterns match without regard to
+// letter case, as on Windows; stray brackets and blanks in a pattern are dropped; an entry
+// with no pattern takes those its description shows in brackets, or every file.
 QString FiltreQt(const QString &filtreWindows);
+
+// Called each time a dialog of the facade that was shown closes, so the window under it can
+// hear that it is active again (the forms kit registers it). One callback; a new one replaces
+// the old.
+void QuandDialogueFerme(std::function<void()> rappel);
 
 // Loads Qt's own French texts (colour, font, printer and file dialogs); the programs call it
 // once after creating the application object.

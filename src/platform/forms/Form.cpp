@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Ctl.h"
+#include "Dialogues.h"
 #include "Forms.h"
 #include "LcdDisplay.h"
 #include "Pictures.h"
@@ -116,6 +117,10 @@ QPixmap namedPicture(const char *name)
 
 Form::Form(const FormSpec &desc, ControlTable controls, QWidget *parent) : QDialog(parent)
 {
+    // A message box or chooser of the dialog facade is no window of ours, so its closing
+    // would go unheard; the active window hears Activate again, as after one of its editors.
+    static const bool afterDialogs = (Dialogues::QuandDialogueFerme(&Form::activateAfterDialog), true);
+    Q_UNUSED(afterDialogs);
     m_className = QString::fromLatin1(desc.className);
     setObjectName(m_className);
     if (desc.caption)
@@ -674,7 +679,19 @@ void Form::setVisible(bool visible)
 void Form::fireActivate()
 {
     s_active = this;
+    const bool outer = !m_activating;
+    m_activating = true;
     Form_Activate();
+    if (outer)
+        m_activating = false;
+}
+
+void Form::activateAfterDialog()
+{
+    // A box shown by the window's own Activate is part of that activation, not a new one.
+    Form *f = s_active;
+    if (f && !f->m_activating && f->isVisible() && f->isLoaded())
+        f->fireActivate();
 }
 
 void Form::showEvent(QShowEvent *e)

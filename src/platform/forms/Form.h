@@ -63,8 +63,9 @@ enum class UnloadMode {
 // Rows are built in table order; a container comes before what it holds, and a later row
 // lies above an earlier one.
 //
-// Activation: Form_Activate runs when the window is shown and each time a modal window it
-// opened closes, so a window sees what its editors changed.
+// Activation: Form_Activate runs when the window is shown, each time a modal window it
+// opened closes, so a window sees what its editors changed, and each time a dialog of the
+// dialog facade (message box, chooser) closes over it.
 class Form : public QDialog
 {
     Q_OBJECT
@@ -204,6 +205,7 @@ private:
     QObject *build(const ControlSpec &desc);
     void registerControl(QObject *o, const QString &name, int index);
     void fireActivate();
+    static void activateAfterDialog();
     void connectClicks(QObject *o, std::function<void(int)> handler, bool dbl);
     void updateAppFilter();
     static QString key(const Name &name, int index);
@@ -221,6 +223,7 @@ private:
     bool m_wheelHook = false;
     bool m_appFilter = false;
     bool m_resending = false;
+    bool m_activating = false;
     QPointer<Form> m_opener;
     QEventLoop *m_modalLoop = nullptr;
     const QEvent *m_lastWheel = nullptr;

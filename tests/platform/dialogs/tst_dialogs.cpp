@@ -3,6 +3,9 @@
 #include "Dialogues.h"
 
 #include <QAbstractButton>
+#include <QTemporaryDir>
+#include <QFileSystemModel>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -45,10 +48,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("windows");
         QTest::addColumn<QString>("qt");
-        QTest::newRow("one entry, two patterns") << "Images|*.jpg;*.bmp" << "Images (*.jpg *.bmp)";
-        QTest::newRow("all files") << "Images|*.jpg|Tous les fichiers|*.*" << "Images (*.jpg);;Tous les fichiers (*)";
+        QTest::newRow("one entry, two patterns") << "Images|*.jpg;*.bmp" << "Images (*.[jJ][pP][gG] *.[bB][mM][pP])";
+        QTest::newRow("all files") << "Images|*.jpg|Tous les fichiers|*.*"
+                                   << "Images (*.[jJ][pP][gG]);;Tous les fichiers (*)";
         QTest::newRow("description without patterns") << "Bases" << "Bases (*)";
-        QTest::newRow("blanks around") << "Musique | *.mp3 ; *.wav " << "Musique (*.mp3 *.wav)";
+        QTest::newRow("description showing its patterns, none after it")
+            << "Fichiers de base de données (*.mdb)" << "Fichiers de base de données (*.mdb) (*.[mM][dD][bB])";
+        QTest::newRow("blanks around") << "Musique | *.mp3 ; *.wav " << "Musique (*.[mM][pP]3 *.[wW][aA][vV])";
+        QTest::newRow("stray bracket after the last pattern")
+            << "Images|*.bmp;*.gif)" << "Images (*.[bB][mM][pP] *.[gG][iI][fF])";
         QTest::newRow("empty") << "" << "";
     }
     void filtreQt()
@@ -56,6 +64,75 @@ private Q_SLOTS:
         QFETCH(QString, windows);
         QFETCH(QString, qt);
         QCOMPARE(FiltreQt(windows), qt);
+    }
+
+    // The filter texts the windows give, shown in a real chooser over a folder of files: the
+    // chooser lists what Windows would have listed, whatever the letter case of the names.
+    void filtresDesFenetres_data()
+    {
+        QTest::addColumn<QString>("filtre");
+        QTest::addColumn<int>("entree");
+        QTest::addColumn<QStringList>("listes");
+        const QString videos1 = QStringLiteral(
+            "Fichiers Vidéo (*.Avi,*.Mov,*.Mpg,*.Wmv,*.DivX,*.Mkv,*.Mp4,*.Mpeg)|*.avi;*.mov;*.mpg;*.wmv;*.divx;*.mkv;"
+            "*.mp4;*.mpeg|Fichiers Vidéo for Windows (*.Avi,*.Wmv)|*.avi;*.wmv|Fichiers Quick-Time Vidéo (*.Mov)|*.Mov|"
+            "Fichiers MPEG (*.Mpg,*.Mpeg)|*.mpg;*.mpeg|Fichiers DivX (*.DivX)|*.divx|Fichiers MKV (*.mkv)|*.mkv|"
+            "Fichiers MP4 (*.mp4)|*.mp4|Tous les Fichiers (*.*)|*.*");
+        const QString videos2 = QStringLiteral(
+            "Fichiers Vidéo (*.Avi,*.Mpeg,*.DivX,*.Dat,*.Mkv,*.Mpg,*.Mp4,*.M1v)|*.avi;*.mpeg;*.dat;*.divx;*.mkv;*.mpg;"
+            "*.mp4;*.m1v|Tous les fichiers (*.*)|*.*");
+        const QString images = QStringLiteral(
+            "Fichiers (*.BMP,*.JPG,*.JPEG,*.GIF)|*.bmp;*.jpg;*.jpeg;*.gif|Tous les fichiers (*.*)|*.*");
+        const QString bases = QStringLiteral("Base de données (*.Mdb)|*.mdb|Fichiers de base de données (*.mdb)");
+        const QStringList tous{"AFFICHE.JPG", "anim.gif", "base.mdb", "clip.Mov", "film.avi", "FILM2.MKV",
+                               "movet.bmp", "notes.txt", "photo.jpeg"};
+        QTest::newRow("video files") << videos1 << 0 << QStringList{"clip.Mov", "film.avi", "FILM2.MKV"};
+        QTest::newRow("video files: Quick-Time") << videos1 << 2 << QStringList{"clip.Mov"};
+        QTest::newRow("video files: everything") << videos1 << 7 << tous;
+        QTest::newRow("video files of a film") << videos2 << 0 << QStringList{"film.avi", "FILM2.MKV"};
+        QTest::newRow("settings' picture, with its stray bracket")
+            << "Images (*.bmp,*.jpg,*.gif)|*.bmp;*.jpg;*.gif)" << 0
+            << QStringList{"AFFICHE.JPG", "anim.gif", "movet.bmp"};
+        QTest::newRow("pictures") << images << 0 << QStringList{"AFFICHE.JPG", "anim.gif", "movet.bmp", "photo.jpeg"};
+        QTest::newRow("pictures: everything") << images << 1 << tous;
+        QTest::newRow("bitmaps") << "Images (*.bmp)|*.bmp" << 0 << QStringList{"movet.bmp"};
+        QTest::newRow("bases") << bases << 0 << QStringList{"base.mdb"};
+        QTest::newRow("bases: entry with no pattern after it") << bases << 1 << QStringList{"base.mdb"};
+    }
+    void filtresDesFenetres()
+    {
+        QFETCH(QString, filtre);
+        QFETCH(int, entree);
+        QFETCH(QStringList, listes);
+        QTemporaryDir dossier;
+        for (const char *nom : {"AFFICHE.JPG", "anim.gif", "base.mdb", "clip.Mov", "film.avi", "FILM2.MKV",
+                                "movet.bmp", "notes.txt", "photo.jpeg"}) {
+            QFile f(dossier.filePath(QString::fromLatin1(nom)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QStringList vus;
+        QStringList descriptions;
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            descriptions = dialog->nameFilters();
+            dialog->selectNameFilter(dialog->nameFilters().value(entree));
+            auto *modele = dialog->findChild<QFileSystemModel *>();
+            const auto liste = [&] {
+                QStringList noms;
+                const QModelIndex racine = modele->index(dossier.path());
+                for (int i = 0; i < modele->rowCount(racine); ++i)
+                    noms << modele->fileName(modele->index(i, 0, racine));
+                noms.sort(Qt::CaseInsensitive);
+                return noms;
+            };
+            // The model reads the folder in the background: wait until it lists what it should.
+            (void)QTest::qWaitFor([&] { return liste() == listes; }, 5000);
+            vus = liste();
+            dialog->reject();
+        });
+        QCOMPARE(ChoisirFichierOuvrir(QStringLiteral("Choix"), filtre, dossier.path()), QString());
+        QCOMPARE(vus, listes);
+        // The chooser shows each entry's description as the window wrote it.
+        QCOMPARE(descriptions.size(), (filtre.count(QLatin1Char('|')) + 2) / 2);
     }
 
     void msgBox_data()

@@ -1,4 +1,5 @@
 #include "Ctl.h"
+#include "Dialogues.h"
 #include "Form.h"
 #include "FormRunner.h"
 #include "Forms.h"
@@ -404,6 +405,46 @@ private Q_SLOTS:
             QVERIFY(f.unload());
             QVERIFY(!f.isVisible());
         }
+    }
+
+    void activateAfterFacadeDialog_data()
+    {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<bool>("boxInActivate");
+        QTest::newRow("message box") << 0 << false;
+        QTest::newRow("input box") << 1 << false;
+        QTest::newRow("box shown by the window's own Activate: heard once") << 0 << true;
+    }
+    // A message box or chooser is no window of ours: when it closes, the window under it must
+    // hear Activate again (the main window enables its buttons there), but a box that its
+    // Activate itself showed must not start Activate over.
+    void activateAfterFacadeDialog()
+    {
+        QFETCH(int, dialog);
+        QFETCH(bool, boxInActivate);
+        LoggingForm f;
+        cvtest::FormRunner run(&f);
+        QCOMPARE(f.log, (QStringList{"Load", "Activate"}));
+        const auto closeNextBox = [] {
+            cvtest::FormRunner::whenModal([](QWidget *box) { qobject_cast<QDialog *>(box)->reject(); });
+        };
+        bool boxShown = false;
+        if (boxInActivate) {
+            f.onActivate = [&] {
+                if (std::exchange(boxShown, true))
+                    return;
+                closeNextBox();
+                Dialogues::MsgBox(QStringLiteral("Dans l'activation"));
+            };
+        }
+        f.log.clear();
+        closeNextBox();
+        if (dialog == 0)
+            Dialogues::MsgBox(QStringLiteral("Avis"), Dialogues::vbOKOnly | Dialogues::vbInformation);
+        else
+            Dialogues::InputBox(QStringLiteral("Nom ?"));
+        QCOMPARE(f.log, QStringList{"Activate"});
+        QCOMPARE(boxShown, boxInActivate);
     }
 
     void refusedCloseKeepsModalLoopRunning()
