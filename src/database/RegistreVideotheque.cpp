@@ -3,6 +3,7 @@
 #include "Basic.h"
 #include "Ctl.h"
 #include "Systeme.h"
+#include "WindowServices.h"
 #include "Videotheque.h"
 
 #include <QFileInfo>
@@ -182,6 +183,9 @@ void RestaurePosition(QWidget *fenetre)
         Forms::setTop(fenetre, twips);
     if (litBord(nom + QStringLiteral("_Left"), twips))
         Forms::setLeft(fenetre, twips);
+    // A position saved on a larger screen, or on one that is gone, would leave the window's
+    // buttons out of reach.
+    Forms::keepOnScreen(fenetre);
 }
 
 QList<Mixeur> MixeursConnus()

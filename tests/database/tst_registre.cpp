@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -149,6 +151,7 @@ private Q_SLOTS:
 
         QWidget autre;
         autre.setObjectName(QStringLiteral("frmannee"));
+        autre.resize(100, 100);
         autre.move(300, 200);
         RestaurePosition(&autre);
         QCOMPARE(autre.pos(), QPoint(40, 30));
@@ -156,26 +159,46 @@ private Q_SLOTS:
 
     void restaurePosition_data()
     {
-        // Values as stored (a null text: no value at all), and the twips expected.
+        // Values as stored (a null text: no value at all), the window's size in pixels, and
+        // the twips expected.
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("left");
+        QTest::addColumn<QSize>("taille");
         QTest::addColumn<int>("topAttendu");
         QTest::addColumn<int>("leftAttendu");
         const int top0 = 750, left0 = 1500; // where the window stands before
-        QTest::newRow("both set") << QStringLiteral("3000") << QStringLiteral("4500") << 3000 << 4500;
-        QTest::newRow("zero keeps the edge") << QStringLiteral("0") << QStringLiteral("0") << top0 << left0;
-        QTest::newRow("negative edge") << QStringLiteral("-120") << QStringLiteral("-120") << -120 << -120;
-        QTest::newRow("empty text keeps the edge") << QStringLiteral("") << QStringLiteral("") << top0 << left0;
-        QTest::newRow("missing values keep the edge") << QString() << QString() << top0 << left0;
-        QTest::newRow("decimal comma ends the number") << QStringLiteral("1234,5") << QStringLiteral("1234,5") << 1234 << 1234;
-        QTest::newRow("not a number keeps the edge") << QStringLiteral("haut") << QStringLiteral("gauche") << top0 << left0;
-        QTest::newRow("edges decided apart") << QStringLiteral("0") << QStringLiteral("3000") << top0 << 3000;
-        QTest::newRow("only top stored") << QStringLiteral("2250") << QString() << 2250 << left0;
+        const QSize petite(100, 100);
+        QTest::newRow("both set") << QStringLiteral("3000") << QStringLiteral("4500") << petite << 3000 << 4500;
+        QTest::newRow("zero keeps the edge") << QStringLiteral("0") << QStringLiteral("0") << petite << top0 << left0;
+        QTest::newRow("negative edge: back on the screen") << QStringLiteral("-120") << QStringLiteral("-120") << petite
+                                                           << 0 << 0;
+        QTest::newRow("empty text keeps the edge") << QStringLiteral("") << QStringLiteral("") << petite << top0 << left0;
+        QTest::newRow("missing values keep the edge") << QString() << QString() << petite << top0 << left0;
+        QTest::newRow("decimal comma ends the number")
+            << QStringLiteral("1234,5") << QStringLiteral("1234,5") << petite << 1234 << 1234;
+        QTest::newRow("not a number keeps the edge")
+            << QStringLiteral("haut") << QStringLiteral("gauche") << petite << top0 << left0;
+        QTest::newRow("edges decided apart") << QStringLiteral("0") << QStringLiteral("3000") << petite << top0 << 3000;
+        QTest::newRow("only top stored") << QStringLiteral("2250") << QString() << petite << 2250 << left0;
+        // Saved on a larger screen: the whole window comes back inside, its far edges on the
+        // screen's.
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("saved on a larger screen") << QString::number(ecran.height() * 15 / 2)
+                                                  << QString::number(ecran.width() * 15 / 2) << QSize(600, 500)
+                                                  << (ecran.bottom() + 1 - 500) * 15 << (ecran.right() + 1 - 600) * 15;
+        QTest::newRow("far beyond the screen") << QStringLiteral("90000") << QStringLiteral("90000") << petite
+                                               << (ecran.bottom() + 1 - 100) * 15 << (ecran.right() + 1 - 100) * 15;
+        // Larger than the screen (the settings dialog on a small one): centred, both edges
+        // showing as far as they can.
+        QTest::newRow("larger than the screen: centred")
+            << QStringLiteral("2505") << QStringLiteral("2250") << ecran.size() + QSize(180, 90)
+            << (ecran.top() - 45) * 15 << (ecran.left() - 90) * 15;
     }
     void restaurePosition()
     {
         QFETCH(QString, top);
         QFETCH(QString, left);
+        QFETCH(QSize, taille);
         QFETCH(int, topAttendu);
         QFETCH(int, leftAttendu);
         if (!top.isNull())
@@ -184,6 +207,7 @@ private Q_SLOTS:
             EcritValeur(CleFenetrePos, QStringLiteral("frmannee_Left"), left);
         QWidget w;
         w.setObjectName(QStringLiteral("frmannee"));
+        w.resize(taille);
         w.move(100, 50);
         RestaurePosition(&w);
         // Windows stand on whole pixels of 15 twips.

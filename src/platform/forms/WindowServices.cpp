@@ -15,6 +15,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <limits>
+
 namespace Forms {
 
 namespace {
@@ -194,6 +197,48 @@ void centreOnScreen(QWidget *window)
     const QRect g = s->geometry();
     const QSize size = window->frameGeometry().size();
     window->move(g.left() + (g.width() - size.width()) / 2, g.top() + (g.height() - size.height()) / 2);
+}
+
+namespace {
+
+// The start along one direction that keeps [start, start + size) inside [low, low + room).
+int inside(int start, int size, int low, int room)
+{
+    if (size > room)
+        return low + (room - size) / 2;
+    return std::clamp(start, low, low + room - size);
+}
+
+QScreen *nearestScreen(const QRect &frame)
+{
+    if (QScreen *s = QGuiApplication::screenAt(frame.center()))
+        return s;
+    QScreen *best = QGuiApplication::primaryScreen();
+    qint64 bestDistance = std::numeric_limits<qint64>::max();
+    for (QScreen *s : QGuiApplication::screens()) {
+        const QPoint d = s->availableGeometry().center() - frame.center();
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = s;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void keepOnScreen(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    QScreen *s = nearestScreen(frame);
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QPoint corner(inside(frame.left(), frame.width(), area.left(), area.width()),
+                        inside(frame.top(), frame.height(), area.top(), area.height()));
+    if (corner != frame.topLeft())
+        window->move(window->pos() + (corner - frame.topLeft()));
 }
 
 QList<QPoint> tilePositions(QSize area, QSize tile)

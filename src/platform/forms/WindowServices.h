@@ -40,6 +40,11 @@ void makeDragHandle(QWidget *handle);
 // left likewise.
 void centreOnScreen(QWidget *window);
 
+// Brings the whole window inside the available area of the screen it stands on (the nearest
+// screen when it stands on none): along each direction it is moved back inside, or centred
+// when it is larger than the area.
+void keepOnScreen(QWidget *window);
+
 // Top-left corners of the tiles that cover an area, column by column, each from top to
 // bottom, the far edges included (a tile may start exactly on the area's right or bottom
 // edge). A tile without width or height gives no tile.
