@@ -217,13 +217,16 @@ void frmMnu1::Timer3_Timer()
         if (FenetreDisponible(nom))
             OuvreFenetre(nom);
     };
+    // Ready before the start-up windows open: each one's closing activates the menu again,
+    // and an activation of a menu not yet ready would arm this timer for a second round
+    // (a second tip window over the first).
+    MenuPret = true;
     if (PremiereUtilisation) {
         ouvreSiLa(QStringLiteral("frmRichTxt"));
         ouvreSiLa(QStringLiteral("frmTip"));
     } else if (AstucesEnAttente && AstucesAuDemarrage) {
         ouvreSiLa(QStringLiteral("frmTip"));
     }
-    MenuPret = true;
 }
 
 void frmMnu1::Btn1_Click(int index)

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 
 #include <memory>
 
@@ -100,6 +101,18 @@ std::unique_ptr<frmMnu1> MenuCharge()
 void Enregistre(QStringList &ouvertes, const QString &nom)
 {
     EnregistreFenetre(nom, [&ouvertes, nom] { ouvertes << nom; });
+}
+
+// A stand-in shown modally, as the real start-up windows are: its closing activates the menu
+// again.
+void EnregistreModale(QStringList &ouvertes, const QString &nom)
+{
+    EnregistreFenetre(nom, [&ouvertes, nom] {
+        ouvertes << nom;
+        Forms::Form fenetre({"frmEssai", "Essai", 1500, 1500}, {});
+        QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.unload(); });
+        fenetre.showModal();
+    });
 }
 
 } // namespace
@@ -291,12 +304,14 @@ void TestFrmMnu1::fenetresDuDemarrage()
     PremiereUtilisation = premiere;
     AstucesAuDemarrage = astuces;
     QStringList ouvertes;
-    Enregistre(ouvertes, QStringLiteral("frmRichTxt"));
-    Enregistre(ouvertes, QStringLiteral("frmTip"));
+    EnregistreModale(ouvertes, QStringLiteral("frmRichTxt"));
+    EnregistreModale(ouvertes, QStringLiteral("frmTip"));
     auto menu = MenuCharge();
     cvtest::FormRunner fenetre(menu.get());
     QTRY_VERIFY_WITH_TIMEOUT(menu->MenuPret, 2000);
     QCOMPARE(ouvertes, attendues);
+    // Closing them did not arm the ready timer again: one tip window per start.
+    QVERIFY(!menu->timer(u"Timer3")->isRunning());
     // The LED buttons show once the menu is ready, the current colour pressed.
     QVERIFY(Forms::isVisible(menu->control(u"Btn2", 2)));
     QVERIFY(menu->ctl<Forms::PictureButton>(u"Btn3", 1)->isLatched());
