@@ -113,6 +113,7 @@ long CompteFilms(const QString &cheminBase)
 ListeDeBases ListeBases(FenetreBases fenetre)
 {
     ListeDeBases liste;
+    QStringList listes; // base files listed, in upper case
     const QDir dossier(RepData);
     const QStringList descripteurs =
         dossier.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -126,18 +127,23 @@ ListeDeBases ListeBases(FenetreBases fenetre)
         if (fenetre == FenetreBases::Newmov && d.nom.trimmed().toUpper() == NomBase.trimmed().toUpper())
             continue;
         liste.elements << ElementBase(d.nom, CompteFilms(dossier.filePath(fichier)), d.sauvegarde, fichier);
+        listes << fichier.toUpper();
+    }
+
+    // The reference bases come without a descriptor. The new-film window offers them as
+    // sources; the settings list them too, so that they can be made active as the first-use
+    // notice says. A reference base that has a descriptor of its own is listed once.
+    for (const QString &reference : {QStringLiteral("Tessel"), QStringLiteral("Brume")}) {
+        const QString nom = QStringLiteral("BDD_") + reference.toUpper() + QStringLiteral(".MDB");
+        const QString present = fichierPresent(nom);
+        if (present.isEmpty() || listes.contains(present.toUpper()))
+            continue;
+        // The name as the folder spells it, so that the caller opens it as it is.
+        liste.elements << ElementBase(reference, CompteFilms(dossier.filePath(present)), QStringLiteral("00/00/0000"),
+                                      present, fenetre == FenetreBases::Newmov);
     }
 
     if (fenetre == FenetreBases::Newmov) {
-        for (const QString &reference : {QStringLiteral("Tessel"), QStringLiteral("Brume")}) {
-            const QString nom = QStringLiteral("BDD_") + reference.toUpper() + QStringLiteral(".MDB");
-            const QString present = fichierPresent(nom);
-            if (present.isEmpty())
-                continue;
-            // The name as the folder spells it, so that the caller opens it as it is.
-            liste.elements << ElementBase(reference, CompteFilms(dossier.filePath(present)),
-                                          QStringLiteral("00/00/0000"), present, true);
-        }
         if (!liste.elements.isEmpty())
             liste.choisi = 0;
         return liste;

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace Videotheque {
 
 using namespace Dialogues;
@@ -91,17 +93,25 @@ void InstalleBasesDepart()
         const QString fichier = QStringLiteral("BDD_") + QString::fromLatin1(nom) + QStringLiteral(".mdb");
         if (!QFileInfo::exists(RepLib + fichier))
             continue;
-        if (QFileInfo::exists(RepData + fichier))
-            EcritReglage(ValeurBase(nom), QStringLiteral("1"));
-        else if (CopieInscriptible(RepLib + fichier, RepData + fichier))
+        if (QFileInfo::exists(RepData + fichier)) {
+            // Copied at an earlier start and not announced yet (the notice tells of one base
+            // at a time): it stays due.
+            if (LitReglage(ValeurBase(nom)) != QLatin1String("2"))
+                EcritReglage(ValeurBase(nom), QStringLiteral("1"));
+        } else if (CopieInscriptible(RepLib + fichier, RepData + fichier))
             EcritReglage(ValeurBase(nom), QStringLiteral("2"));
         aAnnoncer = aAnnoncer || LitReglage(ValeurBase(nom)) == QLatin1String("2");
     }
-    if (aAnnoncer) {
+    // The notice tells of one base and marks it known; a second base copied at the same start
+    // gets its own notice right after, so that both are announced once.
+    for (size_t tour = 0; aAnnoncer && tour < std::size(BasesReference); ++tour) {
+        const QString annoncee = BaseReferenceAAnnoncer();
         if (AnnonceBasesReference)
             AnnonceBasesReference();
         else
             BDDTesselBrume().showModal();
+        const QString suivante = BaseReferenceAAnnoncer();
+        aAnnoncer = !suivante.isEmpty() && suivante != annoncee;
     }
 
     const QString pageDeGarde = QStringLiteral("Cinaria Velta.pdg");

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void reglages();
     void nomCommencantPareil();
     void nouveauFilm();
+    void basesReferenceDansLesReglages();
     void basesManquantesOuIllisibles();
     void avisBasesReference();
 };
@@ -156,6 +157,32 @@ void TestCollections::nouveauFilm()
                           element(QStringLiteral("Brume"), QStringLiteral("2 films"), QStringLiteral("00/00/0000"),
                                   QStringLiteral("bdd_brume.mdb"))}));
     QCOMPARE(liste.choisi, 0);
+}
+
+// The reference bases have no descriptor: the settings list them all the same, so that the
+// user can make one active as the first-use notice says; one that got a descriptor (it was
+// active once) is listed once, in either window.
+void TestCollections::basesReferenceDansLesReglages()
+{
+    collection(QStringLiteral("BDD_Principale"), "Principale\r\n03/05/2012\r\n", 2);
+    cvtest::BaseBuilder{RepData + QStringLiteral("BDD_Tessel.mdb")}.film("A");
+    cvtest::BaseBuilder{RepData + QStringLiteral("BDD_Brume.mdb")}.film("B").film("C");
+    const ListeDeBases liste = ListeBases(FenetreBases::Config);
+    QCOMPARE(liste.elements,
+             (QStringList{element(QStringLiteral("Principale"), QStringLiteral("2 films"), QStringLiteral("03/05/2012"),
+                                  QStringLiteral("BDD_Principale.mdb")),
+                          element(QStringLiteral("Tessel"), QStringLiteral("1 film"), QStringLiteral("00/00/0000"),
+                                  QStringLiteral("BDD_Tessel.mdb")),
+                          element(QStringLiteral("Brume"), QStringLiteral("2 films"), QStringLiteral("00/00/0000"),
+                                  QStringLiteral("BDD_Brume.mdb"))}));
+    QCOMPARE(liste.choisi, 0);
+
+    ecrit(QStringLiteral("BDD_Tessel.dat"), "Tessel\r\n01/02/2026\r\n");
+    for (const FenetreBases fenetre : {FenetreBases::Config, FenetreBases::Newmov}) {
+        const QStringList elements = ListeBases(fenetre).elements;
+        QCOMPARE(elements.filter(QStringLiteral("|BDD_Tessel.mdb")).size(), 1);
+        QCOMPARE(elements.filter(QStringLiteral("|BDD_Brume.mdb")).size(), 1);
+    }
 }
 
 void TestCollections::basesManquantesOuIllisibles()

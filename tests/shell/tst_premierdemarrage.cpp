@@ -1,3 +1,4 @@
+#include "Collections.h"
 #include "Descripteur.h"
 #include "Dialogues.h"
 #include "Engine.h"
@@ -34,6 +35,7 @@ private Q_SLOTS:
 private:
     static QString Contenu(const QString &chemin);
     int m_annonces = 0;
+    QStringList m_annoncees; // the bases the notice told of, in order
 };
 
 QString TestPremierDemarrage::Contenu(const QString &chemin)
@@ -57,7 +59,15 @@ void TestPremierDemarrage::init()
     NomBase = QString::fromLatin1(NomBasePrincipale);
     DateSauveBase.clear();
     m_annonces = 0;
-    AnnonceBasesReference = [this] { ++m_annonces; };
+    m_annoncees.clear();
+    // As the notice does: it tells of one base and marks it known.
+    AnnonceBasesReference = [this] {
+        ++m_annonces;
+        const QString base = BaseReferenceAAnnoncer();
+        m_annoncees << base;
+        if (!base.isEmpty())
+            EcritReglage(QStringLiteral("Base ") + base, QStringLiteral("1"));
+    };
 }
 
 void TestPremierDemarrage::dataVideRecoitLaBasePrincipale()
@@ -149,26 +159,39 @@ void TestPremierDemarrage::descripteurIncomplet()
 
 void TestPremierDemarrage::basesReferenceCopieesPuisConnues()
 {
+    // Both copied at this start: each is announced once, Brume first, and both are then known.
     InstalleBasesDepart();
-    QCOMPARE(m_annonces, 1);
-    QCOMPARE(LitReglage(QStringLiteral("Base Tessel")), QStringLiteral("2"));
-    QCOMPARE(LitReglage(QStringLiteral("Base Brume")), QStringLiteral("2"));
+    QCOMPARE(m_annoncees, (QStringList{"Brume", "Tessel"}));
+    QCOMPARE(LitReglage(QStringLiteral("Base Tessel")), QStringLiteral("1"));
+    QCOMPARE(LitReglage(QStringLiteral("Base Brume")), QStringLiteral("1"));
     QVERIFY(QFile::exists(RepData + QStringLiteral("BDD_Tessel.mdb")));
     QVERIFY(QFile::exists(RepData + QStringLiteral("BDD_Brume.mdb")));
 
-    // The notice records what it told; the next start finds both bases in place.
-    EcritReglage(QStringLiteral("Base Tessel"), QStringLiteral("1"));
-    EcritReglage(QStringLiteral("Base Brume"), QStringLiteral("1"));
+    // The next start finds both bases in place and tells nothing.
     InstalleBasesDepart();
-    QCOMPARE(m_annonces, 1);
+    QCOMPARE(m_annonces, 2);
     QCOMPARE(LitReglage(QStringLiteral("Base Tessel")), QStringLiteral("1"));
+
+    // A base copied at an earlier start and never announced (the program ended first) stays
+    // due: the next start announces it instead of marking it known.
+    EcritReglage(QStringLiteral("Base Tessel"), QStringLiteral("2"));
+    InstalleBasesDepart();
+    QCOMPARE(m_annoncees, (QStringList{"Brume", "Tessel", "Tessel"}));
+    QCOMPARE(LitReglage(QStringLiteral("Base Tessel")), QStringLiteral("1"));
+
+    // A notice that cannot mark its base is not shown over and over.
+    AnnonceBasesReference = [this] { ++m_annonces; };
+    EcritReglage(QStringLiteral("Base Brume"), QStringLiteral("2"));
+    InstalleBasesDepart();
+    QCOMPARE(m_annonces, 4);
+    EcritReglage(QStringLiteral("Base Brume"), QStringLiteral("1"));
 
     // A reference base the Lib folder does not deliver is left alone.
     QFile::remove(RepLib + QStringLiteral("BDD_Brume.mdb"));
     QFile::remove(RepData + QStringLiteral("BDD_Brume.mdb"));
     InstalleBasesDepart();
     QVERIFY(!QFile::exists(RepData + QStringLiteral("BDD_Brume.mdb")));
-    QCOMPARE(m_annonces, 1);
+    QCOMPARE(m_annonces, 4);
 }
 
 void TestPremierDemarrage::basesLivreesParLaConstruction_data()
