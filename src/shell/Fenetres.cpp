@@ -41,6 +41,9 @@ bool FenetreDisponible(const QString &nom) { return Ouvreurs().contains(Cle(nom)
 
 QString TexteFenetreAbsente(const QString &libelle)
 {
+    // The verb agrees with the window's name: "Les impressions ne sont pas encore disponibles".
+    if (libelle.startsWith(QLatin1String("Les "), Qt::CaseInsensitive))
+        return QStringLiteral("%1 ne sont pas encore disponibles dans cette version de Cinaria Velta.").arg(libelle);
     return QStringLiteral("%1 n'est pas encore disponible dans cette version de Cinaria Velta.").arg(libelle);
 }
 

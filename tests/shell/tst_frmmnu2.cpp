@@ -156,7 +156,9 @@ void TestFrmMnu2::fenetresAbsentes_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("texte");
     QTest::newRow("search") << 0 << TexteFenetreAbsente("La recherche multicritère");
-    QTest::newRow("printouts") << 1 << TexteFenetreAbsente("Les impressions");
+    QTest::newRow("printouts") << 1
+                               << QStringLiteral("Les impressions ne sont pas encore disponibles dans cette version "
+                                                 "de Cinaria Velta.");
     QTest::newRow("loans") << 2 << TexteFenetreAbsente("La gestion des prêts");
     QTest::newRow("statistics component")
         << 3 << QStringLiteral("Le module de statistiques n'est pas installé sur cet ordinateur.");

@@ -92,9 +92,14 @@ void setText(QObject *o, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(o)) {
         l->setText(text);
-        // An auto-sized label follows its caption, as the original's AutoSize labels do.
-        if (l->property("cvAutoSize").toBool())
+        // An auto-sized label follows its caption, as the original's AutoSize labels do; a
+        // right-aligned one keeps its right edge, where the value it names stands.
+        if (l->property("cvAutoSize").toBool()) {
+            const int droite = l->x() + l->width();
             l->adjustSize();
+            if (l->alignment() & Qt::AlignRight)
+                l->move(droite - l->width(), l->y());
+        }
     } else if (auto *b = qobject_cast<QAbstractButton *>(o))
         b->setText(text);
     else if (auto *g = qobject_cast<QGroupBox *>(o))

@@ -407,6 +407,34 @@ private Q_SLOTS:
         }
     }
 
+    void autoSizedLabelKeepsItsAlignedEdge_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("right-aligned, longer: grows to the left") << true << "Genres et sous-genres";
+        QTest::newRow("right-aligned, shorter") << true << "G";
+        QTest::newRow("left-aligned, longer: grows to the right") << false << "Genres et sous-genres";
+    }
+    // A caption before its value ("Genre" becoming "Genres") must not run into the value.
+    void autoSizedLabelKeepsItsAlignedEdge()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, caption);
+        LoggingForm f;
+        auto *label = qobject_cast<QWidget *>(f.addControl(
+            {Kind::Label, "lblLegende", -1, 1500, 300, 600, 285, "Genre", {},
+             {.align = right ? Align::Right : Align::Left, .style = Style::AutoSize}}));
+        setText(label, QStringLiteral("Genre"));
+        const int leftBefore = left(label);
+        const int rightBefore = left(label) + width(label);
+        setText(label, caption);
+        QCOMPARE(width(label) > 0, true);
+        if (right)
+            QCOMPARE(left(label) + width(label), rightBefore);
+        else
+            QCOMPARE(left(label), leftBefore);
+    }
+
     void activateAfterFacadeDialog_data()
     {
         QTest::addColumn<int>("dialog");
