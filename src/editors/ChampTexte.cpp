@@ -58,7 +58,7 @@ const ControlSpec ResumeControles[] = {
 };
 const auto ResumeTable = ConfigOutils::Joint(ConfigOutils::CadreFenetre(LargeurResume), ResumeControles);
 
-FormSpec spec(frmChampTexte::Genre g)
+FormSpec formeDuChamp(frmChampTexte::Genre g)
 {
     switch (g) {
     case frmChampTexte::Genre::Divers:
@@ -74,7 +74,7 @@ FormSpec spec(frmChampTexte::Genre g)
 } // namespace
 
 frmChampTexte::frmChampTexte(Genre genre)
-    : CadreEditeur(spec(genre), genre == Genre::Resume ? ControlTable(ResumeTable) : ControlTable(LigneTable),
+    : CadreEditeur(formeDuChamp(genre), genre == Genre::Resume ? ControlTable(ResumeTable) : ControlTable(LigneTable),
                    Variantes{}, genre == Genre::Divers ? qRgb(255, 192, 192) : qRgb(255, 0, 0)),
       m_genre(genre)
 {
