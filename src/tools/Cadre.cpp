@@ -4,6 +4,8 @@
 #include "Pictures.h"
 #include "Widgets.h"
 
+#include <QCoreApplication>
+
 namespace Tools {
 
 void HabilleOutils(Forms::Form *fenetre, int decalageGauche, int decalageHaut, const QColor &finBarre, const char *panneau)
@@ -28,6 +30,24 @@ void FondOutils(Forms::Form *fenetre)
         ConfigOutils::FondBleuCiel(fenetre);
     else
         Videotheque::MosaiqueFond(fenetre, tuile);
+}
+
+SuiviBarre::SuiviBarre(Forms::Form *fenetre) : m_f(fenetre)
+{
+    m_f->control(u"Bar1")->setVisible(true);
+    m_f->control(u"Label15")->setVisible(true);
+}
+
+void SuiviBarre::barre(int valeur, int maximum)
+{
+    auto *b = m_f->ctl<Forms::TextProgressBar>(u"Bar1");
+    b->setRange(0, qMax(1, maximum));
+    b->setValue(valeur);
+}
+
+void SuiviBarre::patiente()
+{
+    QCoreApplication::processEvents();
 }
 
 } // namespace Tools

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Regeneration.h"
+
 #include <QColor>
 
 namespace Forms {
@@ -16,5 +18,17 @@ void HabilleOutils(Forms::Form *fenetre, int decalageGauche, int decalageHaut, c
                    const char *panneau);
 // Tiles the background texture over the window at each activation.
 void FondOutils(Forms::Form *fenetre);
+
+// A regeneration's progress on the window's bar `Bar1`, with its caption `Label15` shown.
+class SuiviBarre : public SuiviRegeneration
+{
+public:
+    explicit SuiviBarre(Forms::Form *fenetre);
+    void barre(int valeur, int maximum) override;
+    void patiente() override;
+
+private:
+    Forms::Form *m_f;
+};
 
 } // namespace Tools

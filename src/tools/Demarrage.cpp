@@ -7,6 +7,7 @@
 #include "FrmEdListe.h"
 #include "Infos.h"
 #include "FrmVerif.h"
+#include "FrmDBGrid.h"
 #include "FrmSup.h"
 #include "FrmAnalys.h"
 #include "FrmTools.h"
@@ -75,6 +76,10 @@ void EnregistreFenetresOutils()
     });
     frmTools::EnregistreCommande(5, [](frmTools *outils) {
         frmVerif fenetre(outils);
+        fenetre.showModal();
+    });
+    frmTools::EnregistreCommande(6, [](frmTools *outils) {
+        frmDBGrid fenetre(outils);
         fenetre.showModal();
     });
     frmTools::EnregistreCommande(4, [](frmTools *outils) {

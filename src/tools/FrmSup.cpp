@@ -61,27 +61,6 @@ const ControlSpec ControlesPropres[] = {
 };
 const auto Controles = ConfigOutils::Joint(ConfigOutils::CadreFenetre(547), ControlesPropres);
 
-// The clean-up's progress on the window's bar.
-class SuiviBarre : public Tools::SuiviRegeneration
-{
-public:
-    explicit SuiviBarre(Forms::Form *f) : m_f(f)
-    {
-        m_f->control(u"Bar1")->setVisible(true);
-        m_f->control(u"Label15")->setVisible(true);
-    }
-    void barre(int valeur, int maximum) override
-    {
-        auto *b = m_f->ctl<TextProgressBar>(u"Bar1");
-        b->setRange(0, qMax(1, maximum));
-        b->setValue(valeur);
-    }
-    void patiente() override { QCoreApplication::processEvents(); }
-
-private:
-    Forms::Form *m_f;
-};
-
 } // namespace
 
 frmSup::frmSup(QWidget *outils) : Form({"frmSup", "Suppression rapide des films", 8200, 7225}, Controles, outils)
@@ -199,7 +178,7 @@ bool frmSup::SupprimeSelection()
 bool frmSup::Regenere()
 {
     try {
-        SuiviBarre suivi(this);
+        Tools::SuiviBarre suivi(this);
         Tools::NettoieCompacteBase(&suivi);
     } catch (const cv::Error &e) {
         Dialogues::MsgBox(QStringLiteral("La régénération de la base n'a pas abouti :\n") + e.description(), Dialogues::vbCritical,

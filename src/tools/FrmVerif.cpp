@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRadioButton>
 
 using namespace Forms;
 using namespace Videotheque;
@@ -40,8 +41,23 @@ const ControlSpec ControlesPropres[] = {
     {Kind::Label, "Label12", 0, 11000, 650, 2000, 255, nullptr, Gras, {.fore = qRgb(0, 0, 192), .style = Style::Transparent}},
     {Kind::Label, "Label11", 1, 8800, 950, 2200, 255, "Numérotation DVD HD :", Gras, {.style = Style::Transparent}},
     {Kind::Label, "Label12", 1, 11000, 950, 2000, 255, nullptr, Gras, {.fore = qRgb(0, 0, 192), .style = Style::Transparent}},
-    {Kind::Label, "Label10", -1, 600, 1400, 3000, 255, "Nb de films avec supports : ", Gras, {.style = Style::Transparent}},
+    {Kind::Label, "Label13", -1, 600, 1400, 3000, 255, "Nb de films avec supports : ", Gras, {.style = Style::Transparent}},
     {Kind::Label, "Label9", -1, 3600, 1400, 1200, 255, nullptr, Gras, {.fore = qRgb(192, 0, 0), .style = Style::Transparent}},
+    {Kind::Frame, "SSFrame3", -1, 600, 5850, 12300, 2250, "Réparation des supports", Gras},
+    {Kind::Frame, "SSFrame4", 0, 150, 300, 4300, 1800, "Supports manquants", Gras, {.container = "SSFrame3"}},
+    {Kind::OptionButton, "Option1", 0, 200, 450, 3900, 300, "Création automatique", Gras,
+     {.enabled = false, .container = "SSFrame4", .containerIndex = 0}},
+    {Kind::OptionButton, "Option1", 1, 200, 900, 3900, 300, "Suppression dans la fiche du film", Gras,
+     {.enabled = false, .container = "SSFrame4", .containerIndex = 0}},
+    {Kind::Frame, "SSFrame4", 1, 4600, 300, 5500, 1800, "Supports isolés", Gras, {.container = "SSFrame3"}},
+    {Kind::OptionButton, "Option2", 0, 200, 400, 2600, 300, "Suppression automatique", Gras,
+     {.enabled = false, .container = "SSFrame4", .containerIndex = 1}},
+    {Kind::OptionButton, "Option2", 1, 200, 800, 2600, 300, "Traitement automatique", Gras,
+     {.enabled = false, .container = "SSFrame4", .containerIndex = 1}},
+    {Kind::Label, "Label10", -1, 2850, 400, 2550, 900, nullptr, {"MS Sans Serif", 8.25, false},
+     {.enabled = false, .container = "SSFrame4", .style = Style::Transparent, .containerIndex = 1}},
+    {Kind::PictureButton, "ButtonEx2", -1, 10300, 900, 1800, 450, "Réparer", Gras,
+     {.enabled = false, .fore = qRgb(192, 0, 0), .back = qRgb(255, 255, 255), .container = "SSFrame3"}},
     {Kind::Panel3D, "SSPanel2", -1, 0, 8265, 13200, 525},
     {Kind::PictureButton, "ButtonEx1", 0, 12000, 75, 1000, 375, "Fermer", Gras,
      {.fore = qRgb(192, 0, 0), .back = qRgb(255, 255, 255), .container = "SSPanel2"}},
@@ -81,6 +97,8 @@ frmVerif::frmVerif(QWidget *outils) : Form({"frmVerif", "Verification des suppor
         const QString fichiers[] = {Ficdest2, FicDest3, FicDest4};
         Systeme::OuvreFichier(RepDest + fichiers[qBound(0, i, 2)]);
     });
+    onClick(u"Option2", [this](int i) { Forms::setEnabled(control(u"Label10"), i == 1); });
+    onClick(u"ButtonEx2", [this](int) { Repare(); });
     connect(ctl<QComboBox>(u"Combo1"), &QComboBox::activated, this,
             [this] { ChoisitBase(ctl<QComboBox>(u"Combo1")->currentText()); });
 }
@@ -98,6 +116,44 @@ void frmVerif::Form_Load()
     RepDest = Tools::RepertoireDocuments() + QStringLiteral("/Cinaria Velta/");
     VidageCompletOutils = false;
     m_premiere = true;
+    ctl<QLabel>(u"Label10")->setText(QStringLiteral(
+        "- Suppression automatique du support\r\n- Rattachement automatique du support\r\n  (si possible, autrement suppression)"));
+}
+
+void frmVerif::ActiveReparation(int etat)
+{
+    ctl<QRadioButton>(u"Option1", 0)->setChecked(true);
+    ctl<QRadioButton>(u"Option2", 0)->setChecked(true);
+    Forms::setEnabled(control(u"Label10"), false);
+    Forms::setEnabled(control(u"ButtonEx2"), etat != 0);
+    for (const char16_t *option : {u"Option1", u"Option2"})
+        for (int i = 0; i < 2; ++i)
+            Forms::setEnabled(control(option, i), etat != 0);
+}
+
+void frmVerif::Repare()
+{
+    if (!BaseOutils)
+        return;
+    {
+        ConfigOutils::Sablier sablier;
+        Forms::setEnabled(control(u"ButtonEx2"), false);
+        ModeReparation = true;
+        CreerManquants = ctl<QRadioButton>(u"Option1", 0)->isChecked();
+        SupprimerIsoles = ctl<QRadioButton>(u"Option2", 0)->isChecked();
+        try {
+            QDir().mkpath(RepDest);
+            Tools::RepareSupports(*BaseOutils, {CreerManquants, SupprimerIsoles}, {bNumBR, bNumHD}, RepDest + FicDest1);
+        } catch (const cv::Error &e) {
+            // What the repair saved before the failure stays; the check below tells what remains.
+            Dialogues::MsgBox(QStringLiteral("La réparation des supports s'est arrêtée :\n") + e.description(),
+                              Dialogues::vbCritical, QStringLiteral("Vérification des supports"), this);
+        }
+        ModeReparation = false;
+        ChargeBase();
+        VerifieSupports();
+    }
+    Systeme::OuvreFichier(RepDest + FicDest1);
 }
 
 void frmVerif::Form_Activate()
@@ -155,6 +211,8 @@ void frmVerif::InitialiseVerification()
                 ctl<QLabel>(ligne, c)->setText(QStringLiteral("0"));
     for (int i = 0; i < 3; ++i)
         Forms::setEnabled(control(u"Command2", i), false);
+    ModeReparation = false;
+    ActiveReparation(0);
     for (const QString &f : {FicDest1, Ficdest2, FicDest3, FicDest4})
         QFile::remove(RepDest + f);
 }
@@ -193,6 +251,12 @@ bool frmVerif::VerifieSupports()
             Forms::setEnabled(control(u"Command2", i), totaux[i] > 0);
             problemes += totaux[i];
         }
+        // "Réparer" when anything was found; each group of choices when its faults were.
+        ActiveReparation(problemes > 0 ? 1 : 0);
+        for (int i = 0; i < 2; ++i) {
+            Forms::setEnabled(control(u"Option1", i), totaux[0] > 0);
+            Forms::setEnabled(control(u"Option2", i), totaux[1] > 0);
+        }
     } catch (const cv::Error &e) {
         Dialogues::MsgBox(QStringLiteral("La vérification des supports n'a pas abouti :\n") + e.description(),
                           Dialogues::vbCritical, QStringLiteral("Vérification des supports"), this);
@@ -200,7 +264,7 @@ bool frmVerif::VerifieSupports()
     }
     Dialogues::MsgBox(QStringLiteral("Base de données : ") + NomBaseOutils + QStringLiteral("\n\n")
                           + (problemes > 0 ? QStringLiteral("Vérification des supports terminée. Il subsiste quelques problèmes.\n"
-                                                            "Consultez les listes par les boutons '?'.")
+                                                            "Cliquez sur 'Réparer' pour les corriger.")
                                            : QStringLiteral("Vérification des supports terminée.\nAucun problème à signaler.")),
                       Dialogues::vbInformation, QStringLiteral("Vérification des supports"), this);
     return problemes == 0;

@@ -16,11 +16,20 @@ public:
     void InitialiseVerification();
     // The whole check; true when no problem remains.
     bool VerifieSupports();
+    // 0: "Réparer" and the repair choices disabled; otherwise enabled. The choices go back to
+    // their defaults either way.
+    void ActiveReparation(int etat);
+    // "Réparer": the three scans in repair mode, then the whole check again; the repair log
+    // is opened at the end.
+    void Repare();
 
     bool bNumBR = true;
     bool bNumHD = true;
     QString RepDest;
     QString FicDest1, Ficdest2, FicDest3, FicDest4;
+    bool ModeReparation = false;
+    bool CreerManquants = true;
+    bool SupprimerIsoles = true;
 
 protected:
     void Form_Load() override;

@@ -25,6 +25,7 @@ struct Constat
     QString titre;
     QString code;
     int raison = 0;
+    qint64 ligne = 0; // the support row (k7 or divx rowid) of an isolated or unnumbered finding
 };
 using RecoitConstat = std::function<void(const Constat &)>;
 
@@ -52,5 +53,40 @@ QString LigneIsole(const Constat &c);
 QString LigneSansNumero(const Constat &c);
 // Appends a line (and CR LF) to a report file.
 bool AjouteLigne(const QString &fichier, const QString &ligne);
+
+// The repair of the findings. Numbers of the DVD HD and Blu-Ray supports go to their own
+// series when `numHD` / `numBR` are true, to the DVD series otherwise.
+struct Numerotation
+{
+    bool numBR = true;
+    bool numHD = true;
+};
+
+// The highest number in use in the series of a medium code, 0 when none; the next free number
+// is one more (numbers freed by deleted supports are not reused).
+int DernierNumero(Dao::Database &db, const QString &code, Numerotation n);
+// True when the film has two rows or more of the medium (code "8": video files).
+bool RechercheSiSupportPresent(Dao::Database &db, const QString &titre, const QString &code);
+// A new support row of code "1" to "7" with its number and the defaults of a new support.
+void createSupport(Dao::Database &db, const QString &titre, const QString &code, int numero, Numerotation n);
+// A new video-file row of the film.
+void createSupportDivX(Dao::Database &db, const QString &titre);
+
+// Each repairs one finding and gives the line of the repair log ("" when nothing was done).
+QString RepareSupportIsole(Dao::Database &db, const Constat &c, bool supprimerIsoles, Numerotation n);
+QString RepareSupportManquant(Dao::Database &db, const Constat &c, bool creerManquants, Numerotation n);
+// Always in the own series of DVD HD and Blu-Ray.
+QString NumeroteSupport(Dao::Database &db, const Constat &c);
+
+// The three scans in repair mode: isolated supports first (an attached support regains its
+// flag and a number), then missing, then unnumbered ones. Each scan's repairs are one
+// transaction, so a failure keeps what the earlier scans repaired. Every repair appends its
+// line to `journal`. The number of faults repaired.
+struct ChoixReparation
+{
+    bool creerManquants = true;  // "Création automatique", else "Suppression dans la fiche du film"
+    bool supprimerIsoles = true; // "Suppression automatique", else "Traitement automatique"
+};
+int RepareSupports(Dao::Database &db, ChoixReparation choix, Numerotation n, const QString &journal);
 
 } // namespace Tools

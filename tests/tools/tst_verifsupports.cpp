@@ -3,10 +3,26 @@
 #include "Dialogues.h"
 #include "FrmVerif.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 #include <QLabel>
+#include <QRadioButton>
 
 using namespace Videotheque;
 using namespace outilstest;
+
+// Files the window hands to the desktop.
+class Ouvertures : public QObject
+{
+    Q_OBJECT
+public:
+    Ouvertures() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "ouvre"); }
+    ~Ouvertures() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList fichiers;
+public Q_SLOTS:
+    void ouvre(const QUrl &url) { fichiers << url.toLocalFile(); }
+};
 
 // The support scans on bases with one known damage each: the counter it raises and the report
 // line it gives.
@@ -22,10 +38,30 @@ private Q_SLOTS:
     void numerotation();
     void comptes();
     void fenetre();
+    void reparation_data();
+    void reparation();
+    void reparationDepuisLaFenetre();
 
 private:
+    // A base "Films" with one missing (A), one unnumbered (B) and one isolated (PERDU) support.
+    bool BaseAbimee();
+
     QString m_base;
 };
+
+bool TestVerifSupports::BaseAbimee()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(QStringLiteral("A"), {{QStringLiteral("dvd"), QStringLiteral("1")}});
+        b.film(QStringLiteral("B"), {{QStringLiteral("dvd"), QStringLiteral("1")}});
+        b.k7(QStringLiteral("B"), QStringLiteral("5"), 0);
+        b.k7(QStringLiteral("PERDU"), QStringLiteral("1"), 3);
+    }
+    EcritFichier(RepDataOutils + QStringLiteral("BDD_Films.dat"), "Films\r\n01/01/1980\r\n");
+    NomBaseOutils = QStringLiteral("Films");
+    return ChargeTableBases();
+}
 
 void TestVerifSupports::init()
 {
@@ -143,16 +179,7 @@ void TestVerifSupports::comptes()
 
 void TestVerifSupports::fenetre()
 {
-    {
-        cvtest::BaseBuilder b(m_base);
-        b.film(QStringLiteral("A"), {{QStringLiteral("dvd"), QStringLiteral("1")}});
-        b.film(QStringLiteral("B"), {{QStringLiteral("dvd"), QStringLiteral("1")}});
-        b.k7(QStringLiteral("B"), QStringLiteral("5"), 0);
-        b.k7(QStringLiteral("PERDU"), QStringLiteral("1"), 3);
-    }
-    EcritFichier(RepDataOutils + QStringLiteral("BDD_Films.dat"), "Films\r\n01/01/1980\r\n");
-    QVERIFY(ChargeTableBases());
-    NomBaseOutils = QStringLiteral("Films");
+    QVERIFY(BaseAbimee());
     frmVerif f;
     f.load();
     f.RepDest = RepDataOutils;
@@ -170,6 +197,150 @@ void TestVerifSupports::fenetre()
              QStringLiteral("Support DVD détecté dans la fiche du film 'A' mais introuvable dans la table des supports !\r\n").toUtf8());
     QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("Films_SupportsSansNum.txt")),
              QStringLiteral("Support DVD sans n° détecté pour 'B' !\r\n").toUtf8());
+}
+
+// Each row: a base with one damage, the repair choices, the lines of the repair log and what
+// the base holds afterwards.
+void TestVerifSupports::reparation_data()
+{
+    QTest::addColumn<QStringList>("films");    // "TITRE" or "TITRE:champ=valeur"
+    QTest::addColumn<QStringList>("supports"); // "TITRE|id|colonne=numéro" or "TITRE|divx"
+    QTest::addColumn<bool>("creerManquants");
+    QTest::addColumn<bool>("supprimerIsoles");
+    QTest::addColumn<QStringList>("journal");
+    QTest::addColumn<QString>("requete");
+    QTest::addColumn<QString>("attendu"); // rows joined by "|", values by ","
+
+    const QString ete = QStringLiteral("ÉTÉ MEURTRIER (L')");
+    QTest::newRow("support d'un film introuvable supprimé malgré le traitement automatique")
+        << QStringList{} << QStringList{"PERDU|5|numdvd=3"} << true << false
+        << QStringList{"Support DVD supprimé pour le film 'PERDU'"} << "SELECT count(*) FROM k7" << "0";
+    QTest::newRow("deux DVD isolés : le premier supprimé comme doublon, le second attaché")
+        << QStringList{ete, "AUTRE:dvd=1"} << QStringList{"AUTRE|5|numdvd=412", ete + "|5|numdvd=0", ete + "|5|numdvd=7"}
+        << true << false
+        << QStringList{"Support DVD supprimé pour le film '" + ete + "'", "Support DVD n°413 attaché au film '" + ete + "'"}
+        << "SELECT m.dvd, k.numdvd, k.num FROM movie m, k7 k WHERE m.titre = k.titre AND k.titre <> 'AUTRE'" << "1,413,0";
+    QTest::newRow("suppression automatique d'un DVD isolé")
+        << QStringList{"FILM"} << QStringList{"FILM|5|numdvd=4"} << true << true
+        << QStringList{"Support DVD supprimé pour le film 'FILM'"} << "SELECT count(*) FROM k7" << "0";
+    QTest::newRow("K7 en VO isolée attachée : le drapeau du film devient 2")
+        << QStringList{"FILM:k7=0"} << QStringList{"FILM|2|num=0"} << true << false
+        << QStringList{"Support K7 n°1 attaché au film 'FILM'"} << "SELECT m.k7, k.num FROM movie m, k7 k" << "2,1";
+    QTest::newRow("support sans code supprimé : deux blancs après Support")
+        << QStringList{"FILM"} << QStringList{"FILM||num=3"} << true << false
+        << QStringList{"Support  supprimé pour le film 'FILM'"} << "SELECT count(*) FROM k7" << "0";
+    QTest::newRow("fichier vidéo isolé attaché")
+        << QStringList{"FILM"} << QStringList{"FILM|divx"} << true << false << QStringList{"Support DivX attaché au film 'FILM'"}
+        << "SELECT divx FROM movie" << "1";
+    // Created in the DVD series (no DVD HD row has a number of its own), then met by the
+    // unnumbered scan, which always numbers in the own series.
+    QTest::newRow("DVD HD manquant créé dans la série des DVD puis renuméroté")
+        << QStringList{"FILM:dvdhd=1", "AUTRE:dvd=1", "AUTRE2:dvdhd=1"}
+        << QStringList{"AUTRE|5|numdvd=412", "AUTRE2|6|numdvd=413"} << true << true
+        << QStringList{"Support DVDHD n°414 créé pour le film 'FILM'", "Support DVDHD n°1 mis à jour pour le film 'FILM'"}
+        << "SELECT id, numdvd, numdvdhd, zone, stereo, langues, soustitres, coffret_nb, ordre, notec FROM k7 WHERE titre = 'FILM'"
+        << "6,0,1,0,1,0001,00,1,1,10";
+    QTest::newRow("Blu-Ray sans numéro : numéroté dans sa propre série")
+        << QStringList{"FILM:dvdbr=1", "AUTRE:dvdbr=1"} << QStringList{"AUTRE|7|numdvdbr=5", "FILM|7|numdvd=9,numdvdbr=0"} << true
+        << true << QStringList{"Support Blu-Ray n°6 mis à jour pour le film 'FILM'"}
+        << "SELECT numdvd, numdvdbr FROM k7 WHERE titre = 'FILM'" << "0,6";
+    QTest::newRow("DVD manquant créé après le plus haut numéro")
+        << QStringList{"FILM:dvd=1", "AUTRE:dvd=1"} << QStringList{"AUTRE|5|numdvd=412"} << true << true
+        << QStringList{"Support DVD n°413 créé pour le film 'FILM'"}
+        << "SELECT numdvd, zone, formats, system, stereo FROM k7 WHERE titre = 'FILM'" << "413,2,1,1,1";
+    QTest::newRow("CDV en VO manquant créé sans zone")
+        << QStringList{"FILM:cdv=2"} << QStringList{} << true << true << QStringList{"Support CDV n°1 créé pour le film 'FILM'"}
+        << "SELECT id, numcdv, zone, stereo, langues FROM k7" << "4,1,NULL,0,00";
+    QTest::newRow("K7 manquante créée")
+        << QStringList{"FILM:k7=1"} << QStringList{} << true << true << QStringList{"Support K7 n°1 créé pour le film 'FILM'"}
+        << "SELECT id, num, zone, stereo FROM k7" << "1,1,0,5";
+    QTest::newRow("fichier vidéo manquant créé, sans numéro")
+        << QStringList{"FILM:divx=1"} << QStringList{} << true << true << QStringList{"Support DivX n° créé pour le film 'FILM'"}
+        << "SELECT d_titre, d_aq, d_nbcd, d_ficname FROM divx" << "FILM,5,1,";
+    QTest::newRow("fichier vidéo manquant retiré de la fiche")
+        << QStringList{"FILM:divx=1"} << QStringList{} << false << true
+        << QStringList{"Support DivX supprimé de la fiche du film 'FILM'"} << "SELECT divx FROM movie" << "0";
+}
+
+void TestVerifSupports::reparation()
+{
+    QFETCH(QStringList, films);
+    QFETCH(QStringList, supports);
+    QFETCH(bool, creerManquants);
+    QFETCH(bool, supprimerIsoles);
+    QFETCH(QStringList, journal);
+    QFETCH(QString, requete);
+    QFETCH(QString, attendu);
+    {
+        cvtest::BaseBuilder b(m_base);
+        for (const QString &f : films) {
+            cvtest::Champs c;
+            if (f.contains(u':'))
+                c.emplace_back(f.section(u':', 1).section(u'=', 0, 0), f.section(u'=', 1));
+            b.film(f.section(u':', 0, 0), c);
+        }
+        for (const QString &s : supports) {
+            const QStringList p = s.split(u'|');
+            if (p.at(1) == QLatin1String("divx")) {
+                b.divx(p.at(0));
+                continue;
+            }
+            cvtest::Champs c{{QStringLiteral("titre"), p.at(0)}, {QStringLiteral("id"), p.at(1)}};
+            for (const QString &numero : p.at(2).split(u','))
+                c.emplace_back(numero.section(u'=', 0, 0), numero.section(u'=', 1).toInt());
+            b.ligne(QStringLiteral("k7"), c);
+        }
+    }
+    const QString log = RepDataOutils + QStringLiteral("Films_Reparation.txt");
+    QFile::remove(log);
+    auto db = Dao::Database::open(m_base, Dao::OpenMode::Exclusive);
+    const Tools::Numerotation n{Tools::checkNewNum(*db, 1), Tools::checkNewNum(*db, 2)};
+    QCOMPARE(Tools::RepareSupports(*db, {creerManquants, supprimerIsoles}, n, log), int(journal.size()));
+    QCOMPARE(QString::fromUtf8(LitFichier(log)), journal.isEmpty() ? QString() : journal.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+    QStringList lignes;
+    for (auto rs = db->openRecordset(requete, Dao::RecordsetType::Snapshot); !rs->eof(); rs->moveNext()) {
+        QStringList valeurs;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            valeurs << (rs->field(i).value().isNull() ? QStringLiteral("NULL") : rs->field(i).value().toString());
+        lignes << valeurs.join(u',');
+    }
+    QCOMPARE(lignes.join(u'|'), attendu);
+    // Nothing is left for a second run to repair but what the choices keep on purpose.
+    if (supprimerIsoles && creerManquants)
+        QCOMPARE(Tools::RepareSupports(*db, {creerManquants, supprimerIsoles}, n, log), 0);
+    QCOMPARE(Tools::Total(Tools::ChercheSupportsIsoles(*db, {})), 0);
+}
+
+// "Réparer" in the window: the repair, then the check again with its message, and the log opened.
+void TestVerifSupports::reparationDepuisLaFenetre()
+{
+    QVERIFY(BaseAbimee());
+    frmVerif f;
+    f.load();
+    f.RepDest = RepDataOutils;
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+    f.ChoisitBase(QStringLiteral("Films"));
+    QVERIFY(f.control(u"ButtonEx2")->isEnabled());
+    QVERIFY(f.control(u"Option1", 1)->isEnabled());
+    QVERIFY(f.control(u"Option2", 1)->isEnabled());
+    QVERIFY(!f.control(u"Label10")->isEnabled());
+    QTest::mouseClick(f.ctl<QRadioButton>(u"Option2", 1), Qt::LeftButton);
+    QVERIFY(f.control(u"Label10")->isEnabled());
+
+    Ouvertures ouverts;
+    QTest::mouseClick(f.control(u"ButtonEx2"), Qt::LeftButton);
+    QCOMPARE(script.questions().size(), 2);
+    QVERIFY2(script.questions().at(1).texte.contains(QStringLiteral("Aucun problème à signaler.")),
+             qPrintable(script.questions().at(1).texte));
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("Films_Reparation.txt")),
+             QStringLiteral("Support K7 supprimé pour le film 'PERDU'\r\nSupport DVD n°1 créé pour le film 'A'\r\n"
+                            "Support DVD n°2 mis à jour pour le film 'B'\r\n")
+                 .toUtf8());
+    QCOMPARE(ouverts.fichiers, QStringList{QDir(RepDataOutils).absoluteFilePath(QStringLiteral("Films_Reparation.txt"))});
+    QVERIFY(!f.control(u"ButtonEx2")->isEnabled());
+    QVERIFY(f.ctl<QRadioButton>(u"Option2", 0)->isChecked());
 }
 
 CV_TEST_MAIN(TestVerifSupports)

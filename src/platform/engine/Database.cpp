@@ -24,6 +24,10 @@ namespace {
 // base as locked: long enough for a peer's short transaction on a shared folder, short
 // enough that the user is not left waiting without a word.
 constexpr int kBusyTimeoutMs = 5000;
+// A reader (a read-only connection, or any connection reading the catalogue as it opens)
+// changes nothing while it waits: a peer's long save (a compaction, an import) is worth
+// waiting out rather than refusing the base.
+constexpr int kReaderBusyTimeoutMs = 30000;
 
 enum class FileKind { Missing, Sqlite, Jet, Other };
 
@@ -215,12 +219,14 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create)
         throw e;
     }
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(m_db, kReaderBusyTimeoutMs);
     JetSql::registerFunctions(m_db, &m_failOnError);
     m_schema = std::make_unique<detail::Schema>(m_db);
     try {
         // Reading the catalogue is what tells a damaged or foreign file.
         detail::exec(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!m_readOnly)
+            sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         if (mode == OpenMode::Exclusive)
             detail::exec(m_db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
         if (create) {

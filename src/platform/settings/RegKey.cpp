@@ -5,6 +5,13 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUuid>
+#include <QHash>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QStringDecoder>
+#include <qplatformdefs.h>
+
+#include <memory>
 
 #include <optional>
 
@@ -71,43 +78,125 @@ QString joinKey(const QString &group, const QString &name)
     return group.isEmpty() ? name : group + QLatin1Char('/') + name;
 }
 
-// One session on the file: loaded fresh (another process may have written it) and written
-// out by commit().
+// The parsed file of one process, kept between calls: it is read again only when the file
+// on disk is no longer the one last read or written (another program saved it: QSettings
+// writes through a new file, so its inode changes, and size and times are compared too).
+// Reading a large file on every call made a start take seconds.
+struct Signature
+{
+    bool exists = false;
+    quint64 inode = 0, device = 0;
+    qint64 size = 0;
+    qint64 mtimeNs = 0, ctimeNs = 0;
+    bool operator==(const Signature &) const = default;
+};
+
+Signature signatureOf(const QString &fileName)
+{
+    Signature sig;
+    QT_STATBUF st;
+    if (QT_STAT(QFile::encodeName(fileName).constData(), &st) != 0)
+        return sig;
+    sig.exists = true;
+    sig.inode = quint64(st.st_ino);
+    sig.device = quint64(st.st_dev);
+    sig.size = qint64(st.st_size);
+    sig.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    sig.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return sig;
+}
+
+// A file QSettings cannot read whole (a parse error, bytes that are not UTF-8 text): its
+// lines would be lost at the next write.
+bool unreadable(const QString &fileName, const QSettings &settings)
+{
+    if (settings.status() == QSettings::FormatError)
+        return true;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (bytes.contains('\0'))
+        return true;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)QString(utf8(bytes));
+    return utf8.hasError();
+}
+
+// Keeps the unreadable file under a name of its own ("… .ini.illisible", then numbered)
+// before a fresh one replaces it.
+bool keepUnreadableCopy(const QString &fileName)
+{
+    QString copy = fileName + QStringLiteral(".illisible");
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = fileName + QStringLiteral(".illisible%1").arg(n);
+    return QFile::copy(fileName, copy);
+}
+
+// One session on the file: the cached parse, refreshed when the disk copy changed, and
+// written out by commit().
 class SettingsFile
 {
 public:
-    explicit SettingsFile(const QString &fileName) : m_settings(fileName, QSettings::IniFormat)
+    explicit SettingsFile(const QString &fileName) : m_name(fileName) {}
+
+    // Held for a caller's whole operation (the parse is shared by every handle of the process).
+    static QRecursiveMutex &lock()
     {
-        m_settings.sync();
+        static QRecursiveMutex mutex;
+        return mutex;
+    }
+
+    // The session for `fileName`, read again when another program changed it.
+    static SettingsFile &session(const QString &fileName)
+    {
+        static QHash<QString, std::shared_ptr<SettingsFile>> files;
+        std::shared_ptr<SettingsFile> &file = files[fileName];
+        if (!file)
+            file = std::make_shared<SettingsFile>(fileName);
+        file->refresh();
+        return *file;
     }
 
     long commit()
     {
-        m_settings.sync();
-        return m_settings.status() == QSettings::NoError ? RegKey::Success : RegKey::AccessDenied;
+        forget();
+        if (m_unreadable) {
+            if (!keepUnreadableCopy(m_name)) {
+                drop();
+                return RegKey::AccessDenied;
+            }
+            // QSettings keeps its read error for good: a fresh object holding what could be
+            // read, and the change, writes the new file.
+            QList<std::pair<QString, QVariant>> values;
+            for (const QString &key : m_settings->allKeys())
+                values.append({key, m_settings->value(key)});
+            m_settings.reset();
+            QFile::remove(m_name);
+            m_settings = std::make_unique<QSettings>(m_name, QSettings::IniFormat);
+            for (const auto &[key, value] : std::as_const(values))
+                m_settings->setValue(key, value);
+            m_unreadable = false;
+        }
+        m_settings->sync();
+        if (m_settings->status() != QSettings::NoError) {
+            drop(); // the next session reads the file afresh, with a fresh status
+            return RegKey::AccessDenied;
+        }
+        m_seen = signatureOf(m_name);
+        return RegKey::Success;
     }
 
-    QStringList childGroups(const QString &group)
-    {
-        return inGroup(group, [this] { return m_settings.childGroups(); });
-    }
-    QStringList childKeys(const QString &group)
-    {
-        return inGroup(group, [this] { return m_settings.childKeys(); });
-    }
+    QStringList childGroups(const QString &group) { return children(group, true).names; }
+    QStringList childKeys(const QString &group) { return children(group, false).names; }
 
-    // The stored spelling of the child named `name` (any letter case) among `stored`.
-    static std::optional<QString> match(const QStringList &stored, const QString &name)
-    {
-        for (const QString &s : stored)
-            if (s != kMark && decodeName(s).compare(name, Qt::CaseInsensitive) == 0)
-                return s;
-        return std::nullopt;
-    }
+    // The stored spelling of the child group (or key) named `name` (any letter case) of `group`.
+    std::optional<QString> matchGroup(const QString &group, const QString &name) { return match(group, true, name); }
+    std::optional<QString> matchKey(const QString &group, const QString &name) { return match(group, false, name); }
 
     bool programKeyExists()
     {
-        return m_settings.contains(kMark) || !m_settings.allKeys().isEmpty();
+        return m_settings->contains(kMark) || !m_settings->allKeys().isEmpty();
     }
 
     // The group of the key whose path below the program key is `segments`, with the stored
@@ -118,7 +207,7 @@ public:
             return std::nullopt;
         QString group;
         for (const QString &segment : segments) {
-            const auto stored = match(childGroups(group), segment);
+            const auto stored = matchGroup(group, segment);
             if (!stored)
                 return std::nullopt;
             group = joinKey(group, *stored);
@@ -126,27 +215,93 @@ public:
         return group;
     }
 
-    QString identity(const QString &group) { return m_settings.value(joinKey(group, kMark)).toString(); }
+    QString identity(const QString &group) { return m_settings->value(joinKey(group, kMark)).toString(); }
     void mark(const QString &group)
     {
-        m_settings.setValue(joinKey(group, kMark), QUuid::createUuid().toString(QUuid::WithoutBraces));
+        set(joinKey(group, kMark), QUuid::createUuid().toString(QUuid::WithoutBraces));
     }
 
-    QSettings &settings() { return m_settings; }
+    QVariant get(const QString &key) const { return m_settings->value(key); }
+    void set(const QString &key, const QString &text)
+    {
+        m_settings->setValue(key, text);
+        forget();
+    }
+    void remove(const QString &key)
+    {
+        if (key.isEmpty())
+            m_settings->clear();
+        else
+            m_settings->remove(key);
+        forget();
+    }
 
 private:
-    template<typename F>
-    QStringList inGroup(const QString &group, F list)
+    // The children of one group, listed once per read of the file: with thousands of keys a
+    // look-up by name no longer walks them all.
+    struct Children
     {
-        if (group.isEmpty())
-            return list();
-        m_settings.beginGroup(group);
-        QStringList names = list();
-        m_settings.endGroup();
-        return names;
+        QStringList names;
+        QHash<QString, QString> byFoldedName; // decoded name folded -> stored spelling
+    };
+
+    void refresh()
+    {
+        const Signature now = signatureOf(m_name);
+        if (m_settings && now == m_seen)
+            return;
+        forget();
+        m_settings = std::make_unique<QSettings>(m_name, QSettings::IniFormat);
+        m_seen = now;
+        m_unreadable = now.exists && unreadable(m_name, *m_settings);
     }
 
-    QSettings m_settings;
+    void drop()
+    {
+        forget();
+        m_settings.reset();
+        m_seen.reset();
+        m_unreadable = false;
+    }
+
+    void forget()
+    {
+        m_groups.clear();
+        m_keys.clear();
+    }
+
+    const Children &children(const QString &group, bool subGroups)
+    {
+        QHash<QString, Children> &cache = subGroups ? m_groups : m_keys;
+        auto it = cache.find(group);
+        if (it != cache.end())
+            return *it;
+        Children c;
+        if (!group.isEmpty())
+            m_settings->beginGroup(group);
+        c.names = subGroups ? m_settings->childGroups() : m_settings->childKeys();
+        if (!group.isEmpty())
+            m_settings->endGroup();
+        for (const QString &s : std::as_const(c.names))
+            if (s != kMark)
+                c.byFoldedName.insert(decodeName(s).toCaseFolded(), s);
+        return *cache.insert(group, std::move(c));
+    }
+
+    std::optional<QString> match(const QString &group, bool subGroups, const QString &name)
+    {
+        const Children &c = children(group, subGroups);
+        const auto it = c.byFoldedName.constFind(name.toCaseFolded());
+        if (it == c.byFoldedName.constEnd())
+            return std::nullopt;
+        return *it;
+    }
+
+    QString m_name;
+    std::unique_ptr<QSettings> m_settings;
+    std::optional<Signature> m_seen; // the file as last read or written
+    bool m_unreadable = false;
+    QHash<QString, Children> m_groups, m_keys;
 };
 
 bool isProgramPrefix(const QStringList &path)
@@ -223,7 +378,8 @@ RegKey RegKey::walk(const QString &subPath, bool create, long *status) const
         return {};
     }
     QDir().mkpath(QFileInfo(m_file).absolutePath());
-    SettingsFile file(m_file);
+    const QMutexLocker lock(&SettingsFile::lock());
+    SettingsFile &file = SettingsFile::session(m_file);
     if (const Located here = locate(file, m_path, m_identity); here.status != Success) {
         setStatus(status, here.status);
         return {};
@@ -244,7 +400,7 @@ RegKey RegKey::walk(const QString &subPath, bool create, long *status) const
     }
     QString group;
     for (const QString &segment : full.mid(kProgramDepth)) {
-        const auto stored = SettingsFile::match(file.childGroups(group), segment);
+        const auto stored = file.matchGroup(group, segment);
         if (stored) {
             group = joinKey(group, *stored);
             continue;
@@ -272,7 +428,8 @@ bool RegKey::exists() const
 {
     if (isNull())
         return false;
-    SettingsFile file(m_file);
+    const QMutexLocker lock(&SettingsFile::lock());
+    SettingsFile &file = SettingsFile::session(m_file);
     if (m_path.size() >= kProgramDepth && !file.programKeyExists())
         return false;
     return locate(file, m_path, m_identity).status == Success;
@@ -284,19 +441,20 @@ QString RegKey::value(const QString &name, long *status) const
         setStatus(status, InvalidHandle);
         return {};
     }
-    SettingsFile file(m_file);
+    const QMutexLocker lock(&SettingsFile::lock());
+    SettingsFile &file = SettingsFile::session(m_file);
     const Located here = locate(file, m_path, m_identity);
     if (here.status != Success || !here.group) {
         setStatus(status, here.status != Success ? here.status : NotFound);
         return {};
     }
-    const auto stored = SettingsFile::match(file.childKeys(*here.group), name);
+    const auto stored = file.matchKey(*here.group, name);
     if (!stored) {
         setStatus(status, NotFound);
         return {};
     }
     setStatus(status, Success);
-    const QVariant v = file.settings().value(joinKey(*here.group, *stored));
+    const QVariant v = file.get(joinKey(*here.group, *stored));
     // A hand-edited line "a, b" comes back as a list; the registry knew only the text.
     if (v.typeId() == QMetaType::QStringList)
         return v.toStringList().join(QLatin1String(", "));
@@ -307,14 +465,15 @@ long RegKey::setValue(const QString &name, const QString &text) const
 {
     if (isNull())
         return InvalidHandle;
-    SettingsFile file(m_file);
+    const QMutexLocker lock(&SettingsFile::lock());
+    SettingsFile &file = SettingsFile::session(m_file);
     const Located here = locate(file, m_path, m_identity);
     if (here.status != Success)
         return here.status;
     if (!here.group)
         return AccessDenied;
-    const auto stored = SettingsFile::match(file.childKeys(*here.group), name);
-    file.settings().setValue(joinKey(*here.group, stored ? *stored : encodeName(name)), text);
+    const auto stored = file.matchKey(*here.group, name);
+    file.set(joinKey(*here.group, stored ? *stored : encodeName(name)), text);
     return file.commit();
 }
 
@@ -322,16 +481,17 @@ long RegKey::deleteValue(const QString &name) const
 {
     if (isNull())
         return InvalidHandle;
-    SettingsFile file(m_file);
+    const QMutexLocker lock(&SettingsFile::lock());
+    SettingsFile &file = SettingsFile::session(m_file);
     const Located here = locate(file, m_path, m_identity);
     if (here.status != Success)
         return here.status;
     if (!here.group)
         return NotFound;
-    const auto stored = SettingsFile::match(file.childKeys(*here.group), name);
+    const auto stored = file.matchKey(*here.group, name);
     if (!stored)
         return NotFound;
-    file.settings().remove(joinKey(*here.group, *stored));
+    file.remove(joinKey(*here.group, *stored));
     return file.commit();
 }
 
@@ -347,16 +507,14 @@ long RegKey::deleteKey(const QString &subPath) const
         return NotFound;
     if (full.size() < kProgramDepth)
         return AccessDenied; // the levels above the program key are not ours to delete
-    SettingsFile file(m_file);
+    const QMutexLocker lock(&SettingsFile::lock());
+    SettingsFile &file = SettingsFile::session(m_file);
     if (const Located here = locate(file, m_path, m_identity); here.status != Success)
         return here.status;
     const auto group = file.findGroup(full.mid(kProgramDepth));
     if (!group)
         return NotFound;
-    if (group->isEmpty())
-        file.settings().clear();
-    else
-        file.settings().remove(*group);
+    file.remove(*group);
     return file.commit();
 }
 
@@ -376,7 +534,8 @@ QStringList RegKey::children(bool subKeys, long *status) const
         setStatus(status, InvalidHandle);
         return {};
     }
-    SettingsFile file(m_file);
+    const QMutexLocker lock(&SettingsFile::lock());
+    SettingsFile &file = SettingsFile::session(m_file);
     const Located here = locate(file, m_path, m_identity);
     setStatus(status, here.status);
     if (here.status != Success)

@@ -11,6 +11,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
 using Dao::Database;
 using Dao::RecordsetType;
 
@@ -70,6 +76,7 @@ private Q_SLOTS:
     void likeTimeBounded_data();
     void likeTimeBounded();
     void messagesNameTheFile();
+    void readerWaitsOutALongWrite();
     void shellExtension_data();
     void shellExtension();
     void columnRules_data();
@@ -317,6 +324,47 @@ void TestEngine::messagesNameTheFile()
         QVERIFY2(e.description().contains(path("absent")), qPrintable(e.description()));
         QVERIFY(!e.description().contains(QLatin1String("exclusif")));
     }
+}
+
+// A peer holding the base for a save longer than a writer's wait: an open that only reads
+// waits it out instead of refusing the base.
+void TestEngine::readerWaitsOutALongWrite()
+{
+    const QString file = path("longue.mdb");
+    makeBase(file);
+    constexpr int holdMs = 7000;
+    std::promise<bool> held;
+    std::thread peer([&] {
+        sqlite3 *db = nullptr;
+        const bool ok = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+                        && sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        held.set_value(ok);
+        if (ok) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close_v2(db);
+    });
+    const bool locked = held.get_future().get();
+    QElapsedTimer timer;
+    timer.start();
+    QString failure;
+    long films = -1;
+    try {
+        for (const auto mode : {Dao::OpenMode::ReadOnly, Dao::OpenMode::Shared}) {
+            auto db = Database::open(file, mode);
+            auto rs = db->openRecordset(QStringLiteral("select count(*) from movie"), RecordsetType::Snapshot);
+            films = rs->field(0).value().toString().toLong();
+        }
+    } catch (const cv::Error &e) {
+        failure = e.description();
+    }
+    const qint64 waited = timer.elapsed();
+    peer.join();
+    QVERIFY(locked);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(films >= 0);
+    QVERIFY2(waited >= holdMs - 1500, qPrintable(QString::number(waited)));
 }
 
 // The stock sqlite3 program with the extension loaded reads and writes a base under the same

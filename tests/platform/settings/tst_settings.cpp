@@ -3,6 +3,7 @@
 #include "RegKey.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 
@@ -223,6 +224,98 @@ private Q_SLOTS:
         QCOMPARE(key.value(QStringLiteral("A Supprimer"), &status), QString());
         QCOMPARE(status, long(RegKey::NotFound));
         QCOMPARE(key.value(QStringLiteral("Du Parent")), QStringLiteral("réécrit par l'enfant"));
+    }
+
+    // A file written behind the program's back, in place and at the same size: the next read
+    // still gives the new text.
+    void sameSizeRewriteIsSeen()
+    {
+        const RegKey key = RegKey::currentUser().create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria"));
+        QCOMPARE(key.setValue(QStringLiteral("Langue"), QStringLiteral("aaaa")), long(RegKey::Success));
+        QCOMPARE(key.value(QStringLiteral("Langue")), QStringLiteral("aaaa"));
+        QFile f(settingsPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        QVERIFY(bytes.contains("Langue=aaaa"));
+        bytes.replace("Langue=aaaa", "Langue=bbbb");
+        QVERIFY(f.open(QIODevice::ReadWrite)); // in place: same file, same size
+        QCOMPARE(f.write(bytes), bytes.size());
+        f.close();
+        QCOMPARE(key.value(QStringLiteral("Langue")), QStringLiteral("bbbb"));
+    }
+
+    // A large file is parsed once, not on every read: a start reads hundreds of values.
+    void largeFileReadOnce_data()
+    {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("bigValueBytes");
+        QTest::newRow("200 000 valeurs") << 200000 << 0;
+        QTest::newRow("une valeur de 50 Mo") << 10 << 50 * 1024 * 1024;
+    }
+    void largeFileReadOnce()
+    {
+        QFETCH(int, keys);
+        QFETCH(int, bigValueBytes);
+        {
+            QFile f(settingsPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray text = "[Cinaria]\n%25%25=mark\n";
+            for (int i = 0; i < keys; ++i)
+                text += "Valeur" + QByteArray::number(i) + "=" + QByteArray::number(i * 7) + "\n";
+            if (bigValueBytes)
+                text += "Gros=" + QByteArray(bigValueBytes, 'x') + "\n";
+            QCOMPARE(f.write("[General]\n%25%25=root\n" + text), qint64(text.size()) + 22);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const RegKey key = RegKey::currentUser().open(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria"));
+        QVERIFY(!key.isNull());
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(key.value(QStringLiteral("VALEUR%1").arg(i % keys)), QString::number((i % keys) * 7));
+        QCOMPARE(key.setValue(QStringLiteral("Valeur0"), QStringLiteral("neuf")), long(RegKey::Success));
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(key.value(QStringLiteral("valeur0")), QStringLiteral("neuf"));
+        if (bigValueBytes)
+            QCOMPARE(key.value(QStringLiteral("Gros")).size(), bigValueBytes);
+        // Parsing on every read took minutes here; a loaded machine stays well below the bound.
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A file the settings cannot read whole is kept aside before a fresh one is written.
+    void unreadableFileKeptBeforeRewrite_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("keptAside");
+        QTest::newRow("octets nuls") << QByteArray("[Cinaria]\nA=1\n\0\0\0\x01\x02garbage", 25) << true;
+        QTest::newRow("pas du texte UTF-8") << QByteArray("[Cinaria]\nTitre=\xe9t\xe9\xff\xfe\n") << true;
+        QTest::newRow("fichier lisible") << QByteArray("[Cinaria]\nTitre=ete\n") << false;
+    }
+    void unreadableFileKeptBeforeRewrite()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, keptAside);
+        const QString copy = settingsPath() + QStringLiteral(".illisible");
+        QFile::remove(copy);
+        QFile::remove(copy + QLatin1Char('2'));
+        for (int round = 0; round < 2; ++round) {
+            {
+                QFile f(settingsPath());
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                QCOMPARE(f.write(contents), contents.size());
+            }
+            const RegKey key = RegKey::currentUser().create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria"));
+            QVERIFY(!key.isNull());
+            QCOMPARE(key.setValue(QStringLiteral("Neuf"), QStringLiteral("oui")), long(RegKey::Success));
+            QCOMPARE(key.value(QStringLiteral("Neuf")), QStringLiteral("oui"));
+            const QString kept = round == 0 ? copy : copy + QLatin1Char('2');
+            QCOMPARE(QFile::exists(kept), keptAside);
+            if (keptAside) {
+                QFile k(kept);
+                QVERIFY(k.open(QIODevice::ReadOnly));
+                QCOMPARE(k.readAll(), contents); // the earlier copy is never overwritten
+            }
+        }
     }
 
     // Run by twoProcessesSeeEachOthersWrites in a process of its own.
