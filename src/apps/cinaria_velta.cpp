@@ -10,6 +10,7 @@
 #include "Forms.h"
 #include "FrmMnu1.h"
 #include "Newmov.h"
+#include "OngletImport.h"
 
 #include <QApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     Videotheque::EnregistreEditeurs();
     Videotheque::supports::FenetreSupport::Enregistre();
     Videotheque::EnregistreFenetre(QStringLiteral("Newmov"), &Newmov::Fenetre::Affiche);
+    Importation::EnregistreOngletImport();
     Chrono::Installe();
     if (!Videotheque::Main())
         return 0;

@@ -269,9 +269,14 @@ void Fenetre::connecte()
     arbre->installEventFilter(this);
     QObject::connect(arbre, &QTreeWidget::itemDoubleClicked, this,
                      [this](QTreeWidgetItem *n, int) { vtvRecFilms_DblClick(n); });
-    Forms::setText(control(u"LabelOnglet", 1),
-                   QStringLiteral("L'importation des films de la base choisie n'est pas encore disponible dans "
-                                  "cette version.\nLa saisie d'un film se fait sur l'onglet « Nouveau film »."));
+    if (BrancheOngletImport) {
+        control(u"LabelOnglet", 1)->hide();
+        BrancheOngletImport(*this);
+    } else {
+        Forms::setText(control(u"LabelOnglet", 1),
+                       QStringLiteral("L'importation des films de la base choisie n'est pas encore disponible dans "
+                                      "cette version.\nLa saisie d'un film se fait sur l'onglet « Nouveau film »."));
+    }
     for (int i = 2; i <= 4; ++i)
         Forms::setText(control(u"LabelOnglet", i),
                 QStringLiteral("L'onglet « ") + ctl<QTabBar>(u"SSTab1")->tabText(i)

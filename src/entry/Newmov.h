@@ -114,4 +114,7 @@ inline std::unique_ptr<Dao::Database> BaseImport;
 // base's layout and sets the tab's options); until then the base is opened read-only.
 void DBOpen(const QString &base, int code);
 inline std::function<void(const QString &base, int code)> OuvreurBaseImport;
+// Builds the import tab on the loaded window (its controls and handlers); without it the tab
+// says that the import is not available.
+inline std::function<void(Fenetre &)> BrancheOngletImport;
 } // namespace Newmov

@@ -1,0 +1,205 @@
+// The import tab of the new-film window, driven as a user does: another base chosen, its
+// films listed with the options its layout allows, a run with its questions and its report.
+#include "BaseBuilder.h"
+#include "Ctl.h"
+#include "FicheEtat.h"
+#include "Dialogues.h"
+#include "FormRunner.h"
+#include "Forms.h"
+#include "Newmov.h"
+#include "OngletImport.h"
+#include "RegistreVideotheque.h"
+#include "Base.h"
+#include "TestMain.h"
+#include "Videotheque.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QListWidget>
+#include <QTest>
+
+using namespace Videotheque;
+
+class TestOngletImport : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Newmov::Fenetre> m_fenetre;
+    std::unique_ptr<cvtest::FormRunner> m_runner;
+
+    Newmov::Fenetre &f() { return *m_fenetre; }
+    QString texte(const char *nom, int index = -1) { return Forms::text(f().control(nom, index)); }
+    QStringList liste(const char *nom)
+    {
+        QStringList e;
+        auto *l = f().ctl<QListWidget>(nom);
+        for (int k = 0; k < l->count(); ++k)
+            e << l->item(k)->text();
+        return e;
+    }
+    bool actif(const char *nom, int index = -1) { return f().control(nom, index)->isEnabled(); }
+    bool coche(const char *nom) { return f().ctl<QCheckBox>(nom)->isChecked(); }
+
+    void ouvre()
+    {
+        FormeAppelante = 2;
+        m_fenetre = std::make_unique<Newmov::Fenetre>();
+        m_runner = std::make_unique<cvtest::FormRunner>(m_fenetre.get());
+        QApplication::setActiveWindow(m_fenetre.get());
+        QTRY_VERIFY(m_fenetre->isActiveWindow());
+        f().ChangeOnglet(1);
+    }
+
+    // The other base chosen through the file chooser.
+    void choisit(const QString &chemin, Dialogues::Script &script, bool message = false)
+    {
+        script.repondTexte(chemin);
+        if (message)
+            script.repond(Dialogues::vbOK);
+        m_runner->click(QStringLiteral("Option1"), 1);
+        m_runner->click(QStringLiteral("Command3"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(RegistreVideotheque::OuvreCles(), 1);
+        RepData = cvtest::DossierDonnees();
+        FichierBase = QStringLiteral("BDD_Active.mdb");
+        RepImages = cvtest::DossierDonnees(QStringLiteral("Images"));
+        RepUtilisateur = cvtest::DossierDonnees(QStringLiteral("Utilisateur"));
+        BruitageActif = false;
+        Importation::EnregistreOngletImport();
+        const QString ailleurs = cvtest::DossierDonnees(QStringLiteral("Ailleurs"));
+        cvtest::BaseBuilder(ailleurs + QStringLiteral("BDD_Autre.mdb"))
+            .film(QStringLiteral("ALIEN"), {{"real", cv::Value("Scott, Ridley")}})
+            .film(QStringLiteral("BRAZIL"), {{"real", cv::Value("Gilliam, Terry")}, {"annee", cv::Value("1985")},
+                                             {"dvd", cv::Value("1")}})
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 4)
+            .film(QStringLiteral("CUBE"));
+        cvtest::BaseBuilder(ailleurs + QStringLiteral("BDD_Seul.mdb"))
+            .film(QStringLiteral("DUNE"))
+            .retireTable(QStringLiteral("k7"))
+            .retireTable(QStringLiteral("histopret"));
+        QFile texte(ailleurs + QStringLiteral("Texte.mdb"));
+        QVERIFY(texte.open(QIODevice::WriteOnly));
+        texte.write(QByteArray(4096, 'x'));
+    }
+
+    void init()
+    {
+        FermeBase();
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Repertoire Importation MDB"),
+                                         QString());
+        cvtest::BaseBuilder(RepData + FichierBase).film(QStringLiteral("ALIEN"));
+        BaseFilms = Dao::Database::open(RepData + FichierBase);
+        RsFilms = BaseFilms->openRecordset(QStringLiteral("movie"));
+        RsFilms->setIndex(QStringLiteral("titre"));
+        RsFilms->moveFirst();
+    }
+
+    void cleanup()
+    {
+        if (m_fenetre && m_fenetre->isLoaded())
+            m_fenetre->unload();
+        m_runner.reset();
+        m_fenetre.reset();
+        FermeBase();
+    }
+
+    // A base of the program chosen in the chooser: its films, the options its tables allow,
+    // a run of every film with its closing report, and the tab usable again afterwards.
+    void importTout()
+    {
+        ouvre();
+        Dialogues::Script script;
+        choisit(RepData + QStringLiteral("../Ailleurs/BDD_Autre.mdb"), script);
+        QCOMPARE(liste("DBList1"), (QStringList{"ALIEN", "BRAZIL", "CUBE"}));
+        QCOMPARE(f().ctl<QGroupBox>(u"Frame3")->title(), QStringLiteral("Liste des 3 films disponibles"));
+        for (const char *c : {"ImportSupport", "ImportDivX", "ImportPrets", "ImportNotes", "ImportVu", "ImportDoublons"})
+            QVERIFY2(coche(c) && actif(c), c);
+        QVERIFY(!coche("ImportQueSupport") && actif("ImportQueSupport"));
+        QVERIFY(actif("ImportFilms"));
+        m_runner->click(QStringLiteral("DBList1"));
+        f().ctl<QListWidget>(u"DBList1")->setCurrentRow(1);
+        QCOMPARE(texte("Label4", 4), QStringLiteral("Gilliam, Terry"));
+        QCOMPARE(texte("Label2"), QStringLiteral("1985"));
+        QDir(QCoreApplication::applicationDirPath()).mkpath(QStringLiteral("captures"));
+        QVERIFY(m_runner->saveScreenshot(QCoreApplication::applicationDirPath() + QStringLiteral("/captures/ongletimport.png")));
+
+        script.repond(Dialogues::vbNo).repond(Dialogues::vbNo);
+        m_runner->click(QStringLiteral("ImportFilms"));
+        QCOMPARE(script.questions().size(), 3);
+        QCOMPARE(script.questions().at(2).texte, QStringLiteral("1 Film a été ignoré. Voulez-vous voir lequel ?"));
+        QCOMPARE(texte("Label21", 0), QStringLiteral("2"));
+        QCOMPARE(texte("Label21", 1), QStringLiteral("1"));
+        QCOMPARE(texte("Label21", 4), QStringLiteral("1"));
+        QCOMPARE(liste("List3"), (QStringList{"BRAZIL", "CUBE"}));
+        for (const char *c : {"ImportFilms", "DBList1", "Command3", "ImportDoublons"})
+            QVERIFY2(actif(c), c);
+        QVERIFY(!f().control(u"ArretImport")->isVisible());
+        QCOMPARE(TitreEnCours, QStringLiteral("ALIEN"));
+
+        // A second run of one film by a double-click: already there now.
+        script.repond(Dialogues::vbOK);
+        f().ctl<QListWidget>(u"DBList1")->setCurrentRow(1);
+        m_runner->key(QStringLiteral("DBList1"), Qt::Key_Return);
+        QCOMPARE(script.questions().last().texte, QStringLiteral("Le film 'BRAZIL' est déjà présent dans la base."));
+        QCOMPARE(texte("Label21", 4), QStringLiteral("2"));
+    }
+
+    // Other files: refused, unreadable, or of a layout that offers fewer options.
+    void autresFichiers_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("films");
+        QTest::newRow("the active base") << "BDD_Active.mdb"
+                                         << "Cette base est la base active. Vous ne pouvez pas l'utiliser." << 0;
+        QTest::newRow("not a database") << "../Ailleurs/Texte.mdb" << "Base de données illisible !" << 0;
+        QTest::newRow("no supports nor loans") << "../Ailleurs/BDD_Seul.mdb" << QString() << 1;
+    }
+
+    void autresFichiers()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QString, message);
+        QFETCH(int, films);
+        ouvre();
+        Dialogues::Script script;
+        choisit(RepData + fichier, script, !message.isEmpty());
+        QCOMPARE(script.reponsesRestantes(), 0);
+        if (!message.isEmpty())
+            QCOMPARE(script.questions().last().texte, message);
+        QCOMPARE(liste("DBList1").size(), films);
+        QCOMPARE(actif("ImportFilms"), films > 0);
+        if (films == 1) {
+            QCOMPARE(f().ctl<QGroupBox>(u"Frame3")->title(), QStringLiteral("Film disponible"));
+            QVERIFY(!actif("ImportSupport") && !actif("ImportPrets") && !actif("ImportQueSupport"));
+            QVERIFY(!actif("Option2", 0) && !actif("Option2", 1));
+            QVERIFY(actif("ImportDivX"));
+        }
+    }
+
+    // Unticking "Ignorer les films déjà présents" warns; ticking it again is silent.
+    void doublons()
+    {
+        ouvre();
+        Dialogues::Script script;
+        choisit(RepData + QStringLiteral("../Ailleurs/BDD_Autre.mdb"), script);
+        script.repond(Dialogues::vbOK);
+        f().ctl<QCheckBox>(u"ImportDoublons")->click();
+        QVERIFY(!coche("ImportDoublons"));
+        QVERIFY(script.questions().last().texte.startsWith(QStringLiteral("Si le film existe déjà")));
+        const auto n = script.questions().size();
+        f().ctl<QCheckBox>(u"ImportDoublons")->click();
+        QVERIFY(coche("ImportDoublons"));
+        QCOMPARE(script.questions().size(), n);
+    }
+};
+
+CV_TEST_MAIN(TestOngletImport)
+#include "tst_ongletimport.moc"
