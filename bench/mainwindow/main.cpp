@@ -160,35 +160,22 @@ int main(int argc, char **argv)
     const char *const comptes[] = {
         "select numdvdbr,id from k7 where id='7' and numdvdbr>0", "select numdvd,id from k7 where id='7' and numdvd>0",
         "select numdvdhd,id from k7 where id='6' and numdvdhd>0", "select numdvd,id from k7 where id='6' and numdvd>0",
-        "select k7,Count([k7]) AS cpt from movie where k7>'0' group by k7 order by k7",
-        "select Count(*) AS cpt from (select distinct num from k7 where id='1' or id='2')",
-        "select vu, count([vu]) as cpt from movie where vu='1' group by vu",
-        "select cdv,Count([cdv]) AS cpt from movie where cdv>'0' group by cdv order by cdv",
-        "select dvdbr,Count([dvdbr]) AS cpt from movie where dvdbr='1' group by dvdbr order by dvdbr",
-        "select dvdhd,Count([dvdhd]) AS cpt from movie where dvdhd='1' group by dvdhd order by dvdhd",
-        "select dvd,Count([dvd]) AS cpt from movie where dvd='1' group by dvd order by dvd",
-        "select Count(*) AS cpt from (select distinct numdvd from k7 where id='5')",
-        "select Count(*) AS cpt from (select distinct numdvdbr from k7 where id='7')",
-        "select Count(*) AS cpt from (select distinct numdvd from k7 where id='6')",
-        "select divx,Count([divx]) AS cpt from movie where divx='1' group by divx order by divx",
-        "select Count(*) AS cpt from (select * from divx where d_titre_dvd is null or trim(d_titre_dvd)='')",
-        "select Count(*) AS cpt from (select distinct d_titre_dvd from divx where trim(d_titre_dvd)<>'')",
-        "select Count([titre]) AS cpt from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or "
-        "trim(yt_idvideo)<>''",
-        "select Count([titre]) AS cpt from movie where k7>'0' or divx>'0'",
-        "select Count(*) AS cpt from movie where wavefic<>'' or audio_titre<>''",
+        // The counters, one pass over each table as the window reads them.
+        "select sum(k7='1' or k7='2'), sum(vu='1'), sum(cdv='1' or cdv='2'), sum(dvdbr='1'), sum(dvdhd='1'), "
+        "sum(dvd='1'), sum(divx='1'), sum(titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and "
+        "rep_dvd>'0') or trim(yt_idvideo)<>'')), sum(titre is not null and (k7>'0' or divx>'0')), "
+        "sum(wavefic<>'' or audio_titre<>'') from movie",
+        "select count(distinct case when id='1' or id='2' then num end) + max((id='1' or id='2') and num is null), "
+        "count(distinct case when id='5' then numdvd end) + max(id='5' and numdvd is null), "
+        "count(distinct case when id='7' then numdvdbr end) + max(id='7' and numdvdbr is null), "
+        "count(distinct case when id='6' then numdvd end) + max(id='6' and numdvd is null), "
+        "sum(id='7' and en3D>'0' and en4K='0'), sum(id='7' and en4K>'0' and en3D='0'), "
+        "sum(id='7' and en4K>'0' and en3D>'0'), sum(id='7' and en4K='0' and en3D='0'), "
+        "sum(id='5' and Face='0'), sum(id='5' and Face<>'0') from k7",
+        "select sum(d_titre_dvd is null or trim(d_titre_dvd)='') + count(distinct case when trim(d_titre_dvd)<>'' "
+        "then d_titre_dvd end), sum(hd>'0' and hdlight='0'), sum(en4K>'0' and en4KLight='0'), "
+        "sum(en4K>'0' and en4KLight='1'), sum(HD>'0' and HDlight='1'), sum(HD='0' and en4k='0') from divx",
         "select Count(*) AS cpt from histopret where h_encours='1'", "select count(*) from adresse",
-        "select Count(*) AS cpt from divx where hd>'0' and [hdlight]='0'",
-        "select Count(*) AS cpt from k7 where [id]='7' and [en3D]>'0' and [en4K]='0'",
-        "select Count(*) AS cpt from k7 where [id]='7' and [en4K]>'0' and [en3D]='0'",
-        "select Count(*) AS cpt from k7 where [id]='7' and [en4K]>'0' and [en3D]>'0'",
-        "select Count(*) AS cpt from k7 where [id]='7' and [en4K]='0' and [en3D]='0'",
-        "select Count(*) AS cpt from divx where [en4K]>'0' and [en4KLight]='0'",
-        "select Count(*) AS cpt from divx where [en4K]>'0' and [en4KLight]='1'",
-        "select Count(*) AS cpt from divx where [HD]>'0' and [HDlight]='1'",
-        "select Count(*) AS cpt from divx where [HD]='0' and [en4k]='0'",
-        "select Count(*) AS cpt from (select * from k7 where id='5' and Face = '0')",
-        "select Count(*) AS cpt from (select * from k7 where id='5' and Face <> '0')",
         "select count(*) from movie"};
     const double ouvertureBrute = medianeDe(3, [&] {
         for (const char *q : comptes)

@@ -4,11 +4,12 @@
 // CINARIA_CHRONO names a file (src/apps/Chrono.h); this launcher presses nothing and ends
 // the program once the first film is painted.
 //
-//   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb]
+//   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb] [--keep]
 //
 // Without --films it measures 10,000 and 100,000 films; each figure is the median of the
 // runs (3 by default). The program runs offscreen on a 1600x1200 screen unless --platform
-// says otherwise (xcb: the DISPLAY of the caller, for instance an Xvfb).
+// says otherwise (xcb: the DISPLAY of the caller, for instance an Xvfb). --keep leaves the
+// private homes in place (their paths are printed) to profile the program by hand.
 #include "Collection.h"
 
 #include <QCoreApplication>
@@ -143,6 +144,7 @@ int main(int argc, char **argv)
     QString programme = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cinaria-velta"));
     QString plateforme;
     const QStringList args = app.arguments();
+    const bool garde = args.contains(QLatin1String("--keep"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
             tailles.push_back(args[++i].toInt());
@@ -173,6 +175,12 @@ int main(int argc, char **argv)
     std::vector<std::pair<int, Mesure>> medianes;
     for (int films : tailles) {
         QTemporaryDir maison, execution;
+        if (garde) {
+            maison.setAutoRemove(false);
+            execution.setAutoRemove(false);
+            std::printf("home kept: CINARIA_HOME=%s XDG_RUNTIME_DIR=%s\n", qPrintable(maison.path()),
+                        qPrintable(execution.path()));
+        }
         QFile::setPermissions(execution.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const Lancement l{programme, plateforme, maison.path(), execution.path(), travail.filePath(QStringLiteral("chrono.txt"))};
 

@@ -60,13 +60,18 @@ void genere(const QString &chemin, int films)
                dvd ? QStringLiteral("1") : QStringLiteral("0"), br ? QStringLiteral("1") : QStringLiteral("0"),
                divx ? QStringLiteral("1") : QStringLiteral("0"), QString::number(rnd() % 2), QString::number(rnd() % 6),
                QString::number(rnd() % 5), QStringLiteral("affiche%1.png").arg(n % 12)});
+        // Each row has its place on its disc, as the program gives it: a base without places
+        // would be mended at every start, which is not what a collection in use costs.
+        const int place = n / NumeroMax + 1;
         if (dvd)
-            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, face) VALUES (?, '5', ?, '0')"), {t, numero(n)});
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, face, ordre) VALUES (?, '5', ?, '0', ?)"),
+                  {t, numero(n), place});
         if (br)
-            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvdbr, en3D, en4K) VALUES (?, '7', ?, '0', '0')"),
-                  {t, numero(n)});
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvdbr, en3D, en4K, ordre) VALUES (?, '7', ?, '0', '0', ?)"),
+                  {t, numero(n), place});
         if (k7)
-            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, num) VALUES (?, '1', ?)"), {t, numero(n / 3)});
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, num, ordre) VALUES (?, '1', ?, ?)"),
+                  {t, numero(n / 3), 3 * (n / 3 / NumeroMax) + n % 3 + 1});
         if (divx)
             ecrit(QStringLiteral("INSERT INTO divx (d_titre, hd, hdlight, en4K, en4KLight) VALUES (?, '1', '0', '0', '0')"),
                   {t});

@@ -34,26 +34,6 @@ long cpt(const QString &sql)
     return long(rs->value(QStringLiteral("cpt")).toLongLong());
 }
 
-// The rows of a query, counted by the base rather than read here.
-long lignes(const QString &sql)
-{
-    return cpt(QStringLiteral("select Count(*) AS cpt from (") + sql + QLatin1Char(')'));
-}
-
-// The counts of the groups "1" (French version) and "2" (original version) of a flag of
-// `movie`; other values do not count.
-long versions(const QString &sql, const QString &colonne)
-{
-    auto rs = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
-    long total = 0;
-    for (; rs->hasCurrent(); rs->moveNext()) {
-        const QString v = rs->value(colonne).toString();
-        if (v == QLatin1String("1") || v == QLatin1String("2"))
-            total += long(rs->value(QStringLiteral("cpt")).toLongLong());
-    }
-    return total;
-}
-
 } // namespace
 
 void Form2::ChargeBaseComplete()
@@ -138,6 +118,42 @@ void Form2::DBOpenfilms()
     SupportsModifies = false;
 }
 
+namespace {
+
+// The rows of the table that meet `condition`, as a column of a one-pass count.
+QString nombre(const QString &condition, const char *nom)
+{
+    return QStringLiteral("Sum(CASE WHEN ") + condition + QStringLiteral(" THEN 1 ELSE 0 END) AS ")
+           + QLatin1String(nom);
+}
+
+// The rows "select distinct <numero> ... where <condition>" would give: Count(distinct)
+// leaves the empty number out, where the distinct list has it as a row of its own.
+QString disques(const QString &condition, const QString &numero, const char *nom)
+{
+    return QStringLiteral("Count(distinct CASE WHEN ") + condition + QStringLiteral(" THEN ") + numero
+           + QStringLiteral(" END) + Max(CASE WHEN (") + condition + QStringLiteral(") and ") + numero
+           + QStringLiteral(" is null THEN 1 ELSE 0 END) AS ") + QLatin1String(nom);
+}
+
+// One row of sums; every column reads 0 on an empty table (Sum gives Null there).
+struct Sommes
+{
+    std::unique_ptr<Dao::Recordset> rs;
+    Sommes(const QString &table, const QStringList &colonnes)
+        : rs(BaseFilms->openRecordset(QStringLiteral("select ") + colonnes.join(QStringLiteral(", "))
+                                          + QStringLiteral(" from ") + table,
+                                      Dao::RecordsetType::Snapshot))
+    {
+    }
+    long operator[](const char *nom) const { return long(rs->value(QLatin1String(nom)).toLongLong()); }
+};
+
+} // namespace
+
+// Every counter in one pass over each table: at 100,000 films a pass costs as much as one
+// counter did, and the window waits for all of them before it shows its first film. Each
+// column keeps the condition of its counter.
 void Form2::CompteCollection()
 {
     const QString numBR = NumBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
@@ -149,40 +165,72 @@ void Form2::CompteCollection()
     NbBluRay3D = NbBluRay4K = NbBluRay4K3D = NbBluRaySimple = 0;
     NbDivX4K = NbDivX4KLight = NbDivXHDLight = NbDivXSD = NbDVDSimpleFace = NbDVDDoubleFace = 0;
 
-    NbK7 = versions(QStringLiteral("select k7,Count([k7]) AS cpt from movie where k7>'0' group by k7 order by k7"),
-                    QStringLiteral("k7"));
-    NbCassettes = lignes(QStringLiteral("select distinct num from k7 where id='1' or id='2'"));
-    NbFilmsVus = cpt(QStringLiteral("select vu, count([vu]) as cpt from movie where vu='1' group by vu"));
-    NbCDV = versions(QStringLiteral("select cdv,Count([cdv]) AS cpt from movie where cdv>'0' group by cdv order by cdv"),
-                     QStringLiteral("cdv"));
-    NbBluRay = cpt(QStringLiteral(
-        "select dvdbr,Count([dvdbr]) AS cpt from movie where dvdbr='1' group by dvdbr order by dvdbr"));
-    NbDVDHD = cpt(QStringLiteral(
-        "select dvdhd,Count([dvdhd]) AS cpt from movie where dvdhd='1' group by dvdhd order by dvdhd"));
-    NbDVD = cpt(QStringLiteral("select dvd,Count([dvd]) AS cpt from movie where dvd='1' group by dvd order by dvd"));
-    NbNumDVD = lignes(QStringLiteral("select distinct numdvd from k7 where id='5'"));
-    NbNumBluRay = lignes(QStringLiteral("select distinct ") + numBR + QStringLiteral(" from k7 where id='7'"));
-    NbNumDVDHD = lignes(QStringLiteral("select distinct ") + numHD + QStringLiteral(" from k7 where id='6'"));
-    NbDivX = cpt(QStringLiteral("select divx,Count([divx]) AS cpt from movie where divx='1' group by divx order by divx"));
-    NbNumDivX = lignes(QStringLiteral("select * from divx where d_titre_dvd is null or trim(d_titre_dvd)=''"))
-                + lignes(QStringLiteral("select distinct d_titre_dvd from divx where trim(d_titre_dvd)<>''"));
-    NbFilmsBA = cpt(QStringLiteral("select Count([titre]) AS cpt from movie where trim(rep_ima)<>'' or "
-                                   "(trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>''"));
-    NbFilmsK7DivX = cpt(QStringLiteral("select Count([titre]) AS cpt from movie where k7>'0' or divx>'0'"));
-    NbFilmsMusique = qint32(cpt(QStringLiteral("select Count(*) AS cpt from movie where wavefic<>'' or audio_titre<>''")));
+    {
+        const Sommes films(
+            QStringLiteral("movie"),
+            {nombre(QStringLiteral("k7='1' or k7='2'"), "k7"), nombre(QStringLiteral("vu='1'"), "vus"),
+             nombre(QStringLiteral("cdv='1' or cdv='2'"), "cdv"), nombre(QStringLiteral("dvdbr='1'"), "br"),
+             nombre(QStringLiteral("dvdhd='1'"), "hd"), nombre(QStringLiteral("dvd='1'"), "dvd"),
+             nombre(QStringLiteral("divx='1'"), "divx"),
+             nombre(QStringLiteral("titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
+                                   "or trim(yt_idvideo)<>'')"),
+                    "ba"),
+             nombre(QStringLiteral("titre is not null and (k7>'0' or divx>'0')"), "k7divx"),
+             nombre(QStringLiteral("wavefic<>'' or audio_titre<>''"), "musique")});
+        NbK7 = films["k7"];
+        NbFilmsVus = films["vus"];
+        NbCDV = films["cdv"];
+        NbBluRay = films["br"];
+        NbDVDHD = films["hd"];
+        NbDVD = films["dvd"];
+        NbDivX = films["divx"];
+        NbFilmsBA = films["ba"];
+        NbFilmsK7DivX = films["k7divx"];
+        NbFilmsMusique = qint32(films["musique"]);
+    }
+    {
+        const Sommes supports(
+            QStringLiteral("k7"),
+            {disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7"),
+             disques(QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd"),
+             disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd"),
+             nombre(QStringLiteral("id='7' and en3D>'0' and en4K='0'"), "br3d"),
+             nombre(QStringLiteral("id='7' and en4K>'0' and en3D='0'"), "br4k"),
+             nombre(QStringLiteral("id='7' and en4K>'0' and en3D>'0'"), "br4k3d"),
+             nombre(QStringLiteral("id='7' and en4K='0' and en3D='0'"), "brsimple"),
+             nombre(QStringLiteral("id='5' and Face='0'"), "simple"),
+             nombre(QStringLiteral("id='5' and Face<>'0'"), "double")});
+        NbCassettes = supports["k7"];
+        NbNumDVD = supports["dvd"];
+        NbNumBluRay = supports["br"];
+        NbNumDVDHD = supports["hd"];
+        NbBluRay3D = supports["br3d"];
+        NbBluRay4K = supports["br4k"];
+        NbBluRay4K3D = supports["br4k3d"];
+        NbBluRaySimple = supports["brsimple"];
+        NbDVDSimpleFace = supports["simple"];
+        NbDVDDoubleFace = supports["double"];
+    }
+    {
+        // Files without a disc title are a disc each; the others count once per title.
+        const Sommes fichiers(
+            QStringLiteral("divx"),
+            {nombre(QStringLiteral("d_titre_dvd is null or trim(d_titre_dvd)=''"), "seuls"),
+             QStringLiteral("Count(distinct CASE WHEN trim(d_titre_dvd)<>'' THEN d_titre_dvd END) AS titres"),
+             nombre(QStringLiteral("hd>'0' and hdlight='0'"), "hd"),
+             nombre(QStringLiteral("en4K>'0' and en4KLight='0'"), "k4"),
+             nombre(QStringLiteral("en4K>'0' and en4KLight='1'"), "k4light"),
+             nombre(QStringLiteral("HD>'0' and HDlight='1'"), "hdlight"),
+             nombre(QStringLiteral("HD='0' and en4k='0'"), "sd")});
+        NbNumDivX = fichiers["seuls"] + fichiers["titres"];
+        NbDivXHD = qint32(fichiers["hd"]);
+        NbDivX4K = fichiers["k4"];
+        NbDivX4KLight = fichiers["k4light"];
+        NbDivXHDLight = fichiers["hdlight"];
+        NbDivXSD = fichiers["sd"];
+    }
     NbPretsEnCours = qint32(cpt(QStringLiteral("select Count(*) AS cpt from histopret where h_encours='1'")));
     NbEmprunteurs = qint32(BaseFilms->openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
-    NbDivXHD = qint32(cpt(QStringLiteral("select Count(*) AS cpt from divx where hd>'0' and [hdlight]='0'")));
-    NbBluRay3D = cpt(QStringLiteral("select Count(*) AS cpt from k7 where [id]='7' and [en3D]>'0' and [en4K]='0'"));
-    NbBluRay4K = cpt(QStringLiteral("select Count(*) AS cpt from k7 where [id]='7' and [en4K]>'0' and [en3D]='0'"));
-    NbBluRay4K3D = cpt(QStringLiteral("select Count(*) AS cpt from k7 where [id]='7' and [en4K]>'0' and [en3D]>'0'"));
-    NbBluRaySimple = cpt(QStringLiteral("select Count(*) AS cpt from k7 where [id]='7' and [en4K]='0' and [en3D]='0'"));
-    NbDivX4K = cpt(QStringLiteral("select Count(*) AS cpt from divx where [en4K]>'0' and [en4KLight]='0'"));
-    NbDivX4KLight = cpt(QStringLiteral("select Count(*) AS cpt from divx where [en4K]>'0' and [en4KLight]='1'"));
-    NbDivXHDLight = cpt(QStringLiteral("select Count(*) AS cpt from divx where [HD]>'0' and [HDlight]='1'"));
-    NbDivXSD = cpt(QStringLiteral("select Count(*) AS cpt from divx where [HD]='0' and [en4k]='0'"));
-    NbDVDSimpleFace = lignes(QStringLiteral("select * from k7 where id='5' and Face = '0'"));
-    NbDVDDoubleFace = lignes(QStringLiteral("select * from k7 where id='5' and Face <> '0'"));
 }
 
 void Form2::ChercheFilm()

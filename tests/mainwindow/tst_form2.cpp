@@ -43,6 +43,8 @@ private Q_SLOTS:
     void cleanup();
     void compteurs_data();
     void compteurs();
+    void compteursCommeLeursRequetes_data();
+    void compteursCommeLeursRequetes();
     void fermetureRefusee();
     void drapeauxDeRafraichissement_data();
     void drapeauxDeRafraichissement();
@@ -186,6 +188,101 @@ void TestForm2::compteurs()
     QCOMPARE(NbBluRaySimple, 1L);
     QCOMPARE(NbDVDSimpleFace, 1L);
     QCOMPARE(NbDVDDoubleFace, 0L);
+}
+
+void TestForm2::compteursCommeLeursRequetes_data()
+{
+    QTest::addColumn<bool>("vide");
+    QTest::addColumn<bool>("seriesPropres");
+    QTest::newRow("empty base") << true << false;
+    QTest::newRow("edge cases, Blu-Ray with the DVD") << false << false;
+    QTest::newRow("edge cases, own series") << false << true;
+}
+
+// The counters read in one pass agree with the query each counter stands for, on the values
+// that tell them apart: empty disc numbers and faces, disc titles differing by letter case or
+// blank, flags other than the versions, and no row at all.
+void TestForm2::compteursCommeLeursRequetes()
+{
+    QFETCH(bool, vide);
+    QFETCH(bool, seriesPropres);
+    const cv::Value rien = cv::Value::null();
+    base([&](cvtest::BaseBuilder &b) {
+        if (vide)
+            return;
+        b.film(QStringLiteral("A"), {{"k7", "1"}, {"vu", "1"}, {"dvd", "1"}, {"titraf", "a"}, {"rep_dvd", "1"}})
+            .film(QStringLiteral("B"), {{"k7", "2"}, {"cdv", "1"}, {"dvdbr", "1"}, {"dvdhd", "1"}, {"yt_idvideo", " "}})
+            .film(QStringLiteral("C"), {{"k7", "3"}, {"cdv", "3"}, {"divx", "1"}, {"yt_idvideo", "xyz"}})
+            .film(QStringLiteral("D"), {{"divx", "2"}, {"wavefic", "d.mp3"}, {"vu", "0"}})
+            .k7(QStringLiteral("A"), QStringLiteral("1"), 4)
+            .k7(QStringLiteral("B"), QStringLiteral("2"), 4)
+            .k7(QStringLiteral("C"), QStringLiteral("1"), 0, {{"num", rien}})
+            .k7(QStringLiteral("D"), QStringLiteral("2"), 0, {{"num", rien}})
+            .k7(QStringLiteral("A"), QStringLiteral("5"), 12, {{"face", "0"}})
+            .k7(QStringLiteral("B"), QStringLiteral("5"), 12, {{"face", "1"}})
+            .k7(QStringLiteral("C"), QStringLiteral("5"), 0, {{"numdvd", rien}, {"face", rien}})
+            .k7(QStringLiteral("B"), QStringLiteral("7"), 12,
+                {{"numdvdbr", seriesPropres ? cv::Value(3) : rien}, {"en3D", "1"}, {"en4K", "1"}})
+            .k7(QStringLiteral("C"), QStringLiteral("7"), 13,
+                {{"numdvdbr", seriesPropres ? cv::Value(3) : cv::Value(0)}, {"en3D", rien}, {"en4K", "1"}})
+            .k7(QStringLiteral("D"), QStringLiteral("6"), 14, {{"numdvdhd", 2}})
+            .divx(QStringLiteral("A"), {{"d_titre_dvd", "Disque 1"}, {"hd", "1"}, {"hdlight", "1"}})
+            .divx(QStringLiteral("B"), {{"d_titre_dvd", "DISQUE 1"}, {"hd", "1"}, {"hdlight", "0"}})
+            .divx(QStringLiteral("C"), {{"d_titre_dvd", "  "}, {"hd", "0"}, {"en4K", "1"}, {"en4KLight", "1"}})
+            .divx(QStringLiteral("D"), {{"d_titre_dvd", rien}, {"hd", "0"}, {"en4K", "0"}})
+            .pret(QStringLiteral("A"), QStringLiteral("Paul"), QStringLiteral("5"));
+    });
+    auto f = fenetre();
+    if (!vide)
+        QCOMPARE(NumBluRaySepares, seriesPropres);
+    const QString br = NumBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
+    const QString hd = NumDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
+    const auto lignes = [](const QString &sql) {
+        auto rs = BaseFilms->openRecordset(QStringLiteral("select Count(*) AS cpt from (") + sql + QLatin1Char(')'),
+                                           Dao::RecordsetType::Snapshot);
+        return long(rs->value(QStringLiteral("cpt")).toLongLong());
+    };
+    const std::vector<std::pair<long, QString>> attendus{
+        {NbK7, QStringLiteral("select * from movie where k7='1' or k7='2'")},
+        {NbCassettes, QStringLiteral("select distinct num from k7 where id='1' or id='2'")},
+        {NbFilmsVus, QStringLiteral("select * from movie where vu='1'")},
+        {NbCDV, QStringLiteral("select * from movie where cdv='1' or cdv='2'")},
+        {NbBluRay, QStringLiteral("select * from movie where dvdbr='1'")},
+        {NbDVDHD, QStringLiteral("select * from movie where dvdhd='1'")},
+        {NbDVD, QStringLiteral("select * from movie where dvd='1'")},
+        {NbNumDVD, QStringLiteral("select distinct numdvd from k7 where id='5'")},
+        {NbNumBluRay, QStringLiteral("select distinct ") + br + QStringLiteral(" from k7 where id='7'")},
+        {NbNumDVDHD, QStringLiteral("select distinct ") + hd + QStringLiteral(" from k7 where id='6'")},
+        {NbDivX, QStringLiteral("select * from movie where divx='1'")},
+        {NbNumDivX, QStringLiteral("select d_titre from divx where d_titre_dvd is null or trim(d_titre_dvd)='' "
+                                   "union all select distinct d_titre_dvd from divx where trim(d_titre_dvd)<>''")},
+        {NbFilmsBA, QStringLiteral("select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
+                                   "or trim(yt_idvideo)<>''")},
+        {NbFilmsK7DivX, QStringLiteral("select * from movie where k7>'0' or divx>'0'")},
+        {NbFilmsMusique, QStringLiteral("select * from movie where wavefic<>'' or audio_titre<>''")},
+        {NbDivXHD, QStringLiteral("select * from divx where hd>'0' and hdlight='0'")},
+        {NbBluRay3D, QStringLiteral("select * from k7 where id='7' and en3D>'0' and en4K='0'")},
+        {NbBluRay4K, QStringLiteral("select * from k7 where id='7' and en4K>'0' and en3D='0'")},
+        {NbBluRay4K3D, QStringLiteral("select * from k7 where id='7' and en4K>'0' and en3D>'0'")},
+        {NbBluRaySimple, QStringLiteral("select * from k7 where id='7' and en4K='0' and en3D='0'")},
+        {NbDivX4K, QStringLiteral("select * from divx where en4K>'0' and en4KLight='0'")},
+        {NbDivX4KLight, QStringLiteral("select * from divx where en4K>'0' and en4KLight='1'")},
+        {NbDivXHDLight, QStringLiteral("select * from divx where HD>'0' and HDlight='1'")},
+        {NbDivXSD, QStringLiteral("select * from divx where HD='0' and en4k='0'")},
+        {NbDVDSimpleFace, QStringLiteral("select * from k7 where id='5' and Face = '0'")},
+        {NbDVDDoubleFace, QStringLiteral("select * from k7 where id='5' and Face <> '0'")},
+    };
+    for (const auto &[compte, requete] : attendus) {
+        const long attendu = lignes(requete);
+        if (compte != attendu)
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3").arg(requete).arg(compte).arg(attendu)));
+    }
+    if (!vide) {
+        // The fixture does tell the cases apart.
+        QCOMPARE(NbCassettes, 2L);   // 4, and the empty number
+        QCOMPARE(NbNumDivX, 3L);     // "Disque 1" in either case, the blank title, the empty one
+        QCOMPARE(NbDVDDoubleFace, 1L); // an empty face is neither
+    }
 }
 
 void TestForm2::fermetureRefusee()
