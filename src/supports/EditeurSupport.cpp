@@ -1,4 +1,7 @@
 #include "EditeurSupport.h"
+#include "EditeurDivx.h"
+#include "FenetreCreationRapide.h"
+#include "OptionsDivx.h"
 
 #include "Basic.h"
 #include "Ctl.h"
@@ -581,6 +584,9 @@ void FenetreSupport::Enregistre()
     EnregistreFenetre(QStringLiteral("FrmK7"), [] { FenetreSupport(K7VF).showModal(); });
     EnregistreFenetre(QStringLiteral("FrmCDV"), [] { FenetreSupport(CdvVF).showModal(); });
     EnregistreFenetre(QStringLiteral("FrmChoixSup"), [] { FenetreChoixSupport().showModal(); });
+    FenetreDivx::Enregistre();
+    FenetreCreationRapide::Enregistre();
+    FenetreOptionsDivx::Enregistre();
 }
 
 } // namespace Videotheque::supports

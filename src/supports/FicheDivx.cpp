@@ -11,9 +11,11 @@
 #include "Videotheque.h"
 
 #include <QDate>
+#include <cmath>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace Videotheque::supports {
 
@@ -162,7 +164,18 @@ QString CheminDuFichier(const QString &dossier, const QString &fichier, const QS
 QString TailleDuFichier(const QString &chemin)
 {
     const QFileInfo fi(chemin);
-    return TailleEnTexte(cv::Value(fi.isFile() ? qint64(fi.size()) : qint64(0)));
+    const qint64 octets = fi.isFile() ? qint64(fi.size()) : qint64(0);
+    QString t = TailleEnTexte(cv::Value(octets));
+    // `d_tfic` holds 10 characters: "1000 Octets" and up are given in Ko.
+    if (t.size() > LargeurTaille) {
+        QString ko = QString::number(std::nearbyint(double(octets) / 1024 * 100) / 100, 'f', 2);
+        while (ko.endsWith(QLatin1Char('0')))
+            ko.chop(1);
+        if (ko.endsWith(QLatin1Char('.')))
+            ko.chop(1);
+        t = ko.replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" Ko");
+    }
+    return t;
 }
 
 void DevineDepuisNom(const QString &nom, QualiteDivx &q, int &langue)
@@ -210,6 +223,116 @@ QString MarqueDivx(const QualiteDivx &q)
     return QStringLiteral("DivX");
 }
 
+QStringList DisquesMultiTitres(Dao::Database &db)
+{
+    QStringList disques;
+    QSet<QString> vus;
+    auto rs = db.openRecordset(QStringLiteral("SELECT d_titre_dvd FROM divx WHERE d_titre_dvd IS NOT NULL ORDER BY d_titre_dvd"),
+                               Dao::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString d = Basic::Trim(rs->field(0).value().toString());
+        if (!d.isEmpty() && !vus.contains(d.toUpper())) {
+            vus.insert(d.toUpper());
+            disques << d;
+        }
+    }
+    return disques;
+}
+
+QStringList FilmsDuDisque(Dao::Database &db, const QString &disque)
+{
+    QStringList films;
+    const QString d = Basic::Trim(disque).toUpper();
+    if (d.isEmpty())
+        return films;
+    auto rs = db.openRecordset(QStringLiteral("SELECT d_titre, d_titre_dvd FROM divx WHERE d_titre_dvd IS NOT NULL ORDER BY d_titre"),
+                               Dao::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        if (Basic::Trim(rs->field(1).value().toString()).toUpper() == d)
+            films << rs->field(0).value().toString();
+    return films;
+}
+
+bool DisqueAccepte(Dao::Database &db, const QString &disque, const QString &titre)
+{
+    int autres = 0;
+    for (const QString &f : FilmsDuDisque(db, disque))
+        if (QString::compare(Basic::Trim(f), Basic::Trim(titre), Qt::CaseInsensitive) != 0)
+            ++autres;
+    return autres < FilmsParDisque;
+}
+
+int CompteDossier(Dao::Database &db, const QString &dossier)
+{
+    const QString d = Basic::Trim(dossier);
+    if (d.isEmpty())
+        return 0;
+    auto rs = db.openRecordset(QStringLiteral("SELECT COUNT(*) FROM divx WHERE d_path = ?"), Dao::RecordsetType::Snapshot, {d});
+    return rs->eof() ? 0 : int(rs->field(0).value().toLongLong());
+}
+
+int RemplaceDossier(const QString &origine, const QString &nouveau, QWidget *parent)
+{
+    const QString titre = QStringLiteral("Remplacement du dossier du fichier");
+    const QString ancien = Basic::Trim(origine);
+    const QString dossier = Basic::Trim(nouveau);
+    if (!BaseFilms || !BaseEnEcriture) {
+        Dialogues::MsgBox(QStringLiteral("La base est ouverte en lecture seule : le dossier n'est pas remplacé."),
+                          Dialogues::vbExclamation, titre, parent);
+        return 0;
+    }
+    // Records without a folder are films without a file: a new folder is never theirs.
+    const int cpt = CompteDossier(*BaseFilms, ancien);
+    if (cpt == 0) {
+        Dialogues::MsgBox(QStringLiteral("Aucun support à mettre à jour !"), Dialogues::vbInformation, titre, parent);
+        return 0;
+    }
+    const QString fin = cpt == 1 ? QStringLiteral("pour le support") : QStringLiteral("pour les %1 supports").arg(cpt);
+    if (Dialogues::MsgBox(QStringLiteral("Voulez-vous remplacer le dossier d'origine : \n   ") + ancien
+                              + QStringLiteral("\npar celui-ci : \n   ") + dossier + QStringLiteral("\n\n") + fin
+                              + QStringLiteral(" ayant le même dossier d'origine ?"),
+                          Dialogues::vbQuestion | Dialogues::vbYesNo | Dialogues::vbDefaultButton2, titre, parent)
+            != Dialogues::vbYes
+        || Dialogues::MsgBox(QStringLiteral("Attention cette opération est irréversible !\n\nEtes-vous sûr ?"),
+                             Dialogues::vbExclamation | Dialogues::vbYesNo | Dialogues::vbDefaultButton2, titre, parent)
+               != Dialogues::vbYes)
+        return 0;
+    int faits = 0;
+    try {
+        Dao::Transaction t(*BaseFilms);
+        BaseFilms->execute(QStringLiteral("UPDATE divx SET d_path = ? WHERE d_path = ?"), {dossier, ancien}, Dao::FailOnError);
+        faits = int(BaseFilms->recordsAffected());
+        t.commit();
+    } catch (const cv::Error &e) {
+        Dialogues::MsgBox(QStringLiteral("Le dossier n'a pas été remplacé : %1 (erreur %2).").arg(e.description()).arg(e.number()),
+                          Dialogues::vbCritical, titre, parent);
+        return 0;
+    }
+    Dialogues::MsgBox(QStringLiteral("Mise à jour effectuée !"), Dialogues::vbInformation, titre, parent);
+    return faits;
+}
+
+int RemplacePrefixeDossier(Dao::Database &db, const QString &ancien, const QString &nouveau)
+{
+    const QString a = Basic::Trim(ancien);
+    const QString n = Basic::Trim(nouveau);
+    if (a.isEmpty() || a.compare(n, Qt::CaseInsensitive) == 0)
+        return 0;
+    int faits = 0;
+    Dao::Transaction t(db);
+    auto rs = db.openRecordset(QStringLiteral("SELECT d_titre, d_path FROM divx WHERE d_path IS NOT NULL"), Dao::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const QString chemin = rs->field(1).value().toString();
+        if (!chemin.startsWith(a, Qt::CaseInsensitive) || chemin.compare(RepertoiresDivX, Qt::CaseInsensitive) == 0)
+            continue;
+        db.execute(QStringLiteral("UPDATE divx SET d_path = ? WHERE d_titre = ? AND d_path = ?"),
+                   {n + chemin.mid(a.size()), rs->field(0).value(), chemin}, Dao::FailOnError);
+        faits += int(db.recordsAffected());
+    }
+    t.commit();
+    return faits;
+}
+
 ResultatDivx EnregistreDivx(const FicheDivx &fiche, QWidget *parent)
 {
     ResultatDivx r;
@@ -222,6 +345,17 @@ ResultatDivx EnregistreDivx(const FicheDivx &fiche, QWidget *parent)
         return refuse(QStringLiteral("La base est ouverte en lecture seule : les informations DivX ne sont pas "
                                      "enregistrées."),
                       Dialogues::vbExclamation);
+    if (fiche.disque1 == DisqueMultiTitre) {
+        const auto multi = [&](const QString &texte) {
+            r.message = texte;
+            Dialogues::MsgBox(texte, Dialogues::vbCritical, QStringLiteral("Informations DivX"), parent);
+            return r;
+        };
+        if (Basic::Trim(fiche.titreDvd).isEmpty())
+            return multi(QStringLiteral("Auncun DVD multi-titres de sélectionné !"));
+        if (!DisqueAccepte(*BaseFilms, fiche.titreDvd, TitreEnCours))
+            return multi(QStringLiteral("Vous ne pouvez pas utiliser ce dvd multi-titres, il est déjà plein !!! (6 films maximun)"));
+    }
     if (Basic::Trim(fiche.fichier).isEmpty()
         && Dialogues::MsgBox(QStringLiteral("Attention !!! Pas de fichier DivX référencé. Voulez-vous quand même "
                                             "valider le DivX ?"),

@@ -7,6 +7,7 @@
 #include "Database.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -77,7 +78,9 @@ QString DossierStocke(const QString &dossier, const QString &repDivX);
 // The file a record names: the folder with "[Répertoires des DivX]" (case ignored) replaced by
 // the video-files folder, then the name. Empty when both are blank.
 QString CheminDuFichier(const QString &dossier, const QString &fichier, const QString &repDivX);
-// The size of a file as `d_tfic` holds it ("0 Octets" when it cannot be read).
+// The size of a file as `d_tfic` holds it, at most LargeurTaille characters ("0 Octets" when it
+// cannot be read).
+inline constexpr int LargeurTaille = 10;
 QString TailleDuFichier(const QString &chemin);
 
 // What a file's name tells: the quality boxes and the language after the tags it carries
@@ -87,6 +90,27 @@ void DevineDepuisNom(const QString &nom, QualiteDivx &qualite, int &langue);
 
 // The stamp text of a saved record: "DivX 4KLight", "DivX 4K", "DivX HDLight", "DivX HD", "DivX".
 QString MarqueDivx(const QualiteDivx &q);
+
+// Multi-title video discs: the films' files burnt together on one DVD known by its title
+// (`d_titre_dvd`), at most FilmsParDisque films.
+inline constexpr int FilmsParDisque = 6;
+// The discs, each once (case and outer blanks ignored), in title order.
+QStringList DisquesMultiTitres(Dao::Database &db);
+// The films on disc `disque` (case and outer blanks ignored), in title order.
+QStringList FilmsDuDisque(Dao::Database &db, const QString &disque);
+// Whether film `titre` may be put on disc `disque`: fewer than FilmsParDisque other films on it.
+bool DisqueAccepte(Dao::Database &db, const QString &disque, const QString &titre);
+
+// The records whose folder is `dossier` (case ignored); 0 for a blank folder.
+int CompteDossier(Dao::Database &db, const QString &dossier);
+// Replaces folder `origine` by `nouveau` in every record that holds it, after the two questions
+// ("Remplacement du dossier du fichier"), in one transaction on BaseFilms. A blank origin, a
+// read-only base or a refusal of the base is told and writes nothing. The records changed.
+int RemplaceDossier(const QString &origine, const QString &nouveau, QWidget *parent = nullptr);
+// The folder options: every folder that begins with `ancien` (case ignored) begins with
+// `nouveau` instead; the video-files folder token and other folders are left alone. In one
+// transaction; the records changed (0 when `ancien` is blank or both are the same folder).
+int RemplacePrefixeDossier(Dao::Database &db, const QString &ancien, const QString &nouveau);
 
 struct ResultatDivx
 {

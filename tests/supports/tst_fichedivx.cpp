@@ -59,6 +59,36 @@ QStringList ligneDivx(const QString &titre, const QStringList &colonnes)
     return r;
 }
 
+// Films A, B, C ... each with a record in the folder of its rank.
+void ouvreDossiers(const QStringList &dossiers)
+{
+    cvtest::OuvreSupports(
+        [&](cvtest::BaseBuilder &b) {
+            for (int i = 0; i < dossiers.size(); ++i) {
+                const QString t(QChar(u'A' + i));
+                b.film(t, {{"divx", "1"}}).divx(t, {{"d_path", dossiers.at(i)}});
+            }
+        },
+        QStringLiteral("A"));
+}
+
+QStringList dossiersDivx()
+{
+    QStringList r;
+    auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT d_path FROM divx ORDER BY d_titre"), Dao::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        r << rs->field(0).value().toString();
+    return r;
+}
+
+int changes(const QStringList &avant, const QStringList &apres)
+{
+    int n = 0;
+    for (int i = 0; i < avant.size(); ++i)
+        n += avant.at(i) != apres.at(i);
+    return n;
+}
+
 const QStringList ColonnesQualite{QStringLiteral("d_aq"), QStringLiteral("hd"), QStringLiteral("hdLight"),
                                   QStringLiteral("en4K"), QStringLiteral("en4kLight")};
 
@@ -88,6 +118,12 @@ private Q_SLOTS:
     void dateAchat();
     void refus_data();
     void refus();
+    void multiTitres_data();
+    void multiTitres();
+    void remplaceDossier_data();
+    void remplaceDossier();
+    void prefixeDossier_data();
+    void prefixeDossier();
 };
 
 void TestFicheDivx::devineDepuisNom_data()
@@ -181,7 +217,10 @@ void TestFicheDivx::tailleDuFichier_data()
     QTest::addColumn<qint64>("octets");
     QTest::addColumn<QString>("texte");
     QTest::newRow("empty") << qint64(0) << "0 Octets";
-    QTest::newRow("1023") << qint64(1023) << "1023 Octets";
+    // `d_tfic` holds 10 characters: from 1000 bytes the size is given in Ko.
+    QTest::newRow("999") << qint64(999) << "999 Octets";
+    QTest::newRow("1000") << qint64(1000) << "0,98 Ko";
+    QTest::newRow("1023") << qint64(1023) << "1 Ko";
     QTest::newRow("1024") << qint64(1024) << "1 Ko";
     QTest::newRow("1025") << qint64(1025) << "1 Ko";
     QTest::newRow("1 Mo less 1") << qint64(1024 * 1024 - 1) << "1024 Ko";
@@ -413,6 +452,156 @@ void TestFicheDivx::refus()
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT COUNT(*) FROM divx")), QStringLiteral("1"));
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT d_aq FROM divx")), QStringLiteral("2"));
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT divx FROM movie")), QStringLiteral("0"));
+}
+
+// A disc of multi-title video files holds 6 films: the current film ALIEN is put on disc
+// "Séries" which holds `autres` other films (and ALIEN itself when `dejaDessus`).
+void TestFicheDivx::multiTitres_data()
+{
+    QTest::addColumn<int>("autres");
+    QTest::addColumn<bool>("dejaDessus");
+    QTest::addColumn<QString>("label"); // the disc typed
+    QTest::addColumn<QString>("refus"); // the message of a refusal, "" when saved
+    QTest::addColumn<int>("films");     // films on the disc afterwards
+
+    const QString plein = "Vous ne pouvez pas utiliser ce dvd multi-titres, il est déjà plein !!! (6 films maximun)";
+    QTest::newRow("new disc") << 0 << false << "Nouveau" << "" << 1;
+    QTest::newRow("5 others: the sixth") << 5 << false << "Séries" << "" << 6;
+    QTest::newRow("other case and blanks") << 5 << false << "  SÉRIES " << "" << 6;
+    QTest::newRow("6 others: full") << 6 << false << "Séries" << plein << 6;
+    QTest::newRow("7 others written elsewhere: full") << 7 << false << "Séries" << plein << 7;
+    QTest::newRow("already on a disc of 6") << 5 << true << "Séries" << "" << 6;
+    QTest::newRow("no disc named") << 2 << false << "  " << "Auncun DVD multi-titres de sélectionné !" << 2;
+}
+
+void TestFicheDivx::multiTitres()
+{
+    QFETCH(int, autres);
+    QFETCH(bool, dejaDessus);
+    QFETCH(QString, label);
+    QFETCH(QString, refus);
+    cvtest::OuvreSupports(
+        [&](cvtest::BaseBuilder &b) {
+            b.film(QStringLiteral("ALIEN"));
+            if (dejaDessus)
+                b.divx(QStringLiteral("ALIEN"), {{"d_titre_dvd", "Séries"}, {"d_tcd1", 3}});
+            for (int i = 0; i < autres; ++i) {
+                const QString t = QStringLiteral("FILM %1").arg(i);
+                b.film(t, {{"divx", "1"}}).divx(t, {{"d_titre_dvd", "Séries"}, {"d_tcd1", 3}});
+            }
+            b.film(QStringLiteral("ZARDOZ"), {{"divx", "1"}}).divx(QStringLiteral("ZARDOZ"), {{"d_titre_dvd", "Autre"}, {"d_tcd1", 3}});
+        },
+        QStringLiteral("ALIEN"));
+    QCOMPARE(DisquesMultiTitres(*BaseFilms),
+             autres > 0 || dejaDessus ? QStringList({"Autre", "Séries"}) : QStringList{"Autre"});
+    FicheDivx f = dejaDessus ? *LitDivx(*BaseFilms, QStringLiteral("ALIEN")) : FicheDivx::Nouvelle(QStringLiteral("ALIEN"));
+    f.fichier = QStringLiteral("Alien.avi");
+    f.disque1 = DisqueMultiTitre;
+    f.titreDvd = label;
+    Dialogues::Script script;
+    script.parDefaut();
+    const ResultatDivx r = EnregistreDivx(f);
+    QCOMPARE(r.enregistre, refus.isEmpty());
+    if (!refus.isEmpty()) {
+        QCOMPARE(r.message, refus);
+        QCOMPARE(script.questions().first().titre, QStringLiteral("Informations DivX"));
+        QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT COUNT(*) FROM divx WHERE d_titre = 'ALIEN'")),
+                 dejaDessus ? QStringLiteral("1") : QStringLiteral("0"));
+    } else {
+        QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT d_tcd1 || '|' || d_titre_dvd FROM divx WHERE d_titre = 'ALIEN'")),
+                 QStringLiteral("3|") + label.trimmed());
+    }
+    QTEST(int(FilmsDuDisque(*BaseFilms, label.trimmed().isEmpty() ? QStringLiteral("Séries") : label).size()), "films");
+}
+
+// The folder of a moved film folder, replaced in every record that holds it.
+void TestFicheDivx::remplaceDossier_data()
+{
+    QTest::addColumn<QString>("origine");
+    QTest::addColumn<QList<int>>("reponses"); // the two questions
+    QTest::addColumn<bool>("lectureSeule");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("dossiers"); // d_path of A to E afterwards
+
+    const QStringList avant{"D:\\Films\\", "d:\\films\\", "D:\\Films\\", "E:\\Autres\\", ""};
+    const QStringList apres{"/mnt/films/", "/mnt/films/", "/mnt/films/", "E:\\Autres\\", ""};
+    const QString question = "Voulez-vous remplacer le dossier d'origine : \n   D:\\Films\\\npar celui-ci : \n   /mnt/films/"
+                             "\n\npour les 3 supports ayant le même dossier d'origine ?";
+    const QString sur = "Attention cette opération est irréversible !\n\nEtes-vous sûr ?";
+    QTest::newRow("three records, case ignored") << "D:\\Films\\" << QList<int>{vbYes, vbYes} << false
+                                                 << QStringList{question, sur, "Mise à jour effectuée !"} << apres;
+    QTest::newRow("first question: no") << "D:\\Films\\" << QList<int>{vbNo} << false << QStringList{question} << avant;
+    QTest::newRow("second question: no") << "D:\\Films\\" << QList<int>{vbYes, vbNo} << false << QStringList{question, sur}
+                                         << avant;
+    QTest::newRow("one record") << "E:\\Autres\\" << QList<int>{vbYes, vbYes} << false
+                                << QStringList{"Voulez-vous remplacer le dossier d'origine : \n   E:\\Autres\\\npar celui-ci : \n"
+                                               "   /mnt/films/\n\npour le support ayant le même dossier d'origine ?",
+                                               sur, "Mise à jour effectuée !"}
+                                << QStringList{"D:\\Films\\", "d:\\films\\", "D:\\Films\\", "/mnt/films/", ""};
+    // A new record has no folder: the records without a file never take the new one.
+    QTest::newRow("blank origin") << "" << QList<int>{} << false << QStringList{"Aucun support à mettre à jour !"} << avant;
+    QTest::newRow("unknown folder") << "F:\\" << QList<int>{} << false << QStringList{"Aucun support à mettre à jour !"} << avant;
+    QTest::newRow("read-only base") << "D:\\Films\\" << QList<int>{} << true
+                                    << QStringList{"La base est ouverte en lecture seule : le dossier n'est pas remplacé."} << avant;
+}
+
+void TestFicheDivx::remplaceDossier()
+{
+    QFETCH(QString, origine);
+    QFETCH(QList<int>, reponses);
+    QFETCH(bool, lectureSeule);
+    QFETCH(QStringList, dossiers);
+    const QStringList avant{"D:\\Films\\", "d:\\films\\", "D:\\Films\\", "E:\\Autres\\", ""};
+    ouvreDossiers(avant);
+    BaseEnEcriture = !lectureSeule;
+    Dialogues::Script script;
+    for (int r : reponses)
+        script.repond(r);
+    script.parDefaut();
+    const int faits = RemplaceDossier(origine, QStringLiteral("  /mnt/films/ "));
+    QStringList textes;
+    for (const auto &q : script.questions()) {
+        textes << q.texte;
+        QCOMPARE(q.titre, QStringLiteral("Remplacement du dossier du fichier"));
+    }
+    QTEST(textes, "questions");
+    QCOMPARE(dossiersDivx(), dossiers);
+    QCOMPARE(faits, changes(avant, dossiers));
+}
+
+void TestFicheDivx::prefixeDossier_data()
+{
+    QTest::addColumn<QString>("ancien");
+    QTest::addColumn<QString>("nouveau");
+    QTest::addColumn<QStringList>("dossiers");
+
+    QTest::newRow("drive letter, case ignored") << "E:" << "F:"
+                                                << QStringList{"F:\\Films\\", "F:\\Séries\\", "D:\\Films\\",
+                                                               "[Répertoires des DivX]", ""};
+    QTest::newRow("folder to a mount point") << "e:\\films\\" << "/media/disque/films/"
+                                             << QStringList{"/media/disque/films/", "e:\\Séries\\", "D:\\Films\\",
+                                                            "[Répertoires des DivX]", ""};
+    QTest::newRow("same folder: nothing") << "E:" << "e:"
+                                          << QStringList{"E:\\Films\\", "e:\\Séries\\", "D:\\Films\\",
+                                                         "[Répertoires des DivX]", ""};
+    QTest::newRow("blank old folder: nothing") << " " << "/mnt/"
+                                               << QStringList{"E:\\Films\\", "e:\\Séries\\", "D:\\Films\\",
+                                                              "[Répertoires des DivX]", ""};
+    QTest::newRow("the token is never a prefix") << "[Répertoires" << "/x"
+                                                 << QStringList{"E:\\Films\\", "e:\\Séries\\", "D:\\Films\\",
+                                                                "[Répertoires des DivX]", ""};
+}
+
+void TestFicheDivx::prefixeDossier()
+{
+    QFETCH(QString, ancien);
+    QFETCH(QString, nouveau);
+    QFETCH(QStringList, dossiers);
+    const QStringList avant{"E:\\Films\\", "e:\\Séries\\", "D:\\Films\\", "[Répertoires des DivX]", ""};
+    ouvreDossiers(avant);
+    const int faits = RemplacePrefixeDossier(*BaseFilms, ancien, nouveau);
+    QCOMPARE(dossiersDivx(), dossiers);
+    QCOMPARE(faits, changes(avant, dossiers));
 }
 
 CV_TEST_MAIN(TestFicheDivx)
