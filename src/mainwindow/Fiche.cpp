@@ -141,8 +141,9 @@ void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
         constexpr int Marge = 200;
         if (Forms::top(&widget(fenetre, "Image7")) - (Forms::top(&resume) + Forms::height(&resume)) > Marge)
             agranditJusqua(resume, Forms::top(&widget(fenetre, "Image19")) - Marge, 100);
+        // Whole lines only: a summary longer than its place ends with "…", never cut through a line.
         if (!Basic::Trim(texteResume.toString()).isEmpty())
-            Forms::setText(&resume, texteResume.toString());
+            Forms::setTextWholeLines(&resume, texteResume.toString());
     }
 
     if (const QString compo = texte(rs, "compositeur"); !compo.isEmpty()) {

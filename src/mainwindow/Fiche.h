@@ -88,6 +88,8 @@ void ChangeNbCoul(Forms::Form &fenetre);
 
 // The picture shown for a poster or photo whose file is not in the images folder.
 inline const QString ImageManquante = QStringLiteral("movet1.bmp");
+// What the poster slot draws for a missing poster ("Pas d'affiche"; movet1.bmp is "Pas de photo").
+inline const QString AfficheManquante = QStringLiteral("movet.bmp");
 // The photo a `photo1` or `photo2` value names: "" for a blank one or the old default
 // "movet.bmp" in any letter case.
 QString NomPhoto(const cv::Value &valeur);

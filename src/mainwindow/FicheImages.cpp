@@ -194,6 +194,10 @@ Chargement place(Forms::Form &fenetre, size_t n, double largeur, double hauteur,
         FichiersImages[n] = ImageManquante;
         trouve = magasin.chemin(ImageManquante);
     }
+    // The poster slot draws the missing-poster artwork; the entry keeps the name callers know.
+    if (n == 0 && FichiersImages[n].compare(ImageManquante, Qt::CaseInsensitive) == 0)
+        if (const QString affiche = magasin.chemin(AfficheManquante); !affiche.isEmpty())
+            trouve = affiche;
     // The file as the folder spells it, for the messages and the repair.
     chemin = trouve.isEmpty() ? RepImages + FichiersImages[n] : trouve;
     std::optional<MagasinImages::Image> lue;

@@ -681,6 +681,19 @@ private Q_SLOTS:
             QFile::remove(RepImages + f.section(QLatin1Char(':'), 0, 0));
     }
 
+    // A missing poster shows the missing-poster artwork, a missing photo the missing-photo one;
+    // the entry keeps the placeholder's name.
+    void missingPosterArtwork()
+    {
+        ecritImage(RepImages + Fiche::AfficheManquante, QSize(150, 210), Qt::darkBlue);
+        base([](cvtest::BaseBuilder &b) { b.film(QStringLiteral("F"), {{"affiche", "absent.jpg"}, {"photo1", "x.jpg"}}); });
+        affiche(QStringLiteral("F"));
+        QCOMPARE(FichiersImages[0], Fiche::ImageManquante);
+        QCOMPARE(image("pic1").property("cvTailleNaturelle").toSize(), QSize(150, 210));
+        QCOMPARE(image("pic2").property("cvTailleNaturelle").toSize(), QSize(120, 160));
+        QFile::remove(RepImages + Fiche::AfficheManquante);
+    }
+
     void pictureSizes()
     {
         ecritImage(RepImages + QStringLiteral("petite.png"), QSize(100, 140));

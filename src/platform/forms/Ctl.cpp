@@ -7,11 +7,15 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace Forms {
 
@@ -86,6 +90,46 @@ QString text(const QObject *o)
     if (auto *w = qobject_cast<const QWidget *>(o); w && w->isWindow())
         return w->windowTitle();
     return o->property(CaptionProperty).toString();
+}
+
+void setTextWholeLines(QLabel *l, const QString &text)
+{
+    l->setToolTip(QString());
+    l->setText(text);
+    const auto tient = [l] { return l->heightForWidth(l->width()) <= l->height(); };
+    if (tient())
+        return;
+    const QRect zone = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const QFontMetrics fm(l->font());
+    QString lignes = text;
+    lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString pourMise = lignes;
+    pourMise.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout mise(pourMise, l->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    mise.setTextOption(option);
+    std::vector<int> debuts;
+    mise.beginLayout();
+    for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+        ligne.setLineWidth(zone.width());
+        debuts.push_back(ligne.textStart());
+    }
+    mise.endLayout();
+    const QString points(QChar(0x2026));
+    // The lines the height holds by the font's spacing, fewer if the label wraps differently.
+    for (int n = std::min(int(debuts.size()), std::max(1, zone.height() / std::max(1, fm.lineSpacing()))); n >= 1; --n) {
+        const int fin = debuts[size_t(n - 1)];
+        QString reste = lignes.mid(fin);
+        reste.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QString derniere = fm.elidedText(reste, Qt::ElideRight, zone.width() - fm.horizontalAdvance(points));
+        if (!derniere.endsWith(points))
+            derniere += points;
+        l->setText(lignes.left(fin) + derniere);
+        if (tient() || n == 1)
+            break;
+    }
+    l->setToolTip(text);
 }
 
 void setText(QObject *o, const QString &text)

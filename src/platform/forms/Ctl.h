@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QObject;
 class QWidget;
 
@@ -31,6 +32,10 @@ void setEnabled(QObject *o, bool enabled);
 // both, as the windows use them alike.
 QString text(const QObject *o);
 void setText(QObject *o, const QString &text);
+
+// A word-wrapped label showing only the whole lines its height holds: a text too long ends with
+// "…" on the last of them, and the whole text becomes the label's tooltip.
+void setTextWholeLines(QLabel *l, const QString &text);
 
 QString tag(const QObject *o);
 void setTag(QObject *o, const QString &tag);

@@ -435,6 +435,45 @@ private Q_SLOTS:
             QCOMPARE(left(label), leftBefore);
     }
 
+    void wholeLinesOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const QString mots = QStringLiteral("Un cargo spatial reçoit un signal venu d'une planète inconnue ; "
+                                            "l'équipage se déroute et découvre une forme de vie hostile. ");
+        QTest::newRow("fits: as it stands") << QStringLiteral("Un cargo spatial.") << false;
+        QTest::newRow("long text wrapped by the label") << mots.repeated(6) << true;
+        QTest::newRow("short lines by line breaks") << QStringLiteral("un\ndeux\ntrois\nquatre\ncinq\nsix") << true;
+        QTest::newRow("Windows line breaks") << QStringLiteral("un\r\ndeux\r\ntrois\r\nquatre\r\ncinq\r\nsix") << true;
+    }
+    // A summary longer than its place shows whole lines ending with "…", never a line cut
+    // through the middle; the whole text is in the tooltip.
+    void wholeLinesOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        LoggingForm f;
+        auto *label = qobject_cast<QLabel *>(
+            f.addControl({Kind::Label, "lresume", -1, 300, 300, 3000, 700, nullptr, {}, {.style = Style::WordWrap}}));
+        QVERIFY(label);
+        setTextWholeLines(label, text);
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+        if (!cut) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->toolTip(), QString());
+            return;
+        }
+        QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+        QVERIFY(label->text().size() > 1);
+        QCOMPARE(label->toolTip(), text);
+        // Whole lines: what is shown is the text's beginning, up to the ellipsis.
+        QString debut = label->text().chopped(1);
+        QString attendu = text;
+        attendu.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QStringList lignes = debut.split(u'\n');
+        QVERIFY(attendu.startsWith(debut.left(debut.size() - lignes.last().size())));
+    }
+
     void activateAfterFacadeDialog_data()
     {
         QTest::addColumn<int>("dialog");
