@@ -45,6 +45,8 @@ QString substituteFace(const QString &windowsFace)
         {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("tahoma"), QStringLiteral("DejaVu Sans Condensed")},
         {QStringLiteral("verdana"), QStringLiteral("DejaVu Sans")},
+        // The film titles' art-deco display face: the geometric URW Gothic (fonts-urw-base35).
+        {QStringLiteral("broadway bt"), QStringLiteral("URW Gothic")},
         {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("ms serif"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},

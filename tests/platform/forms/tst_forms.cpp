@@ -12,6 +12,7 @@
 #include "Widgets.h"
 #include "WindowServices.h"
 
+#include <QFontInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -1011,14 +1012,19 @@ private Q_SLOTS:
         QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
         QTest::newRow("Verdana, any case") << "verdana" << "DejaVu Sans";
         QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("the titles' display face") << "Broadway BT" << "URW Gothic";
         QTest::newRow("unknown face kept") << "Comic Neue" << "Comic Neue";
     }
+    // Each face the windows name is drawn with a free face that is installed (tools/deps.sh).
     void fontSubstitutes()
     {
         QFETCH(QString, face);
         QFETCH(QString, free);
         QCOMPARE(substituteFace(face), free);
-        QCOMPARE(designFont(face, 8.25).pixelSize(), 11);
+        const QFont font = designFont(face, 8.25);
+        QCOMPARE(font.pixelSize(), 11);
+        if (face != free)
+            QCOMPARE(QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0), free); // "[foundry]" when two provide it
     }
 
     void recordsetModelReadsInBatches();
