@@ -6,11 +6,15 @@
 #include "Basic.h"
 #include "Ctl.h"
 #include "Dialogues.h"
+#include "Bruitage.h"
 #include "Fenetres.h"
 #include "Videotheque.h"
 #include "Widgets.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,10 +47,10 @@ const ControlSpec Propres[] = {
      {.fore = qRgb(192, 0, 0), .container = "FrameNum", .style = Style::Transparent, .tooltip = "Ordre d'enregistrement sur le support"}},
     {Kind::Label, "LblFilms", -1, 305 * P, 42 * P, 330 * P, 18 * P, "Liste des films présents sur le DVD", Gras, {.style = Style::Transparent}},
     {Kind::ComboBox, "Combo1", -1, 305 * P, 62 * P, 330 * P, 24 * P, nullptr, Normal, {.style = Style::DropDownList}},
-    {Kind::CommandButton, "Command2", -1, 305 * P, 100 * P, 150 * P, 28 * P, "DVD simple", Gras,
+    {Kind::CommandButton, "Command2", -1, 525 * P, 100 * P, 110 * P, 28 * P, "DVD simple", Gras,
      {.visible = false, .tooltip = "Le film quitte ce disque pour un disque à lui"}},
-    {Kind::CheckBox, "Check3D", -1, 475 * P, 104 * P, 50 * P, 20 * P, "3D", Gras},
-    {Kind::CheckBox, "Check4K", -1, 535 * P, 104 * P, 100 * P, 20 * P, "4K UHD", Gras},
+    {Kind::CommandButton, "Command1", -1, 305 * P, 100 * P, 215 * P, 28 * P, "Ajout sur un autre DVD", Gras,
+     {.tooltip = "Permet d'ajouter le film sur un autre support"}},
     {Kind::Frame, "Frame1", -1, 40 * P, 150 * P, 600 * P, 350 * P, " Informations DVD", Gras},
     {Kind::Label, "LblSon", -1, 10 * P, 22 * P, 180 * P, 16 * P, "Son piste principale", Gras, {.container = "Frame1", .style = Style::Transparent}},
     {Kind::ComboBox, "CboSon", -1, 10 * P, 40 * P, 180 * P, 24 * P, nullptr, Normal,
@@ -96,6 +100,28 @@ const ControlSpec Propres[] = {
     {Kind::Label, "LblNote", -1, 10 * P, 318 * P, 180 * P, 16 * P, "Note technique", Gras, {.container = "Frame1", .style = Style::Transparent}},
     {Kind::Slider, "Slider1", -1, 205 * P, 314 * P, 250 * P, 24 * P, nullptr, {}, {.container = "Frame1", .min = 0, .max = 10, .value = 10}},
     {Kind::Label, "LabelNT", -1, 465 * P, 318 * P, 60 * P, 16 * P, "10/10", Gras, {.fore = Bleu, .container = "Frame1", .style = Style::Transparent}},
+    {Kind::CheckBox, "Check3D", -1, 525 * P, 40 * P, 65 * P, 20 * P, "3D", Gras, {.container = "Frame1"}},
+    {Kind::CheckBox, "Check4K", -1, 525 * P, 66 * P, 70 * P, 20 * P, "4K UHD", Gras, {.container = "Frame1"}},
+    // The panel that puts the film on another support, over the attributes.
+    {Kind::Panel3D, "SSPanel2", -1, 40 * P, 150 * P, 600 * P, 350 * P, nullptr, {}, {.visible = false}},
+    {Kind::Label, "Label8", -1, 12 * P, 12 * P, 85 * P, 18 * P, "Classement : ", Gras, {.container = "SSPanel2", .style = Style::Transparent}},
+    {Kind::OptionButton, "Option1", -1, 100 * P, 10 * P, 120 * P, 20 * P, "par n° DVD", Gras, {.container = "SSPanel2"}},
+    {Kind::OptionButton, "Option3", -1, 225 * P, 10 * P, 90 * P, 20 * P, "par titres", Gras, {.container = "SSPanel2"}},
+    {Kind::Frame, "SSFrame14", -1, 10 * P, 36 * P, 360 * P, 304 * P, "N° DVD disponibles", Gras, {.container = "SSPanel2"}},
+    {Kind::ListBox, "List3", -1, 8 * P, 20 * P, 344 * P, 276 * P, nullptr, {"Courier New", 8.25}, {.container = "SSFrame14"}},
+    {Kind::Frame, "SSFrame13", -1, 380 * P, 36 * P, 210 * P, 250 * P, "Informations", Gras, {.container = "SSPanel2"}},
+    {Kind::Label, "Label7", -1, 8 * P, 24 * P, 60 * P, 18 * P, "Titres : ", Gras, {.container = "SSFrame13", .style = Style::Transparent}},
+    {Kind::ComboBox, "Combo2", -1, 8 * P, 44 * P, 194 * P, 24 * P, nullptr, Normal, {.container = "SSFrame13", .style = Style::DropDownList}},
+    {Kind::Label, "LblNumero", -1, 8 * P, 84 * P, 80 * P, 18 * P, "N° choisi : ", Gras, {.container = "SSFrame13", .style = Style::Transparent}},
+    {Kind::Label, "Label5", -1, 90 * P, 82 * P, 80 * P, 20 * P, nullptr, {"MS Sans Serif", 9.75, true},
+     {.fore = qRgb(192, 0, 0), .container = "SSFrame13", .style = Style::Transparent}},
+    {Kind::Label, "Label6", -1, 8 * P, 120 * P, 194 * P, 36 * P, "N° d'Ordre d'enregistrement souhaité :", Gras,
+     {.container = "SSFrame13", .style = Style::Transparent | Style::WordWrap}},
+    {Kind::UpDown, "UpDown2", -1, 8 * P, 160 * P, 70 * P, 24 * P, nullptr, Normal, {.container = "SSFrame13", .min = 1, .max = 1, .value = 1}},
+    {Kind::PictureButton, "ButtonEx2", 0, 380 * P, 300 * P, 100 * P, 30 * P, "Valider", Gras,
+     {.fore = RougeBouton, .container = "SSPanel2", .tooltip = "Valide les modifications"}},
+    {Kind::PictureButton, "ButtonEx2", 1, 490 * P, 300 * P, 100 * P, 30 * P, "Annuler", Gras,
+     {.fore = RougeBouton, .container = "SSPanel2", .tooltip = "Annulation"}},
     {Kind::Panel3D, "SSPanel1", -1, 0, (Hauteur - 50) * P, Largeur * P, 50 * P},
     {Kind::PictureButton, "ButtonEx1", 2, 40 * P, 10 * P, 270 * P, 30 * P, "Passage en numérotation séparée", Gras,
      {.visible = false, .fore = RougeBouton, .container = "SSPanel1", .tooltip = "Permet l'activation de la numérotation séparée"}},
@@ -249,6 +275,25 @@ FenetreSupport::FenetreSupport(const QString &id)
     ctl<QLineEdit>(u"Text2")->setMaxLength(30);
     ctl<QLineEdit>(u"Text4")->setMaxLength(30);
     ctl<QLineEdit>(u"TextType")->setMaxLength(4);
+
+    onClick("Command1", [this](int) { ouvrePanneau(); });
+    onClick("ButtonEx2", [this](int index) {
+        Bruitage(6);
+        if (index == 0)
+            validePanneau();
+        else
+            fermePanneau();
+    });
+    connect(ctl<QRadioButton>(u"Option1"), &QRadioButton::clicked, this, [this] { remplitPanneau(false); });
+    connect(ctl<QRadioButton>(u"Option3"), &QRadioButton::clicked, this, [this] { remplitPanneau(true); });
+    auto *liste = ctl<QListWidget>(u"List3");
+    connect(liste, &QListWidget::currentRowChanged, this, [this] { supportChoisi(); });
+    suit(liste);
+    // The type-ahead lives 2 seconds after the last key.
+    m_minuterie = new QTimer(this);
+    m_minuterie->setSingleShot(true);
+    m_minuterie->setInterval(2000);
+    connect(m_minuterie, &QTimer::timeout, this, [this] { m_frappe.clear(); });
 }
 
 QString FenetreSupport::idCourant() const
@@ -291,6 +336,179 @@ void FenetreSupport::montreParGenre()
     Forms::setVisible(control(u"CboFormat"), !EstCdv(m_id));
     Forms::setVisible(control(u"Check3D"), m_id == BluRay);
     Forms::setVisible(control(u"Check4K"), m_id == BluRay);
+}
+
+// --- Panel "Ajout sur un autre ..." ----------------------------------------------------------
+
+namespace {
+
+// "Ajout sur un autre DVD", "Ajout sur une autre K7", or the change of a numbered one.
+QString legendeAjout(const QString &id, bool numerote)
+{
+    if (numerote)
+        return QStringLiteral("Changement de l'ordre ou de ") + nomSupport(id);
+    return EstK7(id) ? QStringLiteral("Ajout sur une autre K7") : QStringLiteral("Ajout sur un autre ") + nomSupport(id);
+}
+
+// A line of the panel's list: by number "00012 - 2 : ALIEN", by title the title on 50 columns,
+// then the number and the place (on two digits for DVD HD and Blu-Ray).
+QString lignePanneau(const QString &id, const PlaceSupport &p, bool parTitre)
+{
+    const QString numero = QStringLiteral("%1").arg(p.numero, 5, 10, QLatin1Char('0'));
+    const QString ordre = id == DvdHD || id == BluRay ? QStringLiteral("%1").arg(p.ordre, 2, 10, QLatin1Char('0'))
+                                                      : QString::number(p.ordre);
+    if (parTitre)
+        return p.titre.leftJustified(50) + QStringLiteral(" : ") + numero + QStringLiteral(" - ") + ordre;
+    return numero + QStringLiteral(" - ") + ordre + QStringLiteral(" : ") + p.titre;
+}
+
+} // namespace
+
+void FenetreSupport::ouvrePanneau()
+{
+    if (!BaseFilms || !BaseEnEcriture)
+        return;
+    if (PlacesDuGenre(*BaseFilms, m_id, false).isEmpty()) {
+        Dialogues::MsgBox(QStringLiteral("Aucun support disponible !"), Dialogues::vbCritical,
+                          legendeAjout(m_id, false), this);
+        return;
+    }
+    Forms::setText(control(u"Option1"), EstK7(m_id) ? QStringLiteral("par n° k7") : QStringLiteral("par n° ") + nomSupport(m_id));
+    ctl<QRadioButton>(u"Option1")->setChecked(true);
+    Forms::setVisible(control(u"SSPanel2"), true);
+    ctl<QWidget>(u"SSPanel2")->raise();
+    remplitPanneau(false);
+    Forms::setEnabled(control(u"ButtonEx1", 0), false);
+    Forms::setEnabled(control(u"ButtonEx1", 1), false);
+}
+
+void FenetreSupport::remplitPanneau(bool parTitre)
+{
+    for (auto [nom, actif] : {std::pair{"Option1", !parTitre}, std::pair{"Option3", parTitre}}) {
+        auto *o = ctl<QWidget>(nom);
+        QPalette p = o->palette();
+        p.setColor(QPalette::WindowText, actif ? QColor(192, 0, 0) : palette().color(QPalette::WindowText));
+        o->setPalette(p);
+    }
+    m_places = BaseFilms ? PlacesDuGenre(*BaseFilms, m_id, parTitre) : QList<PlaceSupport>{};
+    auto *liste = ctl<QListWidget>(u"List3");
+    {
+        const QSignalBlocker b(liste);
+        liste->clear();
+        for (const PlaceSupport &p : m_places)
+            liste->addItem(lignePanneau(m_id, p, parTitre));
+    }
+    Forms::setText(control(u"SSFrame14"), (EstK7(m_id) ? QStringLiteral("K7 disponibles (")
+                                                        : QStringLiteral("N° %1 disponibles (").arg(nomSupport(m_id)))
+                                              + QString::number(liste->count()) + QStringLiteral(" films)"));
+    // The film's present support is shown first.
+    const auto numero = NumeroSaisi(Forms::text(control(u"Text9")));
+    int ligne = -1;
+    for (int i = 0; i < m_places.size() && ligne < 0; ++i)
+        if (numero && m_places[i].numero == *numero && QString::compare(m_places[i].titre, TitreEnCours.trimmed(), Qt::CaseInsensitive) == 0)
+            ligne = i;
+    liste->setCurrentRow(ligne);
+    supportChoisi();
+    liste->setFocus();
+}
+
+void FenetreSupport::supportChoisi()
+{
+    auto *films = ctl<QComboBox>(u"Combo2");
+    films->clear();
+    const int ligne = ctl<QListWidget>(u"List3")->currentRow();
+    if (ligne < 0 || ligne >= m_places.size()) {
+        Forms::setText(control(u"Label5"), QString());
+        return;
+    }
+    const int numero = m_places[ligne].numero;
+    QList<PlaceSupport> sur;
+    for (const PlaceSupport &p : m_places)
+        if (p.numero == numero)
+            sur << p;
+    std::sort(sur.begin(), sur.end(), [](const PlaceSupport &a, const PlaceSupport &b) { return a.ordre < b.ordre; });
+    bool present = false;
+    for (const PlaceSupport &p : sur) {
+        films->addItem(QStringLiteral("%1 : %2").arg(p.ordre).arg(p.titre));
+        present = present || QString::compare(p.titre, TitreEnCours.trimmed(), Qt::CaseInsensitive) == 0;
+    }
+    films->setCurrentIndex(0);
+    Forms::setText(control(u"Label5"), QString::number(numero));
+    Forms::setText(control(u"SSFrame13"), (EstK7(m_id) ? QStringLiteral("Informations sur le contenu de la K7 N°")
+                                                        : QStringLiteral("Informations sur le contenu du %1 N°").arg(nomSupport(m_id)))
+                                              + QString::number(numero));
+    auto *place = ctl<QSpinBox>(u"UpDown2");
+    const int dernier = int(sur.size()) + (present ? 0 : 1);
+    place->setRange(1, std::max(dernier, 1));
+    place->setValue(dernier);
+}
+
+void FenetreSupport::validePanneau()
+{
+    const int ligne = ctl<QListWidget>(u"List3")->currentRow();
+    if (ligne < 0 || ligne >= m_places.size() || ctl<QComboBox>(u"Combo2")->count() == 0) {
+        fermePanneau();
+        return;
+    }
+    const int numero = m_places[ligne].numero;
+    int films = 0;
+    bool present = false;
+    for (const PlaceSupport &p : m_places)
+        if (p.numero == numero) {
+            ++films;
+            present = present || QString::compare(p.titre, TitreEnCours.trimmed(), Qt::CaseInsensitive) == 0;
+        }
+    const int limite = GenreDe(m_id).limite;
+    if (!present && films >= limite) {
+        Dialogues::MsgBox(QStringLiteral("%1 Films maximum sur un support !").arg(limite), Dialogues::vbExclamation,
+                          legendeAjout(m_id, false), this);
+        return;
+    }
+    // The save moves the film and frees its place, in its own transaction.
+    ctl<QCheckBox>(u"Check1")->setChecked(false);
+    Forms::setText(control(u"Text9"), QString::number(numero));
+    Forms::setText(control(u"dvdOrdre"), QString::number(ctl<QSpinBox>(u"UpDown2")->value()));
+    m_ordreImpose = true;
+    Forms::setEnabled(control(u"ButtonEx1", 0), BaseEnEcriture);
+    Forms::setEnabled(control(u"ButtonEx1", 1), true);
+    valide();
+}
+
+void FenetreSupport::fermePanneau()
+{
+    Forms::setVisible(control(u"SSPanel2"), false);
+    Forms::setEnabled(control(u"ButtonEx1", 0), BaseEnEcriture);
+    Forms::setEnabled(control(u"ButtonEx1", 1), true);
+}
+
+bool FenetreSupport::evenementControle(QObject *controle, QEvent *e)
+{
+    if (controle != ctl<QListWidget>(u"List3") || e->type() != QEvent::KeyPress)
+        return false;
+    auto *k = static_cast<QKeyEvent *>(e);
+    switch (k->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return false;
+    default:
+        break;
+    }
+    // Typed keys gather for 2 seconds and select the first line that begins with them.
+    if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+        m_frappe += k->text();
+        m_minuterie->start();
+        auto *liste = ctl<QListWidget>(u"List3");
+        for (int i = 0; i < liste->count(); ++i)
+            if (liste->item(i)->text().startsWith(m_frappe, Qt::CaseInsensitive)) {
+                liste->setCurrentRow(i);
+                break;
+            }
+    }
+    return true;
 }
 
 void FenetreSupport::Form_Load()
@@ -367,6 +585,10 @@ void FenetreSupport::AffInfos()
     Forms::setVisible(control(u"Command2"), EstDisque(m_id) && films->count() > 1);
     ctl<QCheckBox>(u"Check1")->setChecked(f.numero == 0);
     numerotation(f.numero == 0);
+    Forms::setText(control(u"Command1"), legendeAjout(m_id, f.numero != 0));
+    Forms::setVisible(control(u"Command1"), GenreDe(m_id).avecOrdre);
+    Forms::setEnabled(control(u"Command1"), BaseEnEcriture);
+    Forms::setVisible(control(u"SSPanel2"), false);
     const bool partage = (m_id == DvdHD && !NumDVDHDSepares) || (m_id == BluRay && !NumBluRaySepares);
     Forms::setVisible(control(u"ButtonEx1", 2), partage);
     m_affichage = false;
@@ -440,6 +662,7 @@ std::optional<Demande> FenetreSupport::LitDemande()
     f.numero = d.automatique ? 0 : numero.value_or(0);
     d.numeroAvant = m_numeroAvant;
     d.ordreAvant = m_ordreAvant;
+    d.ordreImpose = m_ordreImpose && !d.automatique;
     f.ordre = Forms::text(control(u"dvdOrdre")).toInt();
     f.achat = achat;
     f.prix = Forms::text(control(u"Text3")).trimmed();

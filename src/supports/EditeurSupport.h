@@ -9,6 +9,7 @@
 #include "FicheSupport.h"
 
 class QListWidget;
+class QTimer;
 class QListWidgetItem;
 
 namespace Videotheque::supports {
@@ -37,8 +38,15 @@ protected:
     void Form_Activate() override;
     void valide() override;
     void boutonPropre(int index) override;
+    bool evenementControle(QObject *controle, QEvent *e) override;
 
 private:
+    // The panel that puts the film on another support of its kind, or at another place.
+    void ouvrePanneau();
+    void remplitPanneau(bool parTitre);
+    void supportChoisi();
+    void validePanneau();
+    void fermePanneau();
     void montreParGenre();
     void numerotation(bool automatique);
     void langueCochee(QListWidget *liste, QListWidgetItem *item);
@@ -49,6 +57,10 @@ private:
     int m_numeroAvant = 0;
     int m_ordreAvant = 0;
     bool m_affichage = false;
+    bool m_ordreImpose = false;
+    QList<PlaceSupport> m_places; // the lines of the panel's list
+    QString m_frappe;             // what was typed in the list within the last 2 seconds
+    QTimer *m_minuterie = nullptr;
 };
 
 class FenetreChoixSupport : public editeurs::CadreEditeur

@@ -266,6 +266,23 @@ std::optional<FicheSupport> LitSupport(Dao::Database &db, const QString &titre, 
     return f;
 }
 
+QList<PlaceSupport> PlacesDuGenre(Dao::Database &db, const QString &id, bool parTitre)
+{
+    QList<PlaceSupport> r;
+    const QString colonne = ColonneDe(id);
+    auto rs = db.openRecordset(QStringLiteral("SELECT [%1], ordre, titre FROM k7 WHERE [%1] > 0 AND %2 ORDER BY %3")
+                                   .arg(colonne, filtreIds(GenreDe(id)),
+                                        parTitre ? QStringLiteral("titre, [%1], ordre").arg(colonne)
+                                                 : QStringLiteral("[%1], ordre, titre").arg(colonne)),
+                               Dao::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const cv::Value o = rs->field(1).value();
+        r.push_back({int(rs->field(0).value().toLongLong()), o.isBlank() || o.toLongLong() == 0 ? 1 : int(o.toLongLong()),
+                     Basic::Trim(rs->field(2).value().toString())});
+    }
+    return r;
+}
+
 QStringList FilmsDuSupport(Dao::Database &db, const QString &id, int numero)
 {
     QStringList r;

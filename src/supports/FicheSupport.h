@@ -85,6 +85,17 @@ std::optional<FicheSupport> LitSupport(Dao::Database &db, const QString &titre, 
 // shows as 1); none for the number 0.
 QStringList FilmsDuSupport(Dao::Database &db, const QString &id, int numero);
 
+// A film on a numbered support of a kind.
+struct PlaceSupport
+{
+    int numero = 0;
+    int ordre = 1; // an empty order reads 1
+    QString titre;
+};
+// Every film on a numbered support of the kind of `id`, read in the column of the series in
+// use: by number and place, or by title.
+QList<PlaceSupport> PlacesDuGenre(Dao::Database &db, const QString &id, bool parTitre);
+
 // The purchase text read strictly: "dd/mm/yyyy", or a French month name and a 4-digit year
 // (the first of that month); nothing for any other text.
 std::optional<QDate> DateAchat(const QString &texte);

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void quatreK();
     void choixSupport_data();
     void choixSupport();
+    void autreSupport_data();
+    void autreSupport();
 };
 
 namespace {
@@ -234,6 +237,83 @@ void TestEditeurSupport::choixSupport()
     for (int i = 0; i < 7; ++i)
         QCOMPARE(r.find("chameleonButton5", i)->isEnabled(), actifs[i]);
     cvtest::GardeCapture(r.grab(), QStringLiteral("FrmChoixSup_") + titre);
+}
+
+// The panel "Ajout sur un autre DVD": the discs listed by number or by title, the type-ahead,
+// the place chosen on the disc, and the save that moves the film there.
+void TestEditeurSupport::autreSupport_data()
+{
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<bool>("parTitre");
+    QTest::addColumn<QString>("frappe");   // typed in the list
+    QTest::addColumn<QString>("choisie");  // the line selected then
+    QTest::addColumn<int>("propose");      // the place proposed
+    QTest::addColumn<int>("place");        // the place chosen
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("k7");
+
+    const QStringList avant{"ALIEN 2 num=3/1", "ALIEN 5 numdvd=7/2", "BRAZIL 5 numdvd=7/1", "BRAZIL 6 numdvd=4/1",
+                            "CRASH 5 numdvd=7/3", "DUNE 5 numdvd=9/1"};
+    QTest::newRow("DUNE first on disc 7") << "DUNE" << false << "00007" << "00007 - 1 : BRAZIL" << 4 << 1
+                                          << "Enregistrement du DVD n° 7  terminé avec succès.\nN° d'ordre sur le support : 1"
+                                          << QStringList{"ALIEN 2 num=3/1", "ALIEN 5 numdvd=7/3", "BRAZIL 5 numdvd=7/2",
+                                                         "BRAZIL 6 numdvd=4/1", "CRASH 5 numdvd=7/4", "DUNE 5 numdvd=7/1"};
+    QTest::newRow("by title, CRASH moved to 1 on its disc")
+        << "CRASH" << true << "cr" << "CRASH                                              : 00007 - 3" << 3 << 1
+        << "Enregistrement du DVD n° 7  terminé avec succès.\nN° d'ordre sur le support : 1"
+        << QStringList{"ALIEN 2 num=3/1", "ALIEN 5 numdvd=7/3", "BRAZIL 5 numdvd=7/2", "BRAZIL 6 numdvd=4/1",
+                       "CRASH 5 numdvd=7/1", "DUNE 5 numdvd=9/1"};
+    QTest::newRow("ALIEN to DUNE's disc, 7 closes up") << "ALIEN" << false << "00009" << "00009 - 1 : DUNE" << 2 << 2
+                                                       << "Enregistrement du DVD n° 9  terminé avec succès.\nN° d'ordre sur le support : 2"
+                                                       << QStringList{"ALIEN 2 num=3/1", "ALIEN 5 numdvd=9/2", "BRAZIL 5 numdvd=7/1",
+                                                                      "BRAZIL 6 numdvd=4/1", "CRASH 5 numdvd=7/2", "DUNE 5 numdvd=9/1"};
+    QTest::newRow("full disc refused") << "ZARDOZ" << false << "00007" << "00007 - 1 : BRAZIL" << 5 << 5
+                                       << "4 Films maximum sur un support !" << avant;
+}
+
+void TestEditeurSupport::autreSupport()
+{
+    QFETCH(QString, titre);
+    QFETCH(bool, parTitre);
+    QFETCH(QString, frappe);
+    QFETCH(int, place);
+    QFETCH(QString, message);
+    cvtest::OuvreSupports(
+        [](cvtest::BaseBuilder &b) {
+            base(b);
+            b.film(QStringLiteral("DUNE"));
+            b.k7(QStringLiteral("DUNE"), Dvd, 9);
+            b.film(QStringLiteral("ZARDOZ"));
+            b.film(QStringLiteral("FILM 4"));
+            b.k7(QStringLiteral("FILM 4"), Dvd, 7, {{QStringLiteral("ordre"), 4}});
+        },
+        titre);
+    if (titre != QLatin1String("ZARDOZ"))
+        BaseFilms->execute(QStringLiteral("DELETE FROM k7 WHERE titre = 'FILM 4'"), {}, Dao::FailOnError);
+    FenetreSupport f(Dvd);
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(texte(r, "Command1"), titre == QLatin1String("ZARDOZ") ? QStringLiteral("Ajout sur un autre DVD")
+                                                                    : QStringLiteral("Changement de l'ordre ou de DVD"));
+    r.click("Command1");
+    QVERIFY(Forms::isVisible(r.find("SSPanel2")));
+    QVERIFY(!r.find("ButtonEx1", 0)->isEnabled());
+    if (parTitre)
+        r.click("Option3");
+    auto *liste = r.find<QListWidget>("List3");
+    r.type("List3", frappe);
+    QTEST(liste->currentItem() ? liste->currentItem()->text() : QString(), "choisie");
+    QTEST(r.find<QSpinBox>("UpDown2")->value(), "propose");
+    r.find<QSpinBox>("UpDown2")->setValue(place);
+    cvtest::GardeCapture(r.grab(), QStringLiteral("FrmDVD_panneau_") + QString(QTest::currentDataTag()).replace(' ', '_'));
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    r.click("ButtonEx2", 0);
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().first().texte, message);
+    QStringList k7 = cvtest::LignesK7();
+    k7.removeIf([](const QString &l) { return l.startsWith(QLatin1String("FILM 4")); });
+    QTEST(k7, "k7");
 }
 
 CV_TEST_MAIN(TestEditeurSupport)
