@@ -356,7 +356,9 @@ void OngletImport::activeOnglet(bool actif)
     active("ButtonEx1", actif, 1);
     setEnabled(m_f.control(u"SSTab1"), actif);
     m_f.control(u"ArretImport")->setVisible(!actif);
-    m_f.ctl<TextProgressBar>(u"Bar1")->setValue(1);
+    // A finished run leaves its bar full.
+    if (!actif)
+        m_f.ctl<TextProgressBar>(u"Bar1")->setValue(1);
 }
 
 void OngletImport::ImportFilms_Click()
