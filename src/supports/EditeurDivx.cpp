@@ -2,6 +2,7 @@
 
 #include "Basic.h"
 #include "Ctl.h"
+#include "DateAchat.h"
 #include "Dialogues.h"
 #include "Fenetres.h"
 #include "FicheSupport.h"
@@ -215,27 +216,8 @@ FenetreDivx::FenetreDivx()
         RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, CleVerifAuto, on ? QStringLiteral("1") : QStringLiteral("0"));
         verificationAuto(on);
     });
-    // The purchase date: "Mois" writes the month and year in words, "Jour" opens the calendar.
-    connect(ctl<QRadioButton>(u"Option4", 0), &QRadioButton::clicked, this, [this] {
-        const cv::Value v = MoisEnLettres(cv::Value(Basic::Trim(Forms::text(control(u"Text1")))));
-        Forms::setText(control(u"Text1"), v.isNull() ? QString() : v.toString());
-        ctl<QLineEdit>(u"Text1")->setFocus();
-    });
-    auto *calendrier = ctl<QCalendarWidget>(u"MonthView1");
-    connect(ctl<QRadioButton>(u"Option4", 1), &QRadioButton::clicked, this, [calendrier] {
-        calendrier->setSelectedDate(QDate::currentDate());
-        calendrier->raise();
-        calendrier->show();
-        calendrier->setFocus();
-    });
-    connect(calendrier, &QCalendarWidget::clicked, this, [this, calendrier](QDate d) {
-        Forms::setText(control(u"Text1"), d.toString(QStringLiteral("dd/MM/yyyy")));
-        calendrier->hide();
-    });
-    connect(qApp, &QApplication::focusChanged, calendrier, [calendrier](QWidget *, QWidget *vers) {
-        if (calendrier->isVisible() && vers && vers != calendrier && !calendrier->isAncestorOf(vers))
-            calendrier->hide();
-    });
+    BrancheDateAchat(ctl<QLineEdit>(u"Text1"), ctl<QRadioButton>(u"Option4", 0), ctl<QRadioButton>(u"Option4", 1),
+                     ctl<QCalendarWidget>(u"MonthView1"));
 }
 
 void FenetreDivx::Form_Load()
@@ -283,12 +265,7 @@ void FenetreDivx::AffInfos()
     coche(*this, "Option2", f.disque2);
     coche(*this, "Option3", f.langue);
     langueChoisie(f.langue);
-    for (int i = 0; i < 2; ++i) {
-        auto *r = ctl<QRadioButton>(u"Option4", i);
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
+    RemetDateAchat(ctl<QRadioButton>(u"Option4", 0), ctl<QRadioButton>(u"Option4", 1), ctl<QCalendarWidget>(u"MonthView1"));
 
     // The multi-title disc: its title first, then the panel lists it without a warning.
     Forms::setText(control(u"DVDlabel"), f.disque1 == DisqueMultiTitre ? f.titreDvd : QString());

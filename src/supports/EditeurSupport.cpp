@@ -5,12 +5,14 @@
 
 #include "Basic.h"
 #include "Ctl.h"
+#include "DateAchat.h"
 #include "Dialogues.h"
 #include "Bruitage.h"
 #include "Fenetres.h"
 #include "Videotheque.h"
 #include "Widgets.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -97,6 +99,10 @@ const ControlSpec Propres[] = {
     {Kind::Label, "LblAchat", -1, 365 * P, 262 * P, 150 * P, 16 * P, "Date Achat", Gras, {.container = "Frame1", .style = Style::Transparent}},
     {Kind::TextBox, "Text1", -1, 365 * P, 280 * P, 150 * P, 24 * P, nullptr, Normal,
      {.container = "Frame1", .tooltip = "Saisir la date d'achat (jj/mm/aaaa, ou le mois et l'année)"}},
+    {Kind::OptionButton, "Option4", 0, 525 * P, 272 * P, 65 * P, 18 * P, "Mois", Normal,
+     {.container = "Frame1", .tooltip = "Le mois et l'année d'achat en lettres"}},
+    {Kind::OptionButton, "Option4", 1, 525 * P, 292 * P, 65 * P, 18 * P, "Jour", Normal,
+     {.container = "Frame1", .tooltip = "Choisir le jour d'achat dans le calendrier"}},
     {Kind::Label, "LblNote", -1, 10 * P, 318 * P, 180 * P, 16 * P, "Note technique", Gras, {.container = "Frame1", .style = Style::Transparent}},
     {Kind::Slider, "Slider1", -1, 205 * P, 314 * P, 250 * P, 24 * P, nullptr, {}, {.container = "Frame1", .min = 0, .max = 10, .value = 10}},
     {Kind::Label, "LabelNT", -1, 465 * P, 318 * P, 60 * P, 16 * P, "10/10", Gras, {.fore = Bleu, .container = "Frame1", .style = Style::Transparent}},
@@ -122,6 +128,7 @@ const ControlSpec Propres[] = {
      {.fore = RougeBouton, .container = "SSPanel2", .tooltip = "Valide les modifications"}},
     {Kind::PictureButton, "ButtonEx2", 1, 490 * P, 300 * P, 100 * P, 30 * P, "Annuler", Gras,
      {.fore = RougeBouton, .container = "SSPanel2", .tooltip = "Annulation"}},
+    {Kind::MonthView, "MonthView1", -1, 330 * P, 200 * P, 300 * P, 200 * P, nullptr, Normal, {.visible = false}},
     {Kind::Panel3D, "SSPanel1", -1, 0, (Hauteur - 50) * P, Largeur * P, 50 * P},
     {Kind::PictureButton, "ButtonEx1", 2, 40 * P, 10 * P, 270 * P, 30 * P, "Passage en numérotation séparée", Gras,
      {.visible = false, .fore = RougeBouton, .container = "SSPanel1", .tooltip = "Permet l'activation de la numérotation séparée"}},
@@ -276,6 +283,8 @@ FenetreSupport::FenetreSupport(const QString &id)
     ctl<QLineEdit>(u"Text4")->setMaxLength(30);
     ctl<QLineEdit>(u"TextType")->setMaxLength(4);
 
+    BrancheDateAchat(ctl<QLineEdit>(u"Text1"), ctl<QRadioButton>(u"Option4", 0), ctl<QRadioButton>(u"Option4", 1),
+                     ctl<QCalendarWidget>(u"MonthView1"));
     onClick("Command1", [this](int) { ouvrePanneau(); });
     onClick("ButtonEx2", [this](int index) {
         Bruitage(6);
@@ -563,6 +572,7 @@ void FenetreSupport::AffInfos()
     Forms::setText(control(u"Text2"), f.bonus1);
     Forms::setText(control(u"Text4"), f.bonus2);
     Forms::setText(control(u"Text1"), f.achat);
+    RemetDateAchat(ctl<QRadioButton>(u"Option4", 0), ctl<QRadioButton>(u"Option4", 1), ctl<QCalendarWidget>(u"MonthView1"));
     Forms::setText(control(u"Text3"), f.prix);
     Forms::setText(control(u"TextType"), f.typeK7);
     Forms::setText(control(u"Text9"), f.numero ? QString::number(f.numero) : QString());

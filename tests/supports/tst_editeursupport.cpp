@@ -9,6 +9,7 @@
 #include "SupportsTest.h"
 #include "TestMain.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void choixSupport();
     void autreSupport_data();
     void autreSupport();
+    void dateAchat_data();
+    void dateAchat();
 };
 
 namespace {
@@ -314,6 +317,53 @@ void TestEditeurSupport::autreSupport()
     QStringList k7 = cvtest::LignesK7();
     k7.removeIf([](const QString &l) { return l.startsWith(QLatin1String("FILM 4")); });
     QTEST(k7, "k7");
+}
+
+// "Mois" writes the month and the year in words; "Jour" opens the calendar, whose day is written
+// "dd/mm/yyyy"; the save takes the text.
+void TestEditeurSupport::dateAchat_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<int>("option"); // 0 "Mois", 1 "Jour"
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("achat");
+
+    QTest::newRow("DVD, month of a day") << Dvd << "15/03/2005" << 0 << "" << "Mars 2005";
+    QTest::newRow("tape, day from the calendar") << K7VF << "" << 1 << "2004-02-29" << "29/02/2004";
+    QTest::newRow("Blu-Ray, no date: this month")
+        << BluRay << "n'importe" << 0 << ""
+        << QLocale(QLocale::French).monthName(QDate::currentDate().month()).replace(0, 1, QLocale(QLocale::French).monthName(QDate::currentDate().month()).at(0).toUpper())
+               + QStringLiteral(" %1").arg(QDate::currentDate().year());
+}
+
+void TestEditeurSupport::dateAchat()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, tape);
+    QFETCH(int, option);
+    QFETCH(QString, date);
+    QFETCH(QString, achat);
+    cvtest::OuvreSupports(base, QStringLiteral("CRASH"));
+    FenetreSupport f(id);
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    r.find<QLineEdit>("Text1")->setText(tape);
+    r.click("Option4", option);
+    auto *calendrier = r.find<QCalendarWidget>("MonthView1");
+    QCOMPARE(calendrier->isVisible(), option == 1);
+    if (option == 1) {
+        cvtest::GardeCapture(r.grab(), QStringLiteral("FrmK7_calendrier"));
+        Q_EMIT calendrier->clicked(QDate::fromString(date, Qt::ISODate));
+        QVERIFY(!calendrier->isVisible());
+    }
+    QCOMPARE(texte(r, "Text1"), achat);
+    // Enter on every question: a freed number taken, then the closing message.
+    Dialogues::Script script;
+    script.parDefaut().parDefaut().parDefaut();
+    r.click("ButtonEx1", 0);
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT achat FROM k7 WHERE titre = 'CRASH' AND id = ?"), {id}), achat);
 }
 
 CV_TEST_MAIN(TestEditeurSupport)
