@@ -5,6 +5,7 @@
 #include "Form.h"
 #include "Form2.h"
 #include "Form2Etat.h"
+#include "Notifications.h"
 #include "Forms.h"
 #include "Reglages.h"
 #include "Sauvegarde.h"
@@ -277,6 +278,11 @@ void construit(Forms::Form &f)
     icone(11, 1);
     icone(12, 2);
     icone(13, 2);
+    f.addControl({Kind::Image, "Imgnotif", -1, 2400, 435, 240, 240, nullptr, {},
+                  {.container = "grdFrame1", .tooltip = "Notifications", .containerIndex = 0}});
+    f.ctl<PictureBox>("Imgnotif")->setPicture(Notifications::ImageCloche(false));
+    Forms::setTag(f.object("Imgnotif"), QStringLiteral("0"));
+    BrancheClics(f);
 }
 
 QSizeF taille(const QWidget *w)
@@ -477,6 +483,12 @@ void initBarMemo(Forms::Form &f, int style)
     f.control("lblMemo", 11)->unsetCursor(); // borrowers open nothing
     disposeCadres34(f);
     AffichelblMemoNb(f);
+    // The bell stands at the end of the first row.
+    QWidget *cloche = f.control("Imgnotif");
+    Forms::move(cloche, Forms::width(f.control("grdFrame1", 0)) - Forms::width(cloche) * 3 / 2,
+                Forms::top(f.control("lblMemoNb", 0)));
+    Forms::setVisible(cloche, true);
+    cloche->raise();
     Forms::setVisible(barre, true);
 }
 

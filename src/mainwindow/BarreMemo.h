@@ -60,4 +60,14 @@ void AffichelblMemoNb(Forms::Form &fenetre);
 // Recounts the collection, resets the supports frame's height and refreshes the counters.
 void initBar(Forms::Form &fenetre);
 
+// The mouse over the bar: a click on caption `index` opens its list or panel (or refreshes the
+// web site's state); hovering underlines the captions that open something.
+void lblMemo_Click(Forms::Form &fenetre, int index);
+void lblMemo_MouseMove(Forms::Form &fenetre, int index);
+// The mouse over frame `cadre` outside its captions, and a click on it.
+void grdFrame1_Survol(Forms::Form &fenetre, int cadre);
+void grdFrame1_Click(Forms::Form &fenetre, int cadre);
+// Hooks those to the bar's controls (once, when they are built).
+void BrancheClics(Forms::Form &fenetre);
+
 } // namespace BarreMemo

@@ -13,6 +13,8 @@
 #include "Historique.h"
 #include "Molette.h"
 #include "NewFen.h"
+#include "Notifications.h"
+#include "Panneaux.h"
 #include "Pictures.h"
 #include "RecordsetModel.h"
 #include "RegistreVideotheque.h"
@@ -58,6 +60,8 @@ Form2::Form2(QWidget *parent)
         p->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     brancheEvenements();
     m_listes = new Listes::Panneau(*this, [this] { AfficheFiche(); });
+    Panneaux::Branche(*this);
+    Notifications::Branche(*this);
     LieSelection = [this](Dao::Recordset *rs) { lieSelection(rs); };
     if (RsSelection)
         lieSelection(RsSelection.get());
@@ -244,9 +248,7 @@ void Form2::Form_Activate()
             AstucesEnAttente = false;
         }
     });
-    // The side bar's panels come with their own subsystem; until then they stay hidden.
-    for (const char *panneau : {"SSWeb", "SSChangeBase", "SSSave", "SSRegen"})
-        Forms::setVisible(control(panneau), false);
+    etape([&] { Panneaux::AfficheSelonDrapeaux(*this); });
     etape([&] {
         const QString police = Form2Disposition::Classe(width(), RegistreVideotheque::PolicesNormales(), 0).police;
         if (control("lresume")->font().family() != Forms::substituteFace(police))

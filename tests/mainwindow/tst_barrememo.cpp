@@ -3,6 +3,7 @@
 #include "BarreMemo.h"
 #include "BaseBuilder.h"
 #include "Ctl.h"
+#include "EtatFenetre.h"
 #include "Base.h"
 #include "Form2.h"
 #include "Form2Etat.h"
@@ -42,20 +43,7 @@ private:
 
 void TestBarreMemo::init()
 {
-    RegistreVideotheque::OuvreCles();
-    FermeBase();
-    RepData = cvtest::DossierDonnees();
-    RepImages = cvtest::DossierDonnees(QStringLiteral("Images"));
-    FichierBase = QStringLiteral("BDD_Test.mdb");
-    NomBase = QStringLiteral("Test");
-    BaseEnEcriture = true;
-    BruitageActif = false;
-    ModeSelection = SelectionTous;
-    TitreEnCours.clear();
-    PremierAffichage = false;
-    ServeurAccessible = false;
-    for (auto &entree : Historique)
-        entree = {};
+    cvtest::EtatFenetreDeDepart();
     cvtest::BaseBuilder b(RepData + FichierBase);
     b.film(QStringLiteral("A"), {{"vu", "1"}, {"dvd", "1"}, {"dvdbr", "1"}})
         .film(QStringLiteral("B"), {{"k7", "2"}, {"cdv", "2"}, {"dvdbr", "1"}})
