@@ -1,6 +1,7 @@
 #include "EditeurDivx.h"
 
 #include "Basic.h"
+#include "AffichageFiche.h"
 #include "Ctl.h"
 #include "DateAchat.h"
 #include "Dialogues.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
@@ -58,7 +60,8 @@ const ControlSpec Propres[] = {
     {Kind::OptionButton, "Option3", 1, 150 * P, 22 * P, 175 * P, 20 * P, "Multi (Plusieurs bandes son)", Normal, {.container = "Frame3"}},
     {Kind::OptionButton, "Option3", 2, 10 * P, 50 * P, 140 * P, 20 * P, "Version originale", Normal, {.container = "Frame3"}},
     {Kind::OptionButton, "Option3", 3, 150 * P, 50 * P, 175 * P, 20 * P, "Version originale Sous titrée", Normal, {.container = "Frame3"}},
-    {Kind::CheckBox, "RepaintCHK", -1, 10 * P, 226 * P, 200 * P, 20 * P, "Version colorisée", Gras,
+    {Kind::Image, "RepaintIMG", -1, 10 * P, 228 * P, 16 * P, 16 * P, nullptr, {}, {.container = "FrameInfos", .style = Style::Stretch}},
+    {Kind::CheckBox, "RepaintCHK", -1, 32 * P, 226 * P, 180 * P, 20 * P, "Version colorisée", Gras,
      {.container = "FrameInfos", .tooltip = "Film en version colorisée"}},
     {Kind::Frame, "FrameAq", -1, 10 * P, 252 * P, 330 * P, 80 * P, "Qualité Image/son", Gras, {.container = "FrameInfos"}},
     {Kind::Slider, "Slider1", -1, 10 * P, 20 * P, 310 * P, 26 * P, nullptr, {}, {.container = "FrameAq", .min = 1, .max = 5, .value = 3}},
@@ -202,6 +205,19 @@ FenetreDivx::FenetreDivx()
         if (t != d->text())
             d->setText(t);
     });
+    // The colourised-version mark: a small rainbow drawn once.
+    QPixmap arcEnCiel(16, 16);
+    {
+        arcEnCiel.fill(Qt::transparent);
+        QPainter p(&arcEnCiel);
+        QLinearGradient g(0, 0, 16, 16);
+        for (int i = 0; i <= 6; ++i)
+            g.setColorAt(i / 6.0, QColor::fromHsv(i * 50, 200, 240));
+        p.setBrush(g);
+        p.setPen(QColor(90, 90, 90));
+        p.drawEllipse(1, 1, 14, 14);
+    }
+    ctl<PictureBox>(u"RepaintIMG")->setPicture(arcEnCiel);
     ctl<QLineEdit>(u"Text5")->setMaxLength(50);
     ctl<QLineEdit>(u"Text4")->setMaxLength(255);
     ctl<QLineEdit>(u"Text2")->setMaxLength(40);
@@ -279,11 +295,14 @@ void FenetreDivx::AffInfos()
     montreQualite();
 
     // A colourised version exists only for a black-and-white film.
-    bool noirEtBlanc = false;
-    if (RsFilms && !RsFilms->eof() && !RsFilms->bof())
-        noirEtBlanc = RsFilms->value(QStringLiteral("coulnb")).toBool();
-    ctl<QCheckBox>(u"RepaintCHK")->setChecked(noirEtBlanc && f.repaint);
-    Forms::setEnabled(control(u"RepaintCHK"), noirEtBlanc);
+    if (RsFilms && !RsFilms->eof() && !RsFilms->bof()) {
+        cv::Value repaint(f.repaint ? 1 : 0);
+        ActiveRepaint(*this, repaint);
+    } else {
+        ctl<QCheckBox>(u"RepaintCHK")->setChecked(false);
+        Forms::setEnabled(control(u"RepaintCHK"), false);
+        Forms::setEnabled(control(u"RepaintIMG"), false);
+    }
 
     marquePresence(-1);
     const bool rien = Basic::Trim(f.dossier).isEmpty() && Basic::Trim(f.taille).isEmpty();

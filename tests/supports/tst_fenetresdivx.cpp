@@ -77,6 +77,8 @@ private Q_SLOTS:
     void editeurFichierChoisi_data();
     void editeurFichierChoisi();
     void editeurMultiTitres();
+    void editeurColorise_data();
+    void editeurColorise();
     void creationRapide();
     void creationRapideDivx();
     void optionsDossier();
@@ -238,6 +240,42 @@ void TestFenetresDivx::editeurMultiTitres()
     QCOMPARE(script.questions().last().texte, QStringLiteral("Enregistrement terminé avec succès."));
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT d_tcd1 || '|' || d_titre_dvd FROM divx WHERE d_titre = 'ALIEN'")),
              QStringLiteral("3|Classiques"));
+}
+
+// "Version colorisée" is offered for a black-and-white film only; what it shows is saved.
+void TestFenetresDivx::editeurColorise_data()
+{
+    QTest::addColumn<bool>("noirEtBlanc");
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<bool>("actif");
+    QTest::addColumn<bool>("coche");
+    QTest::addColumn<QString>("ecrit");
+
+    QTest::newRow("black and white, colourised") << true << "1" << true << true << "1";
+    QTest::newRow("black and white, original") << true << "0" << true << false << "0";
+    QTest::newRow("colour film: never colourised") << false << "1" << false << false << "0";
+}
+
+void TestFenetresDivx::editeurColorise()
+{
+    QFETCH(bool, noirEtBlanc);
+    QFETCH(QString, stocke);
+    cvtest::OuvreSupports(
+        [&](cvtest::BaseBuilder &b) {
+            b.film(QStringLiteral("METROPOLIS"), {{"divx", "1"}, {"coulnb", noirEtBlanc}});
+            b.divx(QStringLiteral("METROPOLIS"), {{"repaint", stocke}});
+        },
+        QStringLiteral("METROPOLIS"));
+    FenetreDivx f;
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTEST(r.find("RepaintCHK")->isEnabled(), "actif");
+    QTEST(r.find("RepaintIMG")->isEnabled(), "actif");
+    QTEST(r.find<QCheckBox>("RepaintCHK")->isChecked(), "coche");
+    Dialogues::Script script;
+    script.repond(vbOK);
+    r.click("ButtonEx1", 0);
+    QTEST(cvtest::Valeur(QStringLiteral("SELECT repaint FROM divx")), "ecrit");
 }
 
 // Three DVDs picked, one film gone from the base before the run: two rows, numbered without a
