@@ -606,9 +606,6 @@ void FenetreSupport::AffInfos()
 
 void FenetreSupport::numerotation(bool automatique)
 {
-    // The count of discs means something for a box set only.
-    auto *nb = ctl<QSpinBox>(u"UpDown1");
-    connect(ctl<QComboBox>(u"CboCoffret"), &QComboBox::currentIndexChanged, nb, [nb](int i) { nb->setEnabled(i == 2); });
     auto *numero = ctl<QLineEdit>(u"Text9");
     numero->setReadOnly(automatique);
     if (!automatique && !m_affichage)
