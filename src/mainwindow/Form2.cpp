@@ -15,6 +15,7 @@
 #include "NewFen.h"
 #include "Notifications.h"
 #include "Panneaux.h"
+#include "Postit.h"
 #include "Pictures.h"
 #include "RecordsetModel.h"
 #include "RegistreVideotheque.h"
@@ -62,6 +63,7 @@ Form2::Form2(QWidget *parent)
     m_listes = new Listes::Panneau(*this, [this] { AfficheFiche(); });
     Panneaux::Branche(*this);
     Notifications::Branche(*this);
+    Postit::Branche(*this);
     LieSelection = [this](Dao::Recordset *rs) { lieSelection(rs); };
     if (RsSelection)
         lieSelection(RsSelection.get());
@@ -136,18 +138,7 @@ void Form2::Form_Load()
     ChargeBaseComplete();
 
     // The post-it: its text and place as the last run left them.
-    using RegistreVideotheque::CleReglages;
-    using RegistreVideotheque::LitValeur;
-    if (auto *texte = control("TextPostit"))
-        Forms::setText(texte, LitValeur(CleReglages, QStringLiteral("Postit Text")));
-    if (QWidget *postit = control("Postit")) {
-        const int x = Lecture::Entier(LitValeur(CleReglages, QStringLiteral("Postit X")), 0, INT_MIN, INT_MAX);
-        const int y = Lecture::Entier(LitValeur(CleReglages, QStringLiteral("Postit Y")), 0, INT_MIN, INT_MAX);
-        const QWidget *bar = control("BarCtl1");
-        Forms::setLeft(postit, x > Forms::toTwips(width()) ? Forms::left(bar) + Forms::width(bar) : x);
-        Forms::setTop(postit, y > Forms::toTwips(height()) ? 500 : y);
-        Forms::setVisible(postit, PostitVisible);
-    }
+    Postit::Charge(*this);
 
     CentreObj();
 

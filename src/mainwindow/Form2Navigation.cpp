@@ -3,6 +3,7 @@
 // the wheel; the wiring of the window's events.
 
 #include "Form2.h"
+#include "Postit.h"
 
 #include "Bruitage.h"
 #include "Ctl.h"
@@ -161,16 +162,7 @@ void Form2::ButtonEx1_Click(int index)
         FlechesHistoriqueActives = false;
         for (const char *panneau : {"SSSave", "SSWeb", "SSChangeBase"})
             Forms::setVisible(control(panneau), false);
-        {
-            using RegistreVideotheque::CleReglages;
-            using RegistreVideotheque::EcritValeur;
-            const QWidget *postit = control("Postit");
-            EcritValeur(CleReglages, QStringLiteral("Postit Text"), Forms::text(control("TextPostit")));
-            EcritValeur(CleReglages, QStringLiteral("Postit X"), QString::number(Forms::left(postit)));
-            EcritValeur(CleReglages, QStringLiteral("Postit Y"), QString::number(Forms::top(postit)));
-            EcritValeur(CleReglages, QStringLiteral("Postit Visible"),
-                        Forms::isVisible(postit) ? QStringLiteral("1") : QStringLiteral("0"));
-        }
+        Postit::savePostit(*this);
         hide();
         break;
     case 2:

@@ -16,6 +16,7 @@
 #include "LockFile.h"
 #include "Notifications.h"
 #include "Panneaux.h"
+#include "Postit.h"
 #include "RegKey.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
@@ -28,6 +29,7 @@
 #include "Widgets.h"
 
 #include <QLabel>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTcpServer>
 #include <QtTest>
@@ -59,6 +61,9 @@ private Q_SLOTS:
     void clicsBarre_data();
     void clicsBarre();
     void rafraichissementWeb();
+    void postitPlace_data();
+    void postitPlace();
+    void postitGlisseEtFerme();
 
 private:
     std::unique_ptr<Form2> fenetre();
@@ -522,6 +527,96 @@ void TestPanneaux::rafraichissementWeb()
         QCOMPARE(texte(*f, "lblMemoNb", 13), QStringLiteral("Inconnu"));
     }
     QCOMPARE(ouvert, 0);
+}
+
+void TestPanneaux::postitPlace_data()
+{
+    QTest::addColumn<QStringList>("reglages"); // text, X, Y; empty: never stored
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QPoint>("place"); // (-1, -1): beside the side bar, 500 from the top
+    QTest::newRow("first use") << QStringList{} << false << "Tapez votre texte ici" << QPoint(0, 0);
+    QTest::newRow("stored place") << QStringList{"Acheter « Brazil »\r\nlundi", "3015.5", "1200"} << true
+                                  << "Acheter « Brazil »\nlundi" << QPoint(3016, 1200);
+    QTest::newRow("off the screen") << QStringList{"Note", "999999", "888888"} << true << "Note" << QPoint(-1, -1);
+    QTest::newRow("blank text, number then letters") << QStringList{"   ", "120abc", "x"} << false
+                                                     << "Tapez votre texte ici" << QPoint(120, 0);
+}
+
+// At the window's load the note takes its stored text and place (beside the bar when off the
+// screen); a hidden one writes them back, a blank text becoming the invitation to type.
+void TestPanneaux::postitPlace()
+{
+    QFETCH(QStringList, reglages);
+    QFETCH(bool, visible);
+    QFETCH(QString, texte);
+    QFETCH(QPoint, place);
+    using RegistreVideotheque::CleReglages;
+    for (const char *nom : {"Postit Text", "Postit X", "Postit Y"})
+        RegistreVideotheque::EcritValeur(CleReglages, QString::fromLatin1(nom), QString());
+    if (!reglages.isEmpty()) {
+        RegistreVideotheque::EcritValeur(CleReglages, QStringLiteral("Postit Text"), reglages.at(0));
+        RegistreVideotheque::EcritValeur(CleReglages, QStringLiteral("Postit X"), reglages.at(1));
+        RegistreVideotheque::EcritValeur(CleReglages, QStringLiteral("Postit Y"), reglages.at(2));
+    }
+    PostitVisible = visible;
+    auto f = std::make_unique<Form2>();
+    f->load();
+    QWidget *note = f->control("Postit");
+    QCOMPARE(Forms::isVisible(note), visible);
+    QCOMPARE(Forms::text(f->control("TextPostit")), texte);
+    const QWidget *barre = f->control("BarCtl1");
+    const QPoint attendu = place == QPoint(-1, -1) ? QPoint(Forms::left(barre) + Forms::width(barre), 500) : place;
+    QCOMPARE_TWIPS(Forms::left(note), attendu.x());
+    QCOMPARE_TWIPS(Forms::top(note), attendu.y());
+    if (!visible) {
+        QCOMPARE(RegistreVideotheque::LitValeur(CleReglages, QStringLiteral("Postit Text")), texte);
+        QCOMPARE(RegistreVideotheque::LitValeur(CleReglages, QStringLiteral("Postit X")), QString::number(Forms::left(note)));
+        Postit::AffichePostit(*f, true);
+        QVERIFY(Forms::isVisible(note));
+        QCOMPARE(Forms::text(f->control("TextPostit")), texte);
+        QCOMPARE(Forms::width(f->control("Label32")), Forms::width(note));
+    }
+    f->hide();
+}
+
+// The note follows the pointer by its title bar and closes on a double-click there, its place
+// stored; while its text has the focus the window's keys stay with the text.
+void TestPanneaux::postitGlisseEtFerme()
+{
+    PostitVisible = true;
+    auto f = std::make_unique<Form2>();
+    f->load();
+    QWidget *note = f->control("Postit");
+    QWidget *titre = f->control("Label32");
+    QVERIFY(Forms::isVisible(note));
+    Forms::move(note, 3000, 1500);
+    QTest::mousePress(titre, Qt::LeftButton, {}, QPoint(100, 8));
+    QMouseEvent bouge(QEvent::MouseMove, QPointF(130, 28), titre->mapToGlobal(QPointF(130, 28)), Qt::NoButton,
+                      Qt::LeftButton, {});
+    QCoreApplication::sendEvent(titre, &bouge);
+    QTest::mouseRelease(titre, Qt::LeftButton, {}, QPoint(130, 28));
+    QCOMPARE_TWIPS(Forms::left(note), 3000 + Forms::toTwips(30));
+    QCOMPARE_TWIPS(Forms::top(note), 1500 + Forms::toTwips(20));
+
+    QWidget *texte = f->control("TextPostit");
+    f->setKeyPreview(true);
+    QFocusEvent entre(QEvent::FocusIn);
+    QCoreApplication::sendEvent(texte, &entre);
+    QVERIFY(!f->keyPreview());
+    QFocusEvent sort(QEvent::FocusOut);
+    QCoreApplication::sendEvent(texte, &sort);
+    QVERIFY(f->keyPreview());
+
+    QTest::mouseDClick(titre, Qt::LeftButton);
+    QVERIFY(!Forms::isVisible(note));
+    QVERIFY(!PostitVisible);
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Postit X")),
+             QString::number(Forms::left(note)));
+    Postit::savePostit(*f);
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Postit Visible")),
+             QStringLiteral("0"));
+    f->hide();
 }
 
 CV_TEST_MAIN(TestPanneaux)
