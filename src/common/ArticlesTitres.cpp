@@ -2,6 +2,7 @@
 
 #include "Basic.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Videotheque {
@@ -37,19 +38,6 @@ const std::array<Article, 36> &articles()
     return table;
 }
 
-// The Italian plural "I" is an article only before an Italian plural (a word ending in I:
-// «I VITELLONI»); otherwise it is the English pronoun or a numeral («I ROBOT», «PARRAIN (I)»).
-bool articleApplicable(const Article &article, const QString &suite)
-{
-    if (article.mot != QLatin1String("I"))
-        return true;
-    const QString reste = Basic::Trim(suite);
-    qsizetype fin = 0;
-    while (fin < reste.size() && reste.at(fin) != u' ' && reste.at(fin) != u'(')
-        ++fin;
-    return fin > 0 && reste.at(fin - 1) == u'I';
-}
-
 // The walk shared by ArticleEnFin and OteArticle; `avecMarqueur` appends " (article)".
 QString deplaceArticles(QString &titre, bool avecMarqueur)
 {
@@ -62,10 +50,7 @@ QString deplaceArticles(QString &titre, bool avecMarqueur)
         // the title as "LES" does (the elided "L'" needs no blank and still moves).
         if (nettoye.size() < article.prefixe.size())
             continue;
-        const QString suite = nettoye.mid(article.prefixe.size());
-        if (!articleApplicable(article, suite))
-            continue;
-        t = suite;
+        t = nettoye.mid(article.prefixe.size());
         if (avecMarqueur)
             t += QLatin1Char(' ') + article.marqueur;
         titre = t;
@@ -74,16 +59,20 @@ QString deplaceArticles(QString &titre, bool avecMarqueur)
 }
 
 // When `t` ends with an article marker that ArticleEnFin could have put there, takes it off
-// and returns the article; markers come off from the last one moved to the first.
-const Article *oteDernierMarqueur(QString &t)
+// and returns the article. ArticleEnFin tries the articles once each, in list order, so the
+// markers of one title stand in that order: taken off from the last, each must come before
+// (in the list) the one taken off before it, `borne`. So «PARRAIN (I) (LE)» keeps its numeral
+// «(I)» once «(LE)» is off, while «ROBOT (I)» and «CENTO PASSI (I)» are read as stored bases
+// and the publisher's server write them.
+const Article *oteDernierMarqueur(QString &t, std::size_t &borne)
 {
-    for (const Article &article : articles()) {
+    const auto &liste = articles();
+    for (std::size_t i = 0; i < std::min(borne, liste.size()); ++i) {
+        const Article &article = liste[i];
         if (t != article.marqueur && !t.endsWith(QLatin1Char(' ') + article.marqueur))
             continue;
-        const QString reste = Basic::Trim(t.left(t.size() - article.marqueur.size()));
-        if (!articleApplicable(article, reste))
-            continue;
-        t = reste;
+        t = Basic::Trim(t.left(t.size() - article.marqueur.size()));
+        borne = i;
         return &article;
     }
     return nullptr;
@@ -115,7 +104,8 @@ QString ArticleDevant(const QString &titre)
     // numeral in parentheses before the article stays where it is. Each step shortens the
     // text, so the walk ends.
     QString t = Basic::Trim(titre);
-    while (const Article *article = oteDernierMarqueur(t))
+    std::size_t borne = articles().size();
+    while (const Article *article = oteDernierMarqueur(t, borne))
         t = article->prefixe + t;
     return Basic::Trim(t);
 }
@@ -123,7 +113,8 @@ QString ArticleDevant(const QString &titre)
 QString TitreNu(const QString &titre, const cv::Value &annee)
 {
     QString t = Basic::Trim(titre);
-    while (oteDernierMarqueur(t)) {
+    std::size_t borne = articles().size();
+    while (oteDernierMarqueur(t, borne)) {
     }
     if (!annee.isNull())
         coupeAvant(t, QLatin1Char('(') + annee.toString() + QLatin1Char(')'));

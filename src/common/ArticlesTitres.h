@@ -19,8 +19,10 @@ QString ArticleEnFin(QString &titre);
 QString OteArticle(QString &titre);
 
 // Stored form to the form shown and printed: the article markers at the end of the title go
-// back in front, the last one moved first, so every moved article comes back in its place.
-// The Italian "I" counts only before a word ending in I («VITELLONI (I)»), both ways.
+// back in front, the last one moved first, so every moved article comes back in its place. The
+// Italian "I" moves and comes back as every article («I ROBOT» is stored «ROBOT (I)», as bases
+// and the publisher's server hold it); a marker standing before one of an article earlier in
+// the lists is part of the title («PARRAIN (I) (LE)» shows «LE PARRAIN (I)»).
 QString ArticleDevant(const QString &titre);
 
 // Bare title: without its article markers and cut before "(" + year + ")", trimmed.

@@ -134,7 +134,10 @@ private Q_SLOTS:
         QTest::newRow("German EINE") << "EINE LIEBE" << "LIEBE (EINE)" << "LIEBE (EINE)";
         QTest::newRow("Spanish") << "LOS OLVIDADOS" << "OLVIDADOS (LOS)" << "OLVIDADOS (LOS)";
         QTest::newRow("Italian I") << "I VITELLONI" << "VITELLONI (I)" << "VITELLONI (I)";
-        QTest::newRow("English I is no article") << "I ROBOT" << "I ROBOT" << "I ROBOT";
+        // Stored bases and the publisher's server hold «ROBOT (I)» and «CENTO PASSI (I)».
+        QTest::newRow("I moves as every article") << "I ROBOT" << "ROBOT (I)" << "ROBOT (I)";
+        QTest::newRow("Italian I before a word not ending in I") << "I CENTO PASSI" << "CENTO PASSI (I)"
+                                                                  << "CENTO PASSI (I)";
         QTest::newRow("numeral I after the title") << "LE PARRAIN (I)" << "PARRAIN (I) (LE)" << "PARRAIN (I) (LE)";
         QTest::newRow("Italian DEGLI") << "DEGLI UOMINI" << "UOMINI (DEGLI)" << "UOMINI (DEGLI)";
         QTest::newRow("year before the article") << "LES VISITEURS (1993)" << "VISITEURS (1993) (LES)"
@@ -184,6 +187,9 @@ private Q_SLOTS:
         QTest::newRow("both articles come back") << "LIST (THE) (A)" << "THE A LIST";
         QTest::newRow("numeral (I) is no marker") << "PARRAIN (I) (LE)" << "LE PARRAIN (I)";
         QTest::newRow("Italian (I) is a marker") << "VITELLONI (I)" << "I VITELLONI";
+        QTest::newRow("stored (I) of any title") << "ROBOT (I)" << "I ROBOT";
+        QTest::newRow("stored (I) before a word not ending in I") << "CENTO PASSI (I)" << "I CENTO PASSI";
+        QTest::newRow("marker out of the moving order stays") << "LIST (A) (THE)" << "THE LIST (A)";
         QTest::newRow("German") << "UNTERGANG (DER)" << "DER UNTERGANG";
         QTest::newRow("lower-case marker") << "visiteurs (les)" << "visiteurs (les)";
         QTest::newRow("no marker, trimmed") << "  TITANIC " << "TITANIC";
@@ -202,7 +208,7 @@ private Q_SLOTS:
     void articleRoundTrip_data()
     {
         QTest::addColumn<QString>("titre");
-        for (const char *t : {"LES VISITEURS", "L'AMOUR", "THE LIST", "THE A LIST", "I ROBOT", "I VITELLONI",
+        for (const char *t : {"LES VISITEURS", "L'AMOUR", "THE LIST", "THE A LIST", "I ROBOT", "I VITELLONI", "I CENTO PASSI",
                               "LE PARRAIN (I)", "A LA CARTE", "DIE BLECHTROMMEL", "EL ORFANATO",
                               "GLI INDIFFERENTI", "ALL' ARRABBIATA", "UN HOMME ET UNE FEMME", "TITANIC",
                               "LES VISITEURS (1993)"})
