@@ -22,9 +22,7 @@ Class1::Class1()
     v.nouveauNom.clear();
 }
 
-Class1::~Class1() = default;
-
-void Class1::VoirImage(QWidget *parent)
+void VisionneuseComposant::VoirImage(QWidget *parent)
 {
     Valeurs &v = Etat();
     // An empty property leaves the value it had.
@@ -69,5 +67,5 @@ void Class1::VoirImage(QWidget *parent)
 
 Imavu::Class1 *cnravimavu_create()
 {
-    return new Imavu::Class1;
+    return new Imavu::VisionneuseComposant;
 }

@@ -28,8 +28,6 @@ using namespace Videotheque;
 // The viewer component as the tests build it: the record only reaches it through this
 // interface, and the test viewer below stands in for the user renaming the file.
 Imavu::Class1::Class1() = default;
-Imavu::Class1::~Class1() = default;
-void Imavu::Class1::VoirImage(QWidget *) {}
 
 namespace {
 

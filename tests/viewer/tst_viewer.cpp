@@ -54,7 +54,7 @@ class TestViewer : public QObject
     // Shows `fichier` through a new viewer object and runs `pendant` on the open window.
     QString voir(const QString &fichier, const std::function<void(Img1 &)> &pendant)
     {
-        Imavu::Class1 visionneuse;
+        Imavu::VisionneuseComposant visionneuse;
         visionneuse.ChkVideotheque = QStringLiteral("OV");
         visionneuse.RepertoireFichiersImages = m_dossier;
         visionneuse.FichierImage = fichier;
@@ -287,7 +287,7 @@ private Q_SLOTS:
         abimee.close();
         Dialogues::Script script;
         script.repond(Dialogues::vbOK);
-        Imavu::Class1 visionneuse;
+        Imavu::VisionneuseComposant visionneuse;
         visionneuse.ChkVideotheque = QStringLiteral("OV");
         if (dossier == QLatin1String("images"))
             visionneuse.RepertoireFichiersImages = m_dossier;
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QVERIFY(voir(QStringLiteral("affiche.jpg"), [](Img1 &) {}).isEmpty());
         Dialogues::Script script;
         script.repond(Dialogues::vbOK);
-        Imavu::Class1 suivante;
+        Imavu::VisionneuseComposant suivante;
         suivante.FichierImage = QStringLiteral("affiche.jpg");
         suivante.VoirImage();
         QCOMPARE(script.questions().size(), 1);
