@@ -43,6 +43,9 @@ const ControlSpec ControlesPropres[] = {
     {Kind::Label, "Label12", 1, 11000, 950, 2000, 255, nullptr, Gras, {.fore = qRgb(0, 0, 192), .style = Style::Transparent}},
     {Kind::Label, "Label13", -1, 600, 1400, 3000, 255, "Nb de films avec supports : ", Gras, {.style = Style::Transparent}},
     {Kind::Label, "Label9", -1, 3600, 1400, 1200, 255, nullptr, Gras, {.fore = qRgb(192, 0, 0), .style = Style::Transparent}},
+    {Kind::Label, "Label14", -1, 5000, 1400, 4600, 255, nullptr, Gras,
+     {.visible = false, .fore = qRgb(0, 0, 128), .align = Align::Right, .style = Style::Transparent}},
+    {Kind::ProgressBar, "Bar2", -1, 9800, 1430, 3000, 200, nullptr, {}, {.visible = false, .max = 4}},
     {Kind::Frame, "SSFrame3", -1, 600, 5850, 12300, 2250, "Réparation des supports", Gras},
     {Kind::Frame, "SSFrame4", 0, 150, 300, 3700, 1800, "Supports manquants", Gras, {.container = "SSFrame3"}},
     {Kind::OptionButton, "Option1", 0, 200, 450, 3400, 300, "Création automatique", Gras,
@@ -131,6 +134,18 @@ void frmVerif::ActiveReparation(int etat)
             Forms::setEnabled(control(option, i), etat != 0);
 }
 
+void frmVerif::Etape(int rang, const QString &texte)
+{
+    auto *barre = ctl<TextProgressBar>(u"Bar2");
+    Forms::setVisible(barre, !texte.isEmpty());
+    Forms::setVisible(control(u"Label14"), !texte.isEmpty());
+    ctl<QLabel>(u"Label14")->setText(texte);
+    barre->setValue(rang);
+    if (SuiviEtapes && !texte.isEmpty())
+        SuiviEtapes(texte);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void frmVerif::Repare()
 {
     if (!BaseOutils)
@@ -143,7 +158,10 @@ void frmVerif::Repare()
         SupprimerIsoles = ctl<QRadioButton>(u"Option2", 0)->isChecked();
         try {
             QDir().mkpath(RepDest);
-            Tools::RepareSupports(*BaseOutils, {CreerManquants, SupprimerIsoles}, {bNumBR, bNumHD}, RepDest + FicDest1);
+            static const char *const etapes[] = {"Réparation des supports isolés", "Réparation des supports manquants",
+                                                 "Réparation des supports sans n°"};
+            Tools::RepareSupports(*BaseOutils, {CreerManquants, SupprimerIsoles}, {bNumBR, bNumHD}, RepDest + FicDest1,
+                                  [this](int rang) { Etape(rang + 1, QString::fromUtf8(etapes[rang])); });
         } catch (const cv::Error &e) {
             // What the repair saved before the failure stays; the check below tells what remains.
             Dialogues::MsgBox(QStringLiteral("La réparation des supports s'est arrêtée :\n") + e.description(),
@@ -231,16 +249,20 @@ bool frmVerif::VerifieSupports()
     int problemes = 0;
     try {
         Dao::Database &db = *BaseOutils;
+        Etape(0, QStringLiteral("Comptage des supports"));
         const Tools::ComptesSupports comptes = Tools::CompteSupports(db, bNumBR, bNumHD);
         ctl<QLabel>(u"Label9")->setText(QString::number(comptes.filmsAvecSupports));
         montre("label1", comptes.references, true);
         montre("label4", comptes.reels, true);
         montre("label5", comptes.uniques, true);
         QDir().mkpath(RepDest);
+        Etape(1, QStringLiteral("Recherche des supports manquants"));
         const Tools::Compteurs manquants = Tools::ChercheSupportsManquants(
             db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + Ficdest2, Tools::LigneManquant(c)); });
+        Etape(2, QStringLiteral("Recherche des supports isolés"));
         const Tools::Compteurs isoles = Tools::ChercheSupportsIsoles(
             db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + FicDest3, Tools::LigneIsole(c)); });
+        Etape(3, QStringLiteral("Recherche des supports sans n°"));
         const Tools::Compteurs sansNumero = Tools::ChercheSupportsSansNumero(
             db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + FicDest4, Tools::LigneSansNumero(c)); });
         montre("label6", manquants, true);
@@ -258,10 +280,12 @@ bool frmVerif::VerifieSupports()
             Forms::setEnabled(control(u"Option2", i), totaux[1] > 0);
         }
     } catch (const cv::Error &e) {
+        Etape(0, QString());
         Dialogues::MsgBox(QStringLiteral("La vérification des supports n'a pas abouti :\n") + e.description(),
                           Dialogues::vbCritical, QStringLiteral("Vérification des supports"), this);
         return false;
     }
+    Etape(4, QString());
     Dialogues::MsgBox(QStringLiteral("Base de données : ") + NomBaseOutils + QStringLiteral("\n\n")
                           + (problemes > 0 ? QStringLiteral("Vérification des supports terminée. Il subsiste quelques problèmes.\n"
                                                             "Cliquez sur 'Réparer' pour les corriger.")

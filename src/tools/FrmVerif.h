@@ -2,6 +2,8 @@
 
 #include "Form.h"
 
+#include <functional>
+
 // The support check window: for a chosen base, the supports counted three ways and the three
 // scans (missing, isolated, unnumbered), each listed in a report file opened by its "?" button.
 class frmVerif : public Forms::Form
@@ -27,6 +29,8 @@ public:
     bool bNumHD = true;
     QString RepDest;
     QString FicDest1, Ficdest2, FicDest3, FicDest4;
+    // Each step of a check or repair under way, as the window shows it.
+    std::function<void(const QString &)> SuiviEtapes;
     bool ModeReparation = false;
     bool CreerManquants = true;
     bool SupprimerIsoles = true;
@@ -37,5 +41,8 @@ protected:
     void Form_Unload(bool &cancel) override;
 
 private:
+    // Shows the step under way on the bar (hidden for the empty text) and lets the window repaint.
+    void Etape(int rang, const QString &texte);
+
     bool m_premiere = true;
 };

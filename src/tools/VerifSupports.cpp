@@ -449,10 +449,15 @@ QString NumeroteSupport(Dao::Database &db, const Constat &c)
     return LigneReparation(c.code, QStringLiteral(" n°%1 mis à jour pour le").arg(numero), c.titre);
 }
 
-int RepareSupports(Dao::Database &db, ChoixReparation choix, Numerotation n, const QString &journal)
+int RepareSupports(Dao::Database &db, ChoixReparation choix, Numerotation n, const QString &journal,
+                   const std::function<void(int)> &etape)
 {
     int repares = 0;
+    int rang = 0;
     const auto passe = [&](auto cherche, auto repare) {
+        if (etape)
+            etape(rang);
+        ++rang;
         // The findings first: the scan reads its tables whole, and the repairs change them.
         std::vector<Constat> constats;
         cherche(db, [&](const Constat &c) { constats.push_back(c); });

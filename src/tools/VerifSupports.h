@@ -87,6 +87,8 @@ struct ChoixReparation
     bool creerManquants = true;  // "Création automatique", else "Suppression dans la fiche du film"
     bool supprimerIsoles = true; // "Suppression automatique", else "Traitement automatique"
 };
-int RepareSupports(Dao::Database &db, ChoixReparation choix, Numerotation n, const QString &journal);
+// `etape` hears 0, 1 and 2 as each scan starts.
+int RepareSupports(Dao::Database &db, ChoixReparation choix, Numerotation n, const QString &journal,
+                   const std::function<void(int)> &etape = {});
 
 } // namespace Tools

@@ -330,7 +330,13 @@ void TestVerifSupports::reparationDepuisLaFenetre()
     QVERIFY(f.control(u"Label10")->isEnabled());
 
     Ouvertures ouverts;
+    QStringList etapes;
+    f.SuiviEtapes = [&](const QString &e) { etapes << e; };
     QTest::mouseClick(f.control(u"ButtonEx2"), Qt::LeftButton);
+    QCOMPARE(etapes, (QStringList{"Réparation des supports isolés", "Réparation des supports manquants",
+                                  "Réparation des supports sans n°", "Comptage des supports", "Recherche des supports manquants",
+                                  "Recherche des supports isolés", "Recherche des supports sans n°"}));
+    QVERIFY(!f.control(u"Bar2")->isVisibleTo(&f));
     QCOMPARE(script.questions().size(), 2);
     QVERIFY2(script.questions().at(1).texte.contains(QStringLiteral("Aucun problème à signaler.")),
              qPrintable(script.questions().at(1).texte));
