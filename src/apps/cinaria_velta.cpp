@@ -8,6 +8,7 @@
 #include "FinProgramme.h"
 #include "Form2.h"
 #include "Forms.h"
+#include "FrmChoixPret.h"
 #include "FrmMnu1.h"
 #include "Newmov.h"
 #include "OngletImport.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     Videotheque::supports::FenetreSupport::Enregistre();
     Videotheque::EnregistreFenetre(QStringLiteral("Newmov"), &Newmov::Fenetre::Affiche);
     Importation::EnregistreOngletImport();
+    Videotheque::prets::EnregistreFenetresPrets();
     Chrono::Installe();
     if (!Videotheque::Main())
         return 0;

@@ -54,6 +54,9 @@ inline bool SupportsModifies = false; // supports changed
 inline bool RelireSelection = false;  // read the selection again
 inline bool ConseilRegen = false;     // show the regeneration panel (set after a regeneration)
 inline bool PremierAffichage = false; // start-up over, main window not loaded yet
+// The returns window opens on the current film's borrower with its line ticked (set by the
+// main window's return commands, cleared when that window closes).
+inline bool RetourAvantSuppression = false;
 
 // --- Film selection of the main window ----------------------------------------------------
 
