@@ -4,6 +4,7 @@
 #include "ConfigOutils.h"
 #include "Ctl.h"
 #include "Fenetres.h"
+#include "FrmAdresse.h"
 #include "FrmPays.h"
 #include "FrmRetourPret.h"
 #include "IconesPrets.h"
@@ -104,6 +105,7 @@ void EnregistreFenetresPrets()
 {
     EnregistreFenetre(QStringLiteral("FrmChoixPret"), &FrmChoixPret::Affiche);
     EnregistreFenetre(QStringLiteral("frmRetourPret"), &FrmRetourPret::Affiche);
+    EnregistreFenetre(QStringLiteral("frmAdresse"), &FrmAdresse::Affiche);
 }
 
 } // namespace Videotheque::prets

@@ -5,6 +5,7 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Fenetres.h"
+#include "HistoriquePrets.h"
 #include "Forms.h"
 #include "IconesPrets.h"
 #include "NewFen.h"
@@ -190,17 +191,7 @@ void FrmRetourPret::choisitEmprunteur(const QString &nom)
 
 void FrmRetourPret::HistoriqueEmprunteur(const QString &nom)
 {
-    auto *historique = ctl<QComboBox>(u"Combo1");
-    Forms::setText(control(u"Label4"), QString());
-    Forms::setText(control(u"Label3"), QStringLiteral("Historique de : "));
-    Forms::setText(control(u"Label5"), nom);
-    control(u"Label5")->move(control(u"Label3")->geometry().right() + 1, control(u"Label5")->y());
-    historique->clear();
-    historique->addItems(prets::HistoriqueEmprunteur(*BaseFilms, nom));
-    if (historique->count() > 0) {
-        historique->setCurrentIndex(0);
-        Forms::setText(control(u"Label4"), QString::number(historique->count()) + QStringLiteral(" film(s)"));
-    }
+    AfficheHistorique(*this, nom);
 }
 
 void FrmRetourPret::coche(bool tout)

@@ -196,17 +196,77 @@ bool EmprunteurExiste(Dao::Database &db, const QString &nom)
     return requete(db, QStringLiteral("SELECT a_nom FROM adresse WHERE Trim(a_nom) = ?"), {NomNormalise(nom)})->hasCurrent();
 }
 
+const char *const ChampsEmprunteur[8] = {"a_nom", "a_adr1", "a_adr2", "a_adr3", "a_cpville", "a_tel1", "a_tel2", "a_tel3"};
+
+namespace {
+
+// Inside the caller's transaction; true when `de` was merged into another borrower.
+bool renomme(Dao::Database &db, const QString &de, const QString &vers)
+{
+    const bool reunis = de.compare(vers, Qt::CaseInsensitive) != 0 && EmprunteurExiste(db, vers);
+    if (reunis)
+        db.execute(QStringLiteral("DELETE FROM adresse WHERE Trim(a_nom) = ?"), {de}, Dao::FailOnError);
+    else
+        db.execute(QStringLiteral("UPDATE adresse SET a_nom = ? WHERE Trim(a_nom) = ?"), {vers, de}, Dao::FailOnError);
+    db.execute(QStringLiteral("UPDATE histopret SET h_nom = ? WHERE Trim(h_nom) = ?"), {vers, de}, Dao::FailOnError);
+    return reunis;
+}
+
+} // namespace
+
+std::optional<FicheEmprunteur> LitEmprunteur(Dao::Database &db, const QString &nom)
+{
+    auto rs = requete(db, QStringLiteral("SELECT * FROM adresse WHERE Trim(a_nom) = ?"), {NomNormalise(nom)});
+    if (!rs->hasCurrent())
+        return std::nullopt;
+    FicheEmprunteur fiche;
+    for (std::size_t i = 0; i < fiche.size(); ++i)
+        fiche[i] = rs->value(QString::fromLatin1(ChampsEmprunteur[i])).toString();
+    return fiche;
+}
+
+bool AjouteEmprunteur(Dao::Database &db, const FicheEmprunteur &fiche)
+{
+    FicheEmprunteur f = fiche;
+    f[0] = NomNormalise(f[0]);
+    if (f[0].isEmpty())
+        return false;
+    Dao::Transaction t(db);
+    if (EmprunteurExiste(db, f[0]))
+        return false;
+    db.execute(QStringLiteral("INSERT INTO adresse (a_nom, a_adr1, a_adr2, a_adr3, a_cpville, a_tel1, a_tel2, a_tel3) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]}, Dao::FailOnError);
+    t.commit();
+    return true;
+}
+
+ResultatModification ModifieEmprunteur(Dao::Database &db, const QString &ancien, const FicheEmprunteur &fiche)
+{
+    const QString de = NomNormalise(ancien), vers = NomNormalise(fiche[0]);
+    if (de.isEmpty() || vers.isEmpty())
+        return ResultatModification::Inconnu;
+    Dao::Transaction t(db);
+    if (!EmprunteurExiste(db, de))
+        return ResultatModification::Inconnu;
+    if (de != vers && renomme(db, de, vers)) {
+        t.commit();
+        return ResultatModification::Reuni;
+    }
+    db.execute(QStringLiteral("UPDATE adresse SET a_nom = ?, a_adr1 = ?, a_adr2 = ?, a_adr3 = ?, a_cpville = ?, "
+                              "a_tel1 = ?, a_tel2 = ?, a_tel3 = ? WHERE Trim(a_nom) = ?"),
+               {vers, fiche[1], fiche[2], fiche[3], fiche[4], fiche[5], fiche[6], fiche[7], vers}, Dao::FailOnError);
+    t.commit();
+    return ResultatModification::Modifie;
+}
+
 void RenommeEmprunteur(Dao::Database &db, const QString &ancien, const QString &nouveau)
 {
     const QString de = NomNormalise(ancien), vers = NomNormalise(nouveau);
     if (de.isEmpty() || vers.isEmpty() || de == vers)
         return;
     Dao::Transaction t(db);
-    if (EmprunteurExiste(db, vers) && de.compare(vers, Qt::CaseInsensitive) != 0)
-        db.execute(QStringLiteral("DELETE FROM adresse WHERE Trim(a_nom) = ?"), {de}, Dao::FailOnError);
-    else
-        db.execute(QStringLiteral("UPDATE adresse SET a_nom = ? WHERE Trim(a_nom) = ?"), {vers, de}, Dao::FailOnError);
-    db.execute(QStringLiteral("UPDATE histopret SET h_nom = ? WHERE Trim(h_nom) = ?"), {vers, de}, Dao::FailOnError);
+    renomme(db, de, vers);
     t.commit();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,29 @@ QStringList Emprunteurs(Dao::Database &db);
 
 // Whether `nom` is in the address book.
 bool EmprunteurExiste(Dao::Database &db, const QString &nom);
+
+// A borrower's card: name, three address lines, postcode and town, home, office and mobile
+// telephones, in the order of `ChampsEmprunteur`.
+using FicheEmprunteur = std::array<QString, 8>;
+extern const char *const ChampsEmprunteur[8];
+
+// The card of `nom` (compared without blanks at either end); nothing when not in the book.
+std::optional<FicheEmprunteur> LitEmprunteur(Dao::Database &db, const QString &nom);
+
+// Adds the card, its name stored without blanks at either end; false (nothing written) when
+// the name is empty or already in the book.
+bool AjouteEmprunteur(Dao::Database &db, const FicheEmprunteur &fiche);
+
+enum class ResultatModification {
+    Modifie,   // the card rewritten, the history under the new name
+    Reuni,     // the new name was another borrower's: the two are one now
+    Inconnu,   // `ancien` is not in the book: nothing written
+};
+
+// The card of `ancien` receives `fiche`, the history follows a new name. When the new name is
+// already another borrower's the caller has asked first: the two become one as with
+// `RenommeEmprunteur` and the other borrower's card stays. One transaction.
+ResultatModification ModifieEmprunteur(Dao::Database &db, const QString &ancien, const FicheEmprunteur &fiche);
 
 // The borrower `ancien` takes the name `nouveau`, with their whole history. When `nouveau` is
 // already a borrower the caller has asked first: the two become one (the address of
