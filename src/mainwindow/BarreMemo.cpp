@@ -6,6 +6,7 @@
 #include "Form2.h"
 #include "Form2Etat.h"
 #include "Notifications.h"
+#include "Panneaux.h"
 #include "Forms.h"
 #include "Reglages.h"
 #include "Sauvegarde.h"
@@ -411,6 +412,30 @@ void disposeCadres34(Forms::Form &f)
     gras(f.control("lblMemo", 19), true);
 }
 
+// The round title icon of frame `cadre`, astride its top edge: a disc cut out of its magenta
+// ground, so that the bar shows around it.
+void iconeTitre(Forms::Form &f, int cadre, bool visible)
+{
+    if (!f.hasControl("Picture3", cadre))
+        f.addControl({Forms::Kind::PictureBox, "Picture3", cadre, 60, 0, 525, 525, nullptr, {},
+                      {.back = qRgb(255, 0, 255), .container = "BarCtl1"}});
+    auto *icone = f.ctl<Forms::PictureBox>("Picture3", cadre);
+    constexpr int Images[NbCadres] = {3, 2, 8, 1, 5};
+    QPixmap fond(Forms::toPixels(525), Forms::toPixels(525));
+    fond.fill(QColor(255, 0, 255));
+    {
+        QPainter g(&fond);
+        const QPixmap disque = Panneaux::ImageTitre(Images[cadre]);
+        g.drawPixmap((fond.width() - disque.width()) / 2, (fond.height() - disque.height()) / 2, disque);
+    }
+    icone->setPicture(fond);
+    icone->setMask(fond.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
+    const QWidget *g = f.control("grdFrame1", cadre);
+    Forms::move(icone, 60, Forms::top(g) - 120);
+    Forms::setVisible(icone, visible);
+    icone->raise();
+}
+
 // Frame shading of the three looks; every other style number gives the Normal look.
 void habille(Forms::Form &f, int style)
 {
@@ -421,6 +446,7 @@ void habille(Forms::Form &f, int style)
         Forms::move(g, 60, haut, Forms::width(barre) - 120, Cadres[c].hauteur);
         haut += Cadres[c].hauteur + 270;
         const QString titre = QString::fromUtf8(Cadres[c].titre).trimmed();
+        iconeTitre(f, c, style != 2);
         if (style == 2) {
             g->setCaption(titre);
             g->setBackColours(QColor(255, 255, 192), QColor(255, 255, 192));
@@ -437,7 +463,7 @@ void habille(Forms::Form &f, int style)
             g->setRoundAngle(5);
             g->setTextPosition(1);
         } else {
-            g->setCaption(titre);
+            g->setCaption(QString(12, QLatin1Char(' ')) + titre); // room for the round title icon
             g->setRoundAngle(5);
             g->setTextPosition(0);
             if (c == 0) {

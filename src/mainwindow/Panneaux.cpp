@@ -142,47 +142,6 @@ bool &drapeau(Avis a)
     return ConseilRegen;
 }
 
-// The round title pictures of the panels, drawn here: a coloured disc with its mark.
-QPixmap ImageTitre(int icone)
-{
-    return Dessine(32, 32, [&](QPainter &g) {
-        QColor fond(40, 110, 200);
-        QString marque = QStringLiteral("@");
-        switch (icone) {
-        case 9:
-            fond = QColor(40, 140, 70);
-            marque = QStringLiteral("⇩");
-            break;
-        case 10:
-            fond = QColor(200, 120, 30);
-            marque = QStringLiteral("⇄");
-            break;
-        case 12:
-            fond = QColor(130, 60, 160);
-            marque = QStringLiteral("⚙");
-            break;
-        case 13:
-            fond = QColor(60, 90, 140);
-            marque = QStringLiteral("⛁");
-            break;
-        default:
-            break;
-        }
-        QRadialGradient degrade(QPointF(12, 10), 20);
-        degrade.setColorAt(0, fond.lighter(160));
-        degrade.setColorAt(1, fond);
-        g.setBrush(degrade);
-        g.setPen(QPen(fond.darker(150), 1.5));
-        g.drawEllipse(QRectF(2, 2, 28, 28));
-        QFont police(QStringLiteral("DejaVu Sans"));
-        police.setPixelSize(16);
-        police.setBold(true);
-        g.setFont(police);
-        g.setPen(Qt::white);
-        g.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, marque);
-    });
-}
-
 QPixmap ImageCoche()
 {
     return Dessine(32, 32, [&](QPainter &g) {
@@ -317,6 +276,60 @@ void centre(QWidget *w)
 }
 
 } // namespace
+
+// A coloured disc with its mark.
+QPixmap ImageTitre(int icone)
+{
+    return Dessine(32, 32, [&](QPainter &g) {
+        QColor fond(40, 110, 200);
+        QString marque = QStringLiteral("@");
+        switch (icone) {
+        case 9:
+            fond = QColor(40, 140, 70);
+            marque = QStringLiteral("⇩");
+            break;
+        case 10:
+            fond = QColor(200, 120, 30);
+            marque = QStringLiteral("⇄");
+            break;
+        case 12:
+            fond = QColor(130, 60, 160);
+            marque = QStringLiteral("⚙");
+            break;
+        case 1:
+        case 13:
+            fond = QColor(60, 90, 140);
+            marque = QStringLiteral("⛁");
+            break;
+        case 2:
+            fond = QColor(200, 60, 40);
+            marque = QStringLiteral("✇");
+            break;
+        case 3:
+            fond = QColor(30, 120, 200);
+            marque = QStringLiteral("⌂");
+            break;
+        case 8:
+            fond = QColor(220, 150, 20);
+            marque = QStringLiteral("⇆");
+            break;
+        default:
+            break;
+        }
+        QRadialGradient degrade(QPointF(12, 10), 20);
+        degrade.setColorAt(0, fond.lighter(160));
+        degrade.setColorAt(1, fond);
+        g.setBrush(degrade);
+        g.setPen(QPen(fond.darker(150), 1.5));
+        g.drawEllipse(QRectF(2, 2, 28, 28));
+        QFont police(QStringLiteral("DejaVu Sans"));
+        police.setPixelSize(16);
+        police.setBold(true);
+        g.setFont(police);
+        g.setPen(Qt::white);
+        g.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, marque);
+    });
+}
 
 // --- Users of the base -------------------------------------------------------------------------
 

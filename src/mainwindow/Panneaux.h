@@ -5,6 +5,7 @@
 // optimisation) and the panel of the computers that have the base open. Their controls are
 // added to the window on first use; places are in twips.
 
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,9 @@ class Form;
 namespace Panneaux {
 
 constexpr int Largeur = 3675; // every panel's width
+
+// The round title pictures of the panels and of the side bar's frames, 32 x 32 pixels.
+QPixmap ImageTitre(int icone);
 
 // --- Users of the base ----------------------------------------------------------------------
 

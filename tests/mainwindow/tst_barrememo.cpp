@@ -34,6 +34,8 @@ private Q_SLOTS:
     void compteursAuDelaDe16Bits();
     void dates_data();
     void dates();
+    void iconesTitre_data();
+    void iconesTitre();
     void postitApresRedemarrage_data();
     void postitApresRedemarrage();
 
@@ -222,6 +224,34 @@ void TestBarreMemo::dates()
     QFETCH(QString, date);
     QFETCH(QString, texte);
     QCOMPARE(BarreMemo::DateEnClair(date), texte);
+}
+
+void TestBarreMemo::iconesTitre_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("visibles");
+    QTest::newRow("Normal") << 1 << true;
+    QTest::newRow("Postit") << 2 << false;
+    QTest::newRow("Argenté") << 3 << true;
+}
+
+// Each frame's round title icon stands astride its top edge, cut to its disc: the magenta
+// corners are outside its shape, its middle inside.
+void TestBarreMemo::iconesTitre()
+{
+    QFETCH(int, style);
+    QFETCH(bool, visibles);
+    auto f = fenetre(1280);
+    BarreMemo::initBarMemo(*f, style);
+    for (int c = 0; c < 5; ++c) {
+        QWidget *icone = f->control("Picture3", c);
+        QCOMPARE(Forms::isVisible(icone), visibles);
+        QCOMPARE(Forms::top(icone), Forms::top(f->control("grdFrame1", c)) - 120);
+        const QRegion forme = icone->mask();
+        QVERIFY(!forme.isEmpty());
+        QVERIFY(!forme.contains(QPoint(0, 0)));
+        QVERIFY(forme.contains(QPoint(icone->width() / 2, icone->height() / 2)));
+    }
 }
 
 void TestBarreMemo::postitApresRedemarrage_data()
