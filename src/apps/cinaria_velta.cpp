@@ -4,6 +4,7 @@
 #include "Dialogues.h"
 #include "Editeurs.h"
 #include "EditeurSupport.h"
+#include "FenetreMaj.h"
 #include "Fenetres.h"
 #include "FinProgramme.h"
 #include "Form2.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     Videotheque::EnregistreFenetre(QStringLiteral("Newmov"), &Newmov::Fenetre::Affiche);
     Importation::EnregistreOngletImport();
     Videotheque::prets::EnregistreFenetresPrets();
+    frmMaj::Enregistre();
     Chrono::Installe();
     if (!Videotheque::Main())
         return 0;

@@ -311,32 +311,6 @@ std::optional<QList<qint64>> parties(const QString &version)
 
 } // namespace
 
-bool VersionValide(const QString &version) { return parties(version).has_value(); }
-
-int CompareVersions(const QString &a, const QString &b)
-{
-    const auto pa = parties(a);
-    const auto pb = parties(b);
-    if (!pa || !pb)
-        return pa ? 1 : pb ? -1 : 0;
-    for (qsizetype i = 0; i < std::max(pa->size(), pb->size()); ++i) {
-        const qint64 x = pa->value(i, 0);
-        const qint64 y = pb->value(i, 0);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return 0;
-}
-
-bool VersionAAnnoncer(const QString &derniere, const QString &courante, const QString &ignoree)
-{
-    if (!VersionValide(derniere))
-        return false;
-    if (CompareVersions(derniere, courante) <= 0)
-        return false;
-    return !VersionValide(ignoree) || CompareVersions(derniere, ignoree) > 0;
-}
-
 QString NomInstallation(const QString &version)
 {
     const auto p = parties(version);

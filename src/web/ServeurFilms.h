@@ -85,12 +85,6 @@ ListeNouveautes LitListeNouveautes(const QByteArray &octets);
 // server's own host (Videotheque::AdresseServeur).
 bool AdresseDuServeur(const QString &adresse);
 
-// Versions compared as numbers, part by part ("10.0" after "9.9", "6.2" = "6.2.0"): <0, 0,
-// >0. A text with a part that is no number is no version and comes before every version.
-bool VersionValide(const QString &version);
-int CompareVersions(const QString &a, const QString &b);
-// A newer version to announce: valid, after the running one and after the one ignored.
-bool VersionAAnnoncer(const QString &derniere, const QString &courante, const QString &ignoree);
 // The setup file of a version: its parts joined by "_", so that no two versions share a name
 // ("6.2.3" and "62.3" differ).
 QString NomInstallation(const QString &version);

@@ -343,31 +343,6 @@ private Q_SLOTS:
         QCOMPARE(ServeurFilms::AdresseDuServeur(adresse), sure);
     }
 
-    void versions_data()
-    {
-        QTest::addColumn<QString>("derniere");
-        QTest::addColumn<QString>("courante");
-        QTest::addColumn<QString>("ignoree");
-        QTest::addColumn<bool>("annoncee");
-        QTest::newRow("10.0 after 9.9") << "10.0" << "9.9" << "" << true;
-        QTest::newRow("9.10 after 9.9") << "9.10" << "9.9" << "" << true;
-        QTest::newRow("the same version") << "6.2" << "6.2.0" << "" << false;
-        QTest::newRow("older") << "6.1" << "6.2" << "" << false;
-        QTest::newRow("the version ignored") << "7.0" << "6.2" << "7.0" << false;
-        QTest::newRow("later than the one ignored") << "7.1" << "6.2" << "7.0" << true;
-        QTest::newRow("no version") << "erreur 404" << "6.2" << "" << false;
-        QTest::newRow("empty") << " " << "6.2" << "" << false;
-    }
-
-    void versions()
-    {
-        QFETCH(QString, derniere);
-        QFETCH(QString, courante);
-        QFETCH(QString, ignoree);
-        QFETCH(bool, annoncee);
-        QCOMPARE(ServeurFilms::VersionAAnnoncer(derniere, courante, ignoree), annoncee);
-    }
-
     void nomsInstallation()
     {
         QCOMPARE(ServeurFilms::NomInstallation(QStringLiteral("6.3")), QStringLiteral("cinariaupdate6_3.exe"));
