@@ -5,6 +5,7 @@
 #include "Editeurs.h"
 #include "EditeurSupport.h"
 #include "FenetreMaj.h"
+#include "FenetreNouveautes.h"
 #include "Fenetres.h"
 #include "FinProgramme.h"
 #include "Form2.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     Importation::EnregistreOngletImport();
     Videotheque::prets::EnregistreFenetresPrets();
     frmMaj::Enregistre();
+    majWeb::Enregistre();
     Chrono::Installe();
     if (!Videotheque::Main())
         return 0;
