@@ -1,5 +1,6 @@
 #include "FichiersFilm.h"
 
+#include "EcrituresOutils.h"
 #include "Recordset.h"
 #include "RegistreVideotheque.h"
 #include "Transaction.h"
@@ -262,6 +263,116 @@ Importation ImporteImage(const QString &source, const QString &dossierImages, Si
     r.cible = cible;
     r.resultat = memeFormat ? ResultatImport::Copie : ResultatImport::Convertie;
     return r;
+}
+
+int NomLePlusProche(const QStringList &noms, const QString &texte)
+{
+    int trouve = -1;
+    for (qsizetype n = 1; n <= texte.size(); ++n) {
+        const QString debut = texte.left(n);
+        int i = 0;
+        for (; i < noms.size(); ++i)
+            if (noms.at(i).startsWith(debut, Qt::CaseInsensitive))
+                break;
+        if (i == noms.size())
+            break;
+        trouve = i;
+    }
+    return trouve;
+}
+
+void ResserreImages(std::array<QString, 4> &images)
+{
+    QStringList pleins;
+    for (int i = 0; i < 3; ++i)
+        if (!images[std::size_t(i)].trimmed().isEmpty())
+            pleins << images[std::size_t(i)];
+    for (int i = 0; i < 3; ++i)
+        images[std::size_t(i)] = i < pleins.size() ? pleins.at(i) : QString();
+}
+
+int CodeChangementImages(const std::array<QString, 4> &images, const std::array<QString, 4> &avant)
+{
+    static constexpr int Codes[3] = {1, 3, 5};
+    int code = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (images[i] != avant[i])
+            code += Codes[i];
+    return code;
+}
+
+QString MotChangementImages(int code)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("Affiche");
+    case 3:
+        return QStringLiteral("Photo n°1");
+    case 5:
+        return QStringLiteral("Photo n°2");
+    default:
+        return QStringLiteral("Affiche/Photos");
+    }
+}
+
+void EcritImagesFilm(Dao::Database &db, const QString &titre, const std::array<QString, 4> &images, int code)
+{
+    Dao::Transaction t(db);
+    auto film = editeurs::LigneFilm(db, titre);
+    if (film->eof())
+        return;
+    film->edit();
+    const QStringList colonnes = ColonnesFichier(GenreFichier::Image);
+    for (int i = 0; i < 3; ++i)
+        film->setValue(colonnes.at(i), images[std::size_t(i)].trimmed());
+    if (code > 0)
+        editeurs::Marque(*film, MotChangementImages(code));
+    film->update();
+    t.commit();
+}
+
+MusiquesFilm LitMusiquesFilm(Dao::Database &db, const QString &titre)
+{
+    MusiquesFilm m;
+    auto film = editeurs::LigneFilm(db, titre);
+    if (film->eof())
+        return m;
+    for (const QString &c : ColonnesFichier(GenreFichier::Musique)) {
+        const QString nom = editeurs::Texte(*film, c);
+        if (!nom.isEmpty())
+            m.fichiers << nom;
+    }
+    m.titreCD = editeurs::Texte(*film, QStringLiteral("audio_titre"));
+    m.cd = !m.titreCD.isEmpty();
+    const auto nombre = [&](const char *c) {
+        const cv::Value v = film->value(QString::fromLatin1(c));
+        return v.isNull() || v.isEmpty() ? 0 : qint32(v.toDouble());
+    };
+    m.dureeCD = nombre("audio_chksum");
+    m.piste = nombre("audio_piste");
+    m.cdComplet = nombre("audio_compl") == 1;
+    return m;
+}
+
+void EcritMusiquesFilm(Dao::Database &db, const QString &titre, const MusiquesFilm &m)
+{
+    Dao::Transaction t(db);
+    auto film = editeurs::LigneFilm(db, titre);
+    if (film->eof())
+        return;
+    film->edit();
+    const QStringList colonnes = ColonnesFichier(GenreFichier::Musique);
+    for (int i = 0; i < colonnes.size(); ++i)
+        film->setValue(colonnes.at(i), i < m.fichiers.size() ? m.fichiers.at(i).trimmed() : QString());
+    film->setValue(QStringLiteral("ext_mus"),
+                   m.fichiers.isEmpty() ? QString() : m.fichiers.first().trimmed().right(3).toUpper());
+    film->setValue(QStringLiteral("audio_compl"), m.cd && m.cdComplet ? 1 : 0);
+    film->setValue(QStringLiteral("audio_titre"), m.cd ? m.titreCD.trimmed() : QString());
+    film->setValue(QStringLiteral("audio_chksum"), m.cd ? m.dureeCD : 0);
+    film->setValue(QStringLiteral("audio_piste"), m.cd ? m.piste : 0);
+    editeurs::Marque(*film, QStringLiteral("Musiques"));
+    film->update();
+    t.commit();
 }
 
 } // namespace Videotheque

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace Videotheque {
 
 // Which folder a file belongs to, and so which columns of `movie` name it.
@@ -80,5 +82,53 @@ QString NomLibre(const QString &dossier, const QString &nom);
 // `convertir` is set and refused otherwise; an unreadable one is refused.
 Importation ImporteImage(const QString &source, const QString &dossierImages, SiPresent siPresent,
                          bool convertir);
+
+// The entry of `noms` (in their order) that begins, case ignored, with the longest leading part
+// of `texte` that any entry begins with; -1 when none begins with its first character.
+int NomLePlusProche(const QStringList &noms, const QString &texte);
+
+// --- Pictures of a film: poster, first and second photo --------------------------------------
+
+inline const QString AfficheVide = QStringLiteral("movet.bmp");
+
+// The names of slots 0 to 2 that are not blank move to the front in their order, the others
+// become empty; slot 3 stays as it is.
+void ResserreImages(std::array<QString, 4> &images);
+
+// The change code of the slots that differ from the snapshot (exact comparison): poster 1,
+// first photo 3, second photo 5, added.
+int CodeChangementImages(const std::array<QString, 4> &images, const std::array<QString, 4> &avant);
+
+// The word of the stamp for a change code: 1 "Affiche", 3 "Photo n°1", 5 "Photo n°2", any
+// other "Affiche/Photos".
+QString MotChangementImages(int code);
+
+// Writes `affiche`, `photo1` and `photo2` of the film (trimmed) and, for a code above 0, its
+// stamp, in one transaction.
+void EcritImagesFilm(Dao::Database &db, const QString &titre, const std::array<QString, 4> &images, int code);
+
+// --- Music of a film ---------------------------------------------------------------------------
+
+inline constexpr int LongueurNomMusique = 50;
+inline constexpr int LongueurTitreCD = 40;
+inline constexpr int NbMusiquesFilm = 5;
+
+struct MusiquesFilm
+{
+    QStringList fichiers;   // up to five names, in order
+    bool cd = false;        // an audio CD is part of the film's music
+    QString titreCD;
+    qint32 dureeCD = 0;     // ms, identifies the disc
+    qint32 piste = 0;       // the track, or the number of tracks of a whole disc
+    bool cdComplet = false;
+};
+
+// The film's music as stored: the files `wavefic` .. `wavefic5` that are not blank, the CD
+// reference when `audio_titre` is not blank.
+MusiquesFilm LitMusiquesFilm(Dao::Database &db, const QString &titre);
+
+// Writes the film's music (the names trimmed, `ext_mus` from the first one, the CD fields or
+// zeros) and stamps it "Musiques", in one transaction.
+void EcritMusiquesFilm(Dao::Database &db, const QString &titre, const MusiquesFilm &m);
 
 } // namespace Videotheque

@@ -1,0 +1,502 @@
+// The music chooser and the music player on a real base and a real music folder: the five
+// slots, the CD reference, renaming and deleting with every film that names a file, and the
+// order in which the player plays a film's list.
+#include "ChoixMusiques.h"
+#include "LecteurFilm.h"
+
+#include "Dialogues.h"
+#include "EtatImagesMusique.h"
+#include "FichiersFilm.h"
+#include "Form.h"
+#include "FormRunner.h"
+#include "Lecteur.h"
+#include "PopupMenu.h"
+#include "TestMain.h"
+#include "Widgets.h"
+
+#include "EditeursTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace Videotheque;
+
+namespace {
+
+// A short real WAV file: `ms` milliseconds of silence, 8 kHz mono 8 bits.
+void EcritWav(const QString &nom, int ms = 200)
+{
+    const quint32 n = quint32(8 * ms);
+    QByteArray d;
+    QDataStream s(&d, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.writeRawData("RIFF", 4);
+    s << quint32(36 + n);
+    s.writeRawData("WAVEfmt ", 8);
+    s << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+    s.writeRawData("data", 4);
+    s << n;
+    d.append(QByteArray(int(n), char(0x80)));
+    QFile f(QDir(RepMusiques).filePath(nom));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(d);
+}
+
+QStringList Ligne(const QString &titre)
+{
+    const auto l = cvtest::Lignes(
+        QStringLiteral("SELECT [wavefic], [wavefic2], [wavefic3], [wavefic4], [wavefic5], [ext_mus], [audio_titre], "
+                       "[audio_chksum], [audio_piste], [audio_compl], [dtmodiftxt] FROM [movie] WHERE [titre] = ?"),
+        {titre});
+    return l.isEmpty() ? QStringList() : l.first();
+}
+
+QStringList Noms(QListWidget *l)
+{
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i)
+        r << l->item(i)->text();
+    return r;
+}
+
+} // namespace
+
+class TestMusiques : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void choixDesFichiers_data();
+    void choixDesFichiers();
+    void referenceDuCD_data();
+    void referenceDuCD();
+    void annulerGardeLaFiche();
+    void renommageEtSuppression_data();
+    void renommageEtSuppression();
+    void titreLePlusProche();
+
+    void ordreDeLecture_data();
+    void ordreDeLecture();
+    void lecteurUnSeulFichier();
+    void lecteurListeEtArret();
+
+private:
+    void ouvreFilm(const QString &titre);
+};
+
+void TestMusiques::init()
+{
+    QCursor::setPos(0, 0);
+    cvtest::OuvreCollection(
+        [](cvtest::BaseBuilder &b) {
+            b.film(QStringLiteral("VISITEURS (LES)"), {{"wavefic", "Theme.mp3"}, {"wavefic2", "valse.wav"},
+                                                       {"wavefic3", "final.wav"}, {"ext_mus", "MP3"},
+                                                       {"dtmodiftxt", "avant"}});
+            b.film(QStringLiteral("MUET"), {{"dtmodiftxt", "avant"}});
+            b.film(QStringLiteral("DISQUE"), {{"audio_titre", "Bande originale"}, {"audio_chksum", "2400000"},
+                                              {"audio_piste", "12"}, {"audio_compl", "1"}, {"dtmodiftxt", "avant"}});
+            b.film(QStringLiteral("AUTRE"), {{"wavefic", "partage.wav"}, {"wavefic4", "FINAL.WAV"}});
+        },
+        QStringLiteral("VISITEURS (LES)"));
+    RepMusiques = cvtest::DossierDonnees() + QStringLiteral("Musiques/");
+    QDir(RepMusiques).removeRecursively();
+    QDir().mkpath(RepMusiques);
+    for (const char *n : {"Theme.mp3", "valse.wav", "final.wav", "partage.wav", "a.wav", "b.wav", "c.wav",
+                          "visit.mid", "z.m4a"})
+        EcritWav(QString::fromLatin1(n));
+    EcritWav(QStringLiteral(".cache.wav"));
+    QFile(RepMusiques + QStringLiteral("notes.txt")).open(QIODevice::WriteOnly);
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("WMP"), QString());
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio1"), QString());
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio2"), QString());
+    ouvreFilm(QStringLiteral("VISITEURS (LES)"));
+    MajListeFilms = false;
+}
+
+void TestMusiques::ouvreFilm(const QString &titre)
+{
+    TitreEnCours = titre;
+    const MusiquesFilm m = LitMusiquesFilm(*BaseFilms, titre);
+    FichierMusique = m.fichiers.value(0);
+    TitreAudio = m.titreCD;
+}
+
+void TestMusiques::cleanup()
+{
+    cvtest::FermeCollection();
+}
+
+// Each row: the film, the files chosen in order ("Sélection" after a click; "-" for "Pas de
+// Musique"), the messages, and the stored row after "Valider".
+void TestMusiques::choixDesFichiers_data()
+{
+    QTest::addColumn<QString>("film");
+    QTest::addColumn<QStringList>("choix");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("stocke");
+
+    const QStringList vide{"", "", "", "", "", "", "", "0", "0", "0", "Musiques"};
+    QTest::newRow("sans musique ni CD") << "MUET" << QStringList{} << QStringList{} << vide;
+    QTest::newRow("trois fichiers gardés")
+        << "VISITEURS (LES)" << QStringList{} << QStringList{}
+        << QStringList{"Theme.mp3", "valse.wav", "final.wav", "", "", "MP3", "", "0", "0", "0", "Musiques"};
+    QTest::newRow("doublon en autre casse")
+        << "VISITEURS (LES)" << QStringList{"THEME.MP3"} << QStringList{"La musique existe déjà dans la liste"}
+        << QStringList{"Theme.mp3", "valse.wav", "final.wav", "", "", "MP3", "", "0", "0", "0", "Musiques"};
+    QTest::newRow("cinq au plus, le doublon d'abord")
+        << "VISITEURS (LES)" << QStringList{"a.wav", "b.wav", "c.wav", "valse.wav"}
+        << QStringList{"5 Musiques Max", "La musique existe déjà dans la liste"}
+        << QStringList{"Theme.mp3", "valse.wav", "final.wav", "a.wav", "b.wav", "MP3", "", "0", "0", "0", "Musiques"};
+    QTest::newRow("vidée puis un fichier")
+        << "VISITEURS (LES)" << QStringList{"-", "z.m4a"} << QStringList{}
+        << QStringList{"z.m4a", "", "", "", "", "M4A", "", "0", "0", "0", "Musiques"};
+    QTest::newRow("vidée") << "VISITEURS (LES)" << QStringList{"-"} << QStringList{} << vide;
+}
+
+void TestMusiques::choixDesFichiers()
+{
+    QFETCH(QString, film);
+    QFETCH(QStringList, choix);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, stocke);
+    ouvreFilm(film);
+
+    VisuMus f;
+    cvtest::FormRunner r(&f);
+    QCOMPARE(Noms(f.ctl<QListWidget>(u"File1")),
+             (QStringList{"a.wav", "b.wav", "c.wav", "final.wav", "partage.wav", "Theme.mp3", "valse.wav", "visit.mid", "z.m4a"}));
+    QCOMPARE(Forms::text(f.control(u"Label1", 1)), QStringLiteral("9"));
+    if (film == QLatin1String("VISITEURS (LES)")) {
+        QCOMPARE(f.ListeFilm(), (QStringList{"Theme.mp3", "valse.wav", "final.wav"}));
+        QCOMPARE(Forms::text(f.control(u"SSFrame5")), QStringLiteral("Liste des 3 Musiques du film"));
+        QCOMPARE(Forms::text(f.control(u"Label2")), QStringLiteral("Theme.mp3"));
+        QCOMPARE(f.ctl<QListWidget>(u"File1")->currentItem()->text(), QStringLiteral("Theme.mp3"));
+        QVERIFY(Forms::isVisible(f.control(u"imgson")));
+    } else {
+        QVERIFY(f.ListeFilm().isEmpty());
+        QVERIFY(!Forms::isVisible(f.control(u"imgson")));
+        QCOMPARE(Forms::text(f.control(u"Label7")), QStringLiteral("00:00"));
+    }
+    Dialogues::Script s;
+    for (int i = 0; i < messages.size(); ++i)
+        s.repond(Dialogues::vbOK);
+    for (const QString &c : choix) {
+        if (c == QLatin1String("-")) {
+            r.click(QStringLiteral("ButtonEx2"), 1);
+            continue;
+        }
+        QVERIFY(f.ChoisitFichier(c));
+        r.click(QStringLiteral("ButtonEx2"), 0);
+    }
+    QStringList vus;
+    for (const auto &q : s.questions())
+        vus << q.texte;
+    QCOMPARE(vus, messages);
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(Ligne(film), stocke);
+    QCOMPARE(FichierMusique, stocke.first());
+    QVERIFY(MajListeFilms);
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("WMP")), QStringLiteral("0"));
+}
+
+// The CD reference without a drive: kept as stored, set by hand, refused without a title or
+// over 40 characters, dropped by "Pas de CD".
+void TestMusiques::referenceDuCD_data()
+{
+    QTest::addColumn<QString>("film");
+    QTest::addColumn<QString>("titre");       // typed, or "=" to keep
+    QTest::addColumn<int>("complet");         // -1 keep, 0 or 1
+    QTest::addColumn<int>("piste");           // -1 keep
+    QTest::addColumn<bool>("pasDeCD");
+    QTest::addColumn<QString>("refus");
+    QTest::addColumn<QStringList>("cd");      // audio_titre, chksum, piste, compl
+
+    QTest::newRow("disque complet gardé") << "DISQUE" << "=" << -1 << -1 << false << ""
+                                          << QStringList{"Bande originale", "2400000", "12", "1"};
+    QTest::newRow("une piste choisie") << "DISQUE" << "=" << 0 << 5 << false << ""
+                                       << QStringList{"Bande originale", "2400000", "5", "0"};
+    QTest::newRow("quarante caractères") << "DISQUE" << QString(40, QLatin1Char('x')) << -1 << -1 << false << ""
+                                         << QStringList{QString(40, QLatin1Char('x')), "2400000", "12", "1"};
+    QTest::newRow("quarante et un") << "DISQUE" << QString(41, QLatin1Char('x')) << -1 << -1 << false
+                                    << "Le titre du CD-Audio est trop long (40 caractères max)"
+                                    << QStringList{"Bande originale", "2400000", "12", "1"};
+    QTest::newRow("blancs seulement") << "DISQUE" << "   " << -1 << -1 << false << "Vous devez saisir un titre de CD-Audio"
+                                      << QStringList{"Bande originale", "2400000", "12", "1"};
+    QTest::newRow("pas de CD") << "DISQUE" << "=" << -1 << -1 << true << "" << QStringList{"", "0", "0", "0"};
+    QTest::newRow("nouveau CD par CD complet") << "MUET" << "Ma compilation" << 1 << -1 << false << ""
+                                               << QStringList{"Ma compilation", "0", "0", "1"};
+}
+
+void TestMusiques::referenceDuCD()
+{
+    QFETCH(QString, film);
+    QFETCH(QString, titre);
+    QFETCH(int, complet);
+    QFETCH(int, piste);
+    QFETCH(bool, pasDeCD);
+    QFETCH(QString, refus);
+    QFETCH(QStringList, cd);
+    qputenv("CINARIA_CDROM", QByteArray("/nonexistent/cdrom"));
+    ouvreFilm(film);
+
+    VisuMus f;
+    cvtest::FormRunner r(&f);
+    auto *complete = f.ctl<QCheckBox>(u"Check1");
+    if (film == QLatin1String("DISQUE")) {
+        QCOMPARE(f.ctl<QComboBox>(u"ComboMus")->currentText(), QStringLiteral("Bande originale"));
+        QVERIFY(complete->isChecked());
+        QCOMPARE(Forms::text(f.control(u"Label17")), QStringLiteral("12"));
+        QCOMPARE(Forms::text(f.control(u"Label7")), QStringLiteral("40:00"));
+    }
+    {
+        Dialogues::Script s;
+        s.repond(Dialogues::vbOK);
+        r.click(QStringLiteral("Command2"));
+        QCOMPARE(s.questions().first().texte, MessageSansLecteurCD);
+    }
+    if (titre != QLatin1String("="))
+        f.ctl<QComboBox>(u"ComboMus")->setEditText(titre);
+    if (complet >= 0 && complete->isChecked() != (complet == 1))
+        complete->click();
+    if (piste >= 0)
+        f.ctl<QSpinBox>(u"Label10")->setValue(piste);
+    if (pasDeCD)
+        r.click(QStringLiteral("Command8"));
+    Dialogues::Script s;
+    if (!refus.isEmpty())
+        s.repond(Dialogues::vbOK);
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QCOMPARE(f.isLoaded(), !refus.isEmpty());
+    if (!refus.isEmpty())
+        QCOMPARE(s.questions().first().texte, refus);
+    QCOMPARE(Ligne(film).mid(6, 4), cd);
+    qunsetenv("CINARIA_CDROM");
+}
+
+// "Annuler" stores nothing and puts the first file back, but keeps the "WMP" choice; the
+// title-bar close does not write it.
+void TestMusiques::annulerGardeLaFiche()
+{
+    {
+        VisuMus f;
+        cvtest::FormRunner r(&f);
+        r.click(QStringLiteral("ButtonEx2"), 1);
+        f.ctl<QCheckBox>(u"Wmp1")->click();
+        r.click(QStringLiteral("ButtonEx1"), 1);
+        QVERIFY(!f.isLoaded());
+    }
+    QCOMPARE(Ligne(QStringLiteral("VISITEURS (LES)")).mid(0, 3), (QStringList{"Theme.mp3", "valse.wav", "final.wav"}));
+    QCOMPARE(Ligne(QStringLiteral("VISITEURS (LES)")).last(), QStringLiteral("avant"));
+    QCOMPARE(FichierMusique, QStringLiteral("Theme.mp3"));
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("WMP")), QStringLiteral("1"));
+    VisuMus f;
+    cvtest::FormRunner r(&f);
+    QVERIFY(f.ctl<QCheckBox>(u"Wmp1")->isChecked());
+    f.ctl<QCheckBox>(u"Wmp1")->click();
+    f.unload(Forms::UnloadMode::ControlMenu);
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("WMP")), QStringLiteral("1"));
+}
+
+// Rename and delete through the list's menu: the messages, the folder, the rows of both films.
+void TestMusiques::renommageEtSuppression_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("action"); // the new name, or "suppr"
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("present"); // the file that must exist after
+    QTest::addColumn<QStringList>("films"); // wavefic..wavefic3 of the current film, wavefic4 of AUTRE
+
+    const QStringList tels{"Theme.mp3", "valse.wav", "final.wav", "FINAL.WAV"};
+    QTest::newRow("extension reprise") << "final.wav" << "new song" << "Fichier 'final.wav' renommé en 'new song.wav'"
+                                       << "new song.wav" << QStringList{"Theme.mp3", "valse.wav", "new song.wav", "new song.wav"};
+    QTest::newRow("autre extension") << "a.wav" << "a.mp3" << "Fichier 'a.wav' renommé en 'a.mp3'" << "a.mp3" << tels;
+    QTest::newRow("point mal placé") << "a.wav" << "new.song" << "Verifiez l'extension du fichier !!!" << "a.wav" << tels;
+    QTest::newRow("nom pris") << "a.wav" << "B.WAV" << "Ce fichier existe déjà !!!" << "a.wav" << tels;
+    QTest::newRow("hors du dossier") << "a.wav" << "../a.wav"
+                                     << "Le nom du fichier ne doit contenir ni dossier ni caractère spécial !!!" << "a.wav" << tels;
+    QTest::newRow("suppression refusée") << "final.wav" << "suppr"
+                                         << "Le fichier 'final.wav' est utilisé par le film 'AUTRE' : il n'est pas supprimé."
+                                         << "final.wav" << tels;
+    QTest::newRow("suppression du fichier du film") << "valse.wav" << "suppr" << "" << "a.wav"
+                                                    << QStringList{"Theme.mp3", "final.wav", "", "FINAL.WAV"};
+}
+
+void TestMusiques::renommageEtSuppression()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    QFETCH(QString, present);
+    QFETCH(QStringList, films);
+
+    VisuMus f;
+    cvtest::FormRunner r(&f);
+    QVERIFY(f.ChoisitFichier(fichier));
+    Dialogues::Script s;
+    if (!message.isEmpty())
+        s.repond(Dialogues::vbOK);
+    if (action == QLatin1String("suppr")) {
+        QTest::keyClick(f.control(u"File1"), Qt::Key_Delete);
+    } else {
+        Forms::PopupMenu::Script menus({QStringLiteral("Renommer")});
+        f.MenuXp(f.control(u"File1"), 4, 4);
+        auto *texte = f.ctl<QLineEdit>(u"Text1");
+        texte->selectAll();
+        QTest::keyClick(texte, Qt::Key_Backspace);
+        QTest::keyClicks(texte, action);
+        r.click(QStringLiteral("Command30"));
+    }
+    QCOMPARE(s.questions().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(s.questions().first().texte, message);
+    QVERIFY(QFileInfo::exists(RepMusiques + present));
+    const QStringList ligne = Ligne(QStringLiteral("VISITEURS (LES)"));
+    const auto autre = cvtest::Lignes(QStringLiteral("SELECT [wavefic4] FROM [movie] WHERE [titre] = 'AUTRE'"));
+    QCOMPARE((QStringList{ligne[0], ligne[1], ligne[2], autre.first().first()}), films);
+    if (action == QLatin1String("suppr") && message.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(RepMusiques + fichier));
+        QCOMPARE(f.ListeFilm(), (QStringList{"Theme.mp3", "final.wav"}));
+        QCOMPARE(f.ctl<QListWidget>(u"File1")->currentItem()->text(), QStringLiteral("Theme.mp3")); // the one before it
+    }
+    if (message.startsWith(QLatin1String("Fichier 'final")))
+        QCOMPARE(f.ListeFilm().at(2), QStringLiteral("new song.wav"));
+}
+
+// The nearest name to the bare title, typed as the list's type-ahead would take it.
+void TestMusiques::titreLePlusProche()
+{
+    VisuMus f;
+    cvtest::FormRunner r(&f);
+    Forms::PopupMenu::Script menus({QStringLiteral("Rechercher le titre au plus près")});
+    f.MenuXp(f.control(u"File1"), 4, 4);
+    QCOMPARE(menus.menus().first().size(), 6);
+    QCOMPARE(f.ctl<QListWidget>(u"File1")->currentItem()->text(), QStringLiteral("visit.mid"));
+    cvtest::GardeCapture(r.grab(), QStringLiteral("VisuMus"));
+}
+
+// What plays after each end, from the first entry played: a list of entries, "stop" at the end.
+void TestMusiques::ordreDeLecture_data()
+{
+    QTest::addColumn<bool>("tous");
+    QTest::addColumn<bool>("uneFois");
+    QTest::addColumn<int>("depart");
+    QTest::addColumn<QList<int>>("joues");
+
+    QTest::newRow("tous une fois") << true << true << 0 << QList<int>{0, 1, 2};
+    QTest::newRow("tous en continu") << true << false << 0 << QList<int>{0, 1, 2, 0, 1, 2, 0, 1};
+    QTest::newRow("le troisième choisi d'abord") << true << true << 2 << QList<int>{2, 1, 2};
+    QTest::newRow("sélectionné une fois") << false << true << 1 << QList<int>{1};
+    QTest::newRow("sélectionné en continu") << false << false << 1 << QList<int>{1, 1, 1, 1, 1, 1, 1, 1};
+}
+
+void TestMusiques::ordreDeLecture()
+{
+    QFETCH(bool, tous);
+    QFETCH(bool, uneFois);
+    QFETCH(int, depart);
+    QFETCH(QList<int>, joues);
+    QList<int> vus{depart};
+    int courant = depart, suivant = 1;
+    bool demandee = true;
+    while (vus.size() < 8) {
+        const SuiteLecture s = FinDeMorceau(tous, uneFois, 3, suivant, demandee);
+        demandee = s.lectureDemandee;
+        if (s.action == SuiteLecture::Action::Arret)
+            break;
+        courant = s.action == SuiteLecture::Action::Joue ? s.index : courant;
+        suivant = s.indexSuivant;
+        vus << courant;
+    }
+    QCOMPARE(vus, joues);
+}
+
+// One music file: the user's option of the whole list is left as it is.
+void TestMusiques::lecteurUnSeulFichier()
+{
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio1"), QStringLiteral("1"));
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio2"), QStringLiteral("0"));
+    ouvreFilm(QStringLiteral("AUTRE"));
+    FichierMusique = QStringLiteral("partage.wav");
+    auto *f = new frmmus;
+    {
+        cvtest::FormRunner r(f);
+        QCOMPARE(f->Liste(), (QStringList{"partage.wav", "FINAL.WAV"}));
+        QVERIFY(f->ctl<QRadioButton>(u"Option1", 0)->isChecked());
+        QVERIFY(f->ctl<QRadioButton>(u"Option2", 1)->isChecked());
+        QVERIFY(!f->control(u"Command2")->isEnabled());
+        r.click(QStringLiteral("ButtonEx1"), 0);
+    }
+    delete f;
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio1")), QStringLiteral("1"));
+
+    cvtest::OuvreCollection([](cvtest::BaseBuilder &b) { b.film(QStringLiteral("SEUL"), {{"wavefic", "a.wav"}}); },
+                            QStringLiteral("SEUL"));
+    ouvreFilm(QStringLiteral("SEUL"));
+    f = new frmmus;
+    {
+        cvtest::FormRunner r(f);
+        QCOMPARE(f->Liste(), QStringList{"a.wav"});
+        QCOMPARE(Forms::text(f->control(u"SSFrame4")), QStringLiteral("Musique"));
+        QCOMPARE(f->IndexSuivant(), 0);
+        QVERIFY(f->ctl<QRadioButton>(u"Option1", 0)->isChecked());
+        f->ctl<QRadioButton>(u"Option2", 0)->click();
+        r.click(QStringLiteral("ButtonEx1"), 0);
+        QVERIFY(!f->isLoaded());
+    }
+    delete f;
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio1")), QStringLiteral("1"));
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio2")), QStringLiteral("1"));
+}
+
+// Three files: the end of each file opens the next one in order; the stop button goes back to
+// the first; a missing first file is told at activation; a file the player refuses is told
+// when play is pressed (MIDI, or no sound device here).
+void TestMusiques::lecteurListeEtArret()
+{
+    frmmus f;
+    cvtest::FormRunner r(&f);
+    QCOMPARE(f.Liste(), (QStringList{"Theme.mp3", "valse.wav", "final.wav"}));
+    QCOMPARE(Forms::text(f.control(u"SSFrame4")), QStringLiteral("Liste des 3 Musiques"));
+    QVERIFY(f.caption().contains(QStringLiteral("' LES VISITEURS'")) || f.caption().contains(QStringLiteral("VISITEURS")));
+    QCOMPARE(f.IndexSuivant(), 1);
+    QVERIFY(f.control(u"ButtonEx1", 1)->isEnabled());
+    QVERIFY(!BruitageActif);
+    cvtest::GardeCapture(r.grab(), QStringLiteral("frmmus"));
+    r.click(QStringLiteral("Arret1"));
+    QCOMPARE(Forms::text(f.control(u"Label5")), QStringLiteral("0:00"));
+    QCOMPARE(f.ctl<QComboBox>(u"Combo1")->currentIndex(), 0);
+    QVERIFY(!MusiqueJoue);
+    if (!f.lecteur()->derniereErreur().isEmpty()) {
+        Dialogues::Script s;
+        s.repond(Dialogues::vbOK);
+        r.click(QStringLiteral("Lecture1"));
+        QCOMPARE(s.questions().size(), 1);
+        QVERIFY(!f.LectureDemandee());
+        QVERIFY(!MusiqueJoue);
+    }
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio1")), QStringLiteral("1"));
+
+    QFile::remove(RepMusiques + QStringLiteral("Theme.mp3"));
+    frmmus g;
+    Dialogues::Script s;
+    s.repond(Dialogues::vbOK);
+    cvtest::FormRunner r2(&g);
+    QTRY_COMPARE(s.questions().size(), 1);
+    QCOMPARE(s.questions().first().texte, QStringLiteral("Fichier introuvable !"));
+    QVERIFY(!g.control(u"ButtonEx1", 1)->isEnabled());
+}
+
+CV_TEST_MAIN(TestMusiques)
+#include "tst_musiques.moc"
