@@ -14,6 +14,7 @@
 #include "FrmMnu1.h"
 #include "Newmov.h"
 #include "OngletImport.h"
+#include "Recherche.h"
 
 #include <QApplication>
 
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     Form2::Enregistre();
     Videotheque::EnregistreEditeurs();
     Videotheque::supports::FenetreSupport::Enregistre();
+    Videotheque::EnregistreFenetresRecherche();
     Videotheque::EnregistreFenetre(QStringLiteral("Newmov"), &Newmov::Fenetre::Affiche);
     Importation::EnregistreOngletImport();
     Videotheque::prets::EnregistreFenetresPrets();

@@ -52,7 +52,9 @@ void OuvreSelectionFilms()
         throw cv::Error(3420, QStringLiteral("Objet invalide ou n'est plus défini."));
     for (;;) {
         // Opened aside: a refused selection leaves the one the main window shows untouched.
-        auto rs = BaseFilms->openRecordset(source(), Dao::RecordsetType::Snapshot);
+        const QString sql = source();
+        const Dao::Params parametres = ModeSelection == SelectionRecherche ? ParametresSelection : Dao::Params{};
+        auto rs = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot, parametres);
         if (!estVide(*rs)) {
             adopte(std::move(rs));
             return;

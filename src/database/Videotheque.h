@@ -64,6 +64,8 @@ inline constexpr short SelectionTous = 0;      // the stored query `titres`
 inline constexpr short SelectionRecherche = 10; // the search window's SQLSelection
 inline short ModeSelection = SelectionTous;
 inline QString SQLSelection;
+// The values bound to the `?` of SQLSelection, in order: typed criteria never become SQL text.
+inline Dao::Params ParametresSelection;
 inline QString LibelleSelection;
 // Binds the selection to the main window's film list (`Form2.Data1`); registered by the main
 // window, which sits above this layer. Called with the new RsSelection, and with nullptr just

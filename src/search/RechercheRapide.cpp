@@ -1,0 +1,456 @@
+#include "RechercheRapide.h"
+
+#include "Bruitage.h"
+#include "FormatsTexte.h"
+#include "Hommage.h"
+#include "NewFen.h"
+#include "RegistreVideotheque.h"
+#include "Remplissage.h"
+#include "Videotheque.h"
+
+#include "Basic.h"
+#include "Ctl.h"
+#include "Dialogues.h"
+#include "Forms.h"
+#include "Pictures.h"
+#include "Recordset.h"
+#include "Widgets.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+
+namespace Videotheque {
+
+using namespace Forms;
+
+namespace {
+
+constexpr int Px = TwipsPerPixel;
+constexpr QRgb Blanc = qRgb(255, 255, 255);
+constexpr QRgb BleuFonce = qRgb(0, 0, 128);
+constexpr QRgb RougeFonce = qRgb(128, 0, 0);
+constexpr int L = 900, H = 620;
+constexpr FontSpec Gras{"Arial", 8.25, true};
+
+Props dans(const char *c, Props p = {})
+{
+    p.container = c;
+    return p;
+}
+
+const ControlSpec ControlesRapides[] = {
+    {Kind::Image, "imgTitleMain", -1, 19 * Px, 0, (L - 19) * Px, 30 * Px, nullptr, {}, {.style = Style::Stretch}},
+    {Kind::Image, "imgTitleLeft", -1, 0, 0, 19 * Px, 30 * Px},
+    {Kind::Image, "imgTitleRight", -1, (L - 19) * Px, 0, 19 * Px, 30 * Px},
+    {Kind::Image, "imgTitleClose", -1, (L - 22) * Px, 8 * Px, 13 * Px, 13 * Px},
+    {Kind::Label, "lblTitle", -1, 16 * Px, 7 * Px, 0, 0, nullptr, {"Arial", 9.75, true},
+     {.fore = Blanc, .style = Style::Transparent | Style::AutoSize}},
+    {Kind::GradientBar, "ABar1", -1, 0, 30 * Px, 23 * Px, (H - 30 - 44) * Px, "Recherche Rapide", {"Arial", 9, true}},
+    {Kind::PictureBox, "Picture4", -1, 0, 0, 15, 15, nullptr, {}, {.visible = false}},
+    {Kind::Frame, "Frame6", -1, 30 * Px, 36 * Px, 430 * Px, 92 * Px, "Recherche"},
+    {Kind::TextBox, "Text1", -1, 12 * Px, 22 * Px, 280 * Px, 22 * Px, nullptr, {"Arial", 9.75, true}, dans("Frame6")},
+    {Kind::PictureButton, "ButtonEx1", 2, 300 * Px, 20 * Px, 110 * Px, 26 * Px, "Rechercher", Gras,
+     dans("Frame6", {.enabled = false, .fore = BleuFonce, .back = Blanc})},
+    {Kind::CheckBox, "Check1", -1, 12 * Px, 52 * Px, 410 * Px, 32 * Px,
+     "Inclure les champs \"Résumé\", \"Roman\", \"Divers\", \"Affiche\", \"Photos\", \"BA\" et \"Musiques\"", {},
+     dans("Frame6")},
+    {Kind::Image, "Image1", -1, 470 * Px, 40 * Px, 40 * Px, 40 * Px, nullptr, {}, {.picture = "hommage1", .style = Style::Stretch}},
+    {Kind::Image, "Image2", -1, 516 * Px, 40 * Px, 40 * Px, 40 * Px, nullptr, {}, {.picture = "hommage2", .style = Style::Stretch}},
+    {Kind::Frame, "Frame2", -1, 30 * Px, 134 * Px, 280 * Px, 214 * Px,
+     "Liste des Films trouvés (recherche dans Titre et Titre Vo)"},
+    {Kind::ListBox, "List1", -1, 8 * Px, 18 * Px, 264 * Px, 172 * Px, nullptr, {}, dans("Frame2", {.style = Style::Sorted})},
+    {Kind::Label, "Label1", -1, 8 * Px, 194 * Px, 264 * Px, 14 * Px, "Double clic = accès direct à la fiche du film", {},
+     dans("Frame2", {.visible = false, .fore = RougeFonce, .style = Style::Transparent})},
+    {Kind::Frame, "Frame1", -1, 316 * Px, 134 * Px, 276 * Px, 214 * Px, "Liste des acteurs"},
+    {Kind::ListBox, "List2", -1, 8 * Px, 18 * Px, 260 * Px, 172 * Px, nullptr, {}, dans("Frame1", {.style = Style::Sorted})},
+    {Kind::Label, "Label4", -1, 8 * Px, 194 * Px, 260 * Px, 14 * Px, "Double clic = liste des films", {},
+     dans("Frame1", {.visible = false, .fore = RougeFonce, .style = Style::Transparent})},
+    {Kind::Frame, "Frame3", -1, 598 * Px, 134 * Px, 294 * Px, 106 * Px, "Liste des réalisateurs"},
+    {Kind::ListBox, "List3", -1, 8 * Px, 18 * Px, 278 * Px, 68 * Px, nullptr, {}, dans("Frame3", {.style = Style::Sorted})},
+    {Kind::Label, "Label5", -1, 8 * Px, 88 * Px, 278 * Px, 14 * Px, "Double clic = liste des films", {},
+     dans("Frame3", {.visible = false, .fore = RougeFonce, .style = Style::Transparent})},
+    {Kind::Frame, "Frame4", -1, 598 * Px, 242 * Px, 294 * Px, 106 * Px, "Liste des compositeurs"},
+    {Kind::ListBox, "List4", -1, 8 * Px, 18 * Px, 278 * Px, 68 * Px, nullptr, {}, dans("Frame4", {.style = Style::Sorted})},
+    {Kind::Label, "Label6", -1, 8 * Px, 88 * Px, 278 * Px, 14 * Px, "Double clic = liste des films", {},
+     dans("Frame4", {.visible = false, .fore = RougeFonce, .style = Style::Transparent})},
+    {Kind::Frame, "Frame5", -1, 30 * Px, 352 * Px, 430 * Px, 214 * Px, "Films de "},
+    {Kind::ListBox, "List5", -1, 8 * Px, 18 * Px, 414 * Px, 172 * Px, nullptr, {}, dans("Frame5", {.style = Style::Sorted})},
+    {Kind::Label, "Label3", -1, 8 * Px, 194 * Px, 414 * Px, 14 * Px, "Double clic = accès direct à la fiche du film", {},
+     dans("Frame5", {.visible = false, .fore = RougeFonce, .style = Style::Transparent})},
+    {Kind::Frame, "Frame7", -1, 466 * Px, 352 * Px, 426 * Px, 214 * Px, "Historique des films consultés"},
+    {Kind::ListBox, "List6", -1, 8 * Px, 18 * Px, 300 * Px, 172 * Px, nullptr, {}, dans("Frame7")},
+    {Kind::Label, "Label7", -1, 8 * Px, 194 * Px, 300 * Px, 14 * Px, "Double clic = accès direct à la fiche du film", {},
+     dans("Frame7", {.fore = RougeFonce, .style = Style::Transparent})},
+    {Kind::CommandButton, "Command1", -1, 314 * Px, 18 * Px, 104 * Px, 40 * Px, "Effacer l'historique", {}, dans("Frame7")},
+    {Kind::Panel3D, "SSPanel1", -1, 0, (H - 44) * Px, L * Px, 44 * Px},
+    {Kind::Label, "Label2", -1, 30 * Px, 14 * Px, 80 * Px, 16 * Px, "Recherche", Gras,
+     dans("SSPanel1", {.visible = false, .style = Style::Transparent})},
+    {Kind::ProgressBar, "Bar1", -1, 110 * Px, 12 * Px, 560 * Px, 20 * Px, nullptr, {},
+     dans("SSPanel1", {.visible = false, .min = 1, .max = 2, .value = 1})},
+    {Kind::PictureButton, "ButtonEx1", 1, (L - 140) * Px, 8 * Px, 120 * Px, 28 * Px, "Fermer", Gras,
+     dans("SSPanel1", {.fore = RougeFonce, .back = Blanc, .tooltip = "Ferme la fenêtre"})},
+};
+
+// Films read between two paints of the window.
+constexpr int FilmsParPas = 500;
+
+bool contient(const cv::Value &v, const QString &s)
+{
+    if (v.isNull())
+        return false;
+    const QString t = v.toString();
+    return !t.isEmpty() && t.contains(s);
+}
+
+bool personne(const cv::Value &v, const QString &s)
+{
+    if (v.isNull() || v.toString().isEmpty())
+        return false;
+    return v.toString().toUpper().contains(s) || InversePrenomNom(v).toString().toUpper().contains(s);
+}
+
+// Adds a name unless the list holds it; `cle` gives the form names are compared in.
+void ajoute(QStringList &liste, QSet<QString> &vus, const QString &nom, bool replie)
+{
+    const QString cle = replie ? nom.trimmed().toUpper() : nom;
+    if (vus.contains(cle))
+        return;
+    vus.insert(cle);
+    liste << nom;
+}
+
+QString legende(const QString &mot, qsizetype n)
+{
+    return (n > 1 ? QStringLiteral("Liste des ") : QString()) + QString::number(n) + QLatin1Char(' ') + mot
+           + (n > 1 ? QStringLiteral("s") : QString());
+}
+
+void remplit(QListWidget *l, const QStringList &items)
+{
+    l->clear();
+    l->addItems(items);
+}
+
+} // namespace
+
+TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
+                             const std::function<void(int, int)> &pas)
+{
+    static const char *options[] = {"resume", "roman", "divers", "affiche", "photo1", "photo2", "titre_cd",
+                                    "rep_ima", "audio_titre", "wavefic", "wavefic2", "wavefic3", "wavefic4",
+                                    "wavefic5"};
+    const QString s = texte.trimmed().toUpper();
+    TrouvesRapides r;
+    QSet<QString> acteurs, realisateurs, compositeurs;
+    auto rs = base.openRecordset(QStringLiteral("select * from movie order by titre"), Dao::RecordsetType::Snapshot);
+    int total = 0;
+    if (!rs->eof()) {
+        rs->moveLast();
+        total = int(rs->recordCount());
+        rs->moveFirst();
+    }
+    int lus = 0;
+    for (; !rs->eof(); rs->moveNext()) {
+        try {
+            const cv::Value titre = rs->value(QStringLiteral("titre"));
+            bool trouve = contient(titre, s) || contient(rs->value(QStringLiteral("titre_vo")), s);
+            for (int i = 0; !trouve && avecOptions && i < int(std::size(options)); ++i) {
+                const cv::Value v = rs->value(QString::fromLatin1(options[i]));
+                trouve = !v.isNull() && contient(cv::Value(v.toString().toUpper()), s);
+            }
+            if (trouve)
+                r.films << titre.toString();
+            for (const char *c : {"real", "real2"}) {
+                const cv::Value v = rs->value(QString::fromLatin1(c));
+                if (personne(v, s))
+                    ajoute(r.realisateurs, realisateurs, v.toString(), true);
+            }
+            for (const char *c : {"compositeur", "compo2"}) {
+                const cv::Value v = rs->value(QString::fromLatin1(c));
+                if (personne(v, s))
+                    ajoute(r.compositeurs, compositeurs, v.toString(), false);
+            }
+            const cv::Value avec = rs->value(QStringLiteral("avec"));
+            if (!avec.isNull() && contient(cv::Value(avec.toString().toUpper()), s)) {
+                for (int i = 1; i <= 8; ++i) {
+                    const cv::Value v = rs->value(QStringLiteral("acteur%1").arg(i));
+                    if (personne(v, s))
+                        ajoute(r.acteurs, acteurs, v.toString(), true);
+                }
+            }
+        } catch (const cv::Error &) {
+            // A row that cannot be read is skipped; the walk goes on.
+        }
+        if (pas && ++lus % FilmsParPas == 0)
+            pas(lus, total);
+    }
+    if (pas)
+        pas(total, total);
+    return r;
+}
+
+frmQuick::frmQuick() : Form(FormSpec{"frmQuick", "Recherche Rapide", L * Px, H * Px}, ControlesRapides)
+{
+    onClick(u"ButtonEx1", [this](int i) {
+        Bruitage(6);
+        if (i == 2)
+            ChercheFilms();
+        else
+            close();
+    });
+    onClick(u"Command1", [this](int) {
+        ctl<QListWidget>(u"List6")->clear();
+        QFile::remove(FichierHistorique());
+        Dialogues::MsgBox(QStringLiteral("Historique effacé !"), Dialogues::vbInformation, QStringLiteral("Historique"));
+    });
+    for (const char *n : {"Image1", "Image2"})
+        onDoubleClick(QString::fromLatin1(n), [](int) { DiaporamaHommage(); });
+    for (const char *n : {"List1", "List5", "List6"}) {
+        const QString nom = QString::fromLatin1(n);
+        connect(ctl<QListWidget>(nom), &QListWidget::itemDoubleClicked, this, [this, nom] { choisit(nom); });
+    }
+    connect(ctl<QListWidget>(u"List2"), &QListWidget::itemDoubleClicked, this, [this] { ListeFilmsActeur(); });
+    connect(ctl<QListWidget>(u"List3"), &QListWidget::itemDoubleClicked, this, [this] { ListeFilmsRealCompo(1); });
+    connect(ctl<QListWidget>(u"List4"), &QListWidget::itemDoubleClicked, this, [this] { ListeFilmsRealCompo(2); });
+    auto *texte = ctl<QLineEdit>(u"Text1");
+    connect(texte, &QLineEdit::textChanged, this, [this](const QString &t) {
+        Forms::setEnabled(control(u"ButtonEx1", 2), !t.trimmed().isEmpty());
+    });
+    texte->installEventFilter(this);
+    connect(ctl<QCheckBox>(u"Check1"), &QCheckBox::stateChanged, this, [this] { VideFen(); });
+}
+
+frmQuick::~frmQuick() = default;
+
+QString frmQuick::FichierHistorique()
+{
+    return RepData + FichierBase.left(FichierBase.size() - 3) + QStringLiteral("hst");
+}
+
+bool frmQuick::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == control(u"Text1") && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            ChercheFilms();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, e);
+}
+
+void frmQuick::Form_Load()
+{
+    Editions::Sablier(Editions::SablierActif);
+    if (RsFilms && RsFilms->hasCurrent())
+        TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
+    ChargeHST();
+    CentreFenetre(this);
+    NewFen::HabilleFenetre(this, false, false, false, false, false);
+    auto *barre = ctl<GradientBar>(u"ABar1");
+    const int basTitre = control(u"imgTitleMain")->geometry().bottom() + 1;
+    barre->setGeometry(0, basTitre, barre->width(), control(u"SSPanel1")->y() - basTitre);
+}
+
+void frmQuick::Form_Activate()
+{
+    MosaiqueFond(this, Pays().picture(QStringLiteral("fondbleuciel")));
+    const QString etat = RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("QuickSearch"));
+    {
+        QSignalBlocker bloque(control(u"Check1"));
+        ctl<QCheckBox>(u"Check1")->setChecked(etat.trimmed() == QLatin1String("1"));
+    }
+    VideFen();
+    Editions::Sablier(Editions::SablierInactif);
+    ctl<QLineEdit>(u"Text1")->selectAll();
+    control(u"Text1")->setFocus();
+}
+
+void frmQuick::Form_QueryUnload(bool &cancel, UnloadMode)
+{
+    // Closing while the walk yields waits for its end.
+    if (m_enCours) {
+        m_fermerApres = true;
+        cancel = true;
+    }
+}
+
+void frmQuick::Form_Unload(bool &)
+{
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("QuickSearch"),
+                                     ctl<QCheckBox>(u"Check1")->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (RsFilms) {
+        RsFilms->setIndex(QStringLiteral("titre"));
+        RsFilms->seek(QStringLiteral("="), {TitreEnCours});
+        if (RsFilms->noMatch()) {
+            Dialogues::MsgBox(QStringLiteral("Film non trouvé."), Dialogues::vbExclamation, QStringLiteral("Cinaria Velta"));
+            if (RsFilms->recordCount() > 0) {
+                RsFilms->moveFirst();
+                TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
+            }
+        }
+    }
+    RegistreVideotheque::SauvePosition(this);
+}
+
+void frmQuick::choisit(const QString &liste)
+{
+    auto *l = ctl<QListWidget>(liste);
+    if (!l->currentItem() || m_enCours)
+        return;
+    TitreEnCours = l->currentItem()->text();
+    close();
+}
+
+void frmQuick::ChargeHST()
+{
+    auto *l = ctl<QListWidget>(u"List6");
+    l->clear();
+    const QString chemin = FichierHistorique();
+    QFile f(chemin);
+    if (!f.exists()) {
+        if (f.open(QIODevice::WriteOnly))
+            f.write(" \r\n");
+        f.close();
+    }
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QString texte = Basic::LitTexte(f.readAll());
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lignes = texte.split(QLatin1Char('\n'));
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+    l->addItems(lignes);
+}
+
+void frmQuick::VideFen()
+{
+    for (const char *n : {"List1", "List2", "List3", "List4", "List5"})
+        ctl<QListWidget>(QString::fromLatin1(n))->clear();
+    for (const char *n : {"Label1", "Label3", "Label4", "Label5", "Label6"})
+        Forms::setVisible(control(QString::fromLatin1(n)), false);
+    Forms::setText(control(u"Frame1"), QStringLiteral("Liste des acteurs"));
+    Forms::setText(control(u"Frame2"), ctl<QCheckBox>(u"Check1")->isChecked()
+                                           ? QStringLiteral("Liste des Films trouvés")
+                                           : QStringLiteral("Liste des Films trouvés (recherche dans Titre et Titre Vo)"));
+    Forms::setText(control(u"Frame3"), QStringLiteral("Liste des réalisateurs"));
+    Forms::setText(control(u"Frame4"), QStringLiteral("Liste des compositeurs"));
+    Forms::setText(control(u"Frame5"), QStringLiteral("Films de "));
+}
+
+void frmQuick::ChercheFilms()
+{
+    // The walk lets the window paint: a second Enter or click meanwhile starts nothing.
+    if (m_enCours || !BaseFilms)
+        return;
+    m_enCours = true;
+    Editions::Sablier(Editions::SablierActif);
+    Forms::setVisible(control(u"Label2"), true);
+    VideFen();
+    auto *barre = ctl<TextProgressBar>(u"Bar1");
+    Forms::setVisible(barre, true);
+    TrouvesRapides r;
+    try {
+        r = ChercheRapide(*BaseFilms, Forms::text(control(u"Text1")), ctl<QCheckBox>(u"Check1")->isChecked(),
+                          [barre](int lus, int total) {
+                              barre->setRange(1, std::max(2, total + 1));
+                              barre->setValue(lus);
+                              QCoreApplication::processEvents();
+                          });
+    } catch (const cv::Error &) {
+        // An unreadable table ends the walk with what was found.
+    }
+    remplit(ctl<QListWidget>(u"List1"), r.films);
+    remplit(ctl<QListWidget>(u"List2"), r.acteurs);
+    remplit(ctl<QListWidget>(u"List3"), r.realisateurs);
+    remplit(ctl<QListWidget>(u"List4"), r.compositeurs);
+    if (!r.films.isEmpty()) {
+        Forms::setVisible(control(u"Label1"), true);
+        Forms::setText(control(u"Frame2"), QStringLiteral("Liste des %1 Films trouvés (recherche dans Titre et Titre Vo)")
+                                               .arg(r.films.size()));
+    }
+    legendesPersonnes();
+    Forms::setVisible(control(u"Label2"), false);
+    Forms::setVisible(barre, false);
+    barre->setValue(1);
+    ctl<QLineEdit>(u"Text1")->selectAll();
+    control(u"Text1")->setFocus();
+    Editions::Sablier(Editions::SablierInactif);
+    m_enCours = false;
+    if (m_fermerApres) {
+        m_fermerApres = false;
+        close();
+    }
+}
+
+void frmQuick::legendesPersonnes()
+{
+    const std::tuple<const char *, const char *, const char *, const char *> personnes[] = {
+        {"List2", "Frame1", "Label4", "acteur"},
+        {"List3", "Frame3", "Label5", "réalisateur"},
+        {"List4", "Frame4", "Label6", "compositeur"}};
+    for (auto [liste, cadre, aide, mot] : personnes) {
+        const int n = ctl<QListWidget>(QString::fromLatin1(liste))->count();
+        if (n == 0)
+            continue;
+        Forms::setVisible(control(QString::fromLatin1(aide)), true);
+        Forms::setText(control(QString::fromLatin1(cadre)), legende(QString::fromUtf8(mot), n));
+    }
+}
+
+void frmQuick::ListeFilmsActeur()
+{
+    auto *l = ctl<QListWidget>(u"List2");
+    if (!l->currentItem() || !BaseFilms)
+        return;
+    const QString nom = l->currentItem()->text().trimmed();
+    auto *films = ctl<QListWidget>(u"List5");
+    films->clear();
+    Forms::setText(control(u"Frame5"), QStringLiteral("Liste des films de : ") + nom);
+    try {
+        auto rs = BaseFilms->openRecordset(QStringLiteral("select titre, nom from listact where nom = ? order by titre"),
+                                           Dao::RecordsetType::Snapshot, {nom});
+        for (; !rs->eof(); rs->moveNext()) {
+            // The names are the same name only as written.
+            if (rs->value(QStringLiteral("nom")).toString() != nom)
+                continue;
+            films->addItem(rs->value(QStringLiteral("titre")).toString());
+            Forms::setVisible(control(u"Label3"), true);
+        }
+    } catch (const cv::Error &e) {
+        Dialogues::MsgBox(e.description(), Dialogues::vbExclamation, QStringLiteral("Recherche Rapide"));
+    }
+    Forms::setText(control(u"Frame5"), QStringLiteral("Liste des %1 films de : ").arg(films->count()) + nom);
+}
+
+void frmQuick::ListeFilmsRealCompo(int genre)
+{
+    auto *l = ctl<QListWidget>(genre == 1 ? u"List3" : u"List4");
+    if (!l->currentItem() || !BaseFilms)
+        return;
+    const QString nom = l->currentItem()->text().trimmed();
+    auto *films = ctl<QListWidget>(u"List5");
+    films->clear();
+    Forms::setText(control(u"Frame5"), QStringLiteral("Liste des films de : ") + nom);
+    const QString sql = genre == 1
+                            ? QStringLiteral("select titre from movie where real = ? or real2 = ? order by titre")
+                            : QStringLiteral("select titre from movie where compositeur = ? or compo2 = ? order by titre");
+    try {
+        auto rs = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot, {nom, nom});
+        for (; !rs->eof(); rs->moveNext())
+            films->addItem(rs->value(QStringLiteral("titre")).toString());
+    } catch (const cv::Error &) {
+        films->clear();
+    }
+    Forms::setText(control(u"Frame5"), QStringLiteral("Liste des %1 films ").arg(films->count())
+                                           + (genre == 1 ? QStringLiteral("du réalisateur : ")
+                                                         : QStringLiteral("du compositeur : "))
+                                           + nom);
+}
+
+} // namespace Videotheque

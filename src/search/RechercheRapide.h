@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace Dao {
+class Database;
+}
+
+namespace Videotheque {
+
+// What one quick search finds: films by their titles (and, with the option, by seven further
+// kinds of field), and the persons whose names hold the text.
+struct TrouvesRapides
+{
+    QStringList films, acteurs, realisateurs, compositeurs;
+};
+
+// Walks every film in title order. `S` is compared, upper-cased, with the titles as stored
+// and with the upper-cased names (also first name first). `pas` is called every few hundred
+// films with the number read and the total; it lets the window paint.
+TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
+                             const std::function<void(int lus, int total)> &pas = {});
+
+// The quick search window "frmQuick".
+class frmQuick : public Forms::Form
+{
+    Q_OBJECT
+public:
+    frmQuick();
+    ~frmQuick() override;
+
+    void ChargeHST();
+    void VideFen();
+    void ChercheFilms();
+    void ListeFilmsActeur();
+    void ListeFilmsRealCompo(int genre);
+    bool RechercheEnCours() const { return m_enCours; }
+
+    // The history file beside the active base.
+    static QString FichierHistorique();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(bool &cancel, Forms::UnloadMode mode) override;
+    void Form_Unload(bool &cancel) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void choisit(const QString &liste);
+    void legendesPersonnes();
+    bool m_enCours = false;
+    bool m_fermerApres = false;
+};
+
+} // namespace Videotheque

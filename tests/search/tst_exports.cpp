@@ -1,0 +1,225 @@
+// The exports of a search result on real files: the text list's columns, the workbook read
+// back from its sheet XML, and the new base opened and checked.
+#include "BaseRecherche.h"
+#include "ExportRecherche.h"
+#include "FenetreRecherche.h"
+
+#include "Base.h"
+#include "RegistreVideotheque.h"
+
+#include "Ctl.h"
+#include "Dialogues.h"
+#include "Recordset.h"
+#include "TestMain.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Videotheque;
+using namespace Videotheque::Recherche;
+
+namespace {
+
+std::unique_ptr<Dao::Recordset> resultat(const QString &sql)
+{
+    return BaseFilms->openRecordset(sql, Dao::RecordsetType::Dynaset);
+}
+
+QString lit(const QString &chemin)
+{
+    QFile f(chemin);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+class TstExports : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        cvtest::OuvreBaseRecherche();
+        RepLib = qEnvironmentVariable("CINARIA_LIB") + QLatin1Char('/');
+    }
+    void cleanupTestCase() { cvtest::FermeBaseRecherche(); }
+
+    void listeTexte()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("liste.txt"));
+        auto rs = resultat(QStringLiteral("select * from movie where real = 'Scott, Ridley' order by titre"));
+        QList<std::pair<int, int>> pas;
+        QVERIFY(EcritListeTexte(*BaseFilms, *rs, chemin, [&](int r, int t) { pas << std::pair{r, t}; }));
+        QCOMPARE(pas, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+        const QStringList lignes = lit(chemin).split(QStringLiteral("\r\n"));
+        QCOMPARE(lignes[1], QStringLiteral("Cinaria Velta - Exportation"));
+        QCOMPARE(lignes[4], QStringLiteral("Liste des 3 Films "));
+        const QStringList entete = lignes[6].split(QLatin1Char('\t'));
+        const QStringList souligne = lignes[7].split(QLatin1Char('\t'));
+        const QStringList alien = lignes[10].split(QLatin1Char('\t'));
+        QCOMPARE(lignes.size(), 14); // 10 lines, 3 films, the last line end
+        // Left-out columns have no cell; every cell has the width of its heading cell.
+        QVERIFY(!lignes[6].contains(QStringLiteral("DTAJOUT")));
+        QVERIFY(!lignes[6].contains(QStringLiteral("WAVEFIC")));
+        QCOMPARE(entete.size(), alien.size());
+        for (int i = 0; i + 1 < entete.size(); ++i)
+            QCOMPARE(alien[i].size(), entete[i].size());
+        auto cellule = [&](const QStringList &l, const QString &col) {
+            for (int i = 0; i < entete.size(); ++i)
+                if (entete[i].trimmed() == col)
+                    return l[i];
+            return QStringLiteral("<absente>");
+        };
+        QCOMPARE(cellule(alien, QStringLiteral("TITRE")).trimmed(), QStringLiteral("ALIEN"));
+        QCOMPARE(cellule(alien, QStringLiteral("DVD")).trimmed(), QStringLiteral("DVD"));
+        QCOMPARE(cellule(alien, QStringLiteral("K7")).trimmed(), QStringLiteral("K7"));
+        QCOMPARE(cellule(alien, QStringLiteral("DVDBR")).trimmed(), QString());
+        QCOMPARE(cellule(alien, QStringLiteral("NOTE")), QStringLiteral("4   ")); // the name's width
+        QCOMPARE(cellule(alien, QStringLiteral("RESUME")).size(), 550);
+        QCOMPARE(cellule(souligne, QStringLiteral("----")), QStringLiteral("<absente>"));
+        QVERIFY(souligne.contains(QStringLiteral("-----").leftJustified(cellule(entete, QStringLiteral("TITRE")).size())));
+    }
+
+    void classeur()
+    {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("films.xlsx"));
+        auto rs = resultat(QStringLiteral("select * from movie where annee < '1980' order by titre"));
+        QCOMPARE(EcritClasseur(*rs, chemin, {}), QString());
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), chemin, QStringLiteral("xl/sharedStrings.xml")});
+        QVERIFY(unzip.waitForFinished(10000));
+        const QString textes = QString::fromUtf8(unzip.readAllStandardOutput());
+        for (const char *t : {"Cinaria Velta - Exportation", "TITRE", "ALIEN", "CASABLANCA", "D'AMOUR", "Scott, Ridley", "DVD"})
+            QVERIFY2(textes.contains(QString::fromUtf8(t)), t);
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), chemin, QStringLiteral("xl/worksheets/sheet1.xml")});
+        QVERIFY(unzip.waitForFinished(10000));
+        const QString feuille = QString::fromUtf8(unzip.readAllStandardOutput());
+        QVERIFY(feuille.contains(QStringLiteral("r=\"C1\"")));
+        QVERIFY(feuille.contains(QStringLiteral("r=\"A4\"")));
+        QVERIFY(feuille.contains(QStringLiteral("r=\"A7\""))); // three films, rows 5 to 7
+        QVERIFY(!feuille.contains(QStringLiteral("r=\"A8\"")));
+    }
+
+    void nouvelleBase_data()
+    {
+        QTest::addColumn<bool>("supports");
+        QTest::addColumn<bool>("musiques");
+        QTest::newRow("films seuls") << false << false;
+        QTest::newRow("avec supports et musiques") << true << true;
+    }
+
+    void nouvelleBase()
+    {
+        QFETCH(bool, supports);
+        QFETCH(bool, musiques);
+        const QString chemin = RepData + QStringLiteral("BDD_Copie.mdb");
+        QFile::remove(chemin);
+        QVERIFY(QFile::copy(RepLib + QLatin1String(NomGabarit), chemin));
+        QFile::setPermissions(chemin, QFile::permissions(chemin) | QFileDevice::WriteOwner);
+        {
+            auto cible = Dao::Database::open(chemin);
+            // An older file's rows never stay.
+            cible->execute(QStringLiteral("INSERT INTO movie (titre) VALUES ('ANCIEN')"), {}, Dao::FailOnError);
+            auto rs = resultat(QStringLiteral("select * from movie where titre in ('ALIEN', 'HEAT') order by titre"));
+            OptionsExport o;
+            o.supports = supports;
+            o.musiques = musiques;
+            QCOMPARE(CopieVersBase(*BaseFilms, *rs, *cible, o, {}), QString());
+        }
+        auto base = Dao::Database::open(chemin, Dao::OpenMode::ReadOnly);
+        auto films = base->openRecordset(QStringLiteral("select titre, dvd, k7, wavefic, note from movie order by titre"),
+                                         Dao::RecordsetType::Snapshot);
+        QStringList vus;
+        for (; !films->eof(); films->moveNext()) {
+            vus << films->value(QStringLiteral("titre")).toString();
+            const QString titre = vus.last();
+            if (titre == QLatin1String("ALIEN")) {
+                QCOMPARE(films->value(QStringLiteral("dvd")).toString(), supports ? QStringLiteral("1") : QStringLiteral("0"));
+                QCOMPARE(films->value(QStringLiteral("note")).toString(), QString()); // ratings not asked
+            } else {
+                QCOMPARE(films->value(QStringLiteral("wavefic")).toString(),
+                         musiques ? QStringLiteral("heat.mp3") : QString());
+            }
+        }
+        QCOMPARE(vus, (QStringList{"ALIEN", "HEAT"}));
+        auto k7 = base->openRecordset(QStringLiteral("select titre, numdvd, num from k7 order by titre, id"),
+                                      Dao::RecordsetType::Snapshot);
+        QStringList supportsCopies;
+        for (; !k7->eof(); k7->moveNext())
+            supportsCopies << k7->value(QStringLiteral("titre")).toString();
+        QCOMPARE(supportsCopies, supports ? (QStringList{"ALIEN", "ALIEN", "HEAT"}) : QStringList());
+    }
+
+    void exportBaseRefus_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nom réservé") << "tessel" << "'TESSEL' est un nom réservé ! Merci de choisir un autre nom.";
+        QTest::newRow("base active") << "RECHERCHE"
+                                     << "Exportation vers la base de données active impossible !\r\nChangez le nom de "
+                                        "la base de destination.";
+    }
+
+    void exportBaseRefus()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, message);
+        frmrecherche f;
+        f.load();
+        f.show();
+        Forms::setText(f.control(u"reccletitre"), QStringLiteral("ALIEN"));
+        f.ButtonEx1_Click(0);
+        f.ButtonEx1_Click(5);
+        Forms::setText(f.control(u"tNewDB"), nom);
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        f.ButtonEx1_Click(6);
+        QCOMPARE(script.questions()[0].texte, message);
+        QVERIFY(Forms::isEnabled(f.control(u"ButtonEx1", 6)));
+        QVERIFY(Forms::isEnabled(f.control(u"ButtonEx1", 7)));
+    }
+
+    void exportBaseSansProgrammeDeMaintenance()
+    {
+        // The copy is done and told; the regeneration that cannot start is told too, never
+        // reported as a success.
+        QTemporaryDir programmes;
+        RepProgramme = programmes.path() + QLatin1Char('/');
+        const QString marqueur = RepData + QStringLiteral("okregen.sav");
+        QFile vieux(marqueur);
+        QVERIFY(vieux.open(QIODevice::WriteOnly));
+        vieux.close();
+        frmrecherche f;
+        f.load();
+        f.show();
+        Forms::setText(f.control(u"reccletitre"), QStringLiteral("ALIEN"));
+        f.ButtonEx1_Click(0);
+        f.ButtonEx1_Click(5);
+        Forms::setText(f.control(u"tNewDB"), QStringLiteral("EXPORT"));
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        f.ButtonEx1_Click(6);
+        QCOMPARE(script.questions().size(), 1);
+        QVERIFY(script.questions()[0].texte.contains(QStringLiteral("n'a pas pu être lancé")));
+        QVERIFY(!QFile::exists(marqueur)); // a stale marker never ends the wait
+        QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Data Export")),
+                 QStringLiteral("BDD_EXPORT.mdb"));
+        QCOMPARE(lit(RepData + QStringLiteral("BDD_Export.dat")), QStringLiteral("Export\r\n00/00/0000\r\n"));
+        auto base = Dao::Database::open(RepData + QStringLiteral("BDD_Export.mdb"), Dao::OpenMode::ReadOnly);
+        auto rs = base->openRecordset(QStringLiteral("select titre from movie"), Dao::RecordsetType::Snapshot);
+        QCOMPARE(rs->value(QStringLiteral("titre")).toString(), QStringLiteral("ALIEN"));
+        RepProgramme.clear();
+    }
+};
+
+CV_TEST_MAIN(TstExports)
+#include "tst_exports.moc"

@@ -1,0 +1,299 @@
+// The search window on a real base: a search from the controls, the hand-over to the main
+// window, the saved criteria and their restore, the clearing, and the sort menu's re-sort.
+#include "BaseRecherche.h"
+#include "FenetreRecherche.h"
+
+#include "RegistreVideotheque.h"
+#include "Selection.h"
+#include "Videotheque.h"
+
+#include "Ctl.h"
+#include "Dialogues.h"
+#include "FormRunner.h"
+#include "Recordset.h"
+#include "TestMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <memory>
+
+using namespace Videotheque;
+
+namespace {
+
+const QString ete = QStringLiteral("ÉTÉ D'AMOUR (L')");
+
+void effaceCriteres()
+{
+    RegistreVideotheque::CleProduit.deleteKey(QStringLiteral("Recherche"));
+    RegistreVideotheque::CleRecherche = RegistreVideotheque::CleProduit.create(QStringLiteral("Recherche"));
+}
+
+} // namespace
+
+class TstFenetreRecherche : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<frmrecherche> ouvre()
+    {
+        auto f = std::make_unique<frmrecherche>();
+        f->load();
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }
+    static QCheckBox *caseDe(frmrecherche &f, const char *n) { return f.ctl<QCheckBox>(QString::fromLatin1(n)); }
+
+private Q_SLOTS:
+    void initTestCase() { cvtest::OuvreBaseRecherche(); }
+    void cleanupTestCase() { cvtest::FermeBaseRecherche(); }
+    void init() { effaceCriteres(); }
+
+    void rechercheDepuisLesControles_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("mot du titre") << "reccletitre" << "amour" << QStringList{ete};
+        QTest::newRow("réalisateur") << "recreal" << "Scott, Ridley"
+                                     << QStringList{"ALIEN", "BLADE RUNNER", "GLADIATOR"};
+        QTest::newRow("acteur") << "recact1" << "Weaver, Sigourney" << QStringList{"ALIEN"};
+    }
+
+    void rechercheDepuisLesControles()
+    {
+        QFETCH(QString, controle);
+        QFETCH(QString, texte);
+        QFETCH(QStringList, attendus);
+        auto f = ouvre();
+        Forms::setText(f->control(controle), texte);
+        f->ButtonEx1_Click(0);
+        QCOMPARE(f->TitresAffiches(), attendus);
+        QCOMPARE(Forms::text(f->control(u"SSPanel2")),
+                 attendus.size() == 1 ? QStringLiteral("1 film sélectionné")
+                                      : QStringLiteral("Liste des %1 films sélectionnés").arg(attendus.size()));
+        for (int i : {4, 5, 8})
+            QVERIFY(Forms::isEnabled(f->control(u"ButtonEx1", i)));
+    }
+
+    void rechercheSansResultat()
+    {
+        auto f = ouvre();
+        Forms::setText(f->control(u"reccletitre"), QStringLiteral("ZZZ"));
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        f->ButtonEx1_Click(0);
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(script.questions()[0].texte, QStringLiteral("Aucun film sélectionné"));
+        QVERIFY(f->TitresAffiches().isEmpty());
+        for (int i : {4, 5, 8})
+            QVERIFY(!Forms::isEnabled(f->control(u"ButtonEx1", i)));
+    }
+
+    void dateIllisibleRefusee()
+    {
+        auto f = ouvre();
+        Forms::setText(f->control(u"Text1", 0), QStringLiteral("31/02/2020"));
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        f->ButtonEx1_Click(0);
+        QCOMPARE(script.questions()[0].texte,
+                 QStringLiteral("La date '31/02/2020' n'est pas une date valide (format : jj/mm/aaaa)."));
+        QVERIFY(f->SQLRecherche().isEmpty());
+    }
+
+    void caseSupportRemplitSesBornes()
+    {
+        auto f = ouvre();
+        QVERIFY(!Forms::isEnabled(f->control(u"NumDVD", 0)));
+        caseDe(*f, "DVD")->setChecked(true);
+        QVERIFY(Forms::isEnabled(f->control(u"NumDVD", 0)));
+        QCOMPARE(Forms::text(f->control(u"NumDVD", 0)), QStringLiteral("12"));
+        QCOMPARE(Forms::text(f->control(u"NumDVD", 1)), QStringLiteral("30"));
+        QCOMPARE(Forms::tag(f->control(u"NumDVD", 1)), QStringLiteral("30"));
+        // Bounds left as filled take no part; the search finds every DVD film.
+        f->ButtonEx1_Click(0);
+        QCOMPARE(f->TitresAffiches(), (QStringList{"ALIEN", ete, "FARGO"}));
+        // Unticking puts the rating slider back.
+        f->ctl<QSlider>(u"Slider1")->setValue(7);
+        QCOMPARE(Forms::text(f->control(u"Label15")), QStringLiteral("7/10"));
+        caseDe(*f, "DVD")->setChecked(false);
+        QCOMPARE(f->ctl<QSlider>(u"Slider1")->value(), 0);
+        QVERIFY(Forms::text(f->control(u"Label15")).isEmpty());
+    }
+
+    void selectionRemiseALaFenetrePrincipale()
+    {
+        auto f = ouvre();
+        caseDe(*f, "FilmsVu")->setChecked(true);
+        f->ButtonEx1_Click(0);
+        f->ButtonEx1_Click(4);
+        QVERIFY(RelireSelection);
+        QCOMPARE(ModeSelection, SelectionRecherche);
+        QCOMPARE(TitreEnCours, QStringLiteral("ALIEN"));
+        QCOMPARE(NbFilmsSelection, 2L);
+        // The main window opens its selection from the query and its bound values.
+        RsSelection.reset();
+        OuvreSelectionFilms();
+        QVERIFY(RsSelection);
+        QCOMPARE(NbFilmsSelection, 2L);
+        ModeSelection = SelectionTous;
+        RelireSelection = false;
+    }
+
+    void nouvelleRechercheVideTout()
+    {
+        auto f = ouvre();
+        for (const char *n : {"BaLocale", "BaYoutube", "FilmsVu", "Wav"})
+            caseDe(*f, n)->setChecked(true);
+        caseDe(*f, "DVDBR")->setChecked(true);
+        for (const char *n : {"DVDBR3D", "DVDBRPal", "DVDBRNtsc"})
+            caseDe(*f, n)->setChecked(true);
+        Forms::setText(f->control(u"recreal"), QStringLiteral("Scott, Ridley"));
+        f->AffichePays(QStringLiteral("France"), QStringLiteral("FRA"));
+        f->ButtonEx1_Click(3); // nothing saved: no question
+        const Recherche::Criteres c = f->LitCriteres();
+        QVERIFY(!c.baLocale && !c.baYoutube && !c.vus && !c.wav && !c.dvdbr);
+        QVERIFY(!c.disqueBr.en3D && !c.disqueBr.pal && !c.disqueBr.ntsc);
+        QVERIFY(c.real1.isEmpty());
+        QVERIFY(c.pays[0].isEmpty());
+        QVERIFY(!Forms::isVisible(f->control(u"lblPays", 1)));
+    }
+
+    void criteresSauvesAllerRetour()
+    {
+        auto f = ouvre();
+        Forms::setText(f->control(u"recreal"), QStringLiteral("Scott, Ridley"));
+        Forms::setText(f->control(u"recan", 0), QStringLiteral("1970"));
+        caseDe(*f, "FilmsVu")->setChecked(true);
+        caseDe(*f, "DVD")->setChecked(true);
+        f->ctl<QListWidget>(u"List8")->item(1)->setCheckState(Qt::Checked);
+        f->ctl<QListWidget>(u"List8")->item(13)->setCheckState(Qt::Checked);
+        f->ctl<QComboBox>(u"DvdZone")->setCurrentIndex(2);
+        f->ctl<QSlider>(u"Slider1")->setValue(7);
+        Forms::setText(f->control(u"NumDVD", 0), QStringLiteral("15"));
+        caseDe(*f, "K7")->setChecked(true);
+        f->ctl<QListWidget>(u"List1")->item(0)->setCheckState(Qt::Checked);
+        f->ctl<QListWidget>(u"List1")->item(5)->setCheckState(Qt::Checked);
+        f->AffichePays(QStringLiteral("Etats-Unis"), QStringLiteral("USA"));
+        f->ctl<QComboBox>(u"ComboPg")->setCurrentIndex(3);
+        f->TrieResultat(QStringLiteral("Tri par Années DESC"));
+        const Recherche::Criteres avant = f->LitCriteres();
+        f->SauveInfosRecherche();
+        QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleRecherche, QStringLiteral("DVD Langues")),
+                 QStringLiteral("0113"));
+        QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleRecherche, QStringLiteral("K7 Format")),
+                 QStringLiteral("05"));
+
+        auto g = ouvre(); // its activation restores
+        const Recherche::Criteres apres = g->LitCriteres();
+        QCOMPARE(apres.real1, avant.real1);
+        QCOMPARE(apres.anneeDe, avant.anneeDe);
+        QCOMPARE(apres.vus, true);
+        QCOMPARE(apres.dvd, true);
+        QCOMPARE(apres.disqueDvd.langues, (QList<int>{1, 13}));
+        QCOMPARE(apres.disqueDvd.zone, avant.disqueDvd.zone);
+        QCOMPARE(apres.disqueDvd.note, std::optional<int>(7));
+        QCOMPARE(apres.disqueDvd.numeros.bas, QStringLiteral("15"));
+        QVERIFY(apres.disqueDvd.numeros.active()); // the tags keep the base's bounds
+        QCOMPARE(apres.bande.formats, (QList<int>{0, 5}));
+        QCOMPARE(apres.pays[0], QStringLiteral("USA"));
+        QCOMPARE(apres.pg, 3);
+        QCOMPARE(int(apres.tri), int(Recherche::Tri::AnneeDesc));
+        QCOMPARE(Forms::text(g->control(u"Label3")), QStringLiteral("Critères de Recherche (restaurés)"));
+    }
+
+    void criteresDUneAutreBase()
+    {
+        {
+            auto f = ouvre();
+            Forms::setText(f->control(u"recreal"), QStringLiteral("Scott, Ridley"));
+            f->SauveInfosRecherche();
+        }
+        const QString nom = NomBase;
+        NomBase = QStringLiteral("recherche"); // letter case counts
+        auto g = ouvre();
+        QVERIFY(g->LitCriteres().real1.isEmpty());
+        Dialogues::Script script;
+        script.repond(Dialogues::vbNo);
+        g->ButtonEx1_Click(3);
+        QCOMPARE(script.questions()[0].texte,
+                 QStringLiteral("Voulez-vous, aussi, supprimer les critères de recherche sauvegardés pour la base : "
+                                "Recherche ?"));
+        NomBase = nom;
+    }
+
+    void valeursSauveesInvalides_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("valeur");
+        QTest::newRow("case non numérique") << "Vu" << "oui";
+        QTest::newRow("case hors bornes") << "DVD" << "7";
+        QTest::newRow("codes hors liste") << "DVD Langues" << "0x99";
+        QTest::newRow("code de bande hors liste") << "K7 Format" << "9z";
+        QTest::newRow("entrée inconnue") << "PG" << "Interdit aux martiens";
+        QTest::newRow("note technique hors bornes") << "DVD NoteTechnique" << "42";
+        QTest::newRow("notation illisible") << "Note" << "cinq";
+        QTest::newRow("tri inconnu") << "Tri" << "9";
+    }
+
+    void valeursSauveesInvalides()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, valeur);
+        {
+            auto f = ouvre();
+            f->SauveInfosRecherche();
+        }
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleRecherche, nom, valeur);
+        auto g = ouvre();
+        const Recherche::Criteres c = g->LitCriteres();
+        QVERIFY(!c.vus && !c.dvd);
+        QVERIFY(c.disqueDvd.langues.isEmpty() && c.bande.formats.isEmpty());
+        QCOMPARE(c.pg, -1);
+        QVERIFY(!c.disqueDvd.note);
+        QVERIFY(c.note.isEmpty() || c.note == QLatin1String("0"));
+        QCOMPARE(int(c.tri), int(Recherche::Tri::Titre));
+    }
+
+    void triDuResultat_data()
+    {
+        QTest::addColumn<QString>("libelle");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("années descendantes") << "Tri par Années DESC" << QStringList{"GLADIATOR", "BLADE RUNNER", "ALIEN"};
+        QTest::newRow("années ascendantes") << "Tri par Années ASC" << QStringList{"ALIEN", "BLADE RUNNER", "GLADIATOR"};
+        QTest::newRow("libellé inconnu") << "Tri par Durée" << QStringList{"ALIEN", "BLADE RUNNER", "GLADIATOR"};
+    }
+
+    void triDuResultat()
+    {
+        QFETCH(QString, libelle);
+        QFETCH(QStringList, attendus);
+        auto f = ouvre();
+        Forms::setText(f->control(u"recreal"), QStringLiteral("Scott, Ridley"));
+        f->ButtonEx1_Click(0);
+        f->TrieResultat(libelle);
+        QCOMPARE(f->TitresAffiches(), attendus);
+        QCOMPARE(Forms::text(f->control(u"SSPanel2")), QStringLiteral("Liste des 3 films sélectionnés"));
+    }
+
+    void capture()
+    {
+        auto f = ouvre();
+        caseDe(*f, "DVD")->setChecked(true);
+        Forms::setText(f->control(u"recreal"), QStringLiteral("Scott, Ridley"));
+        f->ButtonEx1_Click(0);
+        cvtest::FormRunner runner(f.get(), false);
+        runner.saveScreenshot(QStringLiteral(CV_CAPTURES_DIR) + QStringLiteral("/frmrecherche.png"));
+    }
+};
+
+CV_TEST_MAIN(TstFenetreRecherche)
+#include "tst_fenetrerecherche.moc"

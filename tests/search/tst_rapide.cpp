@@ -1,0 +1,179 @@
+// The quick search's walk and the random pick on the small fixed collection.
+#include "BaseRecherche.h"
+#include "Hasard.h"
+#include "RechercheRapide.h"
+
+#include "Ctl.h"
+#include "Recordset.h"
+#include "TestMain.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace Videotheque;
+
+class TstRapide : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        cvtest::OuvreBaseRecherche();
+        BaseFilms->execute(QStringLiteral("UPDATE movie SET compositeur = 'Vangelis', acteur1 = 'Weaver, Sigourney', "
+                                          "compo2 = 'vangelis ' WHERE titre = 'BLADE RUNNER'"),
+                           {}, Dao::FailOnError);
+        BaseFilms->execute(QStringLiteral("UPDATE movie SET acteur1 = 'Weaver, Sigourney', titre_vo = 'Alien' "
+                                          "WHERE titre = 'ALIEN'"),
+                           {}, Dao::FailOnError);
+    }
+    void cleanupTestCase() { cvtest::FermeBaseRecherche(); }
+
+    void rapide_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<QStringList>("films");
+        QTest::addColumn<QStringList>("realisateurs");
+        QTest::addColumn<QStringList>("compositeurs");
+        QTest::addColumn<QStringList>("acteurs");
+        QTest::newRow("nom de famille") << "scott" << false << QStringList{} << QStringList{"Scott, Ridley"}
+                                        << QStringList{} << QStringList{};
+        QTest::newRow("prénom puis nom") << "Ridley Scott" << false << QStringList{}
+                                         << QStringList{"Scott, Ridley"} << QStringList{} << QStringList{};
+        QTest::newRow("titre") << "runner" << false << QStringList{"BLADE RUNNER"} << QStringList{} << QStringList{}
+                               << QStringList{};
+        QTest::newRow("titre VO en minuscules jamais trouvé") << "lien" << false << QStringList{"ALIEN"}
+                                                               << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("compositeur écrit deux fois autrement") << "vangelis" << false << QStringList{}
+                                                                 << QStringList{}
+                                                                 << QStringList{"Vangelis", "vangelis "}
+                                                                 << QStringList{};
+        QTest::newRow("acteur par le résumé des acteurs") << "weaver" << false << QStringList{} << QStringList{}
+                                                           << QStringList{} << QStringList{"Weaver, Sigourney"};
+        QTest::newRow("option : résumé") << "épice" << true << QStringList{"DUNE"} << QStringList{} << QStringList{}
+                                         << QStringList{};
+        QTest::newRow("option absente") << "épice" << false << QStringList{} << QStringList{} << QStringList{}
+                                        << QStringList{};
+        QTest::newRow("accent distinct") << "ETE" << false << QStringList{} << QStringList{} << QStringList{}
+                                         << QStringList{};
+    }
+
+    void rapide()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, options);
+        QFETCH(QStringList, films);
+        QFETCH(QStringList, realisateurs);
+        QFETCH(QStringList, compositeurs);
+        QFETCH(QStringList, acteurs);
+        const TrouvesRapides r = ChercheRapide(*BaseFilms, texte, options);
+        QCOMPARE(r.films, films);
+        QCOMPARE(r.realisateurs, realisateurs);
+        QCOMPARE(r.compositeurs, compositeurs);
+        QCOMPARE(r.acteurs, acteurs);
+    }
+
+    void pasDeSecondeRechercheSimultanee()
+    {
+        frmQuick f;
+        f.load();
+        f.show();
+        Forms::setText(f.control(u"Text1"), QStringLiteral("a"));
+        int appels = 0;
+        // The walk yields: a second search asked meanwhile starts nothing.
+        QTimer::singleShot(0, &f, [&] {
+            ++appels;
+            QVERIFY(f.RechercheEnCours());
+            f.ChercheFilms();
+        });
+        f.ChercheFilms();
+        QCOMPARE(appels, 1);
+        QVERIFY(!f.RechercheEnCours());
+    }
+
+    void requeteHasard_data()
+    {
+        QTest::addColumn<QList<bool>>("supports");
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::newRow("tous les supports") << QList<bool>{true, true, true, true, true, true} << "Tous les genres"
+                                           << QStringList{"ALIEN", "BLADE RUNNER", "CASABLANCA", "DUNE",
+                                                          "ÉTÉ D'AMOUR (L')", "FARGO", "GLADIATOR", "HEAT"};
+        QTest::newRow("Blu-Ray et DVD") << QList<bool>{true, false, true, false, false, false} << "Tous les genres"
+                                        << QStringList{"ALIEN", "BLADE RUNNER", "ÉTÉ D'AMOUR (L')", "FARGO"};
+        QTest::newRow("aucun support, un genre second") << QList<bool>{false, false, false, false, false, false}
+                                                        << "Romance" << QStringList{"CASABLANCA"};
+        QTest::newRow("genre avec apostrophe") << QList<bool>{false, false, false, false, false, false}
+                                               << "Film d'horreur" << QStringList{};
+        QTest::newRow("K7 : français ou VO") << QList<bool>{false, false, false, false, true, true}
+                                             << "Tous les genres" << QStringList{"ALIEN", "CASABLANCA", "HEAT"};
+    }
+
+    void requeteHasard()
+    {
+        QFETCH(QList<bool>, supports);
+        QFETCH(QString, genre);
+        QFETCH(QStringList, attendus);
+        std::array<bool, 6> s{};
+        for (int i = 0; i < 6; ++i)
+            s[size_t(i)] = supports[i];
+        const RequeteHasard q = ConstruitRequeteHasard(s, genre);
+        auto rs = BaseFilms->openRecordset(q.sql, Dao::RecordsetType::Snapshot, q.parametres);
+        QStringList t;
+        for (; !rs->eof(); rs->moveNext())
+            t << rs->value(QStringLiteral("titre")).toString();
+        QCOMPARE(t, attendus);
+    }
+
+    void tirage()
+    {
+        // Reproducible with a fixed seed, always different positions, every position reached.
+        QRandomGenerator a(42), b(42);
+        QCOMPARE(TiragePositions(8, 3, a), TiragePositions(8, 3, b));
+        QRandomGenerator g(7);
+        std::array<int, 8> vus{};
+        for (int essai = 0; essai < 4000; ++essai) {
+            const std::vector<int> p = TiragePositions(8, 3, g);
+            QCOMPARE(int(p.size()), 3);
+            QVERIFY(p[0] != p[1] && p[1] != p[2] && p[0] != p[2]);
+            for (int x : p)
+                ++vus[size_t(x)];
+        }
+        for (int n : vus)
+            QVERIFY2(n > 1200 && n < 1800, qPrintable(QString::number(n)));
+        QCOMPARE(int(TiragePositions(2, 3, g).size()), 2);
+    }
+
+    void fenetreHasard()
+    {
+        GraineHasard = 3;
+        QString tire;
+        {
+            frmDice f;
+            f.load();
+            f.Rechfilms();
+            QStringList titres;
+            for (int i = 0; i < 3; ++i)
+                titres << f.TitrePanneau(i);
+            QCOMPARE(Forms::text(f.control(u"Frame4")), QStringLiteral("Les 3 films trouvés sur les 8 sélectionnés"));
+            frmDice g;
+            g.load();
+            g.Rechfilms();
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(g.TitrePanneau(i), titres[i]);
+            tire = titres[1];
+            // A click on an empty panel keeps the current title.
+            TitreEnCours = QStringLiteral("FARGO");
+            f.VideTbl();
+            f.ChoisitPanneau(0);
+            QCOMPARE(TitreEnCours, QStringLiteral("FARGO"));
+            g.ChoisitPanneau(1);
+            QCOMPARE(TitreEnCours, tire);
+        }
+        GraineHasard.reset();
+    }
+};
+
+CV_TEST_MAIN(TstRapide)
+#include "tst_rapide.moc"
