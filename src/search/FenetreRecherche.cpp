@@ -350,6 +350,9 @@ void frmrecherche::Form_Load()
     ctl<QComboBox>(u"recnb")->setCurrentIndex(0);
     Forms::setVisible(control(u"SSPanel6"), false);
     Forms::setVisible(control(u"SSPanel8"), false);
+    // The panels' captions head them, above their lists.
+    for (const char *n : {"SSPanel2", "SSPanel8", "SSPanel6"})
+        ctl<Forms::Panel3D>(QString::fromLatin1(n))->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 }
 
 void frmrecherche::Form_Activate()

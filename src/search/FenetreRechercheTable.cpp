@@ -81,11 +81,11 @@ void zoneBonusNote(Table &t, int onglet, const char *zone, const char *bonus, co
              dans("Onglet", onglet, {.enabled = false, .style = Style::DropDownList, .tooltip = "Région Codage DVD"}));
     const int xb = 68 + largeurZone;
     t.legende("Onglet", onglet, xb, 35, 36, "Bonus");
-    t.ajoute(Kind::TextBox, bonus, -1, xb + 36, 31, 110, 20, nullptr, inactif);
-    t.legende("Onglet", onglet, 500, 60, 90, "Note technique");
+    t.ajoute(Kind::TextBox, bonus, -1, xb + 36, 31, largeurZone == 240 ? 150 : 90, 20, nullptr, inactif);
+    t.legende("Onglet", onglet, 540, 35, 80, "Note technique");
     Props s = dans("Onglet", onglet, {.enabled = false, .min = 0, .max = 10});
-    t.ajoute(Kind::Slider, curseur, -1, 580, 56, 70, 20, nullptr, s);
-    t.ajoute(Kind::Label, etiquette, -1, 652, 59, 30, 14, nullptr,
+    t.ajoute(Kind::Slider, curseur, -1, 614, 31, 50, 20, nullptr, s);
+    t.ajoute(Kind::Label, etiquette, -1, 666, 35, 30, 14, nullptr,
              dans("Onglet", onglet, {.fore = BleuFonce, .style = Style::Transparent}), Gras);
 }
 
@@ -221,10 +221,10 @@ std::vector<ControlSpec> construit()
     caseOnglet(t, 1, "DVDBR", 8, 6, 130, "Films DVD BR", true);
     plages(t, 1, "NUMDVDBR", 4);
     zoneBonusNote(t, 1, "DvdZoneBR", "DVDBonusBR", "Slider2", "Label16", 150);
-    caseOnglet(t, 1, "DVDBRPal", 372, 33, 40, "Pal");
-    caseOnglet(t, 1, "DVDBRNtsc", 414, 33, 46, "Ntsc");
-    caseOnglet(t, 1, "DVDBR3D", 462, 33, 36, "3D");
-    caseOnglet(t, 1, "DVDBR4K", 500, 33, 36, "4K");
+    caseOnglet(t, 1, "DVDBRPal", 346, 33, 40, "Pal");
+    caseOnglet(t, 1, "DVDBRNtsc", 388, 33, 46, "Ntsc");
+    caseOnglet(t, 1, "DVDBR3D", 436, 33, 36, "3D");
+    caseOnglet(t, 1, "DVDBR4K", 474, 33, 36, "4K");
     liste(t, 1, "List13", 0, "Son");
     liste(t, 1, "List14", 1, " Format ");
     liste(t, 1, "List15", 2, "Résolution");
@@ -234,8 +234,8 @@ std::vector<ControlSpec> construit()
     caseOnglet(t, 2, "DVDHD", 8, 6, 130, "Films DVD HD", true);
     plages(t, 2, "NUMDVDHD", 6);
     zoneBonusNote(t, 2, "DvdZoneHD", "DVDBonusHD", "Slider3", "Label17", 150);
-    caseOnglet(t, 2, "DVDHDPal", 372, 33, 40, "Pal");
-    caseOnglet(t, 2, "DVDHDNtsc", 414, 33, 46, "Ntsc");
+    caseOnglet(t, 2, "DVDHDPal", 346, 33, 40, "Pal");
+    caseOnglet(t, 2, "DVDHDNtsc", 388, 33, 46, "Ntsc");
     liste(t, 2, "List18", 0, "Son");
     liste(t, 2, "List19", 1, " Format ");
     liste(t, 2, "List20", 2, "Résolution");
@@ -280,7 +280,7 @@ std::vector<ControlSpec> construit()
     // Result area.
     t.ajoute(Kind::Panel3D, "SSPanel2", -1, 734, 36, 258, 614, "Liste des films trouvés",
              {.align = Align::Center}, Gras);
-    t.ajoute(Kind::DataList, "DBList1", -1, 6, 24, 246, 584, nullptr, dans("SSPanel2"));
+    t.ajoute(Kind::DataList, "DBList1", -1, 6, 28, 246, 580, nullptr, dans("SSPanel2"));
 
     // Button bar.
     t.ajoute(Kind::Panel3D, "SSPanel9", -1, 28, H - 44, L - 36, 40);
@@ -297,7 +297,7 @@ std::vector<ControlSpec> construit()
 
     // Name picker, over the criteria area.
     t.ajoute(Kind::Panel3D, "SSPanel8", -1, 228, 36, 300, 614, nullptr, {.visible = false}, Gras);
-    t.ajoute(Kind::DataList, "DBList2", -1, 6, 24, 288, 584, nullptr, dans("SSPanel8"));
+    t.ajoute(Kind::DataList, "DBList2", -1, 6, 28, 288, 580, nullptr, dans("SSPanel8"));
 
     // Export panel, centred.
     const int le = 440, he = 330;

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTest>
 
 #include <memory>
@@ -292,6 +293,9 @@ private Q_SLOTS:
         f->ButtonEx1_Click(0);
         cvtest::FormRunner runner(f.get(), false);
         runner.saveScreenshot(QStringLiteral(CV_CAPTURES_DIR) + QStringLiteral("/frmrecherche.png"));
+        f->ctl<QTabBar>(u"SSTab1")->setCurrentIndex(1);
+        caseDe(*f, "DVDBR")->setChecked(true);
+        runner.saveScreenshot(QStringLiteral(CV_CAPTURES_DIR) + QStringLiteral("/frmrecherche_bluray.png"));
     }
 };
 
