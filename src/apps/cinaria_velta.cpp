@@ -14,6 +14,7 @@
 #include "FrmMnu1.h"
 #include "Newmov.h"
 #include "OngletImport.h"
+#include "OngletsWeb.h"
 #include "Recherche.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     Videotheque::prets::EnregistreFenetresPrets();
     frmMaj::Enregistre();
     majWeb::Enregistre();
+    FilmWeb::OngletWeb::Enregistre();
     Chrono::Installe();
     if (!Videotheque::Main())
         return 0;

@@ -53,8 +53,9 @@ private:
     bool m_validee = false;
 };
 
-// The value of a column that the entry does not name: the default of its type.
-cv::Value defautDuType(Dao::DataType type)
+} // namespace
+
+cv::Value DefautDuType(Dao::DataType type)
 {
     switch (type) {
     case Dao::DataType::Text:
@@ -69,8 +70,6 @@ cv::Value defautDuType(Dao::DataType type)
         return cv::Value::null();
     }
 }
-
-} // namespace
 
 QString LigneAvec(const QStringList &acteurs)
 {
@@ -191,7 +190,7 @@ ResultatAjout AjoutFilm(const FicheSaisie &fiche, const QDateTime &moment)
     // The field table: every column of `movie` in the table's order with the default of its type.
     std::vector<std::pair<QString, cv::Value>> tbFiche;
     for (int i = 0; i < rs.fieldCount(); ++i)
-        tbFiche.emplace_back(rs.field(i).name(), defautDuType(rs.field(i).type()));
+        tbFiche.emplace_back(rs.field(i).name(), DefautDuType(rs.field(i).type()));
 
     bool nomsVus = false;
     bool anneeVue = false;

@@ -45,6 +45,9 @@ inline const QString PaysInconnu = QStringLiteral("INC");
 inline const QString AnneeInconnue = QStringLiteral("0000");
 inline const QString AfficheVide = QStringLiteral("MOVET.BMP");
 
+// The value a new row takes in a column that nothing names: the default of its type.
+cv::Value DefautDuType(Dao::DataType type);
+
 // The `avec` line: each actor as first name, blank, surname, joined by ", ".
 QString LigneAvec(const QStringList &acteurs);
 

@@ -59,6 +59,12 @@ using Videotheque::ListeDeBases;
 
 QPointer<Fenetre> Courante;
 
+std::map<int, FabriqueOnglet> &Fabriques()
+{
+    static std::map<int, FabriqueOnglet> fabriques;
+    return fabriques;
+}
+
 const QStringList ClassesAge = {
     QStringLiteral("Pour tous publics"),
     QStringLiteral("Pour tous publics avec avertissement"),
@@ -168,10 +174,29 @@ bool coche(const Fenetre &f, const char *nom, int index = -1)
 Fenetre::Fenetre() : Form({"Newmov", "Saisie nouveau film", LargeurFenetre * TwipsPerPixel, HauteurFenetre * TwipsPerPixel}, TableNewmov())
 {
     connecte();
+    for (const auto &[onglet, fabrique] : Fabriques()) {
+        if (!fabrique)
+            continue;
+        m_onglets[onglet] = fabrique(*this);
+        if (QWidget *avis = controlIfAny(u"LabelOnglet", onglet))
+            avis->setVisible(false);
+    }
+}
+
+void EnregistreOnglet(int onglet, FabriqueOnglet fabrique)
+{
+    Fabriques()[onglet] = std::move(fabrique);
+}
+
+OngletExterne *Fenetre::Onglet(int onglet) const
+{
+    const auto it = m_onglets.find(onglet);
+    return it == m_onglets.end() ? nullptr : it->second.get();
 }
 
 Fenetre::~Fenetre()
 {
+    m_onglets.clear();
     BaseImport.reset();
 }
 
@@ -728,6 +753,10 @@ void Fenetre::ChangeOnglet(int onglet)
     Forms::setEnabled(control(u"ButtonEx1", 2), false);
     Forms::setEnabled(control(u"ButtonEx1", 1), true);
     FocusTitre = 2;
+    if (OngletExterne *externe = Onglet(onglet)) {
+        externe->Choisi();
+        return;
+    }
     if (onglet == 1) {
         ctl<QRadioButton>(u"Option1", 0)->setChecked(true);
         auto *bases = ctl<QComboBox>(u"ListDBCNRAv");

@@ -9,12 +9,27 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QKeyEvent;
 class QTreeWidgetItem;
 
 namespace Newmov {
+
+class Fenetre;
+
+// A tab whose content another folder brings (the web services' tabs): made with the window, its
+// controls added to the tab's page, and told each time the user chooses the tab.
+class OngletExterne
+{
+public:
+    virtual ~OngletExterne() = default;
+    virtual void Choisi() = 0;
+};
+using FabriqueOnglet = std::function<std::unique_ptr<OngletExterne>(Fenetre &)>;
+// Registered at start-up by the program, before any new-film window is made.
+void EnregistreOnglet(int onglet, FabriqueOnglet fabrique);
 
 // The new-film window: a film typed by hand on its first tab (or copied from the current film,
 // or from a film found in another collection or on the publisher's film server), saved with its
@@ -56,6 +71,10 @@ public:
     // The tab change (0 manual entry ... 4 film database).
     void ChangeOnglet(int onglet);
 
+    // The tab a registered folder brought, null when that tab has none.
+    OngletExterne *Onglet(int onglet) const;
+    int OngletCourant() const { return m_ongletCourant; }
+
     // Bound of a wait for a page of the film server; the tests shorten it.
     int delaiServeurMs = -1;
 
@@ -95,6 +114,7 @@ private:
     bool m_navigateurAffiche = false; // the search-site buttons are shown
     int m_ongletCourant = 0;
     int m_imageAnim = 0;
+    std::map<int, std::unique_ptr<OngletExterne>> m_onglets;
 };
 
 // State of the window that its tabs share.

@@ -2,6 +2,7 @@
 
 #include "Systeme.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -99,7 +100,10 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
     // Caches and proxies on the way are told the same.
     req.setRawHeader("Cache-Control", "no-cache");
     req.setRawHeader("Pragma", "no-cache");
-    req.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Cinaria Velta"));
+    // The program names itself and its version to the services it asks.
+    const QString version = QCoreApplication::applicationVersion();
+    req.setHeader(QNetworkRequest::UserAgentHeader, version.isEmpty() ? QStringLiteral("Cinaria Velta")
+                                                                        : QStringLiteral("Cinaria Velta/") + version);
 
     std::unique_ptr<QNetworkReply, SupprimeReponse> reply;
     if (corpsPost) {

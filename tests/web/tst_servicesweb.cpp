@@ -1,0 +1,520 @@
+// The two web services against a loopback server with answers of their real shapes, and the
+// imports of what they gave on real bases.
+#include "Base.h"
+#include "BaseBuilder.h"
+#include "FicheEtat.h"
+#include "Dialogues.h"
+#include "FicheEtat.h"
+#include "FilmWeb.h"
+#include "Fenetres.h"
+#include "HttpServer.h"
+#include "ReponsesWeb.h"
+#include "ImportFilmWeb.h"
+#include "Newmov.h"
+#include "PageWeb.h"
+#include "RegistreVideotheque.h"
+#include "Secrets.h"
+#include "ServicesWeb.h"
+#include "SourceMovieCovers.h"
+#include "SourceTMDB.h"
+#include "Systeme.h"
+#include "Telechargement.h"
+#include "TestMain.h"
+#include "Videotheque.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace FilmWeb;
+using namespace Videotheque;
+using Reponse = cvtest::HttpServer::Response;
+
+namespace {
+
+QStringList textes(const QList<Dialogues::Question> &questions)
+{
+    QStringList t;
+    for (const auto &q : questions)
+        t << q.texte;
+    return t;
+}
+
+
+} // namespace
+
+class TestServicesWeb : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<cvtest::HttpServer> m_serveur;
+    int m_pageEnErreur = 0;
+    Reponse m_erreur;
+
+    cvtest::HttpServer &s() { return *m_serveur; }
+    static void reglage(const char *nom, const QString &valeur)
+    {
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QString::fromUtf8(nom), valeur);
+    }
+    QString valeur(const QString &requete, const QString &cle)
+    {
+        return QUrlQuery(QUrl(requete).query()).queryItemValue(cle, QUrl::FullyDecoded);
+    }
+    long compteur(const QString &table, const QString &colonne, const QString &nom)
+    {
+        const QString nbf = table == QLatin1String("real") || table == QLatin1String("composit") ? QStringLiteral("nbf")
+                                                                                                : QStringLiteral("nbf_");
+        auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ?").arg(table, colonne, nbf),
+                                           Dao::RecordsetType::Snapshot, {cv::Value(nom)});
+        return rs->eof() ? 0 : long(rs->value(nbf).toLongLong());
+    }
+    cv::Value film(const QString &titre, const char *champ)
+    {
+        auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM movie WHERE titre = ?"),
+                                           Dao::RecordsetType::Snapshot, {cv::Value(titre)});
+        return rs->eof() ? cv::Value::null() : rs->value(QString::fromLatin1(champ));
+    }
+    long films()
+    {
+        auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT count(*) AS n FROM movie"), Dao::RecordsetType::Snapshot);
+        return long(rs->value(QStringLiteral("n")).toLongLong());
+    }
+
+    void ouvreBase()
+    {
+        FermeBase();
+        {
+            cvtest::BaseBuilder b(RepData + FichierBase);
+            b.film(QStringLiteral("ALIEN"), {{"annee", cv::Value("1979")}, {"resume", cv::Value("Ancien.")}})
+                .film(QStringLiteral("VISITEURS (LES) (1993)"))
+                .film(QString(50, QLatin1Char('Z')));
+        }
+        BaseFilms = Dao::Database::open(RepData + FichierBase);
+        RsFilms = BaseFilms->openRecordset(QStringLiteral("movie"));
+        RsFilms->setIndex(QStringLiteral("titre"));
+        TitreEnCours = QStringLiteral("ALIEN");
+        RsFilms->seek(QStringLiteral("="), {cv::Value(TitreEnCours)});
+        BaseEnEcriture = true;
+    }
+
+    // A film database film fetched into the record.
+    void recupereVisiteurs(SourceTMDB &tmdb)
+    {
+        Dialogues::Script script;
+        QCOMPARE(tmdb.Cherche(QStringLiteral("visiteurs")).size(), 4);
+        QVERIFY(tmdb.Recupere(QStringLiteral("VISITEURS (LES) - 1993")));
+        QCOMPARE(textes(script.questions()), QStringList{});
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(RegistreVideotheque::OuvreCles(), 1);
+        Secrets::UtiliseTrousseau(false);
+        RepData = cvtest::DossierDonnees();
+        FichierBase = QStringLiteral("BDD_Active.mdb");
+        RepImages = cvtest::DossierDonnees(QStringLiteral("Images"));
+        m_serveur = std::make_unique<cvtest::HttpServer>();
+        s().setHandler("/3/search/movie", [this](const cvtest::HttpServer::Request &r) {
+            const int page = valeur(QString::fromUtf8(r.path), QStringLiteral("page")).toInt();
+            if (page == m_pageEnErreur)
+                return m_erreur;
+            return Reponse(200, page == 2 ? ReponsesWeb::Page2 : ReponsesWeb::Page1, "application/json;charset=utf-8");
+        });
+        s().setResponse("/3/movie/11370/credits", Reponse(200, ReponsesWeb::Credits, "application/json"));
+        s().setResponse("/3/movie/11370", Reponse(200, ReponsesWeb::Details, "application/json"));
+        s().setResponse("/w92/vis.jpg", Reponse(200, ReponsesWeb::ImageJpeg({92, 138}), "image/jpeg"));
+        s().setResponse("/w92/alien.jpg", Reponse(200, "<html><body>Not found</body></html>", "text/html"));
+        s().setResponse("/original/vis.jpg", Reponse(200, ReponsesWeb::ImageJpeg({1000, 2000}), "image/jpeg"));
+        reglage("TheMovieDB SearchParPage", s().url("/3/search/movie?api_key=KKKKK&page=PPPPP&query="));
+        reglage("TheMovieDB Infos", s().url("/3/movie/MMMMM?api_key=KKKKK&language=fr"));
+        reglage("TheMovieDB Credits", s().url("/3/movie/MMMMM/credits?api_key=KKKKK&callback=test"));
+        reglage("TheMovieDB IMGsmall", s().url("/w92"));
+        reglage("TheMovieDB IMG Original", s().url("/original"));
+        reglage("TheMovieDB DailyReports", s().url("/p/exports/movie_ids_DDDDD.json.gz"));
+        QVERIFY(Secrets::Ecrit(Secrets::ReglageCleTMDB, QStringLiteral("cle-essai-123")));
+        AdresseSiteJaquettes = s().url("/");
+        Newmov::FichierImageTemp = QDir(Systeme::DossierTemp()).filePath(QStringLiteral("imgtmp.jpg"));
+    }
+
+    void init()
+    {
+        ouvreBase();
+        m_pageEnErreur = 0;
+        s().clearRequests();
+        QFile::remove(SourceMovieCovers::FichierListe());
+    }
+
+    void cleanupTestCase()
+    {
+        FermeBase();
+        m_serveur.reset();
+    }
+
+    void recherche_data()
+    {
+        QTest::addColumn<int>("pageEnErreur");
+        QTest::addColumn<int>("statut");
+        QTest::addColumn<QByteArray>("corps");
+        QTest::addColumn<QStringList>("lignes");
+        QTest::addColumn<QString>("legende");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList tout{"VISITEURS (LES) - 1993", "AMELIE & NINO - ", "ALIEN - ", "VISITEURS (LES) - 1998"};
+        const QString liste = QStringLiteral("erreur recuperation de la liste\n\n");
+        QTest::newRow("two pages, nulls") << 0 << 200 << QByteArray() << tout << "Liste des 4 films trouvés" << QStringList{};
+        QTest::newRow("nothing found") << 1 << 200 << ReponsesWeb::PageVide << QStringList{}
+                                       << "Aucun film trouvé" << QStringList{"Aucun film trouvé."};
+        QTest::newRow("no results list") << 1 << 200 << QByteArray("{}") << QStringList{} << "Aucun film trouvé"
+                                         << QStringList{"Aucun film trouvé."};
+        QTest::newRow("key refused") << 1 << 401 << ReponsesWeb::Corps401 << QStringList{} << ""
+                                     << QStringList{liste + "Le site The Movie DB a répondu par une erreur (HTTP 401) : la clé "
+                                                            "d'accès a été refusée (« Invalid API key: You must be granted a "
+                                                            "valid key. »)."};
+        QTest::newRow("too many requests") << 1 << 429 << QByteArray("{}") << QStringList{} << ""
+                                           << QStringList{liste + "Le site The Movie DB a répondu par une erreur (HTTP 429) : "
+                                                                  "trop de demandes, ressayez dans quelques instants."};
+        QTest::newRow("server error") << 1 << 503 << QByteArray("<html>down</html>") << QStringList{} << ""
+                                      << QStringList{liste + "Le site The Movie DB a répondu par une erreur (HTTP 503) : le "
+                                                             "site rencontre une erreur."};
+        QTest::newRow("not JSON") << 1 << 200 << QByteArray("<html>maintenance</html>") << QStringList{} << ""
+                                  << QStringList{liste + "La réponse du site The Movie DB n'est pas au format attendu (JSON)."};
+        QTest::newRow("blank answer") << 1 << 200 << QByteArray() << QStringList{} << ""
+                                      << QStringList{liste + "La réponse du site The Movie DB n'est pas au format attendu (JSON)."};
+        QTest::newRow("second page fails") << 2 << 500 << QByteArray() << QStringList{} << ""
+                                           << QStringList{liste + "Le site The Movie DB a répondu par une erreur (HTTP 500) : "
+                                                                  "le site rencontre une erreur."};
+    }
+    void recherche()
+    {
+        QFETCH(int, pageEnErreur);
+        QFETCH(int, statut);
+        QFETCH(QByteArray, corps);
+        QFETCH(QStringList, lignes);
+        QFETCH(QString, legende);
+        QFETCH(QStringList, messages);
+        m_pageEnErreur = pageEnErreur;
+        m_erreur = Reponse(statut, corps, "application/json");
+        Dialogues::Script script;
+        for (int i = 0; i < messages.size(); ++i)
+            script.repond(Dialogues::vbOK);
+        SourceTMDB tmdb;
+        QCOMPARE(tmdb.Cherche(QStringLiteral("  les visiteurs ")), lignes);
+        QCOMPARE(tmdb.LegendeListe(), legende);
+        QCOMPARE(textes(script.questions()), messages);
+        // The text goes without its outer blanks, encoded; the key as the address asks.
+        const QString premiere = QString::fromUtf8(s().requests().first().path);
+        QCOMPARE(valeur(premiere, "query"), QStringLiteral("les visiteurs"));
+        QCOMPARE(valeur(premiere, "api_key"), QStringLiteral("cle-essai-123"));
+        if (lignes.isEmpty())
+            return;
+        QCOMPARE(tmdb.resultats().at(1).titreVo, QStringLiteral("LE FABULEUX DESTIN D'AMELIE POULAIN"));
+        QCOMPARE(tmdb.resultats().at(2).titreVo, QString()); // ALIEN and Alien are one title
+        QCOMPARE(tmdb.resultats().at(0).affiche, QStringLiteral("/vis.jpg"));
+        QCOMPARE(tmdb.resultats().at(1).affiche, QString());
+        QCOMPARE(s().requests().first().header("User-Agent").left(13), QByteArray("Cinaria Velta"));
+    }
+
+    void ficheDuServiceDeFilms()
+    {
+        SourceTMDB tmdb;
+        recupereVisiteurs(tmdb);
+        QStringList slots;
+        for (int i = 1; i <= DernierSlotTMDB; ++i)
+            slots << Champ(i);
+        const QStringList attendu{
+            "VISITEURS (LES)", "", "Poiré, Jean-Marie", "Palma, Brian De", "1993", "FRA", "ITA", "DIV",
+            "Comédie", "Science-Fiction", "", // a null runtime: "0" below
+            "Reno, Jean", "Clavier, Christian", "", "", "", "", "", "", "Un chevalier du XIIe siècle.",
+            "Levi, Eric", "", "Jean Reno, Christian Clavier", "", "/vis.jpg"};
+        slots[Duree - 1] = slots[Duree - 1] == QLatin1String("0") ? QString() : QStringLiteral("<not 0>");
+        QCOMPARE(slots, attendu);
+        QVERIFY(tmdb.AfficheDisponible());
+        QCOMPARE(tmdb.ImageAffichee(), Newmov::FichierImageTemp);
+        // Found through the title with its year.
+        QVERIFY(tmdb.Trouve());
+        // The credits' address lost its callback; the key was sent.
+        bool credits = false;
+        for (const auto &r : s().requests())
+            if (r.path.contains("/credits")) {
+                credits = true;
+                QVERIFY(!r.path.contains("callback"));
+                QCOMPARE(valeur(QString::fromUtf8(r.path), "api_key"), QStringLiteral("cle-essai-123"));
+            }
+        QVERIFY(credits);
+    }
+
+    void afficheQuiNEstPasUneImage()
+    {
+        SourceTMDB tmdb;
+        Dialogues::Script script;
+        tmdb.Cherche(QStringLiteral("alien"));
+        script.repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+        QVERIFY(tmdb.Recupere(QStringLiteral("ALIEN - ")));
+        QVERIFY(!tmdb.AfficheDisponible());
+        QVERIFY(!QFile::exists(Newmov::FichierImageTemp));
+        QVERIFY(tmdb.ImageAffichee().endsWith(QLatin1String("movet1.bmp")));
+        // No credits nor details for that film: told, the fetch goes on.
+        QCOMPARE(textes(script.questions()).size(), 2);
+        QVERIFY(textes(script.questions()).at(0).startsWith(QLatin1String("erreur recuperation credits film\n\n")));
+        QVERIFY(textes(script.questions()).at(1).startsWith(QLatin1String("erreur recuperation infos film\n\n")));
+    }
+
+    void exportQuotidien_data()
+    {
+        QTest::addColumn<QByteArray>("corps");
+        QTest::addColumn<int>("statut");
+        QTest::addColumn<qint64>("compte"); // -1: failure
+        QTest::addColumn<QString>("erreur");
+        const QByteArray lignes = "{\"id\":2,\"original_title\":\"Ariel\"}\n{\"id\":3}\n{\"id\":5}";
+        const QString illisible = QStringLiteral("La liste des films du site The Movie DB est illisible ou incomplète ; "
+                                                 "le nombre de films n'a pas été mis à jour.");
+        QTest::newRow("final line feed") << cvtest::HttpServer::gzip(lignes + "\n") << 200 << qint64(3) << "";
+        QTest::newRow("no final line feed") << cvtest::HttpServer::gzip(lignes) << 200 << qint64(2) << "";
+        QTest::newRow("empty") << cvtest::HttpServer::gzip("") << 200 << qint64(0) << "";
+        QTest::newRow("two members") << cvtest::HttpServer::gzip("a\n") + cvtest::HttpServer::gzip("b\nc\n") << 200 << qint64(3) << "";
+        QTest::newRow("large") << cvtest::HttpServer::gzip(QByteArray(250000, 'x').replace(99999, 1, "\n")) << 200 << qint64(1) << "";
+        QTest::newRow("corrupt") << QByteArray("\x1f\x8b\x08\x00garbage-garbage-garbage") << 200 << qint64(-1) << illisible;
+        QTest::newRow("cut short") << cvtest::HttpServer::gzip(lignes.repeated(50)).left(40) << 200 << qint64(-1) << illisible;
+        QTest::newRow("not gzip") << QByteArray("plain\n") << 200 << qint64(-1) << illisible;
+        QTest::newRow("no export") << QByteArray() << 404 << qint64(-1) << "Problème d'accès au site The Movie DB.";
+    }
+    void exportQuotidien()
+    {
+        QFETCH(QByteArray, corps);
+        QFETCH(int, statut);
+        QFETCH(qint64, compte);
+        QFETCH(QString, erreur);
+        reglage("TheMovieDB NbFilms", QStringLiteral("777"));
+        reglage("TheMovieDB DerMaj", QStringLiteral("01/12/2024"));
+        s().setResponse("/p/exports/movie_ids_12_31_2024.json.gz", Reponse(statut, corps, "application/octet-stream"));
+        QString raison;
+        const auto n = SourceTMDB::ActualiseNbFilms(QDate(2025, 1, 1), &raison);
+        const auto lit = [](const char *nom) {
+            return RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QString::fromUtf8(nom));
+        };
+        if (compte < 0) {
+            QVERIFY(!n);
+            QCOMPARE(raison, erreur);
+            QCOMPARE(lit("TheMovieDB NbFilms"), QStringLiteral("777"));
+            QCOMPARE(lit("TheMovieDB DerMaj"), QStringLiteral("01/12/2024"));
+        } else {
+            QCOMPARE(n.value_or(-1), compte);
+            QCOMPARE(lit("TheMovieDB NbFilms"), QString::number(compte));
+            QCOMPARE(lit("TheMovieDB DerMaj"), QStringLiteral("31/12/2024"));
+        }
+        QVERIFY(!QFile::exists(QDir(Systeme::DossierTemp()).filePath(QStringLiteral("tmdbdaily.gz"))));
+    }
+
+    void compteParBlocs_data()
+    {
+        QTest::addColumn<int>("taille");
+        QTest::addColumn<qint64>("compte");
+        QTest::newRow("100000 bytes") << 100000 << qint64(100000 / 10);
+        QTest::newRow("100001 bytes") << 100001 << qint64(100000 / 10 + 1);
+        QTest::newRow("empty") << 0 << qint64(0);
+    }
+    void compteParBlocs()
+    {
+        QFETCH(int, taille);
+        QFETCH(qint64, compte);
+        QByteArray octets(taille, 'a');
+        for (int i = 9; i < taille; i += 10)
+            octets[i] = '\n';
+        if (taille % 10 == 1)
+            octets[taille - 1] = '\n';
+        const QString chemin = QDir(Systeme::DossierTemp()).filePath(QStringLiteral("ids.json"));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        f.close();
+        QCOMPARE(SourceTMDB::TMDB_NbFilms(chemin).value_or(-1), compte);
+        QVERIFY(!SourceTMDB::TMDB_NbFilms(chemin + QStringLiteral(".absent")));
+    }
+
+    void importDuServiceDeFilms_data()
+    {
+        QTest::addColumn<bool>("marque");
+        QTest::addColumn<QList<int>>("reponses");
+        QTest::addColumn<QString>("titre"); // empty: nothing imported
+        QTest::addColumn<QStringList>("messages");
+        const QString question = QStringLiteral("Attention, le film est peut-être déjà présent dans votre base de données.\r\n"
+                                                "Voulez-vous quand même l'importer ?\r\nSi oui, l'année sera ajoutée au titre du film.");
+        QTest::newRow("new title") << false << QList<int>{Dialogues::vbOK} << "VISITEURS (LES)" << QStringList{"Film importé."};
+        QTest::newRow("marked found, yes") << true << QList<int>{Dialogues::vbYes, Dialogues::vbOK} << "VISITEURS (1993) (LES)"
+                                           << QStringList{question, "Film importé."};
+        QTest::newRow("marked found, no") << true << QList<int>{Dialogues::vbNo} << "" << QStringList{question};
+    }
+    void importDuServiceDeFilms()
+    {
+        QFETCH(bool, marque);
+        QFETCH(QList<int>, reponses);
+        QFETCH(QString, titre);
+        QFETCH(QStringList, messages);
+        SourceTMDB tmdb;
+        recupereVisiteurs(tmdb);
+        const long avant = films();
+        Dialogues::Script script;
+        for (int r : reponses)
+            script.repond(r);
+        const IssueImport issue = MC_Import(tmdb, marque, QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
+        QCOMPARE(textes(script.questions()), messages);
+        if (titre.isEmpty()) {
+            QCOMPARE(issue, IssueImport::Refuse);
+            QCOMPARE(films(), avant);
+            return;
+        }
+        QCOMPARE(issue, IssueImport::Importe);
+        QCOMPARE(films(), avant + 1);
+        QCOMPARE(film(titre, "real").toString(), QStringLiteral("Poiré, Jean-Marie"));
+        QCOMPARE(film(titre, "real2").toString(), QStringLiteral("Palma, Brian De"));
+        QCOMPARE(film(titre, "compositeur").toString(), QStringLiteral("Levi, Eric"));
+        QCOMPARE(film(titre, "avec").toString(), QStringLiteral("Jean Reno, Christian Clavier"));
+        QCOMPARE(film(titre, "pays").toString(), QStringLiteral("FRA"));
+        QCOMPARE(film(titre, "duree").toString(), QStringLiteral("0"));
+        QCOMPARE(film(titre, "coulnb").toBool(), false);
+        QCOMPARE(film(titre, "affiche").toString(), QStringLiteral("visiteurs (1993).jpg"));
+        QCOMPARE(compteur("acteur", "lib_", "Reno, Jean"), 1L);
+        QCOMPARE(compteur("real", "lib", "Palma, Brian De"), 1L);
+        QCOMPARE(compteur("pays", "abv_", "DIV"), 1L); // a country the catalogue has no code for
+        QCOMPARE(compteur("annee", "lib_", "1993"), 1L);
+        // The full-size poster, scaled into its box; the temporary file gone.
+        QCOMPARE(QImage(RepImages + QStringLiteral("visiteurs (1993).jpg")).size(), QSize(600, 1200));
+        QVERIFY(!QFile::exists(Newmov::FichierImageTemp));
+        QVERIFY(MajListeFilms);
+        QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("ALIEN"));
+        QFile::remove(RepImages + QStringLiteral("visiteurs (1993).jpg"));
+    }
+
+    void titreSansPlaceLibre()
+    {
+        Cree(DernierSlotMC);
+        EcritChamp(Titre, QString(50, QLatin1Char('Z')));
+        EcritChamp(Annee, QStringLiteral("2001"));
+        EcritChamp(AfficheMC, QString());
+        SourceMovieCovers mc;
+        const long avant = films();
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        QCOMPARE(MC_Import(mc, false), IssueImport::TitrePris);
+        QCOMPARE(textes(script.questions()), QStringList{"Impossible d'ajouter le film. Vérifier le titre."});
+        QCOMPARE(films(), avant);
+        QCOMPARE(compteur("annee", "lib_", "2001"), 0L);
+    }
+
+    void siteDeJaquettes()
+    {
+        // The list: date line, CR and CR LF line ends, an empty line, a line that is no film.
+        const QString date = QDate::currentDate().addDays(-7).toString(QStringLiteral("dd-MM-yyyy"));
+        QByteArray liste = date.toLatin1() + "\r\nVisiteurs (Les)\r\nAmélie\rvisiteurs du soir (les)\r\n\r\n"
+                                             " Visiteurs blancs\r\nVISITEURS 2 (LES)\r\n";
+        liste.replace("Amélie", QByteArray("Am\xe9lie"));
+        s().setResponse("/DATA/movies.txt", Reponse(200, liste, "text/plain"));
+        SiteJaquettesAccessible = true;
+        bool verifiee = false;
+        const EtatListe etat = SourceMovieCovers::MC_Infos(verifiee);
+        QVERIFY(etat.utilisable);
+        QCOMPARE(etat.films, qint64(4)); // the empty line counts, the lower-case and blank-led lines do not
+        QCOMPARE(etat.date, date);
+
+        SourceMovieCovers mc;
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        QCOMPARE(mc.Cherche(QStringLiteral(" visiteurs ")), (QStringList{"Visiteurs (Les)", "VISITEURS 2 (LES)"}));
+        QCOMPARE(mc.LegendeListe(), QStringLiteral("Liste des 2 films trouvés"));
+        QCOMPARE(mc.Cherche(QStringLiteral("amelie")), QStringList{});
+        QCOMPARE(mc.LegendeListe(), QStringLiteral("Pas de film trouvé"));
+        QCOMPARE(mc.Cherche(QString::fromUtf8("amélie")), QStringList{QString::fromUtf8("Amélie")});
+        QCOMPARE(textes(script.questions()), QStringList{"Aucun film trouvé."});
+
+        // The record, Latin-1, and its poster.
+        const QByteArray fiche = "LES VISITEURS\r\nJean-Marie POIR\xc9\r\n1993\r\nFran\xe7" "ais/Italien\r\n"
+                                 "Com\xe9" "die, Fantastique\r\n1H47\r\nJean RENO;Christian CLAVIER\r\nUn chevalier.\r\n\r\nTHE VISITORS";
+        s().setResponse("/getfilm.html", Reponse(200, fiche, "text/html; charset=iso-8859-1"));
+        s().setResponse("/getjpg.html/LES%20VISITEURS.jpg", Reponse(200, ReponsesWeb::ImageJpeg({92, 138}), "image/jpeg"));
+        QVERIFY(mc.Recupere(QStringLiteral("Visiteurs (Les)")));
+        QCOMPARE(Champ(Titre), QStringLiteral("LES VISITEURS"));
+        QCOMPARE(Champ(Real1), QString::fromUtf8("Poiré, Jean-Marie"));
+        QCOMPARE(Champ(Pays1) + Champ(Pays2), QStringLiteral("FRAITA"));
+        QCOMPARE(Champ(Genre1) + '|' + Champ(Genre2), QString::fromUtf8("Comédie|Fantastique"));
+        QCOMPARE(Champ(Duree), QStringLiteral("107"));
+        QCOMPARE(Champ(AvecMC), QStringLiteral("Jean Reno, Christian Clavier"));
+        QCOMPARE(Champ(TitreVo), QStringLiteral("THE VISITORS"));
+        QCOMPARE(Champ(AfficheMC), SourceMovieCovers::FichierAffiche());
+        QVERIFY(mc.Trouve()); // stored with its year in the catalogue
+        const auto post = s().requests().last();
+        QCOMPARE(post.method, QByteArray("POST"));
+        QCOMPARE(post.body, QByteArray("idmc=LES%20VISITEURS"));
+
+        // A poster answer that is an HTML page: nothing fetched, told.
+        s().setResponse("/getjpg.html/LES%20VISITEURS.jpg", Reponse(200, "<html>erreur</html>", "text/html"));
+        script.repond(Dialogues::vbOK);
+        QVERIFY(!mc.Recupere(QStringLiteral("Visiteurs (Les)")));
+        QVERIFY2(textes(script.questions()).last().startsWith(QStringLiteral("Erreur récupération des infos\n")),
+                 qPrintable(textes(script.questions()).join(QLatin1Char('|'))));
+        QCOMPARE(Champ(Titre), QString());
+
+        // A list too old is fetched again; when the site does not answer the old list stays.
+        QFile vieille(SourceMovieCovers::FichierListe());
+        QVERIFY(vieille.open(QIODevice::WriteOnly));
+        vieille.write(QDate::currentDate().addDays(-8).toString(QStringLiteral("dd-MM-yyyy")).toLatin1() + "\r\nANCIEN\r\n");
+        vieille.close();
+        s().setResponse("/DATA/movies.txt", Reponse(503, "busy"));
+        verifiee = false;
+        const EtatListe garde = SourceMovieCovers::MC_Infos(verifiee);
+        QVERIFY(!SiteJaquettesAccessible);
+        QVERIFY(garde.utilisable);
+        QCOMPARE(garde.films, qint64(1));
+        SiteJaquettesAccessible = true;
+    }
+
+    void afficheSeuleEtResume()
+    {
+        // A cover-site film whose poster goes alone to the current film, years reconciled.
+        Cree(DernierSlotMC);
+        EcritChamp(Titre, QStringLiteral("ALIEN"));
+        EcritChamp(Annee, QStringLiteral("1980"));
+        EcritChamp(Resume, QStringLiteral("  Nouveau résumé. "));
+        QDir().mkpath(SourceMovieCovers::DossierTravail());
+        QFile poster(SourceMovieCovers::FichierAffiche());
+        QVERIFY(poster.open(QIODevice::WriteOnly));
+        poster.write(ReponsesWeb::ImageJpeg({1600, 1200}));
+        poster.close();
+        EcritChamp(AfficheMC, SourceMovieCovers::FichierAffiche());
+        {
+            Dialogues::Script script;
+            script.repond(Dialogues::vbOK).repond(Dialogues::vbYes).repond(Dialogues::vbNo).repond(Dialogues::vbYes);
+            ImportAfficheMoviecovers(2, NumMovieCovers);
+            QCOMPARE(textes(script.questions()),
+                     (QStringList{"Affiche 'alien (1980).jpg' importée !.", "Voulez-vous lier cette affiche au film actif 'ALIEN' ?",
+                                  "Attention ... Années différentes !\r\nVoulez-vous remplacer l'année du nom du fichier par "
+                                  "celle de la fiche du film ?\r\nAncien nom : alien (1980).jpg\r\nNouveau nom : alien (1979).jpg",
+                                  "Voulez-vous remplacer l'année de la fiche du film par celle de MovieCovers ?"}));
+        }
+        QCOMPARE(film("ALIEN", "affiche").toString(), QStringLiteral("alien (1980).jpg"));
+        QCOMPARE(film("ALIEN", "annee").toString(), QStringLiteral("1980"));
+        QCOMPARE(film("ALIEN", "dtmodiftxt").toString(), QStringLiteral("Affiche MovieCovers"));
+        QCOMPARE(QImage(RepImages + QStringLiteral("alien (1980).jpg")).size(), QSize(800, 600));
+        QCOMPARE(FichiersImages[0], QStringLiteral("alien (1980).jpg"));
+        QVERIFY(!QFile::exists(SourceMovieCovers::FichierAffiche()));
+        QVERIFY(AfficheTelechargee);
+
+        Dialogues::Script script;
+        script.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+        QVERIFY(ImportationResume(NumMovieCovers));
+        QCOMPARE(textes(script.questions()),
+                 (QStringList{"Voulez-vous vraiment remplacer le résumé du film actif ('ALIEN') par le résumé du film de "
+                              "MovieCovers ?",
+                              "Résumé importé."}));
+        QCOMPARE(film("ALIEN", "resume").toString(), QString::fromUtf8("Nouveau résumé."));
+        script.repond(Dialogues::vbNo);
+        EcritChamp(Resume, QStringLiteral("Autre."));
+        QVERIFY(!ImportationResume(NumTMDB));
+        QCOMPARE(film("ALIEN", "resume").toString(), QString::fromUtf8("Nouveau résumé."));
+    }
+};
+
+CV_TEST_MAIN(TestServicesWeb)
+#include "tst_servicesweb.moc"
