@@ -61,8 +61,6 @@ const NomsOnglet NomsTMDB{4, "Label43", "Label41", "Label42", "Image23", "Image2
                           "https://www.themoviedb.org/"};
 
 constexpr QRgb BleuNuit = qRgb(20, 45, 95);
-constexpr QRgb Vert = qRgb(0, 255, 0);
-constexpr QRgb Rouge = qRgb(255, 0, 0);
 constexpr QRgb Creme = qRgb(255, 253, 240);
 
 QPixmap Rafraichir()
@@ -309,8 +307,6 @@ void OngletWeb::EtatSite(const QString &texte, bool enLigne)
     QWidget *etat = c(m_noms.etat);
     Forms::setText(etat, texte);
     etat->setStyleSheet(QStringLiteral("color: rgb(%1)").arg(enLigne ? QStringLiteral("0, 160, 0") : QStringLiteral("255, 0, 0")));
-    Q_UNUSED(Vert);
-    Q_UNUSED(Rouge);
 }
 
 // --- Emptying --------------------------------------------------------------------------------------
