@@ -5,6 +5,8 @@
 #include "Form2.h"
 #include "Postit.h"
 
+#include "Cibles.h"
+
 #include "Bruitage.h"
 #include "Ctl.h"
 #include "Fenetres.h"
@@ -264,8 +266,8 @@ void Form2::brancheEvenements()
     pressee("dice");
     onClick("Image7", [this](int) { Image7_Click(); });
     onClick("dice", [](int) { OuvreFenetre(QStringLiteral("frmDice"), QStringLiteral("La recherche aléatoire")); });
-    // The new-film target: its opener refuses a read-only base and puts the mode back after.
-    onClick("Image14", [](int) { OuvreFenetre(QStringLiteral("Newmov"), QStringLiteral("La saisie d'un nouveau film")); });
+    // The record's menus, openers, drags and drop targets (the new-film slot among them).
+    Videotheque::cibles::BrancheFiche(*this);
     onDoubleClick("Image2", [this](int) { Image2_DblClick(); });
     onDoubleClick("Imgson", [this](int) { Imgson_DblClick(); });
 

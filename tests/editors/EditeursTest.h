@@ -55,21 +55,7 @@ inline void OuvreCollection(const std::function<void(BaseBuilder &)> &remplit, c
         SignetFilm = RsFilms->bookmark();
 }
 
-// The rows of a query, each as the texts of its columns (a Null as the empty text).
-inline QList<QStringList> Lignes(Dao::Database &db, const QString &sql, const Dao::Params &p = {})
-{
-    QList<QStringList> r;
-    auto rs = db.openRecordset(sql, Dao::RecordsetType::Snapshot, p);
-    for (; !rs->eof(); rs->moveNext()) {
-        QStringList l;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            l << rs->field(i).value().toString();
-        r << l;
-    }
-    return r;
-}
-
-// The same on the open collection.
+// The rows of a query on the open collection (Lignes of BaseBuilder.h).
 inline QList<QStringList> Lignes(const QString &sql, const Dao::Params &p = {})
 {
     return Lignes(*Videotheque::BaseFilms, sql, p);

@@ -1,6 +1,8 @@
 #include "Systeme.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -74,6 +76,31 @@ bool OuvreFichier(const QString &path)
 {
     const QFileInfo fi(path);
     return fi.exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
+}
+
+bool OuvreDossier(const QString &dossier)
+{
+    const QFileInfo fi(dossier);
+    return fi.isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
+}
+
+bool MontreDansGestionnaire(const QString &chemin)
+{
+    const QFileInfo fi(chemin);
+    if (!fi.exists())
+        return false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        QDBusMessage appel = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+        appel << QStringList{QUrl::fromLocalFile(fi.absoluteFilePath()).toString()} << QString();
+        // A bounded wait: a file manager that does not answer leaves the folder view below.
+        const QDBusMessage reponse = bus.call(appel, QDBus::Block, 3000);
+        if (reponse.type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    return OuvreDossier(fi.absolutePath());
 }
 
 Resultat VersCorbeille(const QString &path)

@@ -31,6 +31,12 @@ bool OuvreUrl(const QString &url);
 // Opens an existing file with the desktop's default program for its type; false when the
 // file does not exist or nothing could open it.
 bool OuvreFichier(const QString &path);
+// Shows a folder in the desktop's file manager; false when it is no folder.
+bool OuvreDossier(const QString &dossier);
+// Shows a file selected in the desktop's file manager (the freedesktop FileManager1 service
+// over the session bus), or its folder when no file manager answers; false when the file is
+// not there.
+bool MontreDansGestionnaire(const QString &chemin);
 // Moves a file or folder to the desktop's trash.
 Resultat VersCorbeille(const QString &path);
 

@@ -3,7 +3,9 @@
 #include "Engine.h"
 #include "Value.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <utility>
@@ -69,6 +71,20 @@ private:
     QString m_chemin;
     std::unique_ptr<Dao::Database> m_db;
 };
+
+// The rows of a query, each as the texts of its columns (a Null as the empty text).
+inline QList<QStringList> Lignes(Dao::Database &db, const QString &sql, const Dao::Params &p = {})
+{
+    QList<QStringList> r;
+    auto rs = db.openRecordset(sql, Dao::RecordsetType::Snapshot, p);
+    for (; !rs->eof(); rs->moveNext()) {
+        QStringList l;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            l << rs->field(i).value().toString();
+        r << l;
+    }
+    return r;
+}
 
 // The data folder of a test base: a fresh folder under the test's home, ending with "/".
 QString DossierDonnees(const QString &nom = QStringLiteral("Donnees"));
