@@ -53,10 +53,15 @@ QString titreAffiche(Forms::Form &f)
     return texteDe(f, "ltitre");
 }
 
+// A target's or slot's picture for a state; a state without a picture of its own keeps the
+// one shown (the drag-over light already tells the user).
 void image(Forms::Form &f, const char *nom, const char *icone)
 {
+    const QString cle = QString::fromLatin1(icone);
+    if (!Forms::Icons().contains(cle))
+        return;
     if (auto *p = f.ctlIfAny<Forms::PictureBox>(nom))
-        p->setPicture(Forms::Icons().icon(QString::fromLatin1(icone)));
+        p->setPicture(Forms::Icons().icon(cle));
 }
 
 bool est(const Glisse &g, std::initializer_list<const char *> noms)

@@ -9,6 +9,7 @@
 #include "Form2Etat.h"
 #include "ListesEtat.h"
 #include "PanneauListes.h"
+#include "Postit.h"
 #include "StatsNotes.h"
 #include "Suppressions.h"
 #include "Videotheque.h"
@@ -499,9 +500,7 @@ void autre(Forms::Form &f, const Commande &c)
     } else if (k == QLatin1String("SupprimeAffichePhotos")) {
         suppressions::SupprimeAffichePhotos(code, &f);
     } else if (k == QLatin1String("Postit")) {
-        PostitVisible = code == 1;
-        if (QWidget *p = f.controlIfAny("Postit"))
-            p->setVisible(PostitVisible);
+        Postit::AffichePostit(f, code == 1);
     } else if (k == QLatin1String("StyleBarre")) {
         BarreMemo::initBarMemo(f, code);
     } else if (k == QLatin1String("PanneauDetail")) {
