@@ -19,9 +19,6 @@ enum SupportGlisseGenre : qint16 {
 };
 inline qint16 SupportGlisse = GlisseAucun;
 
-// The loan-return window opens for the current film (set by the trash, cleared by the window).
-inline bool RetourAvantSuppression = false;
-
 // The record picture the poster printout prints.
 inline QPointer<QWidget> ImageAImprimer;
 
