@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 using cv::RegKey;
 
@@ -239,6 +240,9 @@ private Q_SLOTS:
         f.close();
         QVERIFY(bytes.contains("Langue=aaaa"));
         bytes.replace("Langue=aaaa", "Langue=bbbb");
+        // A person or program editing the file comes at least one clock tick later: the file
+        // system stamps its times at the kernel's tick, a few milliseconds, not nanoseconds.
+        QThread::msleep(30);
         QVERIFY(f.open(QIODevice::ReadWrite)); // in place: same file, same size
         QCOMPARE(f.write(bytes), bytes.size());
         f.close();
