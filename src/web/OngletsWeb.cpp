@@ -136,7 +136,7 @@ OngletWeb *OngletWeb::De(Newmov::Fenetre &fenetre, int onglet)
 void OngletWeb::construit()
 {
     const NomsOnglet &n = m_noms;
-    const auto ajoute = [this](const ControlSpec &spec) { m_fenetre.addControl(spec); };
+    const auto ajoute = [this](const ControlSpec &ligne) { m_fenetre.addControl(ligne); };
     const auto page = [&](const char *conteneur) {
         Props p;
         p.container = conteneur;
