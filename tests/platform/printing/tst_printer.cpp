@@ -1,0 +1,273 @@
+#include "Printer.h"
+#include "Dialogues.h"
+#include "RegKey.h"
+#include "Systeme.h"
+#include "TestMain.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace Impression;
+
+// The printer facade as a user meets it on a machine without printers: real PDF files read
+// back with poppler's tools (page count and size, where the drawings landed), the preview
+// window, the setting of the program's printer, and failures that are told.
+class TestPrinter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void unites_data();
+    void unites();
+    void geometrieDesPages_data();
+    void geometrieDesPages();
+    void echecsDits_data();
+    void echecsDits();
+    void sansImprimanteVersPdf();
+    void reglageImprimante();
+    void dessinInterrompu();
+    void apercuSansImprimante();
+
+private:
+    static QString Sortie(const QString &programme, const QStringList &arguments);
+    QTemporaryDir m_dir;
+};
+
+QString TestPrinter::Sortie(const QString &programme, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void TestPrinter::initTestCase()
+{
+    if (!Imprimantes().isEmpty())
+        QSKIP("a printer is installed: the PDF road is not the default here");
+}
+
+void TestPrinter::unites_data()
+{
+    QTest::addColumn<double>("mm");
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("pixels");
+    QTest::newRow("un pouce a 600 dpi") << 25.4 << 1440.0 << 600 << 600.0;
+    QTest::newRow("un centimetre a 1200 dpi") << 10.0 << 566.9291 << 1200 << 472.4409;
+    QTest::newRow("boitier DVD 190 mm a 300 dpi") << 190.0 << 10771.6535 << 300 << 2244.0945;
+    QTest::newRow("zero") << 0.0 << 0.0 << 72 << 0.0;
+}
+
+void TestPrinter::unites()
+{
+    QFETCH(double, mm);
+    QFETCH(double, twips);
+    QFETCH(int, dpi);
+    QFETCH(double, pixels);
+    QVERIFY(qAbs(MmEnTwips(mm) - twips) < 0.01);
+    QVERIFY(qAbs(TwipsEnMm(twips) - mm) < 0.001);
+    QVERIFY(qAbs(MmEnPixels(mm, dpi) - pixels) < 0.01);
+    QVERIFY(qAbs(TwipsEnPixels(twips, dpi) - pixels) < 0.01);
+    QVERIFY(qAbs(PixelsEnTwips(pixels, dpi) - twips) < 0.01);
+    QVERIFY(qAbs(PixelsEnMm(pixels, dpi) - mm) < 0.001);
+}
+
+// Each page carries a black square placed in millimetres (first page) or twips (second); the
+// page is rendered at 10 pixels a millimetre and the square is looked for where it was put.
+void TestPrinter::geometrieDesPages_data()
+{
+    QTest::addColumn<int>("papier");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<double>("largeurPt");
+    QTest::addColumn<double>("hauteurPt");
+    QTest::newRow("A4 portrait") << int(QPageSize::A4) << int(QPageLayout::Portrait) << 595.28 << 841.89;
+    QTest::newRow("A4 paysage") << int(QPageSize::A4) << int(QPageLayout::Landscape) << 841.89 << 595.28;
+    QTest::newRow("A5 portrait") << int(QPageSize::A5) << int(QPageLayout::Portrait) << 419.53 << 595.28;
+    QTest::newRow("Letter paysage") << int(QPageSize::Letter) << int(QPageLayout::Landscape) << 792.0 << 612.0;
+}
+
+void TestPrinter::geometrieDesPages()
+{
+    QFETCH(int, papier);
+    QFETCH(int, orientation);
+    QFETCH(double, largeurPt);
+    QFETCH(double, hauteurPt);
+    const QString pdf = m_dir.filePath(QStringLiteral("geometrie %1.pdf").arg(QTest::currentDataTag()));
+    Printer p;
+    p.choisitPdf(pdf);
+    p.setTitre(QStringLiteral("Géométrie"));
+    p.setPapier(QPageSize::PageSizeId(papier));
+    p.setOrientation(QPageLayout::Orientation(orientation));
+    const QSizeF avant = p.tailleMm();
+    QVERIFY2(p.commence(), qPrintable(p.erreur()));
+    QVERIFY(p.resolution() >= 300);
+    QVERIFY(qAbs(p.tailleMm().width() - largeurPt * 25.4 / 72) < 0.5);
+    QVERIFY(qAbs(p.tailleMm().height() - hauteurPt * 25.4 / 72) < 0.5);
+    QVERIFY(qAbs(avant.width() - p.tailleMm().width()) < 0.5);
+    QVERIFY(qAbs(p.tailleTwips().width() - MmEnTwips(p.tailleMm().width())) < 1);
+    p.painter().fillRect(p.rectMm(20, 30, 10, 10), Qt::black);
+    p.painter().drawText(p.rectMm(40, 30, 100, 10), QStringLiteral("Première page"));
+    QVERIFY(p.nouvellePage());
+    p.painter().fillRect(p.rectTwips(1440, 2880, 720, 720), Qt::black);
+    QVERIFY2(p.termine(), qPrintable(p.erreur()));
+    QCOMPARE(p.pages(), 2);
+    QCOMPARE(p.fichierPdf(), pdf);
+
+    const QString info = Sortie(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))), qPrintable(info));
+    const auto taille = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    QVERIFY(taille.hasMatch());
+    QVERIFY(qAbs(taille.captured(1).toDouble() - largeurPt) < 0.5);
+    QVERIFY(qAbs(taille.captured(2).toDouble() - hauteurPt) < 0.5);
+    QVERIFY(Sortie(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Première page")));
+
+    // {page, left, top, side} in pixels at 254 dpi
+    const struct { int page; int x, y, cote; } carres[] = {{1, 200, 300, 100}, {2, 254, 508, 127}};
+    for (const auto &c : carres) {
+        const QString image = m_dir.filePath(QStringLiteral("page%1").arg(c.page));
+        Sortie(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                                            QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(c.page),
+                                            QStringLiteral("-l"), QString::number(c.page), pdf, image});
+        QImage page(image + QStringLiteral(".pgm"));
+        QVERIFY(!page.isNull());
+        QRect noir;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < c.x + c.cote + 20 && x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 64)
+                    noir |= QRect(x, y, 1, 1);
+        QVERIFY2(qAbs(noir.left() - c.x) <= 2 && qAbs(noir.top() - c.y) <= 2,
+                 qPrintable(QStringLiteral("page %1: %2,%3").arg(c.page).arg(noir.left()).arg(noir.top())));
+        QVERIFY(qAbs(noir.width() - c.cote) <= 2 && qAbs(noir.height() - c.cote) <= 2);
+    }
+}
+
+void TestPrinter::echecsDits_data()
+{
+    QTest::addColumn<QString>("pdf");
+    QTest::addColumn<QString>("imprimante");
+    QTest::addColumn<QString>("dit");
+    QTest::newRow("dossier qui est un fichier") << QStringLiteral("fichier/sous.pdf") << QString() << QStringLiteral("ne peut pas être écrit");
+    QTest::newRow("imprimante absente") << QString() << QStringLiteral("Bureau") << QStringLiteral("n'est pas disponible");
+    QTest::newRow("imprimante sans nom") << QString() << QString() << QStringLiteral("n'est pas disponible");
+}
+
+void TestPrinter::echecsDits()
+{
+    QFETCH(QString, pdf);
+    QFETCH(QString, imprimante);
+    QFETCH(QString, dit);
+    QFile bouchon(m_dir.filePath(QStringLiteral("fichier")));
+    QVERIFY(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    Printer p;
+    if (!pdf.isEmpty())
+        p.choisitPdf(m_dir.filePath(pdf));
+    else
+        p.choisitImprimante(imprimante);
+    QVERIFY(!p.commence());
+    QVERIFY(!p.actif());
+    QVERIFY2(p.erreur().contains(dit), qPrintable(p.erreur()));
+    QVERIFY(!p.imprime([](Printer &) { return true; }));
+    QVERIFY(!p.erreur().isEmpty());
+    QVERIFY(!p.nouvellePage());
+
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    p.signaleErreur(QStringLiteral("Impression"));
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().at(0).texte, p.erreur());
+}
+
+void TestPrinter::sansImprimanteVersPdf()
+{
+    Printer p;
+    QVERIFY(p.versPdf());
+    p.setTitre(QStringLiteral("Liste/des films"));
+    const QString attendu = Systeme::DossierDocuments() + QStringLiteral("/Liste des films.pdf");
+    QCOMPARE(p.fichierPdf(), attendu);
+    QCOMPARE(p.nomPeripherique(), attendu);
+    QVERIFY(p.imprime([](Printer &q) {
+        q.painter().drawText(QPointF(q.mm(20), q.mm(20)), QStringLiteral("Bonjour"));
+        return true;
+    }));
+    QVERIFY(QFileInfo(attendu).size() > 0);
+    QVERIFY(Sortie(QStringLiteral("pdftotext"), {attendu, QStringLiteral("-")}).contains(QStringLiteral("Bonjour")));
+}
+
+void TestPrinter::reglageImprimante()
+{
+    QCOMPARE(ImprimanteReglee(), QString());
+    QVERIFY(RegleImprimante(QStringLiteral("Bureau")));
+    QCOMPARE(ImprimanteReglee(), QStringLiteral("Bureau"));
+    // Kept in the program's own settings file, under the main settings.
+    const cv::RegKey cle = cv::RegKey::currentUser().open(cv::RegKey::ProgramKeyPath + QStringLiteral("\\Cinaria"));
+    QCOMPARE(cle.value(QStringLiteral("Imprimante")), QStringLiteral("Bureau"));
+    // A printer that is not installed is not used: the PDF stays the target.
+    QCOMPARE(ImprimanteDuProgramme(), QString());
+    QVERIFY(Printer().versPdf());
+    QVERIFY(RegleImprimante(QString()));
+}
+
+void TestPrinter::dessinInterrompu()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("interrompu.pdf"));
+    Printer p;
+    p.choisitPdf(pdf);
+    QVERIFY(!p.imprime([](Printer &q) {
+        q.painter().drawText(QPointF(100, 100), QStringLiteral("début"));
+        return false;
+    }));
+    QVERIFY(!p.erreur().isEmpty());
+    QVERIFY(!QFileInfo::exists(pdf));
+    QVERIFY(!p.actif());
+    // The same facade prints again afterwards.
+    QVERIFY(p.imprime([](Printer &) { return true; }));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+}
+
+void TestPrinter::apercuSansImprimante()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("apercu.pdf"));
+    int pagesVues = -1;
+    const auto ferme = [&pagesVues] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *d = qobject_cast<QPrintPreviewDialog *>(w); d && d->isVisible()) {
+                if (auto *vue = d->findChild<QPrintPreviewWidget *>())
+                    pagesVues = vue->pageCount();
+                d->reject();
+            }
+        }
+    };
+    Printer p;
+    p.choisitPdf(pdf);
+    QTimer::singleShot(200, ferme);
+    QVERIFY(p.apercu([](Printer &q) {
+        for (int n = 1; n <= 3; ++n) {
+            if (n > 1 && !q.nouvellePage())
+                return false;
+            q.painter().drawText(QPointF(q.mm(20), q.mm(20)), QStringLiteral("Page %1").arg(n));
+        }
+        return true;
+    }));
+    QCOMPARE(pagesVues, 3);
+    // A preview writes no file.
+    QVERIFY(!QFileInfo::exists(pdf));
+
+    QTimer::singleShot(200, ferme);
+    QVERIFY(!p.apercu([](Printer &) { return false; }));
+    QVERIFY(!p.erreur().isEmpty());
+}
+
+CV_TEST_MAIN(TestPrinter)
+#include "tst_printer.moc"
