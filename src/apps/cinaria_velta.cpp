@@ -11,6 +11,7 @@
 #include "Form2.h"
 #include "Forms.h"
 #include "FrmChoixPret.h"
+#include "FrmJaqDVD2.h"
 #include "FrmMnu1.h"
 #include "Newmov.h"
 #include "OngletImport.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     Videotheque::EnregistreFenetre(QStringLiteral("Newmov"), &Newmov::Fenetre::Affiche);
     Importation::EnregistreOngletImport();
     Videotheque::prets::EnregistreFenetresPrets();
+    Jaquettes::EnregistreJaquettes();
     frmMaj::Enregistre();
     majWeb::Enregistre();
     FilmWeb::OngletWeb::Enregistre();
