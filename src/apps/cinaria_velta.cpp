@@ -15,6 +15,7 @@
 #include "FrmMnu1.h"
 #include "Newmov.h"
 #include "OngletImport.h"
+#include "OngletServeur.h"
 #include "OngletsWeb.h"
 #include "Recherche.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     frmMaj::Enregistre();
     majWeb::Enregistre();
     FilmWeb::OngletWeb::Enregistre();
+    ServeurFilms::OngletServeur::Enregistre();
     Chrono::Installe();
     if (!Videotheque::Main())
         return 0;

@@ -514,6 +514,151 @@ private Q_SLOTS:
         QVERIFY(!ImportationResume(NumTMDB));
         QCOMPARE(film("ALIEN", "resume").toString(), QString::fromUtf8("Nouveau résumé."));
     }
+
+    // A cover-site film imported whole: black and white up to 1954, no composer, the year
+    // counted only when there is one; a read-only base refuses the import and writes nothing.
+    void importDuSiteDeJaquettes_data()
+    {
+        QTest::addColumn<QString>("annee");
+        QTest::addColumn<bool>("lectureSeule");
+        QTest::addColumn<bool>("noirEtBlanc");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("1954 en noir et blanc") << "1954" << false << true << QStringList{"Film importé."};
+        QTest::newRow("1955 en couleur") << "1955" << false << false << QStringList{"Film importé."};
+        QTest::newRow("sans année") << "" << false << true << QStringList{"Film importé."};
+        QTest::newRow("base en lecture seule")
+            << "1954" << true << false
+            << QStringList{"Importation impossible.\n\nLa base de données '" + NomBase + "' est en lecture seule."};
+    }
+    void importDuSiteDeJaquettes()
+    {
+        QFETCH(QString, annee);
+        QFETCH(bool, lectureSeule);
+        QFETCH(bool, noirEtBlanc);
+        QFETCH(QStringList, messages);
+        Cree(DernierSlotMC);
+        EcritChamp(Titre, QStringLiteral("PLEIN SOLEIL"));
+        EcritChamp(Annee, annee);
+        EcritChamp(Real1, QStringLiteral("Clément, René"));
+        EcritChamp(Genre1, QStringLiteral("Policier"));
+        EcritChamp(Pays1, QStringLiteral("FRA"));
+        EcritChamp(Acteur1, QStringLiteral("Delon, Alain"));
+        EcritChamp(AvecMC, QStringLiteral("Alain Delon"));
+        EcritChamp(AfficheMC, QString());
+        SourceMovieCovers mc;
+        BaseEnEcriture = !lectureSeule;
+        const long avant = films();
+        const long reals = compteur("real", "lib", "Clément, René");
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        const IssueImport issue = MC_Import(mc, false);
+        BaseEnEcriture = true;
+        QCOMPARE(textes(script.questions()), messages);
+        if (lectureSeule) {
+            QCOMPARE(issue, IssueImport::Refuse);
+            QCOMPARE(films(), avant);
+            QCOMPARE(compteur("real", "lib", "Clément, René"), reals);
+            return;
+        }
+        QCOMPARE(issue, IssueImport::Importe);
+        QCOMPARE(films(), avant + 1);
+        const QString t = QStringLiteral("PLEIN SOLEIL");
+        QCOMPARE(film(t, "coulnb").toBool(), noirEtBlanc);
+        QCOMPARE(film(t, "annee").toString(), annee);
+        QCOMPARE(film(t, "compositeur").toString(), QString());
+        QCOMPARE(film(t, "compo2").toString(), QString());
+        QCOMPARE(film(t, "avec").toString(), QStringLiteral("Alain Delon"));
+        QCOMPARE(film(t, "affiche").toString(), SansAffiche);
+        QCOMPARE(compteur("real", "lib", "Clément, René"), reals + 1);
+        QCOMPARE(compteur("annee", "lib_", annee), annee.isEmpty() ? 0L : 1L);
+    }
+
+    // The poster alone, the link to the current film declined: the picture stays in the images
+    // folder, the current film keeps its poster, the tab is emptied and the window closes.
+    void afficheSeuleSansLien()
+    {
+        Cree(DernierSlotMC);
+        EcritChamp(Titre, QStringLiteral("ALIEN"));
+        EcritChamp(Annee, QStringLiteral("1979"));
+        QDir().mkpath(SourceMovieCovers::DossierTravail());
+        QFile poster(SourceMovieCovers::FichierAffiche());
+        QVERIFY(poster.open(QIODevice::WriteOnly));
+        poster.write(ReponsesWeb::ImageJpeg({400, 600}));
+        poster.close();
+        EcritChamp(AfficheMC, SourceMovieCovers::FichierAffiche());
+        const cv::Value avant = film(QStringLiteral("ALIEN"), "affiche");
+        bool vide = false;
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK).repond(Dialogues::vbNo);
+        ImportAfficheMoviecovers(2, NumMovieCovers, [&] { vide = true; });
+        QCOMPARE(textes(script.questions()),
+                 (QStringList{"Affiche 'alien (1979).jpg' importée !.", "Voulez-vous lier cette affiche au film actif 'ALIEN' ?"}));
+        QVERIFY(vide);
+        QCOMPARE(film(QStringLiteral("ALIEN"), "affiche"), avant);
+        QCOMPARE(QImage(RepImages + QStringLiteral("alien (1979).jpg")).size(), QSize(400, 600));
+        QVERIFY(!QFile::exists(SourceMovieCovers::FichierAffiche()));
+        QFile::remove(RepImages + QStringLiteral("alien (1979).jpg"));
+    }
+
+    // A film database film without a poster path: asking for its poster fetches nothing and
+    // leaves the slot empty; the whole film is imported with the placeholder.
+    void filmDeLaBaseSansAffiche()
+    {
+        SourceTMDB tmdb;
+        recupereVisiteurs(tmdb);
+        EcritChamp(CheminTMDB, QString());
+        QFile::remove(Newmov::FichierImageTemp);
+        s().clearRequests();
+        Dialogues::Script script;
+        SourceTMDB::TMDB_ImportAffiche();
+        QCOMPARE(Champ(AfficheTMDB), QString());
+        QVERIFY(s().requests().isEmpty());
+        script.repond(Dialogues::vbOK);
+        QCOMPARE(MC_Import(tmdb, false), IssueImport::Importe);
+        QCOMPARE(textes(script.questions()), QStringList{"Film importé."});
+        QCOMPARE(film(QStringLiteral("VISITEURS (LES)"), "affiche").toString(), SansAffiche);
+        QVERIFY(!QFile::exists(RepImages + QStringLiteral("visiteurs (1993).jpg")));
+    }
+
+    // Nine actors or more on a cover-site record: the chooser is opened and the eight it keeps
+    // become the film's actors; eight actors need no choice.
+    void choixDesActeurs_data()
+    {
+        QTest::addColumn<int>("nombre");
+        QTest::addColumn<bool>("choix");
+        QTest::newRow("huit acteurs") << 8 << false;
+        QTest::newRow("neuf acteurs") << 9 << true;
+    }
+    void choixDesActeurs()
+    {
+        QFETCH(int, nombre);
+        QFETCH(bool, choix);
+        static const char *const Familles[] = {"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO", "FOXTROT", "GOLF", "HOTEL", "INDIA"};
+        QStringList noms;
+        for (int i = 0; i < nombre; ++i)
+            noms << QStringLiteral("Jean ") + QString::fromLatin1(Familles[i]);
+        const QByteArray fiche = "CHOIX\r\nJean DUPONT\r\n2001\r\nFran\xe7" "ais\r\nDrame\r\n1H30\r\n" + noms.join(QLatin1Char(';')).toLatin1()
+                                 + "\r\nR\xe9sum\xe9.\r\n\r\nCHOICE";
+        s().setResponse("/getfilm.html", Reponse(200, fiche, "text/html; charset=iso-8859-1"));
+        s().setResponse("/getjpg.html/CHOIX.jpg", Reponse(200, ReponsesWeb::ImageJpeg({92, 138}), "image/jpeg"));
+        int ouvertures = 0;
+        QString recu;
+        EnregistreFenetre(QStringLiteral("frmMCAct"), [&] {
+            ++ouvertures;
+            recu = Champ(Acteur1);
+            // The chooser keeps the last eight, in list order.
+            EcritChamp(Acteur1, noms.mid(1).join(QLatin1Char(';')));
+        });
+        SourceMovieCovers mc;
+        QVERIFY(mc.Recupere(QStringLiteral("Choix")));
+        RetireFenetre(QStringLiteral("frmMCAct"));
+        QCOMPARE(ouvertures, choix ? 1 : 0);
+        QCOMPARE(mc.choixActeurs(), choix);
+        if (choix)
+            QCOMPARE(recu, noms.join(QLatin1Char(';')));
+        QCOMPARE(Champ(Acteur1), choix ? QStringLiteral("Bravo, Jean") : QStringLiteral("Alpha, Jean"));
+        QCOMPARE(Champ(Acteur1 + 7), choix ? QStringLiteral("India, Jean") : QStringLiteral("Hotel, Jean"));
+    }
 };
 
 CV_TEST_MAIN(TestServicesWeb)
