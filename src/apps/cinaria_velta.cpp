@@ -13,6 +13,7 @@
 #include "FrmChoixPret.h"
 #include "FrmJaqDVD2.h"
 #include "FrmMnu1.h"
+#include "Impressions.h"
 #include "Newmov.h"
 #include "OngletImport.h"
 #include "OngletServeur.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     Importation::EnregistreOngletImport();
     Videotheque::prets::EnregistreFenetresPrets();
     Jaquettes::EnregistreJaquettes();
+    Videotheque::EnregistreFenetresImpression();
     frmMaj::Enregistre();
     majWeb::Enregistre();
     FilmWeb::OngletWeb::Enregistre();

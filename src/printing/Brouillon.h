@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Etat.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace Dao {
+class Database;
+class Recordset;
+} // namespace Dao
+
+// The print scratch tables `jaquette` (one row per printed line) and `infosed` (the one header
+// row) that every list, statistics and loan printout empties and fills before its report is
+// drawn from them.
+namespace Videotheque::impression {
+
+// The private base that holds the scratch tables while the collection base cannot be written
+// (read-only, or opened by another computer): kept in the program's temporary folder.
+QString CheminBrouillonPrive();
+
+// The base that holds the scratch tables: the active base, or the private base (opened for
+// the time of this object) when the active base cannot be written.
+class BaseBrouillon
+{
+public:
+    BaseBrouillon();
+    ~BaseBrouillon();
+    BaseBrouillon(const BaseBrouillon &) = delete;
+    BaseBrouillon &operator=(const BaseBrouillon &) = delete;
+    Dao::Database &base();
+    bool prive() const { return m_prive != nullptr; }
+
+private:
+    std::unique_ptr<Dao::Database> m_prive;
+};
+
+// The scratch tables of the active base, or of the private base when the active base cannot
+// be written. Opening empties `jaquette`; the tables are given the layout the printouts need
+// (a table too narrow for what they write is made again: it holds nothing worth keeping) and
+// `infosed` gets its row back when it has lost it. Errors of the base are cv::Error.
+class Brouillon
+{
+public:
+    Brouillon();
+    ~Brouillon();
+    Brouillon(const Brouillon &) = delete;
+    Brouillon &operator=(const Brouillon &) = delete;
+
+    // The header row: heading, selection line, user's name.
+    void entete(const QString &txted, const QString &txted2, const QString &util);
+    // One printed line; the columns not named stay empty.
+    void ajoute(const Impression::Ligne &colonnes);
+    long nombre() const { return m_nombre; }
+    Dao::Database &base() { return m_base.base(); }
+    bool prive() const { return m_base.prive(); }
+
+private:
+    BaseBrouillon m_base;
+    std::unique_ptr<Dao::Recordset> m_jaquette;
+    long m_nombre = 0;
+};
+
+// Gives the scratch tables of `db` the layout the printouts need, and `infosed` its row.
+void AssureTables(Dao::Database &db);
+
+// The rows of `jaquette` (in the order written) and the row of `infosed`, as the renderer
+// reads them. With `films`, each row also carries the columns of the film of its title as
+// "movie.<column>" (texts; a film that is not there leaves them out).
+Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films = nullptr);
+
+} // namespace Videotheque::impression

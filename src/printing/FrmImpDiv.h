@@ -1,0 +1,30 @@
+#pragma once
+
+#include "FenetreImpression.h"
+
+namespace Videotheque {
+
+// "Impressions diverses": the choice of the catalogue-wide printouts (complete lists, CD lists,
+// statistics with their filters); "Valider" opens the window that prints the one chosen.
+class frmimpdiv : public impression::FenetreImpression
+{
+    Q_OBJECT
+public:
+    frmimpdiv();
+    static void Affiche();
+
+    // Tells when the last general statistics were taken; false when there are none.
+    bool AfficheDerStat();
+    void ActiveStat();
+    void DesactiveStat();
+    void LanceImpression();
+    void ChoixImpression(int index);
+    void ChoixStat(int genre);
+    void TousLesNoms_Click();
+
+protected:
+    void Form_Load() override;
+    void changeEvent(QEvent *e) override;
+};
+
+} // namespace Videotheque

@@ -1,0 +1,738 @@
+#include "Listes.h"
+
+#include "ArticlesTitres.h"
+#include "Basic.h"
+#include "Brouillon.h"
+#include "OutilsImpression.h"
+#include "Dialogues.h"
+#include "Engine.h"
+#include "FicheCourante.h"
+#include "FormatsTexte.h"
+#include "Reglages.h"
+#include "Remplissage.h"
+#include "Series.h"
+#include "Sortie.h"
+#include "Videotheque.h"
+
+#include <QDateTime>
+
+namespace Videotheque::impression {
+
+namespace {
+
+const QString AucunFilm = QStringLiteral("Aucun film sélectionné");
+const QString SelectionFilms = QStringLiteral("Sélection des films");
+const QString AucunSupport = QStringLiteral("Aucun support sélectionné");
+const QString SelectionSupports = QStringLiteral("Sélection des supports");
+
+// Writes the film rows of the film lists, numbered from 1, from the film RsFilms stands on.
+class Redacteur
+{
+public:
+    Redacteur(const DemandeListe &d, Brouillon &b, bool numerosDesSupports = false)
+        : m_d(d), m_b(b), m_numeros(numerosDesSupports)
+    {
+    }
+
+    void film(const QString &titre, const QString &champindex, const QString *divx = nullptr)
+    {
+        Dao::Recordset &f = Films();
+        const bool simple = m_d.disposition == Disposition::TitresSimples;
+        Impression::Ligne l;
+        l.insert(QStringLiteral("titre"), titre);
+        if (simple) {
+            l.insert(QStringLiteral("real"), QString::number(m_numero));
+            QString supports = QStringLiteral(" ");
+            if (m_d.infosSupport)
+                supports = Texte(m_numeros ? ListeSupportsNumeros() : ListeSupports());
+            l.insert(QStringLiteral("compo"), supports);
+        } else {
+            l.insert(QStringLiteral("real"), Texte(InversePrenomNom(f.value(QStringLiteral("real")))));
+            l.insert(QStringLiteral("compo"), Texte(InversePrenomNom(f.value(QStringLiteral("compositeur")))));
+        }
+        l.insert(QStringLiteral("champindex"), champindex);
+        if (divx) {
+            // 50 characters in champindex, the next 80 in divxtxt.
+            l.insert(QStringLiteral("champindex"), divx->left(50));
+            l.insert(QStringLiteral("divxtxt"), divx->mid(50, 80));
+        }
+        m_b.ajoute(l);
+        ++m_numero;
+    }
+
+private:
+    const DemandeListe &m_d;
+    Brouillon &m_b;
+    bool m_numeros;
+    long m_numero = 1;
+};
+
+// The films of a query, in its order: each placed on RsFilms by its title, then written.
+// A title the base no longer has (a link to a deleted film) is left out.
+void FilmsDeRequete(Redacteur &r, const QString &sql, const Dao::Params &p, const QString &colonne,
+                    const QString &champindex = {})
+{
+    auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot, p);
+    for (; !q->eof(); q->moveNext()) {
+        const QString titre = Champ(*q, colonne);
+        if (PlaceFilm(titre))
+            r.film(titre, champindex);
+    }
+}
+
+struct Cle
+{
+    int code;
+    const char *cle;
+    const char *libelle;
+    const char *select; // the SELECT that stands in for the key, or null for a stored query
+};
+
+// clang-format off
+const Cle Cles[] = {
+    {1, "titre_cd", nullptr, nullptr},
+    {2, "audio_titre", nullptr, nullptr},
+    {3, "reck713", "K7 + K7 en Vo", nullptr},
+    {4, "reck71", "K7 sauf K7 en Vo", nullptr},
+    {5, "reck72", "CDV sauf CDV en Vo", nullptr},
+    {6, "reck73", "K7 en Vo", nullptr},
+    {7, "reck74", "CDV en Vo", nullptr},
+    {8, "reck713", "K7 + K7 en Vo", nullptr},
+    {9, "reck724", "CDV + CDV en Vo", nullptr},
+    {10, "reck75", "DVD (Tous types)", nullptr},
+    {11, "reck756", "DVD, DVDHD et DVDBR", nullptr},
+    {12, "reck76", "DVDHD", nullptr},
+    {13, "reck77", "Blu-Ray (Tous types)", nullptr},
+    {14, "reck701", "Tous les films avec supports", nullptr},
+    {15, "reck70", "Tous les films avec supports", nullptr},
+    {16, "reckdvdcopie", "DVD Copie", "select titre from movie where titre in (select k7.titre from K7 where K7.id='5' and K7.face<>'0' and movie.titre=K7.titre) order by titre"},
+    {17, "reckdvdbr3D", "Blu-Ray 3D", "select titre from movie where titre in (select k7.titre from K7 where K7.id='7' and K7.en3D='1' and K7.en4K='0' and movie.titre=K7.titre) order by titre"},
+    {18, "reckdvdbr4K", "Blu-Ray 4K", "select titre from movie where titre in (select k7.titre from K7 where K7.id='7' and K7.en3D='0' and K7.en4K='1' and movie.titre=K7.titre) order by titre"},
+    {19, "reckdvdbr4K3D", "Blu-Ray 4K 3D", "select titre from movie where titre in (select k7.titre from K7 where K7.id='7' and K7.en3D='1' and K7.en4K='1' and movie.titre=K7.titre) order by titre"},
+    {20, "reckdvdbr", "Blu-Ray", "select titre from movie where titre in (select k7.titre from K7 where K7.id='7' and K7.en3D='0' and K7.en4K='0' and movie.titre=K7.titre) order by titre"},
+    {21, "reckdvd", "DVD", "select titre from movie where titre in (select k7.titre from K7 where K7.id='5' and K7.face='0' and movie.titre=K7.titre) order by titre"},
+    {22, "reckDivXHDLight", "DivX HDLight", "select titre from movie where titre in (select divx.d_titre from divx where divx.hdlight='1' and divx.hd>'0' and movie.titre=divx.d_titre) order by titre"},
+    {23, "reckDivX", "DivX", "select titre from movie where titre in (select divx.d_titre from divx where divx.hd='0' and divx.hdlight='0' and divx.en4K='0' and movie.titre=divx.d_titre) order by titre"},
+    {24, "reckDivX4K", "DivX 4K", "select titre from movie where titre in (select divx.d_titre from divx where divx.en4KLight='0' and divx.en4K='1' and movie.titre=divx.d_titre) order by titre"},
+    {25, "reckDivX4KLight", "DivX 4KLight", "select titre from movie where titre in (select divx.d_titre from divx where divx.en4KLight='1' and divx.en4k>'0' and movie.titre=divx.d_titre) order by titre"},
+};
+// clang-format on
+
+const Cle *CleDe(const QString &cle)
+{
+    for (const Cle &c : Cles) {
+        if (cle == QLatin1String(c.cle))
+            return &c;
+    }
+    return nullptr;
+}
+
+// --- Film lists ----------------------------------------------------------------------------
+
+void ListeChamp(const DemandeListe &d, Brouillon &b)
+{
+    b.entete(d.texteEntete, QString(), Utilisateur);
+    Redacteur r(d, b);
+    Dao::Recordset &f = Films();
+    const QString champ = d.nomChamp == QLatin1String("compo") ? QStringLiteral("compositeur") : d.nomChamp;
+    const QString champindex = QStringLiteral(" '") + Texte(InversePrenomNom(d.valeurChamp)) + QStringLiteral("'");
+    f.setIndex(d.nomChamp);
+    f.seek(QStringLiteral(">="), {d.valeurChamp});
+    if (f.noMatch())
+        return;
+    // Exact comparison: a value that differs by case or accent ends the walk.
+    for (; !f.eof() && Basic::Trim(Champ(f, champ)) == d.valeurChamp; f.moveNext())
+        r.film(Basic::Trim(Champ(f, QStringLiteral("titre"))), champindex);
+}
+
+void ListeCle(const DemandeListe &d, Brouillon &b)
+{
+    const QString cle = d.nomChamp;
+    Redacteur r(d, b, true);
+    if (cle.startsWith(QLatin1String("reck"))) {
+        const Cle *c = CleDe(cle);
+        const QString libelle = c && c->libelle ? QString::fromUtf8(c->libelle) : QString();
+        const bool collection = cle == QLatin1String("reck70") || cle == QLatin1String("reck701");
+        b.entete(collection ? d.texteEntete : QStringLiteral("en ") + libelle, QStringLiteral("Sélection : ") + libelle,
+                 Utilisateur);
+        const QString sql = c && c->select ? QString::fromUtf8(c->select) : QStringLiteral("SELECT * FROM [%1]").arg(cle);
+        if (!c)
+            return; // a key outside the table names no query
+        FilmsDeRequete(r, sql, {}, QStringLiteral("titre"));
+        return;
+    }
+    b.entete(d.texteEntete, QString(), Utilisateur);
+    if (cle != QLatin1String("titre_cd") && cle != QLatin1String("audio_titre"))
+        return;
+    Dao::Recordset &f = Films();
+    f.setIndex(cle);
+    f.seek(QStringLiteral(">="), {d.valeurChamp});
+    if (f.noMatch())
+        return;
+    const QString champindex = QStringLiteral("'") + d.valeurChamp + QStringLiteral("'");
+    for (; !f.eof() && Basic::Trim(Champ(f, cle)) == d.valeurChamp; f.moveNext())
+        r.film(Champ(f, QStringLiteral("titre")), champindex);
+}
+
+void ListeSource(const DemandeListe &d, Brouillon &b)
+{
+    QString selection = QStringLiteral("Sélection : '") + Basic::Trim(LibelleSelection) + QStringLiteral("'");
+    b.entete(d.texteEntete, selection.left(100), Utilisateur);
+    Dao::Recordset *s = d.source;
+    if (!s)
+        return;
+    std::optional<Dao::Bookmark> signet;
+    if (s->hasCurrent())
+        signet = s->bookmark();
+    Redacteur r(d, b);
+    for (s->moveFirst(); !s->eof(); s->moveNext()) {
+        const QString titre = Champ(*s, QStringLiteral("titre"));
+        if (PlaceFilm(titre))
+            r.film(titre, QString());
+    }
+    if (signet)
+        s->setBookmark(*signet);
+}
+
+void ListeTous(const DemandeListe &d, Brouillon &b)
+{
+    b.entete(d.texteEntete, QStringLiteral("Sélection : 'Tous les films'"), Utilisateur);
+    Redacteur r(d, b);
+    Dao::Recordset &f = Films();
+    f.setIndex(QStringLiteral("titre"));
+    for (f.moveFirst(); !f.eof(); f.moveNext())
+        r.film(Champ(f, QStringLiteral("titre")), QString());
+}
+
+const char *const ClassesAge[] = {"Pour tous publics", "Pour tous publics avec avertissements",
+                                  "Interdit aux moins de 12 ans", "Interdit aux moins de 16 ans",
+                                  "Interdit aux moins de 18 ans", "Interdit aux moins de 18 ans - Classé X"};
+
+void ListeRequete(const DemandeListe &d, Brouillon &b)
+{
+    QString selection;
+    QString sql;
+    Dao::Params p;
+    QString colonne = QStringLiteral("titre");
+    switch (d.type) {
+    case 5:
+        selection = QStringLiteral("Sélection : Films liés au film ") + ArticleDevant(TitreEnCours);
+        sql = QStringLiteral("select * from filmslies where titre=?");
+        p = {TitreEnCours};
+        colonne = QStringLiteral("titrelies");
+        break;
+    case 8:
+        selection = QStringLiteral("Sélection : Films Muets");
+        sql = QStringLiteral("select * from movie where muet='1' order by titre");
+        break;
+    case 12:
+    case 13:
+        selection = QStringLiteral("Sélection : Films ") + (d.type == 13 ? QStringLiteral("non ") : QString())
+                    + QStringLiteral("vus");
+        sql = QStringLiteral("select * from movie where vu='%1' order by titre").arg(d.type == 12 ? 1 : 0);
+        break;
+    default: // 14 to 19
+        selection = QStringLiteral("Sélection : ") + QString::fromUtf8(ClassesAge[d.type - 14]);
+        sql = QStringLiteral("select * from movie where pg='%1' order by titre").arg(d.type - 14);
+        break;
+    }
+    b.entete(d.texteEntete, selection, Utilisateur);
+    Redacteur r(d, b);
+    FilmsDeRequete(r, sql, p, colonne);
+}
+
+// --- Video-file lists ----------------------------------------------------------------------
+
+const char *const Qualites[] = {"", "Très mauvaise qualité", "Mauvaise qualité", "Qualité moyenne", "Bonne qualité",
+                                "Très bonne qualité"};
+const char *const Langues[] = {"VF", "Multi", "VO", "VO/ST"};
+
+QString Code(const Impression::Ligne &l, const char *nom)
+{
+    return Basic::Trim(l.value(QString::fromLatin1(nom)));
+}
+
+// A stored code as a number, -1 when it is none.
+int Numero(const Impression::Ligne &l, const char *nom)
+{
+    bool ok = false;
+    const int n = Code(l, nom).toInt(&ok);
+    return ok ? n : -1;
+}
+
+QString Qualite(const Impression::Ligne &l)
+{
+    const int q = Numero(l, "d_aq");
+    return q >= 0 && q <= 5 ? QString::fromUtf8(Qualites[q]) : QString();
+}
+
+QString Langue(const Impression::Ligne &l)
+{
+    const int v = Numero(l, "d_vo");
+    return v >= 0 && v <= 3 ? QString::fromLatin1(Langues[v]) : QString();
+}
+
+QString TailleDisque(int type)
+{
+    switch (type) {
+    case 0:
+        return QStringLiteral("650");
+    case 1:
+        return QStringLiteral("700");
+    case 2:
+        return QStringLiteral("000");
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+Impression::Ligne LigneDivx(Dao::Recordset &divx)
+{
+    Impression::Ligne l;
+    for (int i = 0; i < divx.fieldCount(); ++i)
+        l.insert(divx.field(i).name().toLower(), Texte(divx.field(i).value()));
+    return l;
+}
+
+void ListeDivx(const DemandeListe &d, Brouillon &b)
+{
+    const bool hd = d.type == 9;
+    b.entete(hd ? QStringLiteral("en DivX HD") : QStringLiteral("en DivX"),
+             hd ? QStringLiteral("Sélection : Films DivX HD") : QStringLiteral("Sélection : Films DivX"), Utilisateur);
+    const QString sql =
+        hd ? QStringLiteral("Select * from movie where titre in (select divx.d_titre from divx where divx.hd>'0' and "
+                            "divx.hdlight='0' and divx.en4K='0' and divx.en4KLight='0' and movie.titre=divx.d_titre) "
+                            "order by titre")
+           : QStringLiteral("Select * from movie where divx='1' order by titre");
+    auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
+    auto divx = BaseFilms->openRecordset(QStringLiteral("divx"), Dao::RecordsetType::Table);
+    divx->setIndex(QStringLiteral("divxtitre"));
+    Redacteur r(d, b);
+    for (; !q->eof(); q->moveNext()) {
+        const QString titre = Champ(*q, QStringLiteral("titre"));
+        if (!PlaceFilm(titre))
+            continue;
+        QString infos;
+        if (d.disposition == Disposition::InfosDivx) {
+            divx->seek(QStringLiteral("="), {titre});
+            if (!divx->noMatch())
+                infos = hd ? InfosDivxHD(LigneDivx(*divx)) : InfosDivx(LigneDivx(*divx));
+        }
+        r.film(titre, QString(), &infos);
+    }
+}
+
+// --- Supports by number --------------------------------------------------------------------
+
+void ListeNumeros(const DemandeListe &d, Brouillon &b)
+{
+    struct Genre
+    {
+        const char *mot;
+        QString index;
+        QString colonne;
+        QStringList ids;
+    };
+    const int code = d.nomChamp.toInt();
+    Genre g{"", {}, {}, {}};
+    switch (code) {
+    case 1:
+        g = {"K7", QStringLiteral("k7ordre"), QStringLiteral("num"), {QStringLiteral("1"), QStringLiteral("2")}};
+        break;
+    case 2:
+        g = {"CDV", QStringLiteral("cdv"), QStringLiteral("numcdv"), {QStringLiteral("3"), QStringLiteral("4")}};
+        break;
+    case 3:
+        g = {"DVD", QStringLiteral("dvd"), QStringLiteral("numdvd"), {QStringLiteral("5")}};
+        break;
+    case 4:
+        g = {"DVDHD", NumDVDHDSepares ? QStringLiteral("dvdhd") : QStringLiteral("dvd"), ColonneNumero(2),
+             {QStringLiteral("6")}};
+        break;
+    case 5:
+        g = {"Blu-Ray", NumBluRaySepares ? QStringLiteral("dvdbr") : QStringLiteral("dvd"), ColonneNumero(1),
+             {QStringLiteral("7")}};
+        break;
+    default:
+        break;
+    }
+    const QString mot = QString::fromUtf8(g.mot);
+    b.entete(d.texteEntete, QStringLiteral("Sélection : 'Tous les films ayant un n° de ") + mot + QStringLiteral("'"),
+             Utilisateur);
+    if (g.index.isEmpty())
+        return;
+    auto k7 = BaseFilms->openRecordset(QStringLiteral("k7"), Dao::RecordsetType::Table);
+    k7->setIndex(g.index);
+    for (k7->moveFirst(); !k7->eof(); k7->moveNext()) {
+        const cv::Value n = k7->value(g.colonne);
+        if (n.isNull() || n.isEmpty() || n.toDouble() == 0 || !g.ids.contains(Basic::Trim(Champ(*k7, QStringLiteral("id")))))
+            continue;
+        b.ajoute({{QStringLiteral("titre"), Champ(*k7, QStringLiteral("titre"))},
+                  {QStringLiteral("real"), QString::number(qlonglong(n.toDouble()))},
+                  {QStringLiteral("compo"), QStringLiteral(" ")},
+                  {QStringLiteral("champindex"), QString()}});
+    }
+}
+
+// --- Supports of the search result, supports by date ---------------------------------------
+
+QString TexteDate(const cv::Value &secondes)
+{
+    return QDateTime::fromSecsSinceEpoch(qint64(secondes.toDouble()), Qt::UTC).date().toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+QString Etiquette(const QString &code)
+{
+    const QString c = Basic::Trim(code);
+    if (c == QLatin1String("1") || c == QLatin1String("2"))
+        return QStringLiteral(" {K7}");
+    if (c == QLatin1String("3") || c == QLatin1String("4"))
+        return QStringLiteral(" {CDV}");
+    if (c == QLatin1String("5"))
+        return QStringLiteral(" {DVD}");
+    if (c == QLatin1String("6"))
+        return QStringLiteral(" {DVDHD}");
+    if (c == QLatin1String("7"))
+        return QStringLiteral(" {Blu-Ray}");
+    if (c == QLatin1String("8"))
+        return QStringLiteral(" {DivX}");
+    return {};
+}
+
+// One support line: its first 50 characters in `titre`, the rest in `compo`.
+void LigneSupport(Brouillon &b, const QString &ligne)
+{
+    b.ajoute({{QStringLiteral("titre"), ligne.left(50)},
+              {QStringLiteral("compo"), ligne.mid(50)},
+              {QStringLiteral("real"), QString()},
+              {QStringLiteral("champindex"), QString()}});
+}
+
+double Nombre(Dao::Recordset &rs, const QString &colonne)
+{
+    const cv::Value v = rs.value(colonne);
+    return v.isNull() || v.isEmpty() ? 0 : v.toDouble();
+}
+
+ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
+{
+    ResultatListe r;
+    const MediasRecherche &m = d.medias;
+    const int n = m.nombre();
+    QStringList conditions;
+    if (m.dvd)
+        conditions << QStringLiteral("id='5'");
+    if (m.dvdbr)
+        conditions << QStringLiteral("id='7'");
+    if (m.dvdhd)
+        conditions << QStringLiteral("id='6'");
+    if (m.k7)
+        conditions << QStringLiteral("(id='1' or id='2')");
+    if (m.cdv)
+        conditions << QStringLiteral("(id='3' or id='4')");
+    const QString condition = conditions.join(QStringLiteral(" or "));
+    QString sql;
+    QString colTitre = QStringLiteral("titre");
+    QString colCode = QStringLiteral("id");
+    QString colTemps = QStringLiteral("dtajout");
+    bool parDate = true;
+    QString motTri = QStringLiteral("dates");
+    if (n == 1 && m.divx) {
+        sql = QStringLiteral("select * from divx order by val(dtajout)");
+        colTitre = QStringLiteral("d_titre");
+        colCode.clear();
+    } else if (n == 1) {
+        QString ordre = QStringLiteral("val(dtajout)");
+        if (!d.parDates) {
+            parDate = false;
+            motTri = QStringLiteral("n°");
+            if (m.k7)
+                ordre = QStringLiteral("num");
+            else if (m.cdv)
+                ordre = QStringLiteral("numcdv");
+            else if (m.dvd)
+                ordre = QStringLiteral("numdvd");
+            else if (m.dvdhd)
+                ordre = ColonneNumero(2);
+            else
+                ordre = ColonneNumero(1);
+        } else {
+            motTri = QStringLiteral("dates des supports");
+        }
+        sql = QStringLiteral("select * from k7 where ") + condition + QStringLiteral(" order by ") + ordre;
+    } else if (m.divx) {
+        sql = QStringLiteral("select clng(dtajout) as c0,titre as c1,id as c2 from k7 where ") + condition
+              + QStringLiteral(" UNION ALL select clng(dtajout) as c0,d_titre as c1,'8' as c2 from divx order by 1");
+        colTitre = QStringLiteral("c1");
+        colCode = QStringLiteral("c2");
+        colTemps = QStringLiteral("c0");
+    } else {
+        sql = QStringLiteral("select * from k7 where ") + condition + QStringLiteral(" order by val(dtajout)");
+    }
+    sql += d.ascendant ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+
+    QSet<QString> trouves;
+    if (d.source) {
+        for (d.source->moveFirst(); !d.source->eof(); d.source->moveNext())
+            trouves.insert(Basic::Trim(Champ(*d.source, QStringLiteral("titre"))));
+    }
+    QString texteSupport;
+    long ecrites = 0;
+    auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
+    for (; !q->eof(); q->moveNext()) {
+        const QString titre = Champ(*q, colTitre);
+        if (!trouves.contains(Basic::Trim(titre)))
+            continue;
+        const QString code = colCode.isEmpty() ? QStringLiteral("8") : Basic::Trim(Champ(*q, colCode));
+        // The number shown: the first number column above 0.
+        QString colonneNumero;
+        double numero = 0;
+        if (code != QLatin1String("8")) {
+            for (const char *c : {"num", "numcdv", "numdvd", "numdvdhd", "numdvdbr"}) {
+                if (q->fieldIndex(QString::fromLatin1(c)) >= 0 && Nombre(*q, QString::fromLatin1(c)) > 0) {
+                    colonneNumero = QString::fromLatin1(c);
+                    numero = Nombre(*q, colonneNumero);
+                    break;
+                }
+            }
+        }
+        if (texteSupport.isEmpty() && n == 1) {
+            if (code == QLatin1String("8"))
+                texteSupport = QStringLiteral(" en DivX") + (m.divxHD ? QStringLiteral(" HD") : QString());
+            else if (colonneNumero == QLatin1String("num"))
+                texteSupport = QStringLiteral(" en K7") + (m.voK7 ? QStringLiteral(" vo") : QString());
+            else if (colonneNumero == QLatin1String("numcdv"))
+                texteSupport = QStringLiteral(" en CDV") + (m.voCdv ? QStringLiteral(" vo") : QString());
+            else if (colonneNumero == QLatin1String("numdvdhd") || (colonneNumero == QLatin1String("numdvd") && code == QLatin1String("6")))
+                texteSupport = QStringLiteral(" en DVD HD");
+            else if (colonneNumero == QLatin1String("numdvdbr") || (colonneNumero == QLatin1String("numdvd") && code == QLatin1String("7")))
+                texteSupport = QStringLiteral(" en Blu-Ray") + (m.br3D ? QStringLiteral(" 3D") : QString());
+            else if (colonneNumero == QLatin1String("numdvd"))
+                texteSupport = QStringLiteral(" en DVD");
+        }
+        QString cle;
+        QString etiquette;
+        if (parDate) {
+            cle = TexteDate(q->value(colTemps));
+            if (n > 1)
+                etiquette = Etiquette(code);
+        } else {
+            cle = numero > 0 ? QString::number(qlonglong(numero)) : QString();
+        }
+        LigneSupport(b, cle + QStringLiteral(" - ") + titre + etiquette);
+        ++ecrites;
+        if (d.limite > 0 && ecrites >= d.limite)
+            break;
+    }
+    b.entete(QStringLiteral(" supports sélectionnés") + (n == 1 ? texteSupport : QString()),
+             QStringLiteral("Sélection : 'Supports triés par ") + motTri + QStringLiteral("'"), Utilisateur);
+    return r;
+}
+
+ResultatListe SupportsParDates(const DemandeListe &d, Brouillon &b)
+{
+    ResultatListe r;
+    const QString sql =
+        QStringLiteral("select clng(dtajout) as c0 ,titre as c1, id as C2, en3D as c3,face as c4, '0' as c5,achat as c6,"
+                       "num as c7, numcdv as c8, numdvd as c9, numdvdbr as c10,numdvdhd as c11 from k7 UNION ALL select "
+                       "clng(dtajout) as c0,d_titre as c1, '8' as c2,'0' as c3,'0' as c4, hd as c5, d_dt as c6, '0' as c7,"
+                       "'0' as c8, '0' as c9,'0' as c10,'0' as c11 from divx ORDER BY 1 ")
+        + (d.ascendant ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) + QStringLiteral(", 7 DESC, 2 ASC, 3 ASC");
+    QList<QString> lignes;
+    try {
+        auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
+        for (; !q->eof(); q->moveNext()) {
+            lignes.append(TexteDate(q->value(QStringLiteral("c0"))) + QStringLiteral(" - ") + Champ(*q, QStringLiteral("c1"))
+                          + Etiquette(Champ(*q, QStringLiteral("c2"))));
+            if (d.limite > 0 && lignes.size() >= d.limite)
+                break;
+        }
+    } catch (const cv::Error &) {
+        // A time of addition that is no whole number: the scratch tables are left as they were.
+        r.erreur = QStringLiteral("Erreur de sélection dans les dates des supports.\nExecutez une régénération de la "
+                                  "base de données avec l'utilitaire 'Rarozo Cinaria Velta'");
+        r.titreErreur = QStringLiteral("Classement par dates");
+        return r;
+    }
+    for (const QString &l : lignes)
+        LigneSupport(b, l);
+    b.entete(QStringLiteral(" supports sélectionnés"), QStringLiteral("Sélection : 'Supports triés par dates'"),
+             Utilisateur);
+    return r;
+}
+
+} // namespace
+
+QString ModeleDeDisposition(Disposition d, bool avecResume)
+{
+    switch (d) {
+    case Disposition::Fiches:
+        return avecResume ? ModeleFichesResume : ModeleFiches;
+    case Disposition::ResumeInfos:
+        return ModeleActeurs;
+    case Disposition::InfosDivx:
+        return ModeleDivx;
+    default:
+        return ModeleNumeros;
+    }
+}
+
+QString CleListe(int code)
+{
+    for (const Cle &c : Cles) {
+        if (c.code == code)
+            return QString::fromLatin1(c.cle);
+    }
+    return {};
+}
+
+QString LibelleCle(const QString &cle)
+{
+    const Cle *c = CleDe(cle);
+    return c && c->libelle ? QString::fromUtf8(c->libelle) : QString();
+}
+
+QString InfosDivx(const Impression::Ligne &l)
+{
+    QString disques;
+    const int tcd1 = Numero(l, "d_tcd1");
+    const int tcd2 = Numero(l, "d_tcd2");
+    if (tcd1 == 3)
+        disques = QStringLiteral("(Multi-titres '") + Code(l, "d_titre_dvd") + QStringLiteral("')");
+    else if (Numero(l, "d_nbcd") > 1)
+        disques = QStringLiteral("2 CD ")
+                  + (tcd2 == tcd1 ? QStringLiteral("(") + TailleDisque(tcd1) + QStringLiteral(" Mo)")
+                                  : QStringLiteral("(") + TailleDisque(tcd1) + QStringLiteral(" et ") + TailleDisque(tcd2)
+                                        + QStringLiteral(" Mo)"));
+    else
+        disques = QStringLiteral("1 CD (") + TailleDisque(tcd1) + QStringLiteral(" Mo)");
+    return disques + QStringLiteral(" - ") + Qualite(l) + QStringLiteral(" - Langue : ") + Langue(l);
+}
+
+QString InfosDivxHD(const Impression::Ligne &l)
+{
+    QString t = QStringLiteral("Divx ");
+    if (Code(l, "en4klight") == QLatin1String("1"))
+        t += QStringLiteral("4KLight ");
+    else if (Code(l, "en4k") == QLatin1String("1"))
+        t += QStringLiteral("4K ");
+    else if (Code(l, "hdlight") == QLatin1String("1"))
+        t += QStringLiteral("HDLight ");
+    else
+        t += QStringLiteral("HD ");
+    const char *const resolutions[] = {"", "480", "720", "1080", "2160"};
+    const int hd = Numero(l, "hd");
+    if (hd >= 1 && hd <= 4)
+        t += QString::fromLatin1(resolutions[hd]);
+    const QString langue = Langue(l);
+    if (!langue.trimmed().isEmpty())
+        t += QStringLiteral(" - ") + langue;
+    const QString fichier = Basic::Trim(l.value(QStringLiteral("d_ficname")));
+    if (!fichier.isEmpty() && fichier.contains(QLatin1Char('.'))) {
+        QString ext = fichier.mid(fichier.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+        bool debutMot = true;
+        for (QChar &c : ext) {
+            if (c.isLetter() && debutMot)
+                c = c.toUpper();
+            debutMot = !c.isLetterOrNumber();
+        }
+        t += QStringLiteral(" - ") + ext;
+    }
+    const QString taille = l.value(QStringLiteral("d_tfic"));
+    if (!taille.trimmed().isEmpty())
+        t += QStringLiteral(" - ") + taille;
+    return t;
+}
+
+ResultatListe RemplitListe(const DemandeListe &d, Brouillon &b)
+{
+    GardeFilm garde;
+    ResultatListe r;
+    r.messageVide = AucunFilm;
+    r.titreVide = SelectionFilms;
+    r.modele = ModeleDeDisposition(d.disposition, d.avecResume);
+    switch (d.type) {
+    case 1:
+        ListeChamp(d, b);
+        break;
+    case 2:
+        ListeCle(d, b);
+        break;
+    case 3:
+        ListeSource(d, b);
+        break;
+    case 4:
+        ListeTous(d, b);
+        break;
+    case 5:
+    case 8:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+        ListeRequete(d, b);
+        break;
+    case 6:
+        r.modele = ModeleNumeros;
+        ListeNumeros(d, b);
+        break;
+    case 7:
+    case 9:
+        ListeDivx(d, b);
+        break;
+    case 10:
+    case 11: {
+        const ResultatListe s = d.type == 10 ? SupportsRecherche(d, b) : SupportsParDates(d, b);
+        r.erreur = s.erreur;
+        r.titreErreur = s.titreErreur;
+        r.modele = ModeleNumerosDates;
+        r.messageVide = AucunSupport;
+        r.titreVide = SelectionSupports;
+        break;
+    }
+    default:
+        break;
+    }
+    r.lignes = b.nombre();
+    return r;
+}
+
+bool ImprimeAvec(const Remplissage &remplit, bool apercu, QWidget *parent, ResultatListe *resultat)
+{
+    Editions::Sablier(Editions::SablierActif);
+    ResultatListe r;
+    try {
+        Brouillon b;
+        r = remplit(b);
+    } catch (const cv::Error &e) {
+        Editions::Sablier(Editions::SablierInactif);
+        Dialogues::MsgBox(QStringLiteral("La liste n'a pas pu être préparée : %1 (erreur %2).").arg(e.description()).arg(e.number()),
+                          Dialogues::vbExclamation, QStringLiteral("Impression"), parent);
+        if (resultat)
+            *resultat = r;
+        return false;
+    }
+    Editions::Sablier(Editions::SablierInactif);
+    if (resultat)
+        *resultat = r;
+    if (!r.erreur.isEmpty()) {
+        Dialogues::MsgBox(r.erreur, Dialogues::vbExclamation, r.titreErreur, parent);
+        return false;
+    }
+    if (r.lignes == 0) {
+        Dialogues::MsgBox(r.messageVide, r.styleVide, r.titreVide, parent);
+        return false;
+    }
+    return ImprimeEtat(r.modele, apercu, parent);
+}
+
+bool ImprimeListe(const DemandeListe &d, bool apercu, QWidget *parent)
+{
+    return ImprimeAvec([&d](Brouillon &b) { return RemplitListe(d, b); }, apercu, parent);
+}
+
+} // namespace Videotheque::impression

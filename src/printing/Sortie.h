@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Etat.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace Impression {
+class Printer;
+}
+
+// The report output of every list, statistics and loan printout: a template of the Lib folder
+// drawn over the scratch tables into a preview window or onto the program's printer, and the
+// printer choice of the printout windows.
+namespace Videotheque::impression {
+
+// The report templates, by the names the printouts know them by.
+inline const QString ModeleNumeros = QStringLiteral("lstnum");
+inline const QString ModeleNumerosDates = QStringLiteral("lstnumdt");
+inline const QString ModeleFiches = QStringLiteral("lstfiche");
+inline const QString ModeleFichesResume = QStringLiteral("lstfichehor");
+inline const QString ModeleActeurs = QStringLiteral("lstact");
+inline const QString ModeleDivx = QStringLiteral("lstdivx");
+inline const QString ModeleCD = QStringLiteral("lstCD");
+inline const QString ModeleStat = QStringLiteral("lststat");
+inline const QString ModeleStatGen = QStringLiteral("lststatgen");
+inline const QString ModelePret = QStringLiteral("lstpret");
+
+// "<Lib>/reports/<nom>.json".
+QString CheminModele(const QString &nom);
+
+// Draws the template `nom` over the scratch tables (those of the active base, or the private
+// ones while it is read-only): in a preview window when `apercu`, else on the program's
+// printer, or into a PDF file of the documents folder when no printer is installed (the user
+// is told where). A template that cannot be read or a printer that fails is told, and the
+// answer is false; a preview shown, or a print done, is true.
+bool ImprimeEtat(const QString &nom, bool apercu, QWidget *parent = nullptr);
+
+// The same over data of the caller's (a report that reads no scratch table).
+bool ImprimeDonnees(const QString &nom, const Impression::Donnees &donnees, bool apercu, QWidget *parent = nullptr);
+
+// The same onto a printer set up by the caller (a chosen PDF file ...); nothing is told, the
+// reason of a failure is in `erreur`. Without `donnees`, the scratch tables are read.
+bool DessineEtat(const QString &nom, Impression::Printer &p, bool apercu, QWidget *parent, QString *erreur,
+                 const Impression::Donnees *donnees = nullptr);
+
+// What the printer label of a printout window shows: the program's printer, or that the
+// printouts go to PDF files.
+QString NomImprimanteAffiche();
+
+// The button "Imprimantes": the printer dialog; the printer chosen becomes the program's
+// printer (the system's default printer is left alone). Returns the label's new text.
+QString ChoixImprimante(QWidget *parent = nullptr);
+
+} // namespace Videotheque::impression

@@ -1,0 +1,248 @@
+#include "Etat.h"
+#include "Printer.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace Impression;
+
+// The report renderer over small templates of its own: texts read back from the PDF with
+// pdftotext (headings, groups, counts, page numbers), page breaks on long reports, and the
+// template errors told with what is wrong.
+class TestEtat : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void remplissage_data();
+    void remplissage();
+    void modelesFautifs_data();
+    void modelesFautifs();
+    void groupesEtTotaux();
+    void sautsDePage_data();
+    void sautsDePage();
+    void texteLongReplieOuCoupe();
+
+private:
+    QString ecrit(const QString &nom, const QByteArray &json);
+    QString rend(const Modele &m, const Donnees &d, int *pages = nullptr);
+    static QString texte(const QString &pdf);
+    QTemporaryDir m_dir;
+    int m_n = 0;
+};
+
+QString TestEtat::ecrit(const QString &nom, const QByteArray &json)
+{
+    const QString chemin = m_dir.filePath(nom);
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(json);
+    return chemin;
+}
+
+QString TestEtat::texte(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString TestEtat::rend(const Modele &m, const Donnees &d, int *pages)
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("etat%1.pdf").arg(++m_n));
+    Printer p;
+    p.choisitPdf(pdf);
+    PrepareImprimante(m, p);
+    if (!p.imprime([&](Printer &q) { return DessineEtat(m, d, q); }))
+        return QStringLiteral("ECHEC ") + p.erreur();
+    if (pages)
+        *pages = p.pages();
+    return texte(pdf);
+}
+
+void TestEtat::remplissage_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("colonne de la ligne") << "{titre}" << "ALIEN";
+    QTest::newRow("colonne de l'entete") << "Liste des films {txted}" << "Liste des films du genre";
+    QTest::newRow("la ligne avant l'entete") << "{util}" << "ligne";
+    QTest::newRow("emplacement speciaux") << "Page {page}/{pages}" << "Page 2/5";
+    QTest::newRow("emplacement inconnu vide") << "[{absent}]" << "[]";
+    QTest::newRow("accolades sans nom") << "{} {titre" << "{} {titre";
+    QTest::newRow("film lie") << "{movie.annee}" << "1979";
+}
+
+void TestEtat::remplissage()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    const Ligne ligne{{QStringLiteral("titre"), QStringLiteral("ALIEN")},
+                      {QStringLiteral("util"), QStringLiteral("ligne")},
+                      {QStringLiteral("movie.annee"), QStringLiteral("1979")}};
+    const Ligne entete{{QStringLiteral("txted"), QStringLiteral("du genre")}, {QStringLiteral("util"), QStringLiteral("Paul")}};
+    const Ligne speciaux{{QStringLiteral("page"), QStringLiteral("2")}, {QStringLiteral("pages"), QStringLiteral("5")}};
+    QCOMPARE(Remplit(texte, ligne, entete, speciaux), attendu);
+}
+
+void TestEtat::modelesFautifs_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("dit");
+    QTest::newRow("json casse") << QByteArray("{\"titre\": ") << "illisible";
+    QTest::newRow("cle inconnue") << QByteArray("{\"titr\": \"x\"}") << "clé « titr » inconnue";
+    QTest::newRow("cle inconnue d'element")
+        << QByteArray("{\"detail\": {\"elements\": [{\"texte\": \"a\", \"larguer\": 3}]}}") << "« larguer »";
+    QTest::newRow("police non declaree")
+        << QByteArray("{\"detail\": {\"elements\": [{\"texte\": \"a\", \"police\": \"gros\"}]}}") << "police « gros »";
+    QTest::newRow("couleur") << QByteArray("{\"polices\": {\"a\": {\"couleur\": \"vert pomme\"}}}") << "couleur";
+    QTest::newRow("papier") << QByteArray("{\"papier\": \"A9\"}") << "papier « A9 »";
+    QTest::newRow("marges") << QByteArray("{\"marges\": [1, 2]}") << "quatre marges";
+    QTest::newRow("alignement") << QByteArray("{\"detail\": {\"elements\": [{\"alignement\": \"milieu\"}]}}") << "« milieu »";
+    QTest::newRow("liaison") << QByteArray("{\"liaison\": \"k7\"}") << "liaison « k7 »";
+    QTest::newRow("pas un objet") << QByteArray("[1, 2]") << "objet";
+}
+
+void TestEtat::modelesFautifs()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, dit);
+    QString erreur;
+    QVERIFY(!LitModele(ecrit(QStringLiteral("fautif.json"), json), &erreur));
+    QVERIFY2(erreur.contains(dit), qPrintable(erreur));
+    QVERIFY(erreur.contains(QStringLiteral("fautif.json")));
+    QVERIFY(!LitModele(m_dir.filePath(QStringLiteral("absent.json")), &erreur));
+    QVERIFY(erreur.contains(QStringLiteral("introuvable")));
+}
+
+static const QByteArray ModeleGroupes = R"({
+  "titre": "Essai",
+  "polices": {"gras": {"gras": true, "taille": 12}},
+  "groupe": "champindex",
+  "entetePage": {"elements": [{"texte": "Liste des films {txted}", "police": "gras", "alignement": "centre"},
+                              {"texte": "{txted2}", "y": 7, "masqueSiVide": true}]},
+  "enteteGroupe": {"hauteur": 7, "elements": [{"texte": "Groupe {champindex}", "police": "gras"}]},
+  "detail": {"elements": [{"texte": "{real}", "largeur": 10, "alignement": "droite"}, {"texte": "{titre}", "x": 15}]},
+  "piedGroupe": {"elements": [{"texte": "{nombreGroupe} films dans {groupe}", "alignement": "droite"}]},
+  "resume": {"elements": [{"texte": "Total {nombre}"}]},
+  "sansLigne": {"elements": [{"texte": "Rien a imprimer"}]},
+  "piedPage": {"elements": [{"texte": "Page {page} sur {pages}", "alignement": "droite"}]}
+})";
+
+void TestEtat::groupesEtTotaux()
+{
+    const auto m = LitModele(ecrit(QStringLiteral("groupes.json"), ModeleGroupes));
+    QVERIFY(m);
+    Donnees d;
+    d.entete = {{QStringLiteral("txted"), QStringLiteral("du genre")}, {QStringLiteral("txted2"), QString()}};
+    const char *lignes[][2] = {{"WESTERN", "RIO BRAVO"}, {"WESTERN", "ALAMO (THE)"}, {"POLAR", "SAMOURAI (LE)"},
+                               {"", "SANS GROUPE"}, {"", "AUTRE SANS GROUPE"}};
+    int n = 0;
+    for (const auto &l : lignes)
+        d.lignes.append({{QStringLiteral("champindex"), QString::fromUtf8(l[0])},
+                         {QStringLiteral("titre"), QString::fromUtf8(l[1])},
+                         {QStringLiteral("real"), QString::number(++n)}});
+    const QString t = rend(*m, d);
+    QVERIFY2(t.contains(QStringLiteral("Liste des films du genre")), qPrintable(t));
+    QCOMPARE(t.count(QStringLiteral("Groupe WESTERN")), 1);
+    QCOMPARE(t.count(QStringLiteral("Groupe POLAR")), 1);
+    // An empty group value has no heading.
+    QCOMPARE(t.count(QStringLiteral("Groupe")), 2);
+    QVERIFY(t.contains(QStringLiteral("2 films dans WESTERN")));
+    QVERIFY(t.contains(QStringLiteral("1 films dans POLAR")));
+    QVERIFY(t.contains(QStringLiteral("2 films dans")));
+    QVERIFY(t.contains(QStringLiteral("Total 5")));
+    QVERIFY(t.contains(QStringLiteral("Page 1 sur 1")));
+    QVERIFY(!t.contains(QStringLiteral("Rien a imprimer")));
+    // Rows in the order given, each under its group.
+    const QStringList ordre{QStringLiteral("Groupe WESTERN"), QStringLiteral("RIO BRAVO"), QStringLiteral("ALAMO (THE)"),
+                            QStringLiteral("Groupe POLAR"), QStringLiteral("SAMOURAI (LE)"), QStringLiteral("SANS GROUPE")};
+    qsizetype depuis = 0;
+    for (const QString &mot : ordre) {
+        const qsizetype i = t.indexOf(mot, depuis);
+        QVERIFY2(i >= 0, qPrintable(mot));
+        depuis = i;
+    }
+
+    d.lignes.clear();
+    const QString vide = rend(*m, d);
+    QVERIFY(vide.contains(QStringLiteral("Rien a imprimer")));
+    QVERIFY(vide.contains(QStringLiteral("Total 0")));
+}
+
+void TestEtat::sautsDePage_data()
+{
+    QTest::addColumn<int>("lignes");
+    QTest::addColumn<QString>("orientation");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("parPage");
+    // 243 mm between the 20 mm header and the 10 mm footer of an A4 portrait page within its
+    // 12 mm margins: 48 rows of 5 mm; 156 mm in landscape: 31 rows.
+    QTest::newRow("une ligne") << 1 << "portrait" << 1 << 48;
+    QTest::newRow("une page pleine") << 48 << "portrait" << 1 << 48;
+    QTest::newRow("une ligne de trop") << 49 << "portrait" << 2 << 48;
+    QTest::newRow("trois cents lignes") << 300 << "portrait" << 7 << 48;
+    QTest::newRow("cent lignes en paysage") << 100 << "paysage" << 4 << 31;
+}
+
+void TestEtat::sautsDePage()
+{
+    QFETCH(int, lignes);
+    QFETCH(QString, orientation);
+    QFETCH(int, pages);
+    QFETCH(int, parPage);
+    const QByteArray json = QStringLiteral(R"({"orientation": "%1", "marges": [15, 12, 15, 12],
+      "entetePage": {"hauteur": 20, "elements": [{"texte": "En-tete"}]},
+      "detail": {"hauteur": 5, "elements": [{"texte": "Ligne {numero}"}]},
+      "piedPage": {"hauteur": 10, "elements": [{"texte": "Page {page} / {pages}"}]}})")
+                                .arg(orientation)
+                                .toUtf8();
+    const auto m = LitModele(ecrit(QStringLiteral("pages.json"), json));
+    QVERIFY(m);
+    Donnees d;
+    for (int i = 0; i < lignes; ++i)
+        d.lignes.append(Ligne{});
+    int vues = 0;
+    const QString t = rend(*m, d, &vues);
+    QCOMPARE(vues, pages);
+    QCOMPARE(t.count(QStringLiteral("En-tete")), pages);
+    for (int p = 1; p <= pages; ++p)
+        QVERIFY2(t.contains(QStringLiteral("Page %1 / %2").arg(p).arg(pages)), qPrintable(t));
+    // Every row once, on its page, none lost at a page break.
+    const QStringList feuilles = t.split(QLatin1Char('\f'));
+    for (int i = 1; i <= lignes; ++i) {
+        const QRegularExpression ligne(QStringLiteral("\\bLigne %1\\b").arg(i));
+        QCOMPARE(t.count(ligne), 1);
+        QVERIFY2(feuilles.value((i - 1) / parPage).contains(ligne), qPrintable(QStringLiteral("Ligne %1").arg(i)));
+    }
+}
+
+void TestEtat::texteLongReplieOuCoupe()
+{
+    const QByteArray json = R"({
+      "detail": {"elements": [{"texte": "{movie.resume}", "largeur": 60, "retour": true},
+                              {"texte": "{titre}", "x": 70, "largeur": 25}]},
+      "resume": {"elements": [{"texte": "FIN"}]}})";
+    const auto m = LitModele(ecrit(QStringLiteral("long.json"), json));
+    QVERIFY(m);
+    const QString mots = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron "
+                                        "pi rho sigma tau upsilon phi chi psi omega");
+    Donnees d;
+    d.lignes.append({{QStringLiteral("movie.resume"), mots + QStringLiteral(" ") + mots},
+                     {QStringLiteral("titre"), QStringLiteral("UN TITRE BEAUCOUP TROP LONG POUR SA COLONNE ETROITE")}});
+    const QString t = rend(*m, d);
+    // Wrapped: every word is there, on several lines; cut: the title is shortened.
+    QCOMPARE(t.count(QStringLiteral("omega")), 2);
+    QVERIFY(t.count(QLatin1Char('\n')) > 4);
+    QVERIFY(!t.contains(QStringLiteral("COLONNE ETROITE")));
+    QVERIFY(t.contains(QStringLiteral("UN TITRE")));
+    QVERIFY(t.contains(QStringLiteral("FIN")));
+}
+
+CV_TEST_MAIN(TestEtat)
+#include "tst_etat.moc"

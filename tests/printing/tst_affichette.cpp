@@ -1,0 +1,216 @@
+#include "Affichette.h"
+#include "Dialogues.h"
+#include "Etiquettes.h"
+#include "Printer.h"
+#include "RegistreVideotheque.h"
+#include "TestMain.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+using namespace Videotheque;
+using namespace Videotheque::impression;
+
+// Posters and label sheets on real PDF pages: the page's size and orientation from pdfinfo,
+// and where the drawing landed from the page rendered at 10 pixels a millimetre.
+class TestAffichette : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void affiche_data();
+    void affiche();
+    void afficheVide();
+    void etiquettes_data();
+    void etiquettes();
+    void testEtiquetteSurLaPage_data();
+    void testEtiquetteSurLaPage();
+    void reglagesEtiquettes();
+
+private:
+    // The box of the dark pixels of a page, in pixels at 254 dpi (10 a millimetre).
+    QRect Encre(const QString &pdf);
+    QSizeF TaillePage(const QString &pdf);
+    QTemporaryDir m_dir;
+    int m_n = 0;
+};
+
+void TestAffichette::initTestCase()
+{
+    RegistreVideotheque::OuvreCles();
+}
+
+QRect TestAffichette::Encre(const QString &pdf)
+{
+    const QString image = m_dir.filePath(QStringLiteral("rendu%1").arg(++m_n));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                                         QStringLiteral("-singlefile"), pdf, image});
+    p.waitForFinished(60000);
+    const QImage page(image + QStringLiteral(".pgm"));
+    QRect r;
+    for (int y = 0; y < page.height(); ++y) {
+        const uchar *ligne = page.constScanLine(y);
+        for (int x = 0; x < page.width(); ++x)
+            if (ligne[x] < 160)
+                r |= QRect(x, y, 1, 1);
+    }
+    return r;
+}
+
+QSizeF TestAffichette::TaillePage(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                       .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72) : QSizeF();
+}
+
+void TestAffichette::affiche_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("paysage");
+    QTest::addColumn<QRectF>("attendu"); // millimetres
+    QTest::newRow("affiche portrait pleine page") << QSize(200, 300) << 0 << false << QRectF(6, 0, 198, 297);
+    QTest::newRow("photo paysage pleine page") << QSize(300, 200) << 0 << true << QRectF(0, 6, 297, 198);
+    QTest::newRow("carree en portrait") << QSize(100, 100) << 0 << false << QRectF(0, 43.5, 210, 210);
+    QTest::newRow("paysage en DVD Normal") << QSize(300, 200) << 1 << true << QRectF(0, 0, 272, 182);
+    QTest::newRow("portrait en DVD Slim") << QSize(200, 300) << 2 << false << QRectF(0, 0, 183, 266);
+    QTest::newRow("portrait en BR Slim") << QSize(120, 300) << 4 << false << QRectF(0, 0, 147, 264);
+    QTest::newRow("paysage en BR Normal") << QSize(500, 200) << 3 << true << QRectF(0, 0, 268, 148);
+}
+
+void TestAffichette::affiche()
+{
+    QFETCH(QSize, image);
+    QFETCH(int, format);
+    QFETCH(bool, paysage);
+    QFETCH(QRectF, attendu);
+    QImage img(image, QImage::Format_RGB32);
+    img.fill(QColor(20, 20, 120));
+    const QString pdf = m_dir.filePath(QStringLiteral("affiche%1.pdf").arg(format));
+    Impression::Printer p;
+    p.choisitPdf(pdf);
+    QVERIFY2(ImprimeAffiche(img, format, false, p), qPrintable(p.erreur()));
+    QCOMPARE(AfficheEnPaysage(image), paysage);
+    const QSizeF page = TaillePage(pdf);
+    QVERIFY(qAbs(page.width() - (paysage ? 297 : 210)) < 0.5);
+    QVERIFY(qAbs(page.height() - (paysage ? 210 : 297)) < 0.5);
+    const QRect encre = Encre(pdf);
+    const QRectF mm(encre.x() / 10.0, encre.y() / 10.0, encre.width() / 10.0, encre.height() / 10.0);
+    QVERIFY2(qAbs(mm.x() - attendu.x()) < 0.5 && qAbs(mm.y() - attendu.y()) < 0.5 && qAbs(mm.width() - attendu.width()) < 0.5
+                 && qAbs(mm.height() - attendu.height()) < 0.5,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(mm.x()).arg(mm.y()).arg(mm.width()).arg(mm.height())));
+}
+
+void TestAffichette::afficheVide()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("vide.pdf"));
+    Impression::Printer p;
+    p.choisitPdf(pdf);
+    QVERIFY(!ImprimeAffiche(QImage(), 0, false, p));
+    QVERIFY(!QFile::exists(pdf));
+    // The window says so and prints nothing.
+    frmAffichette w;
+    w.load();
+    QVERIFY(w.Image().isNull());
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    w.ImprimeAffichette();
+    QCOMPARE(script.questions().value(0).texte, QStringLiteral("Aucune image à imprimer."));
+}
+
+void TestAffichette::etiquettes_data()
+{
+    QTest::addColumn<bool>("infos");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<int>("gauche");
+    QTest::addColumn<int>("haut");
+    QTest::addColumn<QRectF>("attendu"); // millimetres
+    QTest::newRow("infos 1") << true << 1 << 0 << 0 << QRectF(0, 0, 76.2, 46.4);
+    QTest::newRow("infos 6 bas de la colonne gauche") << true << 6 << 0 << 0 << QRectF(0, 232, 76.2, 46.4);
+    QTest::newRow("infos 7 haut de la colonne droite") << true << 7 << 0 << 0 << QRectF(76.2, 0, 76.2, 46.4);
+    QTest::newRow("infos 12") << true << 12 << 0 << 0 << QRectF(76.2, 232, 76.2, 46.4);
+    QTest::newRow("infos 8 avec marges") << true << 8 << 5 << 7 << QRectF(81.2, 53.4, 76.2, 46.4);
+    QTest::newRow("titre 16 marges 10") << false << 16 << 10 << 10 << QRectF(10, 265, 145, 17);
+    QTest::newRow("titre 1") << false << 1 << 0 << 0 << QRectF(0, 0, 145, 17);
+}
+
+void TestAffichette::etiquettes()
+{
+    QFETCH(bool, infos);
+    QFETCH(int, numero);
+    QFETCH(int, gauche);
+    QFETCH(int, haut);
+    QFETCH(QRectF, attendu);
+    const QRectF r = RectEtiquette(infos ? FeuilleInfos() : FeuilleTitres(), numero, gauche, haut);
+    QVERIFY2(qAbs(r.x() - attendu.x()) < 1e-9 && qAbs(r.y() - attendu.y()) < 1e-9 && qAbs(r.width() - attendu.width()) < 1e-9
+                 && qAbs(r.height() - attendu.height()) < 1e-9,
+             qPrintable(QStringLiteral("%1 %2").arg(r.x()).arg(r.y())));
+}
+
+void TestAffichette::testEtiquetteSurLaPage_data()
+{
+    QTest::addColumn<bool>("infos");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<int>("gauche");
+    QTest::addColumn<int>("haut");
+    QTest::newRow("infos 9") << true << 9 << 10 << 15;
+    QTest::newRow("titre 4") << false << 4 << 20 << 5;
+}
+
+void TestAffichette::testEtiquetteSurLaPage()
+{
+    QFETCH(bool, infos);
+    QFETCH(int, numero);
+    QFETCH(int, gauche);
+    QFETCH(int, haut);
+    const FeuilleEtiquettes &f = infos ? FeuilleInfos() : FeuilleTitres();
+    const QString pdf = m_dir.filePath(QStringLiteral("etiquette.pdf"));
+    Impression::Printer p;
+    p.choisitPdf(pdf);
+    QVERIFY(ImprimeTestEtiquette(f, {numero, gauche, haut}, 10, p));
+    const QRectF mm = RectEtiquette(f, numero, gauche, haut);
+    const QRect encre = Encre(pdf);
+    // The outline, a line of a few printer pixels, on the label's edges.
+    QVERIFY2(qAbs(encre.x() / 10.0 - mm.x()) < 0.4 && qAbs(encre.y() / 10.0 - mm.y()) < 0.4,
+             qPrintable(QStringLiteral("%1 %2").arg(encre.x()).arg(encre.y())));
+    QVERIFY(qAbs(encre.width() / 10.0 - mm.width()) < 0.4);
+    QVERIFY(qAbs(encre.height() / 10.0 - mm.height()) < 0.4);
+}
+
+void TestAffichette::reglagesEtiquettes()
+{
+    // First use: label 1, margins 0; nothing is written before "Valider".
+    FrmEtiq w(FeuilleInfos());
+    w.load();
+    QCOMPARE(w.Selection(), 0);
+    QCOMPARE(w.ctl<QSpinBox>(u"Up2")->value(), 0);
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Infos Position")), QString());
+    w.Selectionne(8);
+    QCOMPARE(w.ctl<QSpinBox>(u"Up1")->value(), 9);
+    w.ctl<QSpinBox>(u"Up1")->setValue(4);
+    QCOMPARE(w.Selection(), 3);
+    w.ctl<QSpinBox>(u"Up2")->setValue(12);
+    w.ctl<QSpinBox>(u"Up3")->setValue(61); // kept within 0 to 60
+    w.SauveEtiq();
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Infos Position")), QStringLiteral("4"));
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Infos Marge Gauche")), QStringLiteral("12"));
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Infos Marge Haut")), QStringLiteral("60"));
+    // A value edited by hand out of its range is brought back into it.
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Titre Position"), QStringLiteral("40"));
+    QCOMPARE(LitReglageEtiquettes(FeuilleTitres()).position, 16);
+    FrmEtiq t(FeuilleTitres());
+    t.load();
+    QCOMPARE(t.Selection(), 15);
+}
+
+CV_TEST_MAIN(TestAffichette)
+#include "tst_affichette.moc"

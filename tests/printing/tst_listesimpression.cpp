@@ -1,0 +1,387 @@
+#include "BaseImpression.h"
+#include "Brouillon.h"
+#include "Dialogues.h"
+#include "Listes.h"
+#include "Sortie.h"
+#include "Systeme.h"
+#include "TestMain.h"
+
+#include <QFile>
+
+using namespace Videotheque;
+using namespace Videotheque::impression;
+
+// The list printouts on a small fixed base: for each print type, the rows written to
+// `jaquette` (titre | real | compo | champindex) and the header of `infosed`; the scratch
+// tables on a read-only base and on a base whose tables are too narrow; the report drawn to a
+// PDF and read back.
+class TestListesImpression : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void lignesParType_data();
+    void lignesParType();
+    void filmCourantRemisEnPlace();
+    void infosDivx_data();
+    void infosDivx();
+    void supportsParDates_data();
+    void supportsParDates();
+    void datesIllisibles();
+    void colonnesAssezLarges();
+    void baseEnLectureSeule();
+    void rienATrouverEtDeuxImpressions();
+    void etatEnPdf();
+
+private:
+    static QList<QStringList> Jaquette(Dao::Database &db);
+    static QStringList Entete(Dao::Database &db);
+};
+
+QList<QStringList> TestListesImpression::Jaquette(Dao::Database &db)
+{
+    return cvtest::Lignes(db, QStringLiteral("SELECT titre, real, compo, champindex FROM jaquette ORDER BY rowid"));
+}
+
+QStringList TestListesImpression::Entete(Dao::Database &db)
+{
+    const auto l = cvtest::Lignes(db, QStringLiteral("SELECT txted, txted2, util FROM infosed"));
+    return l.isEmpty() ? QStringList() : l.first();
+}
+
+void TestListesImpression::initTestCase()
+{
+    cvtest::PrepareImpression();
+}
+
+void TestListesImpression::init()
+{
+    if (!BaseFilms || BaseFilms->isReadOnly())
+        cvtest::OuvreBaseImpression();
+}
+
+void TestListesImpression::lignesParType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("nomChamp");
+    QTest::addColumn<QString>("valeurChamp");
+    QTest::addColumn<QString>("entete");
+    QTest::addColumn<int>("disposition");
+    QTest::addColumn<bool>("infos");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QStringList>("infosed");
+    const int simples = int(Disposition::TitresSimples);
+    const int fiches = int(Disposition::Fiches);
+    const QString p = QStringLiteral("Paul");
+
+    // The walk stops at GLADIATOR, whose director differs by case only.
+    QTest::newRow("1 realisateur") << 1 << "real" << "Scott, Ridley" << "du réalisateur" << simples << false
+                                   << QStringList{"ALIEN|1| | 'Ridley Scott'", "BLADE RUNNER|2| | 'Ridley Scott'"}
+                                   << QStringList{"du réalisateur", "", p};
+    QTest::newRow("1 annee en fiches") << 1 << "annee" << "1979" << "de l'année" << fiches << true
+                                       << QStringList{"ALIEN|Ridley Scott|Jerry Goldsmith| '1979'"}
+                                       << QStringList{"de l'année", "", p};
+    QTest::newRow("1 valeur sans autre film") << 1 << "genre" << "PEPLUM" << "du genre" << simples << false
+                                              << QStringList{"GLADIATOR|1| | 'PEPLUM'"} << QStringList{"du genre", "", p};
+    QTest::newRow("2 CD-ROM") << 2 << "titre_cd" << "CD1" << "du CD-Rom " << simples << false
+                              << QStringList{"ALIEN|1| |'CD1'", "BLADE RUNNER|2| |'CD1'"} << QStringList{"du CD-Rom ", "", p};
+    QTest::newRow("2 DVD copie") << 2 << "reckdvdcopie" << "" << "de la ZODudarir" << simples << false
+                                 << QStringList{"BLADE RUNNER|1| |"} << QStringList{"en DVD Copie", "Sélection : DVD Copie", p};
+    QTest::newRow("2 DVD avec supports numerotes")
+        << 2 << "reckdvd" << "" << "de la ZODudarir" << simples << true
+        << QStringList{"ALIEN|1| {K7 12}, {DVD 3}, {DivX}|"} << QStringList{"en DVD", "Sélection : DVD", p};
+    QTest::newRow("2 Blu-Ray 4K 3D") << 2 << "reckdvdbr4K3D" << "" << "" << simples << false
+                                     << QStringList{"BLADE RUNNER|1| |"}
+                                     << QStringList{"en Blu-Ray 4K 3D", "Sélection : Blu-Ray 4K 3D", p};
+    QTest::newRow("2 Blu-Ray simple sans film") << 2 << "reckdvdbr" << "" << "" << simples << false << QStringList{}
+                                                << QStringList{"en Blu-Ray", "Sélection : Blu-Ray", p};
+    QTest::newRow("2 collection garde son entete")
+        << 2 << "reck70" << "" << "de la ZODudarir" << simples << false
+        << QStringList{"ALIEN|1| |", "BLADE RUNNER|2| |", "TEMPS MODERNES (LES)|3| |"}
+        << QStringList{"de la ZODudarir", "Sélection : Tous les films avec supports", p};
+    QTest::newRow("4 tous les films") << 4 << "" << "" << " " << simples << false
+                                      << QStringList{"ALIEN|1| |", "BLADE RUNNER|2| |", "GLADIATOR|3| |",
+                                                     "TEMPS MODERNES (LES)|4| |", "ZORRO|5| |"}
+                                      << QStringList{" ", "Sélection : 'Tous les films'", p};
+    QTest::newRow("5 films lies") << 5 << "" << "" << "liés" << simples << false << QStringList{"BLADE RUNNER|1| |"}
+                                  << QStringList{"liés", "Sélection : Films liés au film ALIEN", p};
+    QTest::newRow("8 muets") << 8 << "" << "" << "muets" << simples << false << QStringList{"TEMPS MODERNES (LES)|1| |"}
+                             << QStringList{"muets", "Sélection : Films Muets", p};
+    QTest::newRow("12 vus") << 12 << "" << "" << " " << simples << false << QStringList{"ALIEN|1| |", "GLADIATOR|2| |"}
+                            << QStringList{" ", "Sélection : Films vus", p};
+    QTest::newRow("13 non vus: ni 1 ni 0 dans aucune") << 13 << "" << "" << " " << simples << false
+                                                       << QStringList{"BLADE RUNNER|1| |", "TEMPS MODERNES (LES)|2| |"}
+                                                       << QStringList{" ", "Sélection : Films non vus", p};
+    QTest::newRow("16 moins de 12 ans") << 16 << "" << "" << " " << simples << false
+                                        << QStringList{"ALIEN|1| |", "BLADE RUNNER|2| |"}
+                                        << QStringList{" ", "Sélection : Interdit aux moins de 12 ans", p};
+    QTest::newRow("19 classe X") << 19 << "" << "" << " " << simples << false << QStringList{"ZORRO|1| |"}
+                                 << QStringList{" ", "Sélection : Interdit aux moins de 18 ans - Classé X", p};
+    QTest::newRow("6 K7 par numero") << 6 << "1" << "" << "de la ZODudarir triée par n° de K7" << -1 << false
+                                     << QStringList{"ALIEN|12| |", "TEMPS MODERNES (LES)|12| |"}
+                                     << QStringList{"de la ZODudarir triée par n° de K7",
+                                                    "Sélection : 'Tous les films ayant un n° de K7'", p};
+    QTest::newRow("6 DVD sans les Blu-Ray de la serie") << 6 << "3" << "" << "x" << -1 << false
+                                                        << QStringList{"ALIEN|3| |", "BLADE RUNNER|7| |"}
+                                                        << QStringList{"x", "Sélection : 'Tous les films ayant un n° de DVD'", p};
+    QTest::newRow("6 Blu-Ray dans la serie des DVD") << 6 << "5" << "" << "x" << -1 << false
+                                                     << QStringList{"BLADE RUNNER|8| |"}
+                                                     << QStringList{"x", "Sélection : 'Tous les films ayant un n° de Blu-Ray'", p};
+}
+
+void TestListesImpression::lignesParType()
+{
+    QFETCH(int, type);
+    QFETCH(QString, nomChamp);
+    QFETCH(QString, valeurChamp);
+    QFETCH(QString, entete);
+    QFETCH(int, disposition);
+    QFETCH(bool, infos);
+    QFETCH(QStringList, lignes);
+    QFETCH(QStringList, infosed);
+    TitreEnCours = QStringLiteral("ALIEN");
+    DemandeListe d;
+    d.type = type;
+    d.nomChamp = nomChamp;
+    d.valeurChamp = valeurChamp;
+    d.texteEntete = entete;
+    d.disposition = Disposition(disposition);
+    d.infosSupport = infos;
+    ResultatListe r;
+    {
+        Brouillon b;
+        r = RemplitListe(d, b);
+    }
+    QStringList vues;
+    for (const QStringList &l : Jaquette(*BaseFilms))
+        vues << l.join(QLatin1Char('|'));
+    QCOMPARE(vues, lignes);
+    QCOMPARE(r.lignes, long(lignes.size()));
+    QCOMPARE(Entete(*BaseFilms), infosed);
+    QCOMPARE(r.modele, type == 6 ? ModeleNumeros : ModeleDeDisposition(Disposition(disposition), true));
+}
+
+void TestListesImpression::filmCourantRemisEnPlace()
+{
+    RsFilms->setIndex(QStringLiteral("annee"));
+    RsFilms->seek(QStringLiteral("="), {QStringLiteral("1936")});
+    QVERIFY(!RsFilms->noMatch());
+    const Dao::Bookmark signet = RsFilms->bookmark();
+    DemandeListe d;
+    d.type = 1;
+    d.nomChamp = QStringLiteral("real");
+    d.valeurChamp = QStringLiteral("Scott, Ridley");
+    {
+        Brouillon b;
+        QCOMPARE(RemplitListe(d, b).lignes, 2L);
+    }
+    QCOMPARE(RsFilms->index(), QStringLiteral("annee"));
+    QCOMPARE(RsFilms->bookmark(), signet);
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("TEMPS MODERNES (LES)"));
+    RsFilms->setIndex(QStringLiteral("titre"));
+}
+
+void TestListesImpression::infosDivx_data()
+{
+    QTest::addColumn<QString>("champs"); // name=value;...
+    QTest::addColumn<bool>("hd");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("un CD de 700") << "d_nbcd=1;d_tcd1=1;d_aq=4;d_vo=0" << false
+                                  << "1 CD (700 Mo) - Bonne qualité - Langue : VF";
+    QTest::newRow("deux CD pareils") << "d_nbcd=2;d_tcd1=1;d_tcd2=1;d_aq=5;d_vo=1" << false
+                                     << "2 CD (700 Mo) - Très bonne qualité - Langue : Multi";
+    QTest::newRow("deux CD differents") << "d_nbcd=2;d_tcd1=0;d_tcd2=1;d_aq=3;d_vo=2" << false
+                                        << "2 CD (650 et 700 Mo) - Qualité moyenne - Langue : VO";
+    QTest::newRow("un DVD") << "d_nbcd=1;d_tcd1=2;d_aq=1;d_vo=3" << false << "1 CD (000 Mo) - Très mauvaise qualité - Langue : VO/ST";
+    QTest::newRow("multi-titres") << "d_nbcd=2;d_tcd1=3;d_titre_dvd= COMPIL ;d_aq=2;d_vo=0" << false
+                                  << "(Multi-titres 'COMPIL') - Mauvaise qualité - Langue : VF";
+    QTest::newRow("codes inconnus") << "d_nbcd=;d_tcd1=9;d_aq=;d_vo=7" << false << "1 CD (? Mo) -  - Langue : ";
+    QTest::newRow("HD complet") << "hd=3;d_vo=1;d_ficname=gladiator.MKV;d_tfic=4 Go" << true << "Divx HD 1080 - Multi - Mkv - 4 Go";
+    QTest::newRow("HD sans fichier ni taille") << "hd=3;d_vo=0;d_ficname=film;d_tfic= " << true << "Divx HD 1080 - VF";
+    QTest::newRow("4K Light") << "hd=4;en4klight=1;en4k=1;d_vo=2;d_ficname=a.b.mp4" << true << "Divx 4KLight 2160 - VO - Mp4";
+}
+
+void TestListesImpression::infosDivx()
+{
+    QFETCH(QString, champs);
+    QFETCH(bool, hd);
+    QFETCH(QString, attendu);
+    Impression::Ligne l;
+    for (const QString &c : champs.split(QLatin1Char(';'))) {
+        const qsizetype i = c.indexOf(QLatin1Char('='));
+        l.insert(c.left(i), c.mid(i + 1));
+    }
+    QCOMPARE(hd ? InfosDivxHD(l) : InfosDivx(l), attendu);
+}
+
+void TestListesImpression::supportsParDates_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("ascendant");
+    QTest::addColumn<int>("limite");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QString>("txted");
+    QTest::addColumn<QString>("txted2");
+    // Times: 1200000000 2008/01/10, 1300000000 2011/03/13, 1400000000 2014/05/13,
+    // 1500000000 2017/07/14, 1550000000 2019/02/12, 1600000000 2020/09/13 (twice: purchase
+    // text descending, "Mars 2020" before "Avril 2020").
+    QTest::newRow("11 descendant") << 11 << false << 0
+                                   << QStringList{"2020/09/13 - ALIEN {K7}|", "2020/09/13 - BLADE RUNNER {Blu-Ray}|",
+                                                  "2019/02/12 - ALIEN {DivX}|", "2017/07/14 - ALIEN {DVD}|",
+                                                  "2014/05/13 - BLADE RUNNER {DVD}|", "2011/03/13 - TEMPS MODERNES (LES) {K7}|",
+                                                  "2008/01/10 - GLADIATOR {DivX}|"}
+                                   << " supports sélectionnés" << "Sélection : 'Supports triés par dates'";
+    QTest::newRow("11 ascendant limite a 2") << 11 << true << 2
+                                             << QStringList{"2008/01/10 - GLADIATOR {DivX}|",
+                                                            "2011/03/13 - TEMPS MODERNES (LES) {K7}|"}
+                                             << " supports sélectionnés" << "Sélection : 'Supports triés par dates'";
+}
+
+void TestListesImpression::supportsParDates()
+{
+    QFETCH(int, type);
+    QFETCH(bool, ascendant);
+    QFETCH(int, limite);
+    QFETCH(QStringList, lignes);
+    QFETCH(QString, txted);
+    QFETCH(QString, txted2);
+    DemandeListe d;
+    d.type = type;
+    d.ascendant = ascendant;
+    d.limite = limite;
+    d.disposition = Disposition::Aucune;
+    {
+        Brouillon b;
+        const ResultatListe r = RemplitListe(d, b);
+        QCOMPARE(r.modele, ModeleNumerosDates);
+        QVERIFY(r.erreur.isEmpty());
+    }
+    QStringList vues;
+    for (const QStringList &l : Jaquette(*BaseFilms))
+        vues << l.at(0) + QLatin1Char('|') + l.at(2);
+    QCOMPARE(vues, lignes);
+    const QStringList e = Entete(*BaseFilms);
+    QCOMPARE(e.value(0), txted);
+    QCOMPARE(e.value(1), txted2);
+}
+
+void TestListesImpression::datesIllisibles()
+{
+    BaseFilms->execute(QStringLiteral("UPDATE k7 SET dtajout = '' WHERE titre = 'ZORRO'"));
+    BaseFilms->execute(QStringLiteral("INSERT INTO k7 (titre, id, num, dtajout) VALUES ('ZORRO', '1', 30, 'hier')"));
+    DemandeListe d;
+    d.type = 11;
+    d.disposition = Disposition::Aucune;
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    QVERIFY(!ImprimeListe(d, false));
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().at(0).titre, QStringLiteral("Classement par dates"));
+    QVERIFY(script.questions().at(0).texte.startsWith(QStringLiteral("Erreur de sélection dans les dates des supports.\n")));
+    BaseFilms->execute(QStringLiteral("DELETE * FROM k7 WHERE titre = 'ZORRO'"));
+}
+
+void TestListesImpression::colonnesAssezLarges()
+{
+    // The template's jaquette is narrow (25 characters of compo): the supports text of a film
+    // with every kind of support, with its numbers, is longer.
+    BaseFilms->execute(QStringLiteral("INSERT INTO k7 (titre, id, numcdv, dtajout) VALUES ('ALIEN', '3', 1234, '1')"));
+    BaseFilms->execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, dtajout) VALUES ('ALIEN', '6', 2345, '1')"));
+    BaseFilms->execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, dtajout) VALUES ('ALIEN', '7', 3456, '1')"));
+    BaseFilms->execute(QStringLiteral("UPDATE divx SET hd = '2' WHERE d_titre = 'ALIEN'"));
+    DemandeListe d;
+    d.type = 2;
+    d.nomChamp = QStringLiteral("reckdvd");
+    d.infosSupport = true;
+    {
+        Brouillon b;
+        QCOMPARE(RemplitListe(d, b).lignes, 1L);
+    }
+    const QString attendu = QStringLiteral(" {K7 12}, {CDV 1234}, {DVD 3}, {DVDHD 2345}, {DVDBR 3456}, {DivX HD}");
+    QCOMPARE(Jaquette(*BaseFilms).value(0).value(2), attendu);
+    BaseFilms->execute(QStringLiteral("DELETE * FROM k7 WHERE dtajout = '1'"));
+    BaseFilms->execute(QStringLiteral("UPDATE divx SET hd = '0' WHERE d_titre = 'ALIEN'"));
+}
+
+void TestListesImpression::baseEnLectureSeule()
+{
+    {
+        Brouillon b; // leaves the active base's jaquette empty
+    }
+    cvtest::OuvreBaseImpression(Dao::OpenMode::ReadOnly);
+    DemandeListe d;
+    d.type = 8;
+    d.texteEntete = QStringLiteral("muets");
+    {
+        Brouillon b;
+        QVERIFY(b.prive());
+        QCOMPARE(RemplitListe(d, b).lignes, 1L);
+    }
+    // The rows are in the private base; the collection base is untouched.
+    QCOMPARE(Jaquette(*BaseFilms).size(), 0);
+    {
+        BaseBrouillon prive;
+        QVERIFY(prive.prive());
+        QCOMPARE(Jaquette(prive.base()).value(0).value(0), QStringLiteral("TEMPS MODERNES (LES)"));
+    }
+    // And the report is drawn from them.
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    QVERIFY(ImprimeEtat(ModeleNumeros, false));
+    const QString pdf = Systeme::DossierDocuments() + QStringLiteral("/Liste des films.pdf");
+    QVERIFY(cvtest::TextePdf(pdf).contains(QStringLiteral("TEMPS MODERNES (LES)")));
+    QVERIFY(QFile::remove(pdf));
+    cvtest::OuvreBaseImpression();
+}
+
+void TestListesImpression::rienATrouverEtDeuxImpressions()
+{
+    DemandeListe d;
+    d.type = 4;
+    {
+        Brouillon b;
+        RemplitListe(d, b);
+    }
+    QCOMPARE(Jaquette(*BaseFilms).size(), 5);
+    // The next printout finds nothing: no row of the first one is left, the user is told.
+    d.type = 2;
+    d.nomChamp = QStringLiteral("reckdvdbr");
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    QVERIFY(!ImprimeListe(d, true));
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().at(0).texte, QStringLiteral("Aucun film sélectionné"));
+    QCOMPARE(script.questions().at(0).titre, QStringLiteral("Sélection des films"));
+    QCOMPARE(Jaquette(*BaseFilms).size(), 0);
+}
+
+void TestListesImpression::etatEnPdf()
+{
+    DemandeListe d;
+    d.type = 1;
+    d.nomChamp = QStringLiteral("real");
+    d.valeurChamp = QStringLiteral("Scott, Ridley");
+    d.texteEntete = QStringLiteral("du réalisateur");
+    d.infosSupport = true;
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    QVERIFY(ImprimeListe(d, false));
+    QCOMPARE(script.questions().size(), 1);
+    const QString pdf = Systeme::DossierDocuments() + QStringLiteral("/Liste des films.pdf");
+    QVERIFY(script.questions().at(0).texte.contains(pdf));
+    const QString t = cvtest::TextePdf(pdf);
+    QVERIFY2(t.contains(QStringLiteral("Liste des films du réalisateur")), qPrintable(t));
+    QVERIFY(t.contains(QStringLiteral("'Ridley Scott'")));
+    QVERIFY(t.contains(QStringLiteral("ALIEN")));
+    QVERIFY(t.contains(QStringLiteral("{K7}, {DVD}, {DivX}")));
+    QVERIFY(t.contains(QStringLiteral("BLADE RUNNER")));
+    QVERIFY(!t.contains(QStringLiteral("GLADIATOR")));
+    QVERIFY(t.contains(QStringLiteral("Total : 2 film(s)")));
+    QVERIFY(t.contains(QStringLiteral("Collection de Paul")));
+    QVERIFY(t.contains(QStringLiteral("Page 1 / 1")));
+}
+
+CV_TEST_MAIN(TestListesImpression)
+#include "tst_listesimpression.moc"
