@@ -6,6 +6,7 @@
 #include "Fenetres.h"
 #include "FrmAdresse.h"
 #include "FrmPays.h"
+#include "FrmPret.h"
 #include "FrmRetourPret.h"
 #include "IconesPrets.h"
 #include "NewFen.h"
@@ -104,6 +105,7 @@ void FrmChoixPret::choisit(int i)
 void EnregistreFenetresPrets()
 {
     EnregistreFenetre(QStringLiteral("FrmChoixPret"), &FrmChoixPret::Affiche);
+    EnregistreFenetre(QStringLiteral("frmPret"), &FrmPret::Affiche);
     EnregistreFenetre(QStringLiteral("frmRetourPret"), &FrmRetourPret::Affiche);
     EnregistreFenetre(QStringLiteral("frmAdresse"), &FrmAdresse::Affiche);
 }

@@ -5,6 +5,7 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Fenetres.h"
+#include "FilmCourant.h"
 #include "HistoriquePrets.h"
 #include "Forms.h"
 #include "IconesPrets.h"
@@ -70,6 +71,8 @@ const QString TitreMessages = QStringLiteral(" Retour des prêts");
 
 } // namespace
 
+FrmRetourPret::~FrmRetourPret() = default;
+
 FrmRetourPret::FrmRetourPret() : Form({"frmRetourPret", "Gestion des Retours de prêts", Largeur, Hauteur}, Table)
 {
     auto *emprunteurs = ctl<QListWidget>(u"DBList1");
@@ -83,21 +86,7 @@ FrmRetourPret::FrmRetourPret() : Form({"frmRetourPret", "Gestion des Retours de 
         else
             unload();
     });
-    auto *calendrier = ctl<QCalendarWidget>(u"MonthView1");
-    onClick("Text2", [this, calendrier](int) {
-        calendrier->setSelectedDate(m_date.isValid() ? m_date : QDate::currentDate());
-        calendrier->raise();
-        calendrier->show();
-        calendrier->setFocus();
-    });
-    connect(calendrier, &QCalendarWidget::clicked, this, [this, calendrier](QDate d) {
-        choisitDate(d);
-        calendrier->hide();
-    });
-    connect(qApp, &QApplication::focusChanged, calendrier, [calendrier](QWidget *, QWidget *vers) {
-        if (calendrier->isVisible() && vers && vers != calendrier && !calendrier->isAncestorOf(vers))
-            calendrier->hide();
-    });
+    BrancheCalendrier(*this, [this] { return m_date; }, [this](QDate d) { choisitDate(d); });
 }
 
 void FrmRetourPret::Affiche()
@@ -116,11 +105,7 @@ void FrmRetourPret::Form_Load()
     setCaption(QStringLiteral("Gestion des Retours de prêts"));
     CentreFenetre(this);
     NewFen::HabilleFenetre(this, false, false, false, false, false);
-    if (RsFilms) {
-        m_indexFilmsAvant = RsFilms->index();
-        if (RsFilms->hasCurrent())
-            m_titreAvant = RsFilms->value(QStringLiteral("titre")).toString();
-    }
+    m_garde = std::make_unique<GardeFilmCourant>();
     ctl<PictureBox>(u"Image3")->setPicture(IconePret(QStringLiteral("user")));
     Forms::setText(control(u"Label3"), QString());
     Forms::setText(control(u"Label4"), QString());
@@ -245,17 +230,8 @@ void FrmRetourPret::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
     RetourAvantSuppression = false;
-    // The main window finds its film again: the films' recordset was written under it.
-    if (RsFilms && !m_titreAvant.isEmpty()) {
-        try {
-            if (!m_indexFilmsAvant.isEmpty())
-                RsFilms->setIndex(m_indexFilmsAvant);
-            if (RsFilms->index().compare(QStringLiteral("titre"), Qt::CaseInsensitive) == 0)
-                RsFilms->seek(QStringLiteral("="), {m_titreAvant});
-        } catch (const cv::Error &) {
-            // The main window seeks its current film again when it is activated.
-        }
-    }
+    if (m_garde)
+        m_garde->remet();
     RegistreVideotheque::SauvePosition(this);
 }
 

@@ -4,9 +4,13 @@
 
 #include <QDate>
 
+#include <memory>
+
 class QListWidget;
 
 namespace Videotheque::prets {
+
+class GardeFilmCourant;
 
 // "Gestion des Retours de prêts": the user picks a borrower, ticks the media they bring back,
 // picks the return date and validates; each ticked loan is closed on that date and a film
@@ -17,6 +21,7 @@ class FrmRetourPret : public Forms::Form
     Q_OBJECT
 public:
     FrmRetourPret();
+    ~FrmRetourPret() override;
     static void Affiche();
 
     // The borrower shown, the lines of their open loans and the ticks (for the window's users
@@ -37,7 +42,8 @@ private:
     void HistoriqueEmprunteur(const QString &nom);
     void majValider();
 
-    QString m_indexFilmsAvant, m_titreAvant, m_emprunteurInitial, m_emprunteur;
+    std::unique_ptr<GardeFilmCourant> m_garde;
+    QString m_emprunteurInitial, m_emprunteur;
     QDate m_date;        // the day picked in the calendar
     bool m_dateChoisie = false;
     bool m_active = false;

@@ -5,6 +5,8 @@
 #include "Prets.h"
 #include "Videotheque.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 
 namespace Videotheque::prets {
@@ -23,6 +25,26 @@ void AfficheHistorique(Forms::Form &fenetre, const QString &nom)
         historique->setCurrentIndex(0);
         Forms::setText(fenetre.control(u"Label4"), QString::number(historique->count()) + QStringLiteral(" film(s)"));
     }
+}
+
+void BrancheCalendrier(Forms::Form &fenetre, std::function<QDate()> jour, std::function<void(QDate)> choisi)
+{
+    auto *calendrier = fenetre.ctl<QCalendarWidget>(u"MonthView1");
+    fenetre.onClick("Text2", [calendrier, jour = std::move(jour)](int) {
+        const QDate d = jour();
+        calendrier->setSelectedDate(d.isValid() ? d : QDate::currentDate());
+        calendrier->raise();
+        calendrier->show();
+        calendrier->setFocus();
+    });
+    QObject::connect(calendrier, &QCalendarWidget::clicked, calendrier, [calendrier, choisi = std::move(choisi)](QDate d) {
+        choisi(d);
+        calendrier->hide();
+    });
+    QObject::connect(qApp, &QApplication::focusChanged, calendrier, [calendrier](QWidget *, QWidget *vers) {
+        if (calendrier->isVisible() && vers && vers != calendrier && !calendrier->isAncestorOf(vers))
+            calendrier->hide();
+    });
 }
 
 } // namespace Videotheque::prets

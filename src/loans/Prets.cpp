@@ -6,6 +6,8 @@
 #include "Recordset.h"
 #include "Transaction.h"
 
+#include <algorithm>
+
 namespace Videotheque::prets {
 
 namespace {
@@ -106,6 +108,51 @@ std::vector<int> SupportsLibres(Dao::Database &db, const QString &titre)
         if (aLeSupport(*f, code) && std::find(sortis.begin(), sortis.end(), code) == sortis.end())
             libres.push_back(code);
     return libres;
+}
+
+std::vector<int> SupportsFilm::libres() const
+{
+    std::vector<int> codes;
+    for (int code = PremierSupport; code <= DernierSupport; ++code)
+        if (possede[std::size_t(code)] && !sorti[std::size_t(code)])
+            codes.push_back(code);
+    return codes;
+}
+
+std::vector<int> SupportsFilm::sortis() const
+{
+    std::vector<int> codes;
+    for (int code = PremierSupport; code <= DernierSupport; ++code)
+        if (sorti[std::size_t(code)])
+            codes.push_back(code);
+    return codes;
+}
+
+int SupportsFilm::nombrePossedes() const
+{
+    return int(std::count(possede.begin(), possede.end(), true));
+}
+
+std::optional<SupportsFilm> LitSupportsFilm(Dao::Database &db, const QString &titre)
+{
+    auto f = film(db, Basic::Trim(titre));
+    if (!f)
+        return std::nullopt;
+    SupportsFilm s;
+    s.titre = f->value(QStringLiteral("titre")).toString();
+    for (int code = PremierSupport; code <= DernierSupport; ++code)
+        s.possede[std::size_t(code)] = aLeSupport(*f, code);
+    auto rs = requete(db,
+                      QStringLiteral("SELECT h_nom, h_date, h_type_support FROM histopret WHERE h_titre = ? "
+                                     "AND h_encours = '1' ORDER BY rowid"),
+                      {s.titre});
+    for (; rs->hasCurrent(); rs->moveNext()) {
+        const int code = Basic::Trim(rs->value(QStringLiteral("h_type_support")).toString()).toInt();
+        if (valide(code) && !s.sorti[std::size_t(code)])
+            s.sorti[std::size_t(code)] = PretOuvert{NomNormalise(rs->value(QStringLiteral("h_nom")).toString()),
+                                                    rs->value(QStringLiteral("h_date")).toDateTime().date()};
+    }
+    return s;
 }
 
 bool UnFilmEnPret(Dao::Database &db)

@@ -59,6 +59,25 @@ std::vector<int> SupportsSortis(Dao::Database &db, const QString &titre);
 // The media the film has and that are not out.
 std::vector<int> SupportsLibres(Dao::Database &db, const QString &titre);
 
+// A film as the lending side sees it: the media it has and, per medium, its open loan. The
+// loans are read from the rows whatever `movie.pret` says, so a medium left out under a flag
+// that says "at home" is never offered again. Indexed by code, 0 unused.
+struct SupportsFilm
+{
+    QString titre; // as stored
+    std::array<bool, DernierSupport + 1> possede{};
+    std::array<std::optional<PretOuvert>, DernierSupport + 1> sorti;
+
+    // Media the film has and that are not out, in code order.
+    std::vector<int> libres() const;
+    // Media out, flagged or not, in code order.
+    std::vector<int> sortis() const;
+    int nombrePossedes() const;
+};
+
+// The film `titre` (blanks at either end ignored); nothing when no film has that title.
+std::optional<SupportsFilm> LitSupportsFilm(Dao::Database &db, const QString &titre);
+
 // Whether any film is on loan (`movie.pret` "1").
 bool UnFilmEnPret(Dao::Database &db);
 
