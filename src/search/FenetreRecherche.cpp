@@ -1103,8 +1103,9 @@ void frmrecherche::ExportMDB()
         echec(erreur);
         return;
     }
+    // The file's own name: the maintenance program opens it on a file system that tells letter cases apart.
     RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Data Export"),
-                                     QStringLiteral("BDD_") + nom + QStringLiteral(".mdb"));
+                                     QStringLiteral("BDD_") + propre + QStringLiteral(".mdb"));
     // A marker left by an earlier run would end the wait before this regeneration is done.
     const QString marqueur = RepData + QString::fromLatin1(MarqueurRegeneration);
     QFile::remove(marqueur);
@@ -1113,10 +1114,21 @@ void frmrecherche::ExportMDB()
                                                  {QStringLiteral("ovrinexport")}, marqueur, DelaiExportMs);
     Editions::Sablier(Editions::SablierInactif);
     switch (fin) {
-    case FinAttente::Marqueur:
+    case FinAttente::Marqueur: {
+        // The maintenance program also leaves its marker when it fails, saying why.
+        QString compte;
+        if (QFile f(marqueur); f.open(QIODevice::ReadOnly))
+            compte = QString::fromUtf8(f.readAll()).trimmed();
         QFile::remove(marqueur);
+        if (compte.startsWith(QLatin1String("erreur"), Qt::CaseInsensitive)) {
+            MsgBox(QStringLiteral("Les films ont été copiés, mais la régénération de la base 'BDD_") + propre
+                       + QStringLiteral("' a échoué :\n") + compte.mid(compte.indexOf(QLatin1Char(':')) + 1).trimmed(),
+                   vbExclamation, QStringLiteral("Exportation"));
+            break;
+        }
         MsgBox(QStringLiteral("Exportation terminée."), vbInformation, QStringLiteral("Exportation"));
         break;
+    }
     case FinAttente::NonLance:
         MsgBox(QStringLiteral("Les films ont été copiés, mais le programme de maintenance 'Rarozo Cinaria' n'a pas pu "
                               "être lancé pour régénérer la base 'BDD_")

@@ -57,7 +57,8 @@ const ControlSpec ControlesRapides[] = {
     {Kind::PictureButton, "ButtonEx1", 2, 300 * Px, 20 * Px, 110 * Px, 26 * Px, "Rechercher", Gras,
      dans("Frame6", {.enabled = false, .fore = BleuFonce, .back = Blanc})},
     {Kind::CheckBox, "Check1", -1, 12 * Px, 52 * Px, 410 * Px, 32 * Px,
-     "Inclure les champs \"Résumé\", \"Roman\", \"Divers\", \"Affiche\", \"Photos\", \"BA\" et \"Musiques\"", {},
+     // Two lines: the whole caption does not fit the frame's width on one.
+     "Inclure les champs \"Résumé\", \"Roman\", \"Divers\", \"Affiche\",\n\"Photos\", \"BA\" et \"Musiques\"", {},
      dans("Frame6")},
     {Kind::Image, "Image1", -1, 470 * Px, 40 * Px, 40 * Px, 40 * Px, nullptr, {}, {.picture = "hommage1", .style = Style::Stretch}},
     {Kind::Image, "Image2", -1, 516 * Px, 40 * Px, 40 * Px, 40 * Px, nullptr, {}, {.picture = "hommage2", .style = Style::Stretch}},

@@ -212,12 +212,82 @@ private Q_SLOTS:
         QVERIFY(script.questions()[0].texte.contains(QStringLiteral("n'a pas pu être lancé")));
         QVERIFY(!QFile::exists(marqueur)); // a stale marker never ends the wait
         QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Data Export")),
-                 QStringLiteral("BDD_EXPORT.mdb"));
+                 QStringLiteral("BDD_Export.mdb"));
         QCOMPARE(lit(RepData + QStringLiteral("BDD_Export.dat")), QStringLiteral("Export\r\n00/00/0000\r\n"));
         auto base = Dao::Database::open(RepData + QStringLiteral("BDD_Export.mdb"), Dao::OpenMode::ReadOnly);
         auto rs = base->openRecordset(QStringLiteral("select titre from movie"), Dao::RecordsetType::Snapshot);
         QCOMPARE(rs->value(QStringLiteral("titre")).toString(), QStringLiteral("ALIEN"));
         RepProgramme.clear();
+    }
+
+    // The maintenance program's marker says how the regeneration ended: a failure it reports is
+    // never told as a finished export.
+    void exportBaseCompteRendu_data()
+    {
+        QTest::addColumn<QByteArray>("marqueur");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("régénération faite") << QByteArray("ok\\r\\n") << "Exportation terminée.";
+        QTest::newRow("régénération en échec")
+            << QByteArray("erreur : base introuvable\\r\\n")
+            << "Les films ont été copiés, mais la régénération de la base 'BDD_Export' a échoué :\nbase introuvable";
+    }
+    void exportBaseCompteRendu()
+    {
+        QFETCH(QByteArray, marqueur);
+        QFETCH(QString, message);
+        QTemporaryDir programmes;
+        RepProgramme = programmes.path() + QLatin1Char('/');
+        QFile script(RepProgramme + QStringLiteral("rarozo-cinaria"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n[ \"$1\" = ovrinexport ] || exit 2\nprintf '" + marqueur + "' > '"
+                     + (RepData + QStringLiteral("okregen.sav")).toUtf8() + "'\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        frmrecherche f;
+        f.load();
+        f.show();
+        Forms::setText(f.control(u"reccletitre"), QStringLiteral("ALIEN"));
+        f.ButtonEx1_Click(0);
+        f.ButtonEx1_Click(5);
+        Forms::setText(f.control(u"tNewDB"), QStringLiteral("EXPORT"));
+        Dialogues::Script reponses;
+        reponses.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+        f.ButtonEx1_Click(6);
+        QCOMPARE(reponses.questions().last().texte, message);
+        QVERIFY(!QFile::exists(RepData + QStringLiteral("okregen.sav")));
+        RepProgramme.clear();
+    }
+
+    // The real maintenance program regenerates the new base: its name lists are rebuilt from
+    // the films copied into it.
+    void exportBaseRegenerationReelle()
+    {
+        RepProgramme = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        QVERIFY(QFile::exists(RepProgramme + QStringLiteral("rarozo-cinaria")));
+        QTemporaryDir racine;
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Repertoire"), racine.path() + QLatin1Char('/'));
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Data Repertoire"), RepData);
+        QFile::remove(RepData + QStringLiteral("BDD_Export.mdb"));
+        frmrecherche f;
+        f.load();
+        f.show();
+        Forms::setText(f.control(u"reccletitre"), QStringLiteral("ALIEN"));
+        f.ButtonEx1_Click(0);
+        f.ButtonEx1_Click(5);
+        Forms::setText(f.control(u"tNewDB"), QStringLiteral("EXPORT"));
+        Dialogues::Script reponses;
+        reponses.repond(Dialogues::vbOK);
+        f.ButtonEx1_Click(6);
+        QCOMPARE(reponses.questions().last().texte, QStringLiteral("Exportation terminée."));
+        RepProgramme.clear();
+        auto base = Dao::Database::open(RepData + QStringLiteral("BDD_Export.mdb"), Dao::OpenMode::ReadOnly);
+        auto films = base->openRecordset(QStringLiteral("select titre, real from movie"), Dao::RecordsetType::Snapshot);
+        QCOMPARE(films->value(QStringLiteral("titre")).toString(), QStringLiteral("ALIEN"));
+        const QString real = films->value(QStringLiteral("real")).toString();
+        auto noms = base->openRecordset(QStringLiteral("select lib, nbf from real where lib = ?"), Dao::RecordsetType::Snapshot,
+                                        {cv::Value(real)});
+        QVERIFY2(!noms->eof(), qPrintable(real));
+        QCOMPARE(noms->value(QStringLiteral("nbf")).toLongLong(), 1LL);
     }
 };
 
