@@ -43,6 +43,17 @@ class TstExports : public QObject
 {
     Q_OBJECT
 
+    // The search window with ALIEN found and the new-base export panel open on "EXPORT".
+    static void prepareExport(frmrecherche &f)
+    {
+        f.load();
+        f.show();
+        Forms::setText(f.control(u"reccletitre"), QStringLiteral("ALIEN"));
+        f.ButtonEx1_Click(0);
+        f.ButtonEx1_Click(5);
+        Forms::setText(f.control(u"tNewDB"), QStringLiteral("EXPORT"));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -199,12 +210,7 @@ private Q_SLOTS:
         QVERIFY(vieux.open(QIODevice::WriteOnly));
         vieux.close();
         frmrecherche f;
-        f.load();
-        f.show();
-        Forms::setText(f.control(u"reccletitre"), QStringLiteral("ALIEN"));
-        f.ButtonEx1_Click(0);
-        f.ButtonEx1_Click(5);
-        Forms::setText(f.control(u"tNewDB"), QStringLiteral("EXPORT"));
+        prepareExport(f);
         Dialogues::Script script;
         script.repond(Dialogues::vbOK);
         f.ButtonEx1_Click(6);
@@ -244,12 +250,7 @@ private Q_SLOTS:
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         frmrecherche f;
-        f.load();
-        f.show();
-        Forms::setText(f.control(u"reccletitre"), QStringLiteral("ALIEN"));
-        f.ButtonEx1_Click(0);
-        f.ButtonEx1_Click(5);
-        Forms::setText(f.control(u"tNewDB"), QStringLiteral("EXPORT"));
+        prepareExport(f);
         Dialogues::Script reponses;
         reponses.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
         f.ButtonEx1_Click(6);
@@ -269,12 +270,7 @@ private Q_SLOTS:
         RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Data Repertoire"), RepData);
         QFile::remove(RepData + QStringLiteral("BDD_Export.mdb"));
         frmrecherche f;
-        f.load();
-        f.show();
-        Forms::setText(f.control(u"reccletitre"), QStringLiteral("ALIEN"));
-        f.ButtonEx1_Click(0);
-        f.ButtonEx1_Click(5);
-        Forms::setText(f.control(u"tNewDB"), QStringLiteral("EXPORT"));
+        prepareExport(f);
         Dialogues::Script reponses;
         reponses.repond(Dialogues::vbOK);
         f.ButtonEx1_Click(6);
