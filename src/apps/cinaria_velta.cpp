@@ -12,6 +12,7 @@
 #include "Forms.h"
 #include "FrmChoixPret.h"
 #include "FrmJaqDVD2.h"
+#include "FrmJaqDvdDbl.h"
 #include "FrmMnu1.h"
 #include "Impressions.h"
 #include "Newmov.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     Videotheque::prets::EnregistreFenetresPrets();
     Jaquettes::EnregistreJaquettes();
     Videotheque::EnregistreFenetresImpression();
+    Jaquettes::FrmJaqDvdDbl::Enregistre();
     frmMaj::Enregistre();
     majWeb::Enregistre();
     FilmWeb::OngletWeb::Enregistre();

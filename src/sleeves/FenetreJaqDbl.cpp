@@ -1,0 +1,262 @@
+#include "FenetreJaqDbl.h"
+
+#include "Base.h"
+#include "Bruitage.h"
+#include "Ctl.h"
+#include "Dialogues.h"
+#include "Forms.h"
+#include "JaqDblFilms.h"
+#include "Ouvreurs.h"
+#include "Remplissage.h"
+#include "Surface.h"
+#include "Videotheque.h"
+#include "Widgets.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+
+using namespace Forms;
+
+namespace Jaquettes {
+
+FenetreJaqDbl::FenetreJaqDbl(const Forms::FormSpec &desc, Forms::ControlTable controls) : Form(desc, controls)
+{
+}
+
+void FenetreJaqDbl::relieCommuns(std::function<void()> sauve, std::function<void()> police)
+{
+    onClick("Command1", [police](int) { police(); });
+    onClick("Command3", [this](int) { choisitImprimante(); });
+    onClick("Command4", [sauve](int) { sauve(); });
+    onClick("UpDown2", [this](int i) { i == 0 ? monte() : descend(); });
+    onClick("ButtonEx1", [this](int i) {
+        Videotheque::Bruitage(6);
+        if (i == 0)
+            ImprimeEtFerme();
+        else
+            unload();
+    });
+    auto *liste = ctl<QListWidget>(u"List1");
+    liste->setDragEnabled(true);
+    liste->setDragDropMode(QAbstractItemView::DragOnly);
+    QWidget *boite = control(u"Picture1");
+    boite->setAcceptDrops(true);
+    boite->installEventFilter(this);
+}
+
+bool FenetreJaqDbl::chargeTitres()
+{
+    auto *liste = ctl<QListWidget>(u"List1");
+    liste->clear();
+    bool annee = false;
+    for (int slot = 1; slot <= 2; ++slot) {
+        const QString titre = Videotheque::TitresChoisis[static_cast<size_t>(slot)].trimmed();
+        liste->addItem(titre);
+        if (Videotheque::BaseFilms && TitreAvecAnnee(*Videotheque::BaseFilms, titre))
+            annee = true;
+    }
+    liste->setCurrentRow(0);
+    return annee;
+}
+
+QStringList FenetreJaqDbl::titres() const
+{
+    QStringList t;
+    const auto *liste = ctl<QListWidget>(u"List1");
+    for (int i = 0; i < liste->count(); ++i)
+        t << liste->item(i)->text();
+    return t;
+}
+
+void FenetreJaqDbl::ImprimJaquette()
+{
+    if (m_chargement)
+        return;
+    QWidget *boite = control(u"Picture1");
+    const double dpi = 1440.0 / Forms::TwipsPerPixel;
+    QImage image(boite->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        // The sleeve centred in the box.
+        const QSizeF t = tailleApercu();
+        p.translate(std::max(0.0, (image.width() - t.width() / Forms::TwipsPerPixel) / 2),
+                    std::max(0.0, (image.height() - t.height() / Forms::TwipsPerPixel) / 2));
+        Surface surface(p, dpi);
+        if (Videotheque::BaseFilms && titres().size() >= 2)
+            dessine(surface, false);
+    }
+    m_apercu = image;
+    ctl<PictureBox>(u"Picture1")->setPicture(QPixmap::fromImage(image));
+}
+
+bool FenetreJaqDbl::ImprimeEtFerme()
+{
+    Editions::Sablier(Editions::SablierActif);
+    const QString imprimante = Videotheque::ImprimanteCourante();
+    QPrinter imprimeur(QPrinter::HighResolution);
+    QString pdf = m_fichierPdf;
+    if (pdf.isEmpty() && imprimante.isEmpty()) {
+        // No printer installed: the sheet goes to a PDF file in the documents folder.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(documents);
+        pdf = QDir(documents).filePath(caption() + QStringLiteral(".pdf"));
+    }
+    if (!pdf.isEmpty()) {
+        imprimeur.setOutputFormat(QPrinter::PdfFormat);
+        imprimeur.setOutputFileName(pdf);
+    } else {
+        imprimeur.setPrinterName(imprimante);
+    }
+    imprimeur.setDocName(caption());
+    imprimeur.setPageSize(QPageSize(QPageSize::A4));
+    imprimeur.setPageOrientation(orientation());
+    imprimeur.setColorMode(noirEtBlanc() ? QPrinter::GrayScale : QPrinter::Color);
+    QPainter p;
+    bool ok = Videotheque::BaseFilms && titres().size() >= 2 && p.begin(&imprimeur);
+    if (ok) {
+        Surface surface(p, imprimeur.resolution());
+        surface.setMonochrome(noirEtBlanc());
+        dessine(surface, true);
+        ok = p.end();
+    }
+    Editions::Sablier(Editions::SablierInactif);
+    if (!ok) {
+        Dialogues::MsgBox(pdf.isEmpty() ? QStringLiteral("La jaquette n'a pas pu être imprimée sur « ") + imprimante + QStringLiteral(" ».")
+                                        : QStringLiteral("La jaquette n'a pas pu être enregistrée dans « ") + pdf + QStringLiteral(" »."),
+                          Dialogues::vbExclamation, caption(), this);
+        return false;
+    }
+    if (m_fichierPdf.isEmpty() && !pdf.isEmpty())
+        Dialogues::MsgBox(QStringLiteral("Aucune imprimante n'est installée : la jaquette a été enregistrée dans « ") + pdf
+                              + QStringLiteral(" »."),
+                          Dialogues::vbInformation, caption(), this);
+    unload();
+    return true;
+}
+
+void FenetreJaqDbl::choisitCouleur(int index, qint64 &reference)
+{
+    auto *ruban = ctl<Ribbon>(u"SSRibbon1", index);
+    const auto choix = Dialogues::ChoisirCouleur(ruban->colour(), QString(), this);
+    if (choix) {
+        reference = static_cast<qint64>(choix->red()) | (static_cast<qint64>(choix->green()) << 8)
+                    | (static_cast<qint64>(choix->blue()) << 16);
+        ruban->setColour(*choix);
+    }
+    ruban->setValue(false);
+    ImprimJaquette();
+}
+
+void FenetreJaqDbl::montrePolice(const QString &police)
+{
+    auto *etiquette = ctl<QLabel>(u"Label4");
+    etiquette->setText(police);
+    etiquette->setFont(Forms::designFont(police, 9.75));
+}
+
+void FenetreJaqDbl::choisitPolice(QString &police)
+{
+    const auto choix = Dialogues::ChoisirPolice(Forms::designFont(police, 9.75), QString(), this);
+    if (choix) {
+        police = choix->family();
+        montrePolice(police);
+    }
+    ImprimJaquette();
+}
+
+void FenetreJaqDbl::choisitImprimante()
+{
+    const QString choix = Dialogues::ChoisirImprimante(Videotheque::ImprimanteCourante(), this);
+    if (!choix.isEmpty())
+        Videotheque::ChoisitImprimante(choix);
+    Forms::setText(control(u"Label1"), Videotheque::ImprimanteCourante());
+}
+
+bool FenetreJaqDbl::confirmeSauvegarde(bool ecrit)
+{
+    if (ecrit)
+        Dialogues::MsgBox(QStringLiteral("La sauvegarde a été effectuée avec succès"), Dialogues::vbInformation,
+                          QStringLiteral("Sauvegarde de la configuration"), this);
+    else
+        Dialogues::MsgBox(QStringLiteral("La configuration n'a pas pu être enregistrée : les réglages du programme "
+                                         "ne sont pas accessibles en écriture."),
+                          Dialogues::vbExclamation, QStringLiteral("Sauvegarde de la configuration"), this);
+    return ecrit;
+}
+
+void FenetreJaqDbl::deplace(int sens)
+{
+    auto *liste = ctl<QListWidget>(u"List1");
+    const int i = liste->currentRow();
+    const int j = i + sens;
+    if (i >= 0 && j >= 0 && j < liste->count()) {
+        QListWidgetItem *item = liste->takeItem(i);
+        liste->insertItem(j, item);
+        liste->setCurrentRow(j);
+        Videotheque::CopieListeTitres(*this);
+    }
+    ImprimJaquette();
+}
+
+void FenetreJaqDbl::descend()
+{
+    deplace(1);
+}
+
+void FenetreJaqDbl::monte()
+{
+    deplace(-1);
+}
+
+void FenetreJaqDbl::deposeTitre(const QString &titre, QPointF position)
+{
+    auto *liste = ctl<QListWidget>(u"List1");
+    const QWidget *boite = control(u"Picture1");
+    if (liste->count() < 2)
+        return;
+    // The dropped title is the one that moves.
+    for (int i = 0; i < liste->count(); ++i)
+        if (liste->item(i)->text() == titre)
+            liste->setCurrentRow(i);
+    // The first half (upper, or left) shows entry 1.
+    const bool cote = moitiesCoteACote();
+    const double v = cote ? position.x() : position.y();
+    const double milieu = (cote ? boite->width() : boite->height()) / 2.0;
+    if (v < milieu && liste->item(1)->text() != titre)
+        descend();
+    else if (v > milieu && liste->item(0)->text() != titre)
+        monte();
+}
+
+bool FenetreJaqDbl::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == control(u"Picture1")) {
+        auto *liste = ctl<QListWidget>(u"List1");
+        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+            auto *d = static_cast<QDropEvent *>(e);
+            if (d->source() == liste || d->mimeData()->hasText()) {
+                d->acceptProposedAction();
+                return true;
+            }
+        } else if (e->type() == QEvent::Drop) {
+            auto *d = static_cast<QDropEvent *>(e);
+            QString titre = d->mimeData()->text();
+            if (d->source() == liste && liste->currentItem())
+                titre = liste->currentItem()->text();
+            deposeTitre(titre, d->position());
+            d->acceptProposedAction();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, e);
+}
+
+} // namespace Jaquettes
