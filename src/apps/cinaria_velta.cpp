@@ -11,6 +11,7 @@
 #include "Form2.h"
 #include "Forms.h"
 #include "FrmChoixPret.h"
+#include "FrmJaqDbl.h"
 #include "FrmJaqDVD2.h"
 #include "FrmJaqDvdDbl.h"
 #include "FrmMnu1.h"
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     Jaquettes::EnregistreJaquettes();
     Videotheque::EnregistreFenetresImpression();
     Jaquettes::FrmJaqDvdDbl::Enregistre();
+    Jaquettes::FrmJaqDbl::Enregistre();
     frmMaj::Enregistre();
     majWeb::Enregistre();
     FilmWeb::OngletWeb::Enregistre();
