@@ -191,11 +191,11 @@ void Face(Surface &s, const OptionsJaqDbl &o, const FilmJaquette &f, double x0, 
             s.paintPicture(p2.image, x0 + Int(3400 * z + (3100 * z - p2.taille.width()) / 2),
                            y0 + Int(2900 * z + (1500 * z - p2.taille.height()) / 2), p2.taille.width(), p2.taille.height());
         s.setCurrentY(Int(4500 * z) + y0);
-        Bloc bloc{x0, 6600, 100 * z + 6500 * z / 2, z, papier ? LignesHisMax : 11,
+        const Bloc bloc{x0, 6600, 100 * z + 6500 * z / 2, z, papier ? LignesHisMax : 11,
                   f.premierGenre + TexteCouleurPaysage(f), QStringLiteral("          Pays : "), QStringLiteral("         Durée : ")};
-        // The landscape faces' column starts at the face's edge: its headings are indented
-        // from x0 by 500, 350 and 200 as the rows say.
-        BlocFiche(s, e, f, bloc);
+        // A title the film table does not hold keeps its face and title, and no record.
+        if (f.trouve)
+            BlocFiche(s, e, f, bloc);
     }
 
     // Under the face: the user's name, or the tape's text on two lines.
@@ -249,9 +249,10 @@ void Panneau(Surface &s, const OptionsJaqDbl &o, const FilmJaquette &f, double y
     Ecriture e(s, couleur(o, em.rubrique), couleur(o, em.donnee));
     const double xc = Arrondi(x0 + 3850 * z);
     s.setCurrentY(Int(1200 * z) + y0);
-    Bloc bloc{xc, 6000, 6500 * z / 2 + 100 * z, z, 6, f.premierGenre + QStringLiteral(" en ") + f.couleur,
+    const Bloc bloc{xc, 6000, 6500 * z / 2 + 100 * z, z, 6, f.premierGenre + QStringLiteral(" en ") + f.couleur,
               QStringLiteral("         Pays : "), QStringLiteral("        Durée : ")};
-    BlocFiche(s, e, f, bloc);
+    if (f.trouve)
+        BlocFiche(s, e, f, bloc);
 
     if (o.couleurs[16] == 1 && !o.personnalisee && !f.infosSupport.isEmpty()) {
         s.setFontBold(false);

@@ -145,6 +145,10 @@ void Fiche(Surface &s, const OptionsJaqDvdDbl &o, const Cotes &c, const FilmJaqu
     s.setCurrentY(fy + Z * 100 + (Z * 700 - s.textHeight(f.titre)) / 2);
     s.print(f.titre);
 
+    // A title the film table does not hold keeps its frame and title, and nothing else.
+    if (!f.trouve)
+        return;
+
     // The record, right of the poster column.
     s.setFontName(QStringLiteral("Arial"));
     s.setFontSize(Z * g.policeFiche);

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void numeroTourne_data();
     void numeroTourne();
     void fiche();
+    void filmAbsent();
     void affiches_data();
     void affiches();
     void quartDeTourSurLApercu();
@@ -322,6 +323,19 @@ void TestJaqDvdDblDessin::fiche()
     cvtest::SurfaceEnregistree autre;
     ImprimJaquetteHor(autre, sans, m_alien, m_brazil, ZoomPapier, true);
     QCOMPARE(autre.du(Genre::Image).size(), 3); // two large posters and the medium picture
+}
+
+void TestJaqDvdDblDessin::filmAbsent()
+{
+    // A title the film table does not hold: its frame and title, no record, no poster.
+    cvtest::BaseBuilder b(m_dir.filePath(QStringLiteral("BDD_Vide.mdb")));
+    const FilmJaquette absent = LitFilmJaquette(b.db(), QStringLiteral("INCONNU"), 5, m_images, false);
+    QVERIFY(!absent.trouve);
+    QVERIFY(absent.affiche.isEmpty());
+    cvtest::SurfaceEnregistree surface;
+    ImprimJaquetteHor(surface, options(FormatBoitier::DVD), m_alien, absent, ZoomPapier, true);
+    QCOMPARE(surface.textes().count(QStringLiteral("INCONNU")), 2); // spine and panel
+    QCOMPARE(surface.textes().count(QStringLiteral("Genre : ")), 1);
 }
 
 void TestJaqDvdDblDessin::affiches_data()
