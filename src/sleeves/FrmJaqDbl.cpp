@@ -60,34 +60,6 @@ const ControlSpec Propres[] = {
     {Kind::CheckBox, "Check2", -1, 1900, 250, 2600, 255, "Imprimer Infos support", Normal, {.container = "Frame11"}},
     {Kind::CheckBox, "Check5", -1, 120, 530, 5300, 255, "Résumé infos pour jaquette avec affiches", Normal,
      {.enabled = false, .container = "Frame11"}},
-    {Kind::Frame, "Frame2", -1, 120, 2940, 2700, 2700, "Couleur des Cadres", Gras, {.container = "SSPanel2"}},
-    {Kind::Label, "Label2", 0, 120, 270, 2000, 255, "Titres verticaux", Normal, {.container = "Frame2", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 1, 120, 600, 2000, 255, "Film à Gauche : Titre", Normal, {.container = "Frame2", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 2, 120, 930, 2000, 255, "Film à Gauche : Fiche", Normal, {.container = "Frame2", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 3, 120, 1260, 2000, 255, "Film à Droite : Titre", Normal, {.container = "Frame2", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 4, 120, 1590, 2000, 255, "Film à Droite : Fiche", Normal, {.container = "Frame2", .style = Style::Transparent}},
-    {Kind::Ribbon, "SSRibbon1", 0, 2160, 240, 420, 300, nullptr, {}, {.container = "Frame2"}},
-    {Kind::Ribbon, "SSRibbon1", 1, 2160, 570, 420, 300, nullptr, {}, {.container = "Frame2"}},
-    {Kind::Ribbon, "SSRibbon1", 2, 2160, 900, 420, 300, nullptr, {}, {.container = "Frame2"}},
-    {Kind::Ribbon, "SSRibbon1", 3, 2160, 1230, 420, 300, nullptr, {}, {.container = "Frame2"}},
-    {Kind::Ribbon, "SSRibbon1", 4, 2160, 1560, 420, 300, nullptr, {}, {.container = "Frame2"}},
-    {Kind::Frame, "Frame3", -1, 2940, 2940, 2760, 2700, "Couleur des Textes", Gras, {.container = "SSPanel2"}},
-    {Kind::Label, "Label2", 5, 120, 270, 2100, 255, "Titres verticaux", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 6, 120, 560, 2100, 255, "Gauche : Titre horizontal", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 7, 120, 850, 2100, 255, "Gauche : Rubrique fiche", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 8, 120, 1140, 2100, 255, "Gauche : Données fiche", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 9, 120, 1430, 2100, 255, "Droite : Titre horizontal", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 11, 120, 1720, 2100, 255, "Droite : Rubrique fiche", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 12, 120, 2010, 2100, 255, "Droite : Données fiche", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 10, 120, 2300, 2100, 255, "Utilisateur / Infos k7", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Ribbon, "SSRibbon1", 5, 2220, 240, 420, 260, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 6, 2220, 530, 420, 260, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 7, 2220, 820, 420, 260, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 8, 2220, 1110, 420, 260, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 9, 2220, 1400, 420, 260, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 11, 2220, 1690, 420, 260, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 12, 2220, 1980, 420, 260, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 10, 2220, 2270, 420, 260, nullptr, {}, {.container = "Frame3"}},
     {Kind::Frame, "Frame4", -1, 120, 5700, 2700, 840, "Police des Titres", Gras, {.container = "SSPanel2"}},
     {Kind::CommandButton, "Command1", -1, 120, 250, 900, 330, "Polices", Normal, {.container = "Frame4"}},
     {Kind::Label, "Label4", -1, 1080, 280, 1560, 300, "Arial", {"Arial", 9.75}, {.fore = qRgb(0, 0, 160), .container = "Frame4", .style = Style::Transparent}},
@@ -118,7 +90,11 @@ const ControlSpec Propres[] = {
 };
 // clang-format on
 
-const auto Table = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), Propres);
+constexpr LibellesCouleurs Libelles{"Titres verticaux", "Film à Gauche : Titre", "Film à Gauche : Fiche", "Film à Droite : Titre",
+                                     "Film à Droite : Fiche", "Titres verticaux", "Gauche : Titre horizontal", "Gauche : Rubrique fiche",
+                                     "Gauche : Données fiche", "Droite : Titre horizontal", "Utilisateur / Infos k7", "Droite : Rubrique fiche",
+                                     "Droite : Données fiche"};
+const auto Table = Joint(ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), Propres), CadresCouleurs(2940, Libelles));
 
 constexpr int NombreValeurs = 23;
 const QString NomValeur = QStringLiteral("Jaquette");

@@ -51,34 +51,6 @@ const ControlSpec Propres[] = {
     {Kind::CommandButton, "UpDown2", 1, 5080, 680, 380, 400, "▼", Normal, {.container = "Frame6", .tooltip = "Descend le titre choisi"}},
     {Kind::Frame, "Frame7", -1, 120, 1980, 5580, 540, "Options", Gras, {.container = "SSPanel2"}},
     {Kind::CheckBox, "Check7", -1, 120, 230, 4000, 255, "Jaquette avec Affiches seulement", Normal, {.container = "Frame7"}},
-    {Kind::Frame, "Frame2", -1, 120, 2580, 2700, 2760, "Couleur des Cadres", Gras, {.container = "SSPanel2"}},
-    {Kind::Label, "Label2", 0, 120, 270, 2000, 255, "Titres horizontaux", Normal, {.container = "Frame2", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 1, 120, 600, 2000, 255, "Film en Haut : Titre", Normal, {.container = "Frame2", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 2, 120, 930, 2000, 255, "Film en Haut : Fiche", Normal, {.container = "Frame2", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 3, 120, 1260, 2000, 255, "Film en Bas : Titre", Normal, {.container = "Frame2", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 4, 120, 1590, 2000, 255, "Film en Bas : Fiche", Normal, {.container = "Frame2", .style = Style::Transparent}},
-    {Kind::Ribbon, "SSRibbon1", 0, 2160, 240, 420, 300, nullptr, {}, {.container = "Frame2"}},
-    {Kind::Ribbon, "SSRibbon1", 1, 2160, 570, 420, 300, nullptr, {}, {.container = "Frame2"}},
-    {Kind::Ribbon, "SSRibbon1", 2, 2160, 900, 420, 300, nullptr, {}, {.container = "Frame2"}},
-    {Kind::Ribbon, "SSRibbon1", 3, 2160, 1230, 420, 300, nullptr, {}, {.container = "Frame2"}},
-    {Kind::Ribbon, "SSRibbon1", 4, 2160, 1560, 420, 300, nullptr, {}, {.container = "Frame2"}},
-    {Kind::Frame, "Frame3", -1, 2940, 2580, 2760, 2760, "Couleur des Textes", Gras, {.container = "SSPanel2"}},
-    {Kind::Label, "Label2", 5, 120, 270, 2100, 255, "Titres horizontaux", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 6, 120, 570, 2100, 255, "Haut : Titre horizontal", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 7, 120, 870, 2100, 255, "Haut : Rubrique fiche", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 8, 120, 1170, 2100, 255, "Haut : Données fiche", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 9, 120, 1470, 2100, 255, "Bas : Titre horizontal", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 11, 120, 1770, 2100, 255, "Bas : Rubrique fiche", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 12, 120, 2070, 2100, 255, "Bas : Données fiche", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Label, "Label2", 10, 120, 2370, 2100, 255, "Infos DVD", Normal, {.container = "Frame3", .style = Style::Transparent}},
-    {Kind::Ribbon, "SSRibbon1", 5, 2220, 240, 420, 270, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 6, 2220, 540, 420, 270, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 7, 2220, 840, 420, 270, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 8, 2220, 1140, 420, 270, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 9, 2220, 1440, 420, 270, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 11, 2220, 1740, 420, 270, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 12, 2220, 2040, 420, 270, nullptr, {}, {.container = "Frame3"}},
-    {Kind::Ribbon, "SSRibbon1", 10, 2220, 2340, 420, 270, nullptr, {}, {.container = "Frame3"}},
     {Kind::Frame, "Frame4", -1, 120, 5400, 2700, 1020, "Police des Titres", Gras, {.container = "SSPanel2"}},
     {Kind::CommandButton, "Command1", -1, 120, 270, 1100, 360, "Polices", Normal, {.container = "Frame4"}},
     {Kind::Label, "Label4", -1, 120, 690, 2460, 300, "Arial", {"Arial", 9.75}, {.fore = qRgb(0, 0, 160), .container = "Frame4", .style = Style::Transparent}},
@@ -96,7 +68,11 @@ const ControlSpec Propres[] = {
      {.fore = RougeBouton, .container = "SSPanel1", .tooltip = "Ferme la fenêtre"}},
 };
 // clang-format on
-const auto Table = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), Propres);
+constexpr LibellesCouleurs Libelles{"Titres horizontaux", "Film en Haut : Titre", "Film en Haut : Fiche", "Film en Bas : Titre",
+                                     "Film en Bas : Fiche", "Titres horizontaux", "Haut : Titre horizontal", "Haut : Rubrique fiche",
+                                     "Haut : Données fiche", "Bas : Titre horizontal", "Infos DVD", "Bas : Rubrique fiche",
+                                     "Bas : Données fiche"};
+const auto Table = Joint(ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), Propres), CadresCouleurs(2580, Libelles));
 
 constexpr int NombreValeurs = 25;
 const QString NomValeur = QStringLiteral("Jaquette");
