@@ -7,19 +7,17 @@
 #include "Forms.h"
 #include "JaqDblFilms.h"
 #include "Ouvreurs.h"
+#include "Printer.h"
 #include "Remplissage.h"
 #include "Surface.h"
 #include "Videotheque.h"
 #include "Widgets.h"
 
-#include <QDir>
 #include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrinter>
-#include <QStandardPaths>
 
 using namespace Forms;
 
@@ -100,43 +98,29 @@ void FenetreJaqDbl::ImprimJaquette()
 bool FenetreJaqDbl::ImprimeEtFerme()
 {
     Editions::Sablier(Editions::SablierActif);
-    const QString imprimante = Videotheque::ImprimanteCourante();
-    QPrinter imprimeur(QPrinter::HighResolution);
-    QString pdf = m_fichierPdf;
-    if (pdf.isEmpty() && imprimante.isEmpty()) {
-        // No printer installed: the sheet goes to a PDF file in the documents folder.
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QDir().mkpath(documents);
-        pdf = QDir(documents).filePath(caption() + QStringLiteral(".pdf"));
-    }
-    if (!pdf.isEmpty()) {
-        imprimeur.setOutputFormat(QPrinter::PdfFormat);
-        imprimeur.setOutputFileName(pdf);
-    } else {
-        imprimeur.setPrinterName(imprimante);
-    }
-    imprimeur.setDocName(caption());
-    imprimeur.setPageSize(QPageSize(QPageSize::A4));
-    imprimeur.setPageOrientation(orientation());
-    imprimeur.setColorMode(noirEtBlanc() ? QPrinter::GrayScale : QPrinter::Color);
-    QPainter p;
-    bool ok = Videotheque::BaseFilms && titres().size() >= 2 && p.begin(&imprimeur);
+    // The program's printer, or a PDF file when none is installed (or when one was asked for).
+    Impression::Printer imprimeur;
+    imprimeur.setTitre(caption());
+    if (!m_fichierPdf.isEmpty())
+        imprimeur.choisitPdf(m_fichierPdf);
+    imprimeur.setPapier(QPageSize::A4);
+    imprimeur.setOrientation(orientation());
+    imprimeur.setCouleur(!noirEtBlanc());
+    bool ok = Videotheque::BaseFilms && titres().size() >= 2 && imprimeur.commence();
     if (ok) {
-        Surface surface(p, imprimeur.resolution());
+        Surface surface(imprimeur.painter(), imprimeur.resolution());
         surface.setMonochrome(noirEtBlanc());
         dessine(surface, true);
-        ok = p.end();
+        ok = imprimeur.termine();
     }
     Editions::Sablier(Editions::SablierInactif);
     if (!ok) {
-        Dialogues::MsgBox(pdf.isEmpty() ? QStringLiteral("La jaquette n'a pas pu être imprimée sur « ") + imprimante + QStringLiteral(" ».")
-                                        : QStringLiteral("La jaquette n'a pas pu être enregistrée dans « ") + pdf + QStringLiteral(" »."),
-                          Dialogues::vbExclamation, caption(), this);
+        imprimeur.signaleErreur(caption(), this);
         return false;
     }
-    if (m_fichierPdf.isEmpty() && !pdf.isEmpty())
-        Dialogues::MsgBox(QStringLiteral("Aucune imprimante n'est installée : la jaquette a été enregistrée dans « ") + pdf
-                              + QStringLiteral(" »."),
+    if (m_fichierPdf.isEmpty() && imprimeur.versPdf())
+        Dialogues::MsgBox(QStringLiteral("Aucune imprimante n'est installée : la jaquette a été enregistrée dans « ")
+                              + imprimeur.fichierPdf() + QStringLiteral(" »."),
                           Dialogues::vbInformation, caption(), this);
     unload();
     return true;

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void depots_data();
     void depots();
     void impressionPdf();
+    void impressionRefusee();
 
 private:
     QTemporaryDir m_dir;
@@ -285,6 +286,24 @@ void TestFrmJaqDvdDbl::impressionPdf()
     const QString contenu = QString::fromUtf8(texte.readAllStandardOutput());
     QVERIFY2(contenu.contains(QStringLiteral("ALIEN")) && contenu.contains(QStringLiteral("BRAZIL")), qPrintable(contenu));
     QVERIFY2(contenu.contains(QStringLiteral("Un cargo spatial")), qPrintable(contenu));
+}
+
+void TestFrmJaqDvdDbl::impressionRefusee()
+{
+    // A file where the folder should be: the sheet cannot be written, the user is told so and
+    // the window stays open.
+    QFile bouchon(m_dir.filePath(QStringLiteral("bouchon")));
+    QVERIFY(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    FrmJaqDvdDbl f(1);
+    cvtest::FormRunner r(&f);
+    f.setFichierPdf(m_dir.filePath(QStringLiteral("bouchon/jaquette.pdf")));
+    Dialogues::Script s;
+    s.repond(Dialogues::vbOK);
+    QVERIFY(!f.ImprimeEtFerme());
+    QCOMPARE(s.questions().size(), 1);
+    QVERIFY2(s.questions()[0].texte.contains(QStringLiteral("bouchon")), qPrintable(s.questions()[0].texte));
+    QVERIFY(f.isVisible());
 }
 
 CV_TEST_MAIN(TestFrmJaqDvdDbl)
