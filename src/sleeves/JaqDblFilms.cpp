@@ -7,9 +7,9 @@
 #include "JaqDblRoutines.h"
 #include "Recordset.h"
 #include "Series.h"
+#include "Vocabulaire.h"
 
 #include <QFileInfo>
-#include <QHash>
 
 namespace Jaquettes {
 
@@ -46,34 +46,6 @@ QString SourceDVD(const QString &code)
 
 } // namespace
 
-QString MotSupport(int base, const QString &code)
-{
-    static const QHash<int, QString> mots = [] {
-        QHash<int, QString> t;
-        auto serie = [&t](int debut, std::initializer_list<const char *> liste) {
-            for (const char *m : liste)
-                t.insert(debut++, QString::fromUtf8(m));
-        };
-        serie(1, {"Originale", "Copie", "TV"});
-        serie(4, {"Secam", "Pal", "Ntsc"});
-        serie(7, {"VHS", "SVHS", "Hi8", "8 mm", "Super 8", "Betamax", "V2000", "MPEG"});
-        serie(15, {"Hifi Stéréo", "Nicam Stéréo", "Dolby", "Dolby Surround", "THX", "Mono", "AC-3"});
-        serie(22, {"VN", "VL"});
-        serie(55, {"DTS", "Dolby Digital 5.1", "Dolby Surround", "THX", "Hifi Stéréo", "Mono",
-                   "DTS / Dolby Digital 5.1"});
-        serie(150, {"Dolby TrueHD", "DTS HD", "DTS 5.1", "Dolby Plus", "Dolby 5.1", "Dolby 2.0", "Stereo",
-                    "Dolby Atmos", "Dolby DTS:X"});
-        serie(160, {"1080p", "720p", "480p", "1080i", "720i", "480i", "2160p", "2160i"});
-        return t;
-    }();
-    bool ok = false;
-    const int c = Basic::Trim(code).toInt(&ok);
-    // A code reads only within its own range: the base's list is at most ten words long.
-    if (!ok || c < 0 || c > 9)
-        return QString();
-    return mots.value(base + c);
-}
-
 InfosDisque RecupInfosDisque(Dao::Database &base, const QString &titre, int iSupport)
 {
     InfosDisque r;
@@ -92,13 +64,13 @@ InfosDisque RecupInfosDisque(Dao::Database &base, const QString &titre, int iSup
             const QString mot = SourceDVD(face);
             if (!mot.isEmpty())
                 source = mot; // an unknown code keeps the word of the title's previous DVD
-            r.texte = Basic::Trim(source + QStringLiteral(" - ") + MotSupport(55, stereo));
+            r.texte = Basic::Trim(source + QStringLiteral(" - ") + Mot(Liste::SonDVD, stereo));
             r.numero = k7->value(QStringLiteral("numdvd")).isNull() ? QStringLiteral("0") : texte(*k7, "numdvd");
         } else if ((iSupport == 6 && id == QLatin1String("6")) || (iSupport == 7 && id == QLatin1String("7"))) {
             const QString colonne = Videotheque::ColonneNumero(static_cast<short>(iSupport));
             r.numero = colonne.isEmpty() ? QString() : texte(*k7, colonne.toLatin1().constData());
-            r.texte = Basic::Trim(MotSupport(160, texte(*k7, "face")) + QStringLiteral(" - ")
-                                  + MotSupport(150, texte(*k7, "stereo")));
+            r.texte = Basic::Trim(Mot(Liste::ResolutionHD, texte(*k7, "face")) + QStringLiteral(" - ")
+                                  + Mot(Liste::SonHD, texte(*k7, "stereo")));
         }
     }
     return r;
@@ -152,9 +124,9 @@ InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, cons
     for (; !k7->eof() && Basic::Trim(texte(*k7, "titre")).compare(cle, Qt::CaseInsensitive) == 0; k7->moveNext()) {
         if (Basic::Trim(texte(*k7, "id")) != version)
             continue;
-        const QStringList mots{MotSupport(1, texte(*k7, "source")), MotSupport(4, texte(*k7, "system")),
-                               MotSupport(7, texte(*k7, "formats")), MotSupport(15, texte(*k7, "stereo")),
-                               MotSupport(22, texte(*k7, "ld"))};
+        const QStringList mots{Mot(Liste::SourceK7, texte(*k7, "source")), Mot(Liste::SystemeK7, texte(*k7, "system")),
+                               Mot(Liste::FormatK7, texte(*k7, "formats")), Mot(Liste::SonK7, texte(*k7, "stereo")),
+                               Mot(Liste::VersionK7, texte(*k7, "ld"))};
         const QString prix = Basic::Trim(texte(*k7, "prix"));
         r.texte = Basic::Trim(mots.join(QStringLiteral(" - ")) + (coupure ? QStringLiteral("!") : QStringLiteral(" - "))
                               + Basic::Trim(texte(*k7, "type_k7")) + QLatin1Char(' ')

@@ -42,10 +42,6 @@ struct FilmJaquette {
     QString photo2;
 };
 
-// The support word of a code: entry base + code of the support vocabulary ("1080p" for
-// 160 + "0"); the empty text for an empty code or one without a word.
-QString MotSupport(int base, const QString &code);
-
 // The disc of `titre` on the medium whose support kind is `iSupport` (5 DVD, 6 DVD HD, 7
 // Blu-Ray): its support text ("Original - DTS", "1080p - Dolby TrueHD") and its number (of the
 // kind's own series or of the DVDs, as the collection numbers it). When the title has several
