@@ -2,12 +2,14 @@
 
 #include "Base.h"
 #include "Bruitage.h"
+#include "ConfigOutils.h"
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Forms.h"
 #include "JaqDblFilms.h"
 #include "Ouvreurs.h"
 #include "Printer.h"
+#include "RegistreVideotheque.h"
 #include "Remplissage.h"
 #include "Surface.h"
 #include "Videotheque.h"
@@ -25,6 +27,20 @@ namespace Jaquettes {
 
 FenetreJaqDbl::FenetreJaqDbl(const Forms::FormSpec &desc, Forms::ControlTable controls) : Form(desc, controls)
 {
+}
+
+void FenetreJaqDbl::Form_Activate()
+{
+    ConfigOutils::FondBleuCiel(this);
+    m_chargement = false;
+    Editions::Sablier(Editions::SablierInactif);
+    ImprimJaquette();
+}
+
+void FenetreJaqDbl::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    RegistreVideotheque::SauvePosition(this);
 }
 
 void FenetreJaqDbl::relieCommuns(std::function<void()> sauve, std::function<void()> police)

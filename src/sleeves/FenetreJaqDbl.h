@@ -107,6 +107,10 @@ protected:
     // Connects the film order, the printer, the font, the buttons and the drops.
     void relieCommuns(std::function<void()> sauve, std::function<void()> police);
 
+    // Activation draws the preview (the load draws nothing); unloading keeps the position.
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+
     bool m_chargement = true;
     bool eventFilter(QObject *watched, QEvent *e) override;
 

@@ -345,20 +345,6 @@ bool FrmJaqDbl::SauveInfosJaquette()
     return confirmeSauvegarde(ecrit);
 }
 
-void FrmJaqDbl::Form_Activate()
-{
-    ConfigOutils::FondBleuCiel(this);
-    m_chargement = false;
-    Editions::Sablier(Editions::SablierInactif);
-    ImprimJaquette();
-}
-
-void FrmJaqDbl::Form_Unload(bool &cancel)
-{
-    Q_UNUSED(cancel);
-    RegistreVideotheque::SauvePosition(this);
-}
-
 QSizeF FrmJaqDbl::tailleApercu() const
 {
     return m_coteACote ? QSizeF(15750, 11400) * ZoomApercuK7 : QSizeF(11400, 15750) * ZoomApercuK7;

@@ -31,8 +31,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Unload(bool &cancel) override;
     void dessine(Surface &surface, bool papier) override;
     QSizeF tailleApercu() const override;
     QPageLayout::Orientation orientation() const override

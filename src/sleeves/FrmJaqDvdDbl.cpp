@@ -212,20 +212,6 @@ bool FrmJaqDvdDbl::SauveInfosJaquette()
     return confirmeSauvegarde(ecrit);
 }
 
-void FrmJaqDvdDbl::Form_Activate()
-{
-    ConfigOutils::FondBleuCiel(this);
-    m_chargement = false;
-    Editions::Sablier(Editions::SablierInactif);
-    ImprimJaquette();
-}
-
-void FrmJaqDvdDbl::Form_Unload(bool &cancel)
-{
-    Q_UNUSED(cancel);
-    RegistreVideotheque::SauvePosition(this);
-}
-
 QSizeF FrmJaqDvdDbl::tailleApercu() const
 {
     const GeometrieDvdDbl g = GeometrieDvdDblDe(m_options.format);
