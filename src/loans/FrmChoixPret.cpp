@@ -8,6 +8,7 @@
 #include "FrmPays.h"
 #include "FrmPret.h"
 #include "FrmRetourPret.h"
+#include "ImpPret.h"
 #include "IconesPrets.h"
 #include "NewFen.h"
 #include "RegistreVideotheque.h"
@@ -108,6 +109,7 @@ void EnregistreFenetresPrets()
     EnregistreFenetre(QStringLiteral("frmPret"), &FrmPret::Affiche);
     EnregistreFenetre(QStringLiteral("frmRetourPret"), &FrmRetourPret::Affiche);
     EnregistreFenetre(QStringLiteral("frmAdresse"), &FrmAdresse::Affiche);
+    EnregistreFenetre(QStringLiteral("ImpPret"), &ImpPret::Affiche);
 }
 
 } // namespace Videotheque::prets

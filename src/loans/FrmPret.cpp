@@ -168,15 +168,8 @@ void FrmPret::Form_Load()
 
     choisitDate(QDate::currentDate());
 
-    auto *noms = ctl<QComboBox>(u"Combo2");
-    noms->clear();
-    const QStringList emprunteurs = Emprunteurs(*BaseFilms);
-    if (emprunteurs.isEmpty())
-        Dialogues::MsgBox(QStringLiteral("Aucuns emprunteurs référencés !!!"), Dialogues::vbInformation,
-                          QStringLiteral("Informations"), this);
-    for (const QString &nom : emprunteurs)
-        noms->addItem(NomNormalise(nom));
-    noms->setCurrentIndex(-1);
+    RemplitEmprunteurs(*this, ctl<QComboBox>(u"Combo2"));
+    ctl<QComboBox>(u"Combo2")->setCurrentIndex(-1);
 
     // The films that have a medium, as the main window's list shows them.
     const QString requete = QStringLiteral("SELECT titre FROM [%1]").arg(DivXDansVideotheque ? QStringLiteral("reck701")

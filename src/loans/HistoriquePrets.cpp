@@ -1,6 +1,7 @@
 #include "HistoriquePrets.h"
 
 #include "Ctl.h"
+#include "Dialogues.h"
 #include "Form.h"
 #include "Prets.h"
 #include "Videotheque.h"
@@ -25,6 +26,20 @@ void AfficheHistorique(Forms::Form &fenetre, const QString &nom)
         historique->setCurrentIndex(0);
         Forms::setText(fenetre.control(u"Label4"), QString::number(historique->count()) + QStringLiteral(" film(s)"));
     }
+}
+
+QStringList RemplitEmprunteurs(Forms::Form &fenetre, QComboBox *liste)
+{
+    liste->clear();
+    QStringList noms = Emprunteurs(*BaseFilms);
+    if (noms.isEmpty())
+        Dialogues::MsgBox(QStringLiteral("Aucuns emprunteurs référencés !!!"), Dialogues::vbInformation,
+                          QStringLiteral("Informations"), &fenetre);
+    for (QString &nom : noms) {
+        nom = NomNormalise(nom);
+        liste->addItem(nom);
+    }
+    return noms;
 }
 
 void BrancheCalendrier(Forms::Form &fenetre, std::function<QDate()> jour, std::function<void(QDate)> choisi)
