@@ -95,6 +95,9 @@ QString TexteCompteur(int index)
 {
     // Every count is 32-bit: a collection past 32,767 films, loans or borrowers shows its number.
     const auto n = [](qint64 v) { return QString::number(v); };
+    // The films and the web figures are known at once; the others come with the counts.
+    if (Form2::ComptageEnCours() && index != 12 && index != 13)
+        return QStringLiteral("…");
     switch (index) {
     case 0: return n(NbFilmsK7DivX);
     case 1: return n(qint64(NbBluRay) + NbDVDHD + NbDVD + NbK7 + NbCDV + NbDivX);

@@ -2,6 +2,7 @@
 
 #include "AffichageFiche.h"
 #include "FicheOutils.h"
+#include "Form2.h"
 #include "MarqueModif.h"
 
 namespace Fiche {
@@ -110,6 +111,8 @@ void ChangeVuNonVu(Forms::Form &fenetre)
     using namespace Videotheque;
     if (!BaseEnEcriture)
         return;
+    // The count of films seen moves by one: it must hold the whole count first.
+    Form2::AttendsCompteurs();
     const bool etaitVu = ouvert(RsFilms).value(QStringLiteral("vu")).toString() != QLatin1String("0");
     ecritEtMarque(QStringLiteral("vu"), etaitVu ? QStringLiteral("0") : QStringLiteral("1"),
                   etaitVu ? QStringLiteral("Film non vu") : QStringLiteral("Film vu"));

@@ -72,6 +72,7 @@ Form2::Form2(QWidget *parent)
 
 Form2::~Form2()
 {
+    abandonneComptage();
     LieSelection = nullptr;
 }
 
@@ -135,7 +136,7 @@ void Form2::Form_Load()
     Forms::setTop(abar, Forms::top(titre) + Forms::height(titre));
     Forms::setHeight(abar, Forms::top(barre) - Forms::top(abar));
 
-    ChargeBaseComplete();
+    ChargeBaseComplete(true);
 
     // The post-it: its text and place as the last run left them.
     Postit::Charge(*this);

@@ -5,7 +5,10 @@
 
 #include "NavigationHistorique.h"
 
+#include <QHash>
 #include <QString>
+
+#include <future>
 
 class QListView;
 
@@ -53,13 +56,19 @@ public:
     // Opens the base again with its recordsets, the selection, the counters and the current
     // title, then refreshes the status bar and the side bar. A failure asks the user through
     // the open-error question and the load runs once more; a second failure is thrown.
-    void ChargeBaseComplete();
+    // `comptageDiffere`: the window of the run counts its collection on a reader thread and
+    // fills the side bar when the counts come (its first load, so the first film shows at once).
+    void ChargeBaseComplete(bool comptageDiffere = false);
     // The selection of all films, bound to the film list.
     void DBOpenfilms();
     // Shows the film of the film list's current row (Data1); nothing when the title is gone.
     void ChercheFilm();
     // Runs the collection counters' queries (ChargeBaseComplete's step; also for tests).
     static void CompteCollection();
+    // The counters are being counted in the background; AttendsCompteurs waits for them
+    // (every change of a counter waits first, so no change is lost under the counts).
+    static bool ComptageEnCours();
+    static void AttendsCompteurs();
     // The status bar: selection name, progress bar, counts and share.
     void AfficheEtat();
     // The counters in the side bar `BarCtl1`, shown on screens wider than 1024 pixels.
@@ -131,7 +140,10 @@ private:
     void synchroniseListe();
     bool surFilmCourant(const QString &titre);
     void pasListe(int sens);
-    void chargeBaseUneFois();
+    void chargeBaseUneFois(bool comptageDiffere);
+    void lanceComptage();
+    void termineComptage();
+    void abandonneComptage();
     void litHistorique();
     void appliquePoliceFiche(QWidget *w, double facteur) const;
     void dessineFond();
@@ -142,4 +154,5 @@ private:
     Forms::RecordsetModel *m_modele = nullptr; // owned by DBList1 through the Qt tree
     bool m_listeAJour = false;                 // DBList1 shows Data1's row
     Listes::Panneau *m_listes = nullptr;       // owned through the Qt tree
+    std::future<QHash<QString, qint64>> m_comptage; // the counts under way on a reader thread
 };

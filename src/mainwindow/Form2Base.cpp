@@ -15,7 +15,9 @@
 #include "Series.h"
 #include "Widgets.h"
 
+#include <QHash>
 #include <QListView>
+#include <QScopeGuard>
 
 using namespace Videotheque;
 
@@ -25,30 +27,22 @@ namespace {
 const QString RequeteTousLesFilms = QStringLiteral(
     "select titre, real, pays, pays2,pays3,k7,dvd,dvdbr,dvdhd,cdv,divx,affiche,annee, real2 from movie order by titre");
 
-// The column `cpt` of the first row of an aggregate query; 0 when it returns no row.
-long cpt(const QString &sql)
-{
-    auto rs = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
-    if (!rs->hasCurrent())
-        return 0;
-    return long(rs->value(QStringLiteral("cpt")).toLongLong());
-}
-
 } // namespace
 
-void Form2::ChargeBaseComplete()
+void Form2::ChargeBaseComplete(bool comptageDiffere)
 {
     try {
-        chargeBaseUneFois();
+        chargeBaseUneFois(comptageDiffere);
     } catch (const cv::Error &erreur) {
         // Whatever the user chose, the load runs once more; its failure reaches the caller.
         (void)ErreurOuvertureBase(erreur);
-        chargeBaseUneFois();
+        chargeBaseUneFois(comptageDiffere);
     }
 }
 
-void Form2::chargeBaseUneFois()
+void Form2::chargeBaseUneFois(bool comptageDiffere)
 {
+    abandonneComptage();
     FermeBase();
     RsListAct.reset();
     RsGenres.reset();
@@ -66,7 +60,10 @@ void Form2::chargeBaseUneFois()
 
     NumBluRaySepares = SeriePropre(1);
     NumDVDHDSepares = SeriePropre(2);
-    CompteCollection();
+    if (comptageDiffere && this == Instance())
+        lanceComptage();
+    else
+        CompteCollection();
 
     RsListAct = BaseFilms->openRecordset(QStringLiteral("listact"), Dao::RecordsetType::Table);
     RsListAct->setIndex(QStringLiteral("acteur"));
@@ -136,101 +133,163 @@ QString disques(const QString &condition, const QString &numero, const char *nom
            + QStringLiteral(" is null THEN 1 ELSE 0 END) AS ") + QLatin1String(nom);
 }
 
-// One row of sums; every column reads 0 on an empty table (Sum gives Null there).
-struct Sommes
+// The counts of the collection, each named "<table>.<column>".
+using Comptes = QHash<QString, qint64>;
+
+
+// Every counter in one pass over each table: at 100,000 films a pass costs as much as one
+// counter did. Each column keeps the condition of its counter; the answer names each column
+// "<table>.<column>". Reads `base` only, so that a reader thread can run it.
+Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVDHDSepares)
 {
-    std::unique_ptr<Dao::Recordset> rs;
-    Sommes(const QString &table, const QStringList &colonnes)
-        : rs(BaseFilms->openRecordset(QStringLiteral("select ") + colonnes.join(QStringLiteral(", "))
-                                          + QStringLiteral(" from ") + table,
-                                      Dao::RecordsetType::Snapshot))
-    {
-    }
-    long operator[](const char *nom) const { return long(rs->value(QLatin1String(nom)).toLongLong()); }
-};
+    const QString numBR = numBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
+    const QString numHD = numDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
+    Comptes c;
+    const auto somme = [&](const char *table, const QStringList &colonnes) {
+        auto rs = base.openRecordset(QStringLiteral("select ") + colonnes.join(QStringLiteral(", "))
+                                         + QStringLiteral(" from ") + QLatin1String(table),
+                                     Dao::RecordsetType::Snapshot);
+        // Sum gives Null on an empty table: every column then reads 0.
+        for (int i = 0; i < rs->fieldCount(); ++i) {
+            Dao::Field &colonne = rs->field(i);
+            c.insert(QLatin1String(table) + u'.' + colonne.name(), rs->hasCurrent() ? colonne.value().toLongLong() : 0);
+        }
+    };
+    // One read transaction: the counts agree with each other, and a writer waits for the
+    // reader once rather than between its statements.
+    base.beginTrans();
+    somme("movie",
+          {nombre(QStringLiteral("k7='1' or k7='2'"), "k7"), nombre(QStringLiteral("vu='1'"), "vus"),
+           nombre(QStringLiteral("cdv='1' or cdv='2'"), "cdv"), nombre(QStringLiteral("dvdbr='1'"), "br"),
+           nombre(QStringLiteral("dvdhd='1'"), "hd"), nombre(QStringLiteral("dvd='1'"), "dvd"),
+           nombre(QStringLiteral("divx='1'"), "divx"),
+           nombre(QStringLiteral("titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
+                                 "or trim(yt_idvideo)<>'')"),
+                  "ba"),
+           nombre(QStringLiteral("titre is not null and (k7>'0' or divx>'0')"), "k7divx"),
+           nombre(QStringLiteral("wavefic<>'' or audio_titre<>''"), "musique")});
+    somme("k7",
+          {disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7"),
+           disques(QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd"),
+           disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd"),
+           nombre(QStringLiteral("id='7' and en3D>'0' and en4K='0'"), "br3d"),
+           nombre(QStringLiteral("id='7' and en4K>'0' and en3D='0'"), "br4k"),
+           nombre(QStringLiteral("id='7' and en4K>'0' and en3D>'0'"), "br4k3d"),
+           nombre(QStringLiteral("id='7' and en4K='0' and en3D='0'"), "brsimple"),
+           nombre(QStringLiteral("id='5' and Face='0'"), "simple"),
+           nombre(QStringLiteral("id='5' and Face<>'0'"), "double")});
+    // Files without a disc title are a disc each; the others count once per title.
+    somme("divx",
+          {nombre(QStringLiteral("d_titre_dvd is null or trim(d_titre_dvd)=''"), "seuls"),
+           QStringLiteral("Count(distinct CASE WHEN trim(d_titre_dvd)<>'' THEN d_titre_dvd END) AS titres"),
+           nombre(QStringLiteral("hd>'0' and hdlight='0'"), "hd"),
+           nombre(QStringLiteral("en4K>'0' and en4KLight='0'"), "k4"),
+           nombre(QStringLiteral("en4K>'0' and en4KLight='1'"), "k4light"),
+           nombre(QStringLiteral("HD>'0' and HDlight='1'"), "hdlight"),
+           nombre(QStringLiteral("HD='0' and en4k='0'"), "sd")});
+    somme("histopret", {nombre(QStringLiteral("h_encours='1'"), "encours")});
+    c.insert(QStringLiteral("adresse.lignes"), base.openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
+    base.commitTrans();
+    return c;
+}
+
+// The counters of the main window's state, from the counts.
+void appliqueComptes(const Comptes &c)
+{
+    NbK7 = long(c.value(QStringLiteral("movie.k7")));
+    NbFilmsVus = long(c.value(QStringLiteral("movie.vus")));
+    NbCDV = long(c.value(QStringLiteral("movie.cdv")));
+    NbBluRay = long(c.value(QStringLiteral("movie.br")));
+    NbDVDHD = long(c.value(QStringLiteral("movie.hd")));
+    NbDVD = long(c.value(QStringLiteral("movie.dvd")));
+    NbDivX = long(c.value(QStringLiteral("movie.divx")));
+    NbFilmsBA = long(c.value(QStringLiteral("movie.ba")));
+    NbFilmsK7DivX = long(c.value(QStringLiteral("movie.k7divx")));
+    NbFilmsMusique = qint32(c.value(QStringLiteral("movie.musique")));
+    NbCassettes = long(c.value(QStringLiteral("k7.k7")));
+    NbNumDVD = long(c.value(QStringLiteral("k7.dvd")));
+    NbNumBluRay = long(c.value(QStringLiteral("k7.br")));
+    NbNumDVDHD = long(c.value(QStringLiteral("k7.hd")));
+    NbBluRay3D = long(c.value(QStringLiteral("k7.br3d")));
+    NbBluRay4K = long(c.value(QStringLiteral("k7.br4k")));
+    NbBluRay4K3D = long(c.value(QStringLiteral("k7.br4k3d")));
+    NbBluRaySimple = long(c.value(QStringLiteral("k7.brsimple")));
+    NbDVDSimpleFace = long(c.value(QStringLiteral("k7.simple")));
+    NbDVDDoubleFace = long(c.value(QStringLiteral("k7.double")));
+    NbNumDivX = long(c.value(QStringLiteral("divx.seuls")) + c.value(QStringLiteral("divx.titres")));
+    NbDivXHD = qint32(c.value(QStringLiteral("divx.hd")));
+    NbDivX4K = long(c.value(QStringLiteral("divx.k4")));
+    NbDivX4KLight = long(c.value(QStringLiteral("divx.k4light")));
+    NbDivXHDLight = long(c.value(QStringLiteral("divx.hdlight")));
+    NbDivXSD = long(c.value(QStringLiteral("divx.sd")));
+    NbPretsEnCours = qint32(c.value(QStringLiteral("histopret.encours")));
+    NbEmprunteurs = qint32(c.value(QStringLiteral("adresse.lignes")));
+}
 
 } // namespace
 
-// Every counter in one pass over each table: at 100,000 films a pass costs as much as one
-// counter did, and the window waits for all of them before it shows its first film. Each
-// column keeps the condition of its counter.
 void Form2::CompteCollection()
 {
-    const QString numBR = NumBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
-    const QString numHD = NumDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
+    if (Form2 *f = Instance())
+        f->abandonneComptage();
+    appliqueComptes(compteCollection(*BaseFilms, NumBluRaySepares, NumDVDHDSepares));
+}
 
-    NbK7 = NbCassettes = NbFilmsVus = NbCDV = NbBluRay = NbDVDHD = NbDVD = 0;
-    NbNumDVD = NbNumBluRay = NbNumDVDHD = NbDivX = NbNumDivX = NbFilmsBA = NbFilmsK7DivX = 0;
-    NbFilmsMusique = NbPretsEnCours = NbEmprunteurs = NbDivXHD = 0;
-    NbBluRay3D = NbBluRay4K = NbBluRay4K3D = NbBluRaySimple = 0;
-    NbDivX4K = NbDivX4KLight = NbDivXHDLight = NbDivXSD = NbDVDSimpleFace = NbDVDDoubleFace = 0;
+// The window of the run counts on a second connection of its own while it shows its first
+// film: at 100,000 films the counts take longer than everything else the load does.
+void Form2::lanceComptage()
+{
+    std::shared_ptr<Dao::Database> lecteur;
+    try {
+        lecteur = BaseFilms->openReader();
+    } catch (const cv::Error &) {
+    }
+    if (!lecteur) {
+        CompteCollection();
+        return;
+    }
+    const bool br = NumBluRaySepares, hd = NumDVDHDSepares;
+    m_comptage = std::async(std::launch::async, [this, lecteur = std::move(lecteur), br, hd]() mutable {
+        // The window hears of the end whatever the reader met.
+        const auto signale = qScopeGuard([this] {
+            QMetaObject::invokeMethod(this, [this] { termineComptage(); }, Qt::QueuedConnection);
+        });
+        const auto base = std::move(lecteur);
+        return compteCollection(*base, br, hd);
+    });
+}
 
-    {
-        const Sommes films(
-            QStringLiteral("movie"),
-            {nombre(QStringLiteral("k7='1' or k7='2'"), "k7"), nombre(QStringLiteral("vu='1'"), "vus"),
-             nombre(QStringLiteral("cdv='1' or cdv='2'"), "cdv"), nombre(QStringLiteral("dvdbr='1'"), "br"),
-             nombre(QStringLiteral("dvdhd='1'"), "hd"), nombre(QStringLiteral("dvd='1'"), "dvd"),
-             nombre(QStringLiteral("divx='1'"), "divx"),
-             nombre(QStringLiteral("titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
-                                   "or trim(yt_idvideo)<>'')"),
-                    "ba"),
-             nombre(QStringLiteral("titre is not null and (k7>'0' or divx>'0')"), "k7divx"),
-             nombre(QStringLiteral("wavefic<>'' or audio_titre<>''"), "musique")});
-        NbK7 = films["k7"];
-        NbFilmsVus = films["vus"];
-        NbCDV = films["cdv"];
-        NbBluRay = films["br"];
-        NbDVDHD = films["hd"];
-        NbDVD = films["dvd"];
-        NbDivX = films["divx"];
-        NbFilmsBA = films["ba"];
-        NbFilmsK7DivX = films["k7divx"];
-        NbFilmsMusique = qint32(films["musique"]);
+void Form2::termineComptage()
+{
+    if (!m_comptage.valid())
+        return;
+    try {
+        appliqueComptes(m_comptage.get());
+    } catch (const cv::Error &) {
+        // The second connection failed: the window's own one counts.
+        CompteCollection();
     }
-    {
-        const Sommes supports(
-            QStringLiteral("k7"),
-            {disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7"),
-             disques(QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd"),
-             disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd"),
-             nombre(QStringLiteral("id='7' and en3D>'0' and en4K='0'"), "br3d"),
-             nombre(QStringLiteral("id='7' and en4K>'0' and en3D='0'"), "br4k"),
-             nombre(QStringLiteral("id='7' and en4K>'0' and en3D>'0'"), "br4k3d"),
-             nombre(QStringLiteral("id='7' and en4K='0' and en3D='0'"), "brsimple"),
-             nombre(QStringLiteral("id='5' and Face='0'"), "simple"),
-             nombre(QStringLiteral("id='5' and Face<>'0'"), "double")});
-        NbCassettes = supports["k7"];
-        NbNumDVD = supports["dvd"];
-        NbNumBluRay = supports["br"];
-        NbNumDVDHD = supports["hd"];
-        NbBluRay3D = supports["br3d"];
-        NbBluRay4K = supports["br4k"];
-        NbBluRay4K3D = supports["br4k3d"];
-        NbBluRaySimple = supports["brsimple"];
-        NbDVDSimpleFace = supports["simple"];
-        NbDVDDoubleFace = supports["double"];
-    }
-    {
-        // Files without a disc title are a disc each; the others count once per title.
-        const Sommes fichiers(
-            QStringLiteral("divx"),
-            {nombre(QStringLiteral("d_titre_dvd is null or trim(d_titre_dvd)=''"), "seuls"),
-             QStringLiteral("Count(distinct CASE WHEN trim(d_titre_dvd)<>'' THEN d_titre_dvd END) AS titres"),
-             nombre(QStringLiteral("hd>'0' and hdlight='0'"), "hd"),
-             nombre(QStringLiteral("en4K>'0' and en4KLight='0'"), "k4"),
-             nombre(QStringLiteral("en4K>'0' and en4KLight='1'"), "k4light"),
-             nombre(QStringLiteral("HD>'0' and HDlight='1'"), "hdlight"),
-             nombre(QStringLiteral("HD='0' and en4k='0'"), "sd")});
-        NbNumDivX = fichiers["seuls"] + fichiers["titres"];
-        NbDivXHD = qint32(fichiers["hd"]);
-        NbDivX4K = fichiers["k4"];
-        NbDivX4KLight = fichiers["k4light"];
-        NbDivXHDLight = fichiers["hdlight"];
-        NbDivXSD = fichiers["sd"];
-    }
-    NbPretsEnCours = qint32(cpt(QStringLiteral("select Count(*) AS cpt from histopret where h_encours='1'")));
-    NbEmprunteurs = qint32(BaseFilms->openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
+    if (BaseFilms)
+        AfficheCompteurs();
+}
+
+void Form2::abandonneComptage()
+{
+    if (m_comptage.valid())
+        m_comptage.wait();
+    m_comptage = {};
+}
+
+void Form2::AttendsCompteurs()
+{
+    if (Form2 *f = Instance())
+        f->termineComptage();
+}
+
+bool Form2::ComptageEnCours()
+{
+    const Form2 *f = Instance();
+    return f && f->m_comptage.valid();
 }
 
 void Form2::ChercheFilm()

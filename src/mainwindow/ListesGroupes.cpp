@@ -3,6 +3,7 @@
 #include "ArticlesTitres.h"
 #include "Basic.h"
 #include "Dialogues.h"
+#include "Form2.h"
 #include "Form2Etat.h"
 #include "FormatsTexte.h"
 #include "LibellesSupports.h"
@@ -142,6 +143,7 @@ void Panneau::ListeMultititres(int code)
 
 void Panneau::ListeSupports()
 {
+    Form2::AttendsCompteurs();
     struct Ligne
     {
         const char *texte;

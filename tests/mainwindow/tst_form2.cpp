@@ -80,6 +80,9 @@ private Q_SLOTS:
     void ligneDuFilmDansLaListe();
     void ouvreurEnregistre();
 
+    // Last: it leaves the program's window behind.
+    void compteursEnArrierePlan();
+
 private:
     void base(const std::function<void(cvtest::BaseBuilder &)> &remplit);
     void troisFilms();
@@ -850,6 +853,48 @@ void TestForm2::compteursSuiventLeVu()
     QCOMPARE(vus(), QStringLiteral("Films vus : 2"));
     QTest::keyRelease(f.get(), Qt::Key_Space);
     QCOMPARE(vus(), QStringLiteral("Films vus : 1"));
+}
+
+// The window of the run shows its first film before its counts: they come from a reader
+// thread, the side bar says "…" meanwhile, and a seen mark given in the meantime is not lost.
+void TestForm2::compteursEnArrierePlan()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"vu", "1"}, {"k7", "1"}})
+            .film(QStringLiteral("BRAZIL"), {{"vu", "0"}, {"dvd", "1"}})
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("1"), 4)
+            .pret(QStringLiteral("ALIEN"), QStringLiteral("Paul"), QStringLiteral("1"));
+    });
+    TitreEnCours = QStringLiteral("BRAZIL");
+    NbK7 = NbFilmsVus = NbDVD = NbCassettes = 99;
+    RetireFenetre(QStringLiteral("Form2"));
+    Form2::Enregistre();
+    bool vu = false;
+    QString pendant;
+    bool enCours = false;
+    QTimer::singleShot(0, [&] {
+        Form2 *f = Form2::Instance();
+        enCours = Form2::ComptageEnCours();
+        if (f->hasControl("lblMemoNb", 16))
+            pendant = Forms::text(f->control("lblMemoNb", 16));
+        f->ChangeVuNonVu();
+        vu = !Form2::ComptageEnCours();
+        f->hide();
+    });
+    OuvreFenetre(QStringLiteral("Form2"));
+    QVERIFY(vu);
+    if (enCours && !pendant.isEmpty())
+        QCOMPARE(pendant, QStringLiteral("…"));
+    QCOMPARE(NbFilmsVus, 2L);
+    QCOMPARE(NbK7, 1L);
+    QCOMPARE(NbDVD, 1L);
+    QCOMPARE(NbCassettes, 1L);
+    QCOMPARE(NbPretsEnCours, 1);
+    QVERIFY(!Form2::ComptageEnCours());
+    Form2 *f = Form2::Instance();
+    if (f->hasControl("lblMemoNb", 16))
+        QCOMPARE(Forms::text(f->control("lblMemoNb", 16)), QStringLiteral("2"));
+    RetireFenetre(QStringLiteral("Form2"));
 }
 
 // The window's creation reads rows 1 to 10 of the history file; a blank line leaves its row.

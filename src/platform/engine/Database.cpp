@@ -160,6 +160,15 @@ std::unique_ptr<Database> Database::open(const QString &path, OpenMode mode)
     return db;
 }
 
+std::unique_ptr<Database> Database::openReader() const
+{
+    if (m_mdb || !m_db)
+        return nullptr;
+    std::unique_ptr<Database> db(new Database);
+    db->openSqlite(m_path, OpenMode::ReadOnly, false, false);
+    return db;
+}
+
 std::unique_ptr<Database> Database::create(const QString &path)
 {
     if (QFileInfo::exists(path))
@@ -174,7 +183,7 @@ std::unique_ptr<Database> Database::create(const QString &path)
     return db;
 }
 
-void Database::openSqlite(const QString &path, OpenMode mode, bool create)
+void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool withLock)
 {
     m_path = path;
     if (!create) {
@@ -193,7 +202,8 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create)
     }
     m_readOnly = mode == OpenMode::ReadOnly;
     try {
-        m_lock = LockFile::acquire(path, mode == OpenMode::Exclusive);
+        if (withLock)
+            m_lock = LockFile::acquire(path, mode == OpenMode::Exclusive);
     } catch (const cv::Error &e) {
         if (e.number() != Err::OuvertExclusif || create)
             throw;

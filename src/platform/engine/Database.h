@@ -69,6 +69,10 @@ public:
     // is never written by a failed open. While open, an entry is held in the ".ldb" beside it;
     // when that lock file cannot be created (read-only folder), the base opens read-only.
     static std::unique_ptr<Database> open(const QString &path, OpenMode mode = OpenMode::Shared);
+    // A second, read-only connection to this open base, for one reader thread: it holds no
+    // entry of its own in the lock file (this connection's entry stands for the process).
+    // Null for a real Access file, which has no second connection.
+    std::unique_ptr<Database> openReader() const;
     // Creates a new empty base (3204 when the file exists).
     static std::unique_ptr<Database> create(const QString &path);
 
@@ -137,7 +141,7 @@ public:
 
 private:
     Database();
-    void openSqlite(const QString &path, OpenMode mode, bool create);
+    void openSqlite(const QString &path, OpenMode mode, bool create, bool withLock = true);
     void requireWritable() const;
 
     QString m_path;
