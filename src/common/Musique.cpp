@@ -6,12 +6,17 @@
 #include "Pictures.h"
 #include "Systeme.h"
 #include "Videotheque.h"
+#include "Widgets.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProgressBar>
 #include <QWidget>
+
+#include <functional>
 
 namespace Videotheque {
 
@@ -29,6 +34,59 @@ T *Controle(QObject *fenetre, const QString &nom)
     return nullptr;
 }
 
+QPixmap Toile()
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    return p;
+}
+
+// A sheet with a folded corner, its type written across the bottom.
+QPixmap FeuilleMusique(const QString &type, const QColor &teinte, const std::function<void(QPainter &)> &motif)
+{
+    QPixmap p = Toile();
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(90, 90, 90), 1));
+    g.setBrush(Qt::white);
+    g.drawPolygon(QPolygonF{{5.5, 1.5}, {21.5, 1.5}, {27.5, 7.5}, {27.5, 30.5}, {5.5, 30.5}});
+    g.setBrush(QColor(220, 220, 220));
+    g.drawPolygon(QPolygonF{{21.5, 1.5}, {21.5, 7.5}, {27.5, 7.5}});
+    motif(g);
+    g.setPen(Qt::NoPen);
+    g.setBrush(teinte);
+    g.drawRoundedRect(QRectF(2, 20, 28, 10), 2, 2);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(8);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(QRectF(2, 20, 28, 10), Qt::AlignCenter, type);
+    return p;
+}
+
+// The audio CD, its reflection turned by a quarter between the two frames.
+QPixmap DisqueMusique(bool tourne)
+{
+    QPixmap p = Toile();
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QConicalGradient reflet(16, 16, tourne ? 45 : 0);
+    reflet.setColorAt(0, QColor(200, 210, 225));
+    reflet.setColorAt(0.25, QColor(245, 235, 180));
+    reflet.setColorAt(0.5, QColor(190, 205, 230));
+    reflet.setColorAt(0.75, QColor(230, 190, 230));
+    reflet.setColorAt(1, QColor(200, 210, 225));
+    g.setPen(QPen(QColor(110, 110, 120), 1));
+    g.setBrush(reflet);
+    g.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+    g.setBrush(QColor(235, 235, 240));
+    g.drawEllipse(QRectF(11, 11, 10, 10));
+    g.setBrush(Qt::white);
+    g.drawEllipse(QRectF(14, 14, 4, 4));
+    return p;
+}
+
 QString CheminMusique(const QString &repMusiques, const QString &nom)
 {
     const QString trouve = Basic::TrouveFichier(repMusiques, nom);
@@ -36,6 +94,47 @@ QString CheminMusique(const QString &repMusiques, const QString &nom)
 }
 
 } // namespace
+
+void InstalleIconesMusique()
+{
+    Forms::IconStore &icones = Forms::Icons();
+    auto ajoute = [&icones](const char *nom, const std::function<QPixmap()> &trace) {
+        const QString n = QString::fromLatin1(nom);
+        if (!icones.contains(n))
+            icones.add(n, trace());
+    };
+    ajoute("wav", [] {
+        return FeuilleMusique(QStringLiteral("WAV"), QColor(40, 110, 60), [](QPainter &g) {
+            g.setPen(QPen(QColor(40, 110, 60), 1.5));
+            QPainterPath onde(QPointF(8, 12));
+            for (int x = 0; x < 8; ++x)
+                onde.lineTo(QPointF(9.5 + x * 2, x % 2 ? 6 : 17));
+            g.drawPath(onde);
+        });
+    });
+    ajoute("mp3", [] {
+        return FeuilleMusique(QStringLiteral("MP3"), QColor(40, 90, 170), [](QPainter &g) {
+            g.setPen(Qt::NoPen);
+            g.setBrush(QColor(40, 90, 170));
+            g.drawEllipse(QRectF(9, 13, 6, 5));
+            g.drawRect(QRectF(13.5, 4, 1.8, 12));
+            g.drawPolygon(QPolygonF{{15.3, 4}, {21, 7}, {21, 9.5}, {15.3, 6.5}});
+        });
+    });
+    ajoute("mid", [] {
+        return FeuilleMusique(QStringLiteral("MID"), QColor(150, 60, 40), [](QPainter &g) {
+            g.setPen(QPen(QColor(60, 60, 60), 1));
+            g.setBrush(Qt::white);
+            for (int i = 0; i < 4; ++i)
+                g.drawRect(QRectF(8.5 + i * 4, 5.5, 4, 13));
+            g.setBrush(QColor(40, 40, 40));
+            for (int i = 0; i < 3; ++i)
+                g.drawRect(QRectF(11 + i * 4, 5.5, 2.2, 8));
+        });
+    });
+    ajoute("cd1", [] { return DisqueMusique(false); });
+    ajoute("cd2", [] { return DisqueMusique(true); });
+}
 
 std::optional<TypeMusique> TypeFichierMusique(const QString &fichier)
 {
@@ -66,8 +165,12 @@ void PrepareLecteurMCI(const QString &fichier, QWidget *fenetre)
     if (const auto type = TypeFichierMusique(fichier)) {
         if (lecteur)
             lecteur->setProperty("DeviceType", type->typePeripherique);
-        if (QLabel *image = Controle<QLabel>(fenetre, QStringLiteral("Image1")))
-            image->setPixmap(Forms::Icons().icon(type->icone));
+        InstalleIconesMusique();
+        const QPixmap icone = Forms::Icons().icon(type->icone);
+        if (auto *image = Controle<Forms::PictureBox>(fenetre, QStringLiteral("Image1")))
+            image->setPicture(icone);
+        else if (QLabel *etiquette = Controle<QLabel>(fenetre, QStringLiteral("Image1")))
+            etiquette->setPixmap(icone);
     }
     if (lecteur)
         lecteur->setProperty("TimeFormat", 0);

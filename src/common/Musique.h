@@ -27,6 +27,11 @@ struct TypeMusique
 };
 std::optional<TypeMusique> TypeFichierMusique(const QString &fichier);
 
+// The drawn pictures of the music windows: the file types "wav", "mp3" and "mid" and the
+// two frames "cd1" and "cd2" of the turning audio CD, added to the program's icons unless a
+// picture of that name is already there.
+void InstalleIconesMusique();
+
 // Readies a player window for a new file: the window's player `MMControl1` (a Media::Lecteur)
 // is stopped, the time captions `Label3` and `Label5` read "00:00", the bar `Bar1` goes to 0,
 // and for a known ending the picture `Image1` shows the file type's icon and the player keeps

@@ -169,7 +169,9 @@ VisuMus::VisuMus()
     ctl<PictureButton>(u"Lecture1")->setPicture(QApplication::style()->standardIcon(QStyle::SP_MediaPlay).pixmap(16, 16));
     ctl<PictureButton>(u"Arret1")->setPicture(QApplication::style()->standardIcon(QStyle::SP_MediaStop).pixmap(16, 16));
     ctl<PictureButton>(u"MMControl2")->setPicture(QApplication::style()->standardIcon(QStyle::SP_MediaPlay).pixmap(16, 16));
+    InstalleIconesMusique();
     ctl<PictureBox>(u"Image4")->setPicture(Icone(QStringLiteral("cd1")));
+    m_cd = new LectureDisque(ctl<PictureBox>(u"Image4"), this);
     ctl<PictureBox>(u"imgson")->setPicture(Icone(QStringLiteral("son")));
     ctl<PictureBox>(u"Image3")->setPicture(Icone(QStringLiteral("hommage")));
 }
@@ -449,13 +451,14 @@ void VisuMus::afficheCD()
 void VisuMus::joueCD()
 {
     const bool complet = ctl<QCheckBox>(u"Check1")->isChecked();
-    const QString refus = JoueDisque(complet ? 0 : ctl<QSpinBox>(u"Label10")->value());
+    const QString refus = m_cd->joue(complet ? 0 : ctl<QSpinBox>(u"Label10")->value());
     if (!refus.isEmpty())
         Dialogues::MsgBox(refus, vbInformation, QStringLiteral("CD-Audio"), this);
 }
 
 void VisuMus::CDzero()
 {
+    m_cd->arrete();
     m_disque = {};
     ctl<QSpinBox>(u"Label10")->setValue(0);
     Forms::setText(control(u"Label17"), QStringLiteral("0"));

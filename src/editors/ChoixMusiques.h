@@ -23,6 +23,8 @@ public:
 
     // The film's list as chosen so far.
     QStringList ListeFilm() const;
+    // The audio CD played by the desktop's player.
+    Videotheque::LectureDisque *disque() const { return m_cd; }
     // Selects `nom` in the file list (case ignored) as a click does; false when not listed.
     bool ChoisitFichier(const QString &nom);
     // Takes a file name for the film; false with the message when longer than 50 characters.
@@ -71,4 +73,5 @@ private:
     bool m_fichierChoisi = false;
     Videotheque::MusiquesFilm m_stockees;
     Videotheque::SommaireDisque m_disque;
+    Videotheque::LectureDisque *m_cd = nullptr;
 };

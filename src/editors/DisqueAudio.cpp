@@ -1,6 +1,12 @@
 #include "DisqueAudio.h"
 
-#include "Systeme.h"
+#include "Ctl.h"
+#include "Musique.h"
+#include "Pictures.h"
+#include "Widgets.h"
+
+#include <QProcess>
+#include <QTimer>
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,26 +30,113 @@ QString PeripheriqueCD()
     return {};
 }
 
-QString JoueDisque(int piste)
+std::optional<CommandeLecteur> CommandeDisque(int piste, QString *refus)
 {
     const QString peripherique = PeripheriqueCD();
-    if (peripherique.isEmpty())
-        return MessageSansLecteurCD;
+    if (peripherique.isEmpty()) {
+        if (refus)
+            *refus = MessageSansLecteurCD;
+        return std::nullopt;
+    }
     const QString vlc = QStandardPaths::findExecutable(QStringLiteral("vlc"));
     if (!vlc.isEmpty()) {
-        QStringList arguments{QStringLiteral("cdda://") + peripherique};
+        QStringList arguments{QStringLiteral("--play-and-exit"), QStringLiteral("cdda://") + peripherique};
         if (piste > 0)
             arguments << QStringLiteral("--cdda-track=%1").arg(piste);
-        return Systeme::LanceProgramme(vlc, arguments) ? QString() : MessageSansLecteurDisque;
+        return CommandeLecteur{vlc, arguments};
     }
     const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
     if (!mpv.isEmpty()) {
         const QString plage = piste > 0 ? QStringLiteral("cdda://%1-%1").arg(piste) : QStringLiteral("cdda://");
-        return Systeme::LanceProgramme(mpv, {QStringLiteral("--cdrom-device=") + peripherique, plage})
-                   ? QString()
-                   : MessageSansLecteurDisque;
+        return CommandeLecteur{mpv, {QStringLiteral("--cdrom-device=") + peripherique, plage}};
     }
-    return MessageSansLecteurDisque;
+    if (refus)
+        *refus = MessageSansLecteurDisque;
+    return std::nullopt;
+}
+
+LectureDisque::LectureDisque(Forms::PictureBox *image, QObject *parent)
+    : QObject(parent), m_image(image), m_joueur(new QProcess(this)), m_minuterie(new QTimer(this))
+{
+    InstalleIconesMusique();
+    m_minuterie->setInterval(250);
+    connect(m_minuterie, &QTimer::timeout, this, [this] { tourne(); });
+    m_joueur->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_joueur->setStandardOutputFile(QProcess::nullDevice());
+    connect(m_joueur, &QProcess::finished, this, [this] { termine(); });
+    connect(m_joueur, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            termine();
+    });
+}
+
+LectureDisque::~LectureDisque()
+{
+    m_joueur->disconnect(this);
+    m_image = nullptr;
+    arrete();
+}
+
+QString LectureDisque::joue(int piste)
+{
+    QString refus;
+    const auto commande = CommandeDisque(piste, &refus);
+    if (!commande)
+        return refus;
+    if (enCours()) {
+        const QSignalBlocker bloque(this);
+        arrete();
+    }
+    m_joueur->start(commande->programme, commande->arguments);
+    if (!m_joueur->waitForStarted(5000))
+        return MessageSansLecteurDisque;
+    m_minuterie->start();
+    tourne();
+    return {};
+}
+
+void LectureDisque::arrete()
+{
+    if (m_joueur->state() == QProcess::NotRunning)
+        return;
+    m_joueur->terminate();
+    if (!m_joueur->waitForFinished(2000)) {
+        m_joueur->kill();
+        m_joueur->waitForFinished(2000);
+    }
+    termine();
+}
+
+bool LectureDisque::enCours() const
+{
+    return m_joueur->state() != QProcess::NotRunning;
+}
+
+qint64 LectureDisque::processus() const
+{
+    return enCours() ? m_joueur->processId() : 0;
+}
+
+void LectureDisque::tourne()
+{
+    auto *image = qobject_cast<Forms::PictureBox *>(m_image.data());
+    if (!image)
+        return;
+    const bool premier = Forms::tag(image) != QLatin1String("0");
+    image->setPicture(Forms::Icons().icon(premier ? QStringLiteral("cd1") : QStringLiteral("cd2")));
+    Forms::setTag(image, premier ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
+void LectureDisque::termine()
+{
+    const bool tournait = m_minuterie->isActive();
+    m_minuterie->stop();
+    if (auto *image = qobject_cast<Forms::PictureBox *>(m_image.data())) {
+        image->setPicture(Forms::Icons().icon(QStringLiteral("cd1")));
+        Forms::setTag(image, QStringLiteral("0"));
+    }
+    if (tournait)
+        Q_EMIT fini();
 }
 
 namespace {

@@ -156,7 +156,9 @@ frmmus::frmmus()
     ctl<PictureButton>(u"Pause1")->setPicture(s->standardIcon(QStyle::SP_MediaPause).pixmap(16, 16));
     ctl<PictureButton>(u"Arret1")->setPicture(s->standardIcon(QStyle::SP_MediaStop).pixmap(16, 16));
     ctl<PictureButton>(u"Command2")->setPicture(s->standardIcon(QStyle::SP_DriveCDIcon).pixmap(16, 16));
+    InstalleIconesMusique();
     ctl<PictureBox>(u"Image4")->setPicture(Icone(QStringLiteral("cd1")));
+    m_cd = new LectureDisque(ctl<PictureBox>(u"Image4"), this);
 }
 
 frmmus::~frmmus() = default;
@@ -311,6 +313,7 @@ void frmmus::Pause()
 void frmmus::Arret()
 {
     lecteur()->arrete();
+    m_cd->arrete();
     MusiqueJoue = false;
     m_lectureDemandee = false;
     choisitEntree(0);
@@ -368,7 +371,7 @@ void frmmus::FinFichier()
 
 void frmmus::joueCD()
 {
-    const QString refus = JoueDisque(ctl<QCheckBox>(u"Check1")->isChecked() ? 0 : Forms::text(control(u"Label9")).toInt());
+    const QString refus = m_cd->joue(ctl<QCheckBox>(u"Check1")->isChecked() ? 0 : Forms::text(control(u"Label9")).toInt());
     if (!refus.isEmpty())
         Dialogues::MsgBox(refus, vbInformation, TitreFenetre, this);
 }
@@ -376,6 +379,7 @@ void frmmus::joueCD()
 void frmmus::TousZero()
 {
     lecteur()->arrete();
+    m_cd->arrete();
     lecteur()->ouvre(QString());
     ctl<QCheckBox>(u"Check1")->setChecked(false);
     Forms::setEnabled(control(u"Command2"), true);

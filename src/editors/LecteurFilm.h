@@ -8,6 +8,7 @@ class Lecteur;
 }
 
 namespace Videotheque {
+class LectureDisque;
 
 // What the player does when a file of the film's list has ended.
 struct SuiteLecture
@@ -48,6 +49,8 @@ public:
     void FinFichier();
     bool LectureDemandee() const { return m_lectureDemandee; }
     int IndexSuivant() const { return m_indexSuivant; }
+    // The audio CD played by the desktop's player.
+    Videotheque::LectureDisque *disque() const { return m_cd; }
     // Opens the window, or shows again the one hidden while its music plays.
     static void Ouvre();
     // The window kept loaded while its music plays hidden, else null.
@@ -74,4 +77,5 @@ private:
     bool m_bruitageAvant = true;
     bool m_lectureDemandee = false;
     int m_indexSuivant = 0;
+    Videotheque::LectureDisque *m_cd = nullptr;
 };

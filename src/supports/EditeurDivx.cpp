@@ -8,6 +8,8 @@
 #include "Fenetres.h"
 #include "FicheSupport.h"
 #include "FormatsTexte.h"
+#include "Form2Icones.h"
+#include "Hommage.h"
 #include "RegistreVideotheque.h"
 #include "Videotheque.h"
 #include "Widgets.h"
@@ -153,6 +155,9 @@ FenetreDivx::FenetreDivx()
     : CadreEditeur({"FrmDivx", "Informations DivX", Largeur * P, Hauteur * P}, Table,
                    Variantes{.boutonsInactifs = true, .validerSelonBase = true}, qRgb(120, 170, 230))
 {
+    // The file's icon opens the tribute slideshow; the window keeps what was typed.
+    Form2Icones::Installe();
+    onDoubleClick("Image7", [](int) { DiaporamaHommage(); });
     connect(ctl<QCheckBox>(u"DivXHDChk"), &QCheckBox::clicked, this, [this](bool on) {
         m_qualite.cocheHD(on);
         montreQualite();

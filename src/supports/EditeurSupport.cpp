@@ -9,6 +9,10 @@
 #include "Dialogues.h"
 #include "Bruitage.h"
 #include "Fenetres.h"
+#include "Form2Icones.h"
+#include "FrmPays.h"
+#include "Hommage.h"
+#include "Pictures.h"
 #include "Videotheque.h"
 #include "Widgets.h"
 
@@ -48,7 +52,8 @@ const ControlSpec Propres[] = {
     {Kind::Label, "dvdOrdre", -1, 165 * P, 57 * P, 40 * P, 20 * P, "1", {"MS Sans Serif", 9.75, true},
      {.fore = qRgb(192, 0, 0), .container = "FrameNum", .style = Style::Transparent, .tooltip = "Ordre d'enregistrement sur le support"}},
     {Kind::Label, "LblFilms", -1, 305 * P, 42 * P, 330 * P, 18 * P, "Liste des films présents sur le DVD", Gras, {.style = Style::Transparent}},
-    {Kind::ComboBox, "Combo1", -1, 305 * P, 62 * P, 330 * P, 24 * P, nullptr, Normal, {.style = Style::DropDownList}},
+    {Kind::ComboBox, "Combo1", -1, 305 * P, 62 * P, 290 * P, 24 * P, nullptr, Normal, {.style = Style::DropDownList}},
+    {Kind::Image, "Image2", -1, 603 * P, 58 * P, 32 * P, 20 * P, nullptr, {}, {.style = Style::Stretch}},
     {Kind::CommandButton, "Command2", -1, 525 * P, 100 * P, 110 * P, 28 * P, "DVD simple", Gras,
      {.visible = false, .tooltip = "Le film quitte ce disque pour un disque à lui"}},
     {Kind::CommandButton, "Command1", -1, 305 * P, 100 * P, 215 * P, 28 * P, "Ajout sur un autre DVD", Gras,
@@ -108,6 +113,7 @@ const ControlSpec Propres[] = {
     {Kind::Label, "LabelNT", -1, 465 * P, 318 * P, 60 * P, 16 * P, "10/10", Gras, {.fore = Bleu, .container = "Frame1", .style = Style::Transparent}},
     {Kind::CheckBox, "Check3D", -1, 525 * P, 40 * P, 65 * P, 20 * P, "3D", Gras, {.container = "Frame1"}},
     {Kind::CheckBox, "Check4K", -1, 525 * P, 66 * P, 70 * P, 20 * P, "4K UHD", Gras, {.container = "Frame1"}},
+    {Kind::Image, "Image1", -1, 530 * P, 110 * P, 56 * P, 56 * P, nullptr, {}, {.container = "Frame1", .style = Style::Stretch}},
     // The panel that puts the film on another support, over the attributes.
     {Kind::Panel3D, "SSPanel2", -1, 40 * P, 150 * P, 600 * P, 350 * P, nullptr, {}, {.visible = false}},
     {Kind::Label, "Label8", -1, 12 * P, 12 * P, 85 * P, 18 * P, "Classement : ", Gras, {.container = "SSPanel2", .style = Style::Transparent}},
@@ -237,6 +243,20 @@ QStringList coffrets(const QString &id)
     return c;
 }
 
+// The entry of the store's small support pictures (`Image3`) that stands for a kind.
+int imageGenre(const QString &id, bool en3D, bool en4K)
+{
+    if (EstK7(id))
+        return 4;
+    if (EstCdv(id))
+        return 5;
+    if (id == DvdHD)
+        return 1;
+    if (id == BluRay)
+        return en4K ? (en3D ? 10 : 9) : (en3D ? 3 : 2);
+    return 0;
+}
+
 void remplit(QComboBox *c, const QStringList &items, int code)
 {
     c->clear();
@@ -259,6 +279,16 @@ FenetreSupport::FenetreSupport(const QString &id)
 {
     connect(ctl<QCheckBox>(u"Check1"), &QCheckBox::toggled, this, [this](bool on) { numerotation(on); });
     connect(ctl<QCheckBox>(u"Check4K"), &QCheckBox::clicked, this, [this](bool on) { coche4K(on); });
+    // The pictures follow the version, the source of a DVD and the Blu-Ray's 3D and 4K.
+    Form2Icones::Installe();
+    RemplitPays();
+    for (const char *nom : {"Check3D", "Check4K", "VoCHK"})
+        connect(ctl<QCheckBox>(nom), &QCheckBox::toggled, this, [this] { montreImages(); });
+    connect(ctl<QComboBox>(u"CboFace"), &QComboBox::currentIndexChanged, this, [this] { montreImages(); });
+    // The disc pictures open the tribute slideshow; what was typed stays, as the stored row
+    // is shown at load only.
+    for (const char *nom : {"Image1", "Image2"})
+        onDoubleClick(nom, [](int) { DiaporamaHommage(); });
     for (const char *nom : {"List1", "List2"}) {
         auto *liste = ctl<QListWidget>(nom);
         connect(liste, &QListWidget::itemChanged, this, [this, liste](QListWidgetItem *item) { langueCochee(liste, item); });
@@ -602,6 +632,34 @@ void FenetreSupport::AffInfos()
     const bool partage = (m_id == DvdHD && !NumDVDHDSepares) || (m_id == BluRay && !NumBluRaySepares);
     Forms::setVisible(control(u"ButtonEx1", 2), partage);
     m_affichage = false;
+    montreImages();
+}
+
+QString FenetreSupport::IconeSupport() const
+{
+    const bool vo = ctl<QCheckBox>(u"VoCHK")->isChecked();
+    if (EstK7(m_id))
+        return vo ? QStringLiteral("k7_vo") : QStringLiteral("video_tape");
+    if (EstCdv(m_id))
+        return vo ? QStringLiteral("cdvvo") : QStringLiteral("cdv");
+    if (m_id == DvdHD)
+        return QStringLiteral("dvdhd");
+    if (m_id == BluRay) {
+        const bool en3D = ctl<QCheckBox>(u"Check3D")->isChecked(), en4K = ctl<QCheckBox>(u"Check4K")->isChecked();
+        return QStringLiteral("dvdbr") + (en4K ? QStringLiteral("4K") : QString()) + (en3D ? QStringLiteral("3D") : QString());
+    }
+    return ctl<QComboBox>(u"CboFace")->currentIndex() <= 0 ? QStringLiteral("dvd") : QStringLiteral("dvdcopie");
+}
+
+int FenetreSupport::ImageSupport() const
+{
+    return imageGenre(m_id, ctl<QCheckBox>(u"Check3D")->isChecked(), ctl<QCheckBox>(u"Check4K")->isChecked());
+}
+
+void FenetreSupport::montreImages()
+{
+    ctl<PictureBox>(u"Image1")->setPicture(Icone(IconeSupport()));
+    ctl<PictureBox>(u"Image2")->setPicture(Forms::Pays().picture(QStringLiteral("Image3"), ImageSupport()));
 }
 
 void FenetreSupport::numerotation(bool automatique)

@@ -32,6 +32,11 @@ public:
     // what cannot be stored.
     std::optional<Demande> LitDemande();
     QString id() const { return m_id; }
+    // The icon resource of the disc picture `Image1` after what the window shows (kind,
+    // version, source of a DVD, 3D and 4K of a Blu-Ray), and the entry of the store's small
+    // support pictures shown by `Image2`.
+    QString IconeSupport() const;
+    int ImageSupport() const;
 
 protected:
     void Form_Load() override;
@@ -51,6 +56,7 @@ private:
     void numerotation(bool automatique);
     void langueCochee(QListWidget *liste, QListWidgetItem *item);
     void coche4K(bool coche);
+    void montreImages();
     QString idCourant() const;
 
     QString m_id;

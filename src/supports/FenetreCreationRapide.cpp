@@ -5,8 +5,10 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Fenetres.h"
+#include "Form2Icones.h"
 #include "Videotheque.h"
 #include "Widgets.h"
+#include "WindowServices.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -142,6 +144,12 @@ FenetreCreationRapide::FenetreCreationRapide()
     auto *offerts = ctl<QListWidget>(u"DBList1");
     connect(offerts, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { Ajoutitre(item->text()); });
     suit(offerts);
+    Form2Icones::Installe();
+    // A title dragged from the offered list drops on the picked list as text.
+    Forms::makeTextDragSource(offerts->viewport(), [offerts] {
+        const QListWidgetItem *item = offerts->currentItem();
+        return item ? item->text() : QString();
+    });
     auto *choisis = ctl<QListWidget>(u"List1");
     connect(choisis, &QListWidget::itemDoubleClicked, this, [this, choisis](QListWidgetItem *item) { RetireTitre(choisis->row(item)); });
     choisis->setAcceptDrops(true);

@@ -6,9 +6,12 @@
 #include "Error.h"
 #include "Fenetres.h"
 #include "FicheDivx.h"
+#include "Form2Icones.h"
+#include "Hommage.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "Videotheque.h"
+#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +38,7 @@ const ControlSpec Propres[] = {
     {Kind::OptionButton, "Option1", 0, 12 * P, 22 * P, 300 * P, 20 * P, "Lecteur système (quitter dès lecture)", Normal, {.container = "FrameLecteur"}},
     {Kind::OptionButton, "Option1", 1, 12 * P, 48 * P, 200 * P, 20 * P, "Lecteur", Normal, {.container = "FrameLecteur"}},
     {Kind::CheckBox, "Check1", -1, 52 * P, 132 * P, 380 * P, 20 * P, "Inclure les DivX dans la ZODudarir (sans doublons)", Gras},
+    {Kind::Image, "Image2", -1, 500 * P, 124 * P, 36 * P, 36 * P, nullptr, {}, {.style = Style::Stretch}},
     {Kind::Frame, "FrameDossier", -1, 40 * P, 164 * P, 500 * P, 170 * P, "Dossier des fichiers", Gras},
     {Kind::Label, "LblAncien", -1, 12 * P, 28 * P, 120 * P, 18 * P, "Ancien dossier :", Normal, {.container = "FrameDossier", .style = Style::Transparent}},
     {Kind::ComboBox, "Combo2", -1, 135 * P, 24 * P, 350 * P, 24 * P, nullptr, Normal,
@@ -84,6 +88,9 @@ FenetreOptionsDivx::FenetreOptionsDivx()
 {
     ctl<QComboBox>(u"Combo1")->setEditable(true);
     ctl<QComboBox>(u"Combo2")->setEditable(true);
+    Form2Icones::Installe();
+    ctl<PictureBox>(u"Image2")->setPicture(Icone(QStringLiteral("divx")));
+    onDoubleClick("Image2", [](int) { DiaporamaHommage(); });
 }
 
 void FenetreOptionsDivx::Form_Load()

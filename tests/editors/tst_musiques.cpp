@@ -5,6 +5,7 @@
 #include "LecteurFilm.h"
 
 #include "Dialogues.h"
+#include "DisqueAudio.h"
 #include "EtatImagesMusique.h"
 #include "FichiersFilm.h"
 #include "Form.h"
@@ -12,6 +13,7 @@
 #include "Lecteur.h"
 #include "PopupMenu.h"
 #include "TestMain.h"
+#include "Pictures.h"
 #include "Widgets.h"
 
 #include "EditeursTest.h"
@@ -23,11 +25,26 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace Videotheque;
 
 namespace {
+
+// The lines of a text file, without the last empty one.
+QStringList LitLignes(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lignes = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+    return lignes;
+}
 
 // A short real WAV file: `ms` milliseconds of silence, 8 kHz mono 8 bits.
 void EcritWav(const QString &nom, int ms = 200)
@@ -88,6 +105,10 @@ private Q_SLOTS:
     void ordreDeLecture();
     void lecteurUnSeulFichier();
     void lecteurListeEtArret();
+    void iconeDuType_data();
+    void disqueParLeLecteur_data();
+    void disqueParLeLecteur();
+    void iconeDuType();
 
 private:
     void ouvreFilm(const QString &titre);
@@ -496,6 +517,107 @@ void TestMusiques::lecteurListeEtArret()
     QTRY_COMPARE(s.questions().size(), 1);
     QCOMPARE(s.questions().first().texte, QStringLiteral("Fichier introuvable !"));
     QVERIFY(!g.control(u"ButtonEx1", 1)->isEnabled());
+}
+
+// The picture beside the player shows the type of the file chosen in the list, drawn apart
+// for each type (not the program's fallback picture).
+void TestMusiques::iconeDuType_data()
+{
+    QTest::addColumn<int>("entree");
+    QTest::addColumn<QString>("icone");
+    QTest::addColumn<QString>("autre"); // an icon it must not be
+    QTest::newRow("mp3") << 0 << "mp3" << "wav";
+    QTest::newRow("wav") << 1 << "wav" << "mp3";
+    QTest::newRow("troisième, un wav") << 2 << "wav" << "mid";
+}
+
+void TestMusiques::iconeDuType()
+{
+    QFETCH(int, entree);
+    QFETCH(QString, icone);
+    QFETCH(QString, autre);
+    frmmus f;
+    cvtest::FormRunner r(&f);
+    Q_EMIT f.ctl<QComboBox>(u"Combo1")->activated(entree);
+    const QImage montree = f.ctl<Forms::PictureBox>(u"Image1")->picture().toImage();
+    QCOMPARE(montree, Forms::Icons().icon(icone).toImage());
+    QVERIFY(montree != Forms::Icons().icon(autre).toImage());
+    QVERIFY(montree != Forms::Icons().fallback().toImage());
+    QVERIFY(f.ctl<Forms::PictureBox>(u"Image4")->picture().toImage() == Forms::Icons().icon(QStringLiteral("cd1")).toImage());
+}
+
+// The audio CD goes to the desktop's player, started as a child: its arguments, the CD picture
+// turning while it runs, and the end of the player (by itself at the end of the disc, by
+// "Arrêt", by the window's closing) stopping the picture and the player.
+void TestMusiques::disqueParLeLecteur_data()
+{
+    QTest::addColumn<QString>("fin"); // "seul", "arret" or "fermeture"
+    QTest::addColumn<bool>("complet");
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the drive
+    QTest::newRow("disque entier, fini seul") << "seul" << true << QStringList{"--play-and-exit", "cdda://@"};
+    QTest::newRow("une piste, Arrêt") << "arret" << false << QStringList{"--play-and-exit", "cdda://@", "--cdda-track=12"};
+    QTest::newRow("fenêtre fermée") << "fermeture" << true << QStringList{"--play-and-exit", "cdda://@"};
+}
+
+void TestMusiques::disqueParLeLecteur()
+{
+    QFETCH(QString, fin);
+    QFETCH(bool, complet);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString lecteur = bin.filePath(QStringLiteral("vlc"));
+    {
+        QFile script(lecteur);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$CV_ARGUMENTS\"\nexec sleep \"$CV_DUREE\"\n");
+    }
+    QFile::setPermissions(lecteur, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString lecteurCD = bin.filePath(QStringLiteral("cdrom"));
+    QFile(lecteurCD).open(QIODevice::WriteOnly);
+    const QString dit = bin.filePath(QStringLiteral("arguments"));
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + chemin);
+    qputenv("CINARIA_CDROM", QFile::encodeName(lecteurCD));
+    qputenv("CV_ARGUMENTS", QFile::encodeName(dit));
+    qputenv("CV_DUREE", fin == QLatin1String("seul") ? "0.7" : "30");
+    ouvreFilm(QStringLiteral("DISQUE"));
+
+    const QImage cd1 = Forms::Icons().icon(QStringLiteral("cd1")).toImage();
+    const QImage cd2 = Forms::Icons().icon(QStringLiteral("cd2")).toImage();
+    QVERIFY(cd1 != cd2);
+    auto *f = new frmmus;
+    qint64 pid = 0;
+    {
+        cvtest::FormRunner r(f);
+        auto *image = f->ctl<Forms::PictureBox>(u"Image4");
+        f->ctl<QCheckBox>(u"Check1")->setChecked(complet);
+        QSignalSpy fini(f->disque(), &LectureDisque::fini);
+        r.click(QStringLiteral("Command2"));
+        QVERIFY(f->disque()->enCours());
+        pid = f->disque()->processus();
+        QVERIFY(pid > 0);
+        QCOMPARE(image->picture().toImage(), cd2);
+        QTRY_COMPARE(image->picture().toImage(), cd1);
+        QStringList attendus = arguments;
+        attendus.replaceInStrings(QStringLiteral("@"), lecteurCD);
+        QTRY_COMPARE(LitLignes(dit), attendus);
+        if (fin == QLatin1String("seul")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!f->disque()->enCours(), 10000);
+            QCOMPARE(fini.size(), 1);
+        } else if (fin == QLatin1String("arret")) {
+            r.click(QStringLiteral("Arret1"));
+            QVERIFY(!f->disque()->enCours());
+            QCOMPARE(fini.size(), 1);
+        }
+        if (fin != QLatin1String("fermeture"))
+            QCOMPARE(image->picture().toImage(), cd1);
+    }
+    delete f;
+    // No player is left behind.
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+    qputenv("PATH", chemin);
+    qunsetenv("CINARIA_CDROM");
 }
 
 CV_TEST_MAIN(TestMusiques)

@@ -5,6 +5,8 @@
 #include "EditeurSupport.h"
 #include "Dialogues.h"
 #include "FormRunner.h"
+#include "Pictures.h"
+#include "Widgets.h"
 
 #include "SupportsTest.h"
 #include "TestMain.h"
@@ -32,6 +34,8 @@ private Q_SLOTS:
     void enregistreDepuisLaFenetre_data();
     void enregistreDepuisLaFenetre();
     void quatreK();
+    void images_data();
+    void images();
     void choixSupport_data();
     void choixSupport();
     void autreSupport_data();
@@ -213,6 +217,64 @@ void TestEditeurSupport::quatreK()
     QVERIFY(s.find<QCheckBox>("Check4K")->isChecked());
     QCOMPARE(s.find<QComboBox>("CboFace")->currentText(), QStringLiteral("2160p"));
     cvtest::GardeCapture(s.grab(), QStringLiteral("FrmDVDHD_bluray_4K"));
+}
+
+// The disc picture follows the kind, the version, the source of a DVD and the Blu-Ray's boxes;
+// the small picture beside the list of films is the kind's entry of the picture store.
+void TestEditeurSupport::images_data()
+{
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("clics"); // boxes clicked, or "CboFace=<index>"
+    QTest::addColumn<QString>("icone");
+    QTest::addColumn<int>("image");
+
+    QTest::newRow("DVD original") << "ALIEN" << Dvd << QStringList{} << "dvd" << 0;
+    QTest::newRow("DVD copie") << "ALIEN" << Dvd << QStringList{"CboFace=1"} << "dvdcopie" << 0;
+    QTest::newRow("DVD de nouveau original") << "ALIEN" << Dvd << QStringList{"CboFace=3", "CboFace=0"} << "dvd" << 0;
+    QTest::newRow("K7 VO enregistrée") << "ALIEN" << K7VF << QStringList{} << "k7_vo" << 4;
+    QTest::newRow("K7 passée en VF") << "ALIEN" << K7VF << QStringList{"VoCHK"} << "video_tape" << 4;
+    QTest::newRow("DVD HD") << "BRAZIL" << DvdHD << QStringList{} << "dvdhd" << 1;
+    QTest::newRow("Blu-Ray") << "CRASH" << BluRay << QStringList{} << "dvdbr" << 2;
+    QTest::newRow("Blu-Ray 3D") << "CRASH" << BluRay << QStringList{"Check3D"} << "dvdbr3D" << 3;
+    QTest::newRow("Blu-Ray 4K") << "CRASH" << BluRay << QStringList{"Check4K"} << "dvdbr4K" << 9;
+    QTest::newRow("Blu-Ray 4K 3D") << "CRASH" << BluRay << QStringList{"Check3D", "Check4K"} << "dvdbr4K3D" << 10;
+    QTest::newRow("Blu-Ray 3D retiré") << "CRASH" << BluRay << QStringList{"Check3D", "Check3D"} << "dvdbr" << 2;
+    QTest::newRow("CDV") << "CRASH" << CdvVF << QStringList{} << "cdv" << 5;
+    QTest::newRow("CDV VO") << "CRASH" << CdvVF << QStringList{"VoCHK"} << "cdvvo" << 5;
+}
+
+void TestEditeurSupport::images()
+{
+    QFETCH(QString, titre);
+    QFETCH(QString, id);
+    QFETCH(QStringList, clics);
+    QFETCH(QString, icone);
+    QFETCH(int, image);
+
+    cvtest::OuvreSupports(base, titre);
+    FenetreSupport f(id);
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    for (const QString &c : clics) {
+        if (c.startsWith(QLatin1String("CboFace=")))
+            r.find<QComboBox>("CboFace")->setCurrentIndex(c.mid(8).toInt());
+        else
+            r.click(c);
+    }
+    QCOMPARE(f.IconeSupport(), icone);
+    QCOMPARE(f.ImageSupport(), image);
+    const QImage disque = r.find<Forms::PictureBox>("Image1")->picture().toImage();
+    QVERIFY(!disque.isNull());
+    QCOMPARE(disque, Forms::Icons().icon(icone).toImage());
+    QCOMPARE(r.find<Forms::PictureBox>("Image2")->picture().toImage(),
+             Forms::Pays().picture(QStringLiteral("Image3"), image).toImage());
+    // What was typed stays through a double click on the pictures (the slideshow, when its
+    // pictures are installed, opens over the window).
+    Forms::setText(r.find("Text3"), QStringLiteral("9,90"));
+    QTest::mouseDClick(r.find("Image1"), Qt::LeftButton);
+    QCOMPARE(texte(r, "Text3"), QStringLiteral("9,90"));
+    QCOMPARE(f.IconeSupport(), icone);
 }
 
 void TestEditeurSupport::choixSupport_data()
