@@ -74,7 +74,7 @@ bool ImprimeDonnees(const QString &nom, const Impression::Donnees &donnees, bool
 QString NomImprimanteAffiche()
 {
     const QString nom = Impression::ImprimanteDuProgramme();
-    return nom.isEmpty() ? QStringLiteral("Fichier PDF (aucune imprimante)") : nom;
+    return nom.isEmpty() ? QStringLiteral("PDF (aucune imprimante)") : nom;
 }
 
 QString ChoixImprimante(QWidget *parent)
