@@ -128,6 +128,8 @@ void EnregistreFenetreJaquette(FenetreJaquette fenetre, EntreeFenetreJaquette en
         registre().erase(fenetre);
 }
 
+void OuvreFenetreJaquette(FenetreJaquette fenetre, qint16 &code) { ouvre(fenetre, code); }
+
 bool FenetreJaquetteDisponible(FenetreJaquette fenetre)
 {
     const auto it = registre().find(fenetre);

@@ -49,6 +49,8 @@ void EnregistreFenetreJaquette(FenetreJaquette fenetre, EntreeFenetreJaquette en
 bool FenetreJaquetteDisponible(FenetreJaquette fenetre);
 // What the user is told the window is, in French.
 QString LibelleFenetreJaquette(FenetreJaquette fenetre);
+// Runs the window's entry with `code`; a window not registered yet is told in French.
+void OuvreFenetreJaquette(FenetreJaquette fenetre, qint16 &code);
 
 // Modes of the openers.
 inline constexpr qint16 ModeJaquette = 1;

@@ -1,5 +1,9 @@
 #include "FrmJaqDVD2.h"
 
+#include "Fenetres.h"
+#include "FrmJaq.h"
+#include "FrmTypeJaq.h"
+
 #include "Basic.h"
 #include "Bruitage.h"
 #include "ConfigOutils.h"
@@ -49,7 +53,7 @@ const ControlSpec Propres[] = {
     {Kind::PictureBox, "Picture1", -1, 570, 600, 4815, 3435, nullptr, {}, {.back = Blanc, .style = Style::Border}},
     {Kind::PictureBox, "Picture2", -1, 0, 0, 15, 15, nullptr, {}, {.visible = false}},
 
-    {Kind::Panel3D, "SSPanel2", -1, 5520, 540, 6360, 4770, "Options", Gras},
+    {Kind::Panel3D, "SSPanel2", -1, 5520, 540, 6360, 4770},
     {Kind::Frame, "SSFrame6", -1, 120, 300, 3000, 2145, "Divers", Gras, {.container = "SSPanel2"}},
     {Kind::CheckBox, "Check4", -1, 120, 270, 2800, 255, "Centrer le titre sur la tranche", Normal, {.container = "SSFrame6"}},
     {Kind::CheckBox, "Check2", -1, 120, 570, 2800, 255, "Imprimer Utilisateur", Normal, {.container = "SSFrame6"}},
@@ -64,52 +68,26 @@ const ControlSpec Propres[] = {
     {Kind::Image, "Image3", -1, 3840, 1350, 1200, 600, nullptr, {}, {.container = "SSPanel2", .style = Style::Stretch}},
     {Kind::Image, "Image4", 0, 5160, 1350, 480, 480, nullptr, {}, {.container = "SSPanel2", .style = Style::Stretch}},
     {Kind::Image, "Image4", 1, 5700, 1350, 480, 480, nullptr, {}, {.container = "SSPanel2", .style = Style::Stretch}},
-    {Kind::Frame, "SSFrame2", 0, 120, 2520, 3000, 2130, "Couleur des Cadres", Gras, {.container = "SSPanel2"}},
-    {Kind::Frame, "SSFrame2", 1, 3240, 2070, 3000, 2580, "Couleur des Textes", Gras, {.container = "SSPanel2"}},
-    {Kind::Ribbon, "SSRibbon1", 0, 150, 270, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 0}},
-    {Kind::Ribbon, "SSRibbon1", 1, 150, 630, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 0}},
-    {Kind::Ribbon, "SSRibbon1", 2, 150, 990, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 0}},
-    {Kind::Ribbon, "SSRibbon1", 3, 150, 1350, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 0}},
-    {Kind::Ribbon, "SSRibbon1", 4, 150, 1710, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 0}},
-    {Kind::Label, "Label2", 0, 540, 300, 2400, 255, "Titre vertical", Normal, {.container = "SSFrame2", .containerIndex = 0}},
-    {Kind::Label, "Label2", 1, 540, 660, 2400, 255, "Titre horizontal Gauche", Normal, {.container = "SSFrame2", .containerIndex = 0}},
-    {Kind::Label, "Label2", 2, 540, 1020, 2400, 255, "Titre horizontal Droit", Normal, {.container = "SSFrame2", .containerIndex = 0}},
-    {Kind::Label, "Label2", 3, 540, 1380, 2400, 255, "Fiche", Normal, {.container = "SSFrame2", .containerIndex = 0}},
-    {Kind::Label, "Label2", 4, 540, 1740, 2400, 255, "Affiche", Normal, {.container = "SSFrame2", .containerIndex = 0}},
-    {Kind::Ribbon, "SSRibbon1", 5, 150, 270, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Ribbon, "SSRibbon1", 6, 150, 630, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Ribbon, "SSRibbon1", 7, 150, 990, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Ribbon, "SSRibbon1", 8, 150, 1350, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Ribbon, "SSRibbon1", 9, 150, 1710, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Ribbon, "SSRibbon1", 10, 150, 2070, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Label, "Label3", 0, 540, 300, 2400, 255, "Titre vertical", Normal, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Label, "Label3", 1, 540, 660, 2400, 255, "Titre horizontal G", Normal, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Label, "Label3", 2, 540, 1020, 2400, 255, "Titre horizontal D", Normal, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Label, "Label3", 3, 540, 1380, 2400, 255, "Rubriques fiche", Normal, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Label, "Label3", 4, 540, 1740, 2400, 255, "Données fiche", Normal, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Label, "Label3", 5, 540, 2100, 2400, 255, "Utilisateur", Normal, {.container = "SSFrame2", .containerIndex = 1}},
-
     {Kind::Panel3D, "SSPanel1", -1, 570, 4110, 4815, 1200},
     {Kind::CommandButton, "Command4", -1, 90, 90, 2250, 375, "Sauvegarder la configuration", Normal, {.container = "SSPanel1"}},
-    {Kind::Frame, "Frame1", -1, 90, 510, 2250, 630, " Format du boitier ", Gras, {.container = "SSPanel1"}},
-    {Kind::OptionButton, "Option1", 0, 60, 210, 1050, 195, "DVD Normal", Normal, {.container = "Frame1"}},
-    {Kind::OptionButton, "Option1", 1, 60, 405, 1050, 195, "DVD Slim", Normal, {.container = "Frame1"}},
-    {Kind::OptionButton, "Option1", 2, 1110, 210, 1110, 195, "DVD BR/HD Normal", Normal, {.container = "Frame1"}},
-    {Kind::OptionButton, "Option1", 3, 1110, 405, 1110, 195, "DVD BR/HD Slim", Normal, {.container = "Frame1"}},
-    {Kind::Frame, "SSFrame1", -1, 2430, 60, 2295, 1080, "Imprimante", Gras, {.container = "SSPanel1"}},
-    {Kind::CommandButton, "Command3", -1, 90, 240, 1155, 330, "Imprimantes", Normal, {.container = "SSFrame1"}},
-    {Kind::CheckBox, "Check3", -1, 90, 600, 2100, 210, "Impression Noir et blanc", Normal, {.container = "SSFrame1"}},
-    {Kind::Label, "Label1", -1, 90, 825, 2130, 210, nullptr, Normal, {.fore = Bleu, .container = "SSFrame1"}},
+    {Kind::Frame, "Frame1", -1, 2430, 60, 2295, 1080, " Format du boitier ", Gras, {.container = "SSPanel1"}},
+    {Kind::OptionButton, "Option1", 0, 90, 240, 2100, 195, "DVD Normal", Normal, {.container = "Frame1"}},
+    {Kind::OptionButton, "Option1", 1, 90, 435, 2100, 195, "DVD Slim", Normal, {.container = "Frame1"}},
+    {Kind::OptionButton, "Option1", 2, 90, 630, 2100, 195, "DVD BR/HD Normal", Normal, {.container = "Frame1"}},
+    {Kind::OptionButton, "Option1", 3, 90, 825, 2100, 195, "DVD BR/HD Slim", Normal, {.container = "Frame1"}},
 
     {Kind::Panel3D, "SSPanel3", -1, 0, Hauteur - 570, Largeur, 570},
     {Kind::CheckBox, "Check5", -1, 570, 165, 3000, 255, "Ignorer l'année dans le titre", Normal, {.container = "SSPanel3"}},
+    {Kind::CommandButton, "Command3", -1, 3720, 105, 1155, 360, "Imprimantes", Normal, {.container = "SSPanel3"}},
+    {Kind::CheckBox, "Check3", -1, 5010, 165, 2100, 255, "Impression Noir et blanc", Normal, {.container = "SSPanel3"}},
+    {Kind::Label, "Label1", -1, 7200, 195, 2250, 255, nullptr, Normal, {.fore = Bleu, .container = "SSPanel3"}},
     {Kind::PictureButton, "ButtonEx1", 0, Largeur - 2400, 105, 1050, 360, "Imprimer", {nullptr, 8.25, true},
      {.fore = qRgb(0, 100, 0), .container = "SSPanel3", .tooltip = "Imprime la jaquette"}},
     {Kind::PictureButton, "ButtonEx1", 1, Largeur - 1230, 105, 1050, 360, "Annuler", {nullptr, 8.25, true},
      {.fore = qRgb(170, 0, 0), .container = "SSPanel3", .tooltip = "Ferme la fenêtre"}},
 };
 // clang-format on
-const auto Table = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), Propres);
+const auto Table = ConfigOutils::Joint(ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), Propres), LignesCouleurs);
 
 QString Prefixe() { return QStringLiteral("Jaquette DVD2"); }
 
@@ -142,38 +120,7 @@ const TypeDisque &TypeDe(int code)
     return Types[0];
 }
 
-QString Champ(Dao::Recordset &rs, const char *nom)
-{
-    const cv::Value v = rs.value(QString::fromLatin1(nom));
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
-
-bool FilmCourant()
-{
-    return Videotheque::RsFilms && !Videotheque::RsFilms->eof() && !Videotheque::RsFilms->bof()
-           && !Videotheque::RsFilms->noMatch();
-}
-
-QString ChampFilm(const char *nom) { return FilmCourant() ? Champ(*Videotheque::RsFilms, nom) : QString(); }
-
-// The film's `k7` rows in index order, from its first; `visite` returns false to stop.
-void ParcourtSupports(const std::function<bool(Dao::Recordset &)> &visite)
-{
-    if (!Videotheque::BaseFilms)
-        return;
-    auto k7 = Videotheque::BaseFilms->openRecordset(QStringLiteral("k7"), Dao::RecordsetType::Table);
-    k7->setIndex(QStringLiteral("titre"));
-    const QString titre = Basic::Trim(Videotheque::TitreEnCours);
-    k7->seek(QStringLiteral("="), {titre});
-    for (bool ok = !k7->noMatch(); ok && !k7->eof(); k7->moveNext()) {
-        if (Basic::Trim(Champ(*k7, "titre")).compare(titre, Qt::CaseInsensitive) != 0)
-            break;
-        if (!visite(*k7))
-            break;
-    }
-}
-
-QString CodeSupport(Dao::Recordset &k7) { return Basic::Trim(Champ(k7, "id")); }
+QString CodeSupport(Dao::Recordset &k7) { return Basic::Trim(ChampSupport(k7, "id")); }
 
 QImage ImageDe(const QPixmap &p) { return p.isNull() ? QImage() : p.toImage(); }
 
@@ -217,50 +164,12 @@ bool SauveOptionsDVD2()
 }
 
 frmjaqdvd2::frmjaqdvd2(int type)
-    : Form({"frmjaqdvd2", "Impression jaquette DVD", Largeur, Hauteur}, Table), m_type(type)
+    : FenetreJaquette({"frmjaqdvd2", "Impression jaquette DVD", Largeur, Hauteur}, Table), m_type(type)
 {
-    onClick("ButtonEx1", [this](int i) {
-        Videotheque::Bruitage(6);
-        if (i == 0)
-            lanceImpression();
-        else
-            unload();
-    });
-    auto caseACocher = [this](const char *nom, int slot, bool redessiner) {
-        onClick(nom, [this, nom, slot, redessiner](int) {
-            Videotheque::CouleursJaquette[size_t(slot)] = coche(nom) ? 1 : 0;
-            if (redessiner)
-                redessine();
-        });
-    };
-    caseACocher("Check1", SlotsDVD2::Numero, true);
-    caseACocher("Check2", SlotsDVD2::Utilisateur, true);
-    caseACocher("Check4", SlotsDVD2::Centrer, true);
-    caseACocher("Check3", SlotsDVD2::NoirEtBlanc, false);
-    onClick("Check5", [this](int) {
-        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("JaquetteAnneeTitre"),
-                                         coche("Check5") ? QStringLiteral("1") : QStringLiteral("0"));
-        redessine();
-    });
+    brancheCommun(SlotsDVD2::Numero, SlotsDVD2::Utilisateur, SlotsDVD2::Centrer, SlotsDVD2::NoirEtBlanc);
     onClick("Option1", [this](int i) {
         Videotheque::CouleursJaquette[SlotsDVD2::Format] = i;
         redessine();
-    });
-    onClick("SSRibbon1", [this](int i) { choisitCouleur(i); });
-    onClick("Command3", [this](int) { choisitImprimante(); });
-    onClick("Command4", [this](int) {
-        if (SauveInfosJaquette())
-            Dialogues::MsgBox(QStringLiteral("La sauvegarde a été effectuée avec succès"), Dialogues::vbInformation,
-                              QStringLiteral("Sauvegarde de la configuration"), this);
-        else
-            Dialogues::MsgBox(QStringLiteral("La configuration n'a pas pu être enregistrée."),
-                              Dialogues::vbExclamation, QStringLiteral("Sauvegarde de la configuration"), this);
-    });
-    onClick("Command5", [this](int) { choisitPolice(); });
-    auto *trait = ctl<QSpinBox>(u"UpDown2");
-    QObject::connect(trait, &QSpinBox::valueChanged, this, [this](int v) {
-        Videotheque::TraitJaquette = qint16(v);
-        afficheTrait();
     });
 }
 
@@ -268,15 +177,6 @@ void frmjaqdvd2::ChargeFrm(qint16 &iTypeDVD)
 {
     frmjaqdvd2 f(iTypeDVD);
     f.showModal();
-}
-
-bool frmjaqdvd2::coche(const char *nom) const { return ctl<QCheckBox>(QString::fromLatin1(nom))->isChecked(); }
-
-void frmjaqdvd2::afficheTrait()
-{
-    const int t = std::clamp<int>(Videotheque::TraitJaquette, 1, 15);
-    Forms::setText(control(u"Label5"), QString::number(t));
-    Forms::setText(control(u"Label6"), t == 1 ? QStringLiteral("Pt") : QStringLiteral("Pts"));
 }
 
 void frmjaqdvd2::RecupInfosK7()
@@ -299,8 +199,8 @@ void frmjaqdvd2::VerifBR3D()
     ParcourtSupports([&](Dao::Recordset &k7) {
         if (CodeSupport(k7) != QLatin1String("7"))
             return true;
-        m_br3D = Basic::Trim(Champ(k7, "en3D")) == QLatin1String("1");
-        m_br4K = Basic::Trim(Champ(k7, "en4K")) == QLatin1String("1");
+        m_br3D = Basic::Trim(ChampSupport(k7, "en3D")) == QLatin1String("1");
+        m_br4K = Basic::Trim(ChampSupport(k7, "en4K")) == QLatin1String("1");
         if (m_br3D && m_br4K) {
             m_br4K3D = true;
             m_br3D = m_br4K = false;
@@ -316,20 +216,14 @@ void frmjaqdvd2::InitJaquette()
     ctl<QSpinBox>(u"UpDown2")->setValue(std::clamp<int>(Videotheque::TraitJaquette, 1, 15));
     LitOptionsDVD2();
     const auto &slots = Videotheque::CouleursJaquette;
-    auto *police = ctl<QLabel>(u"Label4");
-    police->setText(Videotheque::PoliceJaquette);
-    police->setFont(designFont(Videotheque::PoliceJaquette, 12));
+    affichePolice();
     ctl<QCheckBox>(u"Check3")->setChecked(slots[SlotsDVD2::NoirEtBlanc] != 0);
     ctl<QCheckBox>(u"Check4")->setChecked(slots[SlotsDVD2::Centrer] != 0);
     ctl<QCheckBox>(u"Check1")->setChecked(slots[SlotsDVD2::Numero] != 0);
     ctl<QCheckBox>(u"Check2")->setChecked(slots[SlotsDVD2::Utilisateur] != 0);
     ctl<QRadioButton>(u"Option1", int(slots[SlotsDVD2::Format]))->setChecked(true);
-    for (int i = 0; i <= 10; ++i)
-        ctl<Ribbon>(u"SSRibbon1", i)->setColour(Surface::couleurWindows(slots[size_t(i)]));
-    ctl<QCheckBox>(u"Check5")->setChecked(
-        Basic::Val(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages,
-                                                  QStringLiteral("JaquetteAnneeTitre")))
-        != 0);
+    afficheCouleurs();
+    lisAnneeTitre();
     redessine();
 }
 
@@ -366,7 +260,8 @@ void frmjaqdvd2::Form_Load()
     NewFen::HabilleFenetre(this, false, false, false, false, false);
     Videotheque::RemplitPays();
     ctl<PictureBox>(u"Image3")->setPicture(Forms::Pays().picture(QStringLiteral("Image3"), t.logo));
-    const QPixmap icone = Forms::Icons().icon(QString::fromLatin1(t.icone));
+    const QString nomIcone = QString::fromLatin1(t.icone);
+    const QPixmap icone = Forms::Icons().contains(nomIcone) ? Forms::Icons().icon(nomIcone) : QPixmap();
     ctl<PictureBox>(u"Image4", 0)->setPicture(icone);
     ctl<PictureBox>(u"Image4", 1)->setPicture(icone);
     Forms::setText(control(u"Check1"), QStringLiteral("Imprimer n° DVD") + QString::fromUtf8(t.suffixe));
@@ -374,7 +269,7 @@ void frmjaqdvd2::Form_Load()
     const int format = m_type == 1 ? 0 : 2;
     ctl<QRadioButton>(u"Option1", format)->setChecked(true);
     Videotheque::CouleursJaquette[SlotsDVD2::Format] = format;
-    Forms::setVisible(control(u"Check5"), TitreMontreAnnee(donnees().fiche.titre, ChampFilm("annee")));
+    Forms::setVisible(control(u"Check5"), TitreMontreAnnee(FicheCourante().titre, ChampFilm("annee")));
     m_charge = true;
     redessine();
 }
@@ -393,62 +288,13 @@ void frmjaqdvd2::Form_Unload(bool &cancel)
 
 DonneesJaquette frmjaqdvd2::donnees() const
 {
-    DonneesJaquette d;
-    d.couleurs = Videotheque::CouleursJaquette;
-    d.police = Videotheque::PoliceJaquette;
-    d.trait = std::clamp<int>(Videotheque::TraitJaquette, 1, 15);
-    d.impression = Videotheque::ImpressionJaquette;
+    DonneesJaquette d = donneesCommunes();
     d.noirEtBlanc = Videotheque::CouleursJaquette[SlotsDVD2::NoirEtBlanc] != 0;
-    FicheJaquette &f = d.fiche;
-    f.anneeFilm = ChampFilm("annee");
-    f.pg = ChampFilm("pg");
-    f.muet = ChampFilm("muet") == QLatin1String("1");
-    f.versionK7 = ChampFilm("k7");
-    if (FilmCourant()) {
-        const cv::Value nb = Videotheque::RsFilms->value(QStringLiteral("coulnb"));
-        f.noirEtBlanc = !nb.isNull() && !nb.isEmpty() && nb.toBool();
-    }
-    for (int i = 0; i < 3; ++i)
-        f.fichiers[size_t(i)] = Videotheque::FichiersImages[size_t(i)];
-    // The texts and pictures as the main window shows them.
-    if (Forms::Form *fiche = ConfigOutils::FenetreChargee(QStringLiteral("Form2"))) {
-        auto texte = [fiche](const char *nom, int index = -1) {
-            QObject *o = fiche->objectIfAny(QString::fromLatin1(nom), index);
-            return o ? Forms::text(o) : QString();
-        };
-        auto image = [fiche](const char *nom) {
-            auto *p = fiche->ctlIfAny<PictureBox>(QString::fromLatin1(nom));
-            return p ? ImageDe(p->picture()) : QImage();
-        };
-        f.titre = texte("ltitre");
-        f.titreVo = texte("ltitre_vo");
-        f.genres = texte("lgenre");
-        for (int i = 0; i < 3; ++i)
-            f.pays[size_t(i)] = texte("labv", i);
-        f.annee = texte("lannee");
-        f.duree = texte("lduree");
-        f.realisateurs = texte("Lreal");
-        f.compositeurs = texte("lcompo");
-        f.avec = texte("linter");
-        f.roman = texte("lroman");
-        f.resume = texte("lresume");
-        f.affiche = image("pic1");
-        f.photo1 = image("pic2");
-        f.photo2 = image("Pic3");
-    } else {
-        f.titre = Videotheque::ArticleDevant(Videotheque::TitreEnCours);
-        f.annee = f.anneeFilm;
-    }
     OptionsDisque &o = d.options;
     o.type = m_type == 2 || m_type == 3 ? m_type : 1;
-    o.numeroActif = Forms::isEnabled(control(u"Check1"));
-    o.numero = coche("Check1");
     o.utilisateur = coche("Check2");
     o.centrer = coche("Check4");
-    o.sansAnnee = coche("Check5");
     o.repaint = m_repaint;
-    o.nomUtilisateur = Videotheque::Utilisateur;
-    o.titreAppli = Videotheque::TitreAppli;
     // The disc row of the medium and its number in the collection's number series.
     if (o.numeroActif) {
         const QString id = QString::number(4 + o.type);
@@ -460,23 +306,18 @@ DonneesJaquette frmjaqdvd2::donnees() const
             const char *colonne = o.type == 2 && Videotheque::NumDVDHDSepares   ? "numdvdhd"
                                   : o.type == 3 && Videotheque::NumBluRaySepares ? "numdvdbr"
                                                                                  : "numdvd";
-            s.numero = Basic::Trim(Champ(k7, colonne));
-            s.zone = Champ(k7, "zone");
-            s.stereo = Champ(k7, "stereo");
-            s.system = Champ(k7, "system");
-            s.formats = Champ(k7, "formats");
-            s.face = Champ(k7, "face");
-            s.langues = Basic::Trim(Champ(k7, "langues"));
-            s.soustitres = Basic::Trim(Champ(k7, "soustitres"));
+            s.numero = Basic::Trim(ChampSupport(k7, colonne));
+            s.zone = ChampSupport(k7, "zone");
+            s.stereo = ChampSupport(k7, "stereo");
+            s.system = ChampSupport(k7, "system");
+            s.formats = ChampSupport(k7, "formats");
+            s.face = ChampSupport(k7, "face");
+            s.langues = Basic::Trim(ChampSupport(k7, "langues"));
+            s.soustitres = Basic::Trim(ChampSupport(k7, "soustitres"));
             return false;
         });
     }
-    Videotheque::RemplitPays();
     d.images.logo = ImageDe(ctl<PictureBox>(u"Image3")->picture());
-    for (int i = 0; i < 6; ++i)
-        d.images.pg[size_t(i)] = ImageDe(Forms::Pays().picture(QStringLiteral("pg"), i));
-    for (int i = 0; i < 2; ++i)
-        d.images.pgblanc[size_t(i)] = ImageDe(Forms::Pays().picture(QStringLiteral("pgblanc"), i));
     return d;
 }
 
@@ -484,84 +325,15 @@ void frmjaqdvd2::ImprimJaquette()
 {
     const Format format = Format(std::clamp<qint64>(Videotheque::CouleursJaquette[SlotsDVD2::Format], 0, 3));
     const DonneesJaquette d = donnees();
-    if (Videotheque::ImpressionJaquette) {
-        ImprimeSurPapier(Label1Imprimante(this), true, d.noirEtBlanc, FichierPdfImpression,
-                         [&](Surface &s) {
-                             Videotheque::SortieJaquette = &s;
-                             DessineJaquetteDisque(s, d, format, m_tranche);
-                         });
-    } else {
-        auto *boite = ctl<PictureBox>(u"Picture1");
-        m_apercu = ImageApercu(boite->size());
-        {
-            QPainter peintre(&m_apercu);
-            peintre.setRenderHint(QPainter::Antialiasing);
-            peintre.setRenderHint(QPainter::TextAntialiasing);
-            Surface s(peintre, 96);
-            Videotheque::SortieJaquette = &s;
-            DessineJaquetteDisque(s, d, format, m_tranche);
-        }
-        boite->setPicture(QPixmap::fromImage(m_apercu));
-    }
-    Videotheque::ImpressionJaquette = false;
-    Videotheque::SortieJaquette = nullptr;
-}
-
-void frmjaqdvd2::redessine()
-{
-    if (!m_charge)
-        return;
-    ImprimJaquette();
-}
-
-void frmjaqdvd2::lanceImpression()
-{
-    Videotheque::ImpressionJaquette = true;
-    Editions::Sablier(Editions::SablierActif);
-    ImprimJaquette();
-    Editions::Sablier(Editions::SablierInactif);
-    unload();
-}
-
-void frmjaqdvd2::choisitCouleur(int index)
-{
-    if (index < 0 || index > 10)
-        return;
-    auto *ruban = ctl<Ribbon>(u"SSRibbon1", index);
-    const auto choix = Dialogues::ChoisirCouleur(ruban->colour(), {}, this);
-    if (choix) {
-        const QColor c = *choix;
-        Videotheque::CouleursJaquette[size_t(index)] = qint64(c.red()) | (qint64(c.green()) << 8)
-                                                       | (qint64(c.blue()) << 16);
-    }
-    ruban->setColour(Surface::couleurWindows(Videotheque::CouleursJaquette[size_t(index)]));
-    ruban->setValue(false);
-    redessine();
-}
-
-void frmjaqdvd2::choisitPolice()
-{
-    const auto choix = Dialogues::ChoisirPolice(designFont(Videotheque::PoliceJaquette, 12), {}, this);
-    if (choix && !choix->family().isEmpty() && choix->family() != Videotheque::PoliceJaquette)
-        Videotheque::PoliceJaquette = choix->family();
-    auto *police = ctl<QLabel>(u"Label4");
-    police->setText(Videotheque::PoliceJaquette);
-    police->setFont(designFont(Videotheque::PoliceJaquette, 12));
-    redessine();
-}
-
-void frmjaqdvd2::choisitImprimante()
-{
-    const QString nom = Dialogues::ChoisirImprimante(Forms::text(control(u"Label1")), this);
-    if (!nom.isEmpty())
-        Forms::setText(control(u"Label1"), nom);
-    redessine();
+    dessine(true, d.noirEtBlanc, [&](Surface &s) { DessineJaquetteDisque(s, d, format, m_tranche); });
 }
 
 void EnregistreJaquettes()
 {
     Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frmjaqdvd2,
                                         [](qint16 &code) { frmjaqdvd2::ChargeFrm(code); });
+    Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frmjaq, [](qint16 &) { frmjaq::Affiche(); });
+    Videotheque::EnregistreFenetre(QStringLiteral("frmTypeJaq"), &frmTypeJaq::Affiche);
 }
 
 } // namespace Jaquettes

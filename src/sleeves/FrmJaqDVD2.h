@@ -1,9 +1,6 @@
 #pragma once
 
-#include "Form.h"
-#include "JaquetteDisque.h"
-
-#include <QImage>
+#include "FenetreJaquette.h"
 
 // frmjaqdvd2: the sleeve of one film for a DVD, DVD HD or Blu-Ray case, in four case formats;
 // options on the right, the preview at 30 % on the left, print and close at the bottom.
@@ -27,11 +24,7 @@ void LitOptionsDVD2();
 // Writes slots 0 to 10 and 12 to 17 and the font; true when every value was written.
 bool SauveOptionsDVD2();
 
-// Where a print goes instead of the printer (tests, or a machine without a printer): a PDF
-// file at that path when not empty.
-inline QString FichierPdfImpression;
-
-class frmjaqdvd2 : public Forms::Form
+class frmjaqdvd2 : public FenetreJaquette
 {
 public:
     // `type` as ChargeFrm receives it.
@@ -41,8 +34,8 @@ public:
     static void ChargeFrm(qint16 &iTypeDVD);
 
     void InitJaquette();
-    bool SauveInfosJaquette();
-    void ImprimJaquette();
+    bool SauveInfosJaquette() override;
+    void ImprimJaquette() override;
     void RecupInfosK7();
     void VerifBR3D();
 
@@ -51,8 +44,6 @@ public:
     bool br4K() const { return m_br4K; }
     bool br4K3D() const { return m_br4K3D; }
     QString repaint() const { return m_repaint; }
-    const QImage &apercu() const { return m_apercu; }
-    const EtatTranche &tranche() const { return m_tranche; }
     // What the next drawing draws, read from the main window and the base.
     DonneesJaquette donnees() const;
 
@@ -62,20 +53,9 @@ protected:
     void Form_Unload(bool &cancel) override;
 
 private:
-    void redessine();
-    void lanceImpression();
-    void choisitCouleur(int index);
-    void choisitPolice();
-    void choisitImprimante();
-    void afficheTrait();
-    bool coche(const char *nom) const;
-
     int m_type = 1;
     bool m_br3D = false, m_br4K = false, m_br4K3D = false;
     QString m_repaint;
-    bool m_charge = false; // the load is over: option changes redraw from now on
-    QImage m_apercu;
-    EtatTranche m_tranche;
 };
 
 // Registers the sleeve windows of this folder with the sleeve openers.

@@ -398,6 +398,10 @@ void DessineJaquetteDisque(Surface &s, const DonneesJaquette &d, Format format, 
             etat.tit1 = titre.left(blanc);
             etat.tit2 = titre.mid(blanc + 1);
             etat.coupe1 = true;
+            // Each half must stay on the spine as a whole title would.
+            taille = ReduitPolice(s, 0.5, 1, [&] {
+                return std::max(s.textWidth(etat.tit1), s.textWidth(etat.tit2)) > limite;
+            });
         } else {
             etat.uneligne = true;
             taille = ReduitPolice(s, 0.5, 1, [&] { return s.textWidth(titre) > limite; });

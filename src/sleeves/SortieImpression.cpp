@@ -2,16 +2,10 @@
 
 #include "Ctl.h"
 #include "Form.h"
+#include "Printer.h"
 #include "Surface.h"
-#include "Systeme.h"
 
-#include <QDir>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 
@@ -26,7 +20,7 @@ QImage ImageApercu(const QSize &pixels)
     return image;
 }
 
-QString NomImprimante() { return QPrinterInfo::defaultPrinterName(); }
+QString NomImprimante() { return Impression::ImprimanteDuProgramme(); }
 
 QString Label1Imprimante(const Forms::Form *fenetre)
 {
@@ -34,38 +28,28 @@ QString Label1Imprimante(const Forms::Form *fenetre)
     return label ? Forms::text(label).trimmed() : QString();
 }
 
-QString ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
-                         const std::function<void(Surface &)> &dessin)
+ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
+                                    const std::function<void(Surface &)> &dessin)
 {
-    const QPageLayout page(QPageSize(QPageSize::A4), paysage ? QPageLayout::Landscape : QPageLayout::Portrait,
-                           QMarginsF(0, 0, 0, 0));
-    auto dessineSur = [&](QPagedPaintDevice &feuille) {
-        QPainter peintre(&feuille);
-        Surface s(peintre);
-        s.setPagedDevice(&feuille);
+    Impression::Printer printer;
+    if (!pdf.isEmpty())
+        printer.choisitPdf(pdf);
+    else if (!imprimante.isEmpty() && Impression::Imprimantes().contains(imprimante))
+        printer.choisitImprimante(imprimante);
+    printer.setTitre(QStringLiteral("Jaquette"));
+    printer.setPapier(QPageSize::A4);
+    printer.setOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setCouleur(!noirEtBlanc);
+    ResultatImpression r;
+    r.reussi = printer.imprime([&](Impression::Printer &p) {
+        Surface s(p.painter(), p.resolution());
         s.setMonochrome(noirEtBlanc);
         dessin(s);
-    };
-    const bool versPdf = !pdf.isEmpty() || QPrinterInfo::availablePrinterNames().isEmpty();
-    if (versPdf) {
-        const QString fichier =
-            !pdf.isEmpty() ? pdf : QDir(Systeme::DossierDocuments()).filePath(QStringLiteral("Jaquette.pdf"));
-        QPdfWriter writer(fichier);
-        writer.setResolution(600);
-        writer.setPageLayout(page);
-        writer.setCreator(QStringLiteral("Cinaria Velta"));
-        dessineSur(writer);
-        return fichier;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    if (!imprimante.isEmpty())
-        printer.setPrinterName(imprimante);
-    printer.setFullPage(true);
-    printer.setPageLayout(page);
-    printer.setColorMode(noirEtBlanc ? QPrinter::GrayScale : QPrinter::Color);
-    printer.setDocName(QStringLiteral("Jaquette"));
-    dessineSur(printer);
-    return {};
+        return true;
+    });
+    r.erreur = printer.erreur();
+    r.fichierPdf = printer.fichierPdf();
+    return r;
 }
 
 } // namespace Jaquettes

@@ -142,6 +142,7 @@ void TestFrmJaqDVD2::ouverture()
     // The colourised flag comes from the disc's own row, not from the tape listed first.
     QCOMPARE(f.repaint(), repaint);
     QVERIFY(!f.apercu().isNull());
+    r.saveScreenshot(QStringLiteral(CV_CAPTURES_DIR "/frmjaqdvd2_%1.png").arg(code));
     f.unload();
     QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), film);
 }
