@@ -67,6 +67,18 @@ void ParcourtSupports(const std::function<bool(Dao::Recordset &)> &visite)
     }
 }
 
+bool FilmPret()
+{
+    const QString titre = Basic::Trim(Videotheque::TitreEnCours);
+    if (!titre.isEmpty() && FilmCourant()
+        && Basic::Trim(ChampFilm("titre")).compare(titre, Qt::CaseInsensitive) == 0)
+        return true;
+    Dialogues::MsgBox(QStringLiteral("Le film '") + Videotheque::ArticleDevant(titre)
+                          + QStringLiteral("' n'est pas dans la base de données."),
+                      Dialogues::vbExclamation, QStringLiteral(" Impression de la Jaquette "));
+    return false;
+}
+
 FicheJaquette FicheCourante()
 {
     FicheJaquette f;

@@ -19,12 +19,20 @@ namespace Jaquettes {
 
 class Surface;
 
+// The look of the sleeve windows' own controls.
+namespace StyleJaquette {
+inline constexpr QRgb Blanc = qRgb(255, 255, 255);
+inline constexpr QRgb Bleu = qRgb(20, 45, 95);
+inline constexpr Forms::FontSpec Normal{"MS Sans Serif", 8.25, false};
+inline constexpr Forms::FontSpec Gras{"MS Sans Serif", 8.25, true};
+} // namespace StyleJaquette
+
 // The two frames of colour swatches every single-film sleeve window shows in its "Options"
 // panel (`SSPanel2`): frames 0 to 4, texts 5 to 10.
 namespace LignesCouleursDetail {
 using namespace Forms;
-inline constexpr FontSpec Ordinaire{"MS Sans Serif", 8.25, false};
-inline constexpr FontSpec GrasCouleurs{"MS Sans Serif", 8.25, true};
+inline constexpr FontSpec Ordinaire = StyleJaquette::Normal;
+inline constexpr FontSpec GrasCouleurs = StyleJaquette::Gras;
 // clang-format off
 inline constexpr ControlSpec Lignes[] = {
     {Kind::Frame, "SSFrame2", 0, 120, 2520, 3000, 2130, "Couleur des Cadres", GrasCouleurs, {.container = "SSPanel2"}},
@@ -66,6 +74,9 @@ bool FilmCourant();
 // The current film's `k7` rows in index order; `visite` returns false to stop.
 void ParcourtSupports(const std::function<bool(Dao::Recordset &)> &visite);
 QString ChampSupport(Dao::Recordset &k7, const char *nom);
+// True when the film table stands on the current film (TitreEnCours); otherwise the user is
+// told and no sleeve is drawn, so a sleeve never shows another film's data.
+bool FilmPret();
 // The record of the current film as the main window shows it (captions and pictures).
 FicheJaquette FicheCourante();
 

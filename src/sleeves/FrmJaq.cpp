@@ -29,10 +29,7 @@ namespace {
 
 using ConfigOutils::P;
 
-constexpr QRgb Blanc = qRgb(255, 255, 255);
-constexpr QRgb Bleu = qRgb(20, 45, 95);
-constexpr FontSpec Normal{"MS Sans Serif", 8.25, false};
-constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
+using namespace StyleJaquette;
 constexpr int Largeur = 12000;
 constexpr int Hauteur = 6240;
 
@@ -141,7 +138,11 @@ frmjaq::frmjaq() : FenetreJaquette({"frmjaq", "Impression jaquette simple", Larg
     ctl<QSpinBox>(u"UpDown1")->setSingleStep(2);
 }
 
-void frmjaq::Affiche() { frmjaq().showModal(); }
+void frmjaq::Affiche()
+{
+    if (FilmPret())
+        frmjaq().showModal();
+}
 
 QString frmjaq::RecupInfosK7()
 {

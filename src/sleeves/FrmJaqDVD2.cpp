@@ -1,6 +1,7 @@
 #include "FrmJaqDVD2.h"
 
 #include "Fenetres.h"
+#include "FrmInfJ1.h"
 #include "FrmJaq.h"
 #include "FrmTypeJaq.h"
 
@@ -39,10 +40,7 @@ namespace {
 
 using ConfigOutils::P;
 
-constexpr QRgb Blanc = qRgb(255, 255, 255);
-constexpr QRgb Bleu = qRgb(20, 45, 95);
-constexpr FontSpec Normal{"MS Sans Serif", 8.25, false};
-constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
+using namespace StyleJaquette;
 constexpr int Largeur = 12000;
 constexpr int Hauteur = 6240;
 
@@ -175,6 +173,8 @@ frmjaqdvd2::frmjaqdvd2(int type)
 
 void frmjaqdvd2::ChargeFrm(qint16 &iTypeDVD)
 {
+    if (!FilmPret())
+        return;
     frmjaqdvd2 f(iTypeDVD);
     f.showModal();
 }
@@ -333,6 +333,7 @@ void EnregistreJaquettes()
     Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frmjaqdvd2,
                                         [](qint16 &code) { frmjaqdvd2::ChargeFrm(code); });
     Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frmjaq, [](qint16 &) { frmjaq::Affiche(); });
+    Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frminfj1, [](qint16 &) { frminfj1::Affiche(); });
     Videotheque::EnregistreFenetre(QStringLiteral("frmTypeJaq"), &frmTypeJaq::Affiche);
 }
 

@@ -8,7 +8,9 @@
 #include "EtatJaquette.h"
 #include "FicheEtat.h"
 #include "FormRunner.h"
+#include "FrmInfJ1.h"
 #include "FrmJaq.h"
+#include "FrmJaqDVD2.h"
 #include "RegistreVideotheque.h"
 #include "TestMain.h"
 #include "Videotheque.h"
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void informationsDuSupport();
     void boitiersEtEchelle();
     void impressionPdf();
+    void filmAbsentRefuse();
 
 private:
     void base(const QString &k7);
@@ -185,6 +188,23 @@ void TestFrmJaq::impressionPdf()
     const QByteArray contenu = pdf.readAll();
     QVERIFY(contenu.startsWith("%PDF-"));
     QVERIFY(contenu.contains("/MediaBox [0 0 841") || contenu.contains("/MediaBox [0 0 842"));
+}
+
+// A current title the film table does not stand on: told, and no sleeve of another film.
+void TestFrmJaq::filmAbsentRefuse()
+{
+    base(QStringLiteral("2"));
+    TitreEnCours = QStringLiteral("ALIEN");
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK).repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+    frmjaq::Affiche();
+    qint16 code = 1;
+    Jaquettes::frmjaqdvd2::ChargeFrm(code);
+    Jaquettes::frminfj1::Affiche();
+    QCOMPARE(script.questions().size(), 3);
+    for (const Dialogues::Question &q : script.questions())
+        QCOMPARE(q.texte, QStringLiteral("Le film 'ALIEN' n'est pas dans la base de données."));
+    QVERIFY(!QFile::exists(Jaquettes::FichierPdfImpression));
 }
 
 CV_TEST_MAIN(TestFrmJaq)
