@@ -6,6 +6,7 @@
 #include "EditeurSupport.h"
 #include "FenetreMaj.h"
 #include "FenetreNouveautes.h"
+#include "FenetresBandesAnnonces.h"
 #include "Fenetres.h"
 #include "FinProgramme.h"
 #include "Form2.h"
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     Videotheque::EnregistreFenetresImpression();
     Jaquettes::FrmJaqDvdDbl::Enregistre();
     Jaquettes::FrmJaqDbl::Enregistre();
+    Videotheque::ba::EnregistreFenetresBandesAnnonces();
     frmMaj::Enregistre();
     majWeb::Enregistre();
     FilmWeb::OngletWeb::Enregistre();

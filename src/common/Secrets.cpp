@@ -102,7 +102,7 @@ void RestreintFichier(const cv::RegKey &cle)
 
 QStringList NomsSecrets()
 {
-    return {ReglagePartenaire, ReglageCleSecrete, ReglageCleTMDB};
+    return {ReglagePartenaire, ReglageCleSecrete, ReglageCleTMDB, ReglageClePartage1, ReglageClePartage2, ReglageClePartage3};
 }
 
 bool EstSecret(const QString &reglage)

@@ -20,6 +20,10 @@ inline constexpr int DelaiTrousseauMs = 3000;
 inline const QString ReglagePartenaire = QStringLiteral("Allocine Partner");
 inline const QString ReglageCleSecrete = QStringLiteral("Allocine Partner SecretKey");
 inline const QString ReglageCleTMDB = QStringLiteral("TheMovieDB ApiKey");
+// The video-sharing site's three API keys, tried in this order.
+inline const QString ReglageClePartage1 = QStringLiteral("YouTube Cle 1");
+inline const QString ReglageClePartage2 = QStringLiteral("YouTube Cle 2");
+inline const QString ReglageClePartage3 = QStringLiteral("YouTube Cle 3");
 QStringList NomsSecrets();
 bool EstSecret(const QString &reglage);
 

@@ -251,7 +251,9 @@ void HttpServer::send(QTcpSocket *socket, const Response &response)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
                      + reasonPhrase(response.status) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    if (!response.noLength)
+        out += "Content-Length: "
+               + QByteArray::number(response.announcedLength >= 0 ? response.announcedLength : body.size()) + "\r\n";
     if (response.gzip)
         out += "Content-Encoding: gzip\r\n";
     out += "Connection: close\r\n";

@@ -56,9 +56,12 @@ public:
         int delayMs = 0; // wait before answering
         bool gzip = false; // body sent with Content-Encoding: gzip
         // The body sent again and again, never ending, until the client goes; with
-        // `announcedLength` >= 0 the headers claim that length.
+        // `announcedLength` >= 0 the headers claim that length (also for a plain body: a
+        // length longer than the body sent is a transfer cut short).
         bool endless = false;
         qint64 announcedLength = -1;
+        // No Content-Length at all: the end of the connection ends the body.
+        bool noLength = false;
     };
 
     struct Request

@@ -82,7 +82,7 @@ QString megaOctets(qint64 taille)
 // One request, bounded in time and in size. With `cible`, a 2xx body is streamed into it
 // instead of kept.
 Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &contentType,
-                int timeoutMs, QSaveFile *cible, qint64 tailleMax)
+                int timeoutMs, QSaveFile *cible, qint64 tailleMax, const Options &options = {})
 {
     Reponse r;
     if (!adresseWeb(url)) {
@@ -104,6 +104,8 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
     const QString version = QCoreApplication::applicationVersion();
     req.setHeader(QNetworkRequest::UserAgentHeader, version.isEmpty() ? QStringLiteral("Cinaria Velta")
                                                                         : QStringLiteral("Cinaria Velta/") + version);
+    for (const auto &[nom, valeur] : options.entetes)
+        req.setRawHeader(nom, valeur);
 
     std::unique_ptr<QNetworkReply, SupprimeReponse> reply;
     if (corpsPost) {
@@ -130,6 +132,12 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         raison = true;
         reply->abort();
     };
+    const auto annonce = [&]() -> qint64 {
+        const QVariant v = reply->header(QNetworkRequest::ContentLengthHeader);
+        // A compressed answer announces the compressed length: it says nothing of the body.
+        const QByteArray codage = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        return v.isValid() && (codage.isEmpty() || codage == "identity") ? v.toLongLong() : -1;
+    };
     const auto lit = [&] {
         if (!reply->isOpen() || tropGrand || expire || ecritureRatee) // aborted: nothing more to read
             return;
@@ -154,6 +162,8 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
             ecritureRatee = true;
         if (ecritureRatee)
             reply->abort();
+        else if (options.progression)
+            options.progression(recu, annonce());
     };
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), lit);
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
@@ -195,6 +205,8 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         r.erreur = QStringLiteral("Le serveur a répondu par l'erreur HTTP %1.").arg(r.statut);
     } else if (reply->error() != QNetworkReply::NoError) {
         r.erreur = texteErreurReseau(*reply);
+    } else if (cible && annonce() >= 0 && recu != annonce()) {
+        r.erreur = QStringLiteral("Transfert incomplet : %1 octets reçus sur %2 annoncés.").arg(recu).arg(annonce());
     } else if (!statutReussi(r.statut)) {
         r.erreur = QStringLiteral("Réponse du serveur non valide.");
     } else {
@@ -210,6 +222,11 @@ Reponse Get(const QUrl &url, int timeoutMs, qint64 tailleMax)
     return execute(url, nullptr, {}, timeoutMs, nullptr, tailleMax);
 }
 
+Reponse Get(const QUrl &url, const Options &options, int timeoutMs, qint64 tailleMax)
+{
+    return execute(url, nullptr, {}, timeoutMs, nullptr, tailleMax, options);
+}
+
 Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType, int timeoutMs, qint64 tailleMax)
 {
     return execute(url, &body, contentType, timeoutMs, nullptr, tailleMax);
@@ -217,9 +234,14 @@ Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType
 
 Reponse Download(const QUrl &url, const QString &targetFile, int timeoutMs, qint64 tailleMax)
 {
+    return Download(url, targetFile, Options{}, timeoutMs, tailleMax);
+}
+
+Reponse Download(const QUrl &url, const QString &targetFile, const Options &options, int timeoutMs, qint64 tailleMax)
+{
     // Nothing touches the target until the whole answer is in and good.
     QSaveFile cible(targetFile);
-    Reponse r = execute(url, nullptr, {}, timeoutMs, &cible, tailleMax);
+    Reponse r = execute(url, nullptr, {}, timeoutMs, &cible, tailleMax, options);
     if (!r.ok) {
         cible.cancelWriting();
         return r;

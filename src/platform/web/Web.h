@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
+
+#include <functional>
 
 // Synchronous web access for a program whose handlers run on the window thread: each call runs
 // a local event loop until the answer is in, so the windows keep painting, and each call is
@@ -42,16 +46,31 @@ struct Reponse
     QUrl urlFinale; // the address answered after redirections
 };
 
+// What a caller may add to a request: header lines (set after the layer's own, so a service
+// that wants its own User-Agent gets it), and a progress callback told the bytes received so
+// far and the announced length (-1 when the answer announces none) each time a piece arrives.
+struct Options
+{
+    QList<QPair<QByteArray, QByteArray>> entetes;
+    std::function<void(qint64 recu, qint64 annonce)> progression;
+};
+
 // A GET of the address. Only http and https addresses are accepted.
 Reponse Get(const QUrl &url, int timeoutMs = DelaiRequeteMs, qint64 tailleMax = TailleMaxReponse);
+Reponse Get(const QUrl &url, const Options &options, int timeoutMs = DelaiRequeteMs,
+            qint64 tailleMax = TailleMaxReponse);
 // A POST of `body` with the given Content-Type.
 Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType,
              int timeoutMs = DelaiRequeteMs, qint64 tailleMax = TailleMaxReponse);
 // Saves the resource at the address into `targetFile` (full path, overwritten). The file is
 // written through a temporary file beside it: when the answer is not a 2xx status or the
 // transfer fails, the target is left as it was.
+// A body shorter than its announced length is a failed transfer too; without an announced
+// length the end of the stream ends the file.
 Reponse Download(const QUrl &url, const QString &targetFile, int timeoutMs = DelaiTelechargementMs,
                  qint64 tailleMax = TailleMaxTelechargement);
+Reponse Download(const QUrl &url, const QString &targetFile, const Options &options,
+                 int timeoutMs = DelaiTelechargementMs, qint64 tailleMax = TailleMaxTelechargement);
 // Download into `folder` under a file name that came from a server or a page: refused unless
 // it is a plain file name (NomFichierSur).
 Reponse DownloadDans(const QUrl &url, const QString &folder, const QString &name,

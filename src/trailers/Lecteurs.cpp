@@ -1,0 +1,400 @@
+#include "Lecteurs.h"
+
+#include "ArticlesTitres.h"
+#include "ConfigOutils.h"
+#include "Ctl.h"
+#include "Dialogues.h"
+#include "FormatsTexte.h"
+#include "FrmPays.h"
+#include "LecteurVideo.h"
+#include "NewFen.h"
+#include "Pictures.h"
+#include "RegistreVideotheque.h"
+#include "BandeAnnonce.h"
+#include "Remplissage.h"
+#include "RequetesSiteFilms.h"
+#include "ServicesWeb.h"
+#include "Systeme.h"
+#include "Timer.h"
+#include "Videotheque.h"
+#include "Web.h"
+#include "Widgets.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QVideoSink>
+#include <QVideoWidget>
+
+#include <limits>
+
+using namespace Forms;
+
+namespace Videotheque::ba {
+
+namespace {
+
+constexpr int P = ConfigOutils::P;
+constexpr int Largeur = 10515;
+constexpr int Hauteur = 7890;
+constexpr QRgb Bleu = qRgb(75, 112, 167);
+constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
+constexpr Props Bouton{.fore = qRgb(192, 0, 0), .container = "SSPanel1"};
+
+#define CV_LECTEUR_COMMUN(logo)                                                                                          \
+    {Kind::GradientBar, "ABar1", -1, 0, 450, 345, 6900, nullptr, {"Arial", 8.25, true},                               \
+     {.fore = qRgb(255, 255, 255), .back = Bleu}},                                                                     \
+        {Kind::Image, logo, 0, 0, 0, 465, 255, nullptr, {}, {.style = Style::Stretch}},                                \
+        {Kind::Image, logo, 1, 0, 0, 465, 255, nullptr, {}, {.style = Style::Stretch}},                                \
+        {Kind::Label, "Shape1", -1, 660, 780, 9585, 6405, nullptr, {}, {.back = qRgb(40, 40, 60)}},                    \
+        {Kind::Panel3D, "SSPanel2", -1, 585, 735, 9615, 6420},                                                         \
+        {Kind::Panel3D, "SSPanel1", -1, 0, 7365, 10515, 525, nullptr, {}, {.back = Bleu}},                             \
+        {Kind::Label, "Label3", -1, 330, 150, 0, 240, "Informations : ", Gras,                                         \
+         {.fore = qRgb(0, 255, 255), .container = "SSPanel1", .style = Style::AutoSize | Style::Transparent}},         \
+        {Kind::Label, "Label5", -1, 1110, 150, 6225, 240, nullptr, Gras,                                               \
+         {.fore = qRgb(255, 255, 0), .container = "SSPanel1", .style = Style::Transparent}}
+
+// clang-format off
+const ControlSpec ProprBA[] = {
+    CV_LECTEUR_COMMUN("baLocale"),
+    {Kind::PictureButton, "ButtonEx1", 1, 7905, 90, 1335, 330, "Plein écran", Gras, Bouton},
+    {Kind::PictureButton, "ButtonEx1", 0, 9360, 90, 960, 330, "Fermer", Gras, Bouton},
+    {Kind::Timer, "Timer1", -1, 0, 0, 0, 0, nullptr, {}, {.enabled = false, .interval = 200}},
+};
+
+const ControlSpec ProprAllocine[] = {
+    CV_LECTEUR_COMMUN("allocine"),
+    {Kind::Label, "Label6", -1, 900, 2700, 8000, 1200,
+     "Choisissez une Bande-Annonce dans la liste : elle s'ouvre dans votre navigateur (\"Lire\"), "
+     "ou se télécharge dans le dossier des Bandes Annonces (\"Télécharger\").",
+     {"Arial", 11, true}, {.fore = qRgb(255, 255, 255), .align = Align::Center, .container = "SSPanel2",
+                           .style = Style::WordWrap | Style::Transparent}},
+    {Kind::ComboBox, "Combo1", -1, 1680, 75, 3465, 315, nullptr, {}, {.visible = false, .container = "SSPanel1",
+                                                                       .style = Style::DropDownList}},
+    {Kind::PictureButton, "ButtonEx1", 2, 6360, 90, 1335, 330, "Télécharger", Gras,
+     {.fore = qRgb(192, 0, 0), .container = "SSPanel1", .tooltip = "Télécharger la bande annonce"}},
+    {Kind::PictureButton, "ButtonEx1", 1, 7852, 90, 1335, 330, "Lire", Gras,
+     {.fore = qRgb(192, 0, 0), .container = "SSPanel1", .tooltip = "Ouvre la Bande-Annonce dans le navigateur"}},
+    {Kind::PictureButton, "ButtonEx1", 0, 9345, 90, 960, 330, "Fermer", Gras, Bouton},
+    {Kind::Panel3D, "SSPanel5", -1, 2572, 2430, 5370, 1530, nullptr, {}, {.visible = false}},
+    {Kind::Label, "Label4", -1, 885, 255, 3555, 420, nullptr, {nullptr, 8.25, true},
+     {.fore = qRgb(0, 0, 192), .align = Align::Center, .container = "SSPanel5", .style = Style::Transparent}},
+    {Kind::ProgressBar, "Bar1", -1, 225, 765, 4920, 285, nullptr, {}, {.container = "SSPanel5"}},
+    {Kind::Label, "Label2", -1, 105, 1230, 5145, 270, "Taille  :", {nullptr, 8.25, true},
+     {.fore = qRgb(192, 0, 0), .align = Align::Center, .container = "SSPanel5", .style = Style::Transparent}},
+};
+// clang-format on
+#undef CV_LECTEUR_COMMUN
+
+const auto TableBA = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), ProprBA);
+const auto TableAllocine = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), ProprAllocine);
+
+QString titreAffiche()
+{
+    return ArticleDevant(TitreEnCours).trimmed();
+}
+
+// The shadow, the bar and the labels of the bottom bar as every player window lays them out.
+void PrepareFenetre(Form &f, const QString &legende)
+{
+    f.setCaption(legende);
+    CentreFenetre(&f);
+    NewFen::HabilleFenetre(&f, false, false, false, false, true);
+    auto *barre = f.ctl<GradientBar>(u"ABar1");
+    barre->setEndColour(QColor(255, 128, 128));
+    barre->setCaption(legende);
+    QWidget *titre = f.control(u"imgTitleMain");
+    const int haut = Forms::top(titre) + Forms::height(titre);
+    Forms::move(barre, 0, haut, 345, Forms::top(f.control(u"SSPanel1")) - haut);
+    auto *l3 = f.control(u"Label3");
+    Forms::setLeft(f.control(u"Label5"), Forms::left(l3) + Forms::width(l3));
+    f.control(u"Shape1")->lower();
+}
+
+} // namespace
+
+void DecoreFenetreLecteur(Form &f, const QPixmap &logo, const char *nomLogo)
+{
+    MosaiqueFond(&f, ImageRessource(QString::fromLatin1(FondBleuCiel)));
+    const QString nom = QString::fromLatin1(nomLogo);
+    auto *g = f.ctl<PictureBox>(nom, 0);
+    auto *d = f.ctl<PictureBox>(nom, 1);
+    QWidget *titre = f.control(u"lblTitle");
+    QWidget *barre = f.control(u"imgTitleMain");
+    g->setPicture(logo);
+    d->setPicture(logo);
+    const int haut = (Forms::height(barre) - Forms::height(g)) / 2;
+    const int largeur = 2 * Forms::width(g) + Forms::width(titre) + 200;
+    const int gauche = (Largeur - largeur) / 2;
+    Forms::move(g, gauche, haut);
+    Forms::move(titre, gauche + Forms::width(g) + 100, (Forms::height(barre) - Forms::height(titre)) / 2);
+    Forms::move(d, Forms::left(titre) + Forms::width(titre) + 100, haut);
+    g->raise();
+    d->raise();
+}
+
+// --- frmBA ------------------------------------------------------------------------------------
+
+FrmBA::FrmBA() : Form({"frmBA", "Bande-Annonce", Largeur, Hauteur}, TableBA)
+{
+    m_lecteur = new Media::LecteurVideo(control(u"SSPanel2"));
+    m_lecteur->setGeometry(120 / P, 100 / P, 9360 / P, 6180 / P);
+    connect(&m_lecteur->lecteur(), &Media::Lecteur::erreur, this,
+            [this](const QString &message) { Dialogues::MsgBox(message, Dialogues::vbOKOnly, {}, this); });
+    onClick("ButtonEx1", [this](int i) {
+        if (i == 0)
+            ferme();
+        else if (i == 1)
+            m_lecteur->video()->setFullScreen(true);
+    });
+    onTimer("Timer1", [this] { tic(); });
+}
+
+void FrmBA::ChargeFrm(const QString &fichier, int genre)
+{
+    FrmBA f;
+    f.m_fichier = fichier;
+    f.m_genre = genre;
+    f.showModal();
+}
+
+QString FrmBA::Legende(int genre, const QString &titre)
+{
+    return (genre == 2 ? QStringLiteral("DivX ") : QStringLiteral("Bande-Annonce ")) + QStringLiteral(": ") + titre;
+}
+
+QString FrmBA::LigneInformations() const
+{
+    const QFileInfo info(m_fichier);
+    const QString taille = info.isFile() ? TailleEnTexte(cv::Value(double(info.size()))) : QStringLiteral(" Octets");
+    QString duree;
+    QString largeur;
+    QString hauteur;
+    const qint64 ms = m_lecteur->lecteur().duree();
+    duree = MsEnMinSec(qint32(qMin<qint64>(ms, std::numeric_limits<qint32>::max()))).toString();
+    if (QVideoSink *sink = m_lecteur->video()->videoSink(); sink && sink->videoSize().isValid()) {
+        largeur = QString::number(sink->videoSize().width());
+        hauteur = QString::number(sink->videoSize().height());
+    }
+    return QStringLiteral("Résolution : ") + largeur + QLatin1Char('x') + hauteur + QStringLiteral(" - Durée : ") + duree
+        + QStringLiteral(" - Taille : ") + taille;
+}
+
+void FrmBA::Form_Load()
+{
+    if (m_genre == 0)
+        m_genre = 1;
+    PrepareFenetre(*this, Legende(m_genre, titreAffiche()));
+    Forms::setText(control(u"Label3"), QStringLiteral("Informations : "));
+    Forms::setText(control(u"Label5"), titreAffiche());
+}
+
+void FrmBA::Form_Activate()
+{
+    DecoreFenetreLecteur(*this, Icons().icon(QStringLiteral("projector5")), "baLocale");
+    if (m_active)
+        return;
+    m_active = true;
+    timer(u"Timer1")->setEnabled(true);
+    // A refused file is told by the player's error signal.
+    m_lecteur->ouvreEtJoue(m_fichier);
+}
+
+void FrmBA::tic()
+{
+    const QString ligne = LigneInformations();
+    Forms::setText(control(u"Label5"), ligne);
+    if (!ligne.contains(QStringLiteral(" - Durée : 00:00 - ")))
+        timer(u"Timer1")->setEnabled(false);
+}
+
+void FrmBA::ferme()
+{
+    m_lecteur->lecteur().arrete();
+    m_lecteur->setEnabled(false);
+    unload();
+}
+
+void FrmBA::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    m_lecteur->lecteur().arrete();
+    timer(u"Timer1")->setEnabled(false);
+    RegistreVideotheque::SauvePosition(this);
+}
+
+// --- frmAllocine --------------------------------------------------------------------------------
+
+FrmAllocine::FrmAllocine() : Form({"frmAllocine", "Bande-Annonce Allociné", Largeur, Hauteur}, TableAllocine)
+{
+    onClick("ButtonEx1", [this](int i) {
+        if (i == 0)
+            unload();
+        else if (i == 1 && !pageChoisie().isEmpty())
+            Systeme::OuvreUrl(pageChoisie());
+        else if (i == 2)
+            Telecharge();
+    });
+    connect(ctl<QComboBox>(u"Combo1"), &QComboBox::activated, this, [this] { m_adresseVideo = pageChoisie(); });
+}
+
+void FrmAllocine::Affiche()
+{
+    FrmAllocine().showModal();
+}
+
+QString FrmAllocine::pageChoisie() const
+{
+    const int i = ctl<QComboBox>(u"Combo1")->currentIndex();
+    return i >= 0 && i < m_liste.size() ? PageVideo(m_liste.at(i).code) : QString();
+}
+
+void FrmAllocine::Form_Load()
+{
+    PrepareFenetre(*this, QStringLiteral("Bande-Annonce Allociné : ") + titreAffiche());
+    Forms::setText(control(u"Label3"), QStringLiteral("Informations : "));
+    chercheBandesAnnonces();
+    m_adresseVideo = pageChoisie();
+    auto *l3 = control(u"Label3");
+    Forms::setLeft(control(u"Label5"), Forms::left(l3) + Forms::width(l3));
+    Forms::setText(control(u"Label4"), QStringLiteral("Téléchargement en cours...\r\nVeuillez patienter..."));
+}
+
+void FrmAllocine::chercheBandesAnnonces()
+{
+    m_liste.clear();
+    auto *combo = ctl<QComboBox>(u"Combo1");
+    combo->clear();
+    QString code;
+    if (RsFilms && RsFilms->isOpen() && RsFilms->hasCurrent()) {
+        const cv::Value v = RsFilms->value(QStringLiteral("titraf"));
+        code = v.isNull() ? QString() : v.toString().trimmed();
+    }
+    const cv::Value adresse = UrlSiteFilms(QStringLiteral("movie"), code);
+    QString ligne;
+    if (!ChargeBrouillon(adresse.isEmpty() ? QString() : adresse.toString(), ligne)) {
+        Dialogues::MsgBox(QStringLiteral("erreur recuperation de la liste"), Dialogues::vbOKOnly, {}, this);
+        return;
+    }
+    if (ligne.trimmed().isEmpty()) {
+        Dialogues::MsgBox(QStringLiteral("Aucun film trouvé !"), Dialogues::vbCritical, QStringLiteral("Recherche"), this);
+        return;
+    }
+    m_liste = FrancaisDabord(LitBandesAnnoncesSite(DecodeUtf8(ligne).toString(), 31, true));
+    if (m_liste.isEmpty())
+        return;
+    for (const BandeAnnonceSite &b : m_liste)
+        combo->addItem(b.titre);
+    const int k = int(m_liste.size());
+    auto *l3 = control(u"Label3");
+    Forms::setText(l3, QString::number(k) + (k == 1 ? QStringLiteral(" Bande-annonce") : QStringLiteral(" Bandes Annonces")));
+    const int gauche = Forms::left(l3) + Forms::width(l3) + 100;
+    Forms::move(combo, gauche, 75, Forms::left(control(u"ButtonEx1", 2)) - 100 - gauche, 315);
+    Forms::setVisible(combo, true);
+    combo->setCurrentIndex(0);
+    Forms::setVisible(control(u"Label5"), false);
+}
+
+void FrmAllocine::Form_Activate()
+{
+    DecoreFenetreLecteur(*this, Pays().picture(QStringLiteral("allocine")), "allocine");
+    if (m_active)
+        return;
+    m_active = true;
+    // The desktop's player: the page opens in the browser and the window has nothing more to do.
+    if (LecteurBA == QLatin1String("1")) {
+        if (!m_adresseVideo.isEmpty())
+            Systeme::OuvreUrl(m_adresseVideo);
+        QMetaObject::invokeMethod(this, [this] { unload(); }, Qt::QueuedConnection);
+    }
+}
+
+void FrmAllocine::Telecharge()
+{
+    const int i = ctl<QComboBox>(u"Combo1")->currentIndex();
+    if (i < 0 || i >= m_liste.size())
+        return;
+    QString annee;
+    if (RsFilms && RsFilms->isOpen() && RsFilms->hasCurrent()) {
+        const cv::Value v = RsFilms->value(QStringLiteral("annee"));
+        annee = v.isNull() ? QString() : v.toString().trimmed();
+    }
+    const QString titre = titreAffiche();
+    const QString nom = NomBandeAnnonce(TitreEnCours, titre, annee) + QStringLiteral(".mp4");
+    const QString titreBA = QStringLiteral("Bande-Annonce");
+    if (Dialogues::MsgBox(QStringLiteral("Voulez-vous télécharger la Bande-Annonce du film '") + titre + QStringLiteral("' ?"),
+                          Dialogues::vbYesNo | Dialogues::vbDefaultButton2 | Dialogues::vbQuestion, titreBA, this)
+        != Dialogues::vbYes)
+        return;
+    if (!Web::NomFichierSur(nom) || RepBandesAnnonces.trimmed().isEmpty()) {
+        Dialogues::MsgBox(QStringLiteral("Erreur lors du chargement de la Bande-Annonce!"), Dialogues::vbCritical, titreBA, this);
+        return;
+    }
+    const QString chemin = QDir(RepBandesAnnonces).filePath(nom);
+    if (QFileInfo::exists(chemin)) {
+        if (Dialogues::MsgBox(QStringLiteral("Le fichier '") + chemin + QStringLiteral("' existe deja !\r\nVoulez-vous le retélécharger ?"),
+                              Dialogues::vbYesNo | Dialogues::vbDefaultButton2 | Dialogues::vbExclamation, titreBA, this)
+            != Dialogues::vbYes)
+            return;
+    }
+    auto *panneau = control(u"SSPanel5");
+    Forms::move(panneau, (Largeur - Forms::width(panneau)) / 2, (Hauteur - Forms::height(panneau)) / 2);
+    Forms::setVisible(panneau, true);
+    panneau->raise();
+    for (int b = 0; b < 3; ++b)
+        Forms::setEnabled(control(u"ButtonEx1", b), false);
+    Editions::Sablier(Editions::SablierActif);
+    auto *barre = ctl<TextProgressBar>(u"Bar1");
+    barre->setRange(0, 100);
+    barre->setValue(0);
+    bool tailleMontree = false;
+    // The file's address is read from its page, and used only on the film site's own hosts.
+    const QString adresse = VideoDeLaPage(pageChoisie());
+    Transfert t;
+    if (adresse.isEmpty()) {
+        t.erreur = QStringLiteral("Aucune vidéo dans la page.");
+    } else {
+        t = TelechargeBandeAnnonce(adresse, chemin, [&](int pourcent, qint64 annonce) {
+            if (!tailleMontree && annonce > 0) {
+                tailleMontree = true;
+                Forms::setText(control(u"Label2"),
+                               QStringLiteral("Taille du fichier :  ") + TailleEnTexte(cv::Value(double(annonce))));
+            }
+            if (pourcent >= 0) {
+                barre->setValue(pourcent);
+                barre->setText(QString::number(pourcent) + QLatin1Char('%'));
+            }
+        });
+    }
+    Forms::setVisible(panneau, false);
+    Editions::Sablier(Editions::SablierInactif);
+    for (int b = 0; b < 3; ++b)
+        Forms::setEnabled(control(u"ButtonEx1", b), true);
+    if (!t.ok) {
+        Dialogues::MsgBox(QStringLiteral("Erreur lors du chargement de la Bande-Annonce!"), Dialogues::vbCritical, titreBA, this);
+    } else {
+        if (QFileInfo::exists(chemin)
+            && Dialogues::MsgBox(QStringLiteral("La Bande-Annonce du film '") + titre
+                                     + QStringLiteral("' a été téléchargée en local dans le dossier par défaut des Bandes Annonces.\r\n"
+                                                      "Voulez-vous la référencer pour ce film ?"),
+                                 Dialogues::vbYesNo | Dialogues::vbDefaultButton2 | Dialogues::vbQuestion, titreBA, this)
+                   == Dialogues::vbYes
+            && RsFilms && RsFilms->isOpen() && RsFilms->hasCurrent()) {
+            EcritChamps(*RsFilms, {{QStringLiteral("rep_ima"), chemin}, {QStringLiteral("titre_cd"), RepertoireBandesAnnonces}},
+                        QStringLiteral("Bande-Annonce"));
+            FichierVideo = chemin;
+            TitreCDVideo = RepertoireBandesAnnonces;
+        }
+        MajListeFilms = true;
+    }
+    unload();
+}
+
+void FrmAllocine::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    RegistreVideotheque::SauvePosition(this);
+}
+
+} // namespace Videotheque::ba

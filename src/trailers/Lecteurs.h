@@ -1,0 +1,78 @@
+#pragma once
+
+#include "BandesAnnonces.h"
+#include "Form.h"
+
+#include <QList>
+
+namespace Media {
+class LecteurVideo;
+}
+
+namespace Videotheque::ba {
+
+// The look the player windows share: the gradient bar on the left edge, the player panel
+// with its shadow, the bottom bar; the title bar's two logos around the caption.
+void DecoreFenetreLecteur(Forms::Form &f, const QPixmap &logo, const char *nomLogo);
+
+// frmBA: plays one video file of the disk (1 a trailer, 2 a video file) and reports its
+// picture size, duration and file size under it.
+class FrmBA : public Forms::Form
+{
+    Q_OBJECT
+public:
+    FrmBA();
+    // Stores the file and its kind and shows the window modally.
+    static void ChargeFrm(const QString &fichier, int genre);
+
+    // The caption for a kind: "Bande-Annonce : " (kind 1, 0 and any other), "DivX : " (2).
+    static QString Legende(int genre, const QString &titreAffiche);
+    // The information line; the timer stops once the duration is not "00:00".
+    QString LigneInformations() const;
+
+    Media::LecteurVideo *lecteur() const { return m_lecteur; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+
+private:
+    void ferme();
+    void tic();
+
+    QString m_fichier;
+    int m_genre = 0;
+    bool m_active = false;
+    Media::LecteurVideo *m_lecteur = nullptr; // child
+};
+
+// frmAllocine: the film site's trailers of the current film; the chosen one opens in the
+// desktop's browser, and "Télécharger" downloads it into the trailers folder.
+class FrmAllocine : public Forms::Form
+{
+    Q_OBJECT
+public:
+    FrmAllocine();
+    static void Affiche();
+
+    const QList<BandeAnnonceSite> &bandesAnnonces() const { return m_liste; }
+    QString adresseVideo() const { return m_adresseVideo; }
+    // The download of the trailer chosen in the list ("Télécharger").
+    void Telecharge();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+
+private:
+    void chercheBandesAnnonces();
+    QString pageChoisie() const;
+
+    QList<BandeAnnonceSite> m_liste;
+    QString m_adresseVideo;
+    bool m_active = false;
+};
+
+} // namespace Videotheque::ba

@@ -1,0 +1,613 @@
+// The trailer windows' exchanges with the two sites against a loopback server (answers of
+// their real shapes), the download of a trailer file, and the trailer editor's writes on a
+// real base.
+#include "Base.h"
+#include "BaseBuilder.h"
+#include "BandeAnnonce.h"
+#include "BandesAnnonces.h"
+#include "Ctl.h"
+#include "Dialogues.h"
+#include "FormatsTexte.h"
+#include "HttpServer.h"
+#include "Lecteurs.h"
+#include "RecVid.h"
+#include "RegistreVideotheque.h"
+#include "Reglages.h"
+#include "RequetesSiteFilms.h"
+#include "Secrets.h"
+#include "ServicesWeb.h"
+#include "Systeme.h"
+#include "TestMain.h"
+#include "Videotheque.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace Videotheque;
+using namespace Videotheque::ba;
+using Reponse = cvtest::HttpServer::Response;
+
+namespace {
+
+// One film of a search answer; an empty text leaves its key out.
+QByteArray ficheFilm(int code, const QString &titre, const QString &vo, const QString &annee = QStringLiteral("2001"))
+{
+    QString f = QStringLiteral("{\"code\":%1,").arg(code);
+    if (!vo.isEmpty())
+        f += QStringLiteral("\"originalTitle\":\"%1\",").arg(vo);
+    if (!titre.isEmpty())
+        f += QStringLiteral("\"title\":\"%1\",").arg(titre);
+    f += QStringLiteral("\"productionYear\":%1,\"castingShort\":{\"directors\":\"Jean-Pierre Jeunet\",\"actors\":"
+                        "\"Audrey Tautou, Mathieu Kassovitz\"},\"link\":[{\"rel\":\"aco:web\",\"href\":\"http://x/%2\"}]}")
+             .arg(annee)
+             .arg(code);
+    return f.toUtf8();
+}
+
+QByteArray reponseRecherche(const QList<QByteArray> &films)
+{
+    QByteArray r = "{\"feed\":{\"page\":1,\"results\":[{\"type\":\"movie\",\"$\":" + QByteArray::number(films.size())
+                   + "}],\"movie\":[";
+    for (int i = 0; i < films.size(); ++i)
+        r += (i ? "," : "") + films.at(i);
+    return r + "],\"count\":" + QByteArray::number(films.size()) + "}}";
+}
+
+QByteArray media(int code, int type, const QString &titre, const QString &version)
+{
+    return QStringLiteral("{\"class\":\"video\",\"code\":%1,\"type\":{\"code\":%2,\"$\":\"Bande-annonce\"},\"title\":\"%3\","
+                          "\"version\":{\"code\":6001,\"$\":\"%4\"}}")
+        .arg(code)
+        .arg(type)
+        .arg(titre, version)
+        .toUtf8();
+}
+
+QByteArray reponseFilm(const QList<QByteArray> &medias)
+{
+    QByteArray r = "{\"movie\":{\"code\":5,\"title\":\"AMELIE\",\"media\":[";
+    for (int i = 0; i < medias.size(); ++i)
+        r += (i ? "," : "") + medias.at(i);
+    return r + "]}}";
+}
+
+QByteArray reponsePartage(qint64 total, const QList<std::pair<QByteArray, QByteArray>> &items)
+{
+    QByteArray r = "{\"kind\":\"youtube#searchListResponse\",\"pageInfo\":{\"totalResults\":" + QByteArray::number(total)
+                   + ",\"resultsPerPage\":10},\"items\":[";
+    for (int i = 0; i < items.size(); ++i) {
+        const auto &[genre, id] = items.at(i);
+        r += (i ? "," : "") + QByteArray("{\"id\":{\"kind\":\"") + genre + "\",\"videoId\":\"" + id
+             + "\"},\"snippet\":{\"title\":\"Titre " + id + "\",\"thumbnails\":{\"medium\":{\"url\":\"http://127.0.0.1:1/"
+             + id + ".jpg\"}}}}";
+    }
+    return r + "]}";
+}
+
+QString texte(const cv::Value &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+class TestBandesAnnonces : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<cvtest::HttpServer> m_serveur;
+    cvtest::HttpServer &s() { return *m_serveur; }
+
+    void ouvreBase(const cvtest::Champs &champs = {})
+    {
+        FermeBase();
+        {
+            cvtest::BaseBuilder b(RepData + FichierBase);
+            b.film(QStringLiteral("FABULEUX DESTIN D'AMELIE POULAIN (LE)"), champs).film(QStringLiteral("ALIEN"));
+        }
+        BaseFilms = Dao::Database::open(RepData + FichierBase);
+        RsFilms = BaseFilms->openRecordset(QStringLiteral("movie"));
+        RsFilms->setIndex(QStringLiteral("titre"));
+        TitreEnCours = QStringLiteral("FABULEUX DESTIN D'AMELIE POULAIN (LE)");
+        RsFilms->seek(QStringLiteral("="), {cv::Value(TitreEnCours)});
+        BaseEnEcriture = true;
+    }
+    QString champ(const char *nom)
+    {
+        auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM movie WHERE titre = ?"),
+                                           Dao::RecordsetType::Snapshot, {cv::Value(TitreEnCours)});
+        return texte(rs->value(QString::fromLatin1(nom)));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(RegistreVideotheque::OuvreCles(), 1);
+        Secrets::UtiliseTrousseau(false);
+        RepData = cvtest::DossierDonnees();
+        FichierBase = QStringLiteral("BDD_Active.mdb");
+        RepBandesAnnonces = cvtest::DossierDonnees(QStringLiteral("Bandes Annonces"));
+        RepDivX = cvtest::DossierDonnees(QStringLiteral("DivX"));
+        m_serveur = std::make_unique<cvtest::HttpServer>();
+        AdresseSiteFilms = s().url(QStringLiteral("/"));
+        SiteFilmsAdresseApi = s().url(QStringLiteral("/"));
+        SiteFilmsUrlVideo = s().url(QStringLiteral("/_video/iblogvision.aspx?cmedia=xxxxx"));
+        SiteFilmsPartenaire = QStringLiteral("100043982026");
+        SiteFilmsCleSecrete = QStringLiteral("29d185d98c984a359e6e6f26a0474269");
+        Secrets::CleReglages().setValue(QStringLiteral("Hotes Site Films"), QStringLiteral("acsta.net"));
+    }
+
+    void cleanup()
+    {
+        s().clearRequests();
+        FermeBase();
+    }
+
+    // The film site's search answers, read between their markers.
+    void rechercheSite_data()
+    {
+        QTest::addColumn<QByteArray>("reponse");
+        QTest::addColumn<bool>("trouve");
+        QTest::addColumn<QString>("legende");
+        QTest::addColumn<int>("lignes");
+        QTest::addColumn<QString>("premiere");
+        QTest::addColumn<QString>("libelle");
+
+        const QString suite = QStringLiteral(" - 2001 - de Jean-Pierre Jeunet");
+        QTest::newRow("one record") << reponseRecherche({ficheFilm(1, QStringLiteral("Amélie"), {})}) << true
+                                    << "1 Film trouvé" << 1
+                                    << QStringLiteral("Amélie  - 2001 - de Jean-Pierre Jeunet avec Audrey Tautou, Mathieu Kassovitz")
+                                    << QStringLiteral("Amélie ") + suite;
+        QList<QByteArray> trenteCinq;
+        for (int i = 1; i <= 35; ++i)
+            trenteCinq << ficheFilm(i, QStringLiteral("Film %1").arg(i), {});
+        QTest::newRow("35 records, 30 listed") << reponseRecherche(trenteCinq) << true
+                                               << "35 Films trouvés (seulement les 30 premiers sont affichés)" << 30
+                                               << QStringLiteral("Film 1  - 2001 - de Jean-Pierre Jeunet avec Audrey Tautou, Mathieu Kassovitz")
+                                               << QStringLiteral("Film 1 ") + suite;
+        QTest::newRow("title missing, title of origin listed")
+            << reponseRecherche({ficheFilm(7, {}, QStringLiteral("Alien"))}) << true << "1 Film trouvé" << 1
+            << QStringLiteral("Alien  - 2001 - de Jean-Pierre Jeunet avec Audrey Tautou, Mathieu Kassovitz")
+            << QStringLiteral("Alien ") + suite;
+        QTest::newRow("both titles")
+            << reponseRecherche({ficheFilm(7, QStringLiteral("Le Huitième Passager"), QStringLiteral("Alien"))}) << true
+            << "1 Film trouvé" << 1
+            << QStringLiteral("Le Huitième Passager (Alien)  - 2001 - de Jean-Pierre Jeunet avec Audrey Tautou, Mathieu Kassovitz")
+            << QStringLiteral("Le Huitième Passager (Alien) ") + suite;
+        QTest::newRow("no title at all: counted, not listed")
+            << reponseRecherche({ficheFilm(8, {}, {}), ficheFilm(9, QStringLiteral("Brazil"), {})}) << true
+            << "2 Films trouvés" << 1
+            << QStringLiteral("Brazil  - 2001 - de Jean-Pierre Jeunet avec Audrey Tautou, Mathieu Kassovitz")
+            << QStringLiteral("Brazil ") + suite;
+        QTest::newRow("blank answer") << QByteArray("   \r\n") << false << QString() << 0 << QString() << QString();
+        QTest::newRow("no record end") << QByteArray("{\"feed\":{\"totalResults\":0}}") << false << QString() << 0
+                                       << QString() << QString();
+    }
+    void rechercheSite()
+    {
+        QFETCH(QByteArray, reponse);
+        QFETCH(bool, trouve);
+        QFETCH(QString, legende);
+        QFETCH(int, lignes);
+        QFETCH(QString, premiere);
+        QFETCH(QString, libelle);
+        s().setResponse("/rest/v3/search", Reponse(200, reponse, "application/json"));
+        ouvreBase();
+        RecVid f;
+        f.load();
+        f.ctl<QLineEdit>(u"Text1")->setText(QStringLiteral("Amélie Poulain"));
+        Dialogues::Script script;
+        if (!trouve)
+            script.repond(Dialogues::vbOK);
+        f.Rechercher();
+        QCOMPARE(s().requests().size(), 1);
+        // The request is signed and carries the text without its accents.
+        const QUrlQuery q(QUrl(QString::fromUtf8(s().requests().first().path)).query());
+        QVERIFY2(s().requests().first().path.contains("&q=Amelie%20Poulain&"), s().requests().first().path.constData());
+        QCOMPARE(q.queryItemValue(QStringLiteral("partner")), SiteFilmsPartenaire);
+        QVERIFY(!q.queryItemValue(QStringLiteral("sig")).isEmpty());
+        auto *liste = f.ctl<QListWidget>(u"List1");
+        QCOMPARE(liste->count(), lignes);
+        QCOMPARE(f.modeListe(), RecVid::ModeListe::Films);
+        if (!trouve) {
+            QCOMPARE(script.questions().size(), 1);
+            QCOMPARE(script.questions().first().texte, QStringLiteral("Aucun film trouvé !"));
+            return;
+        }
+        QCOMPARE(f.ctl<QGroupBox>(u"Frame2")->title(), legende);
+        QCOMPARE(liste->item(0)->text(), premiere);
+        QCOMPARE(f.filmsTrouves().first().libelle, libelle);
+    }
+
+    // The trailers of a film answer: the type 31003 alone, French first in the site's window.
+    void bandesAnnonces_data()
+    {
+        QTest::addColumn<QByteArray>("reponse");
+        QTest::addColumn<QStringList>("editeur");   // codes in the editor's list
+        QTest::addColumn<QStringList>("fenetre");   // codes in the site window's list
+        QTest::newRow("mixed types")
+            << reponseFilm({media(11, 31003, QStringLiteral("Bande-annonce VO"), QStringLiteral("Original")),
+                            media(12, 31004, QStringLiteral("Extrait"), QStringLiteral("Français")),
+                            media(13, 31003, QStringLiteral("Bande-annonce VF"), QStringLiteral("Français"))})
+            << QStringList{"11", "13"} << QStringList{"13", "11"};
+        QTest::newRow("no trailer") << reponseFilm({media(12, 31004, QStringLiteral("Extrait"), QStringLiteral("Français"))})
+                                    << QStringList{} << QStringList{};
+        // A title written before its type must not make the scan find the same mark again.
+        QTest::newRow("title before type")
+            << QByteArray("{\"media\":[{\"code\":21,\"title\":\"BA\",\"version\":{\"$\":\"Français\"},\"type\":{\"code\":31003}},"
+                          "{\"code\":22,\"title\":\"BA2\",\"version\":{\"$\":\"Français\"},\"type\":{\"code\":31003}}]}")
+            << QStringList{"21", "22"} << QStringList{"21", "22"};
+        QList<QByteArray> quarante;
+        QStringList codes;
+        for (int i = 0; i < 40; ++i) {
+            quarante << media(100 + i, 31003, QStringLiteral("BA %1").arg(i), QStringLiteral("Français"));
+            codes << QString::number(100 + i);
+        }
+        QTest::newRow("40 trailers: the window keeps 31") << reponseFilm(quarante) << codes << codes.mid(0, 31);
+    }
+    void bandesAnnonces()
+    {
+        QFETCH(QByteArray, reponse);
+        QFETCH(QStringList, editeur);
+        QFETCH(QStringList, fenetre);
+        const auto codes = [](const QList<BandeAnnonceSite> &l) {
+            QStringList c;
+            for (const auto &b : l)
+                c << b.code;
+            return c;
+        };
+        const QString ligne = DecodeUtf8(PremiereLigne(reponse)).toString();
+        QCOMPARE(codes(LitBandesAnnoncesSite(ligne, 101, false)), editeur);
+        QCOMPARE(codes(FrancaisDabord(LitBandesAnnoncesSite(ligne, 31, true))), fenetre);
+        QCOMPARE(LegendeBandesAnnonces(int(editeur.size())),
+                 editeur.size() > 1 ? QStringLiteral("%1 Bandes-Annonces").arg(editeur.size())
+                                    : QStringLiteral("%1 Bande-Annonce").arg(editeur.size()));
+    }
+
+    // The editor's trailer list of a linked film, loaded from the signed "movie" request.
+    void listeEditeur()
+    {
+        s().setResponse("/rest/v3/movie",
+                        Reponse(200, reponseFilm({media(11, 31003, QStringLiteral("Bande-annonce VO"), QStringLiteral("Original")),
+                                                  media(13, 31003, QStringLiteral("Bande-annonce VF"), QStringLiteral("Français"))}),
+                                "application/json"));
+        ouvreBase({{"titraf", cv::Value("5")}});
+        RecVid f;
+        f.load();
+        f.ChercheBandeAnnonceAllocine(0);
+        const QUrlQuery q(QUrl(QString::fromUtf8(s().requests().first().path)).query());
+        QCOMPARE(q.queryItemValue(QStringLiteral("code")), QStringLiteral("5"));
+        QCOMPARE(f.nbBandesAnnoncesSite(), 2);
+        QCOMPARE(f.ctl<QGroupBox>(u"Frame2")->title(), QStringLiteral("2 Bandes-Annonces"));
+        QCOMPARE(f.ctl<QListWidget>(u"List1")->item(1)->text(), QStringLiteral("Bande-annonce VF"));
+        // "Valider" on the film site's tab records the count.
+        f.ctl<QTabBar>(u"SSTab1")->blockSignals(true);
+        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::SiteFilms);
+        f.Valider();
+        QCOMPARE(champ("rep_dvd"), QStringLiteral("2"));
+        QCOMPARE(champ("dtmodiftxt"), QStringLiteral("Bande-Annonce Allociné"));
+    }
+
+    // The address of a video file in a page: escaped slashes, the last one, and only on the
+    // site's own hosts.
+    void adresseMp4_data()
+    {
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<bool>("admise");
+        const QString a = QStringLiteral("&quot;http:\\/\\/fr.vid.web.acsta.net\\/nmedia\\/33\\/19\\/");
+        QTest::newRow("three addresses: the last") << QStringLiteral("<div data-model=\"{&quot;sources&quot;:{&quot;low&quot;:") + a
+                                                          + QStringLiteral("a_low.mp4&quot;,&quot;medium&quot;:") + a
+                                                          + QStringLiteral("b_med.mp4&quot;,&quot;high&quot;:") + a
+                                                          + QStringLiteral("c_hd.mp4&quot;}}\">")
+                                                   << "http://fr.vid.web.acsta.net/nmedia/33/19/c_hd.mp4" << true;
+        QTest::newRow("no address") << QStringLiteral("<html><body>rien</body></html>") << QString() << false;
+        QTest::newRow("other host refused") << QStringLiteral("x=&quot;https:\\/\\/evil.example\\/v.mp4&quot;")
+                                            << "https://evil.example/v.mp4" << false;
+        QTest::newRow("look-alike host refused") << QStringLiteral("x=&quot;http:\\/\\/acsta.net.evil.example\\/v.mp4&quot;")
+                                                 << "http://acsta.net.evil.example/v.mp4" << false;
+        QTest::newRow("file address refused") << QStringLiteral("x=&quot;file:\\/\\/\\/etc\\/passwd.mp4&quot;")
+                                              << "file:///etc/passwd.mp4" << false;
+        QTest::newRow("no entity before it") << QStringLiteral("http://fr.vid.web.acsta.net/v.mp4") << QString() << false;
+    }
+    void adresseMp4()
+    {
+        QFETCH(QString, ligne);
+        QFETCH(QString, adresse);
+        QFETCH(bool, admise);
+        QCOMPARE(AdresseMp4(ligne), adresse);
+        QCOMPARE(AdresseSiteAdmise(AdresseMp4(ligne), HotesSiteFilms()), admise);
+    }
+
+    // The page is read up to its first carriage return only.
+    void pageVideo_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("trouvee");
+        const QByteArray adresse = "&quot;http:\\/\\/127.0.0.1\\/ba\\/film.mp4&quot;";
+        QTest::newRow("one line") << QByteArray("<html>\n<div>" + adresse + "</div>") << true;
+        QTest::newRow("carriage return before") << QByteArray("<html>\r\n<div>" + adresse + "</div>") << false;
+    }
+    void pageVideo()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(bool, trouvee);
+        s().setResponse("/_video/iblogvision.aspx", Reponse(200, page, "text/html"));
+        QCOMPARE(VideoDeLaPage(PageVideo(QStringLiteral("19534890"))),
+                 trouvee ? QStringLiteral("http://127.0.0.1/ba/film.mp4") : QString());
+        QCOMPARE(s().requests().first().path, QByteArray("/_video/iblogvision.aspx?cmedia=19534890"));
+    }
+
+    // The video site's search with its three keys.
+    void recherchePartage_data()
+    {
+        QTest::addColumn<QList<Reponse>>("reponses"); // one per key
+        QTest::addColumn<int>("issue");
+        QTest::addColumn<int>("cle");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<int>("requetes");
+        const Reponse quota(403, "{\"error\":{\"code\":403,\"message\":\"quotaExceeded\"}}", "application/json");
+        const Reponse zero(200, reponsePartage(0, {}), "application/json");
+        QTest::newRow("mixed kinds")
+            << QList<Reponse>{Reponse(200,
+                                      reponsePartage(120, {{"youtube#channel", "c1"}, {"youtube#video", "v1"},
+                                                           {"youtube#playlist", "p1"}, {"youtube#video", "v2"}}),
+                                      "application/json")}
+            << int(RecherchePartage::Issue::Trouve) << 1 << QStringList{"v1", "v2"} << 1;
+        QTest::newRow("zero results on every key") << QList<Reponse>{zero, zero, zero}
+                                                   << int(RecherchePartage::Issue::Aucune) << 0 << QStringList{} << 3;
+        QTest::newRow("quota on key 1, key 2 answers")
+            << QList<Reponse>{quota, Reponse(200, reponsePartage(1, {{"youtube#video", "v9"}}), "application/json")}
+            << int(RecherchePartage::Issue::Trouve) << 2 << QStringList{"v9"} << 2;
+        QTest::newRow("quota on every key") << QList<Reponse>{quota, quota, quota} << int(RecherchePartage::Issue::Erreur)
+                                            << 0 << QStringList{} << 3;
+        QTest::newRow("not JSON") << QList<Reponse>{Reponse(200, "<html>Service indisponible</html>", "text/html"),
+                                                    Reponse(200, "<html>Service indisponible</html>", "text/html"),
+                                                    Reponse(502, "Bad gateway")}
+                                  << int(RecherchePartage::Issue::Erreur) << 0 << QStringList{} << 3;
+        QTest::newRow("channels only") << QList<Reponse>{Reponse(200, reponsePartage(3, {{"youtube#channel", "c1"}}),
+                                                                 "application/json")}
+                                       << int(RecherchePartage::Issue::Aucune) << 1 << QStringList{} << 1;
+    }
+    void recherchePartage()
+    {
+        QFETCH(QList<Reponse>, reponses);
+        QFETCH(int, issue);
+        QFETCH(int, cle);
+        QFETCH(QStringList, ids);
+        QFETCH(int, requetes);
+        const QStringList cles{QStringLiteral("CLE-UN"), QStringLiteral("CLE-DEUX"), QStringLiteral("CLE-TROIS")};
+        s().setHandler("/youtube/v3/search", [&](const cvtest::HttpServer::Request &r) {
+            const QUrlQuery q(QUrl(QString::fromUtf8(r.path)).query());
+            const int i = int(cles.indexOf(q.queryItemValue(QStringLiteral("key"))));
+            return i >= 0 && i < reponses.size() ? reponses.at(i) : Reponse(400, "{}", "application/json");
+        });
+        const RecherchePartage r =
+            ChercheVideos(QStringLiteral("Bande-Annonce trailer AMÉLIE & co"), s().url(QStringLiteral("/")), cles);
+        QCOMPARE(int(r.issue), issue);
+        QCOMPARE(r.cle, cle);
+        QStringList trouves;
+        for (const auto &v : r.videos)
+            trouves << v.id;
+        QCOMPARE(trouves, ids);
+        QCOMPARE(s().requests().size(), requetes);
+        const cvtest::HttpServer::Request premiere = s().requests().first();
+        QCOMPARE(premiere.header("User-Agent"), QByteArray("Mozilla/5.0 (Windows NT 6.1; rv:2.0b7pre) Gecko/20100921 Firefox/4.0b7pre"));
+        QCOMPARE(premiere.header("Content-Type"), QByteArray("application/json"));
+        const QUrlQuery q(QUrl(QString::fromUtf8(premiere.path)).query());
+        QCOMPARE(q.queryItemValue(QStringLiteral("part")), QStringLiteral("snippet"));
+        QCOMPARE(q.queryItemValue(QStringLiteral("maxResults")), QStringLiteral("10"));
+        QCOMPARE(q.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), QStringLiteral("Bande-Annonce trailer AMÉLIE & co"));
+        if (!r.videos.isEmpty())
+            QCOMPARE(r.videos.first().titre, QStringLiteral("Titre ") + ids.first());
+    }
+
+    // The built-in keys are settings, read as secrets, with their installation defaults.
+    void clesPartage()
+    {
+        QCOMPARE(ClesPartage().size(), 3);
+        for (const QString &c : ClesPartage())
+            QCOMPARE(c.size(), 39);
+        QVERIFY(Secrets::EstSecret(ReglageCle(2)));
+        QVERIFY(Secrets::Ecrit(ReglageCle(2), QStringLiteral("AUTRE")));
+        QCOMPARE(ClesPartage().at(1), QStringLiteral("AUTRE"));
+        Secrets::CleReglages().deleteValue(ReglageCle(2));
+    }
+
+    // A trailer file: written whole, or not at all.
+    void telechargement_data()
+    {
+        QTest::addColumn<Reponse>("reponse");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("taille");
+        Reponse sansLongueur(200, QByteArray(5000, 'v'), "video/mp4");
+        sansLongueur.noLength = true;
+        QTest::newRow("no Content-Length") << sansLongueur << true << qint64(5000);
+        QTest::newRow("a multiple of 1024 bytes") << Reponse(200, QByteArray(8 * 1024, 'v'), "video/mp4") << true
+                                                  << qint64(8 * 1024);
+        QTest::newRow("HTTP error body") << Reponse(404, "<html>Not found</html>", "text/html") << false << qint64(-1);
+        Reponse coupe(200, QByteArray(3000, 'v'), "video/mp4");
+        coupe.announcedLength = 10000;
+        QTest::newRow("shorter than announced") << coupe << false << qint64(-1);
+    }
+    void telechargement()
+    {
+        QFETCH(Reponse, reponse);
+        QFETCH(bool, ok);
+        QFETCH(qint64, taille);
+        s().setResponse("/ba.mp4", reponse);
+        const QString cible = QDir(RepBandesAnnonces).filePath(QStringLiteral("Essai.mp4"));
+        QFile::remove(cible);
+        QList<int> pourcents;
+        const Transfert t = TelechargeBandeAnnonce(s().url(QStringLiteral("/ba.mp4")), cible,
+                                                   [&](int p, qint64) { pourcents << p; });
+        QCOMPARE(t.ok, ok);
+        QCOMPARE(QFileInfo(cible).exists() ? QFileInfo(cible).size() : qint64(-1), taille);
+        if (ok)
+            QCOMPARE(pourcents.last(), 100);
+        else
+            QVERIFY(!t.erreur.isEmpty());
+    }
+
+    void nomFichier_data()
+    {
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("affiche");
+        QTest::addColumn<QString>("annee");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("year added") << "ALIEN" << "ALIEN" << "1979" << "Alien (1979)";
+        QTest::newRow("year already in the title") << "VISITEURS (LES) (1993)" << "LES VISITEURS (1993)" << "1993"
+                                                   << "Visiteurs (les) (1993)";
+        QTest::newRow("no year") << "L'HOMME (L')" << "L'HOMME" << "" << "L'homme (l')";
+        QTest::newRow("article back at the end after the year") << "VISITEURS (LES)" << "LES VISITEURS" << "1993"
+                                                                << "Visiteurs (1993) (les)";
+        QTest::newRow("a slash cannot make a folder") << "AC/DC LIVE" << "AC/DC LIVE" << "" << "Ac-dc Live";
+    }
+    void nomFichier()
+    {
+        QFETCH(QString, titre);
+        QFETCH(QString, affiche);
+        QFETCH(QString, annee);
+        QFETCH(QString, nom);
+        QCOMPARE(NomBandeAnnonce(titre, affiche, annee), nom);
+    }
+
+    void pourcentage_data()
+    {
+        QTest::addColumn<qint64>("recu");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<int>("pourcent");
+        QTest::newRow("half to even, down") << qint64(1) << qint64(200) << 0;
+        QTest::newRow("half to even, up") << qint64(3) << qint64(200) << 2;
+        QTest::newRow("whole") << qint64(1024) << qint64(1024) << 100;
+        QTest::newRow("no length") << qint64(10) << qint64(0) << -1;
+    }
+    void pourcentage()
+    {
+        QFETCH(qint64, recu);
+        QFETCH(qint64, total);
+        QFETCH(int, pourcent);
+        QCOMPARE(Pourcentage(recu, total), pourcent);
+    }
+
+    // "Valider" writes the fields of the tab shown with the film's stamp; refusals write nothing.
+    void valider_data()
+    {
+        QTest::addColumn<int>("cas");
+        QTest::addColumn<QString>("disque");
+        QTest::addColumn<QString>("repIma");
+        QTest::addColumn<QString>("titreCd");
+        QTest::addColumn<QString>("marque");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("local file") << 0 << "DISQUE 1" << "fichier" << "DISQUE 1" << "Bande-Annonce" << QString();
+        QTest::newRow("label too long") << 0 << QString(41, QLatin1Char('D')) << "" << "" << ""
+                                        << "Le titre du CD-Rom est trop long (40 caractères max)";
+        QTest::newRow("label missing") << 0 << "" << "" << "" << "" << "Vous devez saisir un titre de CD-Rom";
+        QTest::newRow("no video") << 1 << "DISQUE 1" << "" << "" << "Bande-Annonce" << QString();
+    }
+    void valider()
+    {
+        QFETCH(int, cas);
+        QFETCH(QString, disque);
+        QFETCH(QString, repIma);
+        QFETCH(QString, titreCd);
+        QFETCH(QString, marque);
+        QFETCH(QString, message);
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(QStringLiteral("ba.mp4"));
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        ouvreBase();
+        FichierVideo = fichier;
+        TitreCDVideo.clear();
+        DernierCDVideo.clear();
+        MajListeFilms = false;
+        Secrets::CleReglages().setValue(QStringLiteral("Lecture auto BA"), QStringLiteral("0"));
+        RecVid w;
+        w.showModeless();
+        QCOMPARE(Forms::tag(w.control(u"ImgDivXChk")), QStringLiteral("1"));
+        w.ctl<QComboBox>(u"combocd")->setEditText(disque);
+        if (cas == 1)
+            w.PasDeVideo();
+        Dialogues::Script script;
+        if (!message.isEmpty())
+            script.repond(Dialogues::vbOK);
+        w.Valider();
+        QCOMPARE(script.questions().size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(script.questions().first().texte, message);
+            QVERIFY(w.isVisible());
+            QCOMPARE(champ("dtmodiftxt"), QString());
+            w.unload();
+            return;
+        }
+        QCOMPARE(champ("rep_ima"), repIma == QLatin1String("fichier") ? fichier : repIma);
+        QCOMPARE(champ("titre_cd"), titreCd);
+        QCOMPARE(champ("dtmodiftxt"), marque);
+        QVERIFY(qAbs(champ("dtmodif").toLongLong() - QDateTime::currentSecsSinceEpoch()) < 120);
+        QVERIFY(MajListeFilms);
+        QVERIFY(!w.isVisible());
+    }
+
+    // Without network the recorded video stays chosen: "Valider" keeps it.
+    void partageSansReseau()
+    {
+        ouvreBase({{"yt_idvideo", cv::Value("dQw4w9WgXcQ")},
+                   {"yt_title", cv::Value("Bande-annonce")},
+                   {"yt_image", cv::Value("http://127.0.0.1:1/vignette.jpg")}});
+        FichierVideo.clear();
+        RecVid w;
+        w.showModeless();
+        w.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+        QCOMPARE(w.videoChoisie().id, QStringLiteral("dQw4w9WgXcQ"));
+        QVERIFY(s().requests().isEmpty()); // no search was run
+        w.Valider();
+        QCOMPARE(champ("yt_idvideo"), QStringLiteral("dQw4w9WgXcQ"));
+        QCOMPARE(champ("yt_title"), QStringLiteral("Bande-annonce"));
+        QCOMPARE(champ("dtmodiftxt"), QStringLiteral("Bande-Annonce YouTube"));
+    }
+
+    // Unlinking empties the code and the count, with its own stamp.
+    void desactiveLiaison()
+    {
+        ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("3")}});
+        FichierVideo.clear();
+        RecVid w;
+        w.load();
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        w.DesactiveLiaison();
+        QCOMPARE(script.questions().first().texte, QStringLiteral("Liaison Allociné désactivée !"));
+        QCOMPARE(champ("titraf"), QString());
+        QCOMPARE(champ("rep_dvd"), QString());
+        QCOMPARE(champ("dtmodiftxt"), QStringLiteral("Bande-Annonce (Liaison désactivée)"));
+    }
+
+    // The local player's caption by kind.
+    void legendeLecteur_data()
+    {
+        QTest::addColumn<int>("genre");
+        QTest::addColumn<QString>("legende");
+        QTest::newRow("trailer") << 1 << "Bande-Annonce : LES VISITEURS";
+        QTest::newRow("video file") << 2 << "DivX : LES VISITEURS";
+        QTest::newRow("shown without its entry") << 0 << "Bande-Annonce : LES VISITEURS";
+    }
+    void legendeLecteur()
+    {
+        QFETCH(int, genre);
+        QFETCH(QString, legende);
+        QCOMPARE(FrmBA::Legende(genre, QStringLiteral("LES VISITEURS")), legende);
+    }
+};
+
+CV_TEST_MAIN(TestBandesAnnonces)
+#include "tst_bandesannonces.moc"
