@@ -99,6 +99,13 @@ private:
     CadreEditeur *m_fenetre;
 };
 
+// The controls still send events (focus, hiding) while Qt destroys them, after this class has
+// ended: the relay goes first, so no event reaches a half-destroyed window.
+CadreEditeur::~CadreEditeur()
+{
+    delete m_relais;
+}
+
 void CadreEditeur::suit(QObject *controle)
 {
     if (!m_relais)

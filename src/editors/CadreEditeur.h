@@ -60,6 +60,7 @@ class CadreEditeur : public Forms::Form
     Q_OBJECT
 public:
     CadreEditeur(const Forms::FormSpec &desc, Forms::ControlTable controles, Variantes variantes, QRgb finBarre);
+    ~CadreEditeur() override;
 
 protected:
     // Centres and frames the window, and lays the side bar from the title bar down to the
