@@ -1,6 +1,7 @@
 #include "BarreMemo.h"
 
 #include "Ctl.h"
+#include "Dessin.h"
 #include "EnLigne.h"
 #include "Form.h"
 #include "Form2.h"
@@ -17,6 +18,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QRadialGradient>
+
+#include <cmath>
 
 using namespace Videotheque;
 
@@ -223,6 +227,51 @@ QPixmap ImageLigne(int image)
     return p;
 }
 
+// The supports frame's decoration: a film reel and a strip of film, pale enough for the rows
+// to read on it.
+QPixmap ImageDecor()
+{
+    const int l = Forms::toPixels(2700), h = Forms::toPixels(1860);
+    return Dessine(l, h, [l, h](QPainter &g) {
+        const QColor trait(61, 149, 255, 38), plein(61, 149, 255, 22);
+        const double r = h * 0.42;
+        const QPointF c(l * 0.62, h / 2.0);
+        g.setPen(QPen(trait, 3));
+        g.setBrush(plein);
+        g.drawEllipse(c, r, r);
+        g.setBrush(Qt::white);
+        g.drawEllipse(c, r * 0.16, r * 0.16);
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * M_PI / 3;
+            g.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r * 0.58, r * 0.2, r * 0.2);
+        }
+        // The strip leaves the reel towards the left edge, its perforations on both sides.
+        const QRectF bande(0, c.y() + r * 0.55, c.x(), r * 0.45);
+        g.setBrush(plein);
+        g.drawRect(bande);
+        g.setPen(Qt::NoPen);
+        g.setBrush(trait);
+        for (double x = 4; x + 5 < bande.right(); x += 11) {
+            g.drawRect(QRectF(x, bande.top() + 3, 5, 4));
+            g.drawRect(QRectF(x, bande.bottom() - 7, 5, 4));
+        }
+    });
+}
+
+// The web frame's status light: green when the site answers, dark red when it does not.
+QPixmap Lampe(bool allumee)
+{
+    return Dessine(16, 16, [allumee](QPainter &g) {
+        const QColor teinte = allumee ? QColor(40, 200, 60) : QColor(150, 20, 20);
+        QRadialGradient reflet(QPointF(6, 6), 8);
+        reflet.setColorAt(0, teinte.lighter(170));
+        reflet.setColorAt(1, teinte);
+        g.setPen(QPen(teinte.darker(160), 1));
+        g.setBrush(reflet);
+        g.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    });
+}
+
 QLabel *etiquette(Forms::Form &f, const char *nom, int index)
 {
     return qobject_cast<QLabel *>(f.controlIfAny(nom, index));
@@ -282,6 +331,18 @@ void construit(Forms::Form &f)
     icone(11, 1);
     icone(12, 2);
     icone(13, 2);
+    // The decoration behind the supports frame's rows, first so that every row stands above it.
+    f.addControl({Kind::Image, "Image25", -1, 0, 0, 2700, 1860, nullptr, {},
+                  {.container = "grdFrame1", .containerIndex = 0}});
+    f.ctl<PictureBox>("Image25")->setPicture(ImageDecor());
+    f.control("Image25")->lower();
+    // The web frame's status light, and the two pictures it copies.
+    f.ctl<PictureBox>("Image28", 1)->setPicture(Lampe(false));
+    f.ctl<PictureBox>("Image28", 2)->setPicture(Lampe(true));
+    QWidget *lampe = f.control("Image28", 0);
+    lampe->setParent(f.control("grdFrame1", 4));
+    Forms::move(lampe, 45, 420);
+    Forms::setVisible(lampe, true);
     f.addControl({Kind::Image, "Imgnotif", -1, 2400, 435, 240, 240, nullptr, {},
                   {.container = "grdFrame1", .tooltip = "Notifications", .containerIndex = 0}});
     f.ctl<PictureBox>("Imgnotif")->setPicture(Notifications::ImageCloche(false));
@@ -443,6 +504,10 @@ void iconeTitre(Forms::Form &f, int cadre, bool visible)
 void habille(Forms::Form &f, int style)
 {
     int haut = 330;
+    // The decoration goes with the Normal look only, centred on frame 0's height.
+    QWidget *decor = f.control("Image25");
+    Forms::move(decor, 0, (Cadres[0].hauteur - Forms::height(decor)) / 2);
+    Forms::setVisible(decor, style != 2 && style != 3);
     for (int c = 0; c < NbCadres; ++c) {
         auto *g = f.ctl<Forms::GradientFrame>("grdFrame1", c);
         QWidget *barre = f.control("BarCtl1");
@@ -556,6 +621,8 @@ void AffichelblMemoNb(Forms::Form &f)
     QLabel *etat = texte(16, ServeurAccessible ? QStringLiteral("En ligne") : QStringLiteral("Inaccessible"));
     couleur(etat, ServeurAccessible ? qRgb(255, 0, 0) : qRgb(64, 0, 0));
     centre(f, etat, 4);
+    auto *lampe = f.ctl<Forms::PictureBox>("Image28", 0);
+    lampe->setPicture(f.ctl<Forms::PictureBox>("Image28", ServeurAccessible ? 2 : 1)->picture());
     for (int l : {18, 19}) {
         if (ServeurAccessible)
             f.control("lblMemo", l)->setCursor(Qt::PointingHandCursor);

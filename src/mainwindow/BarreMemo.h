@@ -64,6 +64,8 @@ void initBar(Forms::Form &fenetre);
 // web site's state); hovering underlines the captions that open something.
 void lblMemo_Click(Forms::Form &fenetre, int index);
 void lblMemo_MouseMove(Forms::Form &fenetre, int index);
+// The mouse over the supports frame's decoration: the underline of its first rows goes.
+void Image25_MouseMove(Forms::Form &fenetre);
 // The mouse over frame `cadre` outside its captions, and a click on it.
 void grdFrame1_Survol(Forms::Form &fenetre, int cadre);
 void grdFrame1_Click(Forms::Form &fenetre, int cadre);

@@ -8,6 +8,7 @@
 #include "Form2.h"
 #include "Forms.h"
 #include "Ldb.h"
+#include "Menus.h"
 #include "Notifications.h"
 #include "PanneauListes.h"
 #include "Panneaux.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 using namespace Videotheque;
 
@@ -65,6 +67,23 @@ public:
             }
             return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease;
         }
+        if (nom == QStringLiteral("Image25")) {
+            // Kept from the frame below, whose own handler would take every underline away.
+            if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+                Image25_MouseMove(m_f);
+                return e->type() == QEvent::MouseMove;
+            }
+            // The bar's menu opens as the right button goes down.
+            if (e->type() == QEvent::MouseButtonPress) {
+                auto *m = static_cast<QMouseEvent *>(e);
+                if (m->button() == Qt::RightButton)
+                    if (auto *w = qobject_cast<QWidget *>(o)) {
+                        menus::MenuXp(m_f, *w, m->position().toPoint());
+                        return true;
+                    }
+            }
+            return false;
+        }
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)
             grdFrame1_Survol(m_f, index);
         return false;
@@ -97,6 +116,11 @@ void lblMemo_MouseMove(Forms::Form &f, int index)
 {
     if (soulignable(index))
         souligne(f, index, true);
+}
+
+void Image25_MouseMove(Forms::Form &f)
+{
+    enleveSoulignement(f, 0, 6);
 }
 
 void grdFrame1_Survol(Forms::Form &f, int cadre)
@@ -185,6 +209,10 @@ void BrancheClics(Forms::Form &f)
     for (QWidget *c : f.controlArray("grdFrame1")) {
         c->setMouseTracking(true);
         c->installEventFilter(new Survol(f, c));
+    }
+    if (QWidget *decor = f.controlIfAny("Image25")) {
+        decor->setMouseTracking(true);
+        decor->installEventFilter(new Survol(f, decor));
     }
     // Installed after the hover filters, so they see the clicks before those keep them.
     f.onClick("lblMemo", [&f](int index) { lblMemo_Click(f, index); });

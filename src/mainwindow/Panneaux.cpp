@@ -19,10 +19,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWindow>
 
 #include <cmath>
 
@@ -193,6 +195,7 @@ void image(Forms::Form &f, const char *nom, int index, const QPixmap &p)
 
 // The slide works in whole twips kept apart from the pixels, so that 20-twip steps add up.
 constexpr const char *ProprieteHaut = "cv_haut_twips";
+constexpr const char *ProprietePose = "cv_pose"; // the panel has reached its place
 
 double haut(const QWidget *w)
 {
@@ -234,12 +237,50 @@ private:
     std::function<void()> m_action;
 };
 
+// The busy box plays while it is on screen and stops when it goes, whoever hides it; another
+// window coming to the front (the new films' window) takes it away.
+class Attente : public QObject
+{
+public:
+    Attente(Forms::Form &f, QWidget *boite) : QObject(boite), m_f(f), m_boite(boite)
+    {
+        boite->installEventFilter(this);
+        f.onTimer("TimerAnim2", [this] { image(); });
+        connect(qApp, &QApplication::focusWindowChanged, this, [this](QWindow *w) {
+            if (w && w != m_f.windowHandle() && Forms::isVisible(m_boite))
+                Forms::setVisible(m_boite, false);
+        });
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ShowToParent) {
+            m_temps.start();
+            image();
+            m_f.timer("TimerAnim2")->setEnabled(true);
+        } else if (e->type() == QEvent::HideToParent) {
+            m_f.timer("TimerAnim2")->setEnabled(false);
+        }
+        return false;
+    }
+
+private:
+    void image()
+    {
+        auto *anim = m_f.ctl<Forms::PictureBox>("Anim2");
+        anim->setPicture(ImageAttente(double(m_temps.elapsed()) / 1000.0, anim->size()));
+    }
+    Forms::Form &m_f;
+    QWidget *m_boite;
+    QElapsedTimer m_temps;
+};
+
 void commence(Forms::Form &f, Avis a)
 {
     const Definition &d = def(a);
     QWidget *p = f.control(d.panneau);
     // 1. Out of sight below the window before anything changes.
     placeHaut(p, double(Forms::toTwips(f.height()) + 100));
+    p->setProperty(ProprietePose, false);
     QApplication::processEvents();
     // 2. Right edge on the left edge of the status bar's leaving button.
     const QWidget *bouton = f.control("ButtonEx1", 1);
@@ -328,6 +369,46 @@ QPixmap ImageTitre(int icone)
         g.setFont(police);
         g.setPen(Qt::white);
         g.drawText(QRect(2, 2, 28, 28), Qt::AlignCenter, marque);
+    });
+}
+
+// A computer on the left, the web site's globe on the right and parcels of data travelling
+// from one to the other; one turn of the parcels a second and a half.
+QPixmap ImageAttente(double secondes, QSize taille)
+{
+    return Dessine(taille.width(), taille.height(), [&](QPainter &g) {
+        const double h = taille.height(), w = taille.width();
+        const QColor nuit(20, 45, 95), or_(232, 178, 48), ciel(120, 170, 230);
+        // The computer: a screen on its foot.
+        const QRectF ecran(4, h * 0.12, h * 0.9, h * 0.6);
+        g.setPen(QPen(nuit, 2));
+        g.setBrush(QColor(200, 220, 245));
+        g.drawRoundedRect(ecran, 3, 3);
+        g.drawLine(QPointF(ecran.center().x(), ecran.bottom()), QPointF(ecran.center().x(), h * 0.86));
+        g.drawLine(QPointF(ecran.left() + 6, h * 0.88), QPointF(ecran.right() - 6, h * 0.88));
+        // The globe with its meridian and parallels.
+        const double r = h * 0.4;
+        const QPointF c(w - r - 6, h / 2);
+        g.setBrush(ciel);
+        g.drawEllipse(c, r, r);
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(c, r * 0.45, r);
+        g.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+        // The parcels, evenly spaced, the lead one fading in and the last fading out.
+        const double debut = ecran.right() + 8, fin = c.x() - r - 8;
+        const double pas = 26;
+        const double decalage = std::fmod(secondes / 1.5, 1.0) * pas;
+        g.setPen(Qt::NoPen);
+        int n = 0;
+        for (double x = debut + decalage - pas; x < fin; x += pas, ++n) {
+            if (x < debut)
+                continue;
+            const double bord = std::min({(x - debut) / pas, (fin - x) / pas, 1.0});
+            QColor teinte = n % 2 ? or_ : nuit;
+            teinte.setAlphaF(float(std::clamp(bord, 0.0, 1.0)));
+            g.setBrush(teinte);
+            g.drawRoundedRect(QRectF(x, h / 2 - 5, 12, 10), 2, 2);
+        }
     });
 }
 
@@ -430,8 +511,12 @@ QString DateMaj(const QString &d)
 
 void AfficheMaj(Forms::Form &f)
 {
-    if (Forms::isVisible(f.control("SSWeb")))
+    if (QWidget *p = f.control("SSWeb"); Forms::isVisible(p)) {
+        // Still rising when another window took the focus: it goes on to its place.
+        if (!p->property(ProprietePose).toBool())
+            f.timer(def(Avis::Web).minuterie)->setEnabled(true);
         return;
+    }
     commence(f, Avis::Web);
     ecrit(f, "Label23", -1, QStringLiteral(" ") + WebNbFilms);
     ecrit(f, "Label24", -1, DateMaj(WebDerMaj));
@@ -551,7 +636,13 @@ void AfficheSelonDrapeaux(Forms::Form &f)
 
 void Tic(Forms::Form &f, Avis a)
 {
-    const auto tourne = [&](Avis autre) { return f.timer(def(autre).minuterie)->isEnabled(); };
+    // A panel below that is moving, or that stopped short of its place when the window lost
+    // the focus, keeps this one waiting.
+    const auto tourne = [&](Avis autre) {
+        const QWidget *p = f.control(def(autre).panneau);
+        return f.timer(def(autre).minuterie)->isEnabled()
+               || (Forms::isVisible(p) && !p->property(ProprietePose).toBool());
+    };
     for (int dessous = 0; dessous < int(a); ++dessous)
         if (tourne(Avis(dessous)))
             return; // the panels move one at a time, from the bottom up
@@ -564,6 +655,7 @@ void Tic(Forms::Form &f, Avis a)
     const Glissement g = PasGlissement(haut(p), Forms::height(p), base, def(a).montee);
     placeHaut(p, g.haut);
     if (g.arrete) {
+        p->setProperty(ProprietePose, true);
         f.timer(def(a).minuterie)->setEnabled(false);
         if (a != Avis::Web)
             drapeau(a) = false;
@@ -627,6 +719,9 @@ void OuvreMajWeb(Forms::Form &f)
     QWidget *attente = f.control("Picture2");
     Forms::move(attente, (Forms::toTwips(f.width()) - largeur(attente)) / 2,
                 (Forms::toTwips(f.height()) - Forms::height(attente)) / 2);
+    Forms::move(f.control("Label39"), 0, Forms::top(f.control("Label39")), largeur(attente));
+    QWidget *anim = f.control("Anim2");
+    Forms::move(anim, (largeur(attente) - largeur(anim)) / 2, 90);
     QApplication::processEvents();
     Forms::setVisible(attente, true);
     attente->raise();
@@ -647,6 +742,7 @@ void Branche(Forms::Form &f)
     image(f, "Image22", 8, ImageTitre(13));
     image(f, "Image22", 9, ImageTitre(13));
     f.timer("Timer3")->setInterval(100);
+    new Attente(f, f.control("Picture2"));
 
     for (Avis a : {Avis::Web, Avis::ChangeBase, Avis::Sauvegardes, Avis::Regeneration}) {
         QWidget *p = f.control(def(a).panneau);

@@ -6,6 +6,7 @@
 // added to the window on first use; places are in twips.
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,8 @@ constexpr int Largeur = 3675; // every panel's width
 
 // The round title pictures of the panels and of the side bar's frames, 32 x 32 pixels.
 QPixmap ImageTitre(int icone);
+// The busy box's animation at `secondes` after it started, drawn to `taille` pixels.
+QPixmap ImageAttente(double secondes, QSize taille);
 
 // --- Users of the base ----------------------------------------------------------------------
 

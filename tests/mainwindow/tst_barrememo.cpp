@@ -3,6 +3,7 @@
 #include "BarreMemo.h"
 #include "BaseBuilder.h"
 #include "Ctl.h"
+#include "EnLigne.h"
 #include "EtatFenetre.h"
 #include "Base.h"
 #include "Form2.h"
@@ -12,8 +13,11 @@
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "Telechargement.h"
+#include "Widgets.h"
 #include "TestMain.h"
 
+#include <QMenu>
+#include <QMouseEvent>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -36,6 +40,9 @@ private Q_SLOTS:
     void dates();
     void iconesTitre_data();
     void iconesTitre();
+    void decorEtLampe_data();
+    void decorEtLampe();
+    void decorSousLaSouris();
     void postitApresRedemarrage_data();
     void postitApresRedemarrage();
 
@@ -252,6 +259,80 @@ void TestBarreMemo::iconesTitre()
         QVERIFY(!forme.contains(QPoint(0, 0)));
         QVERIFY(forme.contains(QPoint(icone->width() / 2, icone->height() / 2)));
     }
+}
+
+void TestBarreMemo::decorEtLampe_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("accessible");
+    QTest::addColumn<bool>("decor");
+    QTest::newRow("Normal, site answering") << 1 << true << true;
+    QTest::newRow("Normal, site out of reach") << 1 << false << true;
+    QTest::newRow("Postit") << 2 << true << false;
+    QTest::newRow("Argenté, site out of reach") << 3 << false << false;
+}
+
+// The supports frame's decoration lies behind its rows, centred on the frame's height, in the
+// Normal look only; the web frame's light copies the picture of the site's state.
+void TestBarreMemo::decorEtLampe()
+{
+    QFETCH(int, style);
+    QFETCH(bool, accessible);
+    QFETCH(bool, decor);
+    ServeurAccessible = accessible;
+    WebNbFilms = QStringLiteral("120");
+    auto f = fenetre(1280);
+    BarreMemo::initBarMemo(*f, 1);
+    BarreMemo::initBarMemo(*f, style);
+    QWidget *image = f->control("Image25");
+    QWidget *cadre0 = f->control("grdFrame1", 0);
+    QCOMPARE(image->parentWidget(), cadre0);
+    QCOMPARE(Forms::isVisible(image), decor);
+    QCOMPARE(Forms::left(image), 0);
+    QVERIFY(qAbs(Forms::top(image) - (4700 - 1860) / 2) <= 15); // kept in pixels
+    QCOMPARE(cadre0->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).first(), image);
+
+    auto *lampe = f->ctl<Forms::PictureBox>("Image28", 0);
+    QCOMPARE(lampe->parentWidget(), f->control("grdFrame1", 4));
+    QVERIFY(Forms::isVisible(lampe));
+    QCOMPARE(Forms::left(lampe), 45);
+    QCOMPARE(Forms::top(lampe), 420);
+    const QImage vert = f->ctl<Forms::PictureBox>("Image28", 2)->picture().toImage();
+    const QImage rouge = f->ctl<Forms::PictureBox>("Image28", 1)->picture().toImage();
+    QVERIFY(vert != rouge);
+    QCOMPARE(lampe->picture().toImage(), accessible ? vert : rouge);
+    // The state changes with the next refresh of the counters.
+    ServeurAccessible = !accessible;
+    BarreMemo::AffichelblMemoNb(*f);
+    QCOMPARE(lampe->picture().toImage(), accessible ? rouge : vert);
+}
+
+// Over the decoration the first rows lose their underline (the others keep it); the right
+// button pressed on it opens the bar's menu.
+void TestBarreMemo::decorSousLaSouris()
+{
+    auto f = fenetre(1280);
+    BarreMemo::initBarMemo(*f, 1);
+    for (int i = 0; i <= 10; ++i)
+        BarreMemo::lblMemo_MouseMove(*f, i);
+    QWidget *image = f->control("Image25");
+    QMouseEvent bouge(QEvent::MouseMove, QPointF(5, 5), image->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                      Qt::NoButton, {});
+    QCoreApplication::sendEvent(image, &bouge);
+    for (int i = 0; i <= 10; ++i)
+        QCOMPARE(f->control("lblMemo", i)->font().underline(), i > 6);
+
+    QStringList articles;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            for (const QAction *a : menu->actions())
+                articles << a->text();
+            menu->close();
+        }
+    });
+    QTest::mousePress(image, Qt::RightButton, {}, QPoint(5, 5));
+    QVERIFY2(articles.contains(QStringLiteral("Affichage style 'Argenté'")), qPrintable(articles.join('|')));
+    QTest::mouseRelease(image, Qt::RightButton, {}, QPoint(5, 5));
 }
 
 void TestBarreMemo::postitApresRedemarrage_data()

@@ -53,6 +53,9 @@ private Q_SLOTS:
     void fermetureResserre();
     void fermetureWeb_data();
     void fermetureWeb();
+    void webInterrompu_data();
+    void webInterrompu();
+    void animationAttente();
     void sauvegardes_data();
     void sauvegardes();
     void notification_data();
@@ -311,7 +314,16 @@ void TestPanneaux::fermetureWeb()
     QFETCH(int, messages);
     auto f = fenetre();
     int ouvert = 0;
-    EnregistreFenetre(QStringLiteral("majWeb"), [&] { ++ouvert; });
+    bool attenteJouee = false;
+    EnregistreFenetre(QStringLiteral("majWeb"), [&] {
+        ++ouvert;
+        // The busy box plays, its animation centred at its top, while the new films load.
+        QWidget *boite = f->control("Picture2");
+        QWidget *anim = f->control("Anim2");
+        attenteJouee = Forms::isVisible(boite) && f->timer("TimerAnim2")->isEnabled()
+                       && Forms::top(anim) == 90
+                       && qAbs(Forms::left(anim) - (Forms::width(boite) - Forms::width(anim)) / 2) <= 15;
+    });
     ServeurAccessible = accessible;
     NotifNouveautes = true;
     NbNotifNouveautes = 0;
@@ -335,6 +347,73 @@ void TestPanneaux::fermetureWeb()
         QCOMPARE(script.questions().first().texte,
                  QStringLiteral("Le site est actuellement inaccessible. Merci de réessayer ultérieurement"));
     QVERIFY(!Forms::isVisible(f->control("Picture2")));
+    QVERIFY(!f->timer("TimerAnim2")->isEnabled());
+    QCOMPARE(attenteJouee, ouvertures > 0);
+}
+
+void TestPanneaux::webInterrompu_data()
+{
+    QTest::addColumn<int>("tics"); // ticks of the web notice before another window takes the focus
+    QTest::newRow("early in its rise") << 3;
+    QTest::newRow("half way") << 8;
+}
+
+// Another window taking the focus stops the web notice's rise; the notice above it waits, and
+// the next activation takes it on to its place, texts unchanged, the other settling on it.
+void TestPanneaux::webInterrompu()
+{
+    QFETCH(int, tics);
+    auto f = fenetre();
+    f->load();
+    WebNbFilms = QStringLiteral("812");
+    NouveauxFilmsWeb = BaseChangee = true;
+    Panneaux::AfficheSelonDrapeaux(*f);
+    for (int i = 0; i < tics; ++i)
+        Panneaux::Tic(*f, Avis::Web);
+    QEvent quitte(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(f.get(), &quitte);
+    QVERIFY(!enMouvement(*f, Avis::Web));
+    QWidget *web = panneau(*f, Avis::Web);
+    QWidget *base = panneau(*f, Avis::ChangeBase);
+    const int arret = Forms::top(web);
+    const int hautBase = Forms::top(base);
+    for (int i = 0; i < 50; ++i)
+        Panneaux::Tic(*f, Avis::ChangeBase);
+    QCOMPARE(Forms::top(web), arret);
+    QCOMPARE(Forms::top(base), hautBase);
+    QVERIFY(BaseChangee);
+
+    Panneaux::AfficheSelonDrapeaux(*f);
+    QVERIFY(enMouvement(*f, Avis::Web));
+    QCOMPARE(faitGlisser(*f), (QList<Avis>{Avis::Web, Avis::ChangeBase}));
+    QCOMPARE(bas(web), Forms::top(f->control("BarreEtat")));
+    QCOMPARE(bas(base), Forms::top(web));
+    QCOMPARE(texte(*f, "Label23"), QStringLiteral(" 812"));
+    // Settled, it stays where it is at the next activations.
+    Panneaux::AfficheSelonDrapeaux(*f);
+    QVERIFY(!enMouvement(*f, Avis::Web));
+    QCOMPARE(bas(web), Forms::top(f->control("BarreEtat")));
+}
+
+// The busy box's animation moves with time and plays only while the box is on screen.
+void TestPanneaux::animationAttente()
+{
+    const QSize taille(280, 44);
+    const QImage debut = Panneaux::ImageAttente(0, taille).toImage();
+    QCOMPARE(debut.size(), taille);
+    QVERIFY(Panneaux::ImageAttente(0.3, taille).toImage() != debut);
+    QCOMPARE(Panneaux::ImageAttente(1.5, taille).toImage(), debut);
+
+    auto f = fenetre();
+    f->show();
+    QWidget *boite = f->control("Picture2");
+    Forms::setVisible(boite, true);
+    QVERIFY(f->timer("TimerAnim2")->isEnabled());
+    const QImage avant = f->ctl<Forms::PictureBox>("Anim2")->picture().toImage();
+    QTest::qWait(200);
+    QVERIFY(f->ctl<Forms::PictureBox>("Anim2")->picture().toImage() != avant);
+    Forms::setVisible(boite, false);
+    QVERIFY(!f->timer("TimerAnim2")->isEnabled());
 }
 
 void TestPanneaux::sauvegardes_data()
