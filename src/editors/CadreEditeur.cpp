@@ -4,6 +4,7 @@
 #include "Bruitage.h"
 #include "Ctl.h"
 #include "Dialogues.h"
+#include "IconesEditeurs.h"
 #include "NewFen.h"
 #include "RegistreVideotheque.h"
 #include "Videotheque.h"
@@ -172,6 +173,8 @@ Dao::Database &Base()
 
 QPixmap Icone(const QString &nom)
 {
+    if (const QPixmap dessinee = IconeEditeur(nom); !dessinee.isNull())
+        return dessinee;
     const QPixmap p = ImageRessource(nom);
     return p.isNull() ? ImageRessource(QString::fromLatin1(IconeProgramme)) : p;
 }

@@ -55,6 +55,24 @@ QString TexteChangementTitre(qint16 code)
     }
 }
 
+namespace {
+
+void renommeDans(Dao::Database &db, const char *table, const char *colonne, const QString &ancien,
+                 const QString &nouveau)
+{
+    db.execute(QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [%2] = ?").arg(QLatin1String(table), QLatin1String(colonne)),
+               {nouveau, ancien}, Dao::FailOnError);
+}
+
+} // namespace
+
+void RenommePrets(Dao::Database &db, const QString &ancien, const QString &nouveau)
+{
+    Dao::Transaction t(db);
+    renommeDans(db, "histopret", "h_titre", ancien, nouveau);
+    t.commit();
+}
+
 qint16 ValideTitreFilm(Dao::Database &db, const QString &ancien, const QString &nouveau, const QString &voAvant,
                        const QString &vo, const QString &muet)
 {
@@ -94,9 +112,7 @@ qint16 ValideTitreFilm(Dao::Database &db, const QString &ancien, const QString &
     film->update();
     if (renomme) {
         for (const auto &[table, colonne] : Renvois)
-            db.execute(QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [%2] = ?")
-                           .arg(QLatin1String(table), QLatin1String(colonne)),
-                       {nouveau, ancien}, Dao::FailOnError);
+            renommeDans(db, table, colonne, ancien, nouveau);
     }
     t.commit();
     return code;

@@ -26,6 +26,9 @@ inline constexpr qint16 ChangementMuet = 3;
 // The stamp text of a change code ("Titre du film", "Titre Vo du film", "Muet").
 QString TexteChangementTitre(qint16 code);
 
+// The loan history of film `ancien` put under the title `nouveau`, whole or not at all.
+void RenommePrets(Dao::Database &db, const QString &ancien, const QString &nouveau);
+
 // What the title editor confirms. The title is renamed in `movie` and in every table that
 // holds it (supports, video file, linked films both ways, loans, the four name links and
 // the countries) when `nouveau` differs from `ancien` (exact comparison); the VO title and

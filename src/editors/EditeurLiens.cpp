@@ -7,6 +7,7 @@
 #include "Fenetres.h"
 #include "Form2Etat.h"
 #include "RecordsetModel.h"
+#include "Widgets.h"
 #include "Videotheque.h"
 
 #include <QDropEvent>
@@ -38,6 +39,9 @@ const ControlSpec Propres[] = {
      {.container = "Frame1"}},
     {Kind::Label, "Label2", -1, 10 * P, 358 * P, 275 * P, 16 * P, "Double clic = suppression du film",
      {"MS Sans Serif", 8.25}, {.fore = Bleu, .align = Align::Center, .container = "Frame1", .style = Style::Transparent}},
+    // The corner pictures of the two lists.
+    {Kind::Image, "Image1", 0, 302 * P, 32 * P, 24 * P, 24 * P, nullptr, {}, {.style = Style::Stretch}},
+    {Kind::Image, "Image1", 1, 612 * P, 32 * P, 24 * P, 24 * P, nullptr, {}, {.style = Style::Stretch}},
     Rang.panneau,
     Rang.valider,
     Rang.annuler,
@@ -119,6 +123,8 @@ void frmlies::Form_Load()
 {
     ChargeListes();
     habille();
+    ctl<Forms::PictureBox>(u"Image1", 0)->setPicture(Icone(QStringLiteral("films")));
+    ctl<Forms::PictureBox>(u"Image1", 1)->setPicture(Icone(QStringLiteral("filmslies")));
 }
 
 void frmlies::Form_Activate()

@@ -63,6 +63,9 @@ const ControlSpec Propres[] = {
     {Kind::CommandButton, "Command3", 2, 544 * P, 234 * P, 200 * P, 30 * P, "Supprimer l'acteur",
      {"MS Sans Serif", 8.25, true}, {.tooltip = "Supprime l'acteur sélectionné"}},
     {Kind::Image, "Image3", -1, 620 * P, 290 * P, 48 * P, 48 * P, nullptr, {}, {.style = Style::Stretch}},
+    // The mode's picture again, small, on the top corners of the two lists.
+    {Kind::Image, "Image1", 0, 272 * P, 32 * P, 24 * P, 24 * P, nullptr, {}, {.style = Style::Stretch}},
+    {Kind::Image, "Image1", 1, 504 * P, 32 * P, 24 * P, 24 * P, nullptr, {}, {.style = Style::Stretch}},
     {Kind::Panel3D, "SSPanel1", -1, 0, 410 * P, Largeur * P, 110 * P},
     {Kind::Label, "Label3", -1, 40 * P, 12 * P, 200 * P, 18 * P, nullptr, {"MS Sans Serif", 8.25, true},
      {.container = "SSPanel1", .style = Style::Transparent | Style::AutoSize}},
@@ -188,7 +191,10 @@ void frmARCG::ChargeListeNoms()
         m_champsFilm << QString();
 
     static const char *const Icones[] = {"acteurs", "realisateurs", "compositeurs", "genres"};
-    ctl<PictureBox>(u"Image3")->setPicture(Icone(QString::fromLatin1(Icones[m.mode - 1])));
+    const QPixmap image = Icone(QString::fromLatin1(Icones[m.mode - 1]));
+    ctl<PictureBox>(u"Image3")->setPicture(image);
+    for (int i : {0, 1})
+        ctl<PictureBox>(u"Image1", i)->setPicture(image);
     setCaption(QStringLiteral("Modification des ") + k + QLatin1Char('s'));
     Forms::setText(control(u"lblTitle"), caption());
     Forms::setText(control(u"ABar1"), caption());

@@ -238,6 +238,11 @@ void frmtitre::Form_KeyPress(int &keyAscii)
     }
 }
 
+void frmtitre::MajPret(QString &nouveau)
+{
+    ecrit([&] { RenommePrets(Base(), TitreEnCours, nouveau); });
+}
+
 void frmtitre::ValideTitre()
 {
     if (focusWidget() == control(u"Text1"))

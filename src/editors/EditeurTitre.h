@@ -13,6 +13,9 @@ public:
     frmtitre();
     // The confirmation; the window stays open when the title is refused.
     void ValideTitre();
+    // The current film's loan history under the title `nouveau`; the confirmation
+    // renames the loans itself, with every other table.
+    void MajPret(QString &nouveau);
     static void Enregistre();
 
 protected:

@@ -6,7 +6,9 @@
 #include "Dialogues.h"
 #include "Form.h"
 #include "FormRunner.h"
+#include "IconesEditeurs.h"
 #include "TestMain.h"
+#include "Widgets.h"
 
 #include "EditeursTest.h"
 
@@ -97,6 +99,9 @@ void TestChamps::saisieEtValidation()
     cvtest::FormRunner r(&f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(Forms::text(f.control(u"lblTitle")), legende);
+    // The two text fields show the picture of their own field beside the box.
+    if (genre == int(frmChampTexte::Genre::Divers))
+        QCOMPARE(f.ctl<Forms::PictureBox>(u"Image1")->picture().toImage(), editeurs::IconeEditeur(champ).toImage());
     auto *boite = f.ctl<QLineEdit>(u"Text1");
     boite->setFocus();
     boite->selectAll();

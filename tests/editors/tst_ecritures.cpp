@@ -63,6 +63,7 @@ private Q_SLOTS:
     void renommageInterrompuLaisseLaBaseIntacte_data();
     void renommageInterrompuLaisseLaBaseIntacte();
     void titreSansChangement();
+    void pretsRenommes();
     void titrePrisParAutreFilm_data();
     void titrePrisParAutreFilm();
 
@@ -197,6 +198,27 @@ void TestEcritures::renommageInterrompuLaisseLaBaseIntacte()
     QCOMPARE(lignes(db, QStringLiteral("SELECT titre, dtmodiftxt FROM movie WHERE titre = 'ALIEN'")),
              Lignes({{"ALIEN", ""}}));
     QCOMPARE(valeur(db, QStringLiteral("SELECT count(*) FROM k7 WHERE titre = 'ALIEN'")), QStringLiteral("1"));
+    QCOMPARE(db.transactionDepth(), 0);
+}
+
+// The loan history alone follows the new title: the other film's loans and every other table
+// stay as they were.
+void TestEcritures::pretsRenommes()
+{
+    {
+        cvtest::BaseBuilder b(m_chemin);
+        filmPartout(b, QStringLiteral("ALIEN"));
+        b.pret(QStringLiteral("ALIEN"), QStringLiteral("Marie"), QStringLiteral("5"))
+            .pret(QStringLiteral("AUTRE"), QStringLiteral("Paul"), QStringLiteral("7"));
+    }
+    Dao::Database &db = ouvre();
+    auto attendu = occurrences(db, QStringLiteral("ALIEN"));
+    QCOMPARE(attendu.value(QStringLiteral("histopret.h_titre")), 2);
+    RenommePrets(db, QStringLiteral("ALIEN"), QStringLiteral("ALIENS"));
+    QCOMPARE(lignes(db, QStringLiteral("SELECT h_titre FROM histopret ORDER BY h_titre")),
+             Lignes({{"ALIENS"}, {"ALIENS"}, {"AUTRE"}}));
+    attendu[QStringLiteral("histopret.h_titre")] = 0;
+    QCOMPARE(occurrences(db, QStringLiteral("ALIEN")), attendu);
     QCOMPARE(db.transactionDepth(), 0);
 }
 

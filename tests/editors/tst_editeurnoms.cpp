@@ -6,7 +6,9 @@
 #include "Dialogues.h"
 #include "Form.h"
 #include "FormRunner.h"
+#include "IconesEditeurs.h"
 #include "TestMain.h"
+#include "Widgets.h"
 
 #include "EditeursTest.h"
 
@@ -163,6 +165,15 @@ void TestEditeurNoms::legendesSelonLeMode()
     QCOMPARE(Forms::text(f.control(u"Frame2")), QStringLiteral("Liste des 1 %1s").arg(ModeDeListe(mode).nom));
     // The film has no name: the general list stands on its first name.
     QCOMPARE(f.NomCourant(), QStringLiteral("Zeta, Zoé"));
+    // The mode's own picture, repeated on the two lists' corners.
+    static const char *const Icones[] = {"acteurs", "realisateurs", "compositeurs", "genres"};
+    const QImage image = editeurs::IconeEditeur(QString::fromLatin1(Icones[mode - 1])).toImage();
+    QVERIFY(!image.isNull());
+    QCOMPARE(f.ctl<Forms::PictureBox>(u"Image3")->picture().toImage(), image);
+    for (int i : {0, 1}) {
+        QVERIFY(Forms::isVisible(f.control(u"Image1", i)));
+        QCOMPARE(f.ctl<Forms::PictureBox>(u"Image1", i)->picture().toImage(), image);
+    }
     cvtest::GardeCapture(m_runner->grab(), QStringLiteral("frmARCG_mode%1").arg(mode));
 }
 

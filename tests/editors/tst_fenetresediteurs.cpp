@@ -11,6 +11,7 @@
 #include "Form.h"
 #include "FormRunner.h"
 #include "Historique.h"
+#include "IconesEditeurs.h"
 #include "PageWeb.h"
 #include "Stars.h"
 #include "TestMain.h"
@@ -236,6 +237,11 @@ void TestFenetresEditeurs::filmsLiesParLaFenetre()
     auto *liste = f.ctl<QListWidget>(u"List1");
     doubleClicLigne(liste, liste->visualItemRect(item(liste, QStringLiteral("C"))));
     QCOMPARE(f.FilmsLies(), QStringList{QStringLiteral("B")});
+    // The two lists carry their own corner pictures.
+    const QImage coin = f.ctl<Forms::PictureBox>(u"Image1", 0)->picture().toImage();
+    QVERIFY(!coin.isNull());
+    QVERIFY(coin != f.ctl<Forms::PictureBox>(u"Image1", 1)->picture().toImage());
+    QCOMPARE(coin, editeurs::IconeEditeur(QStringLiteral("films")).toImage());
     cvtest::GardeCapture(r.grab(), QStringLiteral("frmlies"));
     r.click(QStringLiteral("ButtonEx1"), 0);
     QVERIFY(!f.isVisible());
