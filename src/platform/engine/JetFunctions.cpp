@@ -142,7 +142,19 @@ JET_FN(fnInstr)
         sqlite3_result_null(ctx);
         return;
     }
-    const QString text = textArg(argv, base), find = textArg(argv, base + 1);
+    // Text values are read in place, as UTF-16 from the engine's own buffer: a scan calls this
+    // once a row.
+    const auto vue = [&](int i, QString &copie) -> QStringView {
+        if (sqlite3_value_type(argv[i]) == SQLITE_TEXT) {
+            const auto *p = static_cast<const char16_t *>(sqlite3_value_text16(argv[i]));
+            return QStringView(p, sqlite3_value_bytes16(argv[i]) / 2);
+        }
+        copie = textArg(argv, i);
+        return copie;
+    };
+    QString copieTexte, copieCherche;
+    const QStringView text = vue(base, copieTexte);
+    const QStringView find = vue(base + 1, copieCherche);
     const bool binary = argc == 4 && sqlite3_value_int(argv[3]) == 0;
     int pos;
     if (binary)

@@ -1,10 +1,12 @@
 #include "JetText.h"
 
 #include <QChar>
+#include <QVarLengthArray>
 
 #include "SqliteApi.h"
 
 #include <array>
+
 #include <vector>
 
 namespace Dao {
@@ -312,7 +314,7 @@ bool jetLike(const QString &text, const QString &pattern)
     return likeMatch(foldText(text), parsePattern(foldText(pattern)));
 }
 
-int instrText(int start, const QString &text, const QString &find)
+int instrText(int start, QStringView text, QStringView find)
 {
     if (start < 1)
         start = 1;
@@ -320,11 +322,37 @@ int instrText(int start, const QString &text, const QString &find)
         return 0;
     if (find.isEmpty())
         return start;
+    const FoldTable &t = foldTable();
+    // Both sides fold unit by unit, surrogates as themselves, so a character beyond 16 bits
+    // is found as typed. Most titles and names fold one unit to one: the search then runs in
+    // place, without building the folded text (a table scan calls this once a row).
+    QVarLengthArray<char16_t, 64> aiguille;
+    bool simple = true;
+    for (const QChar c : find) {
+        const Folded f = t(c.unicode());
+        aiguille.append(f.a);
+        if (f.b) {
+            aiguille.append(f.b);
+            simple = false;
+        }
+    }
+    for (qsizetype i = start - 1; simple && i < text.size(); ++i)
+        simple = t(text[i].unicode()).b == 0;
+    if (simple) {
+        const qsizetype m = aiguille.size();
+        for (qsizetype i = start - 1; i + m <= text.size(); ++i) {
+            qsizetype k = 0;
+            while (k < m && t(text[i + k].unicode()).a == aiguille[k])
+                ++k;
+            if (k == m)
+                return int(i) + 1;
+        }
+        return 0;
+    }
     // Fold character by character, keeping each folded unit's source place.
     QString folded;
     std::vector<int> source;
     folded.reserve(text.size());
-    const FoldTable &t = foldTable();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const Folded f = t(text[i].unicode());
         folded += QChar(f.a);
@@ -334,11 +362,10 @@ int instrText(int start, const QString &text, const QString &find)
             source.push_back(int(i));
         }
     }
-    const QString needle = foldText(find);
     qsizetype from = 0;
     while (from < qsizetype(source.size()) && source[size_t(from)] < start - 1)
         ++from;
-    const qsizetype at = folded.indexOf(needle, from);
+    const qsizetype at = folded.indexOf(QStringView(aiguille.data(), aiguille.size()), from);
     return at < 0 ? 0 : source[size_t(at)] + 1;
 }
 

@@ -21,7 +21,7 @@ int compareText(const QString &a, const QString &b);
 bool jetLike(const QString &text, const QString &pattern);
 
 // InStr with text comparison: 1-based place of `find` in `text` from `start`, 0 if absent.
-int instrText(int start, const QString &text, const QString &find);
+int instrText(int start, QStringView text, QStringView find);
 
 // Registers the collation on a connection (every connection that reads a base needs it,
 // since every text column and index is declared with it).

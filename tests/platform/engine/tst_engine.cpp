@@ -73,6 +73,8 @@ private Q_SLOTS:
     void orderByExpression();
     void likeAndFunctions_data();
     void likeAndFunctions();
+    void instrPlaces_data();
+    void instrPlaces();
     void likeTimeBounded_data();
     void likeTimeBounded();
     void messagesNameTheFile();
@@ -238,6 +240,9 @@ void TestEngine::likeAndFunctions_data()
     QTest::newRow("character list") << "titre like '[a-b]*'" << QStringList{"ALIEN", "brazil"};
     QTest::newRow("negated list") << "titre like '[!a-e]*'" << QStringList{"ZORRO"};
     QTest::newRow("instr ignores case") << "instr(1, titre, 'raz') > 0" << QStringList{"brazil"};
+    QTest::newRow("instr ignores accents") << "instr(1, titre, 'ete m') > 0" << QStringList{"ÉTÉ MEURTRIER (L')"};
+    QTest::newRow("instr binary keeps case") << "instr(1, titre, 'raz', 0) > 0 or instr(1, titre, 'LIE', 0) > 0"
+                                             << QStringList{"ALIEN", "brazil"};
     QTest::newRow("ucase and len") << "ucase(titre) = 'BRAZIL' and len(titre) = 6" << QStringList{"brazil"};
     QTest::newRow("mid and right") << "mid(titre, 2, 3) = 'LIE' or right(titre, 2) = 'RO'" << QStringList{"ALIEN", "ZORRO"};
     QTest::newRow("iif nz isnull") << "iif(isnull(resume), nz(resume, 'x'), 'y') = 'x' and titre < 'B'"
@@ -253,6 +258,37 @@ void TestEngine::likeAndFunctions()
     auto db = makeBase(path(QStringLiteral("like%1.mdb").arg(QTest::currentDataTag()).remove(u' ').remove(u'/')));
     auto rs = db->openRecordset("select titre from movie where " + where + " order by titre", RecordsetType::Snapshot);
     QCOMPARE(column(*rs, "titre"), titles);
+}
+
+void TestEngine::instrPlaces_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<int>("place");
+    QTest::newRow("case aside") << 1 << "Le Retour" << "RETOUR" << 4;
+    QTest::newRow("accents aside, both ways") << 1 << "L'ÉTÉ MEURTRIER" << "eté m" << 3;
+    QTest::newRow("absent") << 1 << "Brazil" << "zil!" << 0;
+    QTest::newRow("at the very end") << 1 << "Brazil" << "IL" << 5;
+    QTest::newRow("longer than the text") << 1 << "Ami" << "Amiral" << 0;
+    QTest::newRow("from a start past the first") << 3 << "abcabc" << "A" << 4;
+    QTest::newRow("start past the end") << 8 << "abcabc" << "a" << 0;
+    QTest::newRow("empty find gives the start") << 2 << "abc" << "" << 2;
+    QTest::newRow("ligature in the text before") << 1 << "Cœur de Paris" << "paris" << 9;
+    QTest::newRow("ligature matched by its letters") << 1 << "Sœur Sourire" << "soeur" << 1;
+    QTest::newRow("sharp s matched by two letters") << 1 << "Straße Nord" << "STRASSE" << 1;
+    QTest::newRow("ligature in the find") << 1 << "MANOEUVRE" << "manœuvre" << 1;
+    QTest::newRow("a character beyond 16 bits") << 1 << QStringLiteral("Bal 🎬 du soir") << QStringLiteral("🎬 DU") << 5;
+}
+
+// InStr with text comparison: the place in the original text, whatever the folding did.
+void TestEngine::instrPlaces()
+{
+    QFETCH(int, start);
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(int, place);
+    QCOMPARE(Dao::instrText(start, text, find), place);
 }
 
 // Patterns with many runs of `*` over a long memo: the matcher must not backtrack.
