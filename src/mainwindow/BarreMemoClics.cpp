@@ -67,6 +67,18 @@ public:
             }
             return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease;
         }
+        // The bell's menu opens as the right button comes up.
+        if (nom == QStringLiteral("Imgnotif")) {
+            if (e->type() == QEvent::MouseButtonRelease) {
+                auto *m = static_cast<QMouseEvent *>(e);
+                if (m->button() == Qt::RightButton)
+                    if (auto *w = qobject_cast<QWidget *>(o)) {
+                        menus::MenuXp(m_f, *w, m->position().toPoint());
+                        return true;
+                    }
+            }
+            return false;
+        }
         if (nom == QStringLiteral("Image25")) {
             // Kept from the frame below, whose own handler would take every underline away.
             if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
@@ -214,6 +226,9 @@ void BrancheClics(Forms::Form &f)
         decor->setMouseTracking(true);
         decor->installEventFilter(new Survol(f, decor));
     }
+    // Built after the record's menus were hooked: the bell takes its own.
+    if (QWidget *cloche = f.controlIfAny("Imgnotif"))
+        cloche->installEventFilter(new Survol(f, cloche));
     // Installed after the hover filters, so they see the clicks before those keep them.
     f.onClick("lblMemo", [&f](int index) { lblMemo_Click(f, index); });
     f.onClick("grdFrame1", [&f](int index) { grdFrame1_Click(f, index); });

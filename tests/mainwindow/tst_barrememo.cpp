@@ -43,6 +43,8 @@ private Q_SLOTS:
     void decorEtLampe_data();
     void decorEtLampe();
     void decorSousLaSouris();
+    void menusDeLaBarre_data();
+    void menusDeLaBarre();
     void postitApresRedemarrage_data();
     void postitApresRedemarrage();
 
@@ -307,8 +309,7 @@ void TestBarreMemo::decorEtLampe()
     QCOMPARE(lampe->picture().toImage(), accessible ? rouge : vert);
 }
 
-// Over the decoration the first rows lose their underline (the others keep it); the right
-// button pressed on it opens the bar's menu.
+// Over the decoration the first rows lose their underline; the others keep it.
 void TestBarreMemo::decorSousLaSouris()
 {
     auto f = fenetre(1280);
@@ -321,18 +322,45 @@ void TestBarreMemo::decorSousLaSouris()
     QCoreApplication::sendEvent(image, &bouge);
     for (int i = 0; i <= 10; ++i)
         QCOMPARE(f->control("lblMemo", i)->font().underline(), i > 6);
+}
 
+void TestBarreMemo::menusDeLaBarre_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<bool>("enAppuyant"); // the menu opens as the right button goes down, else as it comes up
+    QTest::addColumn<QString>("article");
+    QTest::newRow("decoration") << "Image25" << true << "Affichage style 'Argenté'";
+    QTest::newRow("bell") << "Imgnotif" << false << "Afficher la dernière notification";
+}
+
+// The bar's controls built after the record's menus were hooked open their own menus.
+void TestBarreMemo::menusDeLaBarre()
+{
+    QFETCH(QString, controle);
+    QFETCH(bool, enAppuyant);
+    QFETCH(QString, article);
+    auto f = fenetre(1280);
+    BarreMemo::initBarMemo(*f, 1);
+    QWidget *w = f->control(controle);
     QStringList articles;
-    QTimer::singleShot(0, [&] {
+    int menus = 0;
+    const auto lit = [&] {
         if (QWidget *menu = QApplication::activePopupWidget()) {
+            ++menus;
             for (const QAction *a : menu->actions())
                 articles << a->text();
             menu->close();
         }
-    });
-    QTest::mousePress(image, Qt::RightButton, {}, QPoint(5, 5));
-    QVERIFY2(articles.contains(QStringLiteral("Affichage style 'Argenté'")), qPrintable(articles.join('|')));
-    QTest::mouseRelease(image, Qt::RightButton, {}, QPoint(5, 5));
+    };
+    // A menu runs its own loop: this reads and closes whatever menu is open.
+    QTimer lecteur;
+    QObject::connect(&lecteur, &QTimer::timeout, lit);
+    lecteur.start(10);
+    QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(menus, enAppuyant ? 1 : 0);
+    QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(menus, 1);
+    QVERIFY2(articles.contains(article), qPrintable(articles.join('|')));
 }
 
 void TestBarreMemo::postitApresRedemarrage_data()
