@@ -248,7 +248,9 @@ int main(int argc, char **argv)
         return ok ? 0 : 1;
     }
     double pire = 0;
-    std::printf("%-28s %10s %8s %10s %14s %8s\n", "list", "shown ms", "nodes", "counts ms", "read all ms", "rows");
+    double pireTourListes = 0;
+    std::printf("%-28s %10s %8s %10s %10s %14s %8s\n", "list", "shown ms", "nodes", "counts ms", "turn ms", "read all ms",
+                "rows");
     for (const Liste &l : listes) {
         int noeuds = 0;
         double comptes = 0;
@@ -259,21 +261,32 @@ int main(int argc, char **argv)
         });
         // The group counts are written just after the tree shows, by the next turn of the
         // event loop: timed apart.
+        // They are read one a turn of the event loop: the longest turn is the longest time the
+        // window does not answer.
         comptes = 1e300;
+        double tour = 1e300;
         for (int i = 0; i < 3; ++i) {
             p.SSTV2()->hide();
             l.appel();
             QElapsedTimer c;
             c.start();
-            p.arbre().ecritComptes();
+            double pireTour = 0;
+            while (p.arbre().comptesEnAttente() > 0) {
+                QElapsedTimer u;
+                u.start();
+                QApplication::processEvents();
+                pireTour = std::max(pireTour, u.nsecsElapsed() / 1e6);
+            }
             comptes = std::min(comptes, c.nsecsElapsed() / 1e6);
+            tour = std::min(tour, pireTour);
         }
         long lignes = 0;
         const double brut = mesure([&] { lignes = lireTout(QString::fromUtf8(l.requete)); });
-        std::printf("%-28s %10.1f %8d %10.1f %14.1f %8ld\n", l.nom, t, noeuds, comptes, brut, lignes);
+        std::printf("%-28s %10.1f %8d %10.1f %10.1f %14.1f %8ld\n", l.nom, t, noeuds, comptes, tour, brut, lignes);
         pire = std::max(pire, t);
+        pireTourListes = std::max(pireTourListes, tour);
     }
-    std::printf("slowest list shown in %.1f ms\n", pire);
+    std::printf("slowest list shown in %.1f ms; longest turn of the counts %.1f ms\n", pire, pireTourListes);
 
     // The quick search: from the typed text to the tree on screen.
     struct Cherche

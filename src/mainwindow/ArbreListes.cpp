@@ -355,23 +355,38 @@ void Arbre::deplie(QTreeWidgetItem *n, bool ouvert)
 void Arbre::compteDiffere(QTreeWidgetItem *n, const QString &texte, std::function<long()> compte)
 {
     if (m_comptes.empty())
-        QTimer::singleShot(0, this, &Arbre::ecritComptes);
+        QTimer::singleShot(0, this, &Arbre::ecritUnCompte);
     m_comptes.push_back({n, texte, std::move(compte)});
+}
+
+void Arbre::ecrit(Compte &c)
+{
+    try {
+        const long n = c.compte();
+        if (!c.texte.isNull()) // a null text: the count writes its node itself
+            c.n->setText(0, c.texte + QStringLiteral(" (%1)").arg(n));
+    } catch (...) {
+        // the count cannot be read: the group keeps its bare text
+    }
+}
+
+void Arbre::ecritUnCompte()
+{
+    if (m_comptes.empty())
+        return; // the tree was emptied, or every count read already
+    Compte c = std::move(m_comptes.front());
+    m_comptes.erase(m_comptes.begin());
+    if (!m_comptes.empty())
+        QTimer::singleShot(0, this, &Arbre::ecritUnCompte);
+    ecrit(c);
 }
 
 void Arbre::ecritComptes()
 {
     auto comptes = std::move(m_comptes);
     m_comptes.clear();
-    for (auto &c : comptes) {
-        try {
-            const long n = c.compte();
-            if (!c.texte.isNull()) // a null text: the count writes its node itself
-                c.n->setText(0, c.texte + QStringLiteral(" (%1)").arg(n));
-        } catch (...) {
-            // the count cannot be read: the group keeps its bare text
-        }
-    }
+    for (auto &c : comptes)
+        ecrit(c);
 }
 
 void Arbre::selectionne(QTreeWidgetItem *n)

@@ -104,8 +104,11 @@ public:
     void differe(QTreeWidgetItem *parent, Lot lot);
     bool enAttente(QTreeWidgetItem *parent) const;
     // The count of a group, read just after the tree is on screen: `texte` + " (" + count + ")".
+    // The counts are read one a turn of the event loop, so the window answers between two.
     void compteDiffere(QTreeWidgetItem *n, const QString &texte, std::function<long()> compte);
+    // Reads every pending count at once.
     void ecritComptes();
+    int comptesEnAttente() const { return int(m_comptes.size()); }
     // Reads every pending batch and count (tests, printing).
     void chargeTout();
     // Reads the batches that the view needs to fill its height.
@@ -117,6 +120,9 @@ private:
     QTreeWidgetItem *place(QTreeWidgetItem *parent, Genre genre, const QString &cle, const QString &texte);
     bool litLot(QTreeWidgetItem *parent);
     bool visible(QTreeWidgetItem *n) const;
+    struct Compte;
+    static void ecrit(Compte &c);
+    void ecritUnCompte();
 
     QTreeWidget *m_vue;
     bool m_trie = false;
