@@ -148,10 +148,24 @@ void Panneau::ListQS(int code)
     QString cherche = valeur(q);
     bool ok = trouve(cherche);
     if (!ok && code != 4) {
-        for (const QString &forme : FormesNomPrenom(t)) {
-            if ((ok = trouve(valeur(forme)))) {
-                cherche = valeur(forme);
-                break;
+        // The "Nom, Prénom" forms in one pass over the names: which of them occur, the first
+        // that does wins.
+        const QStringList formes = FormesNomPrenom(t);
+        if (!formes.isEmpty()) {
+            QStringList colonnes;
+            Dao::Params valeurs;
+            for (int i = 0; i < formes.size(); ++i) {
+                colonnes << QStringLiteral("max(instr(1, nom, ?, 1) > 0) as f%1").arg(i);
+                valeurs.push_back(valeur(formes.at(i)));
+            }
+            auto rs = BaseFilms->openRecordset(QStringLiteral("select %1 from %2")
+                                                   .arg(colonnes.join(QStringLiteral(", ")), QString::fromLatin1(r.table)),
+                                               Dao::RecordsetType::Snapshot, valeurs);
+            for (int i = 0; !ok && !rs->eof() && i < formes.size(); ++i) {
+                if (rs->value(QStringLiteral("f%1").arg(i)).toDouble() != 0) {
+                    ok = true;
+                    cherche = valeur(formes.at(i));
+                }
             }
         }
     }
