@@ -68,17 +68,8 @@ public:
             return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease;
         }
         // The bell's menu opens as the right button comes up.
-        if (nom == QStringLiteral("Imgnotif")) {
-            if (e->type() == QEvent::MouseButtonRelease) {
-                auto *m = static_cast<QMouseEvent *>(e);
-                if (m->button() == Qt::RightButton)
-                    if (auto *w = qobject_cast<QWidget *>(o)) {
-                        menus::MenuXp(m_f, *w, m->position().toPoint());
-                        return true;
-                    }
-            }
-            return false;
-        }
+        if (nom == QStringLiteral("Imgnotif"))
+            return menuAuBoutonDroit(o, e, QEvent::MouseButtonRelease);
         if (nom == QStringLiteral("Image25")) {
             // Kept from the frame below, whose own handler would take every underline away.
             if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
@@ -86,15 +77,7 @@ public:
                 return e->type() == QEvent::MouseMove;
             }
             // The bar's menu opens as the right button goes down.
-            if (e->type() == QEvent::MouseButtonPress) {
-                auto *m = static_cast<QMouseEvent *>(e);
-                if (m->button() == Qt::RightButton)
-                    if (auto *w = qobject_cast<QWidget *>(o)) {
-                        menus::MenuXp(m_f, *w, m->position().toPoint());
-                        return true;
-                    }
-            }
-            return false;
+            return menuAuBoutonDroit(o, e, QEvent::MouseButtonPress);
         }
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)
             grdFrame1_Survol(m_f, index);
@@ -102,6 +85,16 @@ public:
     }
 
 private:
+    // The control's menu when the right button does `quand` over it.
+    bool menuAuBoutonDroit(QObject *o, QEvent *e, QEvent::Type quand)
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (e->type() != quand || !w || static_cast<QMouseEvent *>(e)->button() != Qt::RightButton)
+            return false;
+        menus::MenuXp(m_f, *w, static_cast<QMouseEvent *>(e)->position().toPoint());
+        return true;
+    }
+
     Forms::Form &m_f;
 };
 
