@@ -2,11 +2,13 @@
 #include "Brouillon.h"
 #include "Dialogues.h"
 #include "Listes.h"
+#include "Printer.h"
 #include "Sortie.h"
 #include "Systeme.h"
 #include "TestMain.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 using namespace Videotheque;
 using namespace Videotheque::impression;
@@ -27,13 +29,15 @@ private Q_SLOTS:
     void filmCourantRemisEnPlace();
     void infosDivx_data();
     void infosDivx();
-    void supportsParDates_data();
-    void supportsParDates();
+    void supports_data();
+    void supports();
     void datesIllisibles();
     void colonnesAssezLarges();
     void baseEnLectureSeule();
     void rienATrouverEtDeuxImpressions();
     void etatEnPdf();
+    void modelesEnPdf_data();
+    void modelesEnPdf();
 
 private:
     static QList<QStringList> Jaquette(Dao::Database &db);
@@ -216,47 +220,107 @@ void TestListesImpression::infosDivx()
     QCOMPARE(hd ? InfosDivxHD(l) : InfosDivx(l), attendu);
 }
 
-void TestListesImpression::supportsParDates_data()
+void TestListesImpression::supports_data()
 {
     QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("medias"); // the search window's ticked boxes
+    QTest::addColumn<bool>("parDates");
     QTest::addColumn<bool>("ascendant");
     QTest::addColumn<int>("limite");
+    QTest::addColumn<QStringList>("trouves"); // the titles of the search result
     QTest::addColumn<QStringList>("lignes");
     QTest::addColumn<QString>("txted");
     QTest::addColumn<QString>("txted2");
     // Times: 1200000000 2008/01/10, 1300000000 2011/03/13, 1400000000 2014/05/13,
     // 1500000000 2017/07/14, 1550000000 2019/02/12, 1600000000 2020/09/13 (twice: purchase
     // text descending, "Mars 2020" before "Avril 2020").
-    QTest::newRow("11 descendant") << 11 << false << 0
+    const QString tri = QStringLiteral("Sélection : 'Supports triés par dates'");
+    const QString choisis = QStringLiteral(" supports sélectionnés");
+    QTest::newRow("11 descendant") << 11 << "" << true << false << 0 << QStringList{}
                                    << QStringList{"2020/09/13 - ALIEN {K7}|", "2020/09/13 - BLADE RUNNER {Blu-Ray}|",
                                                   "2019/02/12 - ALIEN {DivX}|", "2017/07/14 - ALIEN {DVD}|",
                                                   "2014/05/13 - BLADE RUNNER {DVD}|", "2011/03/13 - TEMPS MODERNES (LES) {K7}|",
                                                   "2008/01/10 - GLADIATOR {DivX}|"}
-                                   << " supports sélectionnés" << "Sélection : 'Supports triés par dates'";
-    QTest::newRow("11 ascendant limite a 2") << 11 << true << 2
+                                   << choisis << tri;
+    QTest::newRow("11 ascendant limite a 2") << 11 << "" << true << true << 2 << QStringList{}
                                              << QStringList{"2008/01/10 - GLADIATOR {DivX}|",
                                                             "2011/03/13 - TEMPS MODERNES (LES) {K7}|"}
-                                             << " supports sélectionnés" << "Sélection : 'Supports triés par dates'";
+                                             << choisis << tri;
+    const QStringList tous{"ALIEN", "BLADE RUNNER", "TEMPS MODERNES (LES)", "GLADIATOR", "ZORRO"};
+    // Tapes of both codes, by date; the "vo" box only changes the heading.
+    QTest::newRow("10 K7 vo par dates") << 10 << "k7,vok7" << true << true << 0 << tous
+                                        << QStringList{"2011/03/13 - TEMPS MODERNES (LES)|", "2020/09/13 - ALIEN|"}
+                                        << choisis + " en K7 vo" << "Sélection : 'Supports triés par dates des supports'";
+    QTest::newRow("10 DVD par numero descendant") << 10 << "dvd" << false << false << 0 << QStringList{"ALIEN", "BLADE RUNNER"}
+                                                  << QStringList{"7 - BLADE RUNNER|", "3 - ALIEN|"}
+                                                  << choisis + " en DVD" << "Sélection : 'Supports triés par n°'";
+    QTest::newRow("10 Blu-Ray 3D dans la serie des DVD") << 10 << "dvdbr,br3d" << false << true << 0 << tous
+                                                         << QStringList{"8 - BLADE RUNNER|"} << choisis + " en Blu-Ray 3D"
+                                                         << "Sélection : 'Supports triés par n°'";
+    // One union query, every line dated and tagged, no medium in the heading.
+    QTest::newRow("10 DVD et fichiers video") << 10 << "dvd,divx" << false << false << 0
+                                              << QStringList{"ALIEN", "BLADE RUNNER", "GLADIATOR"}
+                                              << QStringList{"2019/02/12 - ALIEN {DivX}|", "2017/07/14 - ALIEN {DVD}|",
+                                                             "2014/05/13 - BLADE RUNNER {DVD}|",
+                                                             "2008/01/10 - GLADIATOR {DivX}|"}
+                                              << choisis << tri;
+    // The result's titles are trimmed, never folded: "alien" is not ALIEN.
+    QTest::newRow("10 fichiers video HD, titres exacts") << 10 << "divx,divxhd" << false << true << 0
+                                                         << QStringList{" GLADIATOR ", "alien"}
+                                                         << QStringList{"2008/01/10 - GLADIATOR|"} << choisis + " en DivX HD"
+                                                         << tri;
+    // The supports of films outside the result do not count towards the limit.
+    QTest::newRow("10 DVD et K7 limite a 2") << 10 << "dvd,k7" << true << true << 2 << QStringList{"ALIEN", "BLADE RUNNER"}
+                                             << QStringList{"2014/05/13 - BLADE RUNNER {DVD}|", "2017/07/14 - ALIEN {DVD}|"}
+                                             << choisis << tri;
+    QTest::newRow("10 aucun support des films trouves") << 10 << "dvd" << true << true << 0 << QStringList{"ZORRO"}
+                                                        << QStringList{} << choisis
+                                                        << "Sélection : 'Supports triés par dates des supports'";
 }
 
-void TestListesImpression::supportsParDates()
+void TestListesImpression::supports()
 {
     QFETCH(int, type);
+    QFETCH(QString, medias);
+    QFETCH(bool, parDates);
     QFETCH(bool, ascendant);
     QFETCH(int, limite);
+    QFETCH(QStringList, trouves);
     QFETCH(QStringList, lignes);
     QFETCH(QString, txted);
     QFETCH(QString, txted2);
     DemandeListe d;
     d.type = type;
+    d.parDates = parDates;
     d.ascendant = ascendant;
     d.limite = limite;
     d.disposition = Disposition::Aucune;
+    const QStringList m = medias.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    d.medias.dvd = m.contains(QLatin1String("dvd"));
+    d.medias.dvdbr = m.contains(QLatin1String("dvdbr"));
+    d.medias.k7 = m.contains(QLatin1String("k7"));
+    d.medias.divx = m.contains(QLatin1String("divx"));
+    d.medias.voK7 = m.contains(QLatin1String("vok7"));
+    d.medias.br3D = m.contains(QLatin1String("br3d"));
+    d.medias.divxHD = m.contains(QLatin1String("divxhd"));
+    // The search result: a recordset with a `titre` field, as the search window holds it.
+    std::unique_ptr<Dao::Recordset> resultat;
+    if (!trouves.isEmpty()) {
+        QStringList selects;
+        Dao::Params p;
+        for (const QString &t : trouves) {
+            selects << QStringLiteral("SELECT ? AS titre");
+            p.push_back(t);
+        }
+        resultat = BaseFilms->openRecordset(selects.join(QStringLiteral(" UNION ALL ")), Dao::RecordsetType::Snapshot, p);
+        d.source = resultat.get();
+    }
     {
         Brouillon b;
         const ResultatListe r = RemplitListe(d, b);
         QCOMPARE(r.modele, ModeleNumerosDates);
         QVERIFY(r.erreur.isEmpty());
+        QCOMPARE(r.lignes, long(lignes.size()));
     }
     QStringList vues;
     for (const QStringList &l : Jaquette(*BaseFilms))
@@ -381,6 +445,89 @@ void TestListesImpression::etatEnPdf()
     QVERIFY(t.contains(QStringLiteral("Total : 2 film(s)")));
     QVERIFY(t.contains(QStringLiteral("Collection de Paul")));
     QVERIFY(t.contains(QStringLiteral("Page 1 / 1")));
+}
+
+// Each report template drawn over scratch rows of its printout, read back from the PDF (texts
+// with their blanks run together): the columns of a row read in the order they were cut to be
+// read, groups and counts land where they belong.
+void TestListesImpression::modelesEnPdf_data()
+{
+    QTest::addColumn<QString>("modele");
+    QTest::addColumn<QStringList>("lignes"); // titre|real|compo|divxtxt|champindex, the missing ones empty
+    QTest::addColumn<QString>("entete");     // txted|txted2|util
+    QTest::addColumn<QStringList>("attendus");
+    QTest::addColumn<QStringList>("absents");
+    QTest::newRow("prets historique complet")
+        << ModelePret
+        << QStringList{" {DVD}   - retour le 09/05/2024|Le 01/05/2024|D'Artagnan, Charles| - ALIEN|",
+                       " {K7}   (en cours)|Le 03/06/2024|Martin, Paul| - BLADE RUNNER|"}
+        << " Films en prêts|Historique complet|Paul"
+        << QStringList{"Films en prêts Historique complet", "D'Artagnan, Charles - ALIEN {DVD} - retour le 09/05/2024",
+                       "Le 01/05/2024", "Martin, Paul - BLADE RUNNER {K7} (en cours)", "Total : 2 prêt(s)"}
+        << QStringList{"2024D'Artagnan", "2 prêt(s) Total"};
+    QTest::newRow("prets par titres")
+        << ModelePret << QStringList{"  - Martin, Paul|Le 02/03/2024||  BLADE RUNNER {K7}  |"}
+        << " Films en prêts|Liste complète|Paul"
+        << QStringList{"Films en prêts Liste complète", "BLADE RUNNER {K7} - Martin, Paul Le 02/03/2024"}
+        << QStringList{};
+    // A support line longer than 50 characters is cut in two columns and read as one.
+    QTest::newRow("supports ligne coupee")
+        << ModeleNumerosDates
+        << QStringList{"2020/09/13 - AVENTURES EXTRAORDINAIRES D'ADELE BLA||NC-SEC (LES) {DVD}",
+                       "2008/01/10 - GLADIATOR {DivX}|"}
+        << " supports sélectionnés|Sélection : 'Supports triés par dates'|Paul"
+        << QStringList{"Liste des supports sélectionnés", "2020/09/13 - AVENTURES EXTRAORDINAIRES D'ADELE BLANC-SEC (LES) {DVD}",
+                       "Total : 2 support(s)"}
+        << QStringList{};
+    QTest::newRow("acteurs par groupes")
+        << ModeleActeurs
+        << QStringList{"ALIEN|Ridley Scott|Jerry Goldsmith||Sigourney Weaver", "ZORRO|Fred Niblo|||Sigourney Weaver",
+                       "BLADE RUNNER|Ridley Scott|||Harrison Ford"}
+        << "de l'acteur||Paul"
+        << QStringList{"Liste des films de l'acteur", "Sigourney Weaver", "ALIEN Ridley Scott Jerry Goldsmith",
+                       "2 film(s) Sigourney Weaver", "1 film(s) Harrison Ford", "Total : 3 film(s)"}
+        << QStringList{};
+    QTest::newRow("fichiers video")
+        << ModeleDivx << QStringList{"GLADIATOR|||Divx HD 1080 - Multi - Mkv - 4 Go|"} << "en DivX||Paul"
+        << QStringList{"Liste des films en DivX", "1 GLADIATOR Divx HD 1080 - Multi - Mkv - 4 Go", "Total : 1 film(s)"}
+        << QStringList{};
+    QTest::newRow("CD par groupes")
+        << ModeleCD << QStringList{"ALIEN|1|||CD1", "BLADE RUNNER|1|||CD1", "GLADIATOR|1|||CD2"}
+        << "Liste des CD-Rom||Paul" << QStringList{"Liste des CD-Rom", "CD1", "CD2", "BLADE RUNNER 1", "Total : 3 ligne(s)"}
+        << QStringList{};
+}
+
+void TestListesImpression::modelesEnPdf()
+{
+    QFETCH(QString, modele);
+    QFETCH(QStringList, lignes);
+    QFETCH(QString, entete);
+    QFETCH(QStringList, attendus);
+    QFETCH(QStringList, absents);
+    {
+        Brouillon b;
+        const QStringList e = entete.split(QLatin1Char('|'));
+        b.entete(e.at(0), e.at(1), e.at(2));
+        for (const QString &l : lignes) {
+            const QStringList c = l.split(QLatin1Char('|'));
+            b.ajoute({{QStringLiteral("titre"), c.value(0)},
+                      {QStringLiteral("real"), c.value(1)},
+                      {QStringLiteral("compo"), c.value(2)},
+                      {QStringLiteral("divxtxt"), c.value(3)},
+                      {QStringLiteral("champindex"), c.value(4)}});
+        }
+    }
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("etat.pdf"));
+    Impression::Printer p;
+    p.choisitPdf(pdf);
+    QString erreur;
+    QVERIFY2(DessineEtat(modele, p, false, nullptr, &erreur), qPrintable(erreur));
+    const QString t = cvtest::TextePdf(pdf).simplified();
+    for (const QString &a : attendus)
+        QVERIFY2(t.contains(a), qPrintable(a + QStringLiteral("\n---\n") + t));
+    for (const QString &a : absents)
+        QVERIFY2(!t.contains(a), qPrintable(a + QStringLiteral("\n---\n") + t));
 }
 
 CV_TEST_MAIN(TestListesImpression)
