@@ -15,6 +15,7 @@
 #include "FrmJaqDbl.h"
 #include "FrmJaqDVD2.h"
 #include "FrmJaqDvdDbl.h"
+#include "FrmJaqDvdMulti.h"
 #include "FrmMnu1.h"
 #include "Impressions.h"
 #include "Newmov.h"
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     Videotheque::EnregistreFenetresImpression();
     Jaquettes::FrmJaqDvdDbl::Enregistre();
     Jaquettes::FrmJaqDbl::Enregistre();
+    Jaquettes::EnregistreJaquettesDivX();
     Videotheque::ba::EnregistreFenetresBandesAnnonces();
     frmMaj::Enregistre();
     majWeb::Enregistre();

@@ -9,6 +9,7 @@
 #include "EtatJaquette.h"
 #include "FicheEtat.h"
 #include "FrmPays.h"
+#include "JaqDivXCommun.h"
 #include "Pictures.h"
 #include "Printer.h"
 #include "RegistreVideotheque.h"
@@ -171,19 +172,9 @@ void FenetreJaquette::brancheCommun(int slotNumero, int slotCheck2, int slotCent
     });
 }
 
-void FenetreJaquette::afficheTrait()
-{
-    const int t = std::clamp<int>(Videotheque::TraitJaquette, 1, 15);
-    Forms::setText(control(u"Label5"), QString::number(t));
-    Forms::setText(control(u"Label6"), t == 1 ? QStringLiteral("Pt") : QStringLiteral("Pts"));
-}
+void FenetreJaquette::afficheTrait() { AfficheTraitJaquette(*this); }
 
-void FenetreJaquette::affichePolice()
-{
-    auto *police = ctl<QLabel>(u"Label4");
-    police->setText(Videotheque::PoliceJaquette);
-    police->setFont(designFont(Videotheque::PoliceJaquette, 12));
-}
+void FenetreJaquette::affichePolice() { AffichePoliceJaquette(*this); }
 
 void FenetreJaquette::afficheCouleurs()
 {
@@ -267,34 +258,19 @@ void FenetreJaquette::choisitCouleur(int index)
 {
     if (index < 0 || index > 10)
         return;
-    auto *ruban = ctl<Ribbon>(u"SSRibbon1", index);
-    if (const auto choix = Dialogues::ChoisirCouleur(ruban->colour(), {}, this)) {
-        const QColor c = *choix;
-        Videotheque::CouleursJaquette[size_t(index)] =
-            qint64(c.red()) | (qint64(c.green()) << 8) | (qint64(c.blue()) << 16);
-    }
-    ruban->setColour(Surface::couleurWindows(Videotheque::CouleursJaquette[size_t(index)]));
-    ruban->setValue(false);
+    ChoisitCouleurJaquette(*this, index);
     redessine();
 }
 
 void FenetreJaquette::choisitPolice()
 {
-    const auto choix = Dialogues::ChoisirPolice(designFont(Videotheque::PoliceJaquette, 12), {}, this);
-    if (choix && !choix->family().isEmpty() && choix->family() != Videotheque::PoliceJaquette)
-        Videotheque::PoliceJaquette = choix->family();
-    affichePolice();
+    ChoisitPoliceJaquette(*this);
     redessine();
 }
 
 void FenetreJaquette::choisitImprimante()
 {
-    const QString nom = Dialogues::ChoisirImprimante(Forms::text(control(u"Label1")), this);
-    if (!nom.isEmpty()) {
-        // The choice becomes the program's printer; the system's default is never changed.
-        Impression::RegleImprimante(nom);
-        Forms::setText(control(u"Label1"), nom);
-    }
+    ChoisitImprimanteJaquette(*this);
     redessine();
 }
 

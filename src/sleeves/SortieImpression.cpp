@@ -31,6 +31,13 @@ QString Label1Imprimante(const Forms::Form *fenetre)
 ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
                                     const std::function<void(Surface &)> &dessin)
 {
+    return ImprimeSurPapier(imprimante, paysage, noirEtBlanc, pdf,
+                            [&dessin](Surface &s, const QSizeF &) { dessin(s); });
+}
+
+ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
+                                    const std::function<void(Surface &, const QSizeF &zoneTwips)> &dessin)
+{
     Impression::Printer printer;
     if (!pdf.isEmpty())
         printer.choisitPdf(pdf);
@@ -44,7 +51,7 @@ ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, boo
     r.reussi = printer.imprime([&](Impression::Printer &p) {
         Surface s(p.painter(), p.resolution());
         s.setMonochrome(noirEtBlanc);
-        dessin(s);
+        dessin(s, p.tailleTwips());
         return true;
     });
     r.erreur = printer.erreur();

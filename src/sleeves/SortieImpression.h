@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -37,5 +38,8 @@ struct ResultatImpression
 // all, a PDF in the documents folder.
 ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
                                     const std::function<void(Surface &)> &dessin);
+// The same, the drawing also given the printable area of the sheet in twips.
+ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
+                                    const std::function<void(Surface &, const QSizeF &zoneTwips)> &dessin);
 
 } // namespace Jaquettes
