@@ -1,6 +1,7 @@
 #include "FrmJaqDvdMulti.h"
 
 #include "FrmJaqDisqueDivX.h"
+#include "FrmJaqDvd.h"
 #include "FrmJaqDvdCentral.h"
 
 #include "AffichageFiche.h"
@@ -332,6 +333,7 @@ void EnregistreJaquettesDivX()
 {
     Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frmjaqdvdmulti,
                                         [](qint16 &) { frmjaqdvdmulti::Affiche(); });
+    Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frmjaqdvd, [](qint16 &) { frmjaqdvd::Affiche(); });
     Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frmjaqdisquedivx,
                                         [](qint16 &) { frmjaqdisquedivx::Affiche(); });
     Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frmjaqdvdcentral,
