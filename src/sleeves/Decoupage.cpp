@@ -48,50 +48,50 @@ QString Morceau(const QString &texte, bool virgule)
     return coupe < 0 ? texte : texte.left(coupe + 1);
 }
 
-} // namespace
-
-int CoupeAvec(const Surface &surface, QString &acp, double lmax1, double lmax2,
-              LignesAvec &lignes)
+// Lines 1 and 2 take the line cut so far, the later ones are appended to.
+int CoupeAvecLignes(const Surface &surface, QString &acp, double lmax1, double lmax2,
+                    std::span<QString> lignes)
 {
-    if (acp.isEmpty())
+    if (acp.isEmpty() || lignes.empty())
         return 0;
+    const int derniere = static_cast<int>(lignes.size());
     int ligne = 1;
     QString courant;
     for (;;) {
         const QString morceau = Morceau(acp, true);
         courant += morceau;
-        bool place = false;
-        if (ligne == 1) {
-            if (surface.textWidth(courant) < lmax1) {
-                lignes[0] = courant;
-                acp.remove(0, morceau.size());
-                place = true;
-            } else {
-                ligne = 2;
-                courant = morceau;
-            }
-        }
-        if (ligne == 2 && !place) {
-            if (surface.textWidth(courant) < lmax2) {
-                lignes[1] = courant;
-                acp.remove(0, morceau.size());
-                place = true;
-            } else {
-                ligne = 3;
-                courant = morceau;
-            }
-        }
-        if (ligne == 3 && !place) {
-            // The third line is the last: what does not fit it stays in acp.
-            if (surface.textWidth(courant) >= lmax2)
+        // The piece is tried on the current line, then on each following one.
+        for (;;) {
+            if (surface.textWidth(courant) < (ligne == 1 ? lmax1 : lmax2))
                 break;
-            lignes[2] += morceau;
-            acp.remove(0, morceau.size());
+            if (ligne == derniere)
+                return ligne; // no room left: the rest stays in acp
+            ++ligne;
+            courant = morceau;
         }
+        QString &cible = lignes[static_cast<size_t>(ligne - 1)];
+        if (ligne <= 2)
+            cible = courant;
+        else
+            cible += morceau;
+        acp.remove(0, morceau.size());
         if (acp.isEmpty())
-            break;
+            return ligne;
     }
-    return ligne;
+}
+
+} // namespace
+
+int CoupeAvec(const Surface &surface, QString &acp, double lmax1, double lmax2,
+              LignesAvec &lignes)
+{
+    return CoupeAvecLignes(surface, acp, lmax1, lmax2, lignes);
+}
+
+int CoupeAvec(const Surface &surface, QString &acp, double lmax1, double lmax2,
+              LignesAvec4 &lignes)
+{
+    return CoupeAvecLignes(surface, acp, lmax1, lmax2, lignes);
 }
 
 int CoupeHis(const Surface &surface, QString &acp, double lmax1, double lmax2, LignesHis &lignes,

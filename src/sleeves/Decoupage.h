@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 namespace Jaquettes {
 
@@ -20,14 +21,18 @@ class Surface;
 // the drawings leave out. `ratio`, when given, receives the ratio of the last step.
 QSizeF TauxW(const QSizeF &naturelle, double wmax, double hmax, double *ratio = nullptr);
 
-// The cast cut into at most three lines, the first Lmax1 wide and the others Lmax2 (in the
-// surface's unit and font): pieces end after each blank or comma, whichever comes first,
-// and keep it. The placed pieces leave `acp`; what did not fit the third line stays there.
-// Returns the last line reached (0 for an empty text). `lignes` is appended to as the
-// cutting goes: the caller empties it first.
+// The cast cut into at most three lines (four with `LignesAvec4`), the first Lmax1 wide and
+// the others Lmax2 (in the surface's unit and font): pieces end after each blank or comma,
+// whichever comes first, and keep it. A piece that does not fit its line starts the next one;
+// what does not fit the last line stays in `acp` (the placed pieces leave it). Returns the
+// last line reached (0 for an empty text). Lines from the third on are appended to as the
+// cutting goes: the caller empties them first.
 using LignesAvec = std::array<QString, 3>;
+using LignesAvec4 = std::array<QString, 4>;
 int CoupeAvec(const Surface &surface, QString &acp, double lmax1, double lmax2,
               LignesAvec &lignes);
+int CoupeAvec(const Surface &surface, QString &acp, double lmax1, double lmax2,
+              LignesAvec4 &lignes);
 
 // The summary cut at blanks into lines (entry 1 Lmax1 wide, the others Lmax2); each line
 // keeps the blank that ends it. A word wider than a whole line stands alone on its line

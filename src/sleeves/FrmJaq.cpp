@@ -4,6 +4,7 @@
 #include "ConfigOutils.h"
 #include "Ctl.h"
 #include "EtatJaquette.h"
+#include "JaqMultiDessin.h"
 #include "Decoupage.h"
 #include "NewFen.h"
 #include "RegistreVideotheque.h"
@@ -78,52 +79,6 @@ const auto Table = ConfigOutils::Joint(ConfigOutils::Joint(ConfigOutils::CadreFe
 QString Valeur(int i) { return QStringLiteral("Jaquette") + QString::number(i); }
 
 const int Echelles[] = {100, 96, 92, 100};
-
-// The film reel and the clapperboard of the sleeve's top band, drawn once.
-QImage Bobine()
-{
-    QImage i(160, 120, QImage::Format_ARGB32);
-    i.fill(Qt::transparent);
-    QPainter p(&i);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 4));
-    p.setBrush(QColor(90, 90, 90));
-    p.drawEllipse(QPointF(60, 60), 54, 54);
-    p.setBrush(Qt::white);
-    for (int k = 0; k < 6; ++k) {
-        const double a = k * 3.14159265 / 3;
-        p.drawEllipse(QPointF(60 + 32 * std::cos(a), 60 + 32 * std::sin(a)), 12, 12);
-    }
-    p.drawEllipse(QPointF(60, 60), 7, 7);
-    p.setPen(QPen(QColor(40, 40, 40), 6));
-    p.drawLine(QPointF(110, 80), QPointF(156, 116));
-    return i;
-}
-
-QImage Clap()
-{
-    QImage i(140, 140, QImage::Format_ARGB32);
-    i.fill(Qt::transparent);
-    QPainter p(&i);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 3));
-    p.setBrush(QColor(30, 30, 30));
-    p.drawRect(QRectF(10, 50, 120, 84));
-    p.save();
-    p.translate(10, 48);
-    p.rotate(-18);
-    p.drawRect(QRectF(0, -24, 124, 24));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    for (int k = 0; k < 5; ++k)
-        p.drawPolygon(QPolygonF({QPointF(8 + k * 24, -22), QPointF(20 + k * 24, -22), QPointF(12 + k * 24, -2),
-                                 QPointF(0 + k * 24, -2)}));
-    p.restore();
-    p.setPen(QPen(Qt::white, 2));
-    p.drawLine(QPointF(16, 80), QPointF(124, 80));
-    p.drawLine(QPointF(16, 106), QPointF(124, 106));
-    return i;
-}
 
 } // namespace
 
@@ -284,8 +239,8 @@ DonneesJaquette frmjaq::donnees() const
     d.numK7 = m_num;
     d.options.infosSupport = coche("Check2");
     d.options.repaint = m_repaint;
-    static const QImage bobine = Bobine();
-    static const QImage clap = Clap();
+    static const QImage bobine = ImageCentreJaqMulti(0);
+    static const QImage clap = ImageCentreJaqMulti(1);
     d.images.bobine = bobine;
     d.images.clap = clap;
     return d;

@@ -103,6 +103,9 @@ FilmJaquette LitFilmJaquette(Dao::Database &base, const QString &titre, int iSup
     f.roman = Basic::Trim(texte(m, "roman"));
     f.resume = texte(m, "resume");
     f.affiche = fichierAffiche(repImages, Basic::Trim(texte(m, "affiche")));
+    const double k7 = Basic::Val(texte(m, "k7"));
+    if (k7 == 3 || k7 == 4 || k7 == 6)
+        f.version = QStringLiteral("Version Originale");
     const InfosDisque d = RecupInfosDisque(base, f.titreStocke, iSupport);
     f.infosSupport = d.texte.endsWith(QLatin1Char('-')) ? d.texte.left(d.texte.size() - 2) : d.texte;
     f.numSupport = d.numero;
@@ -110,6 +113,12 @@ FilmJaquette LitFilmJaquette(Dao::Database &base, const QString &titre, int iSup
 }
 
 InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, const QString &versionK7, bool coupure)
+{
+    return RecupInfosCassette(base, titre, versionK7, coupure ? QStringLiteral("!") : QStringLiteral(" - "));
+}
+
+InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, const QString &versionK7,
+                                 const QString &avantType)
 {
     InfosCassette r;
     const QString cle = Basic::Trim(titre);
@@ -128,7 +137,7 @@ InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, cons
                                Mot(Liste::FormatK7, texte(*k7, "formats")), Mot(Liste::SonK7, texte(*k7, "stereo")),
                                Mot(Liste::VersionK7, texte(*k7, "ld"))};
         const QString prix = Basic::Trim(texte(*k7, "prix"));
-        r.texte = Basic::Trim(mots.join(QStringLiteral(" - ")) + (coupure ? QStringLiteral("!") : QStringLiteral(" - "))
+        r.texte = Basic::Trim(mots.join(QStringLiteral(" - ")) + avantType
                               + Basic::Trim(texte(*k7, "type_k7")) + QLatin1Char(' ')
                               + (prix.isEmpty() ? QString() : prix + QStringLiteral(" €")) + QLatin1Char(' ')
                               + Basic::Trim(texte(*k7, "achat")));
@@ -141,6 +150,13 @@ InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, cons
 FilmJaquette LitFilmCassette(Dao::Database &base, const QString &titre, const QString &repImages,
                              bool sansAnneeTitre, bool coupure)
 {
+    return LitFilmCassette(base, titre, repImages, sansAnneeTitre,
+                           coupure ? QStringLiteral("!") : QStringLiteral(" - "));
+}
+
+FilmJaquette LitFilmCassette(Dao::Database &base, const QString &titre, const QString &repImages,
+                             bool sansAnneeTitre, const QString &avantType)
+{
     FilmJaquette f = LitFilmJaquette(base, titre, 0, repImages, sansAnneeTitre);
     if (!f.trouve)
         return f;
@@ -148,9 +164,6 @@ FilmJaquette LitFilmCassette(Dao::Database &base, const QString &titre, const QS
     movie->setIndex(QStringLiteral("titre"));
     movie->seek(QStringLiteral("="), {f.titreStocke});
     Dao::Recordset &m = *movie;
-    const double k7 = Basic::Val(texte(m, "k7"));
-    if (k7 == 3 || k7 == 4 || k7 == 6)
-        f.version = QStringLiteral("Version Originale");
     f.muet = Basic::Trim(texte(m, "muet")) == QLatin1String("1");
     f.premierGenre = texte(m, "genre");
     f.realisateur = personne(m, "real");
@@ -165,7 +178,7 @@ FilmJaquette LitFilmCassette(Dao::Database &base, const QString &titre, const QS
     };
     f.photo1 = photo("photo1");
     f.photo2 = photo("photo2");
-    const InfosCassette c = RecupInfosCassette(base, f.titreStocke, texte(m, "k7"), coupure);
+    const InfosCassette c = RecupInfosCassette(base, f.titreStocke, texte(m, "k7"), avantType);
     f.infosSupport = c.texte.endsWith(QLatin1Char('-')) ? c.texte.left(c.texte.size() - 2) : c.texte;
     f.numSupport = c.numero;
     f.colorise = c.repaint == QLatin1String("1");
