@@ -103,7 +103,8 @@ FilmJaquette LitFilmJaquette(Dao::Database &base, const QString &titre, int iSup
     f.roman = Basic::Trim(texte(m, "roman"));
     f.resume = texte(m, "resume");
     f.affiche = fichierAffiche(repImages, Basic::Trim(texte(m, "affiche")));
-    const double k7 = Basic::Val(texte(m, "k7"));
+    f.versionK7 = texte(m, "k7");
+    const double k7 = Basic::Val(f.versionK7);
     if (k7 == 3 || k7 == 4 || k7 == 6)
         f.version = QStringLiteral("Version Originale");
     const InfosDisque d = RecupInfosDisque(base, f.titreStocke, iSupport);
@@ -113,12 +114,6 @@ FilmJaquette LitFilmJaquette(Dao::Database &base, const QString &titre, int iSup
 }
 
 InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, const QString &versionK7, bool coupure)
-{
-    return RecupInfosCassette(base, titre, versionK7, coupure ? QStringLiteral("!") : QStringLiteral(" - "));
-}
-
-InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, const QString &versionK7,
-                                 const QString &avantType)
 {
     InfosCassette r;
     const QString cle = Basic::Trim(titre);
@@ -137,7 +132,7 @@ InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, cons
                                Mot(Liste::FormatK7, texte(*k7, "formats")), Mot(Liste::SonK7, texte(*k7, "stereo")),
                                Mot(Liste::VersionK7, texte(*k7, "ld"))};
         const QString prix = Basic::Trim(texte(*k7, "prix"));
-        r.texte = Basic::Trim(mots.join(QStringLiteral(" - ")) + avantType
+        r.texte = Basic::Trim(mots.join(QStringLiteral(" - ")) + (coupure ? QStringLiteral("!") : QStringLiteral(" - "))
                               + Basic::Trim(texte(*k7, "type_k7")) + QLatin1Char(' ')
                               + (prix.isEmpty() ? QString() : prix + QStringLiteral(" €")) + QLatin1Char(' ')
                               + Basic::Trim(texte(*k7, "achat")));
@@ -149,13 +144,6 @@ InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, cons
 
 FilmJaquette LitFilmCassette(Dao::Database &base, const QString &titre, const QString &repImages,
                              bool sansAnneeTitre, bool coupure)
-{
-    return LitFilmCassette(base, titre, repImages, sansAnneeTitre,
-                           coupure ? QStringLiteral("!") : QStringLiteral(" - "));
-}
-
-FilmJaquette LitFilmCassette(Dao::Database &base, const QString &titre, const QString &repImages,
-                             bool sansAnneeTitre, const QString &avantType)
 {
     FilmJaquette f = LitFilmJaquette(base, titre, 0, repImages, sansAnneeTitre);
     if (!f.trouve)
@@ -178,7 +166,7 @@ FilmJaquette LitFilmCassette(Dao::Database &base, const QString &titre, const QS
     };
     f.photo1 = photo("photo1");
     f.photo2 = photo("photo2");
-    const InfosCassette c = RecupInfosCassette(base, f.titreStocke, texte(m, "k7"), avantType);
+    const InfosCassette c = RecupInfosCassette(base, f.titreStocke, texte(m, "k7"), coupure);
     f.infosSupport = c.texte.endsWith(QLatin1Char('-')) ? c.texte.left(c.texte.size() - 2) : c.texte;
     f.numSupport = c.numero;
     f.colorise = c.repaint == QLatin1String("1");

@@ -30,6 +30,7 @@ struct FilmJaquette {
     QString infosSupport;  // support line of the disc, a trailing " -" taken off
     QString numSupport;    // disc number, empty when the film has no disc of the medium
 
+    QString versionK7;     // the film's `k7` field as stored: which version its tape holds
     QString version;       // "Version Originale" for a film kept in its original version
 
     // What the tape sleeves print besides.
@@ -71,16 +72,11 @@ struct InfosCassette {
     QString repaint;
 };
 InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, const QString &versionK7, bool coupure);
-// The same with `avantType` between the words and the type, price and purchase.
-InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, const QString &versionK7,
-                                 const QString &avantType);
 
 // The film `titre` read for a tape sleeve: as LitFilmJaquette, the support line and number
 // being those of its tape (`coupure` as above).
 FilmJaquette LitFilmCassette(Dao::Database &base, const QString &titre, const QString &repImages,
                              bool sansAnneeTitre, bool coupure);
-FilmJaquette LitFilmCassette(Dao::Database &base, const QString &titre, const QString &repImages,
-                             bool sansAnneeTitre, const QString &avantType);
 
 // Whether a title holds its own film's year in brackets (the year check box is then shown).
 bool TitreAvecAnnee(Dao::Database &base, const QString &titre);
