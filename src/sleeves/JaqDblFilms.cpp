@@ -44,6 +44,12 @@ QString SourceDVD(const QString &code)
     return ok && c >= 0 && c < 8 ? QString::fromUtf8(mots[c]) : QString();
 }
 
+// The colourised-copy flag of a support row, "0" when empty.
+QString repaint(Dao::Recordset &k7)
+{
+    return k7.value(QStringLiteral("repaint")).isNull() ? QStringLiteral("0") : texte(k7, "repaint");
+}
+
 } // namespace
 
 InfosDisque RecupInfosDisque(Dao::Database &base, const QString &titre, int iSupport)
@@ -66,11 +72,13 @@ InfosDisque RecupInfosDisque(Dao::Database &base, const QString &titre, int iSup
                 source = mot; // an unknown code keeps the word of the title's previous DVD
             r.texte = Basic::Trim(source + QStringLiteral(" - ") + Mot(Liste::SonDVD, stereo));
             r.numero = k7->value(QStringLiteral("numdvd")).isNull() ? QStringLiteral("0") : texte(*k7, "numdvd");
+            r.repaint = repaint(*k7);
         } else if ((iSupport == 6 && id == QLatin1String("6")) || (iSupport == 7 && id == QLatin1String("7"))) {
             const QString colonne = Videotheque::ColonneNumero(static_cast<short>(iSupport));
             r.numero = colonne.isEmpty() ? QString() : texte(*k7, colonne.toLatin1().constData());
             r.texte = Basic::Trim(Mot(Liste::ResolutionHD, texte(*k7, "face")) + QStringLiteral(" - ")
                                   + Mot(Liste::SonHD, texte(*k7, "stereo")));
+            r.repaint = repaint(*k7);
         }
     }
     return r;
@@ -115,29 +123,36 @@ FilmJaquette LitFilmJaquette(Dao::Database &base, const QString &titre, int iSup
 
 InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, const QString &versionK7, bool coupure)
 {
-    InfosCassette r;
-    const QString cle = Basic::Trim(titre);
     const QString version = Basic::Trim(versionK7);
     if (version.isEmpty() || version == QLatin1String("0"))
-        return r;
+        return {};
+    return LigneCassette(base, titre, [&version](const QString &id) { return id == version; },
+                         coupure ? QStringLiteral("!") : QStringLiteral(" - "));
+}
+
+InfosCassette LigneCassette(Dao::Database &base, const QString &titre, const std::function<bool(const QString &id)> &compte,
+                            const QString &separateur)
+{
+    InfosCassette r;
+    const QString cle = Basic::Trim(titre);
     auto k7 = base.openRecordset(QStringLiteral("k7"), Dao::RecordsetType::Table);
     k7->setIndex(QStringLiteral("titre"));
     k7->seek(QStringLiteral("="), {cle});
     if (k7->noMatch())
         return r;
     for (; !k7->eof() && Basic::Trim(texte(*k7, "titre")).compare(cle, Qt::CaseInsensitive) == 0; k7->moveNext()) {
-        if (Basic::Trim(texte(*k7, "id")) != version)
+        if (!compte(Basic::Trim(texte(*k7, "id"))))
             continue;
         const QStringList mots{Mot(Liste::SourceK7, texte(*k7, "source")), Mot(Liste::SystemeK7, texte(*k7, "system")),
                                Mot(Liste::FormatK7, texte(*k7, "formats")), Mot(Liste::SonK7, texte(*k7, "stereo")),
                                Mot(Liste::VersionK7, texte(*k7, "ld"))};
         const QString prix = Basic::Trim(texte(*k7, "prix"));
-        r.texte = Basic::Trim(mots.join(QStringLiteral(" - ")) + (coupure ? QStringLiteral("!") : QStringLiteral(" - "))
+        r.texte = Basic::Trim(mots.join(QStringLiteral(" - ")) + separateur
                               + Basic::Trim(texte(*k7, "type_k7")) + QLatin1Char(' ')
                               + (prix.isEmpty() ? QString() : prix + QStringLiteral(" €")) + QLatin1Char(' ')
                               + Basic::Trim(texte(*k7, "achat")));
         r.numero = k7->value(QStringLiteral("num")).isNull() ? QStringLiteral("0") : texte(*k7, "num");
-        r.repaint = k7->value(QStringLiteral("repaint")).isNull() ? QStringLiteral("0") : texte(*k7, "repaint");
+        r.repaint = repaint(*k7);
     }
     return r;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace Dao {
 class Database;
 }
@@ -51,6 +53,7 @@ struct FilmJaquette {
 struct InfosDisque {
     QString texte;
     QString numero;
+    QString repaint; // "1" for a colourised copy, "0" otherwise
 };
 InfosDisque RecupInfosDisque(Dao::Database &base, const QString &titre, int iSupport);
 
@@ -72,6 +75,10 @@ struct InfosCassette {
     QString repaint;
 };
 InfosCassette RecupInfosCassette(Dao::Database &base, const QString &titre, const QString &versionK7, bool coupure);
+// The same with `separateur` between the version word and the type (" - ", "!", or the blank
+// of the sleeves of three or four films); a row counts when `compte` accepts its id.
+InfosCassette LigneCassette(Dao::Database &base, const QString &titre, const std::function<bool(const QString &id)> &compte,
+                            const QString &separateur);
 
 // The film `titre` read for a tape sleeve: as LitFilmJaquette, the support line and number
 // being those of its tape (`coupure` as above).
