@@ -163,8 +163,7 @@ ResultatJaqMulti ImprimJaquetteBrMulti(Surface &s, Dao::Database &base, const Et
         const FilmJaquette film = i == 1 ? premier : LitFilmMulti(base, e, e.titres.at(i - 1), false);
         if (!film.trouve)
             continue;
-        r.sNumSupport = film.numSupport;
-        r.sInfosSupport = film.infosSupport;
+        RetientSupport(r, film);
         if (avant)
             Cellule(s, e, f, z, film, x0, y0, 9, 11, 12);
         else

@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "JaqDblCommun.h"
+#include "JaqMultiFilms.h"
 #include "Surface.h"
 
 #include <algorithm>
@@ -30,9 +31,23 @@ void PrepareSurfaceMulti(Surface &s, const EtatJaqMulti &e, bool papier)
 
 FilmJaquette LitFilmMulti(Dao::Database &base, const EtatJaqMulti &e, const QString &titre, bool cassette)
 {
-    if (cassette)
-        return LitFilmCassette(base, titre, e.repImages, false, QStringLiteral(" "));
-    return LitFilmJaquette(base, titre, e.iSupport, e.repImages, e.sansAnnee);
+    // The tape sleeve has no year option: its titles are printed as stored.
+    FilmJaquette f = cassette ? LitFilmCassette(base, titre, e.repImages, false, false)
+                              : LitFilmJaquette(base, titre, e.iSupport, e.repImages, e.sansAnnee);
+    if (!f.trouve)
+        return f;
+    const SupportJaqMulti support = RecupInfosK7(base, f.titreStocke, cassette ? 0 : e.iSupport, f.versionK7);
+    f.numSupport = support.sNumSupport;
+    f.infosSupport = support.sInfosSupport;
+    f.colorise = support.sRepaint == QLatin1String("1");
+    return f;
+}
+
+void RetientSupport(ResultatJaqMulti &r, const FilmJaquette &f)
+{
+    r.sNumSupport = f.numSupport;
+    r.sRepaint = f.colorise ? QStringLiteral("1") : QStringLiteral("0");
+    r.sInfosSupport = f.infosSupport;
 }
 
 FilmsMulti LitFilmsMulti(Dao::Database &base, const EtatJaqMulti &e, int maximum, bool cassette)

@@ -33,6 +33,9 @@ void PrepareSurfaceMulti(Surface &s, const EtatJaqMulti &e, bool papier);
 // A film of a disc sleeve (its disc of the window's medium) or of a tape sleeve (its tape).
 FilmJaquette LitFilmMulti(Dao::Database &base, const EtatJaqMulti &e, const QString &titre, bool cassette);
 
+// The film's support data kept as the last drawn.
+void RetientSupport(ResultatJaqMulti &r, const FilmJaquette &f);
+
 // The first films of the list (at most `maximum`), each read by title; none for a title the
 // film table does not hold.
 using FilmsMulti = std::vector<std::optional<FilmJaquette>>;

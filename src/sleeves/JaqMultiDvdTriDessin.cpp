@@ -190,8 +190,7 @@ ResultatJaqMulti ImprimJaquetteDvdTri(Surface &s, Dao::Database &base, const Eta
             continue;
         const FilmJaquette &film = *films[static_cast<size_t>(k)];
         Bloc(s, e, f, z, papier, film, places[k][0], places[k][1], SlotsPlaces[static_cast<size_t>(k)]);
-        r.sNumSupport = film.numSupport;
-        r.sInfosSupport = film.infosSupport;
+        RetientSupport(r, film);
     }
 
     const double gauche = z * g.gauche, droite = z * g.droite;

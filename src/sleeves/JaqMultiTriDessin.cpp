@@ -149,9 +149,7 @@ ResultatJaqMulti ImprimJaquetteTri(Surface &s, Dao::Database &base, const EtatJa
             continue;
         const FilmJaquette &film = *films[static_cast<size_t>(k)];
         Bloc(s, e, z, papier, film, places[k][0], places[k][1], SlotsPlaces[static_cast<size_t>(k)], k % 2 == 1);
-        r.sNumSupport = film.numSupport;
-        r.sRepaint = film.colorise ? QStringLiteral("1") : QStringLiteral("0");
-        r.sInfosSupport = film.infosSupport;
+        RetientSupport(r, film);
     }
 
     // Foot of the spine: the tape number in its box, or the reels.
