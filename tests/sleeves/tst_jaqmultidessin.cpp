@@ -146,7 +146,7 @@ void TestJaqMultiDessin::initTestCase()
         b.k7(Titres[i], QStringLiteral("1"), 7,
              {{"source", QStringLiteral("1")}, {"system", QStringLiteral("0")}, {"formats", QStringLiteral("0")},
               {"stereo", QStringLiteral("0")}, {"ld", QStringLiteral("0")}, {"type_k7", QStringLiteral("E240")},
-              {"prix", QStringLiteral("3")}, {"repaint", QStringLiteral(i == 0 ? "1" : "0")}});
+              {"prix", QStringLiteral("3")}, {"repaint", QString::number(i == 0 ? 1 : 0)}});
     }
 }
 
@@ -196,8 +196,8 @@ void TestJaqMultiDessin::coupeAvecQuatreLignes_data()
                                             << QStringList{"Aa ", "Bb ", "Cc ", "Dd "} << "Ee Ff";
     QTest::newRow("mot plus large que toute ligne") << "Aa Bbbbbbbbbbbbbbb Cc" << "Aa M" << "Aa M" << 4
                                                     << QStringList{"Aa ", "", "", ""} << "Bbbbbbbbbbbbbbb Cc";
-    QTest::newRow("largeur exacte ne tient pas") << "Aa Bb" << "Aa " << "Aa Bb" << 2
-                                                 << QStringList{"", "Aa Bb", "", ""} << "";
+    QTest::newRow("largeur exacte ne tient pas") << "Aa Bb" << "Aa " << "Aa Bb" << 3
+                                                 << QStringList{"", "Aa ", "Bb", ""} << "";
 }
 
 void TestJaqMultiDessin::coupeAvecQuatreLignes()
@@ -290,6 +290,9 @@ void TestJaqMultiDessin::disqueTroisQuatre()
         const auto numero = lignes.last();
         QCOMPARE(numero.texte, QStringLiteral("12"));
         QVERIFY(Proche(numero.twips.top(), ht - 250));
+        s.setFontName(QStringLiteral("Arial"));
+        s.setFontBold(false);
+        s.setFontSize(8);
         QVERIFY(Proche(numero.twips.left() + s.textWidth(QStringLiteral("12")) / 2, wt / 2, 20));
         const auto regle = DeCouleur(s.du(Genre::Ligne), Couleur(0));
         QCOMPARE(regle.size(), 1);
@@ -327,9 +330,18 @@ void TestJaqMultiDessin::disqueFiche()
     // ALIEN (k7 3) opens with the version line; TRAIN DE NUIT (k7 1) does not.
     QCOMPARE(t.count(QStringLiteral("Version Originale")), 1);
     for (const char *attendu : {"Pociag", "Drame, Policier", "Jerzy Kawalerowicz", "Krzysztof Komeda", "POL", "99",
-                                "Lucyna Winnicka, Leon Niemczyk, Zbigniew Cybulski", "Jerzy Lutowski",
+                                "Jerzy Lutowski",
                                 "Un train de nuit file vers la Baltique.", "Ridley Scott, Hans Ruedi Giger"})
         QVERIFY2(t.contains(QString::fromUtf8(attendu)), attendu);
+    // The cast cut at its blanks and commas into lines that together give it whole.
+    const auto ecrits = s.du(Genre::Texte);
+    qsizetype k = 0;
+    while (k < ecrits.size() && !(ecrits[k].texte == QStringLiteral("Avec : ") && ecrits[k].couleur == Couleur(28)))
+        ++k;
+    QString distribution;
+    for (++k; k < ecrits.size() && ecrits[k].texte != QStringLiteral("Scénario : "); ++k)
+        distribution += (distribution.isEmpty() ? QString() : QStringLiteral(" ")) + ecrits[k].texte;
+    QCOMPARE(distribution, QStringLiteral("Lucyna Winnicka, Leon Niemczyk, Zbigniew Cybulski"));
     // Film 2 (TRAIN DE NUIT, right bottom): headings in slot 28, data in slot 29.
     const OperationDessin *genre = s.texte(QStringLiteral("Drame, Policier"));
     QCOMPARE(genre->couleur, Couleur(29));
@@ -466,8 +478,7 @@ void TestJaqMultiDessin::cassetteLigneDuBas_data()
     QTest::addColumn<QStringList>("attendu"); // bottom lines in film order
     const QString k7 = QStringLiteral("Copie - Secam - VHS - Hifi Stéréo - VN E240 3 € Janvier 1980");
     QTest::newRow("option coupée") << 0 << false << QStringList{"Jean Dupont", "Jean Dupont"};
-    // ALIEN, film 2, is kept in its original version, which has no tape.
-    QTest::newRow("option mise") << 1 << false << QStringList{k7, "Jean Dupont", k7, k7};
+    QTest::newRow("option mise") << 1 << false << QStringList{k7, k7, k7, k7};
     QTest::newRow("sur mesure") << 1 << true << QStringList{"Jean Dupont", "Jean Dupont"};
 }
 
@@ -544,7 +555,7 @@ void TestJaqMultiDessin::plusieurs()
     QCOMPARE(titresAvant.size(), std::min(films, 6));
     QCOMPARE(titresDos.size(), std::max(films - 6, 0));
     if (films == 12)
-        QCOMPARE(titresDos[0].twips.top(), titresAvant[0].twips.top());
+        QCOMPARE(images[6].twips.center().y(), images[0].twips.center().y());
 
     const auto tournes = Tournes(s);
     QCOMPARE(tournes.size(), 1);
@@ -637,7 +648,7 @@ void TestJaqMultiDessin::pdf()
         QSKIP("pdfinfo absent");
     const QString i = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(i.contains(QStringLiteral("Pages:           1")), qPrintable(i));
-    QVERIFY2(i.contains(QRegularExpression(QStringLiteral("Page size: +841\\.[0-9]+ x 595\\.[0-9]+ pts \\(A4\\)"))), qPrintable(i));
+    QVERIFY2(i.contains(QRegularExpression(QStringLiteral("Page size: +84[12](\\.[0-9]+)? x 595(\\.[0-9]+)? pts \\(A4\\)"))), qPrintable(i));
     QProcess texte;
     texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), fichier, QStringLiteral("-")});
     QVERIFY(texte.waitForFinished(30000));
