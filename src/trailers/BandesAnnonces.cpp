@@ -349,6 +349,11 @@ RecherchePartage ChercheVideos(const QString &texte, const QString &adresseApi, 
     bool derniereRatee = true;
     for (int i = 0; i < cles.size(); ++i) {
         const Web::Reponse reponse = Web::Get(RequetePartage(adresseApi, cles.at(i), texte), options);
+        if (reponse.statut == 0) {
+            r.issue = RecherchePartage::Issue::SansReponse;
+            r.panne = reponse.erreur;
+            return r;
+        }
         // An exceeded quota or a refused key answers with an error status and no result count.
         const ReponsePartage lu = LitReponsePartage(reponse.corps);
         derniereRatee = !lu.lisible;
@@ -361,6 +366,24 @@ RecherchePartage ChercheVideos(const QString &texte, const QString &adresseApi, 
     }
     r.issue = derniereRatee ? RecherchePartage::Issue::Erreur : RecherchePartage::Issue::Aucune;
     return r;
+}
+
+MessagePartage MessageEchecPartage(const RecherchePartage &r)
+{
+    switch (r.issue) {
+    case RecherchePartage::Issue::Erreur:
+        return {QStringLiteral("Erreur de récupération !\r\nNombre de demandes dépassé, veuillez réessayer demain."),
+                QStringLiteral("Accès Youtube")};
+    case RecherchePartage::Issue::SansReponse:
+        return {QStringLiteral("Erreur de récupération !\r\nYouTube ne répond pas : ") + r.panne
+                    + QStringLiteral("\r\nVérifiez la connexion à Internet, puis réessayez."),
+                QStringLiteral("Accès Youtube")};
+    case RecherchePartage::Issue::Aucune:
+        return {QStringLiteral("Aucune vidéo trouvée !"), QStringLiteral("Youtube")};
+    case RecherchePartage::Issue::Trouve:
+        break;
+    }
+    return {};
 }
 
 QString NomBandeAnnonce(const QString &titreEnCours, const QString &titreAffiche, const QString &annee)

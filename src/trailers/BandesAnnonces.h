@@ -119,13 +119,24 @@ ReponsePartage LitReponsePartage(const QByteArray &corps);
 
 struct RecherchePartage
 {
-    enum class Issue { Trouve, Aucune, Erreur };
+    // Erreur: the service answered without a result count (an exceeded quota, a refused key);
+    // SansReponse: no answer came at all (no network, the service out of reach).
+    enum class Issue { Trouve, Aucune, Erreur, SansReponse };
     Issue issue = Issue::Erreur;
     int cle = 0; // the key that answered, from 1
     QList<VideoTrouvee> videos;
+    QString panne; // with SansReponse, why no answer came (French)
 };
-// Tries the keys in order, as long as one fails or finds nothing.
+// Tries the keys in order, as long as one fails or finds nothing; a request that gets no
+// answer at all ends the search, since another key cannot reach the service either.
 RecherchePartage ChercheVideos(const QString &texte, const QString &adresseApi, const QStringList &cles);
+// The message of a failed search, with its title.
+struct MessagePartage
+{
+    QString texte;
+    QString titre;
+};
+MessagePartage MessageEchecPartage(const RecherchePartage &r);
 
 // --- Downloading a trailer --------------------------------------------------------------------
 

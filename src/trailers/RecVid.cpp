@@ -722,11 +722,8 @@ void RecVid::RechercherVideos()
     const RecherchePartage r = ChercheVideos(texte, AdresseApiPartage(), ClesPartage());
     if (r.issue != RecherchePartage::Issue::Trouve) {
         transfert(false);
-        if (r.issue == RecherchePartage::Issue::Erreur)
-            Dialogues::MsgBox(QStringLiteral("Erreur de récupération !\r\nNombre de demandes dépassé, veuillez réessayer demain."),
-                              Dialogues::vbCritical, QStringLiteral("Accès Youtube"), this);
-        else
-            Dialogues::MsgBox(QStringLiteral("Aucune vidéo trouvée !"), Dialogues::vbCritical, QStringLiteral("Youtube"), this);
+        const MessagePartage m = MessageEchecPartage(r);
+        Dialogues::MsgBox(m.texte, Dialogues::vbCritical, m.titre, this);
         Forms::setVisible(control(u"Label8"), false);
         AfficheYoutubeReference(2);
         Editions::Sablier(Editions::SablierInactif);

@@ -576,6 +576,52 @@ private Q_SLOTS:
         QCOMPARE(champ("dtmodiftxt"), QStringLiteral("Bande-Annonce YouTube"));
     }
 
+    // A failed automatic search says why: no answer at all is told as such (one request,
+    // the other keys cannot reach the service either), an exceeded quota on every key as the
+    // spent quota.
+    void echecPartage_data()
+    {
+        QTest::addColumn<bool>("joignable");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("requetes");
+        QTest::newRow("connection refused")
+            << false
+            << "Erreur de récupération !\r\nYouTube ne répond pas : Connexion refusée par le serveur.\r\n"
+               "Vérifiez la connexion à Internet, puis réessayez."
+            << 0;
+        QTest::newRow("quota on every key") << true
+                                            << "Erreur de récupération !\r\nNombre de demandes dépassé, veuillez réessayer demain."
+                                            << 3;
+    }
+    void echecPartage()
+    {
+        QFETCH(bool, joignable);
+        QFETCH(QString, message);
+        QFETCH(int, requetes);
+        cvtest::HttpServer ferme;
+        const QString adresseFermee = ferme.url(QStringLiteral("/"));
+        ferme.close();
+        s().setResponse("/youtube/v3/search",
+                        Reponse(403, "{\"error\":{\"code\":403,\"errors\":[{\"reason\":\"quotaExceeded\"}]}}", "application/json"));
+        Secrets::CleReglages().setValue(ReglageApiPartage, joignable ? s().url(QStringLiteral("/")) : adresseFermee);
+        ouvreBase();
+        FichierVideo.clear();
+        Secrets::CleReglages().setValue(QStringLiteral("Lecture auto BA"), QStringLiteral("0"));
+        RecVid w;
+        w.showModeless();
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        w.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage); // no recorded video: the search runs
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(script.questions().first().texte, message);
+        QCOMPARE(script.questions().first().titre, QStringLiteral("Accès Youtube"));
+        QCOMPARE(s().requests().size(), requetes);
+        QVERIFY(!Forms::isVisible(w.control(u"Picture3")));
+        QVERIFY(w.videoChoisie().id.isEmpty());
+        w.unload();
+        Secrets::CleReglages().deleteValue(ReglageApiPartage);
+    }
+
     // Unlinking empties the code and the count, with its own stamp.
     void desactiveLiaison()
     {
