@@ -3,6 +3,7 @@
 #include "Basic.h"
 #include "Bruitage.h"
 #include "Dialogues.h"
+#include "Remplissage.h"
 #include "ServicesWeb.h"
 #include "Systeme.h"
 #include "Telechargement.h"
@@ -109,7 +110,8 @@ bool TrouveFichierBandeAnnonce(const QString &repBandesAnnonces)
             const QString copie = Basic::TrouveFichier(repBandesAnnonces, nom);
             if (!copie.isEmpty() && QFileInfo(copie).isFile()) {
                 FichierVideo = copie;
-                TitreCDVideo = LibelleRepertoireBA;
+                // The label the trailer windows store, so an editor opened next writes it back unchanged.
+                TitreCDVideo = RepertoireBandesAnnonces;
                 return true;
             }
         }

@@ -20,8 +20,6 @@ inline QString TitreCDVideo;
 // Setting "Lecteur BA": "1" the desktop's player, "0" the program's own.
 inline QString LecteurBA = QStringLiteral("0");
 
-inline const QString LibelleRepertoireBA = QStringLiteral("[Répertoire Bandes Annonces]");
-
 // The player windows: `frmBA.ChargeFrm` (file, kind 1 = trailer), `frmAllocine` shown
 // modally for the current film, `frmBAYoutube.ChargeBa` (video identifier, title).
 inline std::function<void(const QString &fichier, int genre)> ChargeLecteurBA;

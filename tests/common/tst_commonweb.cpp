@@ -896,7 +896,8 @@ private Q_SLOTS:
         Videotheque::TitreCDVideo = QStringLiteral("DVD 12");
         QVERIFY(Videotheque::TrouveFichierBandeAnnonce(rep.path() + QLatin1Char('/')));
         QCOMPARE(Videotheque::FichierVideo, rep.filePath(QStringLiteral("ba.avi")));
-        QCOMPARE(Videotheque::TitreCDVideo, QStringLiteral("[Répertoire Bandes Annonces]"));
+        // The label the trailer windows store in `titre_cd`, never a variant of it.
+        QCOMPARE(Videotheque::TitreCDVideo, QStringLiteral("[Répertoires des Bandes Annonces]"));
     }
 
     void lectureBandeAnnonceLocale()
