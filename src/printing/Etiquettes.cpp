@@ -27,14 +27,14 @@ namespace impression {
 const FeuilleEtiquettes &FeuilleInfos()
 {
     static const FeuilleEtiquettes f{"FrmEtiq1", "Paramètres Etiquettes 'INFOS' AVERY Inkjet J8671 76.2x46.4   x12",
-                                     12, 6, 76.2, 46.4, "Infos Position", "Infos Marge Gauche", "Infos Marge Haut", true};
+                                     12, 6, 76.2, 46.4, 79.0, "Infos Position", "Infos Marge Gauche", "Infos Marge Haut", true};
     return f;
 }
 
 const FeuilleEtiquettes &FeuilleTitres()
 {
     static const FeuilleEtiquettes f{"FrmEtiq2", "Paramètres Etiquettes 'TITRE' AVERY Inkjet J8674 145x17   x16",
-                                     16, 16, 145, 17, "Titre Position", "Titre Marge Gauche", "Titre Marge Haut", false};
+                                     16, 16, 145, 17, 145, "Titre Position", "Titre Marge Gauche", "Titre Marge Haut", false};
     return f;
 }
 
@@ -43,7 +43,7 @@ QRectF RectEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, doub
     const int n = std::clamp(numero, 1, f.nombre) - 1;
     const int colonne = n / f.parColonne;
     const int ligne = n % f.parColonne;
-    return {gauche + colonne * f.largeur, haut + ligne * f.hauteur, f.largeur, f.hauteur};
+    return {gauche + colonne * f.pasColonne, haut + ligne * f.hauteur, f.largeur, f.hauteur};
 }
 
 namespace {

@@ -22,6 +22,7 @@ struct FeuilleEtiquettes
     int nombre;                // labels on the sheet
     int parColonne;            // labels down one column
     double largeur, hauteur;   // one label, millimetres
+    double pasColonne;         // from one column's left edge to the next, millimetres
     const char *valeurPosition, *valeurGauche, *valeurHaut; // values of the settings key "Etiquette"
     bool regle;                // the test print draws a rule 3 mm above the bottom edge
 };
@@ -29,9 +30,10 @@ const FeuilleEtiquettes &FeuilleInfos();  // AVERY J8671, 12 labels in 2 columns
 const FeuilleEtiquettes &FeuilleTitres(); // AVERY J8674, 16 labels in 1 column
 
 // Label `numero` (from 1) of the sheet in millimetres from the top left corner of the printable
-// area, the sheet lying `gauche` and `haut` millimetres from it. Labels touch each other: the
-// columns follow every label width, the rows every label height. The test print and the
-// information-sheet printouts place labels with this one routine.
+// area, the sheet lying `gauche` and `haut` millimetres from it. The rows follow every label
+// height, the columns every column pitch. The test print, the sheet's picture in its settings
+// window and the information sheets of tapes place labels with this one routine, so a label
+// lined up by the test print is where the sheet prints.
 QRectF RectEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, double haut);
 
 // The settings of a sheet as stored (defaults label 1 and margins 0 when missing or empty;

@@ -1,6 +1,7 @@
 #include "FicheInfos.h"
 
 #include "Decoupage.h"
+#include "Etiquettes.h"
 #include "Surface.h"
 
 #include <algorithm>
@@ -15,15 +16,16 @@ QColor Couleur(const DonneesInfos &d, int slot) { return Surface::couleurWindows
 
 QPointF PositionEtiquetteInfos(int numero, double margeGaucheMm, double margeHautMm)
 {
-    const int p = std::clamp(numero, 1, 12);
-    const double mg = margeGaucheMm / 10, mh = margeHautMm / 10;
-    return p > 6 ? QPointF(mg + 7.9, mh + (p - 7) * 4.64) : QPointF(mg, mh + (p - 1) * 4.64);
+    return Videotheque::impression::RectEtiquette(Videotheque::impression::FeuilleInfos(), numero, margeGaucheMm, margeHautMm)
+               .topLeft()
+        / 10;
 }
 
 QPointF PositionEtiquetteTitre(int numero, double margeGaucheMm, double margeHautMm)
 {
-    const int p = std::clamp(numero, 1, 16);
-    return {margeGaucheMm / 10, margeHautMm / 10 + (p - 1) * 1.7};
+    return Videotheque::impression::RectEtiquette(Videotheque::impression::FeuilleTitres(), numero, margeGaucheMm, margeHautMm)
+               .topLeft()
+        / 10;
 }
 
 void DessineFiche(Surface &s, const DonneesInfos &d, double w, double h)

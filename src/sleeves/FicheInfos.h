@@ -49,7 +49,8 @@ void DessineBande(Surface &s, const DonneesInfos &d, double w, double h);
 
 // Where a label of the sheets goes, in centimetres: "Inkjet J8671" (two columns of six, the
 // card) and "Inkjet J8674" (one column of sixteen, the strip); offsets in millimetres. A
-// number out of its sheet is taken as the nearest label.
+// number out of its sheet is taken as the nearest label. The label sheets' own placement, the
+// one their test print uses.
 QPointF PositionEtiquetteInfos(int numero, double margeGaucheMm, double margeHautMm);
 QPointF PositionEtiquetteTitre(int numero, double margeGaucheMm, double margeHautMm);
 

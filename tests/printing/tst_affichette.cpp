@@ -136,9 +136,9 @@ void TestAffichette::etiquettes_data()
     QTest::addColumn<QRectF>("attendu"); // millimetres
     QTest::newRow("infos 1") << true << 1 << 0 << 0 << QRectF(0, 0, 76.2, 46.4);
     QTest::newRow("infos 6 bas de la colonne gauche") << true << 6 << 0 << 0 << QRectF(0, 232, 76.2, 46.4);
-    QTest::newRow("infos 7 haut de la colonne droite") << true << 7 << 0 << 0 << QRectF(76.2, 0, 76.2, 46.4);
-    QTest::newRow("infos 12") << true << 12 << 0 << 0 << QRectF(76.2, 232, 76.2, 46.4);
-    QTest::newRow("infos 8 avec marges") << true << 8 << 5 << 7 << QRectF(81.2, 53.4, 76.2, 46.4);
+    QTest::newRow("infos 7 haut de la colonne droite") << true << 7 << 0 << 0 << QRectF(79, 0, 76.2, 46.4);
+    QTest::newRow("infos 12") << true << 12 << 0 << 0 << QRectF(79, 232, 76.2, 46.4);
+    QTest::newRow("infos 8 avec marges") << true << 8 << 5 << 7 << QRectF(84, 53.4, 76.2, 46.4);
     QTest::newRow("titre 16 marges 10") << false << 16 << 10 << 10 << QRectF(10, 265, 145, 17);
     QTest::newRow("titre 1") << false << 1 << 0 << 0 << QRectF(0, 0, 145, 17);
 }
