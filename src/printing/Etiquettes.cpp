@@ -152,6 +152,7 @@ FrmEtiq::FrmEtiq(const impression::FeuilleEtiquettes &feuille)
     : FenetreImpression({feuille.classe, feuille.titre, Largeur, Hauteur}, Table), m_feuille(feuille)
 {
     setKeyPreview(true);
+    imageImprimante(u"PicButtn1");
     // The sheet's labels, laid out as on the sheet (its margins of 10 mm left and 12 mm top).
     for (int k = 0; k < feuille.nombre; ++k) {
         const QRectF mm = impression::RectEtiquette(feuille, k + 1, 10, 12);

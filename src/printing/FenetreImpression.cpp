@@ -2,7 +2,10 @@
 
 #include "Bruitage.h"
 #include "ConfigOutils.h"
+#include "Form2Icones.h"
+#include "Pictures.h"
 #include "RegistreVideotheque.h"
+#include "Widgets.h"
 
 #include <QKeyEvent>
 
@@ -28,6 +31,17 @@ void FenetreImpression::chiffresSeulement(const char16_t *nom)
     QObject *o = control(nom);
     o->installEventFilter(this);
     m_chiffres << o;
+}
+
+void FenetreImpression::imageImprimante(const char16_t *nom)
+{
+    Form2Icones::Installe();
+    const QPixmap image = Forms::Icons().icon(QStringLiteral("prt1"));
+    QWidget *w = control(nom);
+    if (auto *boite = qobject_cast<Forms::PictureBox *>(w))
+        boite->setPicture(image);
+    else if (auto *bouton = qobject_cast<Forms::PictureButton *>(w))
+        bouton->setPicture(image);
 }
 
 void FenetreImpression::Form_Activate()

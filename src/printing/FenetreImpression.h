@@ -21,6 +21,9 @@ protected:
     void brancheBoutons();
     // Keys other than digits (backspace included) are refused in the text box `nom`.
     void chiffresSeulement(const char16_t *nom);
+    // The printer picture of the main window's artwork on the picture or picture button `nom`,
+    // drawn first when the main window has not been opened yet (the launcher's printouts).
+    void imageImprimante(const char16_t *nom);
 
     void Form_Activate() override;
     void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift) override;

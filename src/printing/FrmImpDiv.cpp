@@ -84,6 +84,7 @@ int Choisi(const Forms::Form &f, const char16_t *nom, int dernier)
 frmimpdiv::frmimpdiv() : FenetreImpression({"frmimpdiv", "Impressions diverses", Largeur, Hauteur}, Table)
 {
     setKeyPreview(true);
+    imageImprimante(u"Image1");
     onClick("Option1", [this](int i) { ChoixImpression(i); });
     onClick("Option2", [this](int i) { ChoixStat(i); });
     onClick("Check1", [this](int) { TousLesNoms_Click(); });
