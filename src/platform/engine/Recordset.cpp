@@ -568,7 +568,7 @@ void Recordset::fetchAll()
 // The rowids come from the statement asked again for them alone, which SQLite answers from
 // an index when one gives the order, instead of reading every remaining row; when that
 // answer does not start with the rows already read (rows of equal keys in another order),
-// the pending statement is read on for its rowids instead.
+// or when the pending statement sorted its rows, that statement is read on for its rowids.
 void Recordset::readKeyset()
 {
     if (!m_cursor)
@@ -580,20 +580,25 @@ void Recordset::readKeyset()
         m_rows.push_back(std::move(r));
     };
     std::vector<qint64> keys;
-    try {
-        QString inner = m_sql.trimmed();
-        while (inner.endsWith(u';'))
-            inner.chop(1);
-        Stmt ks(m_db->handle(), QStringLiteral("SELECT cv_rowid_ FROM (%1)").arg(inner));
-        ks.bindAll(m_params);
-        keys.reserve(m_rows.size() + 1024);
-        while (ks.step())
-            keys.push_back(ks.int64(0));
-    } catch (const cv::Error &) {
-        keys.clear();
+    // A statement that sorted its rows holds them all already: reading on is cheaper than
+    // having SQLite find and sort them again.
+    const bool sorted = sqlite3_stmt_status(m_cursor->stmt().get(), SQLITE_STMTSTATUS_SORT, 0) > 0;
+    if (!sorted) {
+        try {
+            QString inner = m_sql.trimmed();
+            while (inner.endsWith(u';'))
+                inner.chop(1);
+            Stmt ks(m_db->handle(), QStringLiteral("SELECT cv_rowid_ FROM (%1)").arg(inner));
+            ks.bindAll(m_params);
+            keys.reserve(m_rows.size() + 1024);
+            while (ks.step())
+                keys.push_back(ks.int64(0));
+        } catch (const cv::Error &) {
+            keys.clear();
+        }
     }
     const size_t have = m_rows.size();
-    bool same = keys.size() >= have;
+    bool same = !sorted && keys.size() >= have;
     for (size_t i = 0; same && i < have; ++i)
         same = keys[i] == m_rows[i].rowid;
     if (same) {
@@ -1159,7 +1164,15 @@ std::unique_ptr<Recordset> Recordset::clone() const
         rs->m_columns = m_columns;
         for (const Field &f : m_fields)
             rs->m_fields.emplace_back(rs.get(), int(rs->m_fields.size()), f.def());
-        rs->startQuery();
+        if (m_allRead && m_hasRowid) {
+            // A clone shares the set of rows of a recordset read to its end: no second query.
+            // Their values are read again as the clone reaches them when the base changed.
+            rs->m_rows = m_rows;
+            rs->m_allRead = true;
+            rs->queryGo(0, 1);
+        } else {
+            rs->startQuery();
+        }
     }
     if (const Row *r = currentRow())
         rs->setBookmark(r->rowid);

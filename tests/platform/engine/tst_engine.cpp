@@ -87,6 +87,7 @@ private Q_SLOTS:
     void seekCompositeAndPartial();
     void seekDescendingIndex();
     void bookmarkAcrossIndexChange();
+    void cloneOfAWholeDynaset();
     void deleteWhileWalking();
     void recordCountRules();
     void dynasetEditAndFind();
@@ -621,6 +622,25 @@ void TestEngine::bookmarkAcrossIndexChange()
     auto clone = rs->clone();
     QCOMPARE(clone->value("titre").toString(), QString("ZORRO"));
     QCOMPARE(clone->index(), QString("titre"));
+}
+
+// A dynaset that SQLite sorts itself (no index gives the order), read to its end, then cloned:
+// the clone walks the same rows in the same order, with the values as they are now, and a
+// film added since is in neither, as a DAO clone shares its recordset's rows.
+void TestEngine::cloneOfAWholeDynaset()
+{
+    auto db = makeBase(path("clone.mdb"));
+    auto rs = db->openRecordset("select * from movie order by pg, titre desc", RecordsetType::Dynaset);
+    rs->moveLast();
+    QCOMPARE(rs->recordCount(), 6L);
+    db->execute("INSERT INTO movie (titre, vu, pg, coulnb) VALUES ('BETA', '0', '0', false)", {}, Dao::FailOnError);
+    db->execute("UPDATE movie SET vu = '1' WHERE titre = 'ALIEN'", {}, Dao::FailOnError);
+    auto clone = rs->clone();
+    const QStringList ordre{"ZORRO", "ETOILE", "ÉTÉ MEURTRIER (L')", "Écran", "brazil", "ALIEN"};
+    QCOMPARE(column(*clone, "titre"), ordre);
+    QCOMPARE(column(*rs, "titre"), ordre);
+    clone->moveLast();
+    QCOMPARE(clone->value("vu").toString(), QString("1"));
 }
 
 void TestEngine::deleteWhileWalking()
