@@ -121,6 +121,9 @@ TableDef movie()
     // Newest first; times are texts of growing length, so the title breaks ties only.
     x.push_back(index("derajout", {"-dtajout", "titre"}));
     x.push_back(index("divx", {"divx", "titre"}));
+    // The films of a medium in title order, as the search lists them.
+    for (const char *support : IndexSupportsFilms)
+        x.push_back(index(QString::fromLatin1(support), {support, "titre"}));
     x.push_back(index("pret", {"pret", "titre"}));
     x.push_back(index("ext_mus", {"ext_mus"}));
     x.push_back(index("Genre", {"genre"}));

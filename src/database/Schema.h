@@ -17,6 +17,10 @@ namespace Schema {
 // Width of every title column: a stored title is at most 50 characters.
 inline constexpr int LargeurTitre = 50;
 
+// The medium flags of `movie` that have an index of their own with the title, named after the
+// flag (`dvd` on [dvd], [titre] ...): the search walks the films of a medium in title order.
+inline constexpr const char *IndexSupportsFilms[] = {"k7", "cdv", "dvd", "dvdhd", "dvdbr"};
+
 struct Requete
 {
     QString nom;

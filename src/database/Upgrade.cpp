@@ -10,6 +10,7 @@
 #include "Dialogues.h"
 #include "Error.h"
 #include "JetErrors.h"
+#include "Transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -365,6 +366,7 @@ void executeEtapes(const Etapes &etapes)
     if (etapes[18])
         etapeCoffret(db);
     RepareIndexK7(db);
+    CreeIndexSupportsFilms(db);
 }
 
 // --- Copy and restore --------------------------------------------------------------------
@@ -572,6 +574,22 @@ void RepareIndexK7(Dao::Database &db)
     }
 }
 
+void CreeIndexSupportsFilms(Dao::Database &db)
+{
+    const QString movie = QStringLiteral("movie");
+    QStringList absents;
+    for (const char *support : Schema::IndexSupportsFilms) {
+        if (!aIndex(db, movie, QLatin1String(support)))
+            absents << QLatin1String(support);
+    }
+    if (absents.isEmpty())
+        return;
+    Dao::Transaction t(db);
+    for (const QString &support : absents)
+        execute(db, QStringLiteral("CREATE INDEX [%1] ON [movie] ([%1],[titre]);").arg(support));
+    t.commit();
+}
+
 bool MiseANiveauBase()
 {
     FermeBase();
@@ -590,6 +608,7 @@ bool MiseANiveauBase()
         etapes = etapesManquantes(*BaseFilms);
         if (etapes.none()) {
             RepareIndexK7(*BaseFilms);
+            CreeIndexSupportsFilms(*BaseFilms);
             BaseFilms.reset();
             return true;
         }

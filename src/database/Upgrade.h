@@ -25,7 +25,8 @@ namespace Videotheque {
 //   dying on the way) leaves the base as it was before the first step; the failure is then
 //   thrown as cv::Error whose description is the French message for the user.
 //   A base of an unknown layout is refused the same way, untouched.
-// - then the indexes of the disc places in `k7` and the places themselves are repaired.
+// - then the indexes of the disc places in `k7` and the places themselves are repaired, and
+//   the medium indexes of `movie` created when absent.
 // False when the program is to end (the base cannot be opened, or the user refused the upgrade
 // and then going on without it); the user has been told why.
 [[nodiscard]] bool MiseANiveauBase();
@@ -37,6 +38,10 @@ std::vector<int> EtapesMiseANiveau(Dao::Database &db);
 // The indexes `dvdordre`, `dvdbrordre` and `dvdhdordre` of `k7`, created when absent, and
 // place 1 for the DVD, Blu-Ray and DVD HD rows that have none.
 void RepareIndexK7(Dao::Database &db);
+
+// The medium indexes of `movie` (Schema::IndexSupportsFilms) that the base lacks, created
+// together in one transaction.
+void CreeIndexSupportsFilms(Dao::Database &db);
 
 // The date added that an upgraded support row gets from its purchase text, and the purchase
 // text it keeps: misspelt months mended, an empty, unreadable or not later than January 1980

@@ -449,12 +449,20 @@ Requete ConstruitRequete(const Criteres &c, const Series &series)
         r.erreur = l.erreur;
         return r;
     }
+    // The film's own columns come first, so the index and the row answer most films; only the
+    // films that pass them are looked for among the supports and video files, each by its
+    // title on their table's index.
     QString sql = QStringLiteral("select * from movie where ");
     auto ajoute = [&r](const Dao::Params &p) { r.parametres.insert(r.parametres.end(), p.begin(), p.end()); };
+    if (filtre.vide()) {
+        sql += QStringLiteral("titre<>''");
+    } else {
+        sql += filtre.sql();
+        ajoute(filtre.parametres());
+    }
     if (!fichier.vide()) {
-        // Not tied to the outer row: SQLite reads the set of titles once.
-        sql += QStringLiteral("titre in (select divx.d_titre from divx where ") + fichier.sql()
-               + QStringLiteral(") and ");
+        sql += QStringLiteral(" and exists (select 1 from divx where divx.d_titre=movie.titre and ") + fichier.sql()
+               + QLatin1Char(')');
         ajoute(fichier.parametres());
     }
     if (!groupes.empty()) {
@@ -463,14 +471,8 @@ Requete ConstruitRequete(const Criteres &c, const Series &series)
             ou << QStringLiteral("(") + g.sql() + QLatin1Char(')');
             ajoute(g.parametres());
         }
-        sql += QStringLiteral("titre in (select k7.titre from k7 where ") + ou.join(QStringLiteral(" or "))
-               + QStringLiteral(") and ");
-    }
-    if (filtre.vide()) {
-        sql += QStringLiteral("titre<>''");
-    } else {
-        sql += filtre.sql();
-        ajoute(filtre.parametres());
+        sql += QStringLiteral(" and exists (select 1 from k7 where k7.titre=movie.titre and (")
+               + ou.join(QStringLiteral(" or ")) + QStringLiteral("))");
     }
     r.sql = sql + ClauseTri(c.tri);
     return r;

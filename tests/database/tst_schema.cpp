@@ -150,6 +150,8 @@ void TestSchema::index_data()
         {"movie", "ext_mus", "ext_mus"}, {"movie", "Genre", "genre"}, {"movie", "Real", "real"},
         {"movie", "compo", "compositeur"}, {"movie", "pays", "pays"}, {"movie", "annee", "annee"},
         {"movie", "titre_cd", "titre_cd"}, {"movie", "audio_titre", "audio_titre"}, {"movie", "note", "note"},
+        {"movie", "k7", "k7 titre"}, {"movie", "cdv", "cdv titre"}, {"movie", "dvd", "dvd titre"},
+        {"movie", "dvdhd", "dvdhd titre"}, {"movie", "dvdbr", "dvdbr titre"},
         {"k7", "titre", "titre"}, {"k7", "k7", "num"}, {"k7", "cdv", "numcdv"}, {"k7", "dvd", "numdvd"},
         {"k7", "idtitre", "id titre"}, {"k7", "k7ordre", "num ordre"}, {"k7", "dvdordre", "numdvd ordre"},
         {"k7", "dvdbrordre", "numdvdbr ordre"}, {"k7", "dvdhdordre", "numdvdhd ordre"},

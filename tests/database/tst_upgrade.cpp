@@ -197,6 +197,8 @@ class TestUpgrade : public QObject
         QCOMPARE(db.tableDef(QStringLiteral("real")).field(QStringLiteral("nbf"))->type, Dao::DataType::Long);
         for (const char *i : {"dvdordre", "dvdbrordre", "dvdhdordre", "dvdbr", "dvdhd"})
             QVERIFY2(db.tableDef(QStringLiteral("k7")).index(QString::fromLatin1(i)), i);
+        for (const char *i : Schema::IndexSupportsFilms)
+            QVERIFY2(db.tableDef(QStringLiteral("movie")).index(QString::fromLatin1(i)), i);
     }
 
     static cv::Value valeur(Dao::Database &db, const QString &sql)
@@ -351,6 +353,9 @@ private Q_SLOTS:
     {
         const QString chemin = base([](cvtest::BaseBuilder &b) {
             b.retireIndex(QStringLiteral("k7"), QStringLiteral("dvdordre"));
+            // A base of the search's medium indexes' time: they come at its next opening.
+            for (const char *i : Schema::IndexSupportsFilms)
+                b.retireIndex(QStringLiteral("movie"), QString::fromLatin1(i));
             b.ligne(QStringLiteral("k7"), {{QStringLiteral("titre"), QStringLiteral("BRAZIL")},
                                            {QStringLiteral("id"), QStringLiteral("7")},
                                            {QStringLiteral("ordre"), cv::Value::null()}});
@@ -365,6 +370,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(copie(1)));
         auto db = Dao::Database::open(chemin);
         QVERIFY(db->tableDef(QStringLiteral("k7")).index(QStringLiteral("dvdordre")));
+        for (const char *i : Schema::IndexSupportsFilms)
+            QVERIFY2(db->tableDef(QStringLiteral("movie")).index(QString::fromLatin1(i)), i);
         QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where id='5'")).toLongLong(), 1);
         QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where id='7'")).toLongLong(), 1);
         // Tapes are not the repair's business.
