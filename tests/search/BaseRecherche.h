@@ -8,14 +8,64 @@
 
 #include "Basic.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace cvtest {
 
 inline QString Secondes(int jour, int mois, int annee)
 {
     return QString::number(Basic::Horodatage(QDateTime(QDate(annee, mois, jour), QTime(12, 0))));
+}
+
+// The captions of a window that do not show whole in their control (labels, boxes, option
+// buttons, frame titles, buttons), as "name: text".
+inline QStringList TextesCoupes(const QWidget *fenetre)
+{
+    QStringList coupes;
+    auto largeurTexte = [](const QWidget *w, const QString &texte) {
+        int l = 0;
+        for (const QString &ligne : texte.split(QLatin1Char('\n')))
+            l = std::max(l, w->fontMetrics().horizontalAdvance(ligne));
+        return l;
+    };
+    for (const QWidget *w : fenetre->findChildren<QWidget *>()) {
+        QString texte;
+        int place = 0, besoin = 0;
+        if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->wordWrap() && !l->text().isEmpty()) {
+            texte = l->text();
+            place = l->contentsRect().width();
+            besoin = largeurTexte(l, texte);
+        } else if (const auto *g = qobject_cast<const QGroupBox *>(w); g && !g->title().isEmpty()) {
+            texte = g->title();
+            place = g->width();
+            besoin = largeurTexte(g, texte) + 12; // the frame's line on each side of the title
+        } else if (const auto *c = qobject_cast<const QCheckBox *>(w); c && !c->text().isEmpty()) {
+            texte = c->text();
+            place = c->width();
+            besoin = c->sizeHint().width();
+        } else if (const auto *o = qobject_cast<const QRadioButton *>(w); o && !o->text().isEmpty()) {
+            texte = o->text();
+            place = o->width();
+            besoin = o->sizeHint().width();
+        } else if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty()) {
+            texte = b->text();
+            place = b->width();
+            besoin = largeurTexte(b, texte) + 4;
+        }
+        if (besoin > place)
+            coupes << w->objectName() + QStringLiteral(": ") + texte;
+    }
+    return coupes;
 }
 
 inline QString CheminBaseRecherche()

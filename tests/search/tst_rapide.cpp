@@ -92,6 +92,19 @@ private Q_SLOTS:
         QVERIFY(!f.RechercheEnCours());
     }
 
+    void legendesEntieres()
+    {
+        frmQuick f;
+        f.load();
+        f.show();
+        f.ChercheFilms(); // an empty text lists every film, director and composer
+        QCOMPARE(Forms::text(f.control(u"Frame2")),
+                 QStringLiteral("Liste des 8 Films trouvés (recherche dans Titre et Titre Vo)"));
+        // The count may take five digits on a large collection.
+        Forms::setText(f.control(u"Frame2"), QStringLiteral("Liste des 99999 Films trouvés (recherche dans Titre et Titre Vo)"));
+        QCOMPARE(cvtest::TextesCoupes(&f), QStringList{});
+    }
+
     void requeteHasard_data()
     {
         QTest::addColumn<QList<bool>>("supports");
