@@ -2,6 +2,7 @@
 // window, the saved criteria and their restore, the clearing, and the sort menu's re-sort.
 #include "BaseRecherche.h"
 #include "FenetreRecherche.h"
+#include "RequeteRecherche.h"
 
 #include "RegistreVideotheque.h"
 #include "Selection.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 
@@ -166,6 +168,41 @@ private Q_SLOTS:
         QVERIFY(c.real1.isEmpty());
         QVERIFY(c.pays[0].isEmpty());
         QVERIFY(!Forms::isVisible(f->control(u"lblPays", 1)));
+    }
+
+    void nouvelleRechercheVideChaqueControle()
+    {
+        // Every control of the criteria set, then cleared: the search is the one of a window
+        // just opened, so no criterion outlives the clearing.
+        const Recherche::Requete vierge = Recherche::ConstruitRequete(ouvre()->LitCriteres());
+        auto f = ouvre();
+        for (auto *c : f->findChildren<QCheckBox *>())
+            c->setChecked(true);
+        caseDe(*f, "FilmsAvecAffiche")->setChecked(false); // ticks "Sans Affiches"
+        for (auto *l : f->findChildren<QListWidget *>()) {
+            for (int i = 0; i < l->count(); ++i) {
+                l->item(i)->setCheckState(Qt::Checked);
+                l->item(i)->setSelected(true);
+            }
+        }
+        for (auto *c : f->findChildren<QComboBox *>())
+            c->setCurrentIndex(c->count() - 1);
+        for (auto *s : f->findChildren<QSlider *>())
+            s->setValue(5);
+        f->ctl<QSpinBox>(u"UpDown1")->setValue(3);
+        for (auto *e : f->findChildren<QLineEdit *>()) {
+            const QString nom = e->objectName();
+            e->setText(nom.startsWith(QLatin1String("Text1")) ? QStringLiteral("01/01/2020")
+                       : nom.startsWith(QLatin1String("Num"), Qt::CaseInsensitive) || nom.startsWith(QLatin1String("recan"))
+                           ? QStringLiteral("1990")
+                           : QStringLiteral("X"));
+        }
+        f->AffichePays(QStringLiteral("France"), QStringLiteral("FRA"));
+        QVERIFY(Recherche::ConstruitRequete(f->LitCriteres()).sql != vierge.sql);
+        f->ButtonEx1_Click(3); // nothing saved: no question
+        const Recherche::Requete r = Recherche::ConstruitRequete(f->LitCriteres());
+        QCOMPARE(r.sql, vierge.sql);
+        QCOMPARE(r.parametres.size(), vierge.parametres.size());
     }
 
     void criteresSauvesAllerRetour()
