@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -42,6 +43,7 @@
 #include <QSaveFile>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 
 namespace Videotheque {
@@ -341,6 +343,7 @@ void frmrecherche::Form_Load()
                 i->setCheckState(Qt::Unchecked);
         }
     }
+    placeListes();
     ctl<QComboBox>(u"ComboPg")->addItems(ItemsClassification());
     ctl<QComboBox>(u"recnb")->addItems(ItemsCouleur());
     ChargeComboMusique(*this, 0);
@@ -977,6 +980,52 @@ void frmrecherche::AffichePays(const QString &nom, const QString &code)
     placePays();
     Forms::setVisible(etiquette, true);
     Forms::setVisible(image, true);
+}
+
+void frmrecherche::placeListes()
+{
+    // Each tab's lists side by side, each as wide as its longest item (or its caption), with
+    // the caption above it moved along.
+    for (int o = 0; o < 6; ++o) {
+        QWidget *onglet = control(u"Onglet", o);
+        std::vector<QListWidget *> listes;
+        for (auto *l : onglet->findChildren<QListWidget *>(Qt::FindDirectChildrenOnly))
+            listes.push_back(l);
+        std::sort(listes.begin(), listes.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        auto legende = [onglet](const QListWidget *l) -> QLabel * {
+            for (auto *e : onglet->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                if (e->x() == l->x() && e->y() < l->y() && e->y() >= l->y() - 20)
+                    return e;
+            return nullptr;
+        };
+        std::vector<int> largeurs;
+        int total = 0;
+        for (QListWidget *l : listes) {
+            int texte = 0;
+            for (int i = 0; i < l->count(); ++i)
+                texte = std::max(texte, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
+            const bool coche = l->count() > 0 && l->item(0)->data(Qt::CheckStateRole).isValid();
+            const bool defile = l->count() * l->sizeHintForRow(0) > l->height() - 2 * l->frameWidth();
+            int w = texte + (coche ? 22 : 6) + 2 * l->frameWidth() + 6
+                    + (defile ? l->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+            if (QLabel *e = legende(l))
+                w = std::max(w, e->fontMetrics().horizontalAdvance(e->text()) + 4);
+            largeurs.push_back(w);
+            total += w;
+        }
+        constexpr int Marge = 8, Ecart = 6;
+        int x = Marge;
+        const int libre = onglet->width() - 2 * Marge - Ecart * int(std::max<size_t>(listes.size(), 1) - 1) - total;
+        for (size_t i = 0; i < listes.size(); ++i) {
+            // What is left is shared out; a tab too narrow takes it from every list alike.
+            const int w = largeurs[i] + (libre < 0 ? libre * largeurs[i] / std::max(total, 1) : 0);
+            QLabel *e = legende(listes[i]);
+            listes[i]->setGeometry(x, listes[i]->y(), w, listes[i]->height());
+            if (e)
+                e->setGeometry(x, e->y(), w, e->height());
+            x += w + Ecart;
+        }
+    }
 }
 
 void frmrecherche::placePays()

@@ -73,6 +73,7 @@ private:
     void montreResultat();
     void choisitNom();
     void placePays();
+    void placeListes();
     void menuTri(const QPoint &global);
     void regardRestaure(bool restaure);
     void selectionneOnglet(int index);

@@ -45,15 +45,24 @@ Props dans(const char *conteneur, int index = -1, Props p = {})
     return p;
 }
 
-// One item list with its caption above it.
-void liste(Table &t, int onglet, const char *nom, int rang, const char *legende, bool unique = false)
+// Top of the item lists' captions: below two rows of controls, or three on the disc tabs.
+constexpr int HautListes = 58, HautListesDisques = 85;
+
+// One item list with its caption above it; the window sizes the lists to their items.
+void liste(Table &t, int onglet, const char *nom, int rang, const char *legende, bool unique = false,
+           int haut = HautListes)
 {
     const int x = 8 + rang * 112;
-    t.legende("Onglet", onglet, x, 58, 108, legende);
+    t.legende("Onglet", onglet, x, haut, 108, legende);
     Props p = dans("Onglet", onglet);
     p.enabled = false;
     p.tag = unique ? "1" : nullptr;
-    t.ajoute(Kind::ListBox, nom, -1, x, 74, 108, 104, nullptr, p);
+    t.ajoute(Kind::ListBox, nom, -1, x, haut + 16, 108, 204 - haut - 16, nullptr, p);
+}
+
+void listeDisque(Table &t, int onglet, const char *nom, int rang, const char *legende)
+{
+    liste(t, onglet, nom, rang, legende, false, HautListesDisques);
 }
 
 // The number and date ranges of a medium on the first row of its tab.
@@ -72,20 +81,21 @@ void plages(Table &t, int onglet, const char *numeros, int dateBas)
     t.ajoute(Kind::TextBox, "Text1", dateBas + 1, 608, 5, 70, 20, nullptr, inactif);
 }
 
+// The zone on a row of its own, wide enough for its longest region; the bonus beside it; the
+// technical rating at the end of the third row.
 void zoneBonusNote(Table &t, int onglet, const char *zone, const char *bonus, const char *curseur,
-                   const char *etiquette, int largeurZone)
+                   const char *etiquette)
 {
     const Props inactif = dans("Onglet", onglet, {.enabled = false});
     t.legende("Onglet", onglet, 8, 35, 56, "Zone DVD");
-    t.ajoute(Kind::ComboBox, zone, -1, 62, 31, largeurZone, 21, nullptr,
+    t.ajoute(Kind::ComboBox, zone, -1, 62, 31, 420, 21, nullptr,
              dans("Onglet", onglet, {.enabled = false, .style = Style::DropDownList, .tooltip = "Région Codage DVD"}));
-    const int xb = 68 + largeurZone;
-    t.legende("Onglet", onglet, xb, 35, 36, "Bonus");
-    t.ajoute(Kind::TextBox, bonus, -1, xb + 36, 31, largeurZone == 240 ? 150 : 90, 20, nullptr, inactif);
-    t.legende("Onglet", onglet, 540, 35, 80, "Note technique");
+    t.legende("Onglet", onglet, 494, 35, 36, "Bonus");
+    t.ajoute(Kind::TextBox, bonus, -1, 530, 31, 148, 20, nullptr, inactif);
+    t.legende("Onglet", onglet, 520, 62, 88, "Note technique");
     Props s = dans("Onglet", onglet, {.enabled = false, .min = 0, .max = 10});
-    t.ajoute(Kind::Slider, curseur, -1, 614, 31, 50, 20, nullptr, s);
-    t.ajoute(Kind::Label, etiquette, -1, 666, 35, 30, 14, nullptr,
+    t.ajoute(Kind::Slider, curseur, -1, 608, 58, 50, 20, nullptr, s);
+    t.ajoute(Kind::Label, etiquette, -1, 660, 62, 36, 14, nullptr,
              dans("Onglet", onglet, {.fore = BleuFonce, .style = Style::Transparent}), Gras);
 }
 
@@ -153,27 +163,22 @@ std::vector<ControlSpec> construit()
         t.ajoute(Kind::Label, "lblPays", i, 108 + (i - 1) * 200, 10, 160, 16, nullptr,
                  dans("SSPanel3", -1, {.visible = false, .fore = BleuFonce, .style = Style::Transparent}), Gras);
     }
-    // Years, record dates, rating, age class.
-    t.ajoute(Kind::Frame, "Frame2", -1, 8, 190, 150, 58, "Années", dans("SSPanel1"));
-    t.legende("Frame2", -1, 8, 18, 70, "De l'année");
-    t.ajoute(Kind::TextBox, "recan", 0, 80, 16, 60, 18, nullptr, dans("Frame2"));
-    t.legende("Frame2", -1, 8, 38, 70, "à l'année");
-    t.ajoute(Kind::TextBox, "recan", 1, 80, 36, 60, 18, nullptr, dans("Frame2"));
-    t.ajoute(Kind::Frame, "Frame3", -1, 164, 190, 268, 58, "Fiche du film", dans("SSPanel1"));
-    t.ajoute(Kind::OptionButton, "Option2", 0, 8, 16, 80, 18, "Création", dans("Frame3"));
-    t.ajoute(Kind::OptionButton, "Option2", 1, 8, 36, 90, 18, "Modification", dans("Frame3"));
-    t.legende("Frame3", -1, 100, 18, 80, "entre les dates");
-    t.ajoute(Kind::TextBox, "Text1", 0, 180, 16, 80, 18, nullptr, dans("Frame3"));
-    t.legende("Frame3", -1, 140, 38, 36, "et le");
-    t.ajoute(Kind::TextBox, "Text1", 1, 180, 36, 80, 18, nullptr, dans("Frame3"));
-    t.ajoute(Kind::Frame, "Frame4", -1, 438, 190, 120, 58, "Notation", dans("SSPanel1"));
-    t.ajoute(Kind::UpDown, "UpDown1", -1, 8, 18, 40, 20, nullptr, dans("Frame4", -1, {.min = 0, .max = 5}));
-    t.ajoute(Kind::Label, "Label14", -1, 54, 20, 16, 16, nullptr, dans("Frame4", -1, {.fore = BleuFonce, .style = Style::Transparent}),
-             Gras);
-    t.ajoute(Kind::Label, "LblNotes", -1, 8, 40, 108, 14, nullptr, dans("Frame4", -1, {.style = Style::Transparent}));
-    t.ajoute(Kind::Frame, "Frame5", -1, 564, 190, 128, 58, "Classification", dans("SSPanel1"));
-    t.ajoute(Kind::ComboBox, "ComboPg", -1, 6, 18, 86, 21, nullptr, dans("Frame5", -1, {.style = Style::DropDownList}));
-    t.ajoute(Kind::Image, "ImagePG", -1, 96, 16, 26, 26, nullptr, dans("Frame5", -1, {.tag = "-1", .style = Style::Stretch}));
+    // Years, record dates, age class (wide enough for its longest class).
+    t.ajoute(Kind::Frame, "Frame2", -1, 8, 190, 130, 58, "Années", dans("SSPanel1"));
+    t.legende("Frame2", -1, 8, 18, 62, "De l'année");
+    t.ajoute(Kind::TextBox, "recan", 0, 72, 16, 50, 18, nullptr, dans("Frame2"));
+    t.legende("Frame2", -1, 8, 38, 62, "à l'année");
+    t.ajoute(Kind::TextBox, "recan", 1, 72, 36, 50, 18, nullptr, dans("Frame2"));
+    t.ajoute(Kind::Frame, "Frame3", -1, 144, 190, 252, 58, "Fiche du film", dans("SSPanel1"));
+    t.ajoute(Kind::OptionButton, "Option2", 0, 8, 16, 88, 18, "Création", dans("Frame3"));
+    t.ajoute(Kind::OptionButton, "Option2", 1, 8, 36, 94, 18, "Modification", dans("Frame3"));
+    t.legende("Frame3", -1, 104, 18, 74, "entre les dates");
+    t.ajoute(Kind::TextBox, "Text1", 0, 178, 16, 68, 18, nullptr, dans("Frame3"));
+    t.legende("Frame3", -1, 142, 38, 34, "et le");
+    t.ajoute(Kind::TextBox, "Text1", 1, 178, 36, 68, 18, nullptr, dans("Frame3"));
+    t.ajoute(Kind::Frame, "Frame5", -1, 402, 190, 290, 58, "Classification", dans("SSPanel1"));
+    t.ajoute(Kind::ComboBox, "ComboPg", -1, 8, 20, 244, 21, nullptr, dans("Frame5", -1, {.style = Style::DropDownList}));
+    t.ajoute(Kind::Image, "ImagePG", -1, 258, 18, 26, 26, nullptr, dans("Frame5", -1, {.tag = "-1", .style = Style::Stretch}));
     // Boxes of the film.
     t.ajoute(Kind::Frame, "Frame6", -1, 8, 252, 330, 66, "Films", dans("SSPanel1"));
     const char *cases[] = {"FilmsVu", "FilmsNonVU", "CheckMuet", "FilmsAvecAffiche", "FilmsSansAffiche", "FilmsPhotos",
@@ -193,15 +198,20 @@ std::vector<ControlSpec> construit()
     t.ajoute(Kind::CheckBox, "Midi", -1, 88, 18, 76, 16, " M4A", dans("Frame8"));
     t.ajoute(Kind::CheckBox, "MP3", -1, 8, 40, 76, 16, "MP3", dans("Frame8"));
     t.ajoute(Kind::CheckBox, "WMA", -1, 88, 40, 76, 16, "Wma", dans("Frame8"));
-    // Colour and CD titles.
-    t.ajoute(Kind::Frame, "Frame9", -1, 8, 322, 150, 48, "Couleur / Nb", dans("SSPanel1"));
-    t.ajoute(Kind::ComboBox, "recnb", -1, 8, 18, 134, 21, nullptr, dans("Frame9", -1, {.style = Style::DropDownList}));
-    t.ajoute(Kind::Frame, "Frame10", -1, 164, 322, 262, 48, "TITRE DU CD-ROM", dans("SSPanel1"));
-    t.ajoute(Kind::ComboBox, "Combocd", -1, 8, 18, 246, 21, nullptr,
+    // Colour, CD titles, rating with its label beside the number.
+    t.ajoute(Kind::Frame, "Frame9", -1, 8, 322, 130, 48, "Couleur / Nb", dans("SSPanel1"));
+    t.ajoute(Kind::ComboBox, "recnb", -1, 8, 18, 114, 21, nullptr, dans("Frame9", -1, {.style = Style::DropDownList}));
+    t.ajoute(Kind::Frame, "Frame10", -1, 144, 322, 170, 48, "TITRE DU CD-ROM", dans("SSPanel1"));
+    t.ajoute(Kind::ComboBox, "Combocd", -1, 8, 18, 154, 21, nullptr,
              dans("Frame10", -1, {.style = Style::DropDownList, .tooltip = "Titre du CD-Rom"}));
-    t.ajoute(Kind::Frame, "Frame11", -1, 432, 322, 260, 48, "TITRE DU CD AUDIO", dans("SSPanel1"));
-    t.ajoute(Kind::ComboBox, "Combomus", -1, 8, 18, 244, 21, nullptr,
+    t.ajoute(Kind::Frame, "Frame11", -1, 320, 322, 170, 48, "TITRE DU CD AUDIO", dans("SSPanel1"));
+    t.ajoute(Kind::ComboBox, "Combomus", -1, 8, 18, 154, 21, nullptr,
              dans("Frame11", -1, {.style = Style::DropDownList, .tooltip = "Titre du CD-Audio"}));
+    t.ajoute(Kind::Frame, "Frame4", -1, 496, 322, 196, 48, "Notation", dans("SSPanel1"));
+    t.ajoute(Kind::UpDown, "UpDown1", -1, 8, 18, 40, 20, nullptr, dans("Frame4", -1, {.min = 0, .max = 5}));
+    t.ajoute(Kind::Label, "Label14", -1, 52, 21, 14, 16, nullptr, dans("Frame4", -1, {.fore = BleuFonce, .style = Style::Transparent}),
+             Gras);
+    t.ajoute(Kind::Label, "LblNotes", -1, 68, 21, 124, 16, nullptr, dans("Frame4", -1, {.style = Style::Transparent}));
 
     // The medium tabs.
     t.ajoute(Kind::TabStrip, "SSTab1", -1, 8, 376, 684, 24, nullptr, dans("SSPanel1"), Gras);
@@ -210,37 +220,37 @@ std::vector<ControlSpec> construit()
     // DVD.
     caseOnglet(t, 0, "DVD", 8, 6, 130, "Films DVD", true);
     plages(t, 0, "NumDVD", 2);
-    zoneBonusNote(t, 0, "DvdZone", "DVDBonus", "Slider1", "Label15", 240);
-    liste(t, 0, "List5", 0, "Son");
-    liste(t, 0, "List6", 1, " Format ");
-    liste(t, 0, "List7", 2, "Système");
-    liste(t, 0, "List8", 3, "Langues");
-    liste(t, 0, "List9", 4, "Sous-Titres");
-    liste(t, 0, "List24", 5, "Type DVD");
+    zoneBonusNote(t, 0, "DvdZone", "DVDBonus", "Slider1", "Label15");
+    listeDisque(t, 0, "List5", 0, "Son");
+    listeDisque(t, 0, "List6", 1, " Format ");
+    listeDisque(t, 0, "List7", 2, "Système");
+    listeDisque(t, 0, "List8", 3, "Langues");
+    listeDisque(t, 0, "List9", 4, "Sous-Titres");
+    listeDisque(t, 0, "List24", 5, "Type DVD");
     // Blu-Ray.
     caseOnglet(t, 1, "DVDBR", 8, 6, 130, "Films DVD BR", true);
     plages(t, 1, "NUMDVDBR", 4);
-    zoneBonusNote(t, 1, "DvdZoneBR", "DVDBonusBR", "Slider2", "Label16", 150);
-    caseOnglet(t, 1, "DVDBRPal", 346, 33, 40, "Pal");
-    caseOnglet(t, 1, "DVDBRNtsc", 388, 33, 46, "Ntsc");
-    caseOnglet(t, 1, "DVDBR3D", 436, 33, 36, "3D");
-    caseOnglet(t, 1, "DVDBR4K", 474, 33, 36, "4K");
-    liste(t, 1, "List13", 0, "Son");
-    liste(t, 1, "List14", 1, " Format ");
-    liste(t, 1, "List15", 2, "Résolution");
-    liste(t, 1, "List16", 3, "Langues");
-    liste(t, 1, "List17", 4, "Sous-Titres");
+    zoneBonusNote(t, 1, "DvdZoneBR", "DVDBonusBR", "Slider2", "Label16");
+    caseOnglet(t, 1, "DVDBRPal", 8, 60, 46, "Pal");
+    caseOnglet(t, 1, "DVDBRNtsc", 58, 60, 52, "Ntsc");
+    caseOnglet(t, 1, "DVDBR3D", 114, 60, 42, "3D");
+    caseOnglet(t, 1, "DVDBR4K", 160, 60, 42, "4K");
+    listeDisque(t, 1, "List13", 0, "Son");
+    listeDisque(t, 1, "List14", 1, " Format ");
+    listeDisque(t, 1, "List15", 2, "Résolution");
+    listeDisque(t, 1, "List16", 3, "Langues");
+    listeDisque(t, 1, "List17", 4, "Sous-Titres");
     // DVD HD.
     caseOnglet(t, 2, "DVDHD", 8, 6, 130, "Films DVD HD", true);
     plages(t, 2, "NUMDVDHD", 6);
-    zoneBonusNote(t, 2, "DvdZoneHD", "DVDBonusHD", "Slider3", "Label17", 150);
-    caseOnglet(t, 2, "DVDHDPal", 346, 33, 40, "Pal");
-    caseOnglet(t, 2, "DVDHDNtsc", 388, 33, 46, "Ntsc");
-    liste(t, 2, "List18", 0, "Son");
-    liste(t, 2, "List19", 1, " Format ");
-    liste(t, 2, "List20", 2, "Résolution");
-    liste(t, 2, "List21", 3, "Langues");
-    liste(t, 2, "List22", 4, "Sous-Titres");
+    zoneBonusNote(t, 2, "DvdZoneHD", "DVDBonusHD", "Slider3", "Label17");
+    caseOnglet(t, 2, "DVDHDPal", 8, 60, 46, "Pal");
+    caseOnglet(t, 2, "DVDHDNtsc", 58, 60, 52, "Ntsc");
+    listeDisque(t, 2, "List18", 0, "Son");
+    listeDisque(t, 2, "List19", 1, " Format ");
+    listeDisque(t, 2, "List20", 2, "Résolution");
+    listeDisque(t, 2, "List21", 3, "Langues");
+    listeDisque(t, 2, "List22", 4, "Sous-Titres");
     // Tapes.
     caseOnglet(t, 3, "K7", 8, 6, 130, "Films en K7", true);
     plages(t, 3, "NumK7", 8);

@@ -10,9 +10,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,7 @@ inline QString Secondes(int jour, int mois, int annee)
 }
 
 // The captions of a window that do not show whole in their control (labels, boxes, option
-// buttons, frame titles, buttons), as "name: text".
+// buttons, frame titles, buttons, the items of lists and drop-down lists), as "name: text".
 inline QStringList TextesCoupes(const QWidget *fenetre)
 {
     QStringList coupes;
@@ -64,6 +66,17 @@ inline QStringList TextesCoupes(const QWidget *fenetre)
         }
         if (besoin > place)
             coupes << w->objectName() + QStringLiteral(": ") + texte;
+        // Items of lists and drop-down lists: each reads whole once chosen or ticked.
+        if (const auto *l = qobject_cast<const QListWidget *>(w)) {
+            const int largeur = l->width() - 2 * l->frameWidth() - (l->count() > 0 && l->item(0)->data(Qt::CheckStateRole).isValid() ? 22 : 4);
+            for (int i = 0; i < l->count(); ++i)
+                if (largeurTexte(l, l->item(i)->text()) > largeur)
+                    coupes << w->objectName() + QStringLiteral(": ") + l->item(i)->text();
+        } else if (const auto *c = qobject_cast<const QComboBox *>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                if (largeurTexte(c, c->itemText(i)) > c->width() - 26)
+                    coupes << w->objectName() + QStringLiteral(": ") + c->itemText(i);
+        }
     }
     return coupes;
 }

@@ -322,6 +322,15 @@ private Q_SLOTS:
         QCOMPARE(Forms::text(f->control(u"SSPanel2")), QStringLiteral("Liste des 3 films sélectionnés"));
     }
 
+    void legendesEntieres()
+    {
+        auto f = ouvre();
+        // The window as a search leaves it, its export panel open.
+        f->ButtonEx1_Click(0);
+        f->ButtonEx1_Click(5);
+        QCOMPARE(cvtest::TextesCoupes(f.get()), QStringList{});
+    }
+
     void capture()
     {
         auto f = ouvre();
