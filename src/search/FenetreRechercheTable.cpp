@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 
+#include <array>
 #include <vector>
 
 namespace Videotheque::RechercheTable {
@@ -103,6 +104,21 @@ void caseOnglet(Table &t, int onglet, const char *nom, int x, int y, int w, cons
 {
     t.ajoute(Kind::CheckBox, nom, -1, x, y, w, 18, texte, dans("Onglet", onglet, {.enabled = actif}),
              actif ? Gras : Normal);
+}
+
+void ongletHauteDefinition(Table &t, int onglet, const char *boite, const char *libelle, const char *numeros,
+                           int dateBas, const char *zone, const char *bonus, const char *curseur,
+                           const char *etiquette, const char *pal, const char *ntsc,
+                           const std::array<const char *, 5> &listes)
+{
+    caseOnglet(t, onglet, boite, 8, 6, 130, libelle, true);
+    plages(t, onglet, numeros, dateBas);
+    zoneBonusNote(t, onglet, zone, bonus, curseur, etiquette);
+    caseOnglet(t, onglet, pal, 8, 60, 46, "Pal");
+    caseOnglet(t, onglet, ntsc, 58, 60, 52, "Ntsc");
+    const char *legendes[] = {"Son", " Format ", "Résolution", "Langues", "Sous-Titres"};
+    for (int i = 0; i < 5; ++i)
+        listeDisque(t, onglet, listes[size_t(i)], i, legendes[i]);
 }
 
 std::vector<ControlSpec> construit()
@@ -227,30 +243,13 @@ std::vector<ControlSpec> construit()
     listeDisque(t, 0, "List8", 3, "Langues");
     listeDisque(t, 0, "List9", 4, "Sous-Titres");
     listeDisque(t, 0, "List24", 5, "Type DVD");
-    // Blu-Ray.
-    caseOnglet(t, 1, "DVDBR", 8, 6, 130, "Films DVD BR", true);
-    plages(t, 1, "NUMDVDBR", 4);
-    zoneBonusNote(t, 1, "DvdZoneBR", "DVDBonusBR", "Slider2", "Label16");
-    caseOnglet(t, 1, "DVDBRPal", 8, 60, 46, "Pal");
-    caseOnglet(t, 1, "DVDBRNtsc", 58, 60, 52, "Ntsc");
+    // Blu-Ray and DVD HD share one pattern; only Blu-Ray has the 3D and 4K boxes.
+    ongletHauteDefinition(t, 1, "DVDBR", "Films DVD BR", "NUMDVDBR", 4, "DvdZoneBR", "DVDBonusBR", "Slider2", "Label16",
+                          "DVDBRPal", "DVDBRNtsc", {"List13", "List14", "List15", "List16", "List17"});
     caseOnglet(t, 1, "DVDBR3D", 114, 60, 42, "3D");
     caseOnglet(t, 1, "DVDBR4K", 160, 60, 42, "4K");
-    listeDisque(t, 1, "List13", 0, "Son");
-    listeDisque(t, 1, "List14", 1, " Format ");
-    listeDisque(t, 1, "List15", 2, "Résolution");
-    listeDisque(t, 1, "List16", 3, "Langues");
-    listeDisque(t, 1, "List17", 4, "Sous-Titres");
-    // DVD HD.
-    caseOnglet(t, 2, "DVDHD", 8, 6, 130, "Films DVD HD", true);
-    plages(t, 2, "NUMDVDHD", 6);
-    zoneBonusNote(t, 2, "DvdZoneHD", "DVDBonusHD", "Slider3", "Label17");
-    caseOnglet(t, 2, "DVDHDPal", 8, 60, 46, "Pal");
-    caseOnglet(t, 2, "DVDHDNtsc", 58, 60, 52, "Ntsc");
-    listeDisque(t, 2, "List18", 0, "Son");
-    listeDisque(t, 2, "List19", 1, " Format ");
-    listeDisque(t, 2, "List20", 2, "Résolution");
-    listeDisque(t, 2, "List21", 3, "Langues");
-    listeDisque(t, 2, "List22", 4, "Sous-Titres");
+    ongletHauteDefinition(t, 2, "DVDHD", "Films DVD HD", "NUMDVDHD", 6, "DvdZoneHD", "DVDBonusHD", "Slider3", "Label17",
+                          "DVDHDPal", "DVDHDNtsc", {"List18", "List19", "List20", "List21", "List22"});
     // Tapes.
     caseOnglet(t, 3, "K7", 8, 6, 130, "Films en K7", true);
     plages(t, 3, "NumK7", 8);
