@@ -1006,19 +1006,23 @@ void frmrecherche::placeListes()
                 texte = std::max(texte, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
             const bool coche = l->count() > 0 && l->item(0)->data(Qt::CheckStateRole).isValid();
             const bool defile = l->count() * l->sizeHintForRow(0) > l->height() - 2 * l->frameWidth();
-            int w = texte + (coche ? 22 : 6) + 2 * l->frameWidth() + 6
+            int w = texte + (coche ? 22 : 6) + 2 * l->frameWidth() + 8
                     + (defile ? l->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
             if (QLabel *e = legende(l))
                 w = std::max(w, e->fontMetrics().horizontalAdvance(e->text()) + 4);
             largeurs.push_back(w);
             total += w;
         }
-        constexpr int Marge = 8, Ecart = 6;
+        constexpr int Marge = 8, Ecart = 4;
         int x = Marge;
         const int libre = onglet->width() - 2 * Marge - Ecart * int(std::max<size_t>(listes.size(), 1) - 1) - total;
+        const int n = std::max(int(listes.size()), 1);
         for (size_t i = 0; i < listes.size(); ++i) {
             // What is left is shared out; a tab too narrow takes it from every list alike.
-            const int w = largeurs[i] + (libre < 0 ? libre * largeurs[i] / std::max(total, 1) : 0);
+            const int w = largeurs[i] + (libre < 0 ? libre * largeurs[i] / std::max(total, 1) : libre / n);
+            // The items read whole across, on two lines in a tab too narrow: no bar below them.
+            listes[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            listes[i]->setWordWrap(libre < 0);
             QLabel *e = legende(listes[i]);
             listes[i]->setGeometry(x, listes[i]->y(), w, listes[i]->height());
             if (e)

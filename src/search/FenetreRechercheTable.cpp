@@ -215,19 +215,19 @@ std::vector<ControlSpec> construit()
     t.ajoute(Kind::CheckBox, "MP3", -1, 8, 40, 76, 16, "MP3", dans("Frame8"));
     t.ajoute(Kind::CheckBox, "WMA", -1, 88, 40, 76, 16, "Wma", dans("Frame8"));
     // Colour, CD titles, rating with its label beside the number.
-    t.ajoute(Kind::Frame, "Frame9", -1, 8, 322, 130, 48, "Couleur / Nb", dans("SSPanel1"));
-    t.ajoute(Kind::ComboBox, "recnb", -1, 8, 18, 114, 21, nullptr, dans("Frame9", -1, {.style = Style::DropDownList}));
-    t.ajoute(Kind::Frame, "Frame10", -1, 144, 322, 170, 48, "TITRE DU CD-ROM", dans("SSPanel1"));
-    t.ajoute(Kind::ComboBox, "Combocd", -1, 8, 18, 154, 21, nullptr,
+    t.ajoute(Kind::Frame, "Frame9", -1, 8, 322, 122, 48, "Couleur / Nb", dans("SSPanel1"));
+    t.ajoute(Kind::ComboBox, "recnb", -1, 8, 18, 106, 21, nullptr, dans("Frame9", -1, {.style = Style::DropDownList}));
+    t.ajoute(Kind::Frame, "Frame10", -1, 136, 322, 218, 48, "TITRE DU CD-ROM", dans("SSPanel1"));
+    t.ajoute(Kind::ComboBox, "Combocd", -1, 8, 18, 202, 21, nullptr,
              dans("Frame10", -1, {.style = Style::DropDownList, .tooltip = "Titre du CD-Rom"}));
-    t.ajoute(Kind::Frame, "Frame11", -1, 320, 322, 170, 48, "TITRE DU CD AUDIO", dans("SSPanel1"));
-    t.ajoute(Kind::ComboBox, "Combomus", -1, 8, 18, 154, 21, nullptr,
+    t.ajoute(Kind::Frame, "Frame11", -1, 360, 322, 150, 48, "TITRE DU CD AUDIO", dans("SSPanel1"));
+    t.ajoute(Kind::ComboBox, "Combomus", -1, 8, 18, 134, 21, nullptr,
              dans("Frame11", -1, {.style = Style::DropDownList, .tooltip = "Titre du CD-Audio"}));
-    t.ajoute(Kind::Frame, "Frame4", -1, 496, 322, 196, 48, "Notation", dans("SSPanel1"));
+    t.ajoute(Kind::Frame, "Frame4", -1, 516, 322, 176, 48, "Notation", dans("SSPanel1"));
     t.ajoute(Kind::UpDown, "UpDown1", -1, 8, 18, 40, 20, nullptr, dans("Frame4", -1, {.min = 0, .max = 5}));
     t.ajoute(Kind::Label, "Label14", -1, 52, 21, 14, 16, nullptr, dans("Frame4", -1, {.fore = BleuFonce, .style = Style::Transparent}),
              Gras);
-    t.ajoute(Kind::Label, "LblNotes", -1, 68, 21, 124, 16, nullptr, dans("Frame4", -1, {.style = Style::Transparent}));
+    t.ajoute(Kind::Label, "LblNotes", -1, 68, 21, 104, 16, nullptr, dans("Frame4", -1, {.style = Style::Transparent}));
 
     // The medium tabs.
     t.ajoute(Kind::TabStrip, "SSTab1", -1, 8, 376, 684, 24, nullptr, dans("SSPanel1"), Gras);

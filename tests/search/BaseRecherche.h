@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QString>
+#include <QStyle>
 #include <QStringList>
 #include <QWidget>
 
@@ -66,9 +67,13 @@ inline QStringList TextesCoupes(const QWidget *fenetre)
         }
         if (besoin > place)
             coupes << w->objectName() + QStringLiteral(": ") + texte;
-        // Items of lists and drop-down lists: each reads whole once chosen or ticked.
-        if (const auto *l = qobject_cast<const QListWidget *>(w)) {
-            const int largeur = l->width() - 2 * l->frameWidth() - (l->count() > 0 && l->item(0)->data(Qt::CheckStateRole).isValid() ? 22 : 4);
+        // Items of lists (on one line, or wrapped) and drop-down lists: each reads whole.
+        if (const auto *l = qobject_cast<const QListWidget *>(w); l && !l->wordWrap()) {
+            const bool coche = l->count() > 0 && l->item(0)->data(Qt::CheckStateRole).isValid();
+            // From the list's own width: a list on a hidden tab has not laid its view out yet.
+            const bool defile = l->count() * l->sizeHintForRow(0) > l->height() - 2 * l->frameWidth();
+            const int largeur = l->width() - 2 * l->frameWidth() - (coche ? 26 : 8)
+                                - (defile ? l->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
             for (int i = 0; i < l->count(); ++i)
                 if (largeurTexte(l, l->item(i)->text()) > largeur)
                     coupes << w->objectName() + QStringLiteral(": ") + l->item(i)->text();

@@ -328,7 +328,8 @@ private Q_SLOTS:
         // The window as a search leaves it, its export panel open.
         f->ButtonEx1_Click(0);
         f->ButtonEx1_Click(5);
-        QCOMPARE(cvtest::TextesCoupes(f.get()), QStringList{});
+        const QStringList coupes = cvtest::TextesCoupes(f.get());
+        QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral(" | "))));
     }
 
     void capture()

@@ -102,7 +102,8 @@ private Q_SLOTS:
                  QStringLiteral("Liste des 8 Films trouvés (recherche dans Titre et Titre Vo)"));
         // The count may take five digits on a large collection.
         Forms::setText(f.control(u"Frame2"), QStringLiteral("Liste des 99999 Films trouvés (recherche dans Titre et Titre Vo)"));
-        QCOMPARE(cvtest::TextesCoupes(&f), QStringList{});
+        const QStringList coupes = cvtest::TextesCoupes(&f);
+        QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral(" | "))));
     }
 
     void requeteHasard_data()
