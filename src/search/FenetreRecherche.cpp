@@ -361,13 +361,17 @@ void frmrecherche::Form_Load()
 void frmrecherche::Form_Activate()
 {
     MosaiqueFond(this, Forms::Pays().picture(QStringLiteral("fondbleuciel")));
+    // The criteria are restored when the window first shows. Coming back from the print
+    // window, or from a message or a file chooser of its own, keeps them and the result: the
+    // exports would otherwise find no result behind the chooser they asked.
     if (m_retourImpression) {
         m_retourImpression = false;
-    } else {
+    } else if (!m_activee) {
         RecupInfosRecherche();
         for (int i : {4, 5, 8})
             Forms::setEnabled(control(u"ButtonEx1", i), false);
     }
+    m_activee = true;
     Editions::Sablier(Editions::SablierInactif);
 }
 

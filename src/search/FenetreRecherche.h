@@ -86,6 +86,7 @@ private:
     Dao::Params m_parametres;
     Recherche::Tri m_tri = Recherche::Tri::Titre;
     bool m_retourImpression = false;
+    bool m_activee = false; // the first activation restored the criteria
     int m_zoneChoixNom = 0;
     int m_compteurPays = 0;
 };

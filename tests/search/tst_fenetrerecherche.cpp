@@ -322,6 +322,21 @@ private Q_SLOTS:
         QCOMPARE(Forms::text(f->control(u"SSPanel2")), QStringLiteral("Liste des 3 films sélectionnés"));
     }
 
+    void resultatGardeApresUnMessage()
+    {
+        // A box of the window's own (a message, a file chooser) closes: the window is active
+        // again, with its criteria and its result, which an export then reads.
+        auto f = ouvre();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        Forms::setText(f->control(u"recreal"), QStringLiteral("Scott, Ridley"));
+        f->ButtonEx1_Click(0);
+        cvtest::FormRunner::whenModal([](QWidget *boite) { boite->close(); });
+        Dialogues::MsgBox(QStringLiteral("Message"), Dialogues::vbOKOnly, QStringLiteral("Titre"));
+        QCOMPARE(Forms::text(f->control(u"recreal")), QStringLiteral("Scott, Ridley"));
+        QCOMPARE(f->TitresAffiches(), (QStringList{"ALIEN", "BLADE RUNNER", "GLADIATOR"}));
+    }
+
     void legendesEntieres()
     {
         auto f = ouvre();
