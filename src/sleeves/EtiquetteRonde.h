@@ -62,7 +62,8 @@ struct DonneesEtiquette
     QImage afficheMulti;              // the picture of such a disc
 };
 
-inline constexpr double DiametreEtiquette = 116.0 * 1440.0 / 25.4;
+inline constexpr double DiametreEtiquetteMm = 116.0;
+inline constexpr double DiametreEtiquette = DiametreEtiquetteMm * 1440.0 / 25.4;
 inline constexpr double DiametreTrou = 40.0 * 1440.0 / 25.4;
 
 void DessineEtiquetteRonde(Surface &s, const DonneesEtiquette &d);

@@ -426,8 +426,13 @@ DonneesEtiquette FenetreEtiquette::donnees(bool impression) const
     d.aligner = coche(u"Check4") && Forms::isEnabled(control(u"Check4"));
     d.fond = ChargeImage(m_fichierFond);
     if (impression) {
-        d.gauche = Mm(std::round(NombreReglage(ctl<QLineEdit>(u"Text2", 1)->text())));
-        d.haut = Mm(std::round(NombreReglage(ctl<QLineEdit>(u"Text2", 0)->text())));
+        // Typed margins are taken whole; the label never leaves the A4 sheet, whatever was typed.
+        const auto marge = [this](int index, double page) {
+            return Mm(std::clamp(std::round(NombreReglage(ctl<QLineEdit>(u"Text2", index)->text())), 0.0,
+                                 page - DiametreEtiquetteMm));
+        };
+        d.gauche = marge(1, 210);
+        d.haut = marge(0, 297);
     }
     d.hautLignes = hautLignes();
     d.lignes = lignesHaut();
@@ -485,6 +490,10 @@ void FenetreEtiquette::ImprimJaquette()
 void FenetreEtiquette::Form_Activate()
 {
     ConfigOutils::FondBleuCiel(this);
+    // The arrows move the selected film: the first one is chosen until the user picks another.
+    auto *liste = ctl<QListWidget>(u"List1");
+    if (liste->count() > 0 && liste->currentRow() < 0)
+        liste->setCurrentRow(0);
     Editions::Sablier(Editions::SablierInactif);
 }
 

@@ -13,6 +13,7 @@
 #include "EtatJaquette.h"
 #include "FenetreJaquette.h"
 #include "FormatsTexte.h"
+#include "Hommage.h"
 #include "NewFen.h"
 #include "Ouvreurs.h"
 #include "RegistreVideotheque.h"
@@ -187,6 +188,8 @@ frmjaqdvdmulti::frmjaqdvdmulti()
     onClick("Check3", [this](int) {
         Videotheque::CouleursJaquette[SlotsDvdMulti::NoirEtBlanc] = coche(u"Check3") ? 1 : 0;
     });
+    onDoubleClick("Image2", [](int) { Videotheque::DiaporamaHommage(); });
+    onDoubleClick("Image3", [](int) { Videotheque::DiaporamaHommage(); });
 }
 
 void frmjaqdvdmulti::Affiche()

@@ -17,6 +17,7 @@
 #include "Reglages.h"
 #include "TestMain.h"
 #include "Videotheque.h"
+#include "PdfLu.h"
 #include "Widgets.h"
 
 #include <QCheckBox>
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,6 +82,8 @@ private Q_SLOTS:
     void reglagesParDefaut();
     void reglagesSauves();
     void ordreDesFilms();
+    void margesTapees_data();
+    void margesTapees();
     void ligneNumero_data();
     void ligneNumero();
     void impressionPdf_data();
@@ -257,7 +259,7 @@ void TestFrmEtiquettes::ordreDesFilms()
     frmjaqdisquedivx f;
     cvtest::FormRunner r(&f);
     auto *liste = f.ctl<QListWidget>(u"List1");
-    liste->setCurrentRow(0);
+    QCOMPARE(liste->currentRow(), 0); // chosen at activation, so the arrows act at once
     r.click(QStringLiteral("UpDown4"), 0); // the first cannot go up
     QCOMPARE(f.films(), (QStringList{Film(1), Film(2), Film(3)}));
     r.click(QStringLiteral("UpDown4"), 1);
@@ -269,6 +271,40 @@ void TestFrmEtiquettes::ordreDesFilms()
     const auto d = f.donnees(false);
     QCOMPARE(d.films[0].titre, Videotheque::ArticleDevant(Film(2)));
     QCOMPARE(d.films[0].realisateurs, QStringLiteral("Jean-Pierre Melville"));
+    f.unload();
+}
+
+void TestFrmEtiquettes::margesTapees_data()
+{
+    QTest::addColumn<QString>("haut");
+    QTest::addColumn<QString>("gauche");
+    QTest::addColumn<double>("hautMm");
+    QTest::addColumn<double>("gaucheMm");
+    QTest::newRow("virgule décimale, prise entière") << "20,6" << "47" << 21.0 << 47.0;
+    QTest::newRow("hors de la feuille: ramenées dessus") << "250" << "300" << 181.0 << 94.0;
+    QTest::newRow("négative ou pas un nombre: 0") << "-5" << "abc" << 0.0 << 0.0;
+}
+
+void TestFrmEtiquettes::margesTapees()
+{
+    QFETCH(QString, haut);
+    QFETCH(QString, gauche);
+    QFETCH(double, hautMm);
+    QFETCH(double, gaucheMm);
+    Titres(1);
+    frmjaqdvdcentral f(1);
+    cvtest::FormRunner r(&f);
+    f.ctl<QLineEdit>(u"Text2", 0)->clear();
+    QTest::keyClicks(f.ctl<QLineEdit>(u"Text2", 0), haut);
+    f.ctl<QLineEdit>(u"Text2", 1)->clear();
+    QTest::keyClicks(f.ctl<QLineEdit>(u"Text2", 1), gauche);
+    const auto d = f.donnees(true);
+    QCOMPARE(d.haut, hautMm * 1440 / 25.4);
+    QCOMPARE(d.gauche, gaucheMm * 1440 / 25.4);
+    // The preview always shows the label alone, from the box's corner.
+    const auto apercu = f.donnees(false);
+    QCOMPARE(apercu.haut, 0.0);
+    QCOMPARE(apercu.gauche, 0.0);
     f.unload();
 }
 
@@ -305,13 +341,21 @@ void TestFrmEtiquettes::ligneNumero()
 void TestFrmEtiquettes::impressionPdf_data()
 {
     QTest::addColumn<QString>("genre");
-    QTest::newRow("DivX") << "divx";
-    QTest::newRow("Blu-Ray") << "3";
+    QTest::addColumn<bool>("sansImprimante");
+    QTest::addColumn<QStringList>("lus");
+    QTest::newRow("DivX") << "divx" << false << QStringList{"DivX", "POLARS", "FILM 1", "FILM 2"};
+    QTest::newRow("DivX sans imprimante réglée") << "divx" << true << QStringList{"DivX", "FILM 1"};
+    QTest::newRow("Blu-Ray") << "3" << false << QStringList{"Blu-Ray n°3", "FILM 1", "FILM 2", "Melville"};
+    QTest::newRow("Blu-Ray sans imprimante réglée") << "3" << true << QStringList{"Blu-Ray n°3", "FILM 2"};
 }
 
 void TestFrmEtiquettes::impressionPdf()
 {
     QFETCH(QString, genre);
+    QFETCH(bool, sansImprimante);
+    QFETCH(QStringList, lus);
+    if (sansImprimante)
+        Jaquettes::FichierPdfImpression.clear();
     Titres(2);
     auto f = Fenetre(genre);
     cvtest::FormRunner r(f.get());
@@ -321,15 +365,15 @@ void TestFrmEtiquettes::impressionPdf()
     r.click(QStringLiteral("ButtonEx1"), 0);
     QVERIFY(!f->isLoaded());
     QVERIFY(!ImpressionJaquette);
-    QFile pdf(Jaquettes::FichierPdfImpression);
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    const QByteArray contenu = pdf.readAll();
-    const QRegularExpression boite(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    const auto m = boite.match(QString::fromLatin1(contenu));
-    QVERIFY(m.hasMatch());
-    QCOMPARE(qRound(m.captured(1).toDouble()), 595); // A4 portrait
-    QCOMPARE(qRound(m.captured(2).toDouble()), 842);
+    const QString pdf = sansImprimante ? f->pdfImprime() : Jaquettes::FichierPdfImpression;
+    QVERIFY2(!pdf.isEmpty(), "no PDF was written");
+    QCOMPARE(cvtest::PagePdf(pdf), QSize(595, 842)); // A4 portrait
+    const QString texte = cvtest::TextePdf(pdf);
+    for (const QString &l : lus)
+        QVERIFY2(texte.contains(l), qPrintable(l + QStringLiteral(" not in: ") + texte));
     QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), Film(12));
+    if (sansImprimante)
+        QFile::remove(pdf);
 }
 
 CV_TEST_MAIN(TestFrmEtiquettes)

@@ -10,6 +10,7 @@
 #include "FenetreJaquette.h"
 #include "FormRunner.h"
 #include "FrmJaqDvd.h"
+#include "PdfLu.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "TestMain.h"
@@ -19,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,6 +61,7 @@ private Q_SLOTS:
     void ouverture();
     void infosDuFilm();
     void optionsSauvees();
+    void impressionPdf_data();
     void impressionPdf();
 
 private:
@@ -201,22 +202,35 @@ void TestFrmJaqDvd::optionsSauvees()
     f.unload();
 }
 
+void TestFrmJaqDvd::impressionPdf_data()
+{
+    QTest::addColumn<bool>("sansImprimante");
+    QTest::newRow("vers un PDF demandé") << false;
+    QTest::newRow("sans imprimante réglée") << true;
+}
+
 void TestFrmJaqDvd::impressionPdf()
 {
+    QFETCH(bool, sansImprimante);
+    if (sansImprimante)
+        Jaquettes::FichierPdfImpression.clear();
     frmjaqdvd f;
     cvtest::FormRunner r(&f);
+    r.click(QStringLiteral("Check4"));
     r.click(QStringLiteral("ButtonEx1"), 0);
     QVERIFY(!f.isLoaded());
     QVERIFY(!ImpressionJaquette);
-    QFile pdf(Jaquettes::FichierPdfImpression);
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    const QByteArray contenu = pdf.readAll();
-    const QRegularExpression boite(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    const auto m = boite.match(QString::fromLatin1(contenu));
-    QVERIFY(m.hasMatch());
-    QCOMPARE(qRound(m.captured(1).toDouble()), 842);
-    QCOMPARE(qRound(m.captured(2).toDouble()), 595);
+    const QString pdf = sansImprimante ? f.pdfImprime() : Jaquettes::FichierPdfImpression;
+    QVERIFY2(!pdf.isEmpty(), "no PDF was written");
+    QCOMPARE(cvtest::PagePdf(pdf), QSize(842, 595)); // A4 landscape
+    // The title on the front, the back and the spines; the record; the video file's line.
+    const QString texte = cvtest::TextePdf(pdf);
+    QVERIFY2(texte.count(QStringLiteral("LE CERCLE ROUGE")) >= 2, qPrintable(texte));
+    for (const char *lu : {"Année :", "Avec :", "Résumé :", "1 CD 700 Mo - Bonne qualité - Langue : VF"})
+        QVERIFY2(texte.contains(QString::fromUtf8(lu)), qPrintable(QString::fromUtf8(lu) + QStringLiteral(" not in: ") + texte));
     QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), Cercle);
+    if (sansImprimante)
+        QFile::remove(pdf);
 }
 
 CV_TEST_MAIN(TestFrmJaqDvd)

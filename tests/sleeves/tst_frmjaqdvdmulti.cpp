@@ -10,6 +10,7 @@
 #include "FenetreJaquette.h"
 #include "FormRunner.h"
 #include "FrmJaqDvdMulti.h"
+#include "PdfLu.h"
 #include "Ouvreurs.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
@@ -20,7 +21,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,19 +62,6 @@ bool NonBlanc(const QImage &i)
             if (i.pixel(x, y) != qRgb(255, 255, 255))
                 return true;
     return false;
-}
-
-QSize PagePdf(const QString &chemin)
-{
-    QFile pdf(chemin);
-    if (!pdf.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray contenu = pdf.readAll();
-    const QRegularExpression boite(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    const auto m = boite.match(QString::fromLatin1(contenu));
-    if (!contenu.startsWith("%PDF-") || !m.hasMatch())
-        return {};
-    return {qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble())};
 }
 
 } // namespace
@@ -291,6 +278,7 @@ void TestFrmJaqDvdMulti::impressionPdf_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<bool>("sansImprimante");
     QTest::newRow("CD vers un PDF demandé") << 0 << false;
+    QTest::newRow("CD sans imprimante réglée") << 0 << true;
     QTest::newRow("DVD sans imprimante réglée") << 1 << true;
 }
 
@@ -300,6 +288,7 @@ void TestFrmJaqDvdMulti::impressionPdf()
     QFETCH(bool, sansImprimante);
     if (sansImprimante)
         Jaquettes::FichierPdfImpression.clear();
+    ouvreSur(Titre(QStringLiteral("SIX"), 4));
     TraitJaquette = 2;
     frmjaqdvdmulti f;
     cvtest::FormRunner r(&f);
@@ -310,7 +299,14 @@ void TestFrmJaqDvdMulti::impressionPdf()
     QVERIFY(SortieJaquette == nullptr);
     const QString pdf = sansImprimante ? f.pdfImprime() : Jaquettes::FichierPdfImpression;
     QVERIFY2(!pdf.isEmpty(), "no PDF was written");
-    QCOMPARE(PagePdf(pdf), QSize(842, 595)); // A4 landscape
+    QCOMPARE(cvtest::PagePdf(pdf), QSize(842, 595)); // A4 landscape
+    // The sheet as printed: the disc name and the six films' rows.
+    const QString texte = cvtest::TextePdf(pdf);
+    QVERIFY2(texte.contains(QStringLiteral("SIX")), qPrintable(texte));
+    for (int k = 1; k <= 6; ++k)
+        QVERIFY2(texte.contains(Titre(QStringLiteral("SIX"), k)), qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("Jean-Pierre Melville")), qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("Avec : Alain Delon")), qPrintable(texte));
     if (sansImprimante)
         QFile::remove(pdf);
 }
