@@ -220,8 +220,7 @@ void FenetreJaquette::dessine(bool paysage, bool noirEtBlanc, const std::functio
                 dessin(s);
             });
         m_pdf = r.reussi ? r.fichierPdf : QString();
-        if (!r.reussi)
-            Dialogues::MsgBox(r.erreur, Dialogues::vbExclamation, QStringLiteral(" Impression de la Jaquette "), this);
+        SignaleImpression(r, this);
     } else {
         auto *boite = ctl<PictureBox>(u"Picture1");
         m_apercu = ImageApercu(boite->size());

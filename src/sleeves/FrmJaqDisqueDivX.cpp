@@ -87,7 +87,8 @@ void frmjaqdisquedivx::Form_Load()
     Forms::setText(control(u"Check1"), QStringLiteral("Imprimer titre DivX"));
     Forms::setText(control(u"Label2", 3), QStringLiteral("Titre DVD DivX"));
     Videotheque::RemplitPays();
-    ctl<PictureBox>(u"Image3")->setPicture(Forms::Pays().picture(QStringLiteral("Image3"), m_nbFilms == 1 ? 4 : 5));
+    // The picture store's "DivX" badge.
+    ctl<PictureBox>(u"Image3")->setPicture(Forms::Pays().picture(QStringLiteral("Image3"), 6));
     Videotheque::CentreFenetre(this);
     NewFen::HabilleFenetre(this, false, false, false, false, false);
     m_charge = true;

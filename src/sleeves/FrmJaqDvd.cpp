@@ -37,7 +37,7 @@ const ControlSpec Propres[] = {
     {Kind::PictureBox, "Picture1", -1, 570, 600, 4815, 3435, nullptr, {}, {.back = Blanc, .style = Style::Border}},
     {Kind::PictureBox, "Picture2", -1, 0, 0, 15, 15, nullptr, {}, {.visible = false}},
 
-    {Kind::Panel3D, "SSPanel2", -1, 5520, 540, 6360, 5040, "Options"},
+    {Kind::Panel3D, "SSPanel2", -1, 5520, 540, 6360, 5040},
     {Kind::Frame, "SSFrame6", -1, 120, 120, 3000, 2130, "Divers", Gras, {.container = "SSPanel2"}},
     {Kind::CheckBox, "Check4", -1, 120, 270, 2800, 255, "Imprimer Infos DivX", Normal, {.container = "SSFrame6"}},
     {Kind::CheckBox, "Check2", -1, 120, 570, 2800, 255, "Imprimer Infos support", Normal, {.container = "SSFrame6"}},

@@ -111,10 +111,8 @@ void frmjaqdvdcentral::Form_Load()
         const QString suffixe = m_type == 1 ? QString() : m_type == 2 ? QStringLiteral("HD") : QStringLiteral("BR");
         setCaption(QStringLiteral("Impression jaquette Disque ") + mot);
         Forms::setText(control(u"ABar1"), QStringLiteral("Jaquette Disque ") + mot);
-        const int image = m_nbFilms == 1 ? m_type - 1 : (m_type == 1 ? 6 : m_type == 2 ? 8 : 7);
-        ctl<PictureBox>(u"Image3")->setPicture(Forms::Pays().picture(QStringLiteral("Image3"), image));
-        // The medium's logo under the preview.
-        ctl<PictureBox>(u"Image2")->setPicture(Forms::Pays().picture(QStringLiteral("Image3"), m_type - 1));
+        // The medium's badge of the picture store (DVD, HD, BD), whatever the number of films.
+        ctl<PictureBox>(u"Image3")->setPicture(Forms::Pays().picture(QStringLiteral("Image3"), m_type - 1));
         const QString icone = m_type == 1 ? QStringLiteral("dvd") : m_type == 2 ? QStringLiteral("dvdhd")
                                                                                 : QStringLiteral("dvdbr");
         const QPixmap p = Forms::Icons().contains(icone) ? Forms::Icons().icon(icone) : QPixmap();

@@ -52,7 +52,7 @@ const ControlSpec Propres[] = {
     {Kind::OptionButton, "Option1", 1, 1400, 240, 1100, 255, "DVD", Normal, {.container = "Frame2"}},
     {Kind::Frame, "Frame3", -1, 120, 930, 2760, 1110, "  Disposition  ", Gras, {.container = "SSFrame6"}},
     {Kind::PictureBox, "Picture3", -1, 150, 300, 855, 675, nullptr, {}, {.back = qRgb(20, 45, 95), .container = "Frame3"}},
-    {Kind::UpDown, "vscroll1", -1, 1300, 450, 900, 330, nullptr, Normal, {.container = "Frame3", .min = 0, .max = 0}},
+    {Kind::UpDown, "vscroll1", -1, 1300, 420, 285, 390, nullptr, Normal, {.container = "Frame3", .min = 0, .max = 0}},
     {Kind::CheckBox, "Check2", -1, 120, 2160, 2700, 255, "Imprimer Utilisateur", Normal, {.container = "SSFrame6"}},
     {Kind::Frame, "SSFrame3", 0, 120, 2460, 2760, 360, nullptr, {}, {.visible = false, .container = "SSFrame6"}},
 

@@ -228,8 +228,7 @@ void FenetreDivX::dessine(bool paysage, bool noirEtBlanc, double echelle, const 
                 dessin(s, zone);
             });
         m_pdf = r.reussi ? r.fichierPdf : QString();
-        if (!r.reussi)
-            Dialogues::MsgBox(r.erreur, Dialogues::vbExclamation, QStringLiteral(" Impression de la Jaquette "), this);
+        SignaleImpression(r, this);
     } else {
         // The preview is the printed sheet drawn smaller: the surface's resolution is the
         // screen's times the scale, so every length and font follows, and no printer is asked.

@@ -1,6 +1,7 @@
 #include "SortieImpression.h"
 
 #include "Ctl.h"
+#include "Dialogues.h"
 #include "Form.h"
 #include "Printer.h"
 #include "Surface.h"
@@ -56,7 +57,19 @@ ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, boo
     });
     r.erreur = printer.erreur();
     r.fichierPdf = printer.fichierPdf();
+    r.sansImprimante = r.reussi && pdf.isEmpty() && printer.versPdf();
     return r;
+}
+
+void SignaleImpression(const ResultatImpression &r, QWidget *parent)
+{
+    const QString titre = QStringLiteral(" Impression de la Jaquette ");
+    if (!r.reussi)
+        Dialogues::MsgBox(r.erreur, Dialogues::vbExclamation, titre, parent);
+    else if (r.sansImprimante)
+        Dialogues::MsgBox(QStringLiteral("Aucune imprimante n'est installée : la jaquette a été enregistrée dans « %1 ».")
+                              .arg(r.fichierPdf),
+                          Dialogues::vbInformation, titre, parent);
 }
 
 } // namespace Jaquettes

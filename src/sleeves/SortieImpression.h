@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace Forms {
 class Form;
 }
@@ -30,6 +32,7 @@ struct ResultatImpression
     bool reussi = false;
     QString erreur;     // French, when the device refused
     QString fichierPdf; // the PDF written, empty when the sheet went to a printer
+    bool sansImprimante = false; // a PDF written because no printer is installed
 };
 
 // One A4 sheet drawn by `dessin` on a surface in twips, at full size from the top left
@@ -41,5 +44,8 @@ ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, boo
 // The same, the drawing also given the printable area of the sheet in twips.
 ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
                                     const std::function<void(Surface &, const QSizeF &zoneTwips)> &dessin);
+// Tells the user what became of the sheet: the device's refusal, or the PDF file written in
+// place of the page because no printer is installed. Nothing when it went where it was asked.
+void SignaleImpression(const ResultatImpression &r, QWidget *parent);
 
 } // namespace Jaquettes

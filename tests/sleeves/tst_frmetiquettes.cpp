@@ -362,11 +362,18 @@ void TestFrmEtiquettes::impressionPdf()
     const auto d = f->donnees(true);
     QCOMPARE(d.gauche, 47 * 1440 / 25.4);
     QCOMPARE(d.haut, 16 * 1440 / 25.4);
+    // With no printer the sheet goes to a PDF file, and the user is told where.
+    Dialogues::Script script;
+    if (sansImprimante)
+        script.repond(Dialogues::vbOK);
     r.click(QStringLiteral("ButtonEx1"), 0);
     QVERIFY(!f->isLoaded());
     QVERIFY(!ImpressionJaquette);
     const QString pdf = sansImprimante ? f->pdfImprime() : Jaquettes::FichierPdfImpression;
     QVERIFY2(!pdf.isEmpty(), "no PDF was written");
+    QCOMPARE(script.questions().size(), sansImprimante ? 1 : 0);
+    if (sansImprimante)
+        QVERIFY(script.questions()[0].texte.contains(pdf));
     QCOMPARE(cvtest::PagePdf(pdf), QSize(595, 842)); // A4 portrait
     const QString texte = cvtest::TextePdf(pdf);
     for (const QString &l : lus)

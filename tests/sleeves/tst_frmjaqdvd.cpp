@@ -217,11 +217,18 @@ void TestFrmJaqDvd::impressionPdf()
     frmjaqdvd f;
     cvtest::FormRunner r(&f);
     r.click(QStringLiteral("Check4"));
+    // With no printer the sheet goes to a PDF file, and the user is told where.
+    Dialogues::Script script;
+    if (sansImprimante)
+        script.repond(Dialogues::vbOK);
     r.click(QStringLiteral("ButtonEx1"), 0);
     QVERIFY(!f.isLoaded());
     QVERIFY(!ImpressionJaquette);
     const QString pdf = sansImprimante ? f.pdfImprime() : Jaquettes::FichierPdfImpression;
     QVERIFY2(!pdf.isEmpty(), "no PDF was written");
+    QCOMPARE(script.questions().size(), sansImprimante ? 1 : 0);
+    if (sansImprimante)
+        QVERIFY(script.questions()[0].texte.contains(pdf));
     QCOMPARE(cvtest::PagePdf(pdf), QSize(842, 595)); // A4 landscape
     // The title on the front, the back and the spines; the record; the video file's line.
     const QString texte = cvtest::TextePdf(pdf);

@@ -293,12 +293,19 @@ void TestFrmJaqDvdMulti::impressionPdf()
     frmjaqdvdmulti f;
     cvtest::FormRunner r(&f);
     r.click(QStringLiteral("Option1"), format);
+    // With no printer the sheet goes to a PDF file, and the user is told where.
+    Dialogues::Script script;
+    if (sansImprimante)
+        script.repond(Dialogues::vbOK);
     r.click(QStringLiteral("ButtonEx1"), 0);
     QVERIFY(!f.isLoaded());
     QVERIFY(!ImpressionJaquette);
     QVERIFY(SortieJaquette == nullptr);
     const QString pdf = sansImprimante ? f.pdfImprime() : Jaquettes::FichierPdfImpression;
     QVERIFY2(!pdf.isEmpty(), "no PDF was written");
+    QCOMPARE(script.questions().size(), sansImprimante ? 1 : 0);
+    if (sansImprimante)
+        QVERIFY(script.questions()[0].texte.contains(pdf));
     QCOMPARE(cvtest::PagePdf(pdf), QSize(842, 595)); // A4 landscape
     // The sheet as printed: the disc name and the six films' rows.
     const QString texte = cvtest::TextePdf(pdf);
