@@ -1,12 +1,15 @@
 // The lists of the main window's tree on a large collection: for each list, the time from the
-// request to the tree on screen with its first page of nodes, against the time the engine
-// takes to read the list's plain query to the end; and the quick search.
+// request to the tree on screen with its first page of nodes, against the time the engine and
+// plain SQLite take to read the list's plain query to the end; and the quick search. Every
+// figure is the median of three runs; the load average of the machine is printed with them.
 //
 //   bench_lists [--films N] [--capture file.png] [--garde collection.mdb]
 //
 // With --capture the window shows one list and is grabbed to the file.
 #include "Base.h"
 #include "Dialogues.h"
+#include "JetSql.h"
+#include "Mesure.h"
 #include "Form2.h"
 #include "Form2Etat.h"
 #include "ListesEtat.h"
@@ -19,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -127,16 +131,68 @@ void genere(const QString &chemin, int films)
     db->close();
 }
 
-double mesure(const std::function<void()> &travail)
+double mesure(const std::function<void()> &travail) { return Mesure::medianeDe(3, travail); }
+
+// The machine's load average over the last minute, to read the figures by.
+QString charge()
 {
-    double meilleur = 1e300;
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 0);
+}
+
+// Plain SQLite: the list's statement as the engine rewrites it (a stored query by its own
+// text), every cell of every row read with sqlite3_column_*.
+double brutSqlite(const QString &jet, long &lignes)
+{
+    QString sql = jet;
+    static const QRegularExpression stockee(QStringLiteral("^select \\* from \\[([^\\]]+)\\]$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = stockee.match(sql);
+    if (m.hasMatch())
+        sql = BaseFilms->queryDef(m.captured(1)).sql;
+    const QByteArray texte = Dao::JetSql::rewrite(sql).toUtf8();
+    return mesure([&] {
+        sqlite3_stmt *st = nullptr;
+        lignes = 0;
+        if (sqlite3_prepare_v2(BaseFilms->handle(), texte.constData(), -1, &st, nullptr) != SQLITE_OK) {
+            lignes = -1;
+            sqlite3_finalize(st);
+            return;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            Mesure::litLigne(st);
+            ++lignes;
+        }
+        sqlite3_finalize(st);
+    });
+}
+
+// The group counts are read on a reader thread once the tree shows: the time until the last
+// one is written (median of 3), and the longest turn of the event loop meanwhile (the longest
+// time the window does not answer) in `tour`.
+double attendsComptes(Listes::Panneau &p, const std::function<void()> &appel, double &tour)
+{
+    std::vector<double> attentes, tours;
     for (int i = 0; i < 3; ++i) {
-        QElapsedTimer t;
-        t.start();
-        travail();
-        meilleur = std::min(meilleur, t.nsecsElapsed() / 1e6);
+        p.SSTV2()->hide();
+        appel();
+        QElapsedTimer c;
+        c.start();
+        double pireTour = 0;
+        while (p.arbre().comptesEnAttente() > 0) {
+            QElapsedTimer u;
+            u.start();
+            QApplication::processEvents();
+            pireTour = std::max(pireTour, u.nsecsElapsed() / 1e6);
+        }
+        attentes.push_back(c.nsecsElapsed() / 1e6);
+        tours.push_back(pireTour);
     }
-    return meilleur;
+    std::sort(attentes.begin(), attentes.end());
+    std::sort(tours.begin(), tours.end());
+    tour = tours[1];
+    return attentes[1];
 }
 
 } // namespace
@@ -249,8 +305,9 @@ int main(int argc, char **argv)
     }
     double pire = 0;
     double pireTourListes = 0;
-    std::printf("%-28s %10s %8s %10s %10s %14s %8s\n", "list", "shown ms", "nodes", "counts ms", "turn ms", "read all ms",
-                "rows");
+    std::printf("medians of 3 runs; load average %s\n", qPrintable(charge()));
+    std::printf("%-28s %10s %8s %10s %10s %12s %12s %8s %6s\n", "list", "shown ms", "nodes", "counts ms", "turn ms",
+                "engine ms", "sqlite ms", "rows", "load");
     for (const Liste &l : listes) {
         int noeuds = 0;
         double comptes = 0;
@@ -259,30 +316,13 @@ int main(int argc, char **argv)
             l.appel();
             noeuds = p.arbre().nombre();
         });
-        // The group counts are written just after the tree shows, by the next turn of the
-        // event loop: timed apart.
-        // They are read one a turn of the event loop: the longest turn is the longest time the
-        // window does not answer.
-        comptes = 1e300;
-        double tour = 1e300;
-        for (int i = 0; i < 3; ++i) {
-            p.SSTV2()->hide();
-            l.appel();
-            QElapsedTimer c;
-            c.start();
-            double pireTour = 0;
-            while (p.arbre().comptesEnAttente() > 0) {
-                QElapsedTimer u;
-                u.start();
-                QApplication::processEvents();
-                pireTour = std::max(pireTour, u.nsecsElapsed() / 1e6);
-            }
-            comptes = std::min(comptes, c.nsecsElapsed() / 1e6);
-            tour = std::min(tour, pireTour);
-        }
-        long lignes = 0;
-        const double brut = mesure([&] { lignes = lireTout(QString::fromUtf8(l.requete)); });
-        std::printf("%-28s %10.1f %8d %10.1f %10.1f %14.1f %8ld\n", l.nom, t, noeuds, comptes, tour, brut, lignes);
+        double tour = 0;
+        comptes = attendsComptes(p, l.appel, tour);
+        long lignes = 0, lignesSqlite = 0;
+        const double moteur = mesure([&] { lignes = lireTout(QString::fromUtf8(l.requete)); });
+        const double brut = brutSqlite(QString::fromUtf8(l.requete), lignesSqlite);
+        std::printf("%-28s %10.1f %8d %10.1f %10.1f %12.1f %12.1f %8ld %6s\n", l.nom, t, noeuds, comptes, tour, moteur,
+                    lignesSqlite == lignes ? brut : -1.0, lignes, qPrintable(charge()));
         pire = std::max(pire, t);
         pireTourListes = std::max(pireTourListes, tour);
     }
@@ -297,13 +337,17 @@ int main(int argc, char **argv)
     double pireQS = 0;
     for (const Cherche &c : {Cherche{2, "a"}, Cherche{2, "Martin"}, Cherche{2, "Paul Durand"}, Cherche{1, "Kurosawa"},
                              Cherche{3, "zzzz"}, Cherche{4, "nuit"}, Cherche{4, "le retour 4"}, Cherche{4, "xyz"}}) {
-        const double t = mesure([&] {
+        const auto cherche = [&] {
             p.SSTV2()->hide();
             p.QuickSearch()->setText(QString::fromUtf8(c.texte));
             p.ListQS(c.code);
-        });
-        std::printf("quick search %d %-16s %10.1f ms %6d nodes\n", c.code, (QByteArray("'") + c.texte + "'").constData(), t,
-                    p.arbre().nombre());
+        };
+        const double t = mesure(cherche);
+        const int noeuds = p.arbre().nombre();
+        double tour = 0;
+        const double comptes = attendsComptes(p, cherche, tour);
+        std::printf("quick search %d %-16s %10.1f ms %6d nodes, counts %.1f ms (turn %.1f ms)  load %s\n", c.code,
+                    (QByteArray("'") + c.texte + "'").constData(), t, noeuds, comptes, tour, qPrintable(charge()));
         pireQS = std::max(pireQS, t);
     }
     std::printf("slowest quick search %.1f ms\n", pireQS);
