@@ -1,5 +1,10 @@
 #include "ArbreListes.h"
 
+#include "Database.h"
+#include "Videotheque.h"
+
+#include <sqlite3.h>
+
 #include <QFont>
 #include <QHeaderView>
 #include <QPainter>
@@ -11,6 +16,9 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
 
 namespace Listes {
 
@@ -244,9 +252,18 @@ Arbre::Arbre(QTreeWidget *vue, QObject *parent) : QObject(parent), m_vue(vue)
     connect(m_vue->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { complete(); });
 }
 
+Arbre::~Arbre()
+{
+    abandonneLecture();
+    for (auto &f : m_abandonnes)
+        f.wait();
+}
+
 void Arbre::vide()
 {
+    abandonneLecture();
     m_comptes.clear();
+    m_enLecture.clear();
     m_lots.clear();
     m_cles.clear();
     m_nombre = 0;
@@ -352,41 +369,159 @@ void Arbre::deplie(QTreeWidgetItem *n, bool ouvert)
         n->setExpanded(ouvert); // its rows are read once it is in view
 }
 
-void Arbre::compteDiffere(QTreeWidgetItem *n, const QString &texte, std::function<long()> compte)
-{
-    if (m_comptes.empty())
-        QTimer::singleShot(0, this, &Arbre::ecritUnCompte);
-    m_comptes.push_back({n, texte, std::move(compte)});
-}
+// --- Counts on a reader thread -------------------------------------------------------------
 
-void Arbre::ecrit(Compte &c)
+// The reader connection of a reading under way, known to the window's thread so that a list
+// that replaces the tree stops it within the statement it runs.
+struct Arbre::Lecture
 {
-    try {
-        const long n = c.compte();
-        if (!c.texte.isNull()) // a null text: the count writes its node itself
-            c.n->setText(0, c.texte + QStringLiteral(" (%1)").arg(n));
-    } catch (...) {
-        // the count cannot be read: the group keeps its bare text
+    std::mutex garde;
+    Dao::Database *lecteur = nullptr; // while the reader thread holds it open
+    std::atomic<bool> abandon{false};
+
+    void arrete()
+    {
+        abandon = true;
+        const std::lock_guard<std::mutex> verrou(garde);
+        if (lecteur)
+            sqlite3_interrupt(lecteur->handle()); // safe from another thread while it is open
+    }
+};
+
+void Arbre::compteDiffere(QTreeWidgetItem *n, const QString &texte, Comptage compte, std::function<void(long)> ecrit)
+{
+    m_comptes.push_back({n, texte, std::move(compte), std::move(ecrit)});
+    if (!m_lancement) {
+        m_lancement = true;
+        QTimer::singleShot(0, this, [this] { lanceComptes(); });
     }
 }
 
-void Arbre::ecritUnCompte()
+void Arbre::ecrit(const Compte &c, std::optional<long> valeur)
 {
-    if (m_comptes.empty())
-        return; // the tree was emptied, or every count read already
-    Compte c = std::move(m_comptes.front());
-    m_comptes.erase(m_comptes.begin());
+    if (!valeur)
+        return; // the count cannot be read: the group keeps its bare text
+    if (!c.texte.isNull())
+        c.n->setText(0, c.texte + QStringLiteral(" (%1)").arg(*valeur));
+    if (c.ecrit)
+        c.ecrit(*valeur);
+}
+
+void Arbre::lanceComptes()
+{
+    m_lancement = false;
+    if (m_comptes.empty() || !m_enLecture.empty())
+        return; // nothing to read, or a reading under way asks for the rest when it ends
+    Dao::Database *base = Videotheque::BaseFilms.get();
+    if (!base) {
+        m_comptes.clear();
+        return;
+    }
+    std::unique_ptr<Dao::Database> lecteur;
+    try {
+        lecteur = base->openReader();
+    } catch (const cv::Error &) {
+    }
+    if (!lecteur) {
+        ecritComptes(); // no second connection (a real Access file): the window's own one reads
+        return;
+    }
+    m_enLecture = std::move(m_comptes);
+    m_comptes.clear();
+    std::vector<Comptage> travaux;
+    for (const Compte &c : m_enLecture)
+        travaux.push_back(c.compte);
+    const quint64 lot = ++m_lot;
+    m_base = base;
+    m_generation = base->generation();
+    auto partage = std::make_shared<Lecture>();
+    partage->lecteur = lecteur.get();
+    m_partage = partage;
+    m_fil = std::async(std::launch::async, [this, lot, partage, lecteur = std::move(lecteur), travaux = std::move(travaux)]() mutable {
+        std::vector<std::optional<long>> valeurs;
+        try {
+            // One read transaction: the counts agree with each other.
+            lecteur->beginTrans();
+            for (const Comptage &t : travaux) {
+                if (partage->abandon)
+                    break;
+                try {
+                    valeurs.push_back(t(*lecteur));
+                } catch (...) {
+                    valeurs.push_back(std::nullopt);
+                }
+            }
+            lecteur->commitTrans();
+        } catch (...) {
+            // the reader failed: the counts it did not read stay unread
+        }
+        {
+            const std::lock_guard<std::mutex> verrou(partage->garde);
+            partage->lecteur = nullptr;
+        }
+        lecteur.reset();
+        if (!partage->abandon)
+            QMetaObject::invokeMethod(this, [this, lot, valeurs] { recoitComptes(lot, valeurs); }, Qt::QueuedConnection);
+    });
+}
+
+void Arbre::recoitComptes(quint64 lot, const std::vector<std::optional<long>> &valeurs)
+{
+    if (lot != m_lot || m_enLecture.empty())
+        return; // a reading stopped since, or its counts were read on the window's connection
+    if (m_fil.valid())
+        m_fil.wait();
+    m_fil = {};
+    m_partage.reset();
+    std::vector<Compte> comptes = std::move(m_enLecture);
+    m_enLecture.clear();
+    Dao::Database *base = Videotheque::BaseFilms.get();
+    if (!base)
+        return;
+    if (base != m_base || base->generation() != m_generation) {
+        // The base was written while they were read: read again, so they show it.
+        comptes.insert(comptes.end(), std::make_move_iterator(m_comptes.begin()), std::make_move_iterator(m_comptes.end()));
+        m_comptes = std::move(comptes);
+        lanceComptes();
+        return;
+    }
+    for (size_t i = 0; i < comptes.size(); ++i)
+        ecrit(comptes[i], i < valeurs.size() ? valeurs[i] : std::nullopt);
     if (!m_comptes.empty())
-        QTimer::singleShot(0, this, &Arbre::ecritUnCompte);
-    ecrit(c);
+        lanceComptes();
+}
+
+void Arbre::abandonneLecture()
+{
+    if (m_partage)
+        m_partage->arrete();
+    m_partage.reset();
+    if (m_fil.valid())
+        m_abandonnes.push_back(std::move(m_fil));
+    m_fil = {};
+    ++m_lot; // its answer, already sent, is passed over
+    std::erase_if(m_abandonnes, [](const std::future<void> &f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 void Arbre::ecritComptes()
 {
-    auto comptes = std::move(m_comptes);
+    // The reading under way stops; its counts and the waiting ones are read here.
+    abandonneLecture();
+    std::vector<Compte> comptes = std::move(m_enLecture);
+    comptes.insert(comptes.end(), std::make_move_iterator(m_comptes.begin()), std::make_move_iterator(m_comptes.end()));
+    m_enLecture.clear();
     m_comptes.clear();
-    for (auto &c : comptes)
-        ecrit(c);
+    for (const Compte &c : comptes) {
+        std::optional<long> valeur;
+        try {
+            if (Videotheque::BaseFilms)
+                valeur = c.compte(*Videotheque::BaseFilms);
+        } catch (...) {
+        }
+        ecrit(c, valeur);
+    }
 }
 
 void Arbre::selectionne(QTreeWidgetItem *n)

@@ -6,10 +6,17 @@
 #include <QString>
 
 #include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace Dao {
+class Database;
+}
 
 // The tree of the main window's list panel (`TV2`): nodes with a unique key, a text and a
 // picture of `ImageList1`, root nodes kept in text order while the tree is sorted, and the
@@ -64,6 +71,7 @@ class Arbre : public QObject
     Q_OBJECT
 public:
     explicit Arbre(QTreeWidget *vue, QObject *parent = nullptr);
+    ~Arbre() override;
 
     QTreeWidget *vue() const { return m_vue; }
 
@@ -103,12 +111,18 @@ public:
     using Lot = std::function<bool(int max)>;
     void differe(QTreeWidgetItem *parent, Lot lot);
     bool enAttente(QTreeWidgetItem *parent) const;
-    // The count of a group, read just after the tree is on screen: `texte` + " (" + count + ")".
-    // The counts are read one a turn of the event loop, so the window answers between two.
-    void compteDiffere(QTreeWidgetItem *n, const QString &texte, std::function<long()> compte);
-    // Reads every pending count at once.
+    // The count of a group: `texte` + " (" + count + ")" once it is read (a null `texte`
+    // leaves the node to `ecrit`, which gets the count on the window's thread). The counts of
+    // a list are read together just after the tree is on screen, on a reader thread (a second
+    // read-only connection of the base, in one read transaction), so the tree answers while
+    // they come. A write of the base meanwhile has them read again before they are shown.
+    using Comptage = std::function<long(Dao::Database &)>;
+    void compteDiffere(QTreeWidgetItem *n, const QString &texte, Comptage compte,
+                       std::function<void(long)> ecrit = {});
+    // Reads every count not shown yet at once, on the window's connection.
     void ecritComptes();
-    int comptesEnAttente() const { return int(m_comptes.size()); }
+    // Counts not shown yet, waiting or being read.
+    int comptesEnAttente() const { return int(m_comptes.size() + m_enLecture.size()); }
     // Reads every pending batch and count (tests, printing).
     void chargeTout();
     // Reads the batches that the view needs to fill its height.
@@ -120,22 +134,33 @@ private:
     QTreeWidgetItem *place(QTreeWidgetItem *parent, Genre genre, const QString &cle, const QString &texte);
     bool litLot(QTreeWidgetItem *parent);
     bool visible(QTreeWidgetItem *n) const;
-    struct Compte;
-    static void ecrit(Compte &c);
-    void ecritUnCompte();
+    struct Compte
+    {
+        QTreeWidgetItem *n;
+        QString texte;
+        Comptage compte;
+        std::function<void(long)> ecrit;
+    };
+    struct Lecture; // what the window's thread and a reader thread share
+    void lanceComptes();
+    void recoitComptes(quint64 lot, const std::vector<std::optional<long>> &valeurs);
+    static void ecrit(const Compte &c, std::optional<long> valeur);
+    void abandonneLecture();
 
     QTreeWidget *m_vue;
     bool m_trie = false;
     QHash<QString, QTreeWidgetItem *> m_cles;
     std::vector<std::pair<QTreeWidgetItem *, Lot>> m_lots; // null parent: the root
     std::vector<std::pair<QString, QIcon>> m_imagesAjoutees;
-    struct Compte
-    {
-        QTreeWidgetItem *n;
-        QString texte;
-        std::function<long()> compte;
-    };
-    std::vector<Compte> m_comptes;
+    std::vector<Compte> m_comptes;   // waiting for the next reading
+    std::vector<Compte> m_enLecture; // being read on the reader thread
+    bool m_lancement = false;        // a reading is asked for the next turn of the event loop
+    quint64 m_lot = 0;               // the reading whose answer is awaited
+    quint64 m_generation = 0;        // the base's writes when it began
+    const Dao::Database *m_base = nullptr;
+    std::shared_ptr<Lecture> m_partage;
+    std::future<void> m_fil;
+    std::vector<std::future<void>> m_abandonnes; // readings stopped, ending their statement
     int m_nombre = 0;
     bool m_lecture = false;
 };

@@ -43,7 +43,7 @@ void Panneau::unGroupe(const QString &texte, int image, const Source &s, const Q
     QTreeWidgetItem *g = groupe(texte, image);
     films(g, s);
     const Dao::Params params = s.params;
-    m_arbre->compteDiffere(g, texte, [sqlCompte, params] { return BaseFilms ? CompteLignes(*BaseFilms, sqlCompte, params) : 0L; });
+    m_arbre->compteDiffere(g, texte, [sqlCompte, params](Dao::Database &db) { return CompteLignes(db, sqlCompte, params); });
     m_arbre->deplie(g);
     montre();
 }
@@ -200,12 +200,19 @@ void Panneau::ListeSupportTries(int code)
     };
     QString where, orderBy = QStringLiteral("titre"), texte;
     int image = 0;
+    // In number order the number's index walks the rows ("+id" keeps the kind's index out,
+    // which would have every row of the kind sorted before the first batch).
+    const QString id = code <= 10 ? QStringLiteral("+id") : QStringLiteral("id");
+    auto genre = [&id](const char *a, const char *b = nullptr) {
+        const QString un = id + QStringLiteral("='%1'").arg(QLatin1String(a));
+        return b ? QStringLiteral("(%1 or %2='%3')").arg(un, id, QLatin1String(b)) : un;
+    };
     switch (code) {
-    case 1: case 2: where = QStringLiteral("id='5'"); orderBy = QStringLiteral("numdvd") + sens + QStringLiteral(", ordre"); texte = trie("DVD triés par n°"); image = 15; break;
-    case 3: case 4: where = QStringLiteral("id='7'"); orderBy = colBR + sens + QStringLiteral(", ordre"); texte = trie("Blu-Ray triés par n°"); image = 29; break;
-    case 5: case 6: where = QStringLiteral("id='6'"); orderBy = colHD + sens + QStringLiteral(", ordre"); texte = trie("DVD HD triés par n°"); image = 30; break;
-    case 7: case 8: where = QStringLiteral("(id='1' or id='2')"); orderBy = QStringLiteral("num") + sens + QStringLiteral(", ordre"); texte = trie("K7 triées par n°"); image = 16; break;
-    case 9: case 10: where = QStringLiteral("(id='3' or id='4')"); orderBy = QStringLiteral("numcdv") + sens + QStringLiteral(", ordre"); texte = trie("CDV triés par n°"); image = 18; break;
+    case 1: case 2: where = genre("5"); orderBy = QStringLiteral("numdvd") + sens + QStringLiteral(", ordre"); texte = trie("DVD triés par n°"); image = 15; break;
+    case 3: case 4: where = genre("7"); orderBy = colBR + sens + QStringLiteral(", ordre"); texte = trie("Blu-Ray triés par n°"); image = 29; break;
+    case 5: case 6: where = genre("6"); orderBy = colHD + sens + QStringLiteral(", ordre"); texte = trie("DVD HD triés par n°"); image = 30; break;
+    case 7: case 8: where = genre("1", "2"); orderBy = QStringLiteral("num") + sens + QStringLiteral(", ordre"); texte = trie("K7 triées par n°"); image = 16; break;
+    case 9: case 10: where = genre("3", "4"); orderBy = QStringLiteral("numcdv") + sens + QStringLiteral(", ordre"); texte = trie("CDV triés par n°"); image = 18; break;
     case 11: where = QStringLiteral("id='7' and en3d>'0' and en4K='0'"); texte = QStringLiteral("Blu-Ray 3D"); image = 37; break;
     case 12: where = QStringLiteral("id='7' and en3d>'0' and en4K>'0'"); texte = QStringLiteral("Blu-Ray 4K 3D"); image = 48; break;
     case 13: where = QStringLiteral("id='7' and en3d='0' and en4K>'0'"); texte = QStringLiteral("Blu-Ray 4K"); image = 47; break;
@@ -238,7 +245,10 @@ void Panneau::ListeSupportTries(int code)
         default: return groupeImage;
         }
     };
-    unGroupe(texte, image, s, QStringLiteral("select distinct titre from k7 where ") + where);
+    // The count reads the kind's rows by its index.
+    QString compte = where;
+    compte.replace(QStringLiteral("+id"), QStringLiteral("id"));
+    unGroupe(texte, image, s, QStringLiteral("select distinct titre from k7 where ") + compte);
 }
 
 // --- Video files ---------------------------------------------------------------------------------
@@ -429,7 +439,7 @@ void Panneau::ListBAParType()
         const QString texte = QStringLiteral("Bandes Annonces : ") + QString::fromUtf8(g.o->mot);
         QTreeWidgetItem *n = groupe(texte, g.o->image);
         films(n, {g.sql, {}, texte});
-        m_arbre->compteDiffere(n, texte, [sql = g.sql] { return BaseFilms ? CompteLignes(*BaseFilms, sql) : 0L; });
+        m_arbre->compteDiffere(n, texte, [sql = g.sql](Dao::Database &db) { return CompteLignes(db, sql); });
         if (!premiere || g.o < premiere) {
             premiere = g.o;
             choisi = n;
@@ -503,11 +513,12 @@ void Panneau::ListParExtMus()
         for (const char *champ : champs)
             noms += (noms.isEmpty() ? QString() : QStringLiteral(" union "))
                     + QStringLiteral("select ucase(trim(%1)) as f ").arg(QLatin1String(champ)) + avecMusique;
-        m_arbre->compteDiffere(total, QString(), [noms, total, lus] {
-            const long n = BaseFilms ? CompteLignes(*BaseFilms, QStringLiteral("select f from (") + noms + QStringLiteral(") where f <> ''")) : 0;
-            total->setText(0, QStringLiteral("Total : %1 fichiers pour %2 films sélectionnés").arg(n).arg(lus));
-            return n;
-        });
+        m_arbre->compteDiffere(
+            total, QString(),
+            [noms](Dao::Database &db) {
+                return CompteLignes(db, QStringLiteral("select f from (") + noms + QStringLiteral(") where f <> ''"));
+            },
+            [total, lus](long n) { total->setText(0, QStringLiteral("Total : %1 fichiers pour %2 films sélectionnés").arg(n).arg(lus)); });
     }
     if (finVide(QStringLiteral("Fichiers audio")))
         return;

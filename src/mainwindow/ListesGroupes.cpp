@@ -97,10 +97,13 @@ void Panneau::ListeMultititres(int code)
     const Genre7 &g = genres[code - 1];
     const QString col = code == 1 ? QStringLiteral("num") : code == 2 ? QStringLiteral("numdvd") : ColonneNumero(code == 3 ? 7 : 6);
     const QString id = QString::fromLatin1(g.id);
-    const QString where = QStringLiteral("%1 in (select %1 from k7 where ordre = 2 and id = '%2')").arg(col, id);
+    // The supports that hold a second film of the kind.
+    const QString seconds = QStringLiteral("%1 from k7 where ordre = 2 and id = '%2' and %1 is not null").arg(col, id);
+    // Walked in number order on the number's index, each row kept when its number holds a
+    // second film: the batch reads as far as its rows, never the whole table.
+    const QString where = QStringLiteral("exists (select 1 from k7 as d where d.%1 = k7.%1 and d.ordre = 2 and d.id = '%2')").arg(col, id);
     Cadre cadre;
-    const long supports = CompteLignes(*BaseFilms, QStringLiteral("select distinct %1 from k7 where ").arg(col) + where);
-    if (supports == 0) {
+    if (!Existe(*BaseFilms, QStringLiteral("select ") + seconds)) {
         MessageVide();
         return;
     }
@@ -136,7 +139,9 @@ void Panneau::ListeMultititres(int code)
         Arbre::setTexte(support, AvecCompte(Arbre::cle(support), rang));
     };
     DiffereRangs(*m_arbre, racine, r);
-    Arbre::setTexte(racine, AvecCompte(texte, supports));
+    m_arbre->compteDiffere(racine, texte, [sql = QStringLiteral("select distinct ") + seconds](Dao::Database &db) {
+        return CompteLignes(db, sql);
+    });
     m_arbre->deplie(racine);
     montre();
 }
@@ -371,7 +376,7 @@ void Panneau::ListParChamps(int code, const QString &valeur)
                 g = QLatin1Char('[') + g + QLatin1Char(']');
             QTreeWidgetItem *noeud = groupe(g, c.image);
             films(noeud, {sql, params, g});
-            m_arbre->compteDiffere(noeud, g, [sql, params] { return BaseFilms ? CompteLignes(*BaseFilms, sql, params) : 0L; });
+            m_arbre->compteDiffere(noeud, g, [sql, params](Dao::Database &db) { return CompteLignes(db, sql, params); });
             m_arbre->deplie(noeud);
         }
     }
@@ -395,13 +400,13 @@ void Panneau::ListParChamps(int code, const QString &valeur)
         auto total = std::make_shared<long>(0);
         for (const auto &[g, valeurType] : groupes) {
             const bool dernier = g == groupes.back().first;
-            m_arbre->compteDiffere(g, g->text(0), [sql, v = valeurType, total, totalNoeud, dernier] {
-                const long n = BaseFilms ? CompteLignes(*BaseFilms, sql, {v, v}) : 0;
-                *total += n;
-                if (dernier)
-                    totalNoeud->setText(0, QStringLiteral("Total : %1").arg(*total));
-                return n;
-            });
+            m_arbre->compteDiffere(
+                g, g->text(0), [sql, v = valeurType](Dao::Database &db) { return CompteLignes(db, sql, {v, v}); },
+                [total, totalNoeud, dernier](long n) {
+                    *total += n;
+                    if (dernier)
+                        totalNoeud->setText(0, QStringLiteral("Total : %1").arg(*total));
+                });
         }
         if (groupes.empty())
             totalNoeud->setText(0, QStringLiteral("Total : 0"));
@@ -542,7 +547,7 @@ void Panneau::ListParTitre()
         const QString cle = QLatin1Char('[') + mots[i] + QLatin1Char(']');
         QTreeWidgetItem *g = groupe(cle, 1);
         films(g, {sql, {mots[i]}, cle});
-        m_arbre->compteDiffere(g, cle, [sql, mot = mots[i]] { return BaseFilms ? CompteLignes(*BaseFilms, sql, {mot}) : 0L; });
+        m_arbre->compteDiffere(g, cle, [sql, mot = mots[i]](Dao::Database &db) { return CompteLignes(db, sql, {mot}); });
         if (mots.size() == 1)
             m_arbre->deplie(g);
     }

@@ -148,10 +148,16 @@ void Panneau::ListQS(int code)
     QString cherche = valeur(q);
     bool ok = trouve(cherche);
     if (!ok && code != 4) {
-        // The "Nom, Prénom" forms in one pass over the names: which of them occur, the first
-        // that does wins.
-        const QStringList formes = FormesNomPrenom(t);
-        if (!formes.isEmpty()) {
+        // The "Nom, Prénom" forms: the first, the usual typing of a first name then a name, on
+        // its own, which ends at the first name met; the others in one pass over the names
+        // (which of them occur, the first that does wins).
+        QStringList formes = FormesNomPrenom(t);
+        if (!formes.isEmpty() && trouve(valeur(formes.first()))) {
+            ok = true;
+            cherche = valeur(formes.first());
+        }
+        if (!ok && !formes.isEmpty()) {
+            formes.removeFirst();
             QStringList colonnes;
             Dao::Params valeurs;
             for (int i = 0; i < formes.size(); ++i) {
@@ -192,11 +198,9 @@ void Panneau::ListQS(int code)
         QTreeWidgetItem *groupe = m_arbre->ajoute(nullptr, Genre::Groupe, g, g, image);
         films(groupe, {sql, valeurs, g});
         QTreeWidgetItem *fin = m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), QString());
-        m_arbre->compteDiffere(groupe, g, [sql, valeurs, fin, total] {
-            const long n = BaseFilms ? CompteLignes(*BaseFilms, sql, valeurs) : 0;
-            fin->setText(0, total(n));
-            return n;
-        });
+        m_arbre->compteDiffere(
+            groupe, g, [sql, valeurs](Dao::Database &db) { return CompteLignes(db, sql, valeurs); },
+            [fin, total](long n) { fin->setText(0, total(n)); });
         m_arbre->deplie(groupe);
     } else {
         // One group per name, with its count; the names read a batch at a time, each group's

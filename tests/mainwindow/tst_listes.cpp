@@ -21,7 +21,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace Videotheque;
 
@@ -90,6 +93,8 @@ private Q_SLOTS:
     void listeDejaAffichee();
     void fautesReparees_data();
     void fautesReparees();
+    void comptesSurLecteur();
+    void ecritureDurantComptes();
 
 private:
     void surFilm(const QString &titre);
@@ -849,6 +854,94 @@ void TestListes::fautesReparees_data()
         << Appel([](Listes::Panneau &q) { q.ListeDivxHD(6); })
         << QStringList{"DivX (non HD, HDLight, 4K, 4KLight) (2) #14 +", "  'A' #14", "    Divx - VF - Avi #14",
                        "    Bande-Annonce : a.avi #36", "  'B' #14", "    Divx - VF - Avi #14"};
+}
+
+// The counts come from a reader thread: the list shows at once with bare group texts, the
+// tree answers while a count is still being read, and each count is written once (the total
+// of the music types is their sum, not twice it).
+void TestListes::comptesSurLecteur()
+{
+    collection();
+    auto f = fenetre();
+    surFilm(QStringLiteral("CASABLANCA"));
+    f->show(); // the tree on screen reads its films
+    auto &p = f->Listes();
+    p.ListParChamps(4, QStringLiteral("Classiques"));
+    QVERIFY(Forms::isVisible(p.SSTV2()));
+    QCOMPARE(p.TV2()->topLevelItem(0)->text(0), QStringLiteral("Classiques"));
+    QCOMPARE(p.arbre().comptesEnAttente(), 2);
+    // One more count, held on the reader thread until the test lets it go (whatever happens
+    // to the test: the window waits for its reader when it closes).
+    struct Etat
+    {
+        std::atomic<bool> ouvert{false};
+        std::atomic<int> lus{0}, ecrits{0};
+    };
+    auto e = std::make_shared<Etat>();
+    const auto libere = qScopeGuard([e] { e->ouvert = true; });
+    QTreeWidgetItem *tenu = p.arbre().ajoute(nullptr, Listes::Genre::Groupe, QStringLiteral("tenu"), QStringLiteral("Tenu"));
+    p.arbre().compteDiffere(
+        tenu, QStringLiteral("Tenu"),
+        [e](Dao::Database &db) {
+            for (int i = 0; i < 10000 && !e->ouvert; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++e->lus;
+            return Listes::CompteLignes(db, QStringLiteral("select titre from movie"));
+        },
+        [e](long) { ++e->ecrits; });
+    QTest::qWait(100);
+    QCOMPARE(p.arbre().comptesEnAttente(), 3);
+    QCOMPARE(tenu->text(0), QStringLiteral("Tenu"));
+    // Meanwhile a click on a film shows it.
+    surFilm(QStringLiteral("ALIEN"));
+    QTreeWidgetItem *film = trouve(p.TV2(), QStringLiteral("'CASABLANCA'"));
+    QVERIFY(film);
+    p.TV2_NodeClick(film);
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("CASABLANCA"));
+    QVERIFY(!Forms::isVisible(p.SSTV2()));
+    e->ouvert = true;
+    QTRY_COMPARE(p.arbre().comptesEnAttente(), 0);
+    QCOMPARE(tenu->text(0), QStringLiteral("Tenu (6)"));
+    QCOMPARE(e->lus.load(), 1);
+    QCOMPARE(e->ecrits.load(), 1);
+    QStringList racines;
+    for (int i = 0; i < p.TV2()->topLevelItemCount(); ++i)
+        racines << p.TV2()->topLevelItem(i)->text(0);
+    QCOMPARE(racines, (QStringList{"Classiques (1)", "Films avec musique en MP3 (1)", "Total : 1", "Tenu (6)"}));
+}
+
+// A write of the base while the counts are read: they are read again and show it.
+void TestListes::ecritureDurantComptes()
+{
+    collection();
+    auto f = fenetre();
+    surFilm(QStringLiteral("ALIEN"));
+    auto &p = f->Listes();
+    p.ListeDivx();
+    struct Etat
+    {
+        std::atomic<bool> lu{false};
+        std::atomic<int> lectures{0}, ecrits{0};
+    };
+    auto e = std::make_shared<Etat>();
+    QTreeWidgetItem *g = p.TV2()->topLevelItem(0);
+    p.arbre().compteDiffere(
+        g, QStringLiteral("Note 5"),
+        [e](Dao::Database &db) {
+            const long n = Listes::CompteLignes(db, QStringLiteral("select titre from movie where note = '5'"));
+            ++e->lectures;
+            e->lu = true;
+            // Still in its read transaction: the write below waits for it to end.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return n;
+        },
+        [e](long) { ++e->ecrits; });
+    QTRY_VERIFY(e->lu.load());
+    BaseFilms->execute(QStringLiteral("UPDATE movie SET note = '5' WHERE titre = 'BRAZIL'"), {}, Dao::FailOnError);
+    QTRY_COMPARE(p.arbre().comptesEnAttente(), 0);
+    QCOMPARE(g->text(0), QStringLiteral("Note 5 (2)"));
+    QCOMPARE(e->lectures.load(), 2);
+    QCOMPARE(e->ecrits.load(), 1);
 }
 
 // Faults of the former program that the lists no longer have.
