@@ -7,6 +7,8 @@
 #include "Dialogues.h"
 #include "Forms.h"
 #include "JaqDblFilms.h"
+#include "JaqDivXCommun.h"
+#include "ListeTitres.h"
 #include "Ouvreurs.h"
 #include "Printer.h"
 #include "RegistreVideotheque.h"
@@ -56,12 +58,7 @@ void FenetreJaqDbl::relieCommuns(std::function<void()> sauve, std::function<void
         else
             unload();
     });
-    auto *liste = ctl<QListWidget>(u"List1");
-    liste->setDragEnabled(true);
-    liste->setDragDropMode(QAbstractItemView::DragOnly);
-    QWidget *boite = control(u"Picture1");
-    boite->setAcceptDrops(true);
-    boite->installEventFilter(this);
+    BrancheDepot(*ctl<QListWidget>(u"List1"), *control(u"Picture1"), *this);
 }
 
 bool FenetreJaqDbl::chargeTitres()
@@ -81,11 +78,7 @@ bool FenetreJaqDbl::chargeTitres()
 
 QStringList FenetreJaqDbl::titres() const
 {
-    QStringList t;
-    const auto *liste = ctl<QListWidget>(u"List1");
-    for (int i = 0; i < liste->count(); ++i)
-        t << liste->item(i)->text();
-    return t;
+    return TitresDeLaListe(*ctl<QListWidget>(u"List1"));
 }
 
 void FenetreJaqDbl::ImprimJaquette()
@@ -182,27 +175,14 @@ void FenetreJaqDbl::choisitImprimante()
 
 bool FenetreJaqDbl::confirmeSauvegarde(bool ecrit)
 {
-    if (ecrit)
-        Dialogues::MsgBox(QStringLiteral("La sauvegarde a été effectuée avec succès"), Dialogues::vbInformation,
-                          QStringLiteral("Sauvegarde de la configuration"), this);
-    else
-        Dialogues::MsgBox(QStringLiteral("La configuration n'a pas pu être enregistrée : les réglages du programme "
-                                         "ne sont pas accessibles en écriture."),
-                          Dialogues::vbExclamation, QStringLiteral("Sauvegarde de la configuration"), this);
+    ConfirmeSauvegardeJaquette(*this, ecrit);
     return ecrit;
 }
 
 void FenetreJaqDbl::deplace(int sens)
 {
-    auto *liste = ctl<QListWidget>(u"List1");
-    const int i = liste->currentRow();
-    const int j = i + sens;
-    if (i >= 0 && j >= 0 && j < liste->count()) {
-        QListWidgetItem *item = liste->takeItem(i);
-        liste->insertItem(j, item);
-        liste->setCurrentRow(j);
+    if (DeplaceLigne(*ctl<QListWidget>(u"List1"), sens))
         Videotheque::CopieListeTitres(*this);
-    }
     ImprimJaquette();
 }
 
@@ -238,24 +218,10 @@ void FenetreJaqDbl::deposeTitre(const QString &titre, QPointF position)
 
 bool FenetreJaqDbl::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == control(u"Picture1")) {
-        auto *liste = ctl<QListWidget>(u"List1");
-        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
-            auto *d = static_cast<QDropEvent *>(e);
-            if (d->source() == liste || d->mimeData()->hasText()) {
-                d->acceptProposedAction();
-                return true;
-            }
-        } else if (e->type() == QEvent::Drop) {
-            auto *d = static_cast<QDropEvent *>(e);
-            QString titre = d->mimeData()->text();
-            if (d->source() == liste && liste->currentItem())
-                titre = liste->currentItem()->text();
-            deposeTitre(titre, d->position());
-            d->acceptProposedAction();
-            return true;
-        }
-    }
+    if (watched == control(u"Picture1")
+        && DepotTitre(*ctl<QListWidget>(u"List1"), e,
+                      [this](const QString &titre, QPointF position) { deposeTitre(titre, position); }))
+        return true;
     return Form::eventFilter(watched, e);
 }
 

@@ -18,6 +18,7 @@
 #include "SortieImpression.h"
 #include "Surface.h"
 #include "Videotheque.h"
+#include "Vocabulaire.h"
 #include "Widgets.h"
 
 #include <QCheckBox>
@@ -34,8 +35,6 @@ namespace {
 QString Texte(const cv::Value &v) { return v.isNull() || v.isEmpty() ? QString() : v.toString(); }
 
 QImage ImageDe(const QPixmap &p) { return p.isNull() ? QImage() : p.toImage(); }
-
-const QString TitreSauvegarde = QStringLiteral("Sauvegarde de la configuration");
 
 } // namespace
 
@@ -66,6 +65,15 @@ void ParcourtSupports(const std::function<bool(Dao::Recordset &)> &visite)
         if (!visite(*k7))
             break;
     }
+}
+
+QStringList MotsCodesK7(Dao::Recordset &k7, bool format)
+{
+    QStringList mots{Mot(Liste::SourceK7, ChampSupport(k7, "source")), Mot(Liste::SystemeK7, ChampSupport(k7, "system"))};
+    if (format)
+        mots << Mot(Liste::FormatK7, ChampSupport(k7, "formats"));
+    mots << Mot(Liste::SonK7, ChampSupport(k7, "stereo")) << Mot(Liste::VersionK7, ChampSupport(k7, "ld"));
+    return mots;
 }
 
 bool FilmPret()
@@ -157,13 +165,7 @@ void FenetreJaquette::brancheCommun(int slotNumero, int slotCheck2, int slotCent
     onClick("SSRibbon1", [this](int i) { choisitCouleur(i); });
     onClick("Command3", [this](int) { choisitImprimante(); });
     onClick("Command4", [this](int) {
-        // The confirmation only when the settings were written.
-        if (SauveInfosJaquette())
-            Dialogues::MsgBox(QStringLiteral("La sauvegarde a été effectuée avec succès"), Dialogues::vbInformation,
-                              TitreSauvegarde, this);
-        else
-            Dialogues::MsgBox(QStringLiteral("La configuration n'a pas pu être enregistrée."),
-                              Dialogues::vbExclamation, TitreSauvegarde, this);
+        ConfirmeSauvegardeJaquette(*this, SauveInfosJaquette());
     });
     onClick("Command5", [this](int) { choisitPolice(); });
     QObject::connect(ctl<QSpinBox>(u"UpDown2"), &QSpinBox::valueChanged, this, [this](int v) {

@@ -5,6 +5,7 @@
 #include "JaquetteDisque.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <functional>
 
@@ -74,6 +75,9 @@ bool FilmCourant();
 // The current film's `k7` rows in index order; `visite` returns false to stop.
 void ParcourtSupports(const std::function<bool(Dao::Recordset &)> &visite);
 QString ChampSupport(Dao::Recordset &k7, const char *nom);
+// The words of a tape row's technical codes: source, system, format (with `format`), sound
+// and version; a code outside its list gives an empty word.
+QStringList MotsCodesK7(Dao::Recordset &k7, bool format = true);
 // True when the film table stands on the current film (TitreEnCours); otherwise the user is
 // told and no sleeve is drawn, so a sleeve never shows another film's data.
 bool FilmPret();

@@ -10,7 +10,104 @@ namespace Jaquettes {
 
 namespace {
 
-QColor Couleur(const DonneesInfos &d, int slot) { return Surface::couleurWindows(d.options[size_t(slot)]); }
+template<typename Donnees>
+QColor Couleur(const Donnees &d, int slot)
+{
+    return Surface::couleurWindows(d.options[size_t(slot)]);
+}
+
+// The record lines of a card in Arial at the surface's size: captions in bold and their
+// colour, values in regular and theirs, a caption at the column or aligned so that it ends
+// where another would.
+class Ecriture
+{
+public:
+    Ecriture(Surface &s, QColor rubriques, QColor donnees, double colonne)
+        : m_s(s), m_rubriques(std::move(rubriques)), m_donnees(std::move(donnees)), m_colonne(colonne)
+    {
+        m_s.setFontName(QStringLiteral("Arial"));
+        m_s.setFontItalic(false);
+    }
+    double colonne() const { return m_colonne; }
+    double largeurRubrique(const QString &t)
+    {
+        m_s.setFontBold(true);
+        return m_s.textWidth(t);
+    }
+    void rubrique(const QString &t, double x)
+    {
+        m_s.setFontBold(true);
+        m_s.setForeColor(m_rubriques);
+        m_s.setCurrentX(x);
+        m_s.printInline(t);
+    }
+    void rubrique(const QString &t) { rubrique(t, m_s.currentX()); }
+    void alignee(const QString &t, const QString &sur)
+    {
+        rubrique(t, m_colonne + largeurRubrique(sur) - largeurRubrique(t));
+    }
+    void donnee(const QString &t)
+    {
+        m_s.setFontBold(false);
+        m_s.setForeColor(m_donnees);
+        m_s.printInline(t);
+    }
+    // A value line under the caption's, at the column.
+    void suite(const QString &t)
+    {
+        m_s.setCurrentX(m_colonne);
+        donnee(t);
+        fin();
+    }
+    void fin() { m_s.print(QString()); }
+    // "Année : ", the year, the country and the duration on one line from `x`.
+    void ligneAnnee(const FilmInfos &f, double x)
+    {
+        rubrique(QStringLiteral("Année : "), x);
+        donnee(f.annee);
+        rubrique(QStringLiteral("    Pays : "));
+        donnee(f.pays);
+        rubrique(QStringLiteral("    Durée : "));
+        donnee(f.duree);
+        rubrique(QStringLiteral(" mn"));
+        fin();
+    }
+
+private:
+    Surface &m_s;
+    QColor m_rubriques, m_donnees;
+    double m_colonne;
+};
+
+QString Couleurs(bool noirEtBlanc)
+{
+    return noirEtBlanc ? QStringLiteral("noir et blanc") : QStringLiteral("couleurs");
+}
+
+// The film's tape flag that says the tape holds the version of origin.
+bool VersionOriginale(const QString &versionK7)
+{
+    const QString v = versionK7.trimmed();
+    return v == QLatin1String("3") || v == QLatin1String("4") || v == QLatin1String("6");
+}
+
+// The cast caption aligned on "Année : " and the cast cut into at most `lignes` lines, the
+// first after the caption; the limits are measured in the caption font.
+void Distribution(Surface &s, Ecriture &e, const QString &avec, double largeur, const QString &marge1,
+                  const QString &marge2, int lignes)
+{
+    const double avec1 = largeur - e.largeurRubrique(marge1);
+    const double avec2 = largeur - e.largeurRubrique(marge2);
+    e.alignee(QStringLiteral("Avec : "), QStringLiteral("Année : "));
+    s.setFontBold(false);
+    LignesAvec coupe;
+    QString acp = avec;
+    const int n = std::min(CoupeAvec(s, acp, avec1, avec2, coupe), lignes);
+    e.donnee(coupe[0]);
+    e.fin();
+    for (int i = 1; i < n; ++i)
+        e.suite(coupe[size_t(i)]);
+}
 
 } // namespace
 
@@ -60,72 +157,31 @@ void DessineFiche(Surface &s, const DonneesInfos &d, double w, double h)
     s.print(d.titre);
 
     // The record, line after line at 6 points.
-    s.setFontName(QStringLiteral("Arial"));
     s.setFontSize(6);
-    const double colonne = x0 + gauche;
-    auto largeurRubrique = [&](const QString &t) {
-        s.setFontBold(true);
-        return s.textWidth(t);
-    };
-    auto rubrique = [&](const QString &t, double x) {
-        s.setFontBold(true);
-        s.setForeColor(Couleur(d, Rubriques));
-        s.setCurrentX(x);
-        s.printInline(t);
-    };
-    auto alignee = [&](const QString &t, const QString &sur) {
-        rubrique(t, colonne + largeurRubrique(sur) - largeurRubrique(t));
-    };
-    auto donnee = [&](const QString &t) {
-        s.setFontBold(false);
-        s.setForeColor(Couleur(d, Donnees));
-        s.printInline(t);
-    };
-    auto fin = [&] { s.print(QString()); };
+    Ecriture e(s, Couleur(d, Rubriques), Couleur(d, Donnees), x0 + gauche);
     s.setCurrentY(y0 + 0.6);
     if (!d.titreVo.trimmed().isEmpty()) {
-        alignee(QStringLiteral("Titre Vo : "), QStringLiteral("Genre : "));
-        donnee(d.titreVo.trimmed());
-        fin();
+        e.alignee(QStringLiteral("Titre Vo : "), QStringLiteral("Genre : "));
+        e.donnee(d.titreVo.trimmed());
+        e.fin();
     }
-    const QString v = d.versionK7.trimmed();
-    const bool vo = v == QLatin1String("3") || v == QLatin1String("4") || v == QLatin1String("6");
-    rubrique(QStringLiteral("Genre : "), colonne);
-    donnee(d.genre + QStringLiteral(" en ") + (d.noirEtBlanc ? QStringLiteral("noir et blanc") : QStringLiteral("couleurs"))
-           + (vo ? QStringLiteral(" et en vo") : QString()));
-    fin();
-    rubrique(QStringLiteral("Réalisateur : "), colonne);
-    donnee(d.realisateurs);
-    fin();
-    alignee(QStringLiteral("Musique : "), QStringLiteral("Réalisateur : "));
-    donnee(d.compositeurs);
-    fin();
-    rubrique(QStringLiteral("Année : "), colonne);
-    donnee(d.annee);
-    rubrique(QStringLiteral("    Pays : "), s.currentX());
-    donnee(d.pays);
-    rubrique(QStringLiteral("    Durée : "), s.currentX());
-    donnee(d.duree);
-    rubrique(QStringLiteral(" mn"), s.currentX());
-    fin();
+    e.rubrique(QStringLiteral("Genre : "), e.colonne());
+    e.donnee(d.genre + QStringLiteral(" en ") + Couleurs(d.noirEtBlanc)
+             + (VersionOriginale(d.versionK7) ? QStringLiteral(" et en vo") : QString()));
+    e.fin();
+    e.rubrique(QStringLiteral("Réalisateur : "), e.colonne());
+    e.donnee(d.realisateurs);
+    e.fin();
+    e.alignee(QStringLiteral("Musique : "), QStringLiteral("Réalisateur : "));
+    e.donnee(d.compositeurs);
+    e.fin();
+    e.ligneAnnee(d, e.colonne());
 
     // Cast and summary, cut in the value font with limits measured in the heading font.
-    const double avec1 = w - gauche - largeurRubrique(QStringLiteral("Année : MM"));
-    const double avec2 = w - gauche - largeurRubrique(QStringLiteral("MMM"));
-    alignee(QStringLiteral("Avec : "), QStringLiteral("Année : "));
-    s.setFontBold(false);
-    LignesAvec avec;
-    QString acp = d.avec;
-    const int n = CoupeAvec(s, acp, avec1, avec2, avec);
-    for (int i = 0; i < std::max(n, 1); ++i) {
-        if (i > 0)
-            s.setCurrentX(colonne);
-        donnee(avec[size_t(i)]);
-        fin();
-    }
-    const double resume1 = w - gauche - largeurRubrique(QStringLiteral("Résumé : MM"));
-    const double resume2 = w - gauche - largeurRubrique(QStringLiteral("MM"));
-    rubrique(QStringLiteral("Résumé : "), colonne);
+    Distribution(s, e, d.avec, w - gauche, QStringLiteral("Année : MM"), QStringLiteral("MMM"), 3);
+    const double resume1 = w - gauche - e.largeurRubrique(QStringLiteral("Résumé : MM"));
+    const double resume2 = w - gauche - e.largeurRubrique(QStringLiteral("MM"));
+    e.rubrique(QStringLiteral("Résumé : "), e.colonne());
     s.setFontBold(false);
     LignesHis lignes;
     QString resume = d.resume;
@@ -138,13 +194,13 @@ void DessineFiche(Surface &s, const DonneesInfos &d, double w, double h)
             continue;
         if (i > 1) {
             if (ligneRubrique)
-                fin();
-            s.setCurrentX(colonne);
+                e.fin();
+            s.setCurrentX(e.colonne());
         }
         if (i == 7 && nb > 7)
             ligne += QStringLiteral("...");
-        donnee(ligne);
-        fin();
+        e.donnee(ligne);
+        e.fin();
         ligneRubrique = false;
     }
 
@@ -192,6 +248,118 @@ void DessineBande(Surface &s, const DonneesInfos &d, double w, double h)
     }
     if (d.options[Utilisateur] != 0) {
         const QString nom = d.utilisateur.trimmed();
+        s.moveTo(x + w - s.textWidth(nom) - 0.1, y + h - s.textHeight(nom) - 0.05);
+        s.print(nom);
+    }
+}
+
+void DessineFicheMulti(Surface &s, const DonneesInfosMulti &d)
+{
+    using namespace SlotsInfosMulti;
+    const int n = int(d.films.size());
+    s.setUnite(Surface::Unite::Centimetres);
+    if (n == 0)
+        return;
+    const double w = LargeurFiche, h = HauteurFicheMulti, bande = h / n;
+    const double x0 = d.origineFiche.x(), y0 = d.origineFiche.y();
+    if (d.cadreFiche)
+        s.box(x0, y0, x0 + w, y0 + h, Couleur(d, CadreFiche));
+    const bool affiches = d.options[Affichettes] != 0;
+    const double hauteurAffiche = n <= 2 ? 2 : n == 3 ? 1.5 : 1;
+    const double twipsParCm = Surface::twipsParUnite(Surface::Unite::Centimetres);
+    // The titles start at 10 points; each film starts from the size the one above ended with.
+    double tailleTitre = 10;
+    for (int k = 1; k <= n; ++k) {
+        const FilmInfos &f = d.films[size_t(k - 1)];
+        const double haut = y0 + (k - 1) * bande;
+        double gauche = 0.2;
+        if (affiches) {
+            const QSizeF t = TauxW(QSizeF(f.affiche.size()), int(1.5 * twipsParCm), int(hauteurAffiche * twipsParCm));
+            if (!t.isEmpty()) {
+                const double l = t.width() / twipsParCm, v = t.height() / twipsParCm;
+                s.paintPicture(f.affiche, x0 + 0.2, haut + (bande - v) / 2, l, v);
+                gauche = 0.2 + l + 0.2;
+            }
+        }
+        const double place = w - gauche;
+        s.setFontName(d.police);
+        s.setFontBold(false);
+        s.setFontItalic(false);
+        s.setFontSize(tailleTitre);
+        ReduitPolice(s, 1, 1, [&] { return s.textWidth(f.titre) > place; });
+        tailleTitre = ReduitPolice(s, 1, 1, [&] { return s.textHeight(f.titre) > 0.4; });
+        s.setForeColor(Couleur(d, 10 * k + TitreFiche));
+        s.moveTo(x0 + gauche + (place - s.textWidth(f.titre)) / 2, haut + 0.05);
+        s.print(f.titre);
+
+        s.setFontSize(6);
+        Ecriture e(s, Couleur(d, 10 * k + Rubriques), Couleur(d, 10 * k + Donnees), x0 + gauche);
+        if (n <= 2) {
+            e.rubrique(QStringLiteral("Genre : "), e.colonne());
+            e.donnee(f.genre + QStringLiteral(" en ") + Couleurs(f.noirEtBlanc) + QStringLiteral("  ")
+                     + (VersionOriginale(f.versionK7) ? QStringLiteral("en Vo") : QString()));
+            e.fin();
+        }
+        // Without posters the directors and the year share a line.
+        bool aLaColonne = true;
+        if (n <= 3) {
+            e.rubrique(QStringLiteral("Réalisateur : "), e.colonne());
+            e.donnee(f.realisateurs + QStringLiteral("   "));
+            if (affiches)
+                e.fin();
+            else
+                aLaColonne = false;
+        }
+        e.ligneAnnee(f, aLaColonne ? e.colonne() : s.currentX());
+        const int lignesAvec = n <= 2 ? 3 : (n == 3 && !affiches) ? 2 : 1;
+        Distribution(s, e, f.avec, place, QStringLiteral("Année : M"), QStringLiteral("M"), lignesAvec);
+
+        // The technical line at the band's foot, kept within the text column.
+        s.setFontBold(false);
+        s.setFontSize(6);
+        ReduitPolice(s, 1, 1, [&] { return s.textWidth(f.infosK7) > place; });
+        s.setForeColor(Couleur(d, Support));
+        s.moveTo(x0 + gauche + (place - s.textWidth(f.infosK7)) / 2, y0 + k * bande - s.textHeight(f.infosK7) - 0.05);
+        s.print(f.infosK7);
+    }
+    for (int j = 1; j < n; ++j)
+        s.line(x0, y0 + j * bande, x0 + w, y0 + j * bande, Couleur(d, Separation));
+}
+
+void DessineBandeMulti(Surface &s, const DonneesInfosMulti &d, double w, double h)
+{
+    using namespace SlotsInfosMulti;
+    const int n = int(d.films.size());
+    s.setUnite(Surface::Unite::Centimetres);
+    const double x = d.origineBande.x(), y = d.origineBande.y();
+    if (d.cadreBande)
+        s.box(x, y, x + w, y + h, Couleur(d, CadreBande));
+    if (n == 0)
+        return;
+    const double bande = h / n;
+    for (int k = 1; k <= n; ++k) {
+        const QString &titre = d.films[size_t(k - 1)].titre;
+        s.setFontName(d.police);
+        s.setFontBold(false);
+        s.setFontItalic(false);
+        s.setFontSize(d.impression ? 24 : 12);
+        ReduitPolice(s, 1, 1, [&] { return s.textWidth(titre) > w - 0.2; });
+        ReduitPolice(s, 1, 1, [&] { return s.textHeight(titre) > bande - 0.1; });
+        s.setForeColor(Couleur(d, 10 * k + TitreBande));
+        s.moveTo(x + (w - s.textWidth(titre)) / 2, y + 0.05 + (k - 1) * bande);
+        s.print(titre);
+    }
+    s.setFontName(QStringLiteral("Arial"));
+    s.setFontSize(d.impression ? 8 : 6);
+    if (d.options[Numero] != 0 && !d.numK7.trimmed().isEmpty()) {
+        const QString texte = QStringLiteral("K7 n°") + d.numK7.trimmed();
+        s.setForeColor(Couleur(d, Support));
+        s.moveTo(x + 0.1, y + h - s.textHeight(texte) - 0.05);
+        s.print(texte);
+    }
+    if (d.options[Utilisateur] != 0) {
+        const QString nom = d.utilisateur.trimmed();
+        s.setForeColor(Couleur(d, UtilisateurBande));
         s.moveTo(x + w - s.textWidth(nom) - 0.1, y + h - s.textHeight(nom) - 0.05);
         s.print(nom);
     }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace Jaquettes {
 
@@ -19,23 +20,34 @@ inline constexpr int CadreFiche = 0, LigneSupport = 1, CadreTitre = 2, TitreFich
                      Numero = 10, Utilisateur = 11, Police = 12, Affichette = 13, Dernier = 13;
 }
 
-struct DonneesInfos
+// A film of a sheet, read from its `movie` row: the title in its displayed form (article in
+// front), the poster or the placeholder picture, the tape's technical line.
+struct FilmInfos
+{
+    QString titre;
+    QString genre, pays, annee, duree, realisateurs, avec, versionK7;
+    bool noirEtBlanc = false;
+    QImage affiche;
+    QString infosK7;
+};
+
+// Where each piece of a sheet goes, in centimetres, and whether its frame is drawn (pre-cut
+// labels get none).
+struct PlacementInfos
+{
+    QPointF origineFiche, origineBande;
+    bool cadreFiche = true, cadreBande = true;
+};
+
+// The sheet of one film: the film with the fields only its card shows.
+struct DonneesInfos : FilmInfos, PlacementInfos
 {
     std::array<qint64, 21> options{};
     QString police = QStringLiteral("Arial");
     bool impression = false;
-    // The film, read from its `movie` row.
-    QString titre; // displayed form, article in front
-    QString titreVo, genre, pays, annee, duree, realisateurs, compositeurs, avec, resume, versionK7;
-    bool noirEtBlanc = false;
-    QImage affiche; // the poster, or the placeholder picture
-    QString infosK7; // the tape's technical line
+    QString titreVo, compositeurs, resume;
     QString numK7;
     QString utilisateur;
-    // Where each piece goes, in centimetres, and whether its frame is drawn (pre-cut labels
-    // get none).
-    QPointF origineFiche, origineBande;
-    bool cadreFiche = true, cadreBande = true;
 };
 
 inline constexpr double LargeurFiche = 7.62, HauteurFiche = 4.62;
@@ -53,5 +65,36 @@ void DessineBande(Surface &s, const DonneesInfos &d, double w, double h);
 // one their test print uses.
 QPointF PositionEtiquetteInfos(int numero, double margeGaucheMm, double margeHautMm);
 QPointF PositionEtiquetteTitre(int numero, double margeGaucheMm, double margeHautMm);
+
+// The information sheet of a tape holding two to four films: the card (7.62 × 4.64 cm) and
+// the title strip cut into one band per film, from the top down. Slots of its options; the
+// colours of film k (from 1) are at 10 × k + the film slot, so they go with the band, not
+// with the title.
+namespace SlotsInfosMulti {
+inline constexpr int Police = 0, NoirEtBlanc = 1, Numero = 2, Utilisateur = 3, CadreFiche = 4, CadreBande = 5,
+                     Support = 6, UtilisateurBande = 7, Separation = 8, Affichettes = 9;
+// Slots of a film, added to 10 × k.
+inline constexpr int TitreFiche = 0, Rubriques = 1, Donnees = 2, TitreBande = 3;
+inline constexpr int NbSlots = 51;
+// The last slot read and saved for n films: 30, 40 or 50.
+constexpr int Dernier(int films) { return films <= 2 ? 30 : films == 3 ? 40 : 50; }
+} // namespace SlotsInfosMulti
+
+struct DonneesInfosMulti : PlacementInfos
+{
+    std::array<qint64, SlotsInfosMulti::NbSlots> options{};
+    QString police = QStringLiteral("Arial");
+    bool impression = false;
+    std::vector<FilmInfos> films; // in band order
+    QString numK7;                // the tape number the last film's row gave
+    QString utilisateur;
+};
+
+inline constexpr double HauteurFicheMulti = 4.64;
+
+// The card of several films at its origin.
+void DessineFicheMulti(Surface &s, const DonneesInfosMulti &d);
+// The title strip of w × h at its origin; the frame only on paper.
+void DessineBandeMulti(Surface &s, const DonneesInfosMulti &d, double w, double h);
 
 } // namespace Jaquettes

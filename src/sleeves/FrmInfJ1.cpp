@@ -43,23 +43,6 @@ constexpr int TwipsCm = 567; // the preview boxes' drawing areas in twips per ce
 
 // clang-format off
 const ControlSpec Propres[] = {
-    {Kind::GradientBar, "ABar1", -1, 0, 450, 390, 4500, "Impression  Infos  jaquette  simple", {"Arial", 8.25, true},
-     {.fore = Blanc, .back = qRgb(75, 112, 167)}},
-    {Kind::PictureBox, "Picture1", -1, 600, 630, 4320 + 30, 2619 + 30, nullptr, {}, {.back = Blanc, .style = Style::Border}},
-    {Kind::PictureBox, "Picture2", -1, 600, 3420, 4257 + 30, 567 + 30, nullptr, {}, {.back = Blanc, .style = Style::Border}},
-    {Kind::PictureBox, "Picture3", -1, 0, 0, 15, 15, nullptr, {}, {.visible = false}},
-    {Kind::Frame, "SSFrame8", -1, 600, 4110, 4290, 780, "Impression Etiquettes AVERY", Gras},
-    {Kind::CheckBox, "Avery", -1, 90, 240, 2800, 210, "Impression sur étiquettes AVERY", Normal,
-     {.container = "SSFrame8", .tooltip = "Autorise l'impression sur les étiquettes AVERY"}},
-    {Kind::CheckBox, "AveryInfos", -1, 90, 480, 1450, 210, "Etiquette Infos", Normal,
-     {.enabled = false, .container = "SSFrame8", .value = 1, .tooltip = "Imprime les Infos sur une etiquette AVERY"}},
-    {Kind::CheckBox, "AveryTitre", -1, 1560, 480, 1350, 210, "Etiquette Titre", Normal,
-     {.enabled = false, .container = "SSFrame8", .value = 1, .tooltip = "Imprime le Titre sur une etiquette AVERY"}},
-    {Kind::CommandButton, "Command1", 0, 2950, 180, 1250, 270, "Etiquette", Normal,
-     {.enabled = false, .container = "SSFrame8", .tooltip = "Configuration de l'étiquette 'Infos'"}},
-    {Kind::CommandButton, "Command1", 1, 2950, 465, 1250, 270, "Titre", Normal,
-     {.enabled = false, .container = "SSFrame8", .tooltip = "Configuration de l'étiquette 'Titre'"}},
-
     {Kind::Panel3D, "SSPanel2", -1, 5100, 540, 6120, 4350},
     {Kind::Frame, "SSFrame6", -1, 120, 120, 2880, 1140, "Divers", Gras, {.container = "SSPanel2"}},
     {Kind::CheckBox, "Check1", -1, 120, 270, 2600, 240, "Imprimer n° K7", Normal, {.container = "SSFrame6"}},
@@ -79,11 +62,6 @@ const ControlSpec Propres[] = {
     {Kind::CheckBox, "Check3", -1, 120, 3780, 2800, 240, "Impression Noir et blanc", Normal, {.container = "SSPanel2"}},
     {Kind::Label, "Label1", -1, 1380, 3360, 1620, 240, nullptr, Normal, {.fore = Bleu, .container = "SSPanel2"}},
 
-    {Kind::Panel3D, "SSPanel3", -1, 0, Hauteur - 570, Largeur, 570},
-    {Kind::PictureButton, "ButtonEx1", 0, Largeur - 2400, 105, 1050, 360, "Imprimer", {nullptr, 8.25, true},
-     {.fore = qRgb(0, 100, 0), .container = "SSPanel3", .tooltip = "Imprimer les infos jaquette"}},
-    {Kind::PictureButton, "ButtonEx1", 1, Largeur - 1230, 105, 1050, 360, "Annuler", {nullptr, 8.25, true},
-     {.fore = qRgb(170, 0, 0), .container = "SSPanel3", .tooltip = "Ferme la fenêtre"}},
 };
 struct Nuancier { int index; int frame; int y; const char *libelle; };
 const Nuancier Nuanciers[] = {
@@ -95,8 +73,8 @@ const Nuancier Nuanciers[] = {
 
 std::vector<ControlSpec> Table()
 {
-    const auto cadre = ConfigOutils::CadreFenetre(Largeur / P);
-    std::vector<ControlSpec> t(cadre.begin(), cadre.end());
+    std::vector<ControlSpec> t =
+        ControlesInfos(Largeur, Hauteur, 2619, "Impression  Infos  jaquette  simple");
     t.insert(t.end(), std::begin(Propres), std::end(Propres));
     for (const Nuancier &n : Nuanciers) {
         t.push_back({Kind::Ribbon, "SSRibbon1", n.index, 150, n.y, 270, 270, nullptr, {},
@@ -112,87 +90,19 @@ const std::vector<ControlSpec> &Controles()
     return t;
 }
 
-QString Valeur(int i) { return QStringLiteral("InfosJaquette") + QString::number(i); }
-
-QString Etiquette(const char *nom)
-{
-    return RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QString::fromLatin1(nom));
-}
-
-// The name turned from "Nom, Prénom" to "Prénom Nom".
-QString Prenom(const QString &nom)
-{
-    const cv::Value v = Videotheque::InversePrenomNom(cv::Value(nom));
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
-
-QImage ImageAffiche(const QString &fichier)
-{
-    QImageReader lecteur(Videotheque::CheminImage(fichier));
-    lecteur.setAutoTransform(true);
-    return lecteur.read();
-}
-
 } // namespace
 
-frminfj1::frminfj1() : Form({"frminfj1", "Impression Infos jaquette simple", Largeur, Hauteur}, Controles())
+frminfj1::frminfj1()
+    : FenetreInfos({"frminfj1", "Impression Infos jaquette simple", Largeur, Hauteur}, Controles(), SlotsInfos::Dernier + 1)
 {
     using namespace SlotsInfos;
-    onClick("ButtonEx1", [this](int i) {
-        Videotheque::Bruitage(6);
-        if (i == 0)
-            lanceImpression();
-        else
-            unload();
-    });
-    const std::pair<const char16_t *, int> cases[] = {{u"Check1", Numero}, {u"Check2", Utilisateur}, {u"Check4", Affichette}};
-    for (const auto &[nom, slot] : cases)
-        onClick(QString::fromUtf16(nom), [this, nom = nom, slot = slot](int) {
-            m_options[size_t(slot)] = coche(nom) ? 1 : 0;
-            redessine();
-        });
-    onClick("Check3", [this](int) { m_options[NoirEtBlanc] = coche(u"Check3") ? 1 : 0; });
-    onClick("Avery", [this](int) { activeAvery(); });
-    onClick("Command1", [](int i) {
-        Videotheque::OuvreFenetre(i == 0 ? QStringLiteral("FrmEtiq1") : QStringLiteral("FrmEtiq2"),
-                                  QStringLiteral("Les paramètres des étiquettes AVERY"));
-    });
+    brancheCommun(NoirEtBlanc, u"UpDown2");
+    caseOption(u"Check1", Numero);
+    caseOption(u"Check2", Utilisateur);
+    caseOption(u"Check4", Affichette);
     onClick("SSRibbon1", [this](int i) {
-        if (i < 0 || i > 8)
-            return;
-        auto *ruban = ctl<Ribbon>(u"SSRibbon1", i);
-        if (const auto choix = Dialogues::ChoisirCouleur(ruban->colour(), {}, this)) {
-            m_options[size_t(i)] = qint64(choix->red()) | (qint64(choix->green()) << 8) | (qint64(choix->blue()) << 16);
-            ruban->setColour(Surface::couleurWindows(m_options[size_t(i)]));
-            redessine();
-        }
-        ruban->setValue(false);
-    });
-    onClick("Command3", [this](int) {
-        const QString nom = Dialogues::ChoisirImprimante(Forms::text(control(u"Label1")), this);
-        if (!nom.isEmpty())
-            Forms::setText(control(u"Label1"), nom);
-    });
-    onClick("Command4", [this](int) {
-        if (SauveInfosJaquette())
-            Dialogues::MsgBox(QStringLiteral("La sauvegarde a été effectuée avec succès"), Dialogues::vbInformation,
-                              QStringLiteral("Sauvegarde de la configuration"), this);
-        else
-            Dialogues::MsgBox(QStringLiteral("La configuration n'a pas pu être enregistrée."), Dialogues::vbExclamation,
-                              QStringLiteral("Sauvegarde de la configuration"), this);
-    });
-    onClick("Command5", [this](int) {
-        const auto choix = Dialogues::ChoisirPolice(designFont(m_police, 11), {}, this);
-        if (choix && !choix->family().isEmpty() && choix->family() != m_police) {
-            m_police = choix->family();
-            ctl<QLabel>(u"Label4")->setText(m_police);
-            ctl<QLabel>(u"Label4")->setFont(designFont(m_police, 11));
-            redessine();
-        }
-    });
-    QObject::connect(ctl<QSpinBox>(u"UpDown2"), &QSpinBox::valueChanged, this, [this](int v) {
-        Videotheque::TraitJaquette = qint16(v);
-        afficheTrait();
+        if (i >= 0 && i <= 8)
+            choisitCouleur(i, i);
     });
 }
 
@@ -202,56 +112,23 @@ void frminfj1::Affiche()
         frminfj1().showModal();
 }
 
-bool frminfj1::coche(const char16_t *nom) const { return ctl<QCheckBox>(nom)->isChecked(); }
-
-void frminfj1::afficheTrait()
-{
-    const int t = std::clamp<int>(Videotheque::TraitJaquette, 1, 15);
-    Forms::setText(control(u"Label5"), QString::number(t));
-    Forms::setText(control(u"Label6"), t == 1 ? QStringLiteral("Pt") : QStringLiteral("Pts"));
-}
-
-void frminfj1::activeAvery()
-{
-    const bool actif = coche(u"Avery");
-    for (const char16_t *nom : {u"AveryInfos", u"AveryTitre"})
-        Forms::setEnabled(control(nom), actif);
-    Forms::setEnabled(control(u"Command1", 0), actif);
-    Forms::setEnabled(control(u"Command1", 1), actif);
-}
-
 QString frminfj1::RecupInfosK7(const QString &titre)
 {
     QString texte;
     m_num.clear();
-    const QString id = Basic::Trim(ChampFilm("k7"));
-    const QString cherche = Basic::Trim(titre);
-    if (!Videotheque::BaseFilms || id.isEmpty())
-        return texte;
-    auto k7 = Videotheque::BaseFilms->openRecordset(QStringLiteral("k7"), Dao::RecordsetType::Table);
-    k7->setIndex(QStringLiteral("titre"));
-    k7->seek(QStringLiteral("="), {cherche});
-    for (bool ok = !k7->noMatch(); ok && !k7->eof(); k7->moveNext()) {
-        if (Basic::Trim(ChampSupport(*k7, "titre")).compare(cherche, Qt::CaseInsensitive) != 0)
-            break;
-        if (Basic::Trim(ChampSupport(*k7, "id")) != id)
-            continue;
+    ParcourtK7(titre, Basic::Trim(ChampFilm("k7")), [&](Dao::Recordset &k7) {
         // The last row of the film's own version wins.
-        const QStringList mots{Mot(Liste::SourceK7, ChampSupport(*k7, "source")),
-                               Mot(Liste::SystemeK7, ChampSupport(*k7, "system")),
-                               Mot(Liste::FormatK7, ChampSupport(*k7, "formats")),
-                               Mot(Liste::SonK7, ChampSupport(*k7, "stereo")),
-                               Mot(Liste::VersionK7, ChampSupport(*k7, "ld"))};
-        const QString prix = Basic::Trim(ChampSupport(*k7, "prix"));
-        texte = (mots.join(QStringLiteral(" - ")) + QLatin1Char(' ') + Basic::Trim(ChampSupport(*k7, "type_k7"))
+        const QStringList mots = MotsCodesK7(k7);
+        const QString prix = Basic::Trim(ChampSupport(k7, "prix"));
+        texte = (MotsK7(mots) + QLatin1Char(' ') + Basic::Trim(ChampSupport(k7, "type_k7"))
                  + QLatin1Char(' ') + (prix.isEmpty() ? QString() : prix + QStringLiteral(" €")) + QLatin1Char(' ')
-                 + Basic::Trim(ChampSupport(*k7, "achat")))
+                 + Basic::Trim(ChampSupport(k7, "achat")))
                     .trimmed();
         if (m_options[SlotsInfos::Numero] != 0) {
-            const QString num = Basic::Trim(ChampSupport(*k7, "num"));
+            const QString num = Basic::Trim(ChampSupport(k7, "num"));
             m_num = num.isEmpty() ? QStringLiteral("0") : num;
         }
-    }
+    });
     bool ok = false;
     const int numero = m_num.toInt(&ok);
     return ok && numero != 0 ? QStringLiteral("K7 n°") + m_num + QStringLiteral(" - ") + texte : texte;
@@ -262,9 +139,9 @@ void frminfj1::InitJaquette()
     using namespace SlotsInfos;
     afficheTrait();
     ctl<QSpinBox>(u"UpDown2")->setValue(std::clamp<int>(Videotheque::TraitJaquette, 1, 15));
-    m_options.fill(0);
+    std::fill(m_options.begin(), m_options.end(), 0);
     for (int i = 0; i <= Dernier; ++i) {
-        const QString texte = RegistreVideotheque::LitValeur(RegistreVideotheque::CleJaquette, Valeur(i));
+        const QString texte = RegistreVideotheque::LitValeur(RegistreVideotheque::CleJaquette, NomOption(i));
         if (i == Police)
             m_police = texte.isEmpty() ? QStringLiteral("Arial") : texte;
         else if (i == Affichette)
@@ -272,8 +149,7 @@ void frminfj1::InitJaquette()
         else
             m_options[size_t(i)] = qint64(Basic::Val(texte));
     }
-    ctl<QLabel>(u"Label4")->setText(m_police);
-    ctl<QLabel>(u"Label4")->setFont(designFont(m_police, 11));
+    affichePolice();
     for (int i = 0; i <= 8; ++i)
         ctl<Ribbon>(u"SSRibbon1", i)->setColour(Surface::couleurWindows(m_options[size_t(i)]));
     ctl<QCheckBox>(u"Check3")->setChecked(m_options[NoirEtBlanc] != 0);
@@ -289,7 +165,7 @@ bool frminfj1::SauveInfosJaquette()
     bool ok = true;
     for (int i = 0; i <= SlotsInfos::Dernier; ++i) {
         const QString texte = i == SlotsInfos::Police ? m_police : QString::number(m_options[size_t(i)]);
-        ok = RegistreVideotheque::EcritValeur(RegistreVideotheque::CleJaquette, Valeur(i), texte) == 0 && ok;
+        ok = RegistreVideotheque::EcritValeur(RegistreVideotheque::CleJaquette, NomOption(i), texte) == 0 && ok;
     }
     return ok;
 }
@@ -297,26 +173,13 @@ bool frminfj1::SauveInfosJaquette()
 DonneesInfos frminfj1::donnees() const
 {
     DonneesInfos d;
-    d.options = m_options;
+    static_cast<FilmInfos &>(d) = FilmCourantInfos(m_options[SlotsInfos::Affichette] != 0);
+    std::copy(m_options.begin(), m_options.end(), d.options.begin());
     d.police = m_police;
     d.impression = Videotheque::ImpressionJaquette;
-    d.titre = Videotheque::ArticleDevant(ChampFilm("titre")).trimmed();
     d.titreVo = ChampFilm("titre_vo");
-    d.genre = ChampFilm("genre");
-    d.pays = ChampFilm("pays");
-    d.annee = ChampFilm("annee");
-    d.duree = ChampFilm("duree");
-    d.realisateurs = Prenom(ChampFilm("real"));
-    d.compositeurs = Prenom(ChampFilm("compositeur"));
-    d.avec = ChampFilm("avec");
+    d.compositeurs = NomPrenom(ChampFilm("compositeur"));
     d.resume = ChampFilm("resume");
-    d.versionK7 = ChampFilm("k7");
-    if (FilmCourant()) {
-        const cv::Value nb = Videotheque::RsFilms->value(QStringLiteral("coulnb"));
-        d.noirEtBlanc = !nb.isNull() && !nb.isEmpty() && nb.toBool();
-    }
-    if (m_options[SlotsInfos::Affichette] != 0)
-        d.affiche = ImageAffiche(ChampFilm("affiche"));
     d.utilisateur = Videotheque::Utilisateur;
     return d;
 }
@@ -325,128 +188,15 @@ void frminfj1::ImprimJaquette()
 {
     DonneesInfos d = donnees();
     const QString titre = ChampFilm("titre");
-    d.infosK7 = const_cast<frminfj1 *>(this)->RecupInfosK7(titre);
+    d.infosK7 = RecupInfosK7(titre);
     d.numK7 = m_num;
     if (!Videotheque::ImpressionJaquette) {
-        auto apercu = [](PictureBox *boite, QImage &image, const std::function<void(Surface &)> &dessin) {
-            image = ImageApercu(boite->contentsRect().size());
-            {
-                QPainter peintre(&image);
-                peintre.setRenderHint(QPainter::Antialiasing);
-                peintre.setRenderHint(QPainter::TextAntialiasing);
-                Surface s(peintre, 96);
-                s.setDrawWidth(1);
-                dessin(s);
-            }
-            boite->setPicture(QPixmap::fromImage(image));
-        };
-        apercu(ctl<PictureBox>(u"Picture1"), m_fiche, [&](Surface &s) { DessineFiche(s, d); });
-        apercu(ctl<PictureBox>(u"Picture2"), m_bande,
-               [&](Surface &s) { DessineBande(s, d, LargeurBandeApercu, HauteurBandeApercu); });
+        apercus([&](Surface &s) { DessineFiche(s, d); },
+                [&](Surface &s) { DessineBande(s, d, LargeurBandeApercu, HauteurBandeApercu); });
         return;
     }
-    // Printing: the card, then the strip, on one page of plain paper or on two label sheets.
-    const bool avery = coche(u"Avery");
-    const bool averyInfos = avery && coche(u"AveryInfos");
-    const bool averyTitre = avery && coche(u"AveryTitre");
-    const bool noirEtBlanc = m_options[SlotsInfos::NoirEtBlanc] != 0;
-    const QString imprimante = Label1Imprimante(this);
-    if (averyInfos) {
-        d.origineFiche = PositionEtiquetteInfos(int(Basic::Val(Etiquette("Infos Position"))),
-                                                Basic::Val(Etiquette("Infos Marge Gauche")),
-                                                Basic::Val(Etiquette("Infos Marge Haut")));
-        d.cadreFiche = false;
-    }
-    d.origineBande = averyTitre ? PositionEtiquetteTitre(int(Basic::Val(Etiquette("Titre Position"))),
-                                                         Basic::Val(Etiquette("Titre Marge Gauche")),
-                                                         Basic::Val(Etiquette("Titre Marge Haut")))
-                                : QPointF(0, 9);
-    d.cadreBande = !averyTitre;
-    auto trait = [&](Surface &s) { s.setDrawWidthPoints(std::clamp<int>(Videotheque::TraitJaquette, 1, 15)); };
-    auto signale = [this](const ResultatImpression &r) {
-        if (!r.reussi)
-            Dialogues::MsgBox(r.erreur, Dialogues::vbExclamation, QStringLiteral(" Impression des Infos "), this);
-    };
-    auto pdf = [](const QString &suffixe) {
-        if (FichierPdfImpression.isEmpty() || suffixe.isEmpty())
-            return FichierPdfImpression;
-        QString f = FichierPdfImpression;
-        return f.insert(f.size() - (f.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? 4 : 0), suffixe);
-    };
-    if (!avery) {
-        signale(ImprimeSurPapier(imprimante, false, noirEtBlanc, pdf({}), [&](Surface &s) {
-            trait(s);
-            DessineFiche(s, d);
-            DessineBande(s, d, LargeurBande, HauteurBande);
-        }));
-        Videotheque::ImpressionJaquette = false;
-        return;
-    }
-    const bool fiche = !averyInfos
-                       || Dialogues::MsgBox(QStringLiteral("Insérez une planche d'étiquettes AVERY 'Inkjet J8671' dans "
-                                                           "l'imprimante, puis cliquez sur OK pour imprimer les Infos"),
-                                            Dialogues::vbOKCancel + Dialogues::vbInformation,
-                                            QStringLiteral("Impression Etiquette AVERY 'Infos'"), this)
-                              == Dialogues::vbOK;
-    if (fiche)
-        signale(ImprimeSurPapier(imprimante, false, noirEtBlanc, pdf({}), [&](Surface &s) {
-            trait(s);
-            DessineFiche(s, d);
-        }));
-    const bool bande =
-        averyTitre
-            ? Dialogues::MsgBox(QStringLiteral("Insérez une planche d'étiquettes AVERY 'Inkjet J8674' dans l'imprimante, "
-                                               "puis cliquez sur OK pour imprimer le Titre"),
-                                Dialogues::vbOKCancel + Dialogues::vbInformation,
-                                QStringLiteral("Impression Etiquette AVERY 'Titre'"), this)
-                  == Dialogues::vbOK
-            : Dialogues::MsgBox(QStringLiteral("Insérez du papier ordinaire dans l'imprimante, puis cliquez sur OK pour "
-                                               "imprimer le Titre"),
-                                Dialogues::vbOKCancel + Dialogues::vbInformation, QStringLiteral("Impression 'Titre'"), this)
-                  == Dialogues::vbOK;
-    if (bande)
-        signale(ImprimeSurPapier(imprimante, false, noirEtBlanc, pdf(QStringLiteral("_titre")), [&](Surface &s) {
-            trait(s);
-            DessineBande(s, d, LargeurBande, HauteurBande);
-        }));
-    Videotheque::ImpressionJaquette = false;
-}
-
-void frminfj1::redessine()
-{
-    if (m_charge)
-        ImprimJaquette();
-}
-
-void frminfj1::lanceImpression()
-{
-    Videotheque::ImpressionJaquette = true;
-    Editions::Sablier(Editions::SablierActif);
-    ImprimJaquette();
-    Editions::Sablier(Editions::SablierInactif);
-    unload();
-}
-
-void frminfj1::Form_Load()
-{
-    Editions::Sablier(Editions::SablierActif);
-    Videotheque::ImpressionJaquette = false;
-    Forms::setText(control(u"Label1"), NomImprimante());
-    Videotheque::CentreFenetre(this);
-    NewFen::HabilleFenetre(this, false, false, false, false, false);
-    InitJaquette();
-}
-
-void frminfj1::Form_Activate()
-{
-    ConfigOutils::FondBleuCiel(this);
-    Editions::Sablier(Editions::SablierInactif);
-}
-
-void frminfj1::Form_Unload(bool &cancel)
-{
-    Q_UNUSED(cancel);
-    RegistreVideotheque::SauvePosition(this);
+    imprime(m_options[SlotsInfos::NoirEtBlanc] != 0, d, [&](Surface &s) { DessineFiche(s, d); },
+            [&](Surface &s) { DessineBande(s, d, LargeurBande, HauteurBande); });
 }
 
 } // namespace Jaquettes

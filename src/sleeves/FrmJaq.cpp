@@ -110,11 +110,7 @@ QString frmjaq::RecupInfosK7()
     ParcourtSupports([&](Dao::Recordset &k7) {
         if (Basic::Trim(ChampSupport(k7, "id")) != id)
             return true;
-        const QStringList mots{Mot(Liste::SourceK7, ChampSupport(k7, "source")),
-                               Mot(Liste::SystemeK7, ChampSupport(k7, "system")),
-                               Mot(Liste::FormatK7, ChampSupport(k7, "formats")),
-                               Mot(Liste::SonK7, ChampSupport(k7, "stereo")),
-                               Mot(Liste::VersionK7, ChampSupport(k7, "ld"))};
+        const QStringList mots = MotsCodesK7(k7);
         const QString prix = Basic::Trim(ChampSupport(k7, "prix"));
         infos = (mots.join(QStringLiteral(" - ")) + QLatin1Char('!') + Basic::Trim(ChampSupport(k7, "type_k7"))
                  + QLatin1Char(' ') + (prix.isEmpty() ? QString() : prix + QStringLiteral(" €")) + QLatin1Char(' ')

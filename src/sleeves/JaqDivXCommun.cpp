@@ -182,13 +182,7 @@ void FenetreDivX::brancheOptions(const std::vector<int> &index, const char16_t *
         redessine();
     });
     onClick("Command4", [this](int) {
-        const QString titre = QStringLiteral("Sauvegarde de la configuration");
-        if (SauveInfosJaquette())
-            Dialogues::MsgBox(QStringLiteral("La sauvegarde a été effectuée avec succès"), Dialogues::vbInformation,
-                              titre, this);
-        else
-            Dialogues::MsgBox(QStringLiteral("La configuration n'a pas pu être enregistrée."),
-                              Dialogues::vbExclamation, titre, this);
+        ConfirmeSauvegardeJaquette(*this, SauveInfosJaquette());
         redessine();
     });
     onClick("Command5", [this](int) {
@@ -260,16 +254,32 @@ void FenetreDivX::ImprimeEtFerme()
     unload();
 }
 
-void ChoisitCouleurJaquette(Forms::Form &f, int index)
+bool ChoisitCouleurJaquette(Forms::Form &f, int index, qint64 &reference)
 {
     auto *ruban = f.ctl<Forms::Ribbon>(u"SSRibbon1", index);
-    if (const auto choix = Dialogues::ChoisirCouleur(ruban->colour(), {}, &f)) {
-        const QColor c = *choix;
-        Videotheque::CouleursJaquette[size_t(index)] =
-            qint64(c.red()) | (qint64(c.green()) << 8) | (qint64(c.blue()) << 16);
-    }
-    ruban->setColour(Surface::couleurWindows(Videotheque::CouleursJaquette[size_t(index)]));
+    const auto choix = Dialogues::ChoisirCouleur(ruban->colour(), {}, &f);
+    if (choix)
+        reference = qint64(choix->red()) | (qint64(choix->green()) << 8) | (qint64(choix->blue()) << 16);
+    ruban->setColour(Surface::couleurWindows(reference));
     ruban->setValue(false);
+    return bool(choix);
+}
+
+void ChoisitCouleurJaquette(Forms::Form &f, int index)
+{
+    ChoisitCouleurJaquette(f, index, Videotheque::CouleursJaquette[size_t(index)]);
+}
+
+void ConfirmeSauvegardeJaquette(Forms::Form &f, bool ecrit)
+{
+    const QString titre = QStringLiteral("Sauvegarde de la configuration");
+    if (ecrit)
+        Dialogues::MsgBox(QStringLiteral("La sauvegarde a été effectuée avec succès"), Dialogues::vbInformation, titre,
+                          &f);
+    else
+        Dialogues::MsgBox(QStringLiteral("La configuration n'a pas pu être enregistrée : les réglages du programme "
+                                         "ne sont pas accessibles en écriture."),
+                          Dialogues::vbExclamation, titre, &f);
 }
 
 bool ChoisitPoliceJaquette(Forms::Form &f)

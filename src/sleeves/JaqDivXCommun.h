@@ -83,10 +83,16 @@ void ImprimeCentre(Surface &s, const QString &texte, double gauche, double large
 // shows it); the printer dialog (the choice becomes the program's printer, shown by
 // `Label1`); `Label4` the font, `Label5` and `Label6` the line thickness.
 void ChoisitCouleurJaquette(Forms::Form &f, int index);
+// The same for a window that keeps its colours in an array of its own: the colour chosen
+// goes to `reference`; true when one was chosen.
+bool ChoisitCouleurJaquette(Forms::Form &f, int index, qint64 &reference);
 bool ChoisitPoliceJaquette(Forms::Form &f);
 void ChoisitImprimanteJaquette(Forms::Form &f);
 void AffichePoliceJaquette(Forms::Form &f);
 void AfficheTraitJaquette(Forms::Form &f);
+// "Sauvegarder la configuration": the confirmation only when every value was written (`ecrit`),
+// otherwise the failure, told in French.
+void ConfirmeSauvegardeJaquette(Forms::Form &f, bool ecrit);
 
 // The window pattern of the video-file sleeves and disc labels: colour swatches that keep
 // their colour in a slot of the options array, the font label, the line thickness, the

@@ -41,6 +41,38 @@ DonneesInfos Film()
 
 bool Proche(double a, double b, double t = 0.6) { return std::abs(a - b) <= t; }
 
+// A sheet of n films; film k's colours are 0x0k0k01 + slot, each band's own.
+DonneesInfosMulti Films(int n)
+{
+    DonneesInfosMulti d;
+    for (int i = 4; i <= 8; ++i)
+        d.options[size_t(i)] = 0x000010 * i;
+    for (int k = 1; k <= 4; ++k)
+        for (int j = 0; j <= 3; ++j)
+            d.options[size_t(10 * k + j)] = 0x010100 * k + j + 1;
+    d.options[SlotsInfosMulti::Affichettes] = 1;
+    QImage affiche(200, 300, QImage::Format_RGB32);
+    affiche.fill(Qt::darkBlue);
+    const char *titres[] = {"LES TONTONS FLINGUEURS", "LE CERCLE ROUGE", "ALIEN", "LA GRANDE VADROUILLE"};
+    for (int k = 0; k < n; ++k) {
+        FilmInfos f;
+        f.titre = QString::fromLatin1(titres[k]);
+        f.genre = QStringLiteral("Comédie");
+        f.pays = QStringLiteral("FRA");
+        f.annee = QStringLiteral("196%1").arg(k);
+        f.duree = QStringLiteral("10%1").arg(k);
+        f.realisateurs = QStringLiteral("Réalisateur%1").arg(k);
+        f.avec = QStringLiteral("Lino Ventura, Bernard Blier, Francis Blanche, Jean Lefebvre, Claude Rich, Robert Dalban, "
+                                "Mireille Darc, Jacques Dumesnil, Pierre Bertin, Sabine Sinjen, Venantino Venantini");
+        f.affiche = affiche;
+        f.infosK7 = QStringLiteral("Originale - Pal - Mono - VL %1").arg(k);
+        d.films.push_back(f);
+    }
+    d.numK7 = QStringLiteral("17");
+    d.utilisateur = QStringLiteral("Claude");
+    return d;
+}
+
 } // namespace
 
 class TestFicheInfos : public QObject
@@ -56,6 +88,11 @@ private Q_SLOTS:
     void resume();
     void bande_data();
     void bande();
+    void ficheMulti_data();
+    void ficheMulti();
+    void titresMultiNeGrandissentPas();
+    void bandeMulti_data();
+    void bandeMulti();
 };
 
 void TestFicheInfos::etiquettes_data()
@@ -243,6 +280,161 @@ void TestFicheInfos::bande()
     QCOMPARE(u != nullptr, utilisateur);
     if (u)
         QVERIFY(Proche(u->twips.right(), (w - 0.1) * Cm, 1));
+}
+
+void TestFicheInfos::ficheMulti_data()
+{
+    QTest::addColumn<int>("films");
+    QTest::addColumn<bool>("affichettes");
+    QTest::addColumn<bool>("genre");
+    QTest::addColumn<bool>("realisateur");
+    QTest::addColumn<bool>("anneeALaColonne");
+    QTest::addColumn<int>("lignesAvec");
+    QTest::addColumn<double>("hauteurAffiche"); // cm
+    QTest::newRow("deux films, affichettes") << 2 << true << true << true << true << 3 << 2.0;
+    QTest::newRow("deux films, sans affichettes") << 2 << false << true << true << false << 3 << 0.0;
+    QTest::newRow("trois films, affichettes") << 3 << true << false << true << true << 1 << 1.5;
+    QTest::newRow("trois films, sans affichettes: deux lignes d'acteurs") << 3 << false << false << true << false << 2 << 0.0;
+    QTest::newRow("quatre films") << 4 << true << false << false << true << 1 << 1.0;
+}
+
+void TestFicheInfos::ficheMulti()
+{
+    QFETCH(int, films);
+    QFETCH(bool, affichettes);
+    QFETCH(bool, genre);
+    QFETCH(bool, realisateur);
+    QFETCH(bool, anneeALaColonne);
+    QFETCH(int, lignesAvec);
+    QFETCH(double, hauteurAffiche);
+    DonneesInfosMulti d = Films(films);
+    d.options[SlotsInfosMulti::Affichettes] = affichettes ? 1 : 0;
+    SurfaceEnregistree s;
+    DessineFicheMulti(s, d);
+    const double bande = 4.64 / films * Cm;
+    // The frame of the whole card, and a line between each two bands.
+    const QList<OperationDessin> cadres = s.du(Genre::Rectangle);
+    QCOMPARE(cadres.size(), 1);
+    QVERIFY(Proche(cadres[0].twips.width(), 7.62 * Cm) && Proche(cadres[0].twips.height(), 4.64 * Cm));
+    QCOMPARE(cadres[0].couleur, Surface::couleurWindows(d.options[SlotsInfosMulti::CadreFiche]));
+    const QList<OperationDessin> lignes = s.du(Genre::Ligne);
+    QCOMPARE(lignes.size(), films - 1);
+    for (int j = 1; j < films; ++j) {
+        QVERIFY2(Proche(lignes[j - 1].twips.top(), j * bande, 1), qPrintable(lignes[j - 1].enClair()));
+        QCOMPARE(lignes[j - 1].couleur, Surface::couleurWindows(d.options[SlotsInfosMulti::Separation]));
+    }
+    const QList<OperationDessin> images = s.du(Genre::Image);
+    QCOMPARE(images.size(), affichettes ? films : 0);
+    const QStringList textes = s.textes();
+    for (int k = 1; k <= films; ++k) {
+        const FilmInfos &f = d.films[size_t(k - 1)];
+        const double haut = (k - 1) * bande;
+        double gauche = 0.2 * Cm;
+        if (affichettes) {
+            const QRectF a = images[k - 1].twips;
+            QVERIFY(a.width() <= 1.5 * Cm + 1 && Proche(a.height(), hauteurAffiche * Cm, 1));
+            QVERIFY(Proche(a.left(), 0.2 * Cm, 1) && Proche(a.center().y(), haut + bande / 2, 1));
+            gauche = 0.2 * Cm + a.width() + 0.2 * Cm;
+        }
+        // The title centred over the text column, 0.05 cm under the band's top, in its band's colour.
+        const OperationDessin *t = s.texte(f.titre);
+        QVERIFY(t != nullptr);
+        QVERIFY(Proche(t->twips.top(), haut + 0.05 * Cm, 1));
+        QVERIFY(Proche(t->twips.center().x(), (gauche + 7.62 * Cm) / 2, 1));
+        QVERIFY(t->twips.height() <= 0.4 * Cm + 0.5);
+        QCOMPARE(t->couleur, Surface::couleurWindows(d.options[size_t(10 * k)]));
+        QCOMPARE(textes.contains(QStringLiteral("Comédie en couleurs  ")), genre);
+        QCOMPARE(s.texte(QStringLiteral("Réalisateur%1   ").arg(k - 1)) != nullptr, realisateur);
+        // "Année : " at the column, or after the directors on their line.
+        const auto annees = [&] {
+            QList<OperationDessin> a;
+            for (const OperationDessin &op : s.du(Genre::Texte))
+                if (op.texte == QLatin1String("Année : "))
+                    a << op;
+            return a;
+        }();
+        QCOMPARE(Proche(annees[k - 1].twips.left(), gauche, 1), anneeALaColonne);
+        QCOMPARE(annees[k - 1].couleur, Surface::couleurWindows(d.options[size_t(10 * k + 1)]));
+        // The technical line: its bottom 0.05 cm above the band's lower edge, within the column.
+        const OperationDessin *infos = s.texte(f.infosK7);
+        QVERIFY(infos != nullptr);
+        QVERIFY(Proche(infos->twips.bottom(), k * bande - 0.05 * Cm, 1));
+        QVERIFY(infos->twips.left() >= gauche - 1 && infos->twips.right() <= 7.62 * Cm + 1);
+        QCOMPARE(infos->couleur, Surface::couleurWindows(d.options[SlotsInfosMulti::Support]));
+    }
+    // The cast: one caption per film, the lines the count of films allows.
+    int avec = 0, lignesDistribution = 0;
+    for (const OperationDessin &op : s.du(Genre::Texte)) {
+        if (op.texte == QLatin1String("Avec : "))
+            ++avec;
+        else if (!op.texte.trimmed().isEmpty() && d.films[0].avec.contains(op.texte))
+            ++lignesDistribution;
+    }
+    QCOMPARE(avec, films);
+    QCOMPARE(lignesDistribution, films * lignesAvec);
+    for (const OperationDessin &op : s.du(Genre::Texte))
+        QVERIFY2(op.twips.right() <= 7.62 * Cm + 1, qPrintable(op.enClair()));
+}
+
+// Each film starts from the size the title above ended with.
+void TestFicheInfos::titresMultiNeGrandissentPas()
+{
+    DonneesInfosMulti d = Films(3);
+    d.films[0].titre = QStringLiteral("IL ETAIT UNE FOIS LA REVOLUTION DANS L'OUEST SAUVAGE");
+    SurfaceEnregistree s;
+    DessineFicheMulti(s, d);
+    const double premier = s.texte(d.films[0].titre)->taille;
+    QVERIFY(premier < 10);
+    QVERIFY(s.texte(d.films[1].titre)->taille <= premier);
+    QVERIFY(s.texte(d.films[2].titre)->taille <= premier);
+}
+
+void TestFicheInfos::bandeMulti_data()
+{
+    QTest::addColumn<int>("films");
+    QTest::addColumn<bool>("impression");
+    QTest::addColumn<bool>("cadre");
+    QTest::newRow("deux films sur papier") << 2 << true << true;
+    QTest::newRow("quatre films sur étiquette") << 4 << true << false;
+    QTest::newRow("trois films, aperçu") << 3 << false << false;
+}
+
+void TestFicheInfos::bandeMulti()
+{
+    QFETCH(int, films);
+    QFETCH(bool, impression);
+    QFETCH(bool, cadre);
+    DonneesInfosMulti d = Films(films);
+    d.impression = impression;
+    d.cadreBande = cadre;
+    d.origineBande = QPointF(0, 9);
+    d.options[SlotsInfosMulti::Numero] = 1;
+    d.options[SlotsInfosMulti::Utilisateur] = 1;
+    const double w = impression ? LargeurBande : LargeurBandeApercu;
+    const double h = impression ? HauteurBande : HauteurBandeApercu;
+    SurfaceEnregistree s;
+    DessineBandeMulti(s, d, w, h);
+    const QList<OperationDessin> cadres = s.du(Genre::Rectangle);
+    QCOMPARE(cadres.size(), cadre ? 1 : 0);
+    if (cadre)
+        QVERIFY(Proche(cadres[0].twips.top(), 9 * Cm) && Proche(cadres[0].twips.height(), h * Cm));
+    const double bande = h / films * Cm;
+    for (int k = 1; k <= films; ++k) {
+        const OperationDessin *t = s.texte(d.films[size_t(k - 1)].titre);
+        QVERIFY(t != nullptr);
+        QVERIFY(t->taille <= (impression ? 24 : 12));
+        QVERIFY(Proche(t->twips.top(), (9 + 0.05) * Cm + (k - 1) * bande, 1));
+        QVERIFY(t->twips.height() <= bande - 0.1 * Cm + 0.5);
+        QVERIFY(Proche(t->twips.center().x(), w / 2 * Cm, 1));
+        QCOMPARE(t->couleur, Surface::couleurWindows(d.options[size_t(10 * k + 3)]));
+    }
+    const OperationDessin *n = s.texte(QStringLiteral("K7 n°17"));
+    QVERIFY(n != nullptr);
+    QVERIFY(Proche(n->twips.left(), 0.1 * Cm, 1) && Proche(n->twips.bottom(), (9 + h - 0.05) * Cm, 1));
+    QCOMPARE(n->couleur, Surface::couleurWindows(d.options[SlotsInfosMulti::Support]));
+    const OperationDessin *u = s.texte(QStringLiteral("Claude"));
+    QVERIFY(u != nullptr && Proche(u->twips.right(), (w - 0.1) * Cm, 1));
+    QCOMPARE(u->couleur, Surface::couleurWindows(d.options[SlotsInfosMulti::UtilisateurBande]));
 }
 
 CV_TEST_MAIN(TestFicheInfos)
