@@ -8,6 +8,16 @@
 
 #include <map>
 
+namespace Videotheque {
+
+void VideTitresChoisis()
+{
+    for (QString &t : TitresChoisis)
+        t.clear();
+}
+
+} // namespace Videotheque
+
 namespace Editions {
 
 using Videotheque::TitresChoisis;
@@ -26,11 +36,7 @@ constexpr int StyleQuestion = Dialogues::vbYesNo + Dialogues::vbExclamation + Di
 
 // Every slot, the custom-sleeve mark of slot 0 included: a mark left by an earlier custom
 // sleeve would otherwise make the windows take this sleeve for a custom one.
-void videTitres()
-{
-    for (QString &t : TitresChoisis)
-        t.clear();
-}
+void videTitres() { Videotheque::VideTitresChoisis(); }
 
 bool demande(const QString &texte, const QString &titre)
 {

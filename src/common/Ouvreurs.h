@@ -16,6 +16,8 @@ namespace Videotheque {
 // sleeve chooser filled the array, and is empty otherwise.
 inline constexpr int TitresChoisisMax = 12;
 inline std::array<QString, TitresChoisisMax + 1> TitresChoisis;
+// Empties every slot, the custom-sleeve mark of slot 0 included.
+void VideTitresChoisis();
 
 } // namespace Videotheque
 

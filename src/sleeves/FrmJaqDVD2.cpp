@@ -1,7 +1,9 @@
 #include "FrmJaqDVD2.h"
 
 #include "Fenetres.h"
+#include "FrmChoixjaq.h"
 #include "FrmInfJ1.h"
+#include "FrmInfJ2.h"
 #include "FrmJaq.h"
 #include "FrmTypeJaq.h"
 
@@ -334,7 +336,9 @@ void EnregistreJaquettes()
                                         [](qint16 &code) { frmjaqdvd2::ChargeFrm(code); });
     Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frmjaq, [](qint16 &) { frmjaq::Affiche(); });
     Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frminfj1, [](qint16 &) { frminfj1::Affiche(); });
+    Editions::EnregistreFenetreJaquette(Editions::FenetreJaquette::frminfj2, [](qint16 &) { frminfj2::Affiche(); });
     Videotheque::EnregistreFenetre(QStringLiteral("frmTypeJaq"), &frmTypeJaq::Affiche);
+    Videotheque::EnregistreFenetre(QStringLiteral("FrmChoixjaq"), &FrmChoixjaq::Affiche);
 }
 
 } // namespace Jaquettes

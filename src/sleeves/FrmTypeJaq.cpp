@@ -235,6 +235,9 @@ void frmTypeJaq::Proc_Valide(int index)
         Editions::ImprimeJaquetteK7(Editions::ModeJaquette);
         break;
     case 5:
+        // The current film alone: titles or the custom mark an earlier sleeve left must not
+        // reach the label.
+        Videotheque::VideTitresChoisis();
         Videotheque::TitresChoisis[1] = Videotheque::TitreEnCours;
         code = 11; // a label naming no medium and no number
         Editions::OuvreFenetreJaquette(Editions::FenetreJaquette::frmjaqdvdcentral, code);
