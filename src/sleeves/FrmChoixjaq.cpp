@@ -152,6 +152,8 @@ FrmChoixjaq::FrmChoixjaq() : Form({"FrmChoixjaq", "Impression jaquette personnal
     liste->viewport()->installEventFilter(this);
 }
 
+FrmChoixjaq::~FrmChoixjaq() = default;
+
 void FrmChoixjaq::Affiche() { FrmChoixjaq().showModal(); }
 
 QStringList FrmChoixjaq::titresChoisis() const

@@ -35,6 +35,7 @@ public:
     static std::optional<Choix> Routage(int nombre, Support support);
 
     FrmChoixjaq();
+    ~FrmChoixjaq() override;
     static void Affiche();
 
     // Adds `titre` (trimmed) to the chosen list, or tells why not.

@@ -349,7 +349,7 @@ void TestFicheInfos::ficheMulti()
         const auto annees = [&] {
             QList<OperationDessin> a;
             for (const OperationDessin &op : s.du(Genre::Texte))
-                if (op.texte == QLatin1String("Année : "))
+                if (op.texte == QStringLiteral("Année : "))
                     a << op;
             return a;
         }();

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -330,7 +331,7 @@ void TestFrmChoixjaq::retraitEtCases()
     QCOMPARE(f.support(), Support::BluRay);
     QVERIFY(disque->isEnabled() && disque->checkState() == Qt::Checked);
     QVERIFY(!infos->isEnabled() && infos->checkState() == Qt::PartiallyChecked);
-    r.click(QStringLiteral("Option2"), 3);
+    f.ctl<QRadioButton>(u"Option2", 3)->click();
     QCOMPARE(f.support(), Support::K7);
     QVERIFY(!disque->isEnabled() && disque->checkState() == Qt::PartiallyChecked);
     QVERIFY(infos->isEnabled() && infos->checkState() == Qt::Checked);

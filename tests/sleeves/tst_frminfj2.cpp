@@ -326,7 +326,7 @@ void TestFrmInfJ2::ouvertParLaK7()
     script.repond(Dialogues::vbYes);
     QStringList vus;
     cvtest::FormRunner::whenModal([&vus](QWidget *w) {
-        auto *f = qobject_cast<frminfj2 *>(w);
+        auto *f = dynamic_cast<frminfj2 *>(w);
         QVERIFY(f != nullptr);
         vus = f->titres();
         f->unload();

@@ -167,6 +167,10 @@ void TestFrmTypeJaq::choix()
     base({{"dvdbr", dvdbr}, {"k7", "1"}}, true);
     if (bouton == 3)
         BaseFilms->execute(QStringLiteral("INSERT INTO k7 (titre, id, num) VALUES ('ALIEN', '1', 4)"));
+    // What an earlier custom sleeve left: its mark and its titles.
+    TitresChoisis[0] = QStringLiteral("*");
+    for (int i = 1; i <= 12; ++i)
+        TitresChoisis[size_t(i)] = QStringLiteral("ANCIEN");
     Dialogues::Script script;
     if (reponse >= 0)
         script.repond(reponse);
@@ -183,6 +187,7 @@ void TestFrmTypeJaq::choix()
     } else {
         QVERIFY(script.questions().isEmpty());
         QCOMPARE(TitresChoisis[1], Film);
+        QVERIFY(TitresChoisis[0].isEmpty() && TitresChoisis[2].isEmpty() && TitresChoisis[12].isEmpty());
     }
     QCOMPARE(SupportGlisse, qint16(GlisseAucun));
 }
