@@ -315,9 +315,10 @@ void FenetreInfos::Form_Load()
     Editions::Sablier(Editions::SablierActif);
     Videotheque::ImpressionJaquette = false;
     Forms::setText(control(u"Label1"), NomImprimante());
+    // The window's own loading may name it (by its number of films) before the frame shows the name.
+    chargeFenetre();
     Videotheque::CentreFenetre(this);
     NewFen::HabilleFenetre(this, false, false, false, false, false);
-    chargeFenetre();
 }
 
 void FenetreInfos::Form_Activate()

@@ -7,6 +7,7 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "FenetreJaquette.h"
+#include "FrmPays.h"
 #include "Hommage.h"
 #include "Remplissage.h"
 #include "JaqDivXCommun.h"
@@ -33,7 +34,7 @@ namespace Jaquettes {
 namespace {
 
 using namespace StyleJaquette;
-constexpr int Largeur = 9600;
+constexpr int Largeur = 10200;
 constexpr int Hauteur = 6000;
 constexpr int MaxBluRay = 12;
 constexpr int MaxAutres = 4;
@@ -48,24 +49,24 @@ const ControlSpec Propres[] = {
     {Kind::DataList, "DBList1", -1, 120, 270, 3960, 4050, nullptr, Normal, {.container = "Frame2"}},
     {Kind::Label, "Label1", -1, 120, 4380, 3960, 240, "Double clic = sélection du film", Normal,
      {.fore = Bleu, .align = Align::Center, .container = "Frame2"}},
-    {Kind::Frame, "Frame1", -1, 4860, 540, 4200, 3000, "Liste des films", Gras},
-    {Kind::ListBox, "List1", -1, 120, 270, 3960, 2350, nullptr, Normal, {.container = "Frame1"}},
-    {Kind::Label, "Label2", -1, 120, 2680, 3960, 240, "Double clic = Suppression du film", Normal,
+    {Kind::Frame, "Frame1", -1, 4860, 540, 4800, 3000, "Liste des films", Gras},
+    {Kind::ListBox, "List1", -1, 120, 270, 4560, 2350, nullptr, Normal, {.container = "Frame1"}},
+    {Kind::Label, "Label2", -1, 120, 2680, 4560, 240, "Double clic = Suppression du film", Normal,
      {.fore = Bleu, .align = Align::Center, .container = "Frame1"}},
     {Kind::Frame, "Frame3", -1, 4860, 3620, 1700, 1620, "Type de Support", Gras},
     {Kind::OptionButton, "Option2", 0, 150, 300, 1450, 255, "Blu-Ray", Normal, {.container = "Frame3"}},
     {Kind::OptionButton, "Option2", 1, 150, 600, 1450, 255, "DVD HD", Normal, {.container = "Frame3"}},
     {Kind::OptionButton, "Option2", 2, 150, 900, 1450, 255, "DVD", Normal, {.container = "Frame3"}},
     {Kind::OptionButton, "Option2", 3, 150, 1200, 1450, 255, "K7", Normal, {.container = "Frame3"}},
-    {Kind::Frame, "Frame4", -1, 6660, 3620, 2400, 1620, "Options", Gras},
-    {Kind::CheckBox, "Check2", -1, 150, 420, 2150, 255, "Imprimer jaquette disque", Normal, {.container = "Frame4"}},
-    {Kind::CheckBox, "Check1", -1, 150, 900, 2150, 255, "Imprimer Infos Support K7", Normal, {.container = "Frame4"}},
+    {Kind::Frame, "Frame4", -1, 6660, 3620, 3000, 1620, "Options", Gras},
+    {Kind::CheckBox, "Check2", -1, 150, 420, 2750, 255, "Imprimer jaquette disque", Normal, {.container = "Frame4"}},
+    {Kind::CheckBox, "Check1", -1, 150, 900, 2750, 255, "Imprimer Infos Support K7", Normal, {.container = "Frame4"}},
     {Kind::Frame, "Frame5", -1, 4860, 3620, 1700, 1200, "Choix du type de jaquette", Gras, {.visible = false}},
     {Kind::OptionButton, "Option1", 0, 150, 300, 1450, 255, "Jaquette deux films", Normal, {.container = "Frame5"}},
     {Kind::OptionButton, "Option1", 1, 150, 600, 1450, 255, "Jaquette trois films", Normal, {.container = "Frame5"}},
     {Kind::OptionButton, "Option1", 2, 150, 900, 1450, 255, "Jaquette quatre films", Normal, {.container = "Frame5"}},
     {Kind::Panel3D, "SSPanel3", -1, 0, Hauteur - 570, Largeur, 570},
-    {Kind::Image, "Image1", -1, 540, 45, 480, 480, nullptr, {}, {.picture = "hommage1", .container = "SSPanel3", .style = Style::Stretch}},
+    {Kind::Image, "Image1", -1, 540, 45, 480, 480, nullptr, {}, {.container = "SSPanel3", .style = Style::Stretch}},
     {Kind::PictureButton, "ButtonEx1", 0, Largeur - 2400, 105, 1050, 360, "Valider", {nullptr, 8.25, true},
      {.fore = qRgb(0, 100, 0), .container = "SSPanel3", .tooltip = "Valide les options"}},
     {Kind::PictureButton, "ButtonEx1", 1, Largeur - 1230, 105, 1050, 360, "Annuler", {nullptr, 8.25, true},
@@ -332,9 +333,11 @@ void FrmChoixjaq::Form_Load()
         ctl<QListView>(u"DBList1")->setModel(m_modele.get());
     }
     ctl<QRadioButton>(u"Option1", 0)->setChecked(true);
-    if (RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Message Jaquettes Personnalisées"))
-        == QLatin1String("0"))
-        AfficheMessage();
+    // The notice is shown once the window stands on the screen, over it.
+    m_message = RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages,
+                                               QStringLiteral("Message Jaquettes Personnalisées"))
+                == QLatin1String("0");
+    ctl<PictureBox>(u"Image1")->setPicture(Videotheque::ImageRessource(QString::fromLatin1(Videotheque::IconeProgramme)));
     // The current film is the list's current line, read as far as needed to reach it.
     if (m_modele) {
         const QString courant = Basic::Trim(Videotheque::TitreEnCours);
@@ -363,6 +366,10 @@ void FrmChoixjaq::Form_Activate()
     Editions::Sablier(Editions::SablierInactif);
     if (isVisible())
         control(u"DBList1")->setFocus();
+    if (m_message && isVisible()) {
+        m_message = false;
+        AfficheMessage();
+    }
 }
 
 void FrmChoixjaq::Form_Unload(bool &cancel)

@@ -61,6 +61,7 @@ private:
     void ajouteCourant();
 
     std::unique_ptr<Forms::RecordsetModel> m_modele;
+    bool m_message = false;
 };
 
 } // namespace Jaquettes

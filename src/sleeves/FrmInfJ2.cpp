@@ -60,14 +60,14 @@ const ControlSpec Propres[] = {
     {Kind::Label, "Label1", -1, 1380, 330, 1420, 240, nullptr, Normal, {.fore = Bleu, .container = "SSFrame7"}},
     {Kind::CheckBox, "Check3", -1, 120, 780, 2600, 240, "Impression Noir et blanc", Normal, {.container = "SSFrame7"}},
     {Kind::Frame, "SSFrame2", -1, 120, 3570, 5880, 1740, "Couleurs", Gras, {.container = "SSPanel2"}},
-    {Kind::TabStrip, "TabStrip1", -1, 120, 240, 2760, 330, "Film n°1", Normal, {.container = "SSFrame2"}},
+    {Kind::TabStrip, "TabStrip1", -1, 120, 240, 5640, 330, "Film n°1", Normal, {.container = "SSFrame2"}},
 };
 struct Nuancier { int index; int x; int y; const char *libelle; };
 const Nuancier Nuanciers[] = {
-    {0, 150, 630, "Titre fiche"}, {1, 150, 885, "Rubrique fiche"}, {2, 150, 1140, "Données fiche"},
-    {3, 150, 1395, "Titre n°2"},
-    {4, 3000, 240, "Cadre Fiche"}, {5, 3000, 525, "Cadre Titres"}, {6, 3000, 810, "Infos Support"},
-    {7, 3000, 1095, "Utilisateur"}, {8, 3000, 1380, "Séparation"},
+    {0, 150, 660, "Titre fiche"}, {1, 150, 875, "Rubrique fiche"}, {2, 150, 1090, "Données fiche"},
+    {3, 150, 1305, "Titre n°2"},
+    {4, 3000, 660, "Cadre Fiche"}, {5, 3000, 875, "Cadre Titres"}, {6, 3000, 1090, "Infos Support"},
+    {7, 3000, 1305, "Utilisateur"}, {8, 3000, 1520, "Séparation"},
 };
 // clang-format on
 
@@ -76,8 +76,8 @@ std::vector<ControlSpec> Table()
     std::vector<ControlSpec> t = ControlesInfos(Largeur, Hauteur, HauteurFiche, "");
     t.insert(t.end(), std::begin(Propres), std::end(Propres));
     for (const Nuancier &n : Nuanciers) {
-        t.push_back({Kind::Ribbon, "SSRibbon1", n.index, n.x, n.y, 240, 240, nullptr, {}, {.container = "SSFrame2"}});
-        t.push_back({Kind::Label, "Label2", n.index, n.x + 330, n.y + 15, 2250, 240, n.libelle, Normal,
+        t.push_back({Kind::Ribbon, "SSRibbon1", n.index, n.x, n.y, 200, 200, nullptr, {}, {.container = "SSFrame2"}});
+        t.push_back({Kind::Label, "Label2", n.index, n.x + 300, n.y - 10, 2250, 220, n.libelle, Normal,
                      {.container = "SSFrame2"}});
     }
     return t;
