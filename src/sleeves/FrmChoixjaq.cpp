@@ -357,7 +357,6 @@ void FrmChoixjaq::Form_Load()
     Videotheque::CentreFenetre(this);
     NewFen::HabilleFenetre(this, false, false, false, false, false);
     choisitSupport(Support::BluRay);
-    afficheCompte();
 }
 
 void FrmChoixjaq::Form_Activate()
