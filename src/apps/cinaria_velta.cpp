@@ -16,6 +16,7 @@
 #include "FrmJaqDVD2.h"
 #include "FrmJaqDvdDbl.h"
 #include "FrmJaqDvdMulti.h"
+#include "FrmJaqDvdTri.h"
 #include "FrmMnu1.h"
 #include "Impressions.h"
 #include "Newmov.h"
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
     Videotheque::EnregistreFenetresImpression();
     Jaquettes::FrmJaqDvdDbl::Enregistre();
     Jaquettes::FrmJaqDbl::Enregistre();
+    Jaquettes::EnregistreJaquettesMulti();
     Jaquettes::EnregistreJaquettesDivX();
     Videotheque::ba::EnregistreFenetresBandesAnnonces();
     frmMaj::Enregistre();

@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+class QListWidget;
+
 namespace Jaquettes {
 
 class Surface;
