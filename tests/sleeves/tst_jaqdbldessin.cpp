@@ -175,8 +175,10 @@ void TestJaqDblDessin::paysage()
             haut = std::min(haut, std::min(l.twips.top(), l.twips.bottom()));
     QVERIFY2(Proche(haut, std::floor((affichettes == 0 ? 3000 : 250) * z) + y0), qPrintable(QString::number(haut)));
     // Titles upwards, entry 0 in the first column, both at one size.
+    // The list is held here: the pointers below must outlive the loop.
+    const QList<OperationDessin> textes = s.du(Genre::Texte);
     const OperationDessin *a = nullptr, *b = nullptr;
-    for (const OperationDessin &t : s.du(Genre::Texte)) {
+    for (const OperationDessin &t : textes) {
         if (t.degres == 90 && t.texte == QStringLiteral("BRAZIL"))
             a = &t;
         if (t.degres == 90 && t.texte == QStringLiteral("ALIEN"))
