@@ -252,6 +252,6 @@ int main(int argc, char **argv)
                 saut);
     fenetre.reset();
     FermeBase();
-    sqlite3_close(brut);
+    sqlite3_close_v2(brut); // the statement "film" is still open: closes when it ends
     return ouverture < 1000 && suivant < 30 ? 0 : 1;
 }

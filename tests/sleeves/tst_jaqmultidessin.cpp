@@ -362,7 +362,8 @@ void TestJaqMultiDessin::disqueFiche()
     // The "Avec : " heading ends where "Année : " ends.
     const OperationDessin *annee = nullptr;
     const OperationDessin *avec = nullptr;
-    for (const OperationDessin &op : DeCouleur(s.du(Genre::Texte), Couleur(28))) {
+    const QList<OperationDessin> rubriques = DeCouleur(s.du(Genre::Texte), Couleur(28));
+    for (const OperationDessin &op : rubriques) {
         if (op.texte == QStringLiteral("Année : "))
             annee = &op;
         if (op.texte == QStringLiteral("Avec : "))
@@ -588,7 +589,8 @@ void TestJaqMultiDessin::plusieursTitresEtLegende()
     QVERIFY(t.contains(QStringLiteral("Réalisateur : ")));
     QCOMPARE(t.count(QStringLiteral("DVD multi-titres")), 3);
     const OperationDessin *dos = nullptr;
-    for (const OperationDessin &op : s.du(Genre::Image))
+    const QList<OperationDessin> images = s.du(Genre::Image);
+    for (const OperationDessin &op : images)
         if (op.twips.left() < 1000)
             dos = &op;
     QVERIFY(dos);

@@ -283,7 +283,13 @@ private Q_SLOTS:
         if (bigValueBytes)
             QCOMPARE(key.value(QStringLiteral("Gros")).size(), bigValueBytes);
         // Parsing on every read took minutes here; a loaded machine stays well below the bound.
-        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+        // The address sanitizer makes every copy of the 50 MB value several times slower.
+#ifdef __SANITIZE_ADDRESS__
+        const qint64 borne = 60000;
+#else
+        const qint64 borne = 15000;
+#endif
+        QVERIFY2(clock.elapsed() < borne, qPrintable(QString::number(clock.elapsed())));
     }
 
     // A file the settings cannot read whole is kept aside before a fresh one is written.
