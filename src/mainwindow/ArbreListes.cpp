@@ -3,8 +3,6 @@
 #include "Database.h"
 #include "Videotheque.h"
 
-#include <sqlite3.h>
-
 #include <QFont>
 #include <QHeaderView>
 #include <QPainter>
@@ -384,7 +382,7 @@ struct Arbre::Lecture
         abandon = true;
         const std::lock_guard<std::mutex> verrou(garde);
         if (lecteur)
-            sqlite3_interrupt(lecteur->handle()); // safe from another thread while it is open
+            lecteur->interrupt();
     }
 };
 

@@ -267,11 +267,20 @@ void Database::close()
             m_transGenerations.clear();
         }
         m_schema.reset();
+        const std::lock_guard<std::mutex> garde(m_fermeture);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
     m_mdb.reset();
     m_lock.reset();
+}
+
+void Database::interrupt() const
+{
+    const std::lock_guard<std::mutex> garde(m_fermeture);
+    ++m_interruptions;
+    if (m_db)
+        sqlite3_interrupt(m_db);
 }
 
 void Database::requireWritable() const

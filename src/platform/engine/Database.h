@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 struct sqlite3;
@@ -125,6 +127,14 @@ public:
     void rollback();
     int transactionDepth() const { return m_transDepth; }
 
+    // Stops the statement this connection runs: it ends with error 3059 and the connection
+    // stays usable. Safe from another thread while the connection is open (the window's
+    // thread stops a reader thread's statement); nothing once it is closed.
+    void interrupt() const;
+    // How many times interrupt() was called: work of several statements notes it first and
+    // stops when it changes, as a statement would.
+    quint64 interruptions() const { return m_interruptions; }
+
     // The SQLite handle, for the benchmark and tests that compare with plain SQLite.
     sqlite3 *handle() const { return m_db; }
 
@@ -146,6 +156,8 @@ private:
 
     QString m_path;
     sqlite3 *m_db = nullptr;
+    mutable std::mutex m_fermeture; // interrupt() from another thread against close()
+    mutable std::atomic<quint64> m_interruptions{0};
     std::unique_ptr<LockFile> m_lock;
     std::unique_ptr<MdbFile> m_mdb;
     std::unique_ptr<detail::Schema> m_schema;

@@ -24,6 +24,7 @@ QString messageFor(long number)
         return QStringLiteral("Le moteur de base de données ne peut pas ouvrir le fichier '%1'. Il est déjà "
                               "ouvert en mode exclusif par un autre utilisateur, ou vous devez avoir "
                               "l'autorisation de visualiser ses données.");
+    case Err::OperationAnnulee: return QStringLiteral("Opération annulée par l'utilisateur.");
     case Err::TropPeuParametres: return QStringLiteral("Trop peu de paramètres. 1 attendu. (%1)");
     case Err::SyntaxeExpression:
         return QStringLiteral("Erreur de syntaxe dans l'expression de la requête '%1'.");
@@ -100,6 +101,8 @@ cv::Error sqliteError(sqlite3 *db, int rc, const QString &context)
                         QStringLiteral("un autre programme est en train d'écrire dans la base '%1' ; réessayez "
                                        "dans un instant")
                             .arg(base));
+    case SQLITE_INTERRUPT:
+        return jetError(Err::OperationAnnulee);
     case SQLITE_CONSTRAINT:
         if ((rc == SQLITE_CONSTRAINT_UNIQUE) || (rc == SQLITE_CONSTRAINT_PRIMARYKEY))
             return jetError(Err::Doublon);

@@ -17,6 +17,7 @@ inline constexpr long LectureSeule = 3027;
 inline constexpr long SansEditAddNew = 3020;        // Update without Edit or AddNew
 inline constexpr long DejaUtilise = 3045;
 inline constexpr long OuvertExclusif = 3051;
+inline constexpr long OperationAnnulee = 3059;      // a statement stopped by Database::interrupt
 inline constexpr long TropPeuParametres = 3061;
 inline constexpr long SyntaxeExpression = 3075;
 inline constexpr long TableIntrouvable = 3078;

@@ -8,6 +8,8 @@
 #include "SqliteUtil.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace Dao::JetSql {
 
@@ -133,6 +135,14 @@ JET_FN(fnCDate)
     toSqliteResult(ctx, cv::Value(dt));
 }
 
+// The text InStr looks for, as given and folded.
+struct Aiguille
+{
+    explicit Aiguille(QByteArray utf8) : source(std::move(utf8)), plie(QString::fromUtf8(source)) {}
+    QByteArray source;
+    FoldedNeedle plie;
+};
+
 JET_FN(fnInstr)
 {
     // instr(text, find) or instr(start, text, find [, compare])
@@ -142,8 +152,29 @@ JET_FN(fnInstr)
         sqlite3_result_null(ctx);
         return;
     }
-    // Text values are read in place, as UTF-16 from the engine's own buffer: a scan calls this
-    // once a row.
+    const bool binary = argc == 4 && sqlite3_value_int(argv[3]) == 0;
+    if (!binary && sqlite3_value_type(argv[base]) == SQLITE_TEXT && sqlite3_value_type(argv[base + 1]) == SQLITE_TEXT) {
+        // A scan calls this once a row with the same text to find: that text is folded once
+        // for the statement, each row's text read in place as the base stores it (UTF-8).
+        const auto *find = reinterpret_cast<const char *>(sqlite3_value_text(argv[base + 1]));
+        const int findBytes = sqlite3_value_bytes(argv[base + 1]);
+        auto *aiguille = static_cast<Aiguille *>(sqlite3_get_auxdata(ctx, base + 1));
+        const bool nouvelle = !aiguille || aiguille->source.size() != findBytes
+                              || (findBytes > 0 && std::memcmp(aiguille->source.constData(), find, size_t(findBytes)) != 0);
+        std::unique_ptr<Aiguille> faite;
+        if (nouvelle) {
+            faite = std::make_unique<Aiguille>(QByteArray(find, findBytes));
+            aiguille = faite.get();
+        }
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[base]));
+        sqlite3_result_int(ctx, aiguille->plie.placeIn(start, text, sqlite3_value_bytes(argv[base])));
+        // Kept with the statement; SQLite may free it at once, so it is handed over last.
+        if (faite)
+            sqlite3_set_auxdata(ctx, base + 1, faite.release(), [](void *a) { delete static_cast<Aiguille *>(a); });
+        return;
+    }
+    // The binary comparison and values that are not text: read as UTF-16 (texts in place, from
+    // the engine's own buffer).
     const auto vue = [&](int i, QString &copie) -> QStringView {
         if (sqlite3_value_type(argv[i]) == SQLITE_TEXT) {
             const auto *p = static_cast<const char16_t *>(sqlite3_value_text16(argv[i]));
@@ -155,7 +186,6 @@ JET_FN(fnInstr)
     QString copieTexte, copieCherche;
     const QStringView text = vue(base, copieTexte);
     const QStringView find = vue(base + 1, copieCherche);
-    const bool binary = argc == 4 && sqlite3_value_int(argv[3]) == 0;
     int pos;
     if (binary)
         pos = start > text.size() + 1 ? 0 : int(text.indexOf(find, qMax(0, start - 1))) + 1;

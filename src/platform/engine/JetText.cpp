@@ -314,6 +314,28 @@ bool jetLike(const QString &text, const QString &pattern)
     return likeMatch(foldText(text), parsePattern(foldText(pattern)));
 }
 
+namespace {
+
+// Folds `find` unit by unit, surrogates as themselves; false when a unit spells out as two
+// (a ligature).
+template <qsizetype N>
+bool foldUnits(QStringView find, QVarLengthArray<char16_t, N> &out)
+{
+    const FoldTable &t = foldTable();
+    bool simple = true;
+    for (const QChar c : find) {
+        const Folded f = t(c.unicode());
+        out.append(f.a);
+        if (f.b) {
+            out.append(f.b);
+            simple = false;
+        }
+    }
+    return simple;
+}
+
+} // namespace
+
 int instrText(int start, QStringView text, QStringView find)
 {
     if (start < 1)
@@ -327,15 +349,7 @@ int instrText(int start, QStringView text, QStringView find)
     // is found as typed. Most titles and names fold one unit to one: the search then runs in
     // place, without building the folded text (a table scan calls this once a row).
     QVarLengthArray<char16_t, 64> aiguille;
-    bool simple = true;
-    for (const QChar c : find) {
-        const Folded f = t(c.unicode());
-        aiguille.append(f.a);
-        if (f.b) {
-            aiguille.append(f.b);
-            simple = false;
-        }
-    }
+    bool simple = foldUnits(find, aiguille);
     for (qsizetype i = start - 1; simple && i < text.size(); ++i)
         simple = t(text[i].unicode()).b == 0;
     if (simple) {
@@ -367,6 +381,101 @@ int instrText(int start, QStringView text, QStringView find)
         ++from;
     const qsizetype at = folded.indexOf(QStringView(aiguille.data(), aiguille.size()), from);
     return at < 0 ? 0 : source[size_t(at)] + 1;
+}
+
+FoldedNeedle::FoldedNeedle(QStringView find)
+{
+    foldUnits(find, m_units);
+    for (const char16_t u : m_units)
+        m_ascii = m_ascii && u < 0x80;
+}
+
+int FoldedNeedle::placeIn(int start, const char *text, int bytes) const
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    if (start < 1)
+        start = 1;
+    const qsizetype m = m_units.size();
+    bool ascii = true;
+    for (int i = 0; i < bytes && ascii; ++i)
+        ascii = p[i] < 0x80;
+    if (ascii) {
+        // One byte is one unit and folds to its lower case: no decoding, no copy.
+        if (start > bytes + 1)
+            return 0;
+        if (m == 0)
+            return start;
+        if (!m_ascii)
+            return 0; // a letter folded outside ASCII never matches an ASCII one
+        const auto plie = [p](int i) { return char16_t(p[i] >= 'A' && p[i] <= 'Z' ? p[i] + 32 : p[i]); };
+        for (int i = start - 1; i + m <= bytes; ++i) {
+            if (plie(i) != m_units[0])
+                continue;
+            qsizetype k = 1;
+            while (k < m && plie(int(i + k)) == m_units[k])
+                ++k;
+            if (k == m)
+                return i + 1;
+        }
+        return 0;
+    }
+    // Folded unit by unit as instrText folds the UTF-16 text, each folded unit keeping the
+    // place of the unit it comes from.
+    const FoldTable &t = foldTable();
+    QVarLengthArray<char16_t, 256> folded;
+    QVarLengthArray<int, 256> source;
+    int unit = 0;
+    for (int i = 0; i < bytes;) {
+        const unsigned char b = p[i];
+        char32_t c = 0xFFFD;
+        int len = 1;
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            c = b & 0x1F;
+            len = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            c = b & 0x0F;
+            len = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            c = b & 0x07;
+            len = 4;
+        }
+        if (len > bytes - i) {
+            c = 0xFFFD;
+            len = bytes - i;
+        } else {
+            for (int k = 1; k < len; ++k)
+                c = (c << 6) | (p[i + k] & 0x3F);
+        }
+        i += len;
+        if (c > 0xFFFF) {
+            // Two surrogates in UTF-16, each its own folded unit.
+            folded.append(QChar::highSurrogate(c));
+            source.append(unit++);
+            folded.append(QChar::lowSurrogate(c));
+            source.append(unit++);
+            continue;
+        }
+        const Folded f = t(c);
+        folded.append(f.a);
+        source.append(unit);
+        if (f.b) {
+            folded.append(f.b);
+            source.append(unit);
+        }
+        ++unit;
+    }
+    if (start > unit + 1)
+        return 0;
+    if (m == 0)
+        return start;
+    qsizetype from = 0;
+    while (from < source.size() && source[from] < start - 1)
+        ++from;
+    const QStringView dans(folded.data(), folded.size());
+    const qsizetype at = dans.indexOf(QStringView(m_units.data(), m_units.size()), from);
+    return at < 0 ? 0 : source[at] + 1;
 }
 
 void registerJetCollation(sqlite3 *db)

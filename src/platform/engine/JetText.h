@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVarLengthArray>
 
 struct sqlite3;
 
@@ -22,6 +23,21 @@ bool jetLike(const QString &text, const QString &pattern);
 
 // InStr with text comparison: 1-based place of `find` in `text` from `start`, 0 if absent.
 int instrText(int start, QStringView text, QStringView find);
+
+// The text InStr looks for, folded once and then looked for in many texts read in place as
+// UTF-8 (a statement calls InStr once a row with the same text to find). Places count as
+// instrText counts them, in UTF-16 units of the text.
+class FoldedNeedle
+{
+public:
+    explicit FoldedNeedle(QStringView find);
+    // The same as instrText(start, text, find) for the UTF-8 `text` of `bytes` bytes.
+    int placeIn(int start, const char *text, int bytes) const;
+
+private:
+    QVarLengthArray<char16_t, 32> m_units;
+    bool m_ascii = true; // every folded unit is ASCII: an ASCII text is searched byte by byte
+};
 
 // Registers the collation on a connection (every connection that reads a base needs it,
 // since every text column and index is declared with it).

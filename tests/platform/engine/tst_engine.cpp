@@ -1,4 +1,5 @@
 #include "Engine.h"
+#include "JetErrors.h"
 #include "JetFile.h"
 #include "JetSql.h"
 #include "JetText.h"
@@ -13,6 +14,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -75,10 +77,12 @@ private Q_SLOTS:
     void likeAndFunctions();
     void instrPlaces_data();
     void instrPlaces();
+    void instrStatementFoldsOnce();
     void likeTimeBounded_data();
     void likeTimeBounded();
     void messagesNameTheFile();
     void readerWaitsOutALongWrite();
+    void readerInterrupted();
     void shellExtension_data();
     void shellExtension();
     void columnRules_data();
@@ -280,6 +284,15 @@ void TestEngine::instrPlaces_data()
     QTest::newRow("sharp s matched by two letters") << 1 << "Straße Nord" << "STRASSE" << 1;
     QTest::newRow("ligature in the find") << 1 << "MANOEUVRE" << "manœuvre" << 1;
     QTest::newRow("a character beyond 16 bits") << 1 << QStringLiteral("Bal 🎬 du soir") << QStringLiteral("🎬 DU") << 5;
+    QTest::newRow("after a character beyond 16 bits") << 1 << QStringLiteral("🎬 Été") << QStringLiteral("ete") << 4;
+    QTest::newRow("from a start inside ligatures") << 3 << "Cœur de Cœur" << "COEUR" << 9;
+    QTest::newRow("inside a ligature's letters") << 1 << "Sœur" << "eur" << 2;
+    QTest::newRow("plain text, accented find") << 1 << "L'ETE" << "été" << 3;
+    QTest::newRow("plain text, a find no plain letter matches") << 1 << "omega" << "Ω" << 0;
+    QTest::newRow("start past the end of an accented text") << 5 << "été" << "e" << 0;
+    QTest::newRow("empty find just past an accented text") << 4 << "été" << "" << 4;
+    QTest::newRow("quote, percent and underscore are plain characters") << 1 << "A 100% l'_ECOLE" << "% L'_e" << 6;
+    QTest::newRow("percent is no wildcard") << 1 << "A 100 L'ECOLE" << "100%" << 0;
 }
 
 // InStr with text comparison: the place in the original text, whatever the folding did.
@@ -290,6 +303,37 @@ void TestEngine::instrPlaces()
     QFETCH(QString, find);
     QFETCH(int, place);
     QCOMPARE(Dao::instrText(start, text, find), place);
+    // The same through SQL, where the text is read in place as the base stores it.
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+    Dao::JetSql::registerFunctions(db);
+    sqlite3_stmt *st = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db, "SELECT jet_instr(?, ?, ?, 1)", -1, &st, nullptr), SQLITE_OK);
+    const QByteArray t = text.toUtf8(), f = find.toUtf8();
+    sqlite3_bind_int(st, 1, start);
+    sqlite3_bind_text(st, 2, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 3, f.constData(), int(f.size()), SQLITE_TRANSIENT);
+    QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+    const int parSql = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    QCOMPARE(parSql, place);
+}
+
+// One statement over many rows folds its text once; run again with another text, it finds
+// that one, not the first.
+void TestEngine::instrStatementFoldsOnce()
+{
+    auto db = makeBase(path("instr.mdb"));
+    const QString sql = QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 order by titre");
+    auto titres = [&](const QString &find) {
+        auto rs = db->openRecordset(sql, RecordsetType::Snapshot, {find});
+        return column(*rs, QStringLiteral("titre"));
+    };
+    QCOMPARE(titres(QStringLiteral("e")), (QStringList{"ALIEN", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE"}));
+    QCOMPARE(titres(QStringLiteral("ÉT")), (QStringList{"ÉTÉ MEURTRIER (L')", "ETOILE"}));
+    QCOMPARE(titres(QStringLiteral("r")), (QStringList{"brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ZORRO"}));
+    QCOMPARE(titres(QStringLiteral("x")), QStringList{});
 }
 
 // Patterns with many runs of `*` over a long memo: the matcher must not backtrack.
@@ -402,6 +446,45 @@ void TestEngine::readerWaitsOutALongWrite()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(films >= 0);
     QVERIFY2(waited >= holdMs - 1500, qPrintable(QString::number(waited)));
+}
+
+// A reader thread's long statement is stopped from another thread: it ends with the engine's
+// interruption error, and the reader answers the next statement.
+void TestEngine::readerInterrupted()
+{
+    auto db = makeBase(path("interrompue.mdb"));
+    db->beginTrans();
+    db->execute("CREATE TABLE n (i LONG)");
+    for (int i = 0; i < 1000; ++i)
+        db->execute("INSERT INTO n (i) VALUES (?)", {i});
+    db->commitTrans();
+    auto lecteur = db->openReader();
+    QVERIFY(lecteur);
+    const quint64 avant = lecteur->interruptions();
+    std::atomic<bool> commence{false};
+    // A billion rows: many seconds unless it is stopped.
+    auto fin = std::async(std::launch::async, [&]() -> long {
+        commence = true;
+        try {
+            auto rs = lecteur->openRecordset(QStringLiteral("select count(*) as c from n as a, n as b, n as c"), RecordsetType::Snapshot);
+            return rs->eof() ? -1 : 0;
+        } catch (const cv::Error &e) {
+            return e.number();
+        }
+    });
+    QElapsedTimer t;
+    t.start();
+    // Asked again until it ends: a stop asked before the statement began would be lost.
+    while (fin.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready && t.elapsed() < 60000) {
+        if (commence)
+            lecteur->interrupt();
+    }
+    QCOMPARE(fin.get(), Dao::Err::OperationAnnulee);
+    QVERIFY(lecteur->interruptions() > avant);
+    auto rs = lecteur->openRecordset(QStringLiteral("select count(*) as c from movie"), RecordsetType::Snapshot);
+    QCOMPARE(rs->value(QStringLiteral("c")).toString(), QStringLiteral("6"));
+    // The window's own connection was never stopped.
+    QCOMPARE(db->interruptions(), quint64(0));
 }
 
 // The stock sqlite3 program with the extension loaded reads and writes a base under the same
