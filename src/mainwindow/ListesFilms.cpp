@@ -2,6 +2,7 @@
 // number order, video files, attributes, trailers by source and music files by type.
 #include "Basic.h"
 #include "Dialogues.h"
+#include "JetErrors.h"
 #include "PanneauListesInterne.h"
 #include "Reglages.h"
 #include "Series.h"
@@ -13,7 +14,9 @@
 #include <QSet>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 using namespace Videotheque;
 
@@ -262,6 +265,73 @@ namespace {
 
 int ImageFichierVideo(Lecteurs &l, Dao::Recordset &, const QString &titre) { return ChercherDivXHD4KPourList(l, titre); }
 
+// Whether the file of a `divx` row cannot be found: a path that holds no value or is empty,
+// or no ordinary visible file there. `repDivX` stands for "[Répertoires des DivX]".
+bool FichierIntrouvable(const cv::Value &dossier, const cv::Value &fichier, const QString &repDivX)
+{
+    if (dossier.isNull() || fichier.isNull())
+        return true;
+    QString d = Basic::Trim(dossier.toString());
+    if (d.compare(QStringLiteral("[Répertoires des DivX]"), Qt::CaseInsensitive) == 0)
+        d = repDivX;
+    const QString chemin = d + Basic::Trim(fichier.toString());
+    const QFileInfo info(chemin);
+    return chemin.isEmpty() || !info.isFile() || info.isHidden();
+}
+
+// The titles of the `divx` rows whose file cannot be found, in title order, a title repeated
+// on the next such row given once: read a few rows at a time, so that the first titles come
+// before the other files are looked at. It runs on the window's connection for the nodes and
+// on a reader for the count, which stops when its connection is interrupted.
+class Introuvables
+{
+public:
+    explicit Introuvables(QString repDivX) : m_repDivX(std::move(repDivX)) {}
+
+    // The next titles, at most `max`: rows are read until they are found or the rows end.
+    QStringList suivants(Dao::Database &db, int max)
+    {
+        QStringList titres;
+        const quint64 interruptions = db.interruptions();
+        while (!m_fini && titres.size() < max) {
+            // Each statement asks for as many rows as were read before it (256 to 4096), so a
+            // table of files mostly found is read in few statements.
+            const long lignes = std::clamp<long>(m_lus, 256, 4096);
+            auto rs = db.openRecordset(QStringLiteral("select d_titre, d_path, d_ficname from divx order by d_titre "
+                                                      "limit %1 offset %2")
+                                           .arg(lignes)
+                                           .arg(m_lus),
+                                       Dao::RecordsetType::Snapshot);
+            long n = 0;
+            for (; titres.size() < max && !rs->eof(); rs->moveNext(), ++n) {
+                if (db.interruptions() != interruptions)
+                    throw Dao::jetError(Dao::Err::OperationAnnulee);
+                if (!FichierIntrouvable(rs->value(QStringLiteral("d_path")), rs->value(QStringLiteral("d_ficname")), m_repDivX))
+                    continue;
+                const QString titre = rs->value(QStringLiteral("d_titre")).toString();
+                const QString net = Basic::Trim(titre);
+                if (QString::compare(net, m_precedent, Qt::CaseInsensitive) == 0)
+                    continue;
+                m_precedent = net;
+                titres.append(titre);
+            }
+            m_lus += n;
+            m_fini = n < lignes && rs->eof();
+        }
+        m_trouves += titres.size();
+        return titres;
+    }
+    bool fini() const { return m_fini; }
+    qsizetype trouves() const { return m_trouves; }
+
+private:
+    QString m_repDivX;
+    long m_lus = 0;
+    QString m_precedent;
+    bool m_fini = false;
+    qsizetype m_trouves = 0;
+};
+
 } // namespace
 
 void Panneau::ListeDivx()
@@ -310,46 +380,41 @@ void Panneau::ListeDivxHD(int code)
         n = CompteLignes(*BaseFilms, QStringLiteral("select distinct d_titre from divx where ") + QString::fromLatin1(c.condition));
         films(g, s);
     } else {
-        // Files not found: each row's file is looked for on disk, so the whole table is read
-        // once for the titles; their nodes are still made a batch at a time.
-        auto titres = std::make_shared<QStringList>();
-        auto rs = BaseFilms->openRecordset(QStringLiteral("select d_titre, d_path, d_ficname from divx order by d_titre"),
-                                           Dao::RecordsetType::Snapshot);
-        QString precedent;
-        for (; !rs->eof(); rs->moveNext()) {
-            const cv::Value dossier = rs->value(QStringLiteral("d_path")), fichier = rs->value(QStringLiteral("d_ficname"));
-            bool introuvable = dossier.isNull() || fichier.isNull();
-            if (!introuvable) {
-                QString d = Basic::Trim(dossier.toString());
-                if (d.compare(QStringLiteral("[Répertoires des DivX]"), Qt::CaseInsensitive) == 0)
-                    d = RepDivX;
-                const QString chemin = d + Basic::Trim(fichier.toString());
-                const QFileInfo info(chemin);
-                introuvable = chemin.isEmpty() || !info.isFile() || info.isHidden();
-            }
-            const QString titre = rs->value(QStringLiteral("d_titre")).toString();
-            if (!introuvable || QString::compare(Basic::Trim(titre), precedent, Qt::CaseInsensitive) == 0)
-                continue;
-            precedent = Basic::Trim(titre);
-            titres->append(titre);
-        }
-        n = long(titres->size());
-        auto lus = std::make_shared<qsizetype>(0);
+        // Files not found: each row's file is looked for on disk as its batch is read, so the
+        // first films show before the other files are looked at; the count, which looks at
+        // them all, is read on the reader thread.
+        auto introuvables = std::make_shared<Introuvables>(RepDivX);
         Arbre *arbre = m_arbre.get();
-        m_arbre->differe(g, [arbre, g, titres, lus](int max) {
+        const auto lot = [arbre, g, introuvables](int max) {
             if (!BaseFilms)
                 return false;
             Lecteurs l(*BaseFilms);
-            for (int i = 0; i < max && *lus < titres->size(); ++i, ++*lus) {
-                const QString &titre = titres->at(*lus);
+            for (const QString &titre : introuvables->suivants(*BaseFilms, max)) {
                 const QString net = Basic::Trim(titre);
                 l.film(net);
                 const QString cle = TexteFilm(titre);
                 if (arbre->ajoute(g, Genre::Film, cle, cle, ChercherDivXHD4KPourList(l, net)))
                     ChercheSupportsPourList(*arbre, l, cle, titre);
             }
-            return *lus < titres->size();
+            return !introuvables->fini();
+        };
+        // The first batch is read now: it tells whether any file is missing.
+        if (lot(Arbre::TailleLot))
+            m_arbre->differe(g, lot);
+        if (introuvables->trouves() == 0) {
+            MessageVide();
+            return;
+        }
+        m_arbre->compteDiffere(g, texte, [repDivX = RepDivX](Dao::Database &db) {
+            Introuvables tous(repDivX);
+            long compte = 0;
+            while (!tous.fini())
+                compte += long(tous.suivants(db, std::numeric_limits<int>::max()).size());
+            return compte;
         });
+        m_arbre->deplie(g);
+        montre();
+        return;
     }
     if (n == 0) {
         MessageVide();

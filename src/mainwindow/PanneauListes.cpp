@@ -180,23 +180,32 @@ void Panneau::filmsDe(Arbre &a, QTreeWidgetItem *g, const Source &source)
         if (!BaseFilms)
             return false;
         Lecteurs l(*BaseFilms);
-        // Each batch reads its own rows, so no cursor outlives it.
-        auto rs = BaseFilms->openRecordset(source.sql + QStringLiteral(" limit %1 offset %2").arg(max).arg(etat->lus),
-                                           Dao::RecordsetType::Snapshot, source.params);
-        int n = 0;
-        for (; !rs->eof(); rs->moveNext(), ++n) {
-            const cv::Value v = rs->value(QStringLiteral("titre"));
-            const QString titre = v.isNull() ? QString() : v.toString();
+        auto ajoute = [&](const QString &titre, Dao::Recordset *ligne) {
             const QString net = Basic::Trim(titre);
             // A title repeated on the next row is passed over; the walk goes on.
             if (net.isEmpty() || (source.sauteRepetes && QString::compare(net, etat->precedent, Qt::CaseInsensitive) == 0))
-                continue;
+                return;
             etat->precedent = net;
             l.film(net);
-            const int image = source.image ? source.image(l, *rs, net) : ChoixIcoFilm(l, net);
+            const int image = source.image && ligne ? source.image(l, *ligne, net) : ChoixIcoFilm(l, net);
             const QString cle = source.prefixeCle + TexteFilm(titre);
             if (arbre->ajoute(g, Genre::Film, cle, TexteFilm(titre), image) && source.lignes)
                 ChercheSupportsPourList(*arbre, l, cle, titre);
+        };
+        int n = 0;
+        if (source.titres) {
+            for (const QString &titre : source.titres(etat->lus, max)) {
+                ajoute(titre, nullptr);
+                ++n;
+            }
+        } else {
+            // Each batch reads its own rows, so no cursor outlives it.
+            auto rs = BaseFilms->openRecordset(source.sql + QStringLiteral(" limit %1 offset %2").arg(max).arg(etat->lus),
+                                               Dao::RecordsetType::Snapshot, source.params);
+            for (; !rs->eof(); rs->moveNext(), ++n) {
+                const cv::Value v = rs->value(QStringLiteral("titre"));
+                ajoute(v.isNull() ? QString() : v.toString(), rs.get());
+            }
         }
         etat->lus += n;
         return n == max;

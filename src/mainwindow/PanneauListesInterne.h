@@ -26,7 +26,8 @@ private:
     std::optional<qint64> m_marque;
 };
 
-// A group of films: rows carrying `titre`, in order.
+// A group of films: rows carrying `titre`, in order; or the titles `titres` gives, from a
+// place, at most a number of them.
 struct Panneau::Source
 {
     Source() = default;
@@ -38,7 +39,8 @@ struct Panneau::Source
     QString sql;
     Dao::Params params;
     QString prefixeCle; // film keys: prefix + "'" + title + "'"
-    // The film's picture; null: its own, by its supports (ChoixIcoFilm).
+    std::function<QStringList(long debut, int max)> titres; // instead of `sql`
+    // The film's picture (rows of `sql` only); null: its own, by its supports (ChoixIcoFilm).
     std::function<int(Lecteurs &, Dao::Recordset &ligne, const QString &titre)> image;
     bool lignes = true;
     bool sauteRepetes = true;

@@ -6,6 +6,7 @@
 #include "Dialogues.h"
 #include "Form.h"
 #include "Forms.h"
+#include "JetText.h"
 #include "PanneauListesInterne.h"
 #include "Videotheque.h"
 
@@ -13,6 +14,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace Videotheque;
 
@@ -40,6 +45,67 @@ const Forms::ControlSpec ControlesQS[] = {
      {.enabled = false, .container = "SSPanelQS", .tooltip = "Exécute la recherche"}},
     {Forms::Kind::PictureButton, "ButtonQS", 1, 2340, 1560, 2040, 390, "Fermer", {"Arial", 9, true}, {.container = "SSPanelQS"}},
 };
+
+// The films a title search found: read in one pass over the films in their stored order,
+// then put in title order (the title index's, which folds case and accents) a batch at a time
+// as they are shown. Walking the title index instead would fetch the row of every film it
+// passes over for its original title: a rare text would read the whole table in index order.
+class TitresTrouves
+{
+public:
+    TitresTrouves(Dao::Database &db, const QString &sql, const Dao::Params &params)
+    {
+        auto rs = db.openRecordset(sql, Dao::RecordsetType::Snapshot, params);
+        for (; !rs->eof(); rs->moveNext()) {
+            const cv::Value v = rs->value(QStringLiteral("titre"));
+            const QString titre = v.isNull() ? QString() : v.toString();
+            m_films.push_back({Dao::foldText(titre), titre});
+        }
+    }
+    qsizetype nombre() const { return qsizetype(m_films.size()); }
+    // The titles from `debut`, at most `max`, in title order: only those are sorted so far.
+    QStringList lot(long debut, int max)
+    {
+        const auto fin = m_films.begin() + std::min<qsizetype>(debut + max, nombre());
+        if (m_tries < fin - m_films.begin()) {
+            std::partial_sort(m_films.begin() + m_tries, fin, m_films.end(),
+                              [](const Film &a, const Film &b) { return a.cle < b.cle; });
+            m_tries = fin - m_films.begin();
+        }
+        QStringList titres;
+        for (auto it = m_films.begin() + std::min<qsizetype>(debut, nombre()); it < fin; ++it)
+            titres << it->titre;
+        return titres;
+    }
+
+private:
+    struct Film
+    {
+        QString cle; // the title as the title index compares it
+        QString titre;
+    };
+    std::vector<Film> m_films;
+    qsizetype m_tries = 0; // the first ones, in order
+};
+
+} // namespace
+
+namespace {
+
+// "Total : 2 acteurs sélectionnés pour 'texte'".
+QString TotalQS(long n, const char *mot, const QString &texte)
+{
+    const QString s = n > 1 ? QStringLiteral("s") : QString();
+    return QStringLiteral("Total : %1 ").arg(n) + QString::fromUtf8(mot) + s + QStringLiteral(" sélectionné") + s
+           + QStringLiteral(" pour '") + texte + QLatin1Char('\'');
+}
+
+void AucunResultat()
+{
+    QApplication::restoreOverrideCursor();
+    Dialogues::MsgBox(QStringLiteral("Aucun résultat trouvé !"), Dialogues::vbInformation, QStringLiteral("Recherche rapide"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
 } // namespace
 
@@ -135,26 +201,45 @@ void Panneau::ListQS(int code)
     // The typed text is a bound value: it never changes the statement. A double quote stands
     // for an apostrophe, as typed titles write them.
     auto valeur = [](QString s) { return s.replace(QLatin1Char('"'), QLatin1Char('\'')); };
-    const QString sql = code == 4 ? QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 or "
-                                                   "instr(1, titre_vo, ?, 1) > 0 order by titre")
-                                  : QStringLiteral("select nom, titre from %1 where instr(1, nom, ?, 1) > 0 order by nom, titre")
-                                        .arg(QString::fromLatin1(r.table));
-    auto params = [code](const QString &v) { return code == 4 ? Dao::Params{v, v} : Dao::Params{v}; };
+    const QString cherche = valeur(q);
+    if (code == 4) {
+        // The title and the original title hold the text: every film found, in one pass.
+        auto titres = std::make_shared<TitresTrouves>(
+            *BaseFilms, QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 or instr(1, titre_vo, ?, 1) > 0"),
+            Dao::Params{cherche, cherche});
+        if (titres->nombre() == 0) {
+            AucunResultat();
+            return;
+        }
+        m_arbre->setTrie(false);
+        m_arbre->vide();
+        // One group, its films shown as it scrolls.
+        const QString g = Basic::Trim(q);
+        QTreeWidgetItem *groupe = m_arbre->ajoute(nullptr, Genre::Groupe, g, g, r.image);
+        Source s;
+        s.titres = [titres](long debut, int max) { return titres->lot(debut, max); };
+        s.prefixeCle = g;
+        films(groupe, s);
+        Arbre::setTexte(groupe, AvecCompte(g, long(titres->nombre())));
+        m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), TotalQS(long(titres->nombre()), r.mot, t));
+        m_arbre->deplie(groupe);
+        montre();
+        m_arbre->selectionne(groupe);
+        return;
+    }
     // Whether any row holds the text: in no order, so the first one met answers.
-    const QString existe = code == 4 ? QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 or "
-                                                      "instr(1, titre_vo, ?, 1) > 0")
-                                     : QStringLiteral("select nom from %1 where instr(1, nom, ?, 1) > 0").arg(QString::fromLatin1(r.table));
-    auto trouve = [&](const QString &v) { return Existe(*BaseFilms, existe, params(v)); };
-    QString cherche = valeur(q);
+    const QString existe = QStringLiteral("select nom from %1 where instr(1, nom, ?, 1) > 0").arg(QString::fromLatin1(r.table));
+    auto trouve = [&](const QString &v) { return Existe(*BaseFilms, existe, {v}); };
+    QString trouvee = cherche;
     bool ok = trouve(cherche);
-    if (!ok && code != 4) {
+    if (!ok) {
         // The "Nom, Prénom" forms: the first, the usual typing of a first name then a name, on
         // its own, which ends at the first name met; the others in one pass over the names
         // (which of them occur, the first that does wins).
         QStringList formes = FormesNomPrenom(t);
         if (!formes.isEmpty() && trouve(valeur(formes.first()))) {
             ok = true;
-            cherche = valeur(formes.first());
+            trouvee = valeur(formes.first());
         }
         if (!ok && !formes.isEmpty()) {
             formes.removeFirst();
@@ -170,72 +255,53 @@ void Panneau::ListQS(int code)
             for (int i = 0; !ok && !rs->eof() && i < formes.size(); ++i) {
                 if (rs->value(QStringLiteral("f%1").arg(i)).toDouble() != 0) {
                     ok = true;
-                    cherche = valeur(formes.at(i));
+                    trouvee = valeur(formes.at(i));
                 }
             }
         }
     }
     if (!ok) {
-        QApplication::restoreOverrideCursor();
-        Dialogues::MsgBox(QStringLiteral("Aucun résultat trouvé !"), Dialogues::vbInformation, QStringLiteral("Recherche rapide"));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        AucunResultat();
         return;
     }
     m_arbre->setTrie(false);
     m_arbre->vide();
     Arbre *arbre = m_arbre.get();
     const int image = r.image;
-    const QString mot = QString::fromUtf8(r.mot);
-    auto total = [t, mot](long n) {
-        const QString s = n > 1 ? QStringLiteral("s") : QString();
-        return QStringLiteral("Total : %1 ").arg(n) + mot + s + QStringLiteral(" sélectionné") + s + QStringLiteral(" pour '")
-               + t + QLatin1Char('\'');
-    };
-    const Dao::Params valeurs = params(cherche);
-    if (code == 4) {
-        // A title search has one group, its films read as it scrolls, its count just after.
-        const QString g = Basic::Trim(q);
-        QTreeWidgetItem *groupe = m_arbre->ajoute(nullptr, Genre::Groupe, g, g, image);
-        films(groupe, {sql, valeurs, g});
-        QTreeWidgetItem *fin = m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), QString());
-        m_arbre->compteDiffere(
-            groupe, g, [sql, valeurs](Dao::Database &db) { return CompteLignes(db, sql, valeurs); },
-            [fin, total](long n) { fin->setText(0, total(n)); });
-        m_arbre->deplie(groupe);
-    } else {
-        // One group per name, with its count; the names read a batch at a time, each group's
-        // films when it is opened.
-        const QString table = QString::fromLatin1(r.table);
-        auto lus = std::make_shared<long>(0);
-        m_arbre->differe(nullptr, [=](int max) {
-            if (!BaseFilms)
-                return false;
-            auto rs = BaseFilms->openRecordset(QStringLiteral("select nom, count(*) as n from %1 where instr(1, nom, ?, 1) > 0 "
-                                                              "group by nom order by nom limit %2 offset %3")
-                                                   .arg(table).arg(max).arg(*lus),
-                                               Dao::RecordsetType::Snapshot, valeurs);
-            int n = 0;
-            QTreeWidgetItem *dernier = nullptr;
-            for (; !rs->eof(); rs->moveNext(), ++n) {
-                const QString nom = Basic::Trim(rs->value(QStringLiteral("nom")).toString());
-                QTreeWidgetItem *g = arbre->ajoute(nullptr, Genre::Groupe, nom, nom, image);
-                if (!g)
-                    continue;
-                dernier = g;
-                Source s(QStringLiteral("select titre from %1 where nom = ? order by titre").arg(table), {rs->value(QStringLiteral("nom"))}, nom);
-                Panneau::filmsDe(*arbre, g, s);
-                Arbre::setTexte(g, AvecCompte(nom, long(rs->value(QStringLiteral("n")).toDouble())));
-            }
-            *lus += n;
-            if (n == max)
-                return true;
-            const long groupes = *lus;
-            arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), total(groupes));
-            if (groupes == 1 && dernier)
-                arbre->deplie(dernier);
+    const char *mot = r.mot;
+    const Dao::Params valeurs{trouvee};
+    // One group per name, with its count; the names read a batch at a time, each group's
+    // films when it is opened.
+    const QString table = QString::fromLatin1(r.table);
+    auto lus = std::make_shared<long>(0);
+    m_arbre->differe(nullptr, [=](int max) {
+        if (!BaseFilms)
             return false;
-        });
-    }
+        auto rs = BaseFilms->openRecordset(QStringLiteral("select nom, count(*) as n from %1 where instr(1, nom, ?, 1) > 0 "
+                                                          "group by nom order by nom limit %2 offset %3")
+                                               .arg(table).arg(max).arg(*lus),
+                                           Dao::RecordsetType::Snapshot, valeurs);
+        int n = 0;
+        QTreeWidgetItem *dernier = nullptr;
+        for (; !rs->eof(); rs->moveNext(), ++n) {
+            const QString nom = Basic::Trim(rs->value(QStringLiteral("nom")).toString());
+            QTreeWidgetItem *g = arbre->ajoute(nullptr, Genre::Groupe, nom, nom, image);
+            if (!g)
+                continue;
+            dernier = g;
+            Source s(QStringLiteral("select titre from %1 where nom = ? order by titre").arg(table), {rs->value(QStringLiteral("nom"))}, nom);
+            Panneau::filmsDe(*arbre, g, s);
+            Arbre::setTexte(g, AvecCompte(nom, long(rs->value(QStringLiteral("n")).toDouble())));
+        }
+        *lus += n;
+        if (n == max)
+            return true;
+        const long groupes = *lus;
+        arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), TotalQS(groupes, mot, t));
+        if (groupes == 1 && dernier)
+            arbre->deplie(dernier);
+        return false;
+    });
     montre();
     if (m_arbre->vue()->topLevelItemCount() > 0)
         m_arbre->selectionne(m_arbre->vue()->topLevelItem(0));

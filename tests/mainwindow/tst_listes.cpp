@@ -17,6 +17,7 @@
 #include "Ctl.h"
 #include "Videotheque.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -89,6 +90,10 @@ private Q_SLOTS:
     void rechercheRapide_data();
     void rechercheRapide();
     void saisieRecherche();
+    void rechercheTitresEnOrdre();
+    void rechercheTexteLitteral_data();
+    void rechercheTexteLitteral();
+    void fichiersIntrouvables();
     void drapeauxRetires();
     void listeDejaAffichee();
     void fautesReparees_data();
@@ -115,6 +120,7 @@ void TestListes::init()
     ModeSelection = SelectionTous;
     DivXDansVideotheque = true;
     TitreEnCours.clear();
+    RepDivX.clear();
     TypeListe = 0;
     PremierAffichage = false;
 }
@@ -789,6 +795,142 @@ void TestListes::saisieRecherche()
     QCOMPARE(p.TV2()->topLevelItemCount(), 2);
     QCOMPARE(p.TV2()->topLevelItem(0)->text(0), QStringLiteral("Bogart, Humphrey (1)"));
     QCOMPARE(Forms::tag(f->control("labelQS")), QString());
+}
+
+namespace {
+
+// The film nodes under the first root node, every batch read.
+QStringList filmsDuPremierGroupe(Listes::Panneau &p)
+{
+    p.arbre().chargeTout();
+    QStringList films;
+    QTreeWidgetItem *g = p.TV2()->topLevelItem(0);
+    for (int i = 0; g && i < g->childCount(); ++i)
+        films << g->child(i)->text(0);
+    return films;
+}
+
+} // namespace
+
+// A title search over more films than a batch: the films in the title index's order (case and
+// accents folded, ligatures spelt out), batch after batch, and the count of them all.
+void TestListes::rechercheTitresEnOrdre()
+{
+    const char *const mots[] = {"ÉTÉ", "etage", "Écran", "ECOLE", "Œil", "OEUF", "eden", "Zèbre", "ÊTRE", "éther", "Etna"};
+    {
+        cvtest::BaseBuilder b(RepData + FichierBase);
+        for (int i = 0; i < 330; ++i) {
+            // Inserted out of order; some hold the text only in their original title.
+            const int n = (i * 7919) % 330;
+            const QString titre = QStringLiteral("%1 %2").arg(QString::fromUtf8(mots[n % 11])).arg(n / 11);
+            b.film(i % 10 == 3 ? QStringLiteral("X%1").arg(n) : titre, {{"titre_vo", titre}});
+        }
+        b.film(QStringLiteral("ZZZ"), {{"titre_vo", QStringLiteral("ZZZ")}});
+        b.ferme();
+    }
+    auto f = fenetre();
+    f->show();
+    auto &p = f->Listes();
+    QStringList attendus;
+    auto rs = BaseFilms->openRecordset(QStringLiteral("select titre from movie where instr(1, titre, 'E', 1) > 0 or "
+                                                      "instr(1, titre_vo, 'E', 1) > 0 order by titre"),
+                                       Dao::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        attendus << Listes::TexteFilm(rs->value(QStringLiteral("titre")).toString());
+    QCOMPARE(attendus.size(), 330);
+    p.QuickSearch()->setText(QStringLiteral("e"));
+    p.ListQS(4);
+    QTreeWidgetItem *g = p.TV2()->topLevelItem(0);
+    QVERIFY(g);
+    QCOMPARE(g->text(0), QStringLiteral("E (330)"));
+    QVERIFY(g->childCount() < 330); // the rest when it is scrolled to
+    QCOMPARE(p.TV2()->topLevelItem(1)->text(0), QStringLiteral("Total : 330 titres sélectionnés pour 'e'"));
+    QCOMPARE(filmsDuPremierGroupe(p), attendus);
+}
+
+void TestListes::rechercheTexteLitteral_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("films");
+    QTest::newRow("percent, quote and underscore as typed")
+        << "100% l'été_" << QStringList{"'100% L'ÉTÉ_1'"};
+    QTest::newRow("percent is no wildcard") << "100%" << QStringList{"'100% L'ÉTÉ_1'"};
+    QTest::newRow("underscore is no wildcard") << "a_b" << QStringList{"'A_B'"};
+    QTest::newRow("a double quote stands for an apostrophe") << "l\"été" << QStringList{"'100% L'ÉTÉ_1'", "'L'ÉTÉ'"};
+    QTest::newRow("brackets and a star are plain") << "[*]" << QStringList{"'CRO[*]CHET'"};
+    QTest::newRow("none") << "100%%" << QStringList{};
+}
+
+// The typed text is looked for as it is: no character of it is a wildcard or ends the value.
+void TestListes::rechercheTexteLitteral()
+{
+    QFETCH(QString, texte);
+    QFETCH(QStringList, films);
+    {
+        cvtest::BaseBuilder b(RepData + FichierBase);
+        for (const char *t : {"100% L'ÉTÉ_1", "100 L ETE X1", "A_B", "AXB", "L'ÉTÉ", "CRO[*]CHET", "CROCHET"})
+            b.film(QString::fromUtf8(t));
+        b.ferme();
+    }
+    auto f = fenetre();
+    auto &p = f->Listes();
+    Dialogues::Script s;
+    if (films.isEmpty())
+        s.parDefaut();
+    p.QuickSearch()->setText(texte);
+    p.ListQS(4);
+    QCOMPARE(filmsDuPremierGroupe(p), films);
+    QCOMPARE(s.questions().size(), films.isEmpty() ? 1 : 0);
+}
+
+// The video files not found, looked for a batch at a time: the films are those a look at every
+// file gives, in title order, a title whose files are all missing shown once; the first films
+// show before the other files are looked at, and the count comes from the reader thread.
+void TestListes::fichiersIntrouvables()
+{
+    const QString dossier = cvtest::DossierDonnees(QStringLiteral("Videos"));
+    RepDivX = dossier;
+    auto cree = [](const QString &chemin) {
+        QFile fichier(chemin);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+    };
+    QStringList attendus;
+    {
+        cvtest::BaseBuilder b(RepData + FichierBase);
+        for (int i = 1; i <= 400; ++i) {
+            const QString titre = QStringLiteral("FILM %1").arg(i, 3, 10, QLatin1Char('0'));
+            const bool present = i % 3 == 0;
+            if (present)
+                cree(dossier + titre + QStringLiteral(".mkv"));
+            else
+                attendus << Listes::TexteFilm(titre);
+            b.divx(titre, {{"d_path", i % 2 ? QStringLiteral("[Répertoires des DivX]") : QStringLiteral(" [répertoires des divx] ")},
+                           {"d_ficname", titre + QStringLiteral(".mkv")}, {"hd", "0"}, {"en4K", "0"}});
+        }
+        // A title with two missing files is shown once; a hidden file is not found; a whole
+        // path leads to a file that is there; a file name that holds no value is not found.
+        b.divx(QStringLiteral("FILM 001"), {{"d_path", QString()}, {"d_ficname", dossier + QStringLiteral("autre.mkv")}});
+        cree(dossier + QStringLiteral(".cache.mkv"));
+        b.divx(QStringLiteral("CACHE"), {{"d_path", QString()}, {"d_ficname", dossier + QStringLiteral(".cache.mkv")}});
+        cree(dossier + QStringLiteral("ici.mkv"));
+        b.divx(QStringLiteral("ICI"), {{"d_path", QString()}, {"d_ficname", dossier + QStringLiteral("ici.mkv")}});
+        b.divx(QStringLiteral("ZZ SANS NOM"), {{"d_path", QStringLiteral("[Répertoires des DivX]")}, {"d_ficname", cv::Value::null()}});
+        b.ferme();
+    }
+    attendus.prepend(Listes::TexteFilm(QStringLiteral("CACHE")));
+    attendus << Listes::TexteFilm(QStringLiteral("ZZ SANS NOM"));
+    auto f = fenetre();
+    f->show();
+    auto &p = f->Listes();
+    p.ListeDivxHD(9);
+    QTreeWidgetItem *g = p.TV2()->topLevelItem(0);
+    QVERIFY(g);
+    QVERIFY(Forms::isVisible(p.SSTV2()));
+    QVERIFY(g->childCount() > 0);
+    QVERIFY(g->childCount() < attendus.size());
+    QTRY_COMPARE(p.arbre().comptesEnAttente(), 0);
+    QCOMPARE(g->text(0), QStringLiteral("Fichiers DivX introuvables (%1)").arg(attendus.size()));
+    QCOMPARE(filmsDuPremierGroupe(p), attendus);
 }
 
 // The flags a country list adds go when the tree loses the focus, with the panel.
