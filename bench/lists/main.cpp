@@ -273,7 +273,15 @@ int main(int argc, char **argv)
         {"same year", [&] { p.ListParChamps(7, RsFilms->value(QStringLiteral("annee")).toString()); },
          "select * from movie order by annee"},
         {"same audio CD", [&] { p.ListParChamps(4, QStringLiteral("CD 12")); }, "select * from movie order by ext_mus"},
+        {"video files plain", [&] { p.ListeDivxHD(6); }, "select * from divx order by d_titre"},
+        {"video files without file", [&] { p.ListeDivxHD(10); }, "select * from divx order by d_titre"},
         {"actors", [&] { p.SSTV2()->hide(); TypeListe = 1; p.ListParActeur(); }, "select * from listact order by nom"},
+        {"directors", [&] { p.SSTV2()->hide(); TypeListe = 2; p.ListParActeur(); }, "select * from lstreal order by nom"},
+        {"composers", [&] { p.SSTV2()->hide(); TypeListe = 3; p.ListParActeur(); }, "select * from lstcompo order by nom"},
+        {"genres", [&] { p.SSTV2()->hide(); TypeListe = 4; p.ListParActeur(); }, "select * from lstgenre order by nom"},
+        {"films with music, by composer", [&] { p.SSTV2()->hide(); TypeListe = 6; p.ListParActeur(); },
+         "select * from lstcompo order by nom"},
+        {"directors with supports", [&] { p.SSTV2()->hide(); TypeListe = 11; p.ListParActeur(); }, "select * from lstreal order by nom"},
         {"genres with supports", [&] { p.SSTV2()->hide(); TypeListe = 14; p.ListParActeur(); }, "select * from lstgenre order by nom"},
         {"countries", [&] { p.SSTV2()->hide(); TypeListe = 5; p.ListParActeur(); }, "select * from lstpays order by nom"},
         {"similar titles", [&] { p.ListParTitre(); }, "select titre from movie order by titre"},
@@ -332,22 +340,27 @@ int main(int argc, char **argv)
     struct Cherche
     {
         int code;
-        const char *texte;
+        QString texte;
     };
+    // One film's whole title, without its article: a text that one film holds.
+    const QString unSeul = titre(films / 2).section(QStringLiteral(" ("), 0, 0);
     double pireQS = 0;
-    for (const Cherche &c : {Cherche{2, "a"}, Cherche{2, "Martin"}, Cherche{2, "Paul Durand"}, Cherche{1, "Kurosawa"},
-                             Cherche{3, "zzzz"}, Cherche{4, "nuit"}, Cherche{4, "le retour 4"}, Cherche{4, "xyz"}}) {
+    for (const Cherche &c : std::vector<Cherche>{
+             {2, QStringLiteral("a")}, {2, QStringLiteral("Martin")}, {2, QStringLiteral("Paul Durand")},
+             {1, QStringLiteral("Durand Paul")}, {1, QStringLiteral("Kurosawa")}, {3, QStringLiteral("zzzz")},
+             {4, QStringLiteral("nuit")}, {4, QStringLiteral("e")}, {4, QStringLiteral("le retour 4")}, {4, unSeul},
+             {4, QStringLiteral("l'été")}, {4, QStringLiteral("100% l'_x")}, {4, QStringLiteral("xyz")}}) {
         const auto cherche = [&] {
             p.SSTV2()->hide();
-            p.QuickSearch()->setText(QString::fromUtf8(c.texte));
+            p.QuickSearch()->setText(c.texte);
             p.ListQS(c.code);
         };
         const double t = mesure(cherche);
         const int noeuds = p.arbre().nombre();
         double tour = 0;
         const double comptes = attendsComptes(p, cherche, tour);
-        std::printf("quick search %d %-16s %10.1f ms %6d nodes, counts %.1f ms (turn %.1f ms)  load %s\n", c.code,
-                    (QByteArray("'") + c.texte + "'").constData(), t, noeuds, comptes, tour, qPrintable(charge()));
+        std::printf("quick search %d %-22s %10.1f ms %6d nodes, counts %.1f ms (turn %.1f ms)  load %s\n", c.code,
+                    (QByteArray("'") + c.texte.toUtf8() + "'").constData(), t, noeuds, comptes, tour, qPrintable(charge()));
         pireQS = std::max(pireQS, t);
     }
     std::printf("slowest quick search %.1f ms\n", pireQS);
