@@ -3,9 +3,10 @@
 // plain SQLite take to read the list's plain query to the end; and the quick search. Every
 // figure is the median of three runs; the load average of the machine is printed with them.
 //
-//   bench_lists [--films N] [--capture file.png] [--garde collection.mdb]
+//   bench_lists [--films N] [--capture file.png] [--garde collection.mdb] [--seulement text]
 //
-// With --capture the window shows one list and is grabbed to the file.
+// With --capture the window shows one list and is grabbed to the file; with --seulement only
+// the lists and quick searches whose name or text holds that text are timed.
 #include "Base.h"
 #include "Dialogues.h"
 #include "JetSql.h"
@@ -202,6 +203,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int films = 10000;
     QString capture, garde; // --garde file: the collection is kept there and used again
+    QString seulement;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
@@ -210,6 +212,8 @@ int main(int argc, char **argv)
             capture = args[i + 1];
         else if (args[i] == QLatin1String("--garde"))
             garde = args[i + 1];
+        else if (args[i] == QLatin1String("--seulement"))
+            seulement = args[i + 1];
     }
     QTemporaryDir dir;
     RepData = dir.path() + QLatin1Char('/');
@@ -317,6 +321,8 @@ int main(int argc, char **argv)
     std::printf("%-28s %10s %8s %10s %10s %12s %12s %8s %6s\n", "list", "shown ms", "nodes", "counts ms", "turn ms",
                 "engine ms", "sqlite ms", "rows", "load");
     for (const Liste &l : listes) {
+        if (!QString::fromUtf8(l.nom).contains(seulement))
+            continue;
         int noeuds = 0;
         double comptes = 0;
         const double t = mesure([&] {
@@ -350,6 +356,8 @@ int main(int argc, char **argv)
              {1, QStringLiteral("Durand Paul")}, {1, QStringLiteral("Kurosawa")}, {3, QStringLiteral("zzzz")},
              {4, QStringLiteral("nuit")}, {4, QStringLiteral("e")}, {4, QStringLiteral("le retour 4")}, {4, unSeul},
              {4, QStringLiteral("l'été")}, {4, QStringLiteral("100% l'_x")}, {4, QStringLiteral("xyz")}}) {
+        if (!(QStringLiteral("quick search ") + c.texte).contains(seulement))
+            continue;
         const auto cherche = [&] {
             p.SSTV2()->hide();
             p.QuickSearch()->setText(c.texte);

@@ -6,7 +6,6 @@
 #include "Dialogues.h"
 #include "Form.h"
 #include "Forms.h"
-#include "JetText.h"
 #include "PanneauListesInterne.h"
 #include "Videotheque.h"
 
@@ -37,6 +36,10 @@ const Recherche Recherches[] = {{"Lreal_", "réalisateur", "lstreal", 10},
                                 {"Label5", "compositeur", "lstcompo", 11},
                                 {"lgenre", "titre", "movie", 1}};
 
+// How many films along the title index a title search looks at to tell whether the text is
+// frequent (a batch found there) or rare.
+constexpr int SondeTitres = 2000;
+
 const Forms::ControlSpec ControlesQS[] = {
     {Forms::Kind::Label, "labelQS", -1, 120, 420, 4260, 480, "Entrez le nom d'un compositeur (sans le prénom)",
      {"Arial", 9, true}, {.container = "SSPanelQS", .style = Forms::Style::WordWrap | Forms::Style::Transparent}},
@@ -46,46 +49,42 @@ const Forms::ControlSpec ControlesQS[] = {
     {Forms::Kind::PictureButton, "ButtonQS", 1, 2340, 1560, 2040, 390, "Fermer", {"Arial", 9, true}, {.container = "SSPanelQS"}},
 };
 
-// The films a title search found: read in one pass over the films in their stored order,
-// then put in title order (the title index's, which folds case and accents) a batch at a time
-// as they are shown. Walking the title index instead would fetch the row of every film it
-// passes over for its original title: a rare text would read the whole table in index order.
-class TitresTrouves
+// The films of a title search that few films answer, in title order a batch at a time: each
+// batch one pass over the table in its stored order that keeps the batch's titles. Walking the
+// title index for them would fetch the row of every film it passes over for its original
+// title: the whole table, in index order. The first batch, read before the tree is touched to
+// tell whether any film answers, is kept for it.
+class TitresRares
 {
 public:
-    TitresTrouves(Dao::Database &db, const QString &sql, const Dao::Params &params)
+    TitresRares(Dao::Database &db, QString sql, Dao::Params valeurs) : m_sql(std::move(sql)), m_valeurs(std::move(valeurs))
     {
-        auto rs = db.openRecordset(sql, Dao::RecordsetType::Snapshot, params);
-        for (; !rs->eof(); rs->moveNext()) {
-            const cv::Value v = rs->value(QStringLiteral("titre"));
-            const QString titre = v.isNull() ? QString() : v.toString();
-            m_films.push_back({Dao::foldText(titre), titre});
-        }
+        m_premier = lit(db, 0, Arbre::TailleLot);
     }
-    qsizetype nombre() const { return qsizetype(m_films.size()); }
-    // The titles from `debut`, at most `max`, in title order: only those are sorted so far.
+    bool vide() const { return m_premier.isEmpty(); }
     QStringList lot(long debut, int max)
     {
-        const auto fin = m_films.begin() + std::min<qsizetype>(debut + max, nombre());
-        if (m_tries < fin - m_films.begin()) {
-            std::partial_sort(m_films.begin() + m_tries, fin, m_films.end(),
-                              [](const Film &a, const Film &b) { return a.cle < b.cle; });
-            m_tries = fin - m_films.begin();
-        }
-        QStringList titres;
-        for (auto it = m_films.begin() + std::min<qsizetype>(debut, nombre()); it < fin; ++it)
-            titres << it->titre;
-        return titres;
+        if (debut == 0 && max == Arbre::TailleLot)
+            return m_premier;
+        return BaseFilms ? lit(*BaseFilms, debut, max) : QStringList();
     }
 
 private:
-    struct Film
+    QStringList lit(Dao::Database &db, long debut, int max) const
     {
-        QString cle; // the title as the title index compares it
-        QString titre;
-    };
-    std::vector<Film> m_films;
-    qsizetype m_tries = 0; // the first ones, in order
+        QStringList titres;
+        auto rs = db.openRecordset(m_sql + QStringLiteral(" limit %1 offset %2").arg(max).arg(debut),
+                                   Dao::RecordsetType::Snapshot, m_valeurs);
+        for (; !rs->eof(); rs->moveNext()) {
+            const cv::Value v = rs->field(0).value();
+            titres << (v.isNull() ? QString() : v.toString());
+        }
+        return titres;
+    }
+
+    QString m_sql;
+    Dao::Params m_valeurs;
+    QStringList m_premier;
 };
 
 } // namespace
@@ -203,25 +202,39 @@ void Panneau::ListQS(int code)
     auto valeur = [](QString s) { return s.replace(QLatin1Char('"'), QLatin1Char('\'')); };
     const QString cherche = valeur(q);
     if (code == 4) {
-        // The title and the original title hold the text: every film found, in one pass.
-        auto titres = std::make_shared<TitresTrouves>(
-            *BaseFilms, QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 or instr(1, titre_vo, ?, 1) > 0"),
-            Dao::Params{cherche, cherche});
-        if (titres->nombre() == 0) {
-            AucunResultat();
-            return;
+        // The title or the original title holds the text. A text that many films hold is met
+        // soon along the title index, which gives the films in order; the films of a rarer
+        // one are read from the table in its stored order. Counted on the reader thread.
+        const QString tous = QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 or instr(1, titre_vo, ?, 1) > 0");
+        const Dao::Params valeurs{cherche, cherche};
+        const bool nombreux = CompteLignes(*BaseFilms,
+                                           QStringLiteral("select titre from (select titre, titre_vo from movie order by titre "
+                                                          "limit %1) where instr(1, titre, ?, 1) > 0 or instr(1, titre_vo, ?, 1) > 0 "
+                                                          "limit %2")
+                                               .arg(SondeTitres)
+                                               .arg(Arbre::TailleLot),
+                                           valeurs)
+                              == Arbre::TailleLot;
+        const QString g = Basic::Trim(q);
+        Source s{tous + QStringLiteral(" order by titre"), valeurs, g};
+        if (!nombreux) {
+            // "+titre": in the order of the title index, without walking it.
+            auto rares = std::make_shared<TitresRares>(*BaseFilms, tous + QStringLiteral(" order by +titre"), valeurs);
+            if (rares->vide()) {
+                AucunResultat();
+                return;
+            }
+            s.titres = [rares](long debut, int max) { return rares->lot(debut, max); };
         }
         m_arbre->setTrie(false);
         m_arbre->vide();
         // One group, its films shown as it scrolls.
-        const QString g = Basic::Trim(q);
         QTreeWidgetItem *groupe = m_arbre->ajoute(nullptr, Genre::Groupe, g, g, r.image);
-        Source s;
-        s.titres = [titres](long debut, int max) { return titres->lot(debut, max); };
-        s.prefixeCle = g;
+        QTreeWidgetItem *fin = m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), QString());
         films(groupe, s);
-        Arbre::setTexte(groupe, AvecCompte(g, long(titres->nombre())));
-        m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), TotalQS(long(titres->nombre()), r.mot, t));
+        m_arbre->compteDiffere(
+            groupe, g, [tous, valeurs](Dao::Database &db) { return CompteLignes(db, tous, valeurs); },
+            [fin, mot = r.mot, t](long n) { fin->setText(0, TotalQS(n, mot, t)); });
         m_arbre->deplie(groupe);
         montre();
         m_arbre->selectionne(groupe);

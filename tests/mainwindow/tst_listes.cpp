@@ -90,6 +90,7 @@ private Q_SLOTS:
     void rechercheRapide_data();
     void rechercheRapide();
     void saisieRecherche();
+    void rechercheTitresEnOrdre_data();
     void rechercheTitresEnOrdre();
     void rechercheTexteLitteral_data();
     void rechercheTexteLitteral();
@@ -812,13 +813,27 @@ QStringList filmsDuPremierGroupe(Listes::Panneau &p)
 
 } // namespace
 
+void TestListes::rechercheTitresEnOrdre_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("nombre");
+    QTest::newRow("a rare text, the films read from the table") << "e" << 330;
+    QTest::newRow("a frequent text, the films read along the title index") << "a1" << 1000;
+}
+
 // A title search over more films than a batch: the films in the title index's order (case and
 // accents folded, ligatures spelt out), batch after batch, and the count of them all.
 void TestListes::rechercheTitresEnOrdre()
 {
+    QFETCH(QString, texte);
+    QFETCH(int, nombre);
     const char *const mots[] = {"ÉTÉ", "etage", "Écran", "ECOLE", "Œil", "OEUF", "eden", "Zèbre", "ÊTRE", "éther", "Etna"};
     {
         cvtest::BaseBuilder b(RepData + FichierBase);
+        b.db().beginTrans();
+        // First along the title index, films that hold the frequent text and not the rare one.
+        for (int i = 0; i < 2000; ++i)
+            b.film(QStringLiteral("A%1").arg(i, 4, 10, QLatin1Char('0')));
         for (int i = 0; i < 330; ++i) {
             // Inserted out of order; some hold the text only in their original title.
             const int n = (i * 7919) % 330;
@@ -826,26 +841,27 @@ void TestListes::rechercheTitresEnOrdre()
             b.film(i % 10 == 3 ? QStringLiteral("X%1").arg(n) : titre, {{"titre_vo", titre}});
         }
         b.film(QStringLiteral("ZZZ"), {{"titre_vo", QStringLiteral("ZZZ")}});
+        b.db().commitTrans();
         b.ferme();
     }
     auto f = fenetre();
     f->show();
     auto &p = f->Listes();
     QStringList attendus;
-    auto rs = BaseFilms->openRecordset(QStringLiteral("select titre from movie where instr(1, titre, 'E', 1) > 0 or "
-                                                      "instr(1, titre_vo, 'E', 1) > 0 order by titre"),
-                                       Dao::RecordsetType::Snapshot);
+    auto rs = BaseFilms->openRecordset(QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 or "
+                                                      "instr(1, titre_vo, ?, 1) > 0 order by titre"),
+                                       Dao::RecordsetType::Snapshot, {texte, texte});
     for (; !rs->eof(); rs->moveNext())
         attendus << Listes::TexteFilm(rs->value(QStringLiteral("titre")).toString());
-    QCOMPARE(attendus.size(), 330);
-    p.QuickSearch()->setText(QStringLiteral("e"));
+    QCOMPARE(attendus.size(), nombre);
+    p.QuickSearch()->setText(texte);
     p.ListQS(4);
     QTreeWidgetItem *g = p.TV2()->topLevelItem(0);
     QVERIFY(g);
-    QCOMPARE(g->text(0), QStringLiteral("E (330)"));
-    QVERIFY(g->childCount() < 330); // the rest when it is scrolled to
-    QCOMPARE(p.TV2()->topLevelItem(1)->text(0), QStringLiteral("Total : 330 titres sélectionnés pour 'e'"));
+    QVERIFY(g->childCount() < nombre); // the rest when it is scrolled to
     QCOMPARE(filmsDuPremierGroupe(p), attendus);
+    QCOMPARE(g->text(0), QStringLiteral("%1 (%2)").arg(texte.toUpper()).arg(nombre));
+    QCOMPARE(p.TV2()->topLevelItem(1)->text(0), QStringLiteral("Total : %1 titres sélectionnés pour '%2'").arg(nombre).arg(texte));
 }
 
 void TestListes::rechercheTexteLitteral_data()
