@@ -14,9 +14,7 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 using namespace Videotheque;
 
@@ -86,10 +84,6 @@ private:
     Dao::Params m_valeurs;
     QStringList m_premier;
 };
-
-} // namespace
-
-namespace {
 
 // "Total : 2 acteurs sélectionnés pour 'texte'".
 QString TotalQS(long n, const char *mot, const QString &texte)
