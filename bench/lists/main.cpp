@@ -247,11 +247,11 @@ int main(int argc, char **argv)
 
     struct Liste
     {
-        const char *nom;
+        QByteArray nom;
         std::function<void()> appel;
-        const char *requete; // the list's plain statement, read to the end for comparison
+        const char *requete; // the list's plain statement, read to the end for comparison; null: none
     };
-    const std::vector<Liste> listes = {
+    std::vector<Liste> listes = {
         {"by rating", [&] { p.ListParEtoiles(); }, "select * from movie where note >= '0' order by note"},
         {"all films with a support", [&] { p.ListParK7(0); }, "select * from [reck701]"},
         {"DVD", [&] { p.ListParK7(12); }, "select * from [reck75]"},
@@ -300,6 +300,28 @@ int main(int argc, char **argv)
         {"trailers by source", [&] { p.ListBAParType(); },
          "select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>'' order by titre"},
     };
+    // Every other code the menus call, timed to the tree on screen only.
+    auto autre = [&](const char *routine, int code, std::function<void()> appel) {
+        listes.push_back({QByteArray(routine) + ' ' + QByteArray::number(code), std::move(appel), nullptr});
+    };
+    for (int code : {8, 10, 11, 131, 132, 14, 141, 142, 15, 18, 19, 20})
+        autre("ListParK7", code, [&p, code] { p.ListParK7(code); });
+    for (int code : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 17})
+        autre("ListeSupportTries", code, [&p, code] { p.ListeSupportTries(code); });
+    for (int code : {1, 3, 4})
+        autre("ListeMultititres", code, [&p, code] { p.ListeMultititres(code); });
+    for (int code : {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13})
+        autre("ListeAffiches", code, [&p, code] { p.ListeAffiches(code); });
+    for (int code : {3, 4, 5, 7, 8})
+        autre("ListeDivxHD", code, [&p, code] { p.ListeDivxHD(code); });
+    autre("ListeParCD", 2, [&p] { p.ListeParCD(2); });
+    autre("ListParChamps", 3, [&p] { p.ListParChamps(3, QStringLiteral("CD 12")); });
+    for (int type : {10, 12, 13})
+        autre("ListParActeur", type, [&p, type] {
+            p.SSTV2()->hide();
+            TypeListe = qint16(type);
+            p.ListParActeur();
+        });
     auto lireTout = [](const QString &sql) {
         auto rs = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
         long n = 0;
@@ -332,11 +354,16 @@ int main(int argc, char **argv)
         });
         double tour = 0;
         comptes = attendsComptes(p, l.appel, tour);
-        long lignes = 0, lignesSqlite = 0;
-        const double moteur = mesure([&] { lignes = lireTout(QString::fromUtf8(l.requete)); });
-        const double brut = brutSqlite(QString::fromUtf8(l.requete), lignesSqlite);
-        std::printf("%-28s %10.1f %8d %10.1f %10.1f %12.1f %12.1f %8ld %6s\n", l.nom, t, noeuds, comptes, tour, moteur,
-                    lignesSqlite == lignes ? brut : -1.0, lignes, qPrintable(charge()));
+        if (l.requete) {
+            long lignes = 0, lignesSqlite = 0;
+            const double moteur = mesure([&] { lignes = lireTout(QString::fromUtf8(l.requete)); });
+            const double brut = brutSqlite(QString::fromUtf8(l.requete), lignesSqlite);
+            std::printf("%-28s %10.1f %8d %10.1f %10.1f %12.1f %12.1f %8ld %6s\n", l.nom.constData(), t, noeuds, comptes, tour,
+                        moteur, lignesSqlite == lignes ? brut : -1.0, lignes, qPrintable(charge()));
+        } else {
+            std::printf("%-28s %10.1f %8d %10.1f %10.1f %12s %12s %8s %6s\n", l.nom.constData(), t, noeuds, comptes, tour, "-",
+                        "-", "-", qPrintable(charge()));
+        }
         pire = std::max(pire, t);
         pireTourListes = std::max(pireTourListes, tour);
     }

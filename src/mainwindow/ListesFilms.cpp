@@ -146,7 +146,10 @@ void Panneau::ListParK7(int code)
         const qint64 debut = jour * 86400;
         const QDate d = QDate(1970, 1, 1).addDays(jour);
         const QString col = code == 17 ? QStringLiteral("dtajout") : QStringLiteral("dtmodif");
-        s.sql = trailers + QStringLiteral("val(%1) >= ? and val(%1) < ? order by titre").arg(col);
+        // The films of one day are few and no index holds `dtmodif`: the table is read in its
+        // stored order and its few rows sorted ("+titre"), rather than every film fetched along
+        // the title index.
+        s.sql = trailers + QStringLiteral("val(%1) >= ? and val(%1) < ? order by +titre").arg(col);
         s.params = {cv::Value(debut), cv::Value(debut + 86400)};
         const QString bas = QString::number(debut), haut = QString::number(debut + 86400);
         if (code == 17 && bas.size() == haut.size()) {

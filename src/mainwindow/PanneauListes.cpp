@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <optional>
@@ -23,16 +24,58 @@ using namespace Videotheque;
 
 namespace Listes {
 
+namespace {
+
+// The statement without its last ORDER BY, when nothing but the order follows it: counting
+// the rows, or asking for any one, needs no order, and SQLite keeps an order asked for in a
+// subquery (walking an index and fetching each row it passes, where a scan of the table in
+// its stored order reads far fewer pages).
+QString SansOrdre(const QString &sql)
+{
+    static const QRegularExpression ordre(QStringLiteral("\\border\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression limite(QStringLiteral("\\b(limit|offset)\\b"), QRegularExpression::CaseInsensitiveOption);
+    qsizetype fin = -1;
+    int niveau = 0;
+    QChar guillemet;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!guillemet.isNull()) {
+            if (c == guillemet)
+                guillemet = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            guillemet = c;
+        } else if (c == u'[') {
+            guillemet = u']';
+        } else if (c == u'(') {
+            ++niveau;
+        } else if (c == u')') {
+            --niveau;
+        } else if (niveau == 0 && (c == u'o' || c == u'O')
+                   && ordre.match(sql, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+                          .hasMatch()) {
+            fin = i;
+        }
+    }
+    // An order that a LIMIT or an OFFSET follows chooses the rows: it stays.
+    if (fin < 0 || limite.match(sql, fin).hasMatch())
+        return sql;
+    return sql.left(fin);
+}
+
+} // namespace
+
 long CompteLignes(Dao::Database &db, const QString &sql, const Dao::Params &params)
 {
-    auto rs = db.openRecordset(QStringLiteral("select count(*) as n from (") + sql + QLatin1Char(')'),
+    auto rs = db.openRecordset(QStringLiteral("select count(*) as n from (") + SansOrdre(sql) + QLatin1Char(')'),
                                Dao::RecordsetType::Snapshot, params);
     return rs->eof() ? 0 : long(rs->value(QStringLiteral("n")).toDouble());
 }
 
 bool Existe(Dao::Database &db, const QString &sql, const Dao::Params &params)
 {
-    return !db.openRecordset(sql + QStringLiteral(" limit 1"), Dao::RecordsetType::Snapshot, params)->eof();
+    return !db.openRecordset(QStringLiteral("select 1 from (") + SansOrdre(sql) + QStringLiteral(") limit 1"),
+                             Dao::RecordsetType::Snapshot, params)
+                ->eof();
 }
 
 qint64 SecondesStockees(const QString &texte)

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void rechercheTexteLitteral_data();
     void rechercheTexteLitteral();
     void fichiersIntrouvables();
+    void compteEtExistence_data();
+    void compteEtExistence();
     void drapeauxRetires();
     void listeDejaAffichee();
     void fautesReparees_data();
@@ -947,6 +949,29 @@ void TestListes::fichiersIntrouvables()
     QTRY_COMPARE(p.arbre().comptesEnAttente(), 0);
     QCOMPARE(g->text(0), QStringLiteral("Fichiers DivX introuvables (%1)").arg(attendus.size()));
     QCOMPARE(filmsDuPremierGroupe(p), attendus);
+}
+
+void TestListes::compteEtExistence_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("compte");
+    QTest::newRow("an order left out") << "select titre from movie where annee = '1979' order by titre" << 3;
+    QTest::newRow("an order that a limit follows stays") << "select titre from movie order by titre limit 2" << 2;
+    QTest::newRow("an order inside a subquery stays")
+        << "select titre from movie where titre in (select titre from movie order by titre limit 1)" << 1;
+    QTest::newRow("words of a text are no order") << "select titre from movie where titre <> 'A order by B limit 1'" << 6;
+    QTest::newRow("no row") << "select titre from movie where annee = '2100' order by titre desc" << 0;
+}
+
+// Counting rows, and asking whether there is one, give what the whole statement gives.
+void TestListes::compteEtExistence()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, compte);
+    collection();
+    auto f = fenetre();
+    QCOMPARE(Listes::CompteLignes(*BaseFilms, sql), long(compte));
+    QCOMPARE(Listes::Existe(*BaseFilms, sql), compte > 0);
 }
 
 // The flags a country list adds go when the tree loses the focus, with the panel.
