@@ -36,7 +36,7 @@ const Recherche Recherches[] = {{"Lreal_", "réalisateur", "lstreal", 10},
 
 // How many films along the title index a title search looks at to tell whether the text is
 // frequent (a batch found there) or rare.
-constexpr int SondeTitres = 2000;
+constexpr int SondeTitres = 4000;
 
 const Forms::ControlSpec ControlesQS[] = {
     {Forms::Kind::Label, "labelQS", -1, 120, 420, 4260, 480, "Entrez le nom d'un compositeur (sans le prénom)",
@@ -47,39 +47,37 @@ const Forms::ControlSpec ControlesQS[] = {
     {Forms::Kind::PictureButton, "ButtonQS", 1, 2340, 1560, 2040, 390, "Fermer", {"Arial", 9, true}, {.container = "SSPanelQS"}},
 };
 
-// The films of a title search that few films answer, in title order a batch at a time: each
-// batch one pass over the table in its stored order that keeps the batch's titles. Walking the
-// title index for them would fetch the row of every film it passes over for its original
-// title: the whole table, in index order. The first batch, read before the tree is touched to
-// tell whether any film answers, is kept for it.
-class TitresRares
+// The titles a statement gives from a place, at most a number of them.
+QStringList Titres(Dao::Database &db, const QString &sql, const Dao::Params &valeurs, long debut, int max)
+{
+    QStringList titres;
+    auto rs = db.openRecordset(sql + QStringLiteral(" limit %1 offset %2").arg(max).arg(debut), Dao::RecordsetType::Snapshot,
+                               valeurs);
+    for (; !rs->eof(); rs->moveNext()) {
+        const cv::Value v = rs->field(0).value();
+        titres << (v.isNull() ? QString() : v.toString());
+    }
+    return titres;
+}
+
+// The films of a title search, a batch at a time, each batch a statement of its own; the first
+// batch, read before the tree is touched to tell whether any film answers, is kept for it.
+class TitresParLots
 {
 public:
-    TitresRares(Dao::Database &db, QString sql, Dao::Params valeurs) : m_sql(std::move(sql)), m_valeurs(std::move(valeurs))
+    TitresParLots(QString sql, Dao::Params valeurs, QStringList premier)
+        : m_sql(std::move(sql)), m_valeurs(std::move(valeurs)), m_premier(std::move(premier))
     {
-        m_premier = lit(db, 0, Arbre::TailleLot);
     }
     bool vide() const { return m_premier.isEmpty(); }
-    QStringList lot(long debut, int max)
+    QStringList lot(long debut, int max) const
     {
         if (debut == 0 && max == Arbre::TailleLot)
             return m_premier;
-        return BaseFilms ? lit(*BaseFilms, debut, max) : QStringList();
+        return BaseFilms ? Titres(*BaseFilms, m_sql, m_valeurs, debut, max) : QStringList();
     }
 
 private:
-    QStringList lit(Dao::Database &db, long debut, int max) const
-    {
-        QStringList titres;
-        auto rs = db.openRecordset(m_sql + QStringLiteral(" limit %1 offset %2").arg(max).arg(debut),
-                                   Dao::RecordsetType::Snapshot, m_valeurs);
-        for (; !rs->eof(); rs->moveNext()) {
-            const cv::Value v = rs->field(0).value();
-            titres << (v.isNull() ? QString() : v.toString());
-        }
-        return titres;
-    }
-
     QString m_sql;
     Dao::Params m_valeurs;
     QStringList m_premier;
@@ -197,29 +195,31 @@ void Panneau::ListQS(int code)
     const QString cherche = valeur(q);
     if (code == 4) {
         // The title or the original title holds the text. A text that many films hold is met
-        // soon along the title index, which gives the films in order; the films of a rarer
-        // one are read from the table in its stored order. Counted on the reader thread.
+        // soon along the title index, which gives the films in order; the films of a rarer one
+        // are read from the table in its stored order (walking the index for them would fetch
+        // the row of every film it passes over, for its original title). Counted on the reader
+        // thread.
         const QString tous = QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 or instr(1, titre_vo, ?, 1) > 0");
         const Dao::Params valeurs{cherche, cherche};
-        const bool nombreux = CompteLignes(*BaseFilms,
-                                           QStringLiteral("select titre from (select titre, titre_vo from movie order by titre "
-                                                          "limit %1) where instr(1, titre, ?, 1) > 0 or instr(1, titre_vo, ?, 1) > 0 "
-                                                          "limit %2")
-                                               .arg(SondeTitres)
-                                               .arg(Arbre::TailleLot),
-                                           valeurs)
-                              == Arbre::TailleLot;
-        const QString g = Basic::Trim(q);
-        Source s{tous + QStringLiteral(" order by titre"), valeurs, g};
-        if (!nombreux) {
-            // "+titre": in the order of the title index, without walking it.
-            auto rares = std::make_shared<TitresRares>(*BaseFilms, tous + QStringLiteral(" order by +titre"), valeurs);
-            if (rares->vide()) {
-                AucunResultat();
-                return;
-            }
-            s.titres = [rares](long debut, int max) { return rares->lot(debut, max); };
+        // The first films along the title index: a whole batch there is the first batch.
+        const QStringList sonde = Titres(*BaseFilms,
+                                         QStringLiteral("select titre from (select titre, titre_vo from movie order by titre "
+                                                        "limit %1) where instr(1, titre, ?, 1) > 0 or instr(1, titre_vo, ?, 1) > 0")
+                                             .arg(SondeTitres),
+                                         valeurs, 0, Arbre::TailleLot);
+        const bool nombreux = sonde.size() == Arbre::TailleLot;
+        // "+titre": in the order of the title index, without walking it.
+        const QString ordre = tous + (nombreux ? QStringLiteral(" order by titre") : QStringLiteral(" order by +titre"));
+        auto lots = std::make_shared<TitresParLots>(ordre, valeurs,
+                                                    nombreux ? sonde : Titres(*BaseFilms, ordre, valeurs, 0, Arbre::TailleLot));
+        if (lots->vide()) {
+            AucunResultat();
+            return;
         }
+        const QString g = Basic::Trim(q);
+        Source s;
+        s.titres = [lots](long debut, int max) { return lots->lot(debut, max); };
+        s.prefixeCle = g;
         m_arbre->setTrie(false);
         m_arbre->vide();
         // One group, its films shown as it scrolls.
