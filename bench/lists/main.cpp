@@ -17,6 +17,7 @@
 #include "PanneauListes.h"
 #include "Reglages.h"
 #include "Schema.h"
+#include "Upgrade.h"
 #include "Videotheque.h"
 
 #include <QApplication>
@@ -231,6 +232,15 @@ int main(int argc, char **argv)
     if (!garde.isEmpty())
         QFile::copy(garde, RepData + FichierBase);
     std::printf("collection of %d films generated in %.0f ms\n", films, double(gen.elapsed()));
+    // The program's own gate, as at its start: a kept collection of an older layout gets the
+    // indexes of this one (its copy, never the kept file).
+    QElapsedTimer porte;
+    porte.start();
+    if (!MiseANiveauBase()) {
+        std::printf("the collection cannot be opened\n");
+        return 1;
+    }
+    std::printf("opening checks and missing indexes: %.0f ms\n", double(porte.elapsed()));
 
     Dialogues::Script script; // "no film" answers, should a list find nothing
     for (int i = 0; i < 1000; ++i)
@@ -286,7 +296,8 @@ int main(int argc, char **argv)
         {"films with music, by composer", [&] { p.SSTV2()->hide(); TypeListe = 6; p.ListParActeur(); },
          "select * from lstcompo order by nom"},
         {"directors with supports", [&] { p.SSTV2()->hide(); TypeListe = 11; p.ListParActeur(); }, "select * from lstreal order by nom"},
-        {"genres with supports", [&] { p.SSTV2()->hide(); TypeListe = 14; p.ListParActeur(); }, "select * from lstgenre order by nom"},
+        {"genres with supports", [&] { p.SSTV2()->hide(); TypeListe = 13; p.ListParActeur(); }, "select * from lstgenre order by nom"},
+        {"countries with supports", [&] { p.SSTV2()->hide(); TypeListe = 14; p.ListParActeur(); }, "select * from lstpays order by nom"},
         {"countries", [&] { p.SSTV2()->hide(); TypeListe = 5; p.ListParActeur(); }, "select * from lstpays order by nom"},
         {"similar titles", [&] { p.ListParTitre(); }, "select titre from movie order by titre"},
         {"by audio CD", [&] { p.ListeParCD(1); }, "select * from movie order by audio_titre"},

@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "Error.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 using Dao::DataType;
@@ -52,6 +53,18 @@ IndexDef index(const QString &nom, std::initializer_list<const char *> champs, b
             champ.remove(0, 1);
         i.fields.push_back({champ, descendant});
     }
+    return i;
+}
+
+// Times of addition newest first, by value: 9-digit times (before 2001) come after 10-digit
+// ones, as their text would not.
+IndexDef indexDatesAjout(const char *achat, const char *titre, bool avecGenre)
+{
+    IndexDef i = index(QStringLiteral("ajout"), {achat, titre});
+    i.fields.front().descending = true;
+    i.fields.insert(i.fields.begin(), Dao::IndexField{QString(), true, QStringLiteral("val([dtajout])")});
+    if (avecGenre)
+        i.fields.push_back({QStringLiteral("id")});
     return i;
 }
 
@@ -135,6 +148,10 @@ TableDef movie()
     x.push_back(index("audio_titre", {"audio_titre"}));
     // The list by rating walks this one.
     x.push_back(index("note", {"note"}));
+    // The flags with the title: the walk reads the index alone.
+    IndexDef sansSupport = index("sanssupport", {"titre", "k7", "cdv", "dvd", "dvdhd", "dvdbr", "divx"});
+    sansSupport.where = QString::fromLatin1(ConditionSansSupport);
+    x.push_back(sansSupport);
     return t;
 }
 
@@ -177,6 +194,7 @@ TableDef k7()
     x.push_back(index("dvdhdordre", {"numdvdhd", "ordre"}));
     x.push_back(index("dvdbr", {"numdvdbr", "titre"}));
     x.push_back(index("dvdhd", {"numdvdhd", "titre"}));
+    x.push_back(indexDatesAjout("achat", "titre", true));
     return t;
 }
 
@@ -204,6 +222,7 @@ TableDef divx()
     f.push_back(texte("dtajout", 20));
     t.indexes.push_back(index("divxtitre", {"d_titre"}));
     t.indexes.push_back(index("titredvd", {"d_titre_dvd"}));
+    t.indexes.push_back(indexDatesAjout("d_dt", "d_titre", false));
     return t;
 }
 
@@ -436,6 +455,9 @@ QStringList InstructionsIndex(const TableDef &table)
 {
     QStringList instructions;
     for (const IndexDef &i : table.indexes) {
+        // Jet's DDL has no word for an index on an expression or on some rows.
+        if (!i.where.isEmpty() || std::any_of(i.fields.begin(), i.fields.end(), [](const Dao::IndexField &c) { return !c.expression.isEmpty(); }))
+            continue;
         QStringList champs;
         for (const auto &c : i.fields)
             champs << QStringLiteral("[%1]%2").arg(c.name, c.descending ? QStringLiteral(" DESC") : QString());

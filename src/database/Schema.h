@@ -21,6 +21,20 @@ inline constexpr int LargeurTitre = 50;
 // flag (`dvd` on [dvd], [titre] ...): the search walks the films of a medium in title order.
 inline constexpr const char *IndexSupportsFilms[] = {"k7", "cdv", "dvd", "dvdhd", "dvdbr"};
 
+// The indexes that give lists of the main window their order, which an upgraded base may lack:
+// - "ajout" of `k7` and of `divx`: the times of addition by value, newest first, then the
+//   purchase text and the title, as the list of supports by date orders them (it walks each
+//   table on its index and merges the two);
+// - "sanssupport" of `movie`: the titles of the films whose medium flags are all below "1",
+//   only those (ConditionSansSupport), for the list of films without support.
+struct IndexListe
+{
+    const char *table;
+    const char *index;
+};
+inline constexpr IndexListe IndexListes[] = {{"k7", "ajout"}, {"divx", "ajout"}, {"movie", "sanssupport"}};
+inline constexpr auto ConditionSansSupport = "k7<'1' and cdv<'1' and dvd<'1' and dvdhd<'1' and dvdbr<'1' and divx<'1'";
+
 struct Requete
 {
     QString nom;
@@ -39,7 +53,8 @@ const std::vector<Requete> &Requetes();
 const Requete *RequeteNommee(const QString &nom);
 
 // The Jet DDL of a table ("CREATE TABLE [movie] ([titre] TEXT(50), ...)") and of its indexes
-// ("CREATE UNIQUE INDEX [titre] ON [movie] ([titre])"), for code that works with statements.
+// ("CREATE UNIQUE INDEX [titre] ON [movie] ([titre])"), for code that works with statements;
+// an index on an expression or on some rows, which that DDL cannot write, is left out.
 QString InstructionTable(const Dao::TableDef &table);
 QStringList InstructionsIndex(const Dao::TableDef &table);
 

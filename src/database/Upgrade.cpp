@@ -367,6 +367,7 @@ void executeEtapes(const Etapes &etapes)
         etapeCoffret(db);
     RepareIndexK7(db);
     CreeIndexSupportsFilms(db);
+    CreeIndexListes(db);
 }
 
 // --- Copy and restore --------------------------------------------------------------------
@@ -590,6 +591,21 @@ void CreeIndexSupportsFilms(Dao::Database &db)
     t.commit();
 }
 
+void CreeIndexListes(Dao::Database &db)
+{
+    std::vector<const Schema::IndexListe *> absents;
+    for (const Schema::IndexListe &i : Schema::IndexListes) {
+        if (!aIndex(db, QLatin1String(i.table), QLatin1String(i.index)))
+            absents.push_back(&i);
+    }
+    if (absents.empty())
+        return;
+    Dao::Transaction t(db);
+    for (const Schema::IndexListe *i : absents)
+        db.createIndex(QLatin1String(i->table), *Schema::Table(QLatin1String(i->table))->index(QLatin1String(i->index)));
+    t.commit();
+}
+
 bool MiseANiveauBase()
 {
     FermeBase();
@@ -609,6 +625,7 @@ bool MiseANiveauBase()
         if (etapes.none()) {
             RepareIndexK7(*BaseFilms);
             CreeIndexSupportsFilms(*BaseFilms);
+            CreeIndexListes(*BaseFilms);
             BaseFilms.reset();
             return true;
         }

@@ -5,6 +5,7 @@
 #include "JetErrors.h"
 #include "PanneauListesInterne.h"
 #include "Reglages.h"
+#include "Schema.h"
 #include "Series.h"
 #include "Videotheque.h"
 
@@ -453,12 +454,16 @@ void Panneau::ListeAffiches(int code)
         "select titre from movie where pg='4' order by titre",
         "select titre from movie where pg='5' order by titre",
         "select titre from movie where pg='1' order by titre",
-        "select titre from movie where k7<'1' and cdv<'1' and dvd<'1' and dvdhd<'1' and dvdbr<'1' and divx<'1' order by titre",
+        nullptr,
     };
     if (code < 0 || code > 14)
         return;
     Cadre cadre;
-    const Source s{QString::fromLatin1(requetes[code])};
+    // Without support: the walk of the index that holds those films alone, whose condition
+    // the query repeats word for word.
+    const Source s{requetes[code] ? QString::fromLatin1(requetes[code])
+                                  : QStringLiteral("select titre from movie where %1 order by titre")
+                                        .arg(QLatin1String(Schema::ConditionSansSupport))};
     unGroupe(QString::fromUtf8(textes[code]), code == 2 ? 33 : 32, s, s.sql);
 }
 

@@ -52,10 +52,12 @@ void DiffereRangs(Arbre &arbre, QTreeWidgetItem *parent, Rangs r)
         Lecteurs l(*BaseFilms);
         // A bounded window: the engine keeps only the rows it hands out, even over a sort. A
         // group cut at the window's end goes on in the next batch, under the same node.
-        auto rs = BaseFilms->openRecordset(r.sql + QStringLiteral(" limit %1 offset %2").arg(max).arg(etat->lus),
-                                           Dao::RecordsetType::Snapshot, r.params);
+        const QString sql = r.lot ? r.lot(max) : r.sql + QStringLiteral(" limit %1 offset %2").arg(max).arg(etat->lus);
+        auto rs = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot, r.params);
         int n = 0;
         for (; !rs->eof(); rs->moveNext(), ++n) {
+            if (r.lue)
+                r.lue(*rs);
             const QString g = Basic::Trim(r.groupe(*rs));
             if (!etat->noeud || QString::compare(g, etat->courant, Qt::CaseInsensitive) != 0) {
                 etat->courant = g;
@@ -221,15 +223,25 @@ QString ChoixIcoDatesSupports(const QString &genre, const QString &d3, const QSt
 void Panneau::ListParDatesSupports()
 {
     // Times are read by their value (64 bits): 9-digit times of before 2001 sort before
-    // 10-digit ones, and times after 2038 stay whole.
-    static const QString lignes = QStringLiteral(
+    // 10-digit ones, and times after 2038 stay whole. Each table is walked on its index
+    // "ajout" (Schema::IndexListes), newest first, and a batch merges the next rows of
+    // both in the list's order (the row id breaks the ties the order leaves, as the index
+    // does): what each table gave tells where the next batch starts in it. The first batch
+    // reads a page of each, never the whole of both.
+    static const QString k7 = QStringLiteral(
         "select val(dtajout) as c0, titre as c1, id as c2, en3D as c3, face as c4, '0' as c5, achat as c6, num as c7, "
-        "numcdv as c8, numdvd as c9, numdvdbr as c10, numdvdhd as c11, en4k as c12, '0' as c13, '0' as c14, '0' as c15 "
-        "from k7 UNION ALL select val(dtajout) as c0, d_titre as c1, '8' as c2, '0' as c3, '0' as c4, hd as c5, "
-        "d_dt as c6, '0' as c7, '0' as c8, '0' as c9, '0' as c10, '0' as c11, '0' as c12, hdlight as c13, en4k as c14, "
-        "en4kLight as c15 from divx");
+        "numcdv as c8, numdvd as c9, numdvdbr as c10, numdvdhd as c11, en4k as c12, '0' as c13, '0' as c14, '0' as c15, "
+        "0 as src, rowid as rid from k7 order by val(dtajout) desc, achat desc, titre, id, rowid");
+    static const QString divx = QStringLiteral(
+        "select val(dtajout) as c0, d_titre as c1, '8' as c2, '0' as c3, '0' as c4, hd as c5, d_dt as c6, '0' as c7, "
+        "'0' as c8, '0' as c9, '0' as c10, '0' as c11, '0' as c12, hdlight as c13, en4k as c14, en4kLight as c15, "
+        "1 as src, rowid as rid from divx order by val(dtajout) desc, d_dt desc, d_titre, rowid");
+    struct Places
+    {
+        long k7 = 0, divx = 0;
+    };
+    auto places = std::make_shared<Places>();
     Cadre cadre;
-    const QString tri = QStringLiteral("select * from (") + lignes + QStringLiteral(") order by 1 desc, 7 desc, 2 asc, 3 asc");
     bool vide = true;
     try {
         // No support at all: both tables empty (cheaper than asking the sorted union).
@@ -259,7 +271,15 @@ void Panneau::ListParDatesSupports()
     auto deplies = std::make_shared<int>(0);
     // The supports newest first, one month group after the other, a batch at a time.
     Rangs r;
-    r.sql = tri;
+    r.lot = [places](int max) {
+        return QStringLiteral("select * from (select * from (%1 limit %3 offset %4) union all select * from (%2 limit %3 "
+                              "offset %5)) order by 1 desc, 7 desc, 2 asc, 3 asc, 17, 18 limit %3")
+            .arg(k7, divx)
+            .arg(max)
+            .arg(places->k7)
+            .arg(places->divx);
+    };
+    r.lue = [places](Dao::Recordset &rs) { ++(rs.value(QStringLiteral("src")).toDouble() == 0 ? places->k7 : places->divx); };
     r.groupe = [jourDe](Dao::Recordset &rs) {
         const QDate d = jourDe(rs.value(QStringLiteral("c0")));
         return QStringLiteral("%1-%2").arg(d.year()).arg(d.month());
@@ -478,11 +498,11 @@ void Panneau::ListParActeur()
     const QString sql = QStringLiteral("select l.titre as titre from %1 as l inner join movie as m on m.titre = l.titre "
                                        "where l.nom = ?%2 order by l.titre")
                             .arg(table, filtre.isEmpty() ? QString() : QStringLiteral(" and (") + filtre + QLatin1Char(')'));
-    long total = 0;
+    // A name gives a group when one of its films is retained; the groups' counts are read
+    // on the reader thread once the tree shows.
     QTreeWidgetItem *premier = nullptr;
     for (const QString &nom : noms) {
-        const long n = CompteLignes(*BaseFilms, sql, {nom});
-        if (n == 0)
+        if (!Existe(*BaseFilms, sql, {nom}))
             continue;
         auto lien = BaseFilms->openRecordset(QStringLiteral("select nom from %1 where nom = ? limit 1").arg(table),
                                              Dao::RecordsetType::Snapshot, {nom});
@@ -491,15 +511,17 @@ void Panneau::ListParActeur()
                                   : m_arbre->ajoute(nullptr, Genre::Groupe, N, N, f.image);
         if (!g)
             continue;
-        total += n;
         if (!premier)
             premier = g;
         films(g, {sql, {nom}, N});
-        Arbre::setTexte(g, AvecCompte(pays ? ChercheNomPays(*BaseFilms, nom) : N, n));
+        const QString texte = pays ? ChercheNomPays(*BaseFilms, nom) : N;
+        if (pays)
+            Arbre::setTexte(g, texte);
+        m_arbre->compteDiffere(g, texte, [sql, nom](Dao::Database &db) { return CompteLignes(db, sql, {nom}); });
         if (f.deplie)
             m_arbre->deplie(g);
     }
-    if (total == 0) {
+    if (!premier) {
         if (genre == 6) {
             QString qui = InversePrenomNom(compositeur).toString().trimmed();
             if (!compo2.isEmpty())

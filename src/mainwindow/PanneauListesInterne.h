@@ -55,6 +55,10 @@ struct Rangs
 {
     QString sql;
     Dao::Params params;
+    // Instead of `sql` read by limit and offset: the statement of the next batch of at most
+    // `max` rows, and what each row read tells the next batch.
+    std::function<QString(int max)> lot;
+    std::function<void(Dao::Recordset &)> lue;
     std::function<QString(Dao::Recordset &)> groupe;          // the group a row belongs to
     std::function<QTreeWidgetItem *(Dao::Recordset &)> ouvre; // adds the group's node
     std::function<void(QTreeWidgetItem *, Dao::Recordset &, Lecteurs &, long rang)> ajoute;

@@ -6,6 +6,7 @@
 #include "Dialogues.h"
 #include "Error.h"
 #include "LockFile.h"
+#include "PlanRequete.h"
 #include "Schema.h"
 #include "TestMain.h"
 
@@ -199,6 +200,8 @@ class TestUpgrade : public QObject
             QVERIFY2(db.tableDef(QStringLiteral("k7")).index(QString::fromLatin1(i)), i);
         for (const char *i : Schema::IndexSupportsFilms)
             QVERIFY2(db.tableDef(QStringLiteral("movie")).index(QString::fromLatin1(i)), i);
+        for (const Schema::IndexListe &i : Schema::IndexListes)
+            QVERIFY2(db.tableDef(QLatin1String(i.table)).index(QLatin1String(i.index)), i.index);
     }
 
     static cv::Value valeur(Dao::Database &db, const QString &sql)
@@ -356,6 +359,9 @@ private Q_SLOTS:
             // A base of the search's medium indexes' time: they come at its next opening.
             for (const char *i : Schema::IndexSupportsFilms)
                 b.retireIndex(QStringLiteral("movie"), QString::fromLatin1(i));
+            // ... and of the time before the lists walked their own indexes.
+            for (const Schema::IndexListe &i : Schema::IndexListes)
+                b.retireIndex(QLatin1String(i.table), QLatin1String(i.index));
             b.ligne(QStringLiteral("k7"), {{QStringLiteral("titre"), QStringLiteral("BRAZIL")},
                                            {QStringLiteral("id"), QStringLiteral("7")},
                                            {QStringLiteral("ordre"), cv::Value::null()}});
@@ -372,6 +378,20 @@ private Q_SLOTS:
         QVERIFY(db->tableDef(QStringLiteral("k7")).index(QStringLiteral("dvdordre")));
         for (const char *i : Schema::IndexSupportsFilms)
             QVERIFY2(db->tableDef(QStringLiteral("movie")).index(QString::fromLatin1(i)), i);
+        // The lists' indexes are those of a new base, and the lists walk them.
+        for (const Schema::IndexListe &i : Schema::IndexListes) {
+            const Dao::IndexDef *cree = db->tableDef(QLatin1String(i.table)).index(QLatin1String(i.index));
+            QVERIFY2(cree, i.index);
+            const Dao::IndexDef *attendu = Schema::Table(QLatin1String(i.table))->index(QLatin1String(i.index));
+            QCOMPARE(cree->fields.size(), attendu->fields.size());
+            QCOMPARE(cree->where.isEmpty(), attendu->where.isEmpty());
+        }
+        QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("select titre from movie where %1 order by titre").arg(QLatin1String(Schema::ConditionSansSupport))),
+                 QStringLiteral("SCAN movie USING COVERING INDEX movie$sanssupport"));
+        QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("select titre from k7 order by val(dtajout) desc, achat desc, titre, id, rowid limit 5")),
+                 QStringLiteral("SCAN k7 USING INDEX k7$ajout"));
+        QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("select d_titre from divx order by val(dtajout) desc, d_dt desc, d_titre, rowid limit 5")),
+                 QStringLiteral("SCAN divx USING INDEX divx$ajout"));
         QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where id='5'")).toLongLong(), 1);
         QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where id='7'")).toLongLong(), 1);
         // Tapes are not the repair's business.

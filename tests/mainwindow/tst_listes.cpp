@@ -101,6 +101,9 @@ private Q_SLOTS:
     void listeDejaAffichee();
     void fautesReparees_data();
     void fautesReparees();
+    void ordreDates_data();
+    void ordreDates();
+    void ordreDatesParLots();
     void comptesSurLecteur();
     void ecritureDurantComptes();
 
@@ -108,6 +111,7 @@ private:
     void surFilm(const QString &titre);
     void collection();
     std::unique_ptr<Form2> fenetre();
+    std::unique_ptr<Form2> fenetre(const Remplit &remplit); // on a base of its own
 };
 
 void TestListes::init()
@@ -182,6 +186,16 @@ std::unique_ptr<Form2> TestListes::fenetre()
     auto f = std::make_unique<Form2>();
     f->ChargeBaseComplete();
     return f;
+}
+
+std::unique_ptr<Form2> TestListes::fenetre(const Remplit &remplit)
+{
+    {
+        cvtest::BaseBuilder b(RepData + FichierBase);
+        remplit(b);
+        b.ferme();
+    }
+    return fenetre();
 }
 
 struct Cas
@@ -1133,14 +1147,113 @@ void TestListes::fautesReparees()
     QFETCH(Remplit, remplit);
     QFETCH(Appel, appel);
     QFETCH(QStringList, attendu);
+    auto f = fenetre(remplit);
+    appel(f->Listes());
+    QCOMPARE(arbre(f->Listes()), attendu);
+}
+
+// The supports by date: both tables merged newest first by the times' values, then by purchase
+// text (descending), title and kind. The support lines, in order.
+void TestListes::ordreDates_data()
+{
+    QTest::addColumn<Remplit>("remplit");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::newRow("nine digits after ten, beyond 2038 first, both tables mixed")
+        << Remplit([](cvtest::BaseBuilder &b) {
+               b.film(QStringLiteral("A"), {{"k7", "1"}, {"divx", "1"}})
+                   .k7(QStringLiteral("A"), QStringLiteral("1"), 4, {{"dtajout", "999999999"}})
+                   .divx(QStringLiteral("B"), {{"hd", "0"}, {"en4K", "0"}, {"dtajout", "1000000000"}})
+                   .k7(QStringLiteral("C"), QStringLiteral("5"), 7, {{"dtajout", "2200000000"}})
+                   .divx(QStringLiteral("D"), {{"hd", "0"}, {"en4K", "0"}, {"dtajout", "4102444800"}})
+                   .k7(QStringLiteral("E"), QStringLiteral("1"), 5, {{"dtajout", "99999999"}});
+           })
+        << QStringList{"'D' - {DivX} #14", "'C' - {DVD n°7} #15", "'B' - {DivX} #14", "'A' - {K7 n°4} #16", "'E' - {K7 n°5} #16"};
+    QTest::newRow("one second: purchase text descending, title, kind")
+        << Remplit([](cvtest::BaseBuilder &b) {
+               const cv::Value t(QStringLiteral("1600000000"));
+               b.film(QStringLiteral("A"), {{"k7", "1"}})
+                   .k7(QStringLiteral("B"), QStringLiteral("5"), 2, {{"dtajout", t}, {"achat", "13/09/2020"}})
+                   .divx(QStringLiteral("A"), {{"hd", "0"}, {"en4K", "0"}, {"dtajout", t}, {"d_dt", "13/09/2020"}})
+                   .k7(QStringLiteral("A"), QStringLiteral("5"), 1, {{"dtajout", t}, {"achat", "13/09/2020"}})
+                   .k7(QStringLiteral("A"), QStringLiteral("1"), 1, {{"dtajout", t}, {"achat", "13/09/2020"}})
+                   .k7(QStringLiteral("Z"), QStringLiteral("5"), 3, {{"dtajout", t}, {"achat", "01/01/2020"}})
+                   .k7(QStringLiteral("Y"), QStringLiteral("5"), 4, {{"dtajout", t}, {"achat", ""}})
+                   .k7(QStringLiteral("X"), QStringLiteral("5"), 5, {{"dtajout", t}, {"achat", cv::Value::null()}})
+                   .divx(QStringLiteral("W"), {{"hd", "0"}, {"en4K", "0"}, {"dtajout", t}, {"d_dt", "Mai 2021"}});
+           })
+        << QStringList{"'W' - {DivX} #14",
+                       "{Dimanche 13} =>'A' - {K7 n°1} #16",
+                       "{Dimanche 13} =>'A' - {DVD n°1} #15",
+                       "{Dimanche 13} =>'A' - {DivX} #14",
+                       "{Dimanche 13} =>'B' - {DVD n°2} #15",
+                       "{Dimanche 13} =>'Z' - {DVD n°3} #15",
+                       "'Y' - {DVD n°4} #15",
+                       "'X' - {DVD n°5} #15"};
+    QTest::newRow("titles ordered without case or accents across the tables")
+        << Remplit([](cvtest::BaseBuilder &b) {
+               const cv::Value t(QStringLiteral("1600000000"));
+               b.film(QStringLiteral("ECLAIR"), {{"dvd", "1"}})
+                   .k7(QStringLiteral("ETOILE2"), QStringLiteral("5"), 1, {{"dtajout", t}})
+                   .divx(QStringLiteral("étoile"), {{"hd", "0"}, {"en4K", "0"}, {"dtajout", t}})
+                   .k7(QStringLiteral("Eclair"), QStringLiteral("5"), 2, {{"dtajout", t}});
+           })
+        << QStringList{"'Eclair' - {DVD n°2} #15", "'étoile' - {DivX} #14", "'ETOILE2' - {DVD n°1} #15"};
+}
+
+void TestListes::ordreDates()
+{
+    QFETCH(Remplit, remplit);
+    QFETCH(QStringList, lignes);
+    auto f = fenetre(remplit);
+    f->Listes().ListParDatesSupports();
+    QStringList vues;
+    for (const QString &l : arbre(f->Listes()))
+        if (l.startsWith(QLatin1String("  ")))
+            vues << l.trimmed();
+    QCOMPARE(vues, lignes);
+}
+
+// Many supports, read a batch at a time: the order is the one the whole union sorted at once
+// gives (the statement of the list before it walked the indexes), times and purchase texts
+// tied often, titles in mixed case and accents.
+void TestListes::ordreDatesParLots()
+{
     {
         cvtest::BaseBuilder b(RepData + FichierBase);
-        remplit(b);
+        b.film(QStringLiteral("A"), {{"dvd", "1"}});
+        const char *const achats[] = {"", "12/05/2011", "Mai 2011", "01/01/2000", "9/1/1999"};
+        const char *const debuts[] = {"e", "E", "é", "É", "a"};
+        const qint64 temps[] = {999999990, 999999999, 1000000000, 1600000000, 1600000001, 2200000000};
+        b.db().beginTrans();
+        for (int i = 0; i < 420; ++i) {
+            const QString titre = QString::fromUtf8(debuts[(i * 7) % 5]) + QStringLiteral("%1").arg((i * 37) % 1000, 3, 10, QLatin1Char('0'));
+            const cv::Value t(QString::number(temps[(i * 5) % 6] + (i % 3 == 0 ? 86400 * (i % 40) : 0)));
+            const cv::Value achat(QString::fromLatin1(achats[(i * 3) % 5]));
+            if (i % 3 == 2)
+                b.divx(titre, {{"hd", "0"}, {"en4K", "0"}, {"dtajout", t}, {"d_dt", achat}});
+            else
+                b.k7(titre, i % 2 ? QStringLiteral("5") : QStringLiteral("1"), i + 1, {{"dtajout", t}, {"achat", achat}});
+        }
+        b.db().commitTrans();
         b.ferme();
     }
     auto f = fenetre();
-    appel(f->Listes());
-    QCOMPARE(arbre(f->Listes()), attendu);
+    auto &p = f->Listes();
+    p.ListParDatesSupports();
+    QStringList vus;
+    for (const QString &l : arbre(p))
+        if (l.startsWith(QLatin1String("  ")))
+            vus << l.section(QLatin1Char('\''), 1, 1);
+    QStringList attendus;
+    auto rs = BaseFilms->openRecordset(
+        QStringLiteral("select * from (select val(dtajout) as c0, titre as c1, id as c2, achat as c6 from k7 union all "
+                       "select val(dtajout) as c0, d_titre as c1, '8' as c2, d_dt as c6 from divx) order by 1 desc, 4 desc, 2 asc, 3 asc"),
+        Dao::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext())
+        attendus << rs->value(QStringLiteral("c1")).toString();
+    QCOMPARE(attendus.size(), 420);
+    QCOMPARE(vus, attendus);
+    QCOMPARE(p.TV2()->topLevelItem(p.TV2()->topLevelItemCount() - 1)->text(0), QStringLiteral("Total : 420 supports de films"));
 }
 
 CV_TEST_MAIN(TestListes)

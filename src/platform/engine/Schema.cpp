@@ -5,6 +5,11 @@
 #include "JetText.h"
 #include "SqliteUtil.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
 namespace Dao::detail {
 
 namespace {
@@ -51,6 +56,67 @@ private:
     sqlite3 *m_db;
     bool m_done = false;
 };
+
+// A Jet expression in SQLite's text, as the rewriter writes it in a statement.
+QString sqliteExpression(const QString &jet)
+{
+    const QString sql = JetSql::rewrite(QStringLiteral("SELECT ") + jet).trimmed();
+    return sql.mid(sql.indexOf(u' ') + 1).trimmed();
+}
+
+// An index's CREATE INDEX text, read back: its terms, each without its ASC or DESC ("(a,
+// f(b, c) DESC)" gives "a" and "f(b, c)"), and the condition of a partial index.
+struct IndexText
+{
+    QStringList terms;
+    QString where;
+};
+
+IndexText indexText(sqlite3 *db, const QString &index)
+{
+    Stmt st(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"));
+    st.bind(1, cv::Value(index));
+    if (!st.step())
+        return {};
+    const QString sql = st.text(0);
+    IndexText out;
+    const qsizetype start = sql.indexOf(u'(');
+    if (start < 0)
+        return {};
+    int depth = 0;
+    QChar quote;
+    QString term;
+    auto close = [&] {
+        QString t = term.trimmed();
+        for (const QLatin1String order : {QLatin1String(" DESC"), QLatin1String(" ASC")})
+            if (t.endsWith(order, Qt::CaseInsensitive))
+                t = t.left(t.size() - order.size()).trimmed();
+        out.terms << t;
+        term.clear();
+    };
+    for (qsizetype i = start + 1; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"' || c == u'[' || c == u'`') {
+            quote = c == u'[' ? QChar(u']') : c;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')' && depth-- == 0) {
+            close();
+            QString rest = sql.mid(i + 1).trimmed();
+            if (rest.startsWith(QLatin1String("WHERE"), Qt::CaseInsensitive))
+                out.where = rest.mid(5).trimmed();
+            break;
+        } else if (c == u',' && depth == 0) {
+            close();
+            continue;
+        }
+        term += c;
+    }
+    return out;
+}
 
 } // namespace
 
@@ -136,11 +202,24 @@ void Schema::load()
                 ix.primary = true;
                 ix.name = ix.name.mid(1);
             }
+            // The text of CREATE INDEX, read only for an expression or a condition.
+            std::optional<IndexText> text;
+            if (list.int64(4) != 0) {
+                text = indexText(m_db, sqlName);
+                ix.where = text->where;
+            }
             Stmt cols(m_db, QStringLiteral("PRAGMA index_xinfo(%1)").arg(quoteIdent(sqlName)));
             while (cols.step()) {
-                if (cols.int64(5) == 0 || cols.int64(1) < 0)
+                if (cols.int64(5) == 0 || cols.int64(1) == -1)
                     continue;
-                ix.fields.push_back({cols.text(2), cols.int64(3) != 0});
+                IndexField x{cols.text(2), cols.int64(3) != 0};
+                if (cols.int64(1) == -2) {
+                    if (!text)
+                        text = indexText(m_db, sqlName);
+                    const qsizetype rank = qsizetype(cols.int64(0));
+                    x.expression = rank < text->terms.size() ? text->terms[rank] : QStringLiteral("?");
+                }
+                ix.fields.push_back(x);
             }
             t.indexes.push_back(ix);
         }
@@ -349,10 +428,9 @@ void Schema::dropColumn(const QString &tableName, const QString &column)
     if (!f)
         throw jetError(Err::ElementIntrouvable, column);
     for (const IndexDef &ix : t.indexes)
-        for (const IndexField &x : ix.fields)
-            if (sameName(x.name, column))
-                throw cv::Error(3280, QStringLiteral("Impossible de supprimer un champ faisant partie d'un index "
-                                                     "ou nécessaire au système. (%1)").arg(column));
+        if (ix.uses(column))
+            throw cv::Error(3280, QStringLiteral("Impossible de supprimer un champ faisant partie d'un index "
+                                                 "ou nécessaire au système. (%1)").arg(column));
     const QString name = f->name;
     Change change(m_db);
     m_version = -1;
@@ -384,16 +462,25 @@ void Schema::createIndex(const QString &tableName, const IndexDef &ix)
                 throw cv::Error(3283, QStringLiteral("La clé primaire existe déjà."));
     QStringList cols;
     for (const IndexField &x : ix.fields) {
-        const FieldDef *f = t.field(x.name);
-        if (!f)
-            throw jetError(Err::ElementIntrouvable, x.name);
-        cols << quoteIdent(f->name) + (x.descending ? QStringLiteral(" DESC") : QString());
+        QString terme;
+        if (!x.expression.isEmpty()) {
+            terme = sqliteExpression(x.expression);
+        } else {
+            const FieldDef *f = t.field(x.name);
+            if (!f)
+                throw jetError(Err::ElementIntrouvable, x.name);
+            terme = quoteIdent(f->name);
+        }
+        cols << terme + (x.descending ? QStringLiteral(" DESC") : QString());
     }
     if (cols.isEmpty())
         throw jetError(Err::SyntaxeExpression, ix.name);
-    exec(m_db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+    QString where;
+    if (!ix.where.isEmpty())
+        where = QStringLiteral(" WHERE ") + sqliteExpression(ix.where);
+    exec(m_db, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)%5")
                    .arg(ix.unique || ix.primary ? QStringLiteral("UNIQUE ") : QString(),
-                        quoteIdent(indexSqlName(t.name, ix)), quoteIdent(t.name), cols.join(QStringLiteral(", "))));
+                        quoteIdent(indexSqlName(t.name, ix)), quoteIdent(t.name), cols.join(QStringLiteral(", ")), where));
     m_version = -1;
 }
 
@@ -472,6 +559,29 @@ const FieldDef *TableDef::field(const QString &n) const
         if (f.name.compare(n, Qt::CaseInsensitive) == 0)
             return &f;
     return nullptr;
+}
+
+namespace {
+
+// The column as a whole word of an expression, bare, bracketed or quoted.
+bool reads(const QString &expression, const QString &column)
+{
+    const QRegularExpression word(QStringLiteral("(^|[^\\w])") + QRegularExpression::escape(column) + QStringLiteral("($|[^\\w])"),
+                                  QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return word.match(expression).hasMatch();
+}
+
+} // namespace
+
+bool IndexField::uses(const QString &column) const
+{
+    return expression.isEmpty() ? name.compare(column, Qt::CaseInsensitive) == 0 : reads(expression, column);
+}
+
+bool IndexDef::uses(const QString &column) const
+{
+    return std::any_of(fields.begin(), fields.end(), [&](const IndexField &f) { return f.uses(column); })
+        || (!where.isEmpty() && reads(where, column));
 }
 
 const IndexDef *TableDef::index(const QString &n) const

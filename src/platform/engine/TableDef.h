@@ -54,6 +54,13 @@ struct IndexField
 {
     QString name;
     bool descending = false;
+    // Instead of a column, an expression over the row in the Jet dialect ("val([dtajout])"):
+    // an index Jet has no word for, kept by SQLite (read back in SQLite's own text, the name
+    // empty). Its functions must be deterministic ones of every connection (JetSql).
+    QString expression = {};
+
+    // Whether the column is this one or one its expression reads (case ignored).
+    bool uses(const QString &column) const;
 };
 
 struct IndexDef
@@ -62,6 +69,12 @@ struct IndexDef
     std::vector<IndexField> fields;
     bool unique = false;
     bool primary = false;
+    // A partial index: only the rows this condition holds for (Jet dialect; read back in
+    // SQLite's own text). A query whose WHERE holds these very terms can walk it.
+    QString where = {};
+
+    // Whether a field or the condition reads the column (case ignored).
+    bool uses(const QString &column) const;
 };
 
 // A table with its columns in table order and its indexes (TableDefs collection).

@@ -170,11 +170,8 @@ BaseBuilder &BaseBuilder::retireColonne(const QString &table, const QString &col
     // An index on the column goes with it, as it would in an older base that never had it.
     const Dao::TableDef def = m_db->tableDef(table);
     for (const Dao::IndexDef &i : def.indexes)
-        for (const Dao::IndexField &f : i.fields)
-            if (f.name.compare(colonne, Qt::CaseInsensitive) == 0) {
-                m_db->deleteIndex(table, i.name);
-                break;
-            }
+        if (i.uses(colonne))
+            m_db->deleteIndex(table, i.name);
     m_db->deleteField(table, colonne);
     return *this;
 }

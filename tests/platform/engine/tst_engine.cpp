@@ -4,6 +4,7 @@
 #include "JetSql.h"
 #include "JetText.h"
 #include "LockFile.h"
+#include "PlanRequete.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -20,7 +21,9 @@
 #include <thread>
 
 using Dao::Database;
+using Dao::IndexDef;
 using Dao::RecordsetType;
+using Dao::TableDef;
 
 namespace {
 
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void dynasetEditAndFind();
     void storedQueries();
     void ddlAndDropColumn();
+    void expressionAndPartialIndexes();
     void transactionsRollBack();
     void openStatementsAcrossWrites_data();
     void openStatementsAcrossWrites();
@@ -857,6 +861,49 @@ void TestEngine::ddlAndDropColumn()
     QVERIFY(!db->hasTable("stars"));
     // an indexed column is not dropped
     QVERIFY_THROWS_EXCEPTION(cv::Error, db->execute("alter table k7 drop column num_unknown"));
+}
+
+// An index on an expression and one on some rows: created from the Jet dialect, read back in
+// SQLite's text, and walked by the queries that repeat them.
+void TestEngine::expressionAndPartialIndexes()
+{
+    auto db = makeBase(path("exprindex.mdb"));
+    IndexDef ajout{QStringLiteral("ajout"), {{QString(), true, QStringLiteral("val([dtajout])")}, {QStringLiteral("titre")}}};
+    IndexDef vus{QStringLiteral("vus"), {{QStringLiteral("titre")}}};
+    vus.where = QStringLiteral("vu='1' and pg<'1'");
+    db->createIndex("movie", ajout);
+    db->createIndex("movie", vus);
+    const TableDef movie = db->tableDef("movie");
+    const IndexDef *lu = movie.index("ajout");
+    QVERIFY(lu);
+    QCOMPARE(lu->fields.size(), size_t(2));
+    QVERIFY(lu->fields[0].name.isEmpty());
+    QCOMPARE(lu->fields[0].expression, QStringLiteral("jet_val(\"dtajout\")"));
+    QVERIFY(lu->fields[0].descending);
+    QVERIFY(lu->fields[0].uses("DTAJOUT") && !lu->fields[0].uses("ajout"));
+    QCOMPARE(lu->fields[1].name, QStringLiteral("titre"));
+    QVERIFY(lu->where.isEmpty());
+    QCOMPARE(movie.index("vus")->where, QStringLiteral("vu='1' and pg<'1'"));
+    QVERIFY(movie.index("titre")->fields.front().expression.isEmpty());
+    // The column an expression reads is not dropped.
+    try {
+        db->execute("alter table movie drop column dtajout");
+        QFAIL("dropped");
+    } catch (const cv::Error &e) {
+        QCOMPARE(e.number(), 3280L);
+    }
+    QCOMPARE(cvtest::PlanRequete(db->handle(), "select titre from movie order by val(dtajout) desc, titre"), QStringLiteral("SCAN movie USING INDEX movie$ajout"));
+    QCOMPARE(cvtest::PlanRequete(db->handle(), "select titre from movie where vu='1' and pg<'1' order by titre"),
+             QStringLiteral("SCAN movie USING INDEX movie$vus"));
+    // Times by value through the index: nine digits after ten, a time beyond 2038 first.
+    db->execute("UPDATE movie SET dtajout = '999999999' WHERE titre = 'ALIEN'", {}, Dao::FailOnError);
+    db->execute("UPDATE movie SET dtajout = '1000000000' WHERE titre = 'ZORRO'", {}, Dao::FailOnError);
+    db->execute("UPDATE movie SET dtajout = '4102444800', vu = '1' WHERE titre = 'brazil'", {}, Dao::FailOnError);
+    auto rs = db->openRecordset("select titre from movie where dtajout <> '' order by val(dtajout) desc, titre",
+                                RecordsetType::Snapshot);
+    QCOMPARE(column(*rs, "titre"), (QStringList{"brazil", "ZORRO", "ALIEN"}));
+    auto v = db->openRecordset("select titre from movie where vu='1' and pg<'1' order by titre", RecordsetType::Snapshot);
+    QCOMPARE(column(*v, "titre"), QStringList{"brazil"});
 }
 
 void TestEngine::transactionsRollBack()
