@@ -763,7 +763,7 @@ QPixmap IconeMenu(int position)
     static const QHash<int, Dessin> dessins{
         {0, {QColor(40, 120, 200), "?"}},  {3, {QColor(90, 90, 90), "\u2195"}}, {6, {QColor(170, 110, 30), "A"}},
         {11, {QColor(60, 140, 60), "\u2922"}}, {17, {QColor(200, 140, 20), "\u270E"}}, {18, {QColor(40, 90, 170), "\u263A"}},
-        {19, {QColor(80, 80, 80), "\u2399"}}, {20, {QColor(220, 180, 60), "\u25A4"}}, {21, {QColor(40, 150, 80), "+"}},
+        {19, {QColor(80, 80, 80), ""}}, {20, {QColor(220, 180, 60), "\u25A4"}}, {21, {QColor(40, 150, 80), "+"}},
         {22, {QColor(90, 90, 150), "\u2699"}}, {23, {QColor(150, 60, 150), "\u266B"}}, {28, {QColor(40, 120, 200), "F"}},
         {31, {QColor(60, 140, 60), "1:1"}}, {32, {QColor(90, 90, 90), "\u266A"}}, {34, {QColor(150, 60, 150), "CD"}},
         {36, {QColor(170, 40, 40), "\u25B6"}}, {37, {QColor(150, 60, 150), "\u266A"}}, {38, {QColor(170, 40, 40), "\u25B6"}},
@@ -782,6 +782,16 @@ QPixmap IconeMenu(int position)
     g.setPen(Qt::NoPen);
     g.setBrush(d.couleur);
     g.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    if (position == 19) {
+        // The printer: no font of the system has its sign, so it is drawn.
+        g.setBrush(Qt::white);
+        g.drawRect(QRectF(5, 2.5, 6, 3.5));
+        g.drawRoundedRect(QRectF(2.5, 6, 11, 5), 1, 1);
+        g.drawRect(QRectF(5, 10, 6, 3.5));
+        g.setBrush(d.couleur);
+        g.drawRect(QRectF(5.8, 11, 4.4, 1.8));
+        return p;
+    }
     g.setPen(Qt::white);
     QFont police = g.font();
     police.setPixelSize(QString::fromUtf8(d.signe).size() > 1 ? 7 : 11);

@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "PanneauListesInterne.h"
 #include "Videotheque.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -118,6 +119,11 @@ void Panneau::creePanneauQS()
     if (!SSPanelQS() || m_fenetre.hasControl("QuickSearch"))
         return;
     Forms::setText(SSPanelQS(), QStringLiteral("Recherche rapide"));
+    // The caption heads the panel, which ends below its buttons (centred, it ran between the
+    // text box and the buttons).
+    if (auto *p = qobject_cast<Forms::Panel3D *>(SSPanelQS()))
+        p->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Forms::setHeight(SSPanelQS(), 2160);
     for (const Forms::ControlSpec &c : ControlesQS)
         m_fenetre.addControl(c);
     m_saisieSurveillee = QuickSearch();
