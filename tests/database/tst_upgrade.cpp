@@ -380,7 +380,8 @@ private Q_SLOTS:
             QVERIFY2(db->tableDef(QStringLiteral("movie")).index(QString::fromLatin1(i)), i);
         // The lists' indexes are those of a new base, and the lists walk them.
         for (const Schema::IndexListe &i : Schema::IndexListes) {
-            const Dao::IndexDef *cree = db->tableDef(QLatin1String(i.table)).index(QLatin1String(i.index));
+            const Dao::TableDef table = db->tableDef(QLatin1String(i.table));
+            const Dao::IndexDef *cree = table.index(QLatin1String(i.index));
             QVERIFY2(cree, i.index);
             const Dao::IndexDef *attendu = Schema::Table(QLatin1String(i.table))->index(QLatin1String(i.index));
             QCOMPARE(cree->fields.size(), attendu->fields.size());
