@@ -7,7 +7,8 @@
 //   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb] [--keep]
 //
 // Without --films it measures 10,000 and 100,000 films; each figure is the median of the
-// runs (3 by default). The program runs offscreen on a 1600x1200 screen unless --platform
+// runs (3 by default). Each size is measured twice: on a collection whose supports have their
+// place on their disc, and on the same collection without places (the first start mends them). The program runs offscreen on a 1600x1200 screen unless --platform
 // says otherwise (xcb: the DISPLAY of the caller, for instance an Xvfb). --keep leaves the
 // private homes in place (their paths are printed) to profile the program by hand.
 #include "Collection.h"
@@ -173,7 +174,9 @@ int main(int argc, char **argv)
 
     bool complet = true;
     std::vector<std::pair<int, Mesure>> medianes;
-    for (int films : tailles) {
+    for (int films : tailles)
+        for (bool places : {true, false}) {
+        const char *sorte = places ? "" : " without places";
         QTemporaryDir maison, execution;
         if (garde) {
             maison.setAutoRemove(false);
@@ -200,11 +203,11 @@ int main(int argc, char **argv)
             // The general backup is not due (it is a start of its own, through the maintenance program).
             reglages.setValue(QStringLiteral("Cinaria/Sauvegardes Date"), QStringLiteral("2000000"));
         }
-        const QString modele = travail.filePath(QStringLiteral("modele-%1.mdb").arg(films));
+        const QString modele = travail.filePath(QStringLiteral("modele-%1-%2.mdb").arg(films).arg(places));
         QElapsedTimer gen;
         gen.start();
-        BancCollection::genere(modele, films);
-        std::printf("%d films generated in %.1f s\n", films, double(gen.elapsed()) / 1000.0);
+        BancCollection::genere(modele, films, places);
+        std::printf("%d films%s generated in %.1f s\n", films, sorte, double(gen.elapsed()) / 1000.0);
 
         std::vector<double> menus, fiches, memoires;
         // The first run, untimed, finishes setting the home up and warms the file cache.
@@ -219,14 +222,14 @@ int main(int argc, char **argv)
             }
             const std::optional<Mesure> m = lance(l, QStringLiteral("fiche"));
             if (!m) {
-                std::printf("%d films, run %d: no first film painted\n", films, run + 1);
+                std::printf("%d films%s, run %d: no first film painted\n", films, sorte, run + 1);
                 complet = false;
                 break;
             }
             if (run < 0)
                 continue;
-            std::printf("%d films, run %d: start menu %.0f ms, first film %.0f ms, peak memory %.0f MB\n", films, run + 1,
-                        m->menu, m->fiche, m->memoire);
+            std::printf("%d films%s, run %d: start menu %.0f ms, first film %.0f ms, peak memory %.0f MB\n", films, sorte,
+                        run + 1, m->menu, m->fiche, m->memoire);
             menus.push_back(m->menu);
             fiches.push_back(m->fiche);
             memoires.push_back(m->memoire);
@@ -234,12 +237,13 @@ int main(int argc, char **argv)
         if (menus.empty())
             continue;
         const double menu = mediane(menus), fiche = mediane(fiches), memoire = mediane(memoires);
-        medianes.push_back({films, Mesure{menu, fiche, memoire}});
-        std::printf("%d films (median): start menu %.0f ms (%s < %.0f), first film %.0f ms (%s < %.0f), "
+        if (places)
+            medianes.push_back({films, Mesure{menu, fiche, memoire}});
+        std::printf("%d films%s (median): start menu %.0f ms (%s < %.0f), first film %.0f ms (%s < %.0f), "
                     "peak memory %.0f MB (%s < %.0f)\n",
-                    films, menu, menu < MenuMax ? "ok" : "MISSED", MenuMax, fiche, fiche < FicheMax ? "ok" : "MISSED",
+                    films, sorte, menu, menu < MenuMax ? "ok" : "MISSED", MenuMax, fiche, fiche < FicheMax ? "ok" : "MISSED",
                     FicheMax, memoire, memoire < MemoireMax ? "ok" : "MISSED", MemoireMax);
-    }
+        }
     // The same steps on the smallest and the largest collection: the cost should not grow
     // with the collection (within a factor of 2).
     if (medianes.size() >= 2) {

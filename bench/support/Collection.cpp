@@ -33,7 +33,7 @@ QString titre(int n)
         .arg(QString::fromLatin1(Articles[n % 6]));
 }
 
-void genere(const QString &chemin, int films)
+void genere(const QString &chemin, int films, bool places)
 {
     QFile::remove(chemin);
     auto db = Dao::Database::create(chemin);
@@ -62,7 +62,7 @@ void genere(const QString &chemin, int films)
                QString::number(rnd() % 5), QStringLiteral("affiche%1.png").arg(n % 12)});
         // Each row has its place on its disc, as the program gives it: a base without places
         // would be mended at every start, which is not what a collection in use costs.
-        const int place = n / NumeroMax + 1;
+        const cv::Value place = places ? cv::Value(n / NumeroMax + 1) : cv::Value::null();
         if (dvd)
             ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, face, ordre) VALUES (?, '5', ?, '0', ?)"),
                   {t, numero(n), place});
@@ -71,7 +71,7 @@ void genere(const QString &chemin, int films)
                   {t, numero(n), place});
         if (k7)
             ecrit(QStringLiteral("INSERT INTO k7 (titre, id, num, ordre) VALUES (?, '1', ?, ?)"),
-                  {t, numero(n / 3), 3 * (n / 3 / NumeroMax) + n % 3 + 1});
+                  {t, numero(n / 3), places ? cv::Value(3 * (n / 3 / NumeroMax) + n % 3 + 1) : cv::Value::null()});
         if (divx)
             ecrit(QStringLiteral("INSERT INTO divx (d_titre, hd, hdlight, en4K, en4KLight) VALUES (?, '1', '0', '0', '0')"),
                   {t});

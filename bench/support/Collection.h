@@ -8,6 +8,8 @@
 namespace BancCollection {
 
 QString titre(int n); // the stored title of film n
-void genere(const QString &chemin, int films);
+// `places`: each support row has its place on its disc (`ordre`), as the program gives it;
+// without, the rows have none, as in a collection the program has not yet mended.
+void genere(const QString &chemin, int films, bool places = true);
 
 } // namespace BancCollection

@@ -1,19 +1,44 @@
-// The regeneration of a large collection, phase by phase, with the time per film so that two
-// sizes show whether it grows linearly with the films:
+// The maintenance program on a large collection, each path against plain SQLite or an outside
+// tool doing the same work, at each size given (two sizes show whether it grows linearly):
+// - the list export of the window (title and supports of every film) in text and in .xlsx,
+//   counters and bars included, against plain SQLite reading the same columns and writing the
+//   same lines (text) or the same cells (.xlsx, same writer); the films written are checked;
+// - the backup of the base (archive made and checked), against `zip` at its default level plus
+//   `unzip -t` of the same file; the archive is checked;
+// - the regeneration, phase by phase, with the time per film; its compaction against SQLite's
+//   VACUUM INTO of the same base, and the whole against plain SQLite reading the same columns
+//   of every film and writing the same rows into the rebuilt tables.
 //
-//   bench_tools [--films N]...      (several --films give one line each, e.g. 10000 and 100000)
+//   bench_tools [--films N]... [--garde DIR]
+//
+// Run it offscreen (QT_QPA_PLATFORM=offscreen, as CTest does): the exported file is then not
+// handed to a desktop program.
+// --garde keeps the generated collections in DIR and uses them again (copies are worked on).
+#include "Archive.h"
+#include "Collection.h"
+#include "Dialogues.h"
 #include "Engine.h"
+#include "FrmEdListe.h"
+#include "JetSql.h"
+#include "Mesure.h"
 #include "Outils.h"
 #include "Regeneration.h"
+#include "RegistreVideotheque.h"
+#include "Sauvegardes.h"
 #include "Schema.h"
+#include "Sheet.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 #include <random>
 
 namespace {
@@ -25,7 +50,7 @@ const char *const Mois[] = {"Janvier", "Fevrier", "Mars", "Avril", "Mai", "Juin"
 
 // A collection in the program's layout with the damage a regeneration mends: repeated second
 // names, actors with gaps and repeats, unknown countries, flags without rows, orphan rows.
-void Genere(const QString &chemin, int films)
+void GenereAAbimer(const QString &chemin, int films)
 {
     QFile::remove(chemin);
     auto db = Dao::Database::create(chemin);
@@ -51,7 +76,7 @@ void Genere(const QString &chemin, int films)
                      QString::number(1950 + r % 70), nom(r * 5), QStringLiteral("1"), QStringLiteral("1"),
                      r % 3 ? QStringLiteral("1") : QStringLiteral("0"), r % 4 ? QStringLiteral("1") : QStringLiteral("0")});
         db->execute(QStringLiteral("INSERT INTO k7 (titre, id, num, numdvd, achat) VALUES (?, '5', 0, ?, ?)"),
-                    {titre, i, QStringLiteral("%1 %2").arg(QString::fromLatin1(Mois[r % 9])).arg(1975 + r % 45)});
+                    {titre, i % 32767, QStringLiteral("%1 %2").arg(QString::fromLatin1(Mois[r % 9])).arg(1975 + r % 45)});
         if (r % 4)
             db->execute(QStringLiteral("INSERT INTO divx (d_titre, d_dt) VALUES (?, ?)"),
                         {titre.left(40), QStringLiteral("%1/%2/%3").arg(1 + r % 28, 2, 10, QLatin1Char('0'))
@@ -64,40 +89,237 @@ void Genere(const QString &chemin, int films)
     db->close();
 }
 
+double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// A kept collection (generated once into `garde`) copied to `chemin`.
+void Collection(const QString &garde, const QString &modele, const QString &chemin, int films,
+                const std::function<void(const QString &, int)> &genere)
+{
+    const QString source = garde.isEmpty() ? chemin : QDir(garde).filePath(modele.arg(films));
+    if (!QFile::exists(source))
+        genere(source, films);
+    if (source != chemin) {
+        QFile::remove(chemin);
+        QFile::copy(source, chemin);
+    }
+}
+
+// Plain SQLite and plain file writing: the title and support columns of every film in title
+// order, each cell padded as the export pads it; the lines written.
+long ExportBrutTexte(const QString &base, const QString &fichier)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    Dao::JetSql::registerFunctions(db);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT titre, dvd, dvdhd, dvdbr, divx, k7, cdv FROM movie ORDER BY titre", -1, &st, nullptr);
+    QFile f(fichier);
+    f.open(QIODevice::WriteOnly);
+    const int largeurs[] = {70, 10, 6, 14, 14, 2, 3};
+    long n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QString ligne;
+        for (int c = 0; c < 7; ++c) {
+            const QString v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
+            ligne += v.leftJustified(largeurs[c]) + QLatin1Char('\t');
+        }
+        f.write((ligne + QStringLiteral("\r\n")).toUtf8());
+        ++n;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+long ExportBrutTableur(const QString &base, const QString &fichier)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    Dao::JetSql::registerFunctions(db);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT titre, dvd, dvdhd, dvdbr, divx, k7, cdv FROM movie ORDER BY titre", -1, &st, nullptr);
+    Sheet::Classeur classeur(fichier);
+    long n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++n;
+        for (int c = 0; c < 7; ++c)
+            classeur.ecrit(int(4 + n), c + 1, QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    classeur.ferme();
+    return n;
+}
+
+// The export window on the base, every film, title and supports; the films written.
+int ExportFenetre(int format)
+{
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    frmEdListe f;
+    f.load();
+    QMetaObject::invokeMethod(f.control(u"Option1", 0), "click");
+    QMetaObject::invokeMethod(f.control(u"Option3", format), "click");
+    f.RepDest = Videotheque::RepDataOutils;
+    QFile::remove(f.RepDest + f.FicDest);
+    f.show();
+    return f.LanceExportation();
+}
+
+bool Commande(const QString &programme, const QStringList &args)
+{
+    QProcess p;
+    p.start(programme, args);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QTemporaryDir maison;
+    qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
+    QApplication app(argc, argv);
     QList<int> tailles;
+    QString garde;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i)
+    for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--films"))
             tailles << args.at(i + 1).toInt();
+        else if (args.at(i) == QLatin1String("--garde"))
+            garde = args.at(i + 1);
+    }
     if (tailles.isEmpty())
         tailles = {10000, 100000};
-    QTemporaryDir dossier;
-    std::printf("%8s %10s %10s %10s %10s %12s\n", "films", "phase 1", "phase 2", "phase 3", "total s", "us / film");
+    if (!garde.isEmpty())
+        QDir().mkpath(garde);
+    const QString racine = maison.filePath(QStringLiteral("installation/"));
+    for (const char *d : {"Data", "Sauvegardes"})
+        QDir().mkpath(racine + QString::fromLatin1(d));
+    RegistreVideotheque::OuvreClesOutils(QStringLiteral("Outils"));
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglagesOutils, QStringLiteral("Repertoire"), racine);
+    Videotheque::ChargeReglagesOutils();
+    const QString data = Videotheque::RepDataOutils;
+    {
+        QFile d(data + QStringLiteral("BDD_Banc.dat"));
+        d.open(QIODevice::WriteOnly);
+        d.write("Banc\r\n01/01/1980\r\n");
+    }
+    Videotheque::ChargeTableBases();
+    Videotheque::NomBaseOutils = QStringLiteral("Banc");
+    Videotheque::FichierBaseOutils = QStringLiteral("BDD_Banc.mdb");
+    const QString chemin = data + QStringLiteral("BDD_Banc.mdb");
+
+    int echecs = 0;
     for (int films : tailles) {
-        const QString chemin = dossier.filePath(QStringLiteral("BDD_Banc.mdb"));
-        Genere(chemin, films);
-        QElapsedTimer t;
-        t.start();
-        auto db = Dao::Database::open(chemin, Dao::OpenMode::Exclusive);
-        Tools::NettoieBase(*db);
-        db->close();
-        db.reset();
-        const qint64 t1 = t.restart();
-        Tools::CompacteBase(chemin);
-        const qint64 t2 = t.restart();
-        db = Dao::Database::open(chemin);
-        const int n = Tools::RegenereBase(*db);
-        db->close();
-        const qint64 t3 = t.elapsed();
-        const double total = double(t1 + t2 + t3);
-        std::printf("%8d %8lld ms %8lld ms %8lld ms %10.2f %12.1f\n", n, static_cast<long long>(t1),
-                    static_cast<long long>(t2), static_cast<long long>(t3), total / 1000.0, total * 1000.0 / qMax(1, n));
+        std::printf("--- %d films\n", films);
+        Collection(garde, QStringLiteral("BDD_Banc_%1.mdb"), chemin, films,
+                   [](const QString &c, int n) { BancCollection::genere(c, n); });
+
+        // The list export, in text and in .xlsx.
+        for (int format : {0, 1}) {
+            QElapsedTimer t;
+            t.start();
+            const int ecrits = ExportFenetre(format);
+            const double programme = ms(t);
+            t.restart();
+            const QString brutFichier = data + (format == 0 ? QStringLiteral("brut.txt") : QStringLiteral("brut.xlsx"));
+            const long brut = format == 0 ? ExportBrutTexte(chemin, brutFichier) : ExportBrutTableur(chemin, brutFichier);
+            const double plancher = ms(t);
+            const bool juste = ecrits == films && brut == films;
+            std::printf("  export %-5s %9.0f ms   (SQLite et écriture seules %7.0f ms, x%.1f)  %d films%s\n",
+                        format == 0 ? "texte" : "xlsx", programme, plancher, programme / std::max(1.0, plancher), ecrits,
+                        juste ? "" : "  FAUX");
+            echecs += juste ? 0 : 1;
+        }
+
+        // The backup, against zip at its default level and unzip -t.
+        {
+            QDir(Videotheque::RepSauvegardesOutils).removeRecursively();
+            QDir().mkpath(Videotheque::RepSauvegardesOutils);
+            QElapsedTimer t;
+            t.start();
+            const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Banc.dat"), {});
+            const double programme = ms(t);
+            const QString zip = data + QStringLiteral("brut.zip");
+            QFile::remove(zip);
+            t.restart();
+            const bool zipOk = Commande(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-j"), zip, chemin})
+                               && Commande(QStringLiteral("unzip"), {QStringLiteral("-tq"), zip});
+            const double plancher = ms(t);
+            const QString archive = Videotheque::RepSauvegardesOutils + s.archive;
+            const bool juste = s.erreur.isEmpty() && !s.archive.isEmpty() && Archive::VerifieArchive(archive).isEmpty();
+            std::printf("  sauvegarde   %9.0f ms   (zip + unzip -t %7.0f ms, x%.2f)  %.1f Mo pour %.1f Mo (zip %.1f Mo)%s%s\n",
+                        programme, plancher, programme / std::max(1.0, plancher), double(QFileInfo(archive).size()) / 1e6,
+                        double(QFileInfo(chemin).size()) / 1e6, double(QFileInfo(zip).size()) / 1e6, juste ? "" : "  FAUX",
+                        zipOk ? "" : "  (zip absent)");
+            echecs += juste ? 0 : 1;
+        }
+
+        // The regeneration, on a collection with the damage it mends.
+        {
+            Collection(garde, QStringLiteral("BDD_Abimee_%1.mdb"), chemin, films, &GenereAAbimer);
+            const QString copie = data + QStringLiteral("copie.mdb");
+            QFile::remove(copie);
+            QFile::copy(chemin, copie);
+            QElapsedTimer t;
+            t.start();
+            auto db = Dao::Database::open(chemin, Dao::OpenMode::Exclusive);
+            Tools::NettoieBase(*db);
+            db->close();
+            db.reset();
+            const double t1 = ms(t);
+            t.restart();
+            Tools::CompacteBase(chemin);
+            const double t2 = ms(t);
+            t.restart();
+            db = Dao::Database::open(chemin);
+            const int n = Tools::RegenereBase(*db);
+            const double t3 = ms(t);
+            // What phase 3 wrote, for the plain side to write again.
+            const char *const tables[] = {"real", "genre", "composit", "annee", "acteur", "lstreal", "lstpays", "lstgenre",
+                                          "lstcompo", "listact"};
+            db->close();
+            db.reset();
+            // Plain SQLite: the compaction as VACUUM INTO; the films' columns read and the
+            // rebuilt tables' rows written again with their indexes, in one transaction.
+            sqlite3 *brut = nullptr;
+            sqlite3_open(QFile::encodeName(chemin).constData(), &brut);
+            Dao::JetSql::registerFunctions(brut);
+            const QString vide = data + QStringLiteral("vacuum.mdb");
+            QFile::remove(vide);
+            t.restart();
+            sqlite3_exec(brut, QStringLiteral("VACUUM INTO '%1'").arg(vide).toUtf8().constData(), nullptr, nullptr, nullptr);
+            const double p2 = ms(t);
+            for (const char *table : tables)
+                sqlite3_exec(brut, QStringLiteral("CREATE TEMP TABLE c_%1 AS SELECT * FROM %1; DELETE FROM %1;").arg(QLatin1String(table)).toUtf8().constData(),
+                             nullptr, nullptr, nullptr);
+            t.restart();
+            sqlite3_exec(brut, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(brut, "SELECT titre, real, real2, compositeur, compo2, genre, genre2, pays, pays2, pays3, acteur1, "
+                                     "acteur2, acteur3, acteur4, acteur5, acteur6, acteur7, acteur8, annee, avec, divx, k7, cdv, "
+                                     "dvd, dvdhd, dvdbr FROM movie ORDER BY titre", -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                Mesure::litLigne(st);
+            sqlite3_finalize(st);
+            long lignes = 0;
+            for (const char *table : tables) {
+                sqlite3_exec(brut, QStringLiteral("INSERT INTO %1 SELECT * FROM c_%1").arg(QLatin1String(table)).toUtf8().constData(),
+                             nullptr, nullptr, nullptr);
+                lignes += sqlite3_changes(brut);
+            }
+            sqlite3_exec(brut, "COMMIT", nullptr, nullptr, nullptr);
+            const double p3 = ms(t);
+            sqlite3_close(brut);
+            const double total = t1 + t2 + t3;
+            std::printf("  régénération %9.0f ms   (phase 1 %.0f, phase 2 %.0f [VACUUM INTO %.0f], phase 3 %.0f [SQLite seul %.0f, "
+                        "%ld lignes]) %.1f us / film%s\n",
+                        total, t1, t2, p2, t3, p3, lignes, total * 1000.0 / std::max(1, n), n == films ? "" : "  FAUX");
+            echecs += n == films ? 0 : 1;
+            QFile::remove(copie);
+        }
         std::fflush(stdout);
     }
-    return 0;
+    return echecs == 0 ? 0 : 1;
 }

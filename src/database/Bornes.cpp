@@ -19,30 +19,35 @@ enum class Valeur { Date, Nombre };
 
 struct Critere
 {
-    QString sql;
+    QString table;
+    QString filtre; // the rows the bounds are read from
     QString colonne;
+    QString ordre; // what the bounds are the smallest and largest of
     Valeur valeur;
     const char *boite; // the lower box is member `bas` of this array, the upper one bas + 1
     int bas;
     const char *interrupteur; // check box switched off when the kind is absent, or null
-};
 
-QString requeteDates(const QString &table, const QString &filtre)
-{
-    return QStringLiteral("select dtajout%1 from %2 where %3val(dtajout)>0 order by val(dtajout)")
-        .arg(filtre.isEmpty() ? QString() : QStringLiteral(",id"), table,
-             filtre.isEmpty() ? QString() : filtre + QStringLiteral(" and "));
-}
+    // One row at one end: the value index walks to its first match, so the bounds cost two
+    // short reads instead of a sorted copy of every row.
+    QString requete(bool plusGrand) const
+    {
+        return QStringLiteral("select top 1 %1 from %2 where %3 order by %4%5")
+            .arg(colonne, table, filtre, ordre, plusGrand ? QStringLiteral(" desc") : QString());
+    }
+};
 
 Critere numeros(const QString &colonne, const QString &filtre, const char *boite, const char *interrupteur)
 {
-    return {QStringLiteral("select %1,id from k7 where %2 order by %1").arg(colonne, filtre), colonne,
-            Valeur::Nombre, boite, 0, interrupteur};
+    return {QStringLiteral("k7"), filtre, colonne, colonne, Valeur::Nombre, boite, 0, interrupteur};
 }
 
-Critere dates(const QString &table, const QString &filtre, int bas, const char *interrupteur)
+Critere dates(const QString &table, const QString &filtre, int bas, const char *interrupteur,
+              const QString &colonne = QStringLiteral("dtajout"))
 {
-    return {requeteDates(table, filtre), QStringLiteral("dtajout"), Valeur::Date, "Text1", bas, interrupteur};
+    const QString ordre = QStringLiteral("val(%1)").arg(colonne);
+    return {table, (filtre.isEmpty() ? QString() : filtre + QStringLiteral(" and ")) + ordre + QStringLiteral(">0"),
+            colonne, ordre, Valeur::Date, "Text1", bas, interrupteur};
 }
 
 // The criterion's query, value and boxes; the number columns of Blu-Ray and DVD HD follow the
@@ -54,8 +59,7 @@ std::optional<Critere> critere(short n)
     case 1:
         return dates(QStringLiteral("movie"), {}, 0, nullptr);
     case 2:
-        return Critere{QStringLiteral("select dtmodif from movie where val(dtmodif)>0 order by val(dtmodif)"),
-                       QStringLiteral("dtmodif"), Valeur::Date, "Text1", 0, nullptr};
+        return dates(QStringLiteral("movie"), {}, 0, nullptr, QStringLiteral("dtmodif"));
     case 3:
         return numeros(QStringLiteral("numdvd"), QStringLiteral("id='5'"), "NumDVD", "DVD");
     case 4:
@@ -116,7 +120,7 @@ void BornesRecherche(Forms::Form &fenetre, short n)
     if (!bas || !haut)
         return;
 
-    auto rs = BaseFilms->openRecordset(c->sql, Dao::RecordsetType::Dynaset);
+    auto rs = BaseFilms->openRecordset(c->requete(false), Dao::RecordsetType::Snapshot);
     if (rs->eof()) {
         if (c->interrupteur) {
             if (auto *box = fenetre.ctl<QCheckBox>(QString::fromLatin1(c->interrupteur))) {
@@ -127,10 +131,9 @@ void BornesRecherche(Forms::Form &fenetre, short n)
             Forms::setText(haut, {});
         }
     } else {
-        rs->moveFirst();
         Forms::setText(bas, texteBorne(rs->value(c->colonne), c->valeur));
-        rs->moveLast();
-        Forms::setText(haut, texteBorne(rs->value(c->colonne), c->valeur));
+        rs = BaseFilms->openRecordset(c->requete(true), Dao::RecordsetType::Snapshot);
+        Forms::setText(haut, rs->eof() ? QString() : texteBorne(rs->value(c->colonne), c->valeur));
     }
     Forms::setTag(bas, Forms::text(bas));
     Forms::setTag(haut, Forms::text(haut));

@@ -1,5 +1,6 @@
 #include "OngletImport.h"
 
+#include "Cadence.h"
 #include "ControlTable.h"
 #include "Ctl.h"
 #include "Dialogues.h"
@@ -420,7 +421,10 @@ void OngletImport::ImportDataDB(bool tous, bool vider)
     auto *barre = m_f.ctl<TextProgressBar>(u"Bar1");
     barre->setRange(1, std::max<int>(2, int(films.size())));
     barre->setValue(1);
+    Forms::Cadence cadence;
     const ResultatImport r = ImporteFilms(*m_source, o, films, [&](int rang, int total, const QString &titre) {
+        if (!cadence.due(rang + 1 >= total))
+            return !m_arret;
         setText(m_f.control(u"LabelProgression"), QStringLiteral("Film %1 / %2 : %3").arg(rang + 1).arg(total).arg(titre));
         barre->setValue(std::min(barre->maximum(), rang + 1));
         // The window repaints and the stop button can be pressed between two films.

@@ -12,8 +12,10 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Forms.h"
+#include "JetSql.h"
 #include "Pictures.h"
 #include "Recordset.h"
+#include "SqliteUtil.h"
 #include "Widgets.h"
 
 #include <QCheckBox>
@@ -101,19 +103,17 @@ const ControlSpec ControlesRapides[] = {
 // Films read between two paints of the window.
 constexpr int FilmsParPas = 500;
 
-bool contient(const cv::Value &v, const QString &s)
+// An empty field (or none) holds nothing.
+bool contient(const QString &t, const QString &s)
 {
-    if (v.isNull())
-        return false;
-    const QString t = v.toString();
     return !t.isEmpty() && t.contains(s);
 }
 
-bool personne(const cv::Value &v, const QString &s)
+bool personne(const QString &v, const QString &s)
 {
-    if (v.isNull() || v.toString().isEmpty())
+    if (v.isEmpty())
         return false;
-    return v.toString().toUpper().contains(s) || InversePrenomNom(v).toString().toUpper().contains(s);
+    return v.toUpper().contains(s) || InversePrenomNom(v).toString().toUpper().contains(s);
 }
 
 // Adds a name unless the list holds it; `cle` gives the form names are compared in.
@@ -140,59 +140,95 @@ void remplit(QListWidget *l, const QStringList &items)
 
 } // namespace
 
-TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
-                             const std::function<void(int, int)> &pas)
+namespace {
+
+const char *const ColonnesOptions[] = {"resume", "roman", "divers", "affiche", "photo1", "photo2", "titre_cd",
+                                       "rep_ima", "audio_titre", "wavefic", "wavefic2", "wavefic3", "wavefic4",
+                                       "wavefic5"};
+
+// The statement reads only the films that may hold the text: InStr folds case and accents,
+// so it keeps every film the exact comparisons below would keep (and a few they drop). A
+// name is also compared first name first: each blank-free piece of the text then lies
+// within one word of the stored name.
+Dao::Params conditionsRapides(const QString &s, bool avecOptions, QStringList &conditions)
 {
-    static const char *options[] = {"resume", "roman", "divers", "affiche", "photo1", "photo2", "titre_cd",
-                                    "rep_ima", "audio_titre", "wavefic", "wavefic2", "wavefic3", "wavefic4",
-                                    "wavefic5"};
+    Dao::Params valeurs;
+    auto cherche = [&](const char *colonne, const QString &texte) {
+        valeurs.push_back(texte);
+        return QStringLiteral("instr([%1], ?) > 0").arg(QLatin1String(colonne));
+    };
+    QStringList colonnes{QStringLiteral("titre"), QStringLiteral("titre_vo"), QStringLiteral("avec")};
+    if (avecOptions)
+        for (const char *c : ColonnesOptions)
+            colonnes << QLatin1String(c);
+    for (const QString &c : colonnes)
+        conditions << cherche(c.toLatin1().constData(), s);
+    const QStringList morceaux = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const char *c : {"real", "real2", "compositeur", "compo2"}) {
+        QStringList tous;
+        for (const QString &m : morceaux)
+            tous << cherche(c, m);
+        conditions << QLatin1Char('(') + tous.join(QStringLiteral(" and ")) + QLatin1Char(')');
+    }
+    return valeurs;
+}
+
+} // namespace
+
+TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
+                             const std::function<void(int)> &pas)
+{
     const QString s = texte.trimmed().toUpper();
     TrouvesRapides r;
     QSet<QString> acteurs, realisateurs, compositeurs;
-    auto rs = base.openRecordset(QStringLiteral("select * from movie order by titre"), Dao::RecordsetType::Snapshot);
-    int total = 0;
-    if (!rs->eof()) {
-        rs->moveLast();
-        total = int(rs->recordCount());
-        rs->moveFirst();
-    }
+    QStringList lues{QStringLiteral("titre"), QStringLiteral("titre_vo"), QStringLiteral("real"), QStringLiteral("real2"),
+                     QStringLiteral("compositeur"), QStringLiteral("compo2"), QStringLiteral("avec")};
+    for (int i = 1; i <= 8; ++i)
+        lues << QStringLiteral("acteur%1").arg(i);
+    if (avecOptions)
+        for (const char *c : ColonnesOptions)
+            lues << QLatin1String(c);
+    QStringList conditions;
+    const Dao::Params valeurs = s.isEmpty() ? Dao::Params{} : conditionsRapides(s, avecOptions, conditions);
+    // "+titre": the few films kept are sorted, rather than every film fetched along the title index.
+    const QString sql = QStringLiteral("select [%1] from movie%2 order by +[titre]")
+                            .arg(lues.join(QStringLiteral("], [")),
+                                 conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" or ")));
+    // The walk only reads, and nothing writes while it runs (the window starts nothing else
+    // meanwhile): SQLite's statement itself, its columns read by place.
+    Dao::detail::Stmt st(base.handle(), Dao::JetSql::rewrite(sql));
+    st.bindAll(valeurs);
+    enum { Titre, TitreVo, Real, Real2, Compositeur, Compo2, Avec, Acteur1, Options = Acteur1 + 8 };
     int lus = 0;
-    for (; !rs->eof(); rs->moveNext()) {
-        try {
-            const cv::Value titre = rs->value(QStringLiteral("titre"));
-            bool trouve = contient(titre, s) || contient(rs->value(QStringLiteral("titre_vo")), s);
-            for (int i = 0; !trouve && avecOptions && i < int(std::size(options)); ++i) {
-                const cv::Value v = rs->value(QString::fromLatin1(options[i]));
-                trouve = !v.isNull() && contient(cv::Value(v.toString().toUpper()), s);
-            }
-            if (trouve)
-                r.films << titre.toString();
-            for (const char *c : {"real", "real2"}) {
-                const cv::Value v = rs->value(QString::fromLatin1(c));
+    while (st.step()) {
+        const QString titre = st.text(Titre);
+        bool trouve = contient(titre, s) || contient(st.text(TitreVo), s);
+        for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
+            trouve = contient(st.text(Options + i).toUpper(), s);
+        if (trouve)
+            r.films << titre;
+        for (int c : {Real, Real2}) {
+            const QString v = st.text(c);
+            if (personne(v, s))
+                ajoute(r.realisateurs, realisateurs, v, true);
+        }
+        for (int c : {Compositeur, Compo2}) {
+            const QString v = st.text(c);
+            if (personne(v, s))
+                ajoute(r.compositeurs, compositeurs, v, false);
+        }
+        if (contient(st.text(Avec).toUpper(), s)) {
+            for (int i = 0; i < 8; ++i) {
+                const QString v = st.text(Acteur1 + i);
                 if (personne(v, s))
-                    ajoute(r.realisateurs, realisateurs, v.toString(), true);
+                    ajoute(r.acteurs, acteurs, v, true);
             }
-            for (const char *c : {"compositeur", "compo2"}) {
-                const cv::Value v = rs->value(QString::fromLatin1(c));
-                if (personne(v, s))
-                    ajoute(r.compositeurs, compositeurs, v.toString(), false);
-            }
-            const cv::Value avec = rs->value(QStringLiteral("avec"));
-            if (!avec.isNull() && contient(cv::Value(avec.toString().toUpper()), s)) {
-                for (int i = 1; i <= 8; ++i) {
-                    const cv::Value v = rs->value(QStringLiteral("acteur%1").arg(i));
-                    if (personne(v, s))
-                        ajoute(r.acteurs, acteurs, v.toString(), true);
-                }
-            }
-        } catch (const cv::Error &) {
-            // A row that cannot be read is skipped; the walk goes on.
         }
         if (pas && ++lus % FilmsParPas == 0)
-            pas(lus, total);
+            pas(lus);
     }
     if (pas)
-        pas(total, total);
+        pas(lus);
     return r;
 }
 
@@ -359,9 +395,9 @@ void frmQuick::ChercheFilms()
     TrouvesRapides r;
     try {
         r = ChercheRapide(*BaseFilms, Forms::text(control(u"Text1")), ctl<QCheckBox>(u"Check1")->isChecked(),
-                          [barre](int lus, int total) {
-                              barre->setRange(1, std::max(2, total + 1));
-                              barre->setValue(lus);
+                          [barre](int lus) {
+                              // The films kept are not known ahead: the bar turns over every few hundred.
+                              barre->setValue(1 + (lus / FilmsParPas) % 2);
                               QCoreApplication::processEvents();
                           });
     } catch (const cv::Error &) {

@@ -20,11 +20,12 @@ struct TrouvesRapides
     QStringList films, acteurs, realisateurs, compositeurs;
 };
 
-// Walks every film in title order. `S` is compared, upper-cased, with the titles as stored
-// and with the upper-cased names (also first name first). `pas` is called every few hundred
-// films with the number read and the total; it lets the window paint.
+// Looks at the films in title order. The text is compared, upper-cased, with the titles as
+// stored and with the upper-cased names (also first name first). Only the films whose fields
+// may hold the text are read (one statement, the columns compared). `pas` is called every
+// few hundred films read and at the end, with the number read; it lets the window paint.
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
-                             const std::function<void(int lus, int total)> &pas = {});
+                             const std::function<void(int lus)> &pas = {});
 
 // The quick search window "frmQuick".
 class frmQuick : public Forms::Form

@@ -1,6 +1,7 @@
 #include "FrmAnalys.h"
 
 #include "BaseExclusive.h"
+#include "Cadence.h"
 #include "Cadre.h"
 #include "ConfigOutils.h"
 #include "Dialogues.h"
@@ -245,8 +246,11 @@ void FrmAnalys::AnalyseRepertoire()
     jauge->setFloodType(Panel3D::Flood::LeftToRight);
     jauge->setFloodShowPercent(true);
     int derniereEtape = -1;
+    Forms::Cadence cadence;
     const Tools::ResultatAnalyse r = Tools::AnalyseRepertoire(
         *m_db, Tools::ModeAnalyse(iRep), dossier(), listage, [&](int numero, int pourcent) {
+            if (numero == derniereEtape && !cadence.due())
+                return !StopProc;
             if (numero != derniereEtape) {
                 derniereEtape = numero;
                 static const QRgb couleurs[] = {qRgb(0, 0, 255), qRgb(0, 192, 192), qRgb(255, 0, 0)};

@@ -217,6 +217,8 @@ void frmEdListe::sfichier()
 
 void frmEdListe::Progres(int rang)
 {
+    if (!m_cadence.due(rang >= NbFilmsAExporter))
+        return;
     ctl<LcdDisplay>(u"LCD2")->setText(1, Cinq(rang));
     Jauge(ctl<Panel3D>(u"SSPanel7"), NbFilmsAExporter > 0 ? 100.0 * rang / NbFilmsAExporter : 0.0);
     QCoreApplication::processEvents();
@@ -249,6 +251,7 @@ int frmEdListe::LanceExportation()
         const QList<Tools::ColonneExport> colonnes = Tools::ColonnesExport(*BaseOutils, Export_Type == 1);
         const QList<Tools::LigneExport> films = Tools::LitSelection(*BaseOutils, colonnes, Export_Films == 1);
         const QString base = ctl<QComboBox>(u"Combo1")->currentText();
+        m_cadence = Forms::Cadence();
         auto progres = [this](int rang) { Progres(rang); };
         if (Format == 1)
             ecrits = Tools::ExporteXLSX(chemin, base, colonnes, films, progres, &erreur);

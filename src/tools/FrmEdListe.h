@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cadence.h"
 #include "Form.h"
 
 // The list export window: a base, its films (every film or those on a support), the columns
@@ -33,4 +34,5 @@ protected:
 
 private:
     void Progres(int rang);
+    Forms::Cadence m_cadence;
 };

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "Basic.h"
+#include "Cadence.h"
 #include "Engine.h"
 #include "FormatsTexte.h"
 #include "JetText.h"
@@ -282,9 +283,10 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         };
         std::vector<MajFilm> majFilms;
         int rang = 0;
+        Forms::Cadence cadence;
         for (; !films->eof(); films->moveNext()) {
             ++rang;
-            if (suivi && (rang % 64 == 0 || rang == total)) {
+            if (suivi && cadence.due(rang == total)) {
                 suivi->barre(rang, total);
                 suivi->films(rang, total);
                 suivi->patiente();

@@ -1,4 +1,5 @@
 #include "Bornes.h"
+#include "LignesLues.h"
 #include "Videotheque.h"
 
 #include "BaseBuilder.h"
@@ -120,6 +121,38 @@ private Q_SLOTS:
         QCOMPARE(tag(f, "NumDVD", 0), QStringLiteral("0"));
         QCOMPARE(tag(f, "NumDVD", 1), QStringLiteral("57"));
         QVERIFY(f.ctl<QCheckBox>(u"DVD")->isChecked());
+    }
+
+    void deuxLignesSeulement_data()
+    {
+        QTest::addColumn<int>("critere");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<int>("bas");
+        QTest::addColumn<QString>("premiere");
+        QTest::addColumn<QString>("derniere");
+        QTest::newRow("DVD numbers") << 3 << "NumDVD" << 0 << "1" << "57";
+        QTest::newRow("DVD dates") << 4 << "Text1" << 2 << "02/01/1970" << "27/02/1970";
+    }
+
+    // The bounds of a large collection are its two ends, not every support handed over.
+    void deuxLignesSeulement()
+    {
+        QFETCH(int, critere);
+        QFETCH(QString, boite);
+        QFETCH(int, bas);
+        QFETCH(QString, premiere);
+        QFETCH(QString, derniere);
+        for (int n = 57; n >= 1; --n)
+            support(QStringLiteral("F%1").arg(n), QStringLiteral("5"), QStringLiteral("numdvd"), n,
+                    QString::number(n * 86400));
+        support(QStringLiteral("B"), QStringLiteral("7"), QStringLiteral("numdvd"), 80, QStringLiteral("900000000"));
+        ouvre();
+        Fenetre f("frmrecherche");
+        cvtest::LignesLues lues(BaseFilms->handle(), "k7");
+        BornesRecherche(f, short(critere));
+        QCOMPARE(texte(f, boite.toLatin1().constData(), bas), premiere);
+        QCOMPARE(texte(f, boite.toLatin1().constData(), bas + 1), derniere);
+        QVERIFY2(lues.lignes() <= 2, qPrintable(QString::number(lues.lignes())));
     }
 
     void bluRaySelonLaSerie_data()

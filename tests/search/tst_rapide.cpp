@@ -4,6 +4,7 @@
 #include "RechercheRapide.h"
 
 #include "Ctl.h"
+#include "LignesLues.h"
 #include "Recordset.h"
 #include "TestMain.h"
 
@@ -72,6 +73,29 @@ private Q_SLOTS:
         QCOMPARE(r.realisateurs, realisateurs);
         QCOMPARE(r.compositeurs, compositeurs);
         QCOMPARE(r.acteurs, acteurs);
+    }
+
+    void litLesSeulsFilmsCandidats_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("un titre") << "runner" << false << 1;
+        QTest::newRow("prénom puis nom : ses trois films") << "Ridley Scott" << false << 3;
+        QTest::newRow("un résumé") << "épice" << true << 1;
+        QTest::newRow("rien") << "zzzz" << true << 0;
+    }
+
+    void litLesSeulsFilmsCandidats()
+    {
+        // A search on a large collection must not hand every film over (a copy of each row
+        // kept in memory, a walk of several seconds): only the films that may hold the text.
+        QFETCH(QString, texte);
+        QFETCH(bool, options);
+        QFETCH(int, maximum);
+        cvtest::LignesLues lues(BaseFilms->handle(), "movie");
+        ChercheRapide(*BaseFilms, texte, options);
+        QVERIFY2(lues.lignes() <= maximum, qPrintable(QString::number(lues.lignes())));
     }
 
     void pasDeSecondeRechercheSimultanee()

@@ -14,6 +14,8 @@ namespace Archive {
 
 namespace {
 
+constexpr zip_uint32_t NiveauCompression = 6;
+
 struct FermeZip
 {
     void operator()(zip_t *z) const { zip_discard(z); }
@@ -109,7 +111,9 @@ QString CreeArchive(const QString &archive, const QString &fichier)
             erreur = QString::fromLocal8Bit(zip_strerror(z.get()));
             zip_source_free(src);
         }
-        if (index >= 0 && zip_set_file_compression(z.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0) < 0)
+        // The level zip itself uses: libzip's own default (the highest) takes three times as
+        // long on a large base for a few percent of size.
+        if (index >= 0 && zip_set_file_compression(z.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, NiveauCompression) < 0)
             erreur = QString::fromLocal8Bit(zip_strerror(z.get()));
         if (erreur.isEmpty()) {
             zip_t *brut = z.release();
