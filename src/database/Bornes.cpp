@@ -20,7 +20,7 @@ enum class Valeur { Date, Nombre };
 struct Critere
 {
     QString table;
-    QString filtre; // the rows the bounds are read from
+    QString genre; // the rows of the kind ("+id": the walk goes along the value's index)
     QString colonne;
     QString ordre; // what the bounds are the smallest and largest of
     Valeur valeur;
@@ -28,26 +28,26 @@ struct Critere
     int bas;
     const char *interrupteur; // check box switched off when the kind is absent, or null
 
-    // One row at one end: the value index walks to its first match, so the bounds cost two
-    // short reads instead of a sorted copy of every row.
+    // One row at one end, along the index of the value (numbers that are there, dates after
+    // 1970): two short reads instead of a sorted copy of every row of the kind.
     QString requete(bool plusGrand) const
     {
-        return QStringLiteral("select top 1 %1 from %2 where %3 order by %4%5")
-            .arg(colonne, table, filtre, ordre, plusGrand ? QStringLiteral(" desc") : QString());
+        const QString borne = valeur == Valeur::Nombre ? colonne + QStringLiteral(" is not null") : ordre + QStringLiteral(">0");
+        return QStringLiteral("select top 1 %1 from %2 where %3%4 order by %5%6")
+            .arg(colonne, table, genre.isEmpty() ? QString() : genre + QStringLiteral(" and "), borne, ordre,
+                 plusGrand ? QStringLiteral(" desc") : QString());
     }
 };
 
-Critere numeros(const QString &colonne, const QString &filtre, const char *boite, const char *interrupteur)
+Critere numeros(const QString &colonne, const QString &genre, const char *boite, const char *interrupteur)
 {
-    return {QStringLiteral("k7"), filtre, colonne, colonne, Valeur::Nombre, boite, 0, interrupteur};
+    return {QStringLiteral("k7"), genre, colonne, colonne, Valeur::Nombre, boite, 0, interrupteur};
 }
 
-Critere dates(const QString &table, const QString &filtre, int bas, const char *interrupteur,
+Critere dates(const QString &table, const QString &genre, int bas, const char *interrupteur,
               const QString &colonne = QStringLiteral("dtajout"))
 {
-    const QString ordre = QStringLiteral("val(%1)").arg(colonne);
-    return {table, (filtre.isEmpty() ? QString() : filtre + QStringLiteral(" and ")) + ordre + QStringLiteral(">0"),
-            colonne, ordre, Valeur::Date, "Text1", bas, interrupteur};
+    return {table, genre, colonne, QStringLiteral("val(%1)").arg(colonne), Valeur::Date, "Text1", bas, interrupteur};
 }
 
 // The criterion's query, value and boxes; the number columns of Blu-Ray and DVD HD follow the
@@ -61,25 +61,25 @@ std::optional<Critere> critere(short n)
     case 2:
         return dates(QStringLiteral("movie"), {}, 0, nullptr, QStringLiteral("dtmodif"));
     case 3:
-        return numeros(QStringLiteral("numdvd"), QStringLiteral("id='5'"), "NumDVD", "DVD");
+        return numeros(QStringLiteral("numdvd"), QStringLiteral("+id='5'"), "NumDVD", "DVD");
     case 4:
-        return dates(k7, QStringLiteral("id='5'"), 2, "DVD");
+        return dates(k7, QStringLiteral("+id='5'"), 2, "DVD");
     case 5:
-        return numeros(ColonneNumero(1), QStringLiteral("id='7'"), "NUMDVDBR", "DVDBR");
+        return numeros(ColonneNumero(1), QStringLiteral("+id='7'"), "NUMDVDBR", "DVDBR");
     case 6:
-        return dates(k7, QStringLiteral("id='7'"), 4, "DVDBR");
+        return dates(k7, QStringLiteral("+id='7'"), 4, "DVDBR");
     case 7:
-        return numeros(ColonneNumero(2), QStringLiteral("id='6'"), "NUMDVDHD", "DVDHD");
+        return numeros(ColonneNumero(2), QStringLiteral("+id='6'"), "NUMDVDHD", "DVDHD");
     case 8:
-        return dates(k7, QStringLiteral("id='6'"), 6, "DVDHD");
+        return dates(k7, QStringLiteral("+id='6'"), 6, "DVDHD");
     case 9:
-        return numeros(QStringLiteral("num"), QStringLiteral("(id='1' or id='2')"), "NumK7", "K7");
+        return numeros(QStringLiteral("num"), QStringLiteral("(+id='1' or +id='2')"), "NumK7", "K7");
     case 10:
-        return dates(k7, QStringLiteral("(id='1' or id='2')"), 8, "K7");
+        return dates(k7, QStringLiteral("(+id='1' or +id='2')"), 8, "K7");
     case 11:
-        return numeros(QStringLiteral("numcdv"), QStringLiteral("(id='3' or id='4')"), "NumCDV", "CDV");
+        return numeros(QStringLiteral("numcdv"), QStringLiteral("(+id='3' or +id='4')"), "NumCDV", "CDV");
     case 12:
-        return dates(k7, QStringLiteral("(id='3' or id='4')"), 10, "CDV");
+        return dates(k7, QStringLiteral("(+id='3' or +id='4')"), 10, "CDV");
     case 13:
         return dates(QStringLiteral("divx"), {}, 12, "FilmsDivX");
     default:
@@ -106,6 +106,39 @@ void decoche(QCheckBox *c)
         c->setChecked(false);
 }
 
+qint64 compte(const QString &sql)
+{
+    auto rs = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
+    return rs->eof() ? 0 : rs->value(QStringLiteral("n")).toString().toLongLong();
+}
+
+// The texts of the two bounds, or nothing when the kind has no row. Dates walk the index of
+// their value from each end. A number (numbers missing are no bound) walks its index when the
+// kind is most of the table; a rarer kind reads its own rows, found by kind, in one pass, so
+// neither reads more than half the table.
+std::optional<std::pair<QString, QString>> litBornes(const Critere &c)
+{
+    if (c.valeur == Valeur::Nombre) {
+        const QString genre = QString(c.genre).remove(QLatin1Char('+'));
+        const qint64 n = compte(QStringLiteral("select count(*) as n from %1 where %2").arg(c.table, genre));
+        if (n == 0)
+            return std::nullopt;
+        if (2 * n <= compte(QStringLiteral("select count(*) as n from %1").arg(c.table))) {
+            auto rs = BaseFilms->openRecordset(QStringLiteral("select min(%1) as bas, max(%1) as haut from %2 where %3")
+                                                   .arg(c.colonne, c.table, genre),
+                                               Dao::RecordsetType::Snapshot);
+            return std::pair{texteBorne(rs->value(QStringLiteral("bas")), c.valeur),
+                             texteBorne(rs->value(QStringLiteral("haut")), c.valeur)};
+        }
+    }
+    auto rs = BaseFilms->openRecordset(c.requete(false), Dao::RecordsetType::Snapshot);
+    if (rs->eof())
+        return c.valeur == Valeur::Nombre ? std::optional(std::pair{QString(), QString()}) : std::nullopt;
+    const QString bas = texteBorne(rs->value(c.colonne), c.valeur);
+    rs = BaseFilms->openRecordset(c.requete(true), Dao::RecordsetType::Snapshot);
+    return std::pair{bas, rs->eof() ? QString() : texteBorne(rs->value(c.colonne), c.valeur)};
+}
+
 } // namespace
 
 void BornesRecherche(Forms::Form &fenetre, short n)
@@ -120,8 +153,8 @@ void BornesRecherche(Forms::Form &fenetre, short n)
     if (!bas || !haut)
         return;
 
-    auto rs = BaseFilms->openRecordset(c->requete(false), Dao::RecordsetType::Snapshot);
-    if (rs->eof()) {
+    const std::optional<std::pair<QString, QString>> bornes = litBornes(*c);
+    if (!bornes) {
         if (c->interrupteur) {
             if (auto *box = fenetre.ctl<QCheckBox>(QString::fromLatin1(c->interrupteur))) {
                 decoche(box);
@@ -131,9 +164,8 @@ void BornesRecherche(Forms::Form &fenetre, short n)
             Forms::setText(haut, {});
         }
     } else {
-        Forms::setText(bas, texteBorne(rs->value(c->colonne), c->valeur));
-        rs = BaseFilms->openRecordset(c->requete(true), Dao::RecordsetType::Snapshot);
-        Forms::setText(haut, rs->eof() ? QString() : texteBorne(rs->value(c->colonne), c->valeur));
+        Forms::setText(bas, bornes->first);
+        Forms::setText(haut, bornes->second);
     }
     Forms::setTag(bas, Forms::text(bas));
     Forms::setTag(haut, Forms::text(haut));

@@ -132,6 +132,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("derniere");
         QTest::newRow("DVD numbers") << 3 << "NumDVD" << 0 << "1" << "57";
         QTest::newRow("DVD dates") << 4 << "Text1" << 2 << "02/01/1970" << "27/02/1970";
+        QTest::newRow("Blu-Ray numbers, a rare kind") << 5 << "NUMDVDBR" << 0 << "80" << "80";
     }
 
     // The bounds of a large collection are its two ends, not every support handed over.
@@ -152,7 +153,21 @@ private Q_SLOTS:
         BornesRecherche(f, short(critere));
         QCOMPARE(texte(f, boite.toLatin1().constData(), bas), premiere);
         QCOMPARE(texte(f, boite.toLatin1().constData(), bas + 1), derniere);
-        QVERIFY2(lues.lignes() <= 2, qPrintable(QString::number(lues.lignes())));
+        // At most two counts and the two ends.
+        QVERIFY2(lues.lignes() <= 4, qPrintable(QString::number(lues.lignes())));
+    }
+
+    // Discs of the kind without numbers: the boxes show no bound, the kind stays on.
+    void numerosAbsents()
+    {
+        m_base->k7(QStringLiteral("A"), QStringLiteral("1"), 0, {{QStringLiteral("num"), cv::Value::null()}});
+        ouvre();
+        Fenetre f("frmrecherche");
+        Forms::setText(f.control(u"NumK7", 0), QStringLiteral("12"));
+        BornesRecherche(f, 9);
+        QCOMPARE(texte(f, "NumK7", 0), QString());
+        QCOMPARE(texte(f, "NumK7", 1), QString());
+        QVERIFY(f.ctl<QCheckBox>(u"K7")->isEnabled());
     }
 
     void bluRaySelonLaSerie_data()

@@ -3,9 +3,11 @@
 #include "FilesModule.h"
 #include "FrmEdListe.h"
 #include "Infos.h"
+#include "LcdDisplay.h"
 #include "OutilsTest.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QXmlStreamReader>
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void tableur();
     void xml();
     void fenetre();
+    void compteursAuRythmeDeLEcran();
     void rienAExporter();
     void remplacementRefuse();
     void statistiques();
@@ -232,6 +235,46 @@ void TestExportations::fenetre()
     QCOMPARE(script.questions().first().texte, QStringLiteral("3 films exportés."));
     QCOMPARE(script.questions().first().titre, QStringLiteral("Exportation XML"));
     QVERIFY(QFile::exists(RepDataOutils + QStringLiteral("ExportBase_Films_TousLesFilms.xml")));
+}
+
+// Repainting the counters and the bar for each film cost most of a large export: they follow
+// at most about 30 times a second, and show the last film at the end.
+void TestExportations::compteursAuRythmeDeLEcran()
+{
+    {
+        auto db = Dao::Database::open(m_base);
+        db->beginTrans();
+        for (int i = 0; i < 4000; ++i)
+            db->execute(QStringLiteral("INSERT INTO movie (titre, dvd) VALUES (?, '1')"),
+                        {QStringLiteral("FILM %1").arg(i, 4, 10, QLatin1Char('0'))}, Dao::FailOnError);
+        db->commitTrans();
+    }
+    frmEdListe f;
+    f.load();
+    QMetaObject::invokeMethod(f.control(u"Option1", 0), "click");
+    QMetaObject::invokeMethod(f.control(u"Option3", 2), "click");
+    f.RepDest = RepDataOutils;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    struct Peintures : QObject
+    {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } peintures;
+    auto *compteur = f.ctl<Forms::LcdDisplay>(u"LCD2");
+    compteur->installEventFilter(&peintures);
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    QElapsedTimer chrono;
+    chrono.start();
+    QCOMPARE(f.LanceExportation(), 4003);
+    const qint64 duree = chrono.elapsed();
+    QVERIFY2(peintures.n <= duree / 30 + 3, qPrintable(QStringLiteral("%1 in %2 ms").arg(peintures.n).arg(duree)));
+    QCOMPARE(compteur->text(1).trimmed(), QStringLiteral("04003"));
 }
 
 void TestExportations::rienAExporter()

@@ -16,6 +16,7 @@ class TestArchive : public QObject
 
 private Q_SLOTS:
     void creeEtRelit();
+    void niveauDeZip();
     void creationRefusee_data();
     void creationRefusee();
     void entreeUnique_data();
@@ -76,6 +77,28 @@ void TestArchive::creeEtRelit()
     QFile r(relu);
     QVERIFY(r.open(QIODevice::ReadOnly));
     QCOMPARE(r.readAll(), contenu);
+}
+
+// A backup compresses at the level zip uses by default: the highest level takes three times
+// as long on a large base for a few percent of size. The entry's header says which level
+// wrote it (bits 1 and 2 of its flags: 0 normal, 1 maximum, 2 fast, 3 fastest).
+void TestArchive::niveauDeZip()
+{
+    const QString source = chemin(QStringLiteral("BDD_Niveau.mdb"));
+    QFile f(source);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 50000; ++i)
+        f.write(QByteArray::number(i * 7919 % 100003) + ';');
+    f.close();
+    const QString archive = chemin(QStringLiteral("BDD_Niveau_1700000000.sav"));
+    QCOMPARE(Archive::CreeArchive(archive, source), QString());
+    QFile a(archive);
+    QVERIFY(a.open(QIODevice::ReadOnly));
+    const QByteArray entete = a.read(30);
+    QVERIFY(entete.startsWith("PK\x03\x04"));
+    const int drapeaux = uchar(entete.at(6)) | uchar(entete.at(7)) << 8;
+    QCOMPARE((drapeaux >> 1) & 3, 0);
+    QCOMPARE(UnzipTest(archive), QString());
 }
 
 void TestArchive::creationRefusee_data()
