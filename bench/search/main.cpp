@@ -15,6 +15,7 @@
 // prints SQLite's plan of each statement; --trace prints every statement the engine runs
 // during one pass, with its time.
 #include "Collection.h"
+#include "Ctl.h"
 #include "FenetreRecherche.h"
 #include "Mesure.h"
 #include "RechercheRapide.h"
@@ -64,57 +65,55 @@ void plan(sqlite3 *db, const QByteArray &sql)
     sqlite3_finalize(st);
 }
 
-// Plain SQLite: a statement of the Jet dialect stepped to its end, its text columns read.
-long pasBruts(sqlite3 *db, const QString &jet, const Dao::Params &valeurs)
+// The statements a piece of work runs on a connection, as SQLite ran them (parameters in).
+QStringList instructions(sqlite3 *db, const std::function<void()> &travail)
 {
-    sqlite3_stmt *st = nullptr;
-    const QByteArray sql = Dao::JetSql::rewrite(jet).toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return -1;
-    }
-    for (size_t i = 0; i < valeurs.size(); ++i) {
-        const QByteArray t = valeurs[i].toString().toUtf8();
-        sqlite3_bind_text(st, int(i + 1), t.constData(), int(t.size()), SQLITE_TRANSIENT);
-    }
-    long n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        Mesure::litLigne(st);
-        ++n;
-    }
-    sqlite3_finalize(st);
-    return n;
+    QStringList sql;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void *liste, void *p, void *) {
+            char *texte = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(p));
+            if (texte && !QByteArray(texte).startsWith("--"))
+                static_cast<QStringList *>(liste)->append(QString::fromUtf8(texte));
+            sqlite3_free(texte);
+            return 0;
+        },
+        &sql);
+    travail();
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return sql;
 }
 
-// The quick search window's search. The plain side steps the statement the search runs (the
-// films whose title, original title, cast or persons may hold the text, with the same
-// columns); the films found are checked against SQLite's own case-exact instr over the titles.
+// Plain SQLite doing the same work: each statement stepped to its end, every cell read.
+double rejoue(sqlite3 *db, const QStringList &sql, long &lignes)
+{
+    return Mesure::medianeDe(3, [&] {
+        lignes = 0;
+        for (const QString &s : sql) {
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(db, s.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    Mesure::litLigne(st);
+                    ++lignes;
+                }
+            sqlite3_finalize(st);
+        }
+    });
+}
+
+// The quick search window's search, against plain SQLite running the statement it runs; the
+// films found are checked against SQLite's own case-exact instr over the titles.
 int rechercheRapide(Dao::Database &base, int films)
 {
     int echecs = 0;
     std::printf("Recherche Rapide sur %d films (médiane de 3)\n", films);
     for (const char *texte : {"zzzz", "soleil 4", "martin", "Paul Durand", "e"}) {
         Videotheque::TrouvesRapides r;
-        const double moteur = Mesure::medianeDe(3, [&] { r = Videotheque::ChercheRapide(base, QString::fromUtf8(texte), false); });
+        const auto cherche = [&] { r = Videotheque::ChercheRapide(base, QString::fromUtf8(texte), false); };
+        const double moteur = Mesure::medianeDe(3, cherche);
+        long lignes = 0;
+        const double brut = rejoue(base.handle(), instructions(base.handle(), cherche), lignes);
         const QString s = QString::fromUtf8(texte).toUpper();
-        QStringList conditions;
-        Dao::Params valeurs;
-        for (const char *c : {"titre", "titre_vo", "avec"}) {
-            conditions << QStringLiteral("instr([%1], ?) > 0").arg(QLatin1String(c));
-            valeurs.push_back(s);
-        }
-        for (const char *c : {"real", "real2", "compositeur", "compo2"}) {
-            QStringList morceaux;
-            for (const QString &m : s.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                morceaux << QStringLiteral("instr([%1], ?) > 0").arg(QLatin1String(c));
-                valeurs.push_back(m);
-            }
-            conditions << QLatin1Char('(') + morceaux.join(QStringLiteral(" and ")) + QLatin1Char(')');
-        }
-        const QString sql = QStringLiteral("select titre, titre_vo, real, real2, compositeur, compo2, avec, acteur1, acteur2, "
-                                           "acteur3, acteur4, acteur5, acteur6, acteur7, acteur8 from movie where ")
-                            + conditions.join(QStringLiteral(" or ")) + QStringLiteral(" order by +titre");
-        const double brut = Mesure::medianeDe(3, [&] { pasBruts(base.handle(), sql, valeurs); });
         // The films expected: titles holding the upper-cased text as stored (SQLite's own instr).
         long attendus = 0;
         {
@@ -128,59 +127,50 @@ int rechercheRapide(Dao::Database &base, int films)
             sqlite3_finalize(st);
         }
         const bool juste = attendus == r.films.size();
-        std::printf("  %-14s %7lld films %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul %8.1f ms, x%.1f)%s\n",
+        std::printf("  %-14s %7lld films %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)%s\n",
                     (QByteArray("'") + texte + "'").constData(), static_cast<long long>(r.films.size()),
                     static_cast<long long>(r.realisateurs.size()), static_cast<long long>(r.compositeurs.size()), moteur, brut,
-                    moteur / std::max(0.01, brut), juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 attendus)").arg(attendus)));
+                    lignes, moteur / std::max(0.01, brut),
+                    juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 attendus)").arg(attendus)));
         if (!juste)
             ++echecs;
     }
     return echecs;
 }
 
-// The multi-criteria window's opening: its bounds of dates and numbers. The plain side reads
-// the same two ends of each bound (twelve bounds, the first and last row of each).
+// The multi-criteria window's opening (its bounds of dates and numbers among the rest),
+// against plain SQLite running the statements it runs; the bounds are checked against plain
+// minimum and maximum of the DVD numbers.
 int ouvertureCriteres(const QString &chemin, int passes)
 {
     RegistreVideotheque::OuvreCles();
     Videotheque::BaseFilms = Dao::Database::open(chemin);
-    const double fenetre = Mesure::medianeDe(passes, [&] {
+    QString bas, haut;
+    const auto ouvre = [&] {
         Videotheque::frmrecherche f;
         f.load();
         f.show();
         QCoreApplication::processEvents();
-    });
-    struct Borne
-    {
-        const char *table, *colonne, *filtre;
+        bas = Forms::text(f.control(u"NumDVD", 0));
+        haut = Forms::text(f.control(u"NumDVD", 1));
     };
-    const Borne bornes[] = {{"k7", "numdvd", "id='5'"},
-                            {"k7", "val(dtajout)", "id='5' and val(dtajout)>0"},
-                            {"k7", "numdvd", "id='7'"},
-                            {"k7", "val(dtajout)", "id='7' and val(dtajout)>0"},
-                            {"k7", "numdvd", "id='6'"},
-                            {"k7", "val(dtajout)", "id='6' and val(dtajout)>0"},
-                            {"k7", "num", "(id='1' or id='2')"},
-                            {"k7", "val(dtajout)", "(id='1' or id='2') and val(dtajout)>0"},
-                            {"k7", "numcdv", "(id='3' or id='4')"},
-                            {"k7", "val(dtajout)", "(id='3' or id='4') and val(dtajout)>0"},
-                            {"divx", "val(dtajout)", "val(dtajout)>0"},
-                            {"movie", "val(dtajout)", "val(dtajout)>0"}};
+    const double fenetre = Mesure::medianeDe(passes, ouvre);
+    sqlite3 *db = Videotheque::BaseFilms->handle();
     long lignes = 0;
-    const double brut = Mesure::medianeDe(passes, [&] {
-        lignes = 0;
-        for (const Borne &b : bornes)
-            for (const char *sens : {"", " desc"})
-                lignes += pasBruts(Videotheque::BaseFilms->handle(),
-                                   QStringLiteral("select top 1 %1 from %2 where %3 order by %1%4")
-                                       .arg(QLatin1String(b.colonne), QLatin1String(b.table), QLatin1String(b.filtre),
-                                            QLatin1String(sens)),
-                                   {});
-    });
-    std::printf("Ouverture de la recherche multi-critères : %8.1f ms  (bornes en SQLite seul %8.1f ms, %ld lignes)\n",
-                fenetre, brut, lignes);
+    const double brut = rejoue(db, instructions(db, ouvre), lignes);
+    QString attendu;
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "select min(numdvd) || ' ' || max(numdvd) from k7 where id = '5'", -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            attendu = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    const bool juste = bas + QLatin1Char(' ') + haut == attendu;
+    std::printf("Ouverture de la recherche multi-critères : %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)  DVD %s à %s%s\n",
+                fenetre, brut, lignes, fenetre / std::max(0.01, brut), qPrintable(bas), qPrintable(haut), juste ? "" : "  FAUX");
     Videotheque::BaseFilms.reset();
-    return 0;
+    return juste ? 0 : 1;
 }
 
 } // namespace

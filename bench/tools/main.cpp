@@ -104,26 +104,22 @@ void Collection(const QString &garde, const QString &modele, const QString &chem
     }
 }
 
-// Plain SQLite and plain file writing: the title and support columns of every film in title
-// order, each cell padded as the export pads it; the lines written.
-long ExportBrutTexte(const QString &base, const QString &fichier)
+// Plain SQLite: the title and support columns of every film in title order, each row handed
+// to `ligne` as texts; the rows read.
+long LitFilmsBruts(const QString &base, const std::function<void(const QStringList &)> &ligne)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     Dao::JetSql::registerFunctions(db);
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db, "SELECT titre, dvd, dvdhd, dvdbr, divx, k7, cdv FROM movie ORDER BY titre", -1, &st, nullptr);
-    QFile f(fichier);
-    f.open(QIODevice::WriteOnly);
-    const int largeurs[] = {70, 10, 6, 14, 14, 2, 3};
     long n = 0;
+    QStringList cellules;
     while (sqlite3_step(st) == SQLITE_ROW) {
-        QString ligne;
-        for (int c = 0; c < 7; ++c) {
-            const QString v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-            ligne += v.leftJustified(largeurs[c]) + QLatin1Char('\t');
-        }
-        f.write((ligne + QStringLiteral("\r\n")).toUtf8());
+        cellules.clear();
+        for (int c = 0; c < 7; ++c)
+            cellules << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
+        ligne(cellules);
         ++n;
     }
     sqlite3_finalize(st);
@@ -131,22 +127,30 @@ long ExportBrutTexte(const QString &base, const QString &fichier)
     return n;
 }
 
+// The same lines written as the text export pads them.
+long ExportBrutTexte(const QString &base, const QString &fichier)
+{
+    QFile f(fichier);
+    f.open(QIODevice::WriteOnly);
+    const int largeurs[] = {70, 10, 6, 14, 14, 2, 3};
+    return LitFilmsBruts(base, [&](const QStringList &cellules) {
+        QString ligne;
+        for (int c = 0; c < 7; ++c)
+            ligne += cellules.at(c).leftJustified(largeurs[c]) + QLatin1Char('\t');
+        f.write((ligne + QStringLiteral("\r\n")).toUtf8());
+    });
+}
+
+// The same cells through the same sheet writer.
 long ExportBrutTableur(const QString &base, const QString &fichier)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    Dao::JetSql::registerFunctions(db);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT titre, dvd, dvdhd, dvdbr, divx, k7, cdv FROM movie ORDER BY titre", -1, &st, nullptr);
     Sheet::Classeur classeur(fichier);
-    long n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++n;
+    int rang = 4;
+    const long n = LitFilmsBruts(base, [&](const QStringList &cellules) {
+        ++rang;
         for (int c = 0; c < 7; ++c)
-            classeur.ecrit(int(4 + n), c + 1, QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))));
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+            classeur.ecrit(rang, c + 1, cellules.at(c));
+    });
     classeur.ferme();
     return n;
 }

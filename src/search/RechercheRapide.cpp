@@ -149,27 +149,34 @@ const char *const ColonnesOptions[] = {"resume", "roman", "divers", "affiche", "
 // The statement reads only the films that may hold the text: InStr folds case and accents,
 // so it keeps every film the exact comparisons below would keep (and a few they drop). A
 // name is also compared first name first: each blank-free piece of the text then lies
-// within one word of the stored name.
+// within one word of the stored name. An actor counts only when the cast holds the text too.
 Dao::Params conditionsRapides(const QString &s, bool avecOptions, QStringList &conditions)
 {
     Dao::Params valeurs;
-    auto cherche = [&](const char *colonne, const QString &texte) {
+    auto cherche = [&](const QString &colonne, const QString &texte) {
         valeurs.push_back(texte);
-        return QStringLiteral("instr([%1], ?) > 0").arg(QLatin1String(colonne));
+        return QStringLiteral("instr([%1], ?) > 0").arg(colonne);
     };
-    QStringList colonnes{QStringLiteral("titre"), QStringLiteral("titre_vo"), QStringLiteral("avec")};
+    const QStringList morceaux = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto nom = [&](const QString &colonne) {
+        QStringList tous;
+        for (const QString &m : morceaux)
+            tous << cherche(colonne, m);
+        return QLatin1Char('(') + tous.join(QStringLiteral(" and ")) + QLatin1Char(')');
+    };
+    QStringList colonnes{QStringLiteral("titre"), QStringLiteral("titre_vo")};
     if (avecOptions)
         for (const char *c : ColonnesOptions)
             colonnes << QLatin1String(c);
     for (const QString &c : colonnes)
-        conditions << cherche(c.toLatin1().constData(), s);
-    const QStringList morceaux = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const char *c : {"real", "real2", "compositeur", "compo2"}) {
-        QStringList tous;
-        for (const QString &m : morceaux)
-            tous << cherche(c, m);
-        conditions << QLatin1Char('(') + tous.join(QStringLiteral(" and ")) + QLatin1Char(')');
-    }
+        conditions << cherche(c, s);
+    for (const char *c : {"real", "real2", "compositeur", "compo2"})
+        conditions << nom(QLatin1String(c));
+    QStringList acteurs;
+    for (int i = 1; i <= 8; ++i)
+        acteurs << nom(QStringLiteral("acteur%1").arg(i));
+    conditions << QLatin1Char('(') + cherche(QStringLiteral("avec"), s) + QStringLiteral(" and (")
+                      + acteurs.join(QStringLiteral(" or ")) + QStringLiteral("))");
     return valeurs;
 }
 

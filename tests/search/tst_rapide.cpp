@@ -52,6 +52,8 @@ private Q_SLOTS:
                                                                  << QStringList{};
         QTest::newRow("acteur par le résumé des acteurs") << "weaver" << false << QStringList{} << QStringList{}
                                                            << QStringList{} << QStringList{"Weaver, Sigourney"};
+        QTest::newRow("acteur, prénom puis nom") << "Sigourney Weaver" << false << QStringList{} << QStringList{}
+                                                 << QStringList{} << QStringList{"Weaver, Sigourney"};
         QTest::newRow("option : résumé") << "épice" << true << QStringList{"DUNE"} << QStringList{} << QStringList{}
                                          << QStringList{};
         QTest::newRow("option absente") << "épice" << false << QStringList{} << QStringList{} << QStringList{}
