@@ -1,7 +1,9 @@
 #include "Exportations.h"
 
 #include "Engine.h"
+#include "JetSql.h"
 #include "JetText.h"
+#include "SqliteUtil.h"
 #include "Sheet.h"
 
 #include <QDir>
@@ -25,6 +27,13 @@ QString Texte(const cv::Value &v)
     return v.isNull() || v.isEmpty() ? QString() : v.toString();
 }
 
+// A selection read once, forward, by SQLite itself: the export only reads, and nothing
+// writes meanwhile.
+Dao::detail::Stmt Lecture(Dao::Database &db, const QString &sql)
+{
+    return Dao::detail::Stmt(db.handle(), Dao::JetSql::rewrite(sql));
+}
+
 QString Erreur(const QString &chemin)
 {
     return QStringLiteral("Le fichier '") + QDir::toNativeSeparators(chemin) + QStringLiteral("' ne peut pas être écrit.");
@@ -44,26 +53,23 @@ struct Supports
 
     explicit Supports(Dao::Database &db)
     {
-        auto rs = db.openRecordset(QStringLiteral("SELECT titre, id, face, en3D, en4K FROM k7 WHERE id = '5' OR id = '7' "
-                                                  "ORDER BY titre"),
-                                   Dao::RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const QString cle = Dao::foldText(Texte(rs->value(QStringLiteral("titre"))).trimmed());
-            const cv::Value face = rs->value(QStringLiteral("face"));
-            if (Texte(rs->value(QStringLiteral("id"))) == QLatin1String("5")) {
+        auto k7 = Lecture(db, QStringLiteral("SELECT titre, id, face, en3D, en4K FROM k7 WHERE id = '5' OR id = '7' ORDER BY titre"));
+        while (k7.step()) {
+            const QString cle = Dao::foldText(Texte(k7.value(0)).trimmed());
+            const cv::Value face = k7.value(2);
+            if (Texte(k7.value(1)) == QLatin1String("5")) {
                 if (!dvd.contains(cle))
                     dvd.insert(cle, {face.isNull() ? QStringLiteral("0") : Texte(face), {}});
             } else if (!bluRay.contains(cle)) {
-                bluRay.insert(cle, {Texte(rs->value(QStringLiteral("en3D"))), Texte(rs->value(QStringLiteral("en4K")))});
+                bluRay.insert(cle, {Texte(k7.value(3)), Texte(k7.value(4))});
             }
         }
-        rs = db.openRecordset(QStringLiteral("SELECT d_titre, hd, en4K, hdLight, en4kLight FROM divx ORDER BY d_titre"),
-                              Dao::RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const QString cle = Dao::foldText(Texte(rs->value(QStringLiteral("d_titre"))));
+        auto fichiers = Lecture(db, QStringLiteral("SELECT d_titre, hd, en4K, hdLight, en4kLight FROM divx ORDER BY d_titre"));
+        while (fichiers.step()) {
+            const QString cle = Dao::foldText(Texte(fichiers.value(0)));
             if (!divx.contains(cle))
-                divx.insert(cle, {Texte(rs->value(QStringLiteral("hd"))), Texte(rs->value(QStringLiteral("en4K"))),
-                                  Texte(rs->value(QStringLiteral("hdLight"))), Texte(rs->value(QStringLiteral("en4kLight")))});
+                divx.insert(cle, {Texte(fichiers.value(1)), Texte(fichiers.value(2)), Texte(fichiers.value(3)),
+                                  Texte(fichiers.value(4))});
         }
     }
 
@@ -170,13 +176,16 @@ QList<LigneExport> LitSelection(Dao::Database &db, const QList<ColonneExport> &c
 {
     const Supports supports(db);
     QList<LigneExport> films;
-    auto rs = db.openRecordset(Selection(colonnes, dvdtheque), Dao::RecordsetType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString titre = Texte(rs->value(QStringLiteral("titre")));
+    auto rs = Lecture(db, Selection(colonnes, dvdtheque));
+    int colonneTitre = 0;
+    while (colonneTitre + 1 < colonnes.size() && colonnes.at(colonneTitre).champ != QLatin1String("titre"))
+        ++colonneTitre;
+    while (rs.step()) {
+        const QString titre = Texte(rs.value(colonneTitre));
         LigneExport ligne;
         for (int i = 0; i < colonnes.size(); ++i) {
             const QString &nom = colonnes.at(i).nom;
-            const cv::Value v = rs->field(i).value();
+            const cv::Value v = rs.value(i);
             const QString t = Texte(v);
             if (nom == QLatin1String("DVD"))
                 ligne << (t == QLatin1String("1") ? supports.motDvd(titre) : QString());

@@ -5,6 +5,7 @@
 #include "Cadence.h"
 #include "Engine.h"
 #include "FormatsTexte.h"
+#include "JetSql.h"
 #include "JetText.h"
 #include "Outils.h"
 #include "SqliteUtil.h"
@@ -230,24 +231,26 @@ void CompacteBase(const QString &chemin)
 int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
 {
     // What the support rows answer: video files by title, supports by (code, title).
+    // Every read of the rebuild is SQLite's own statement, forward, once: nothing else reads
+    // or writes the base meanwhile.
     QSet<QString> titresDivx;
     {
-        auto rs = db.openRecordset(QStringLiteral("SELECT d_titre FROM divx"), Dao::RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext())
-            titresDivx.insert(Dao::foldText(Texte(rs->value(QStringLiteral("d_titre")))));
+        Dao::detail::Stmt rs(db.handle(), QStringLiteral("SELECT d_titre FROM divx"));
+        while (rs.step())
+            titresDivx.insert(Dao::foldText(Texte(rs.value(0))));
     }
     QSet<QString> supports;
     {
-        auto rs = db.openRecordset(QStringLiteral("SELECT id, titre FROM k7"), Dao::RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext())
-            supports.insert(Cle2(Texte(rs->value(QStringLiteral("id"))), Texte(rs->value(QStringLiteral("titre")))));
+        Dao::detail::Stmt rs(db.handle(), QStringLiteral("SELECT id, titre FROM k7"));
+        while (rs.step())
+            supports.insert(Cle2(Texte(rs.value(0)), Texte(rs.value(1))));
     }
     // The countries the base knows, by folded code.
     QHash<QString, QString> codesPays;
     {
-        auto rs = db.openRecordset(QStringLiteral("SELECT abv_ FROM pays"), Dao::RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext()) {
-            const QString abv = Texte(rs->value(QStringLiteral("abv_")));
+        Dao::detail::Stmt rs(db.handle(), QStringLiteral("SELECT abv_ FROM pays"));
+        while (rs.step()) {
+            const QString abv = Texte(rs.value(0));
             codesPays.insert(Dao::foldText(abv), abv);
         }
     }
@@ -263,12 +266,15 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
     db.beginTrans();
     int total = 0;
     try {
-        auto films = db.openRecordset(QString::fromLatin1(ChampsFilm), Dao::RecordsetType::Snapshot);
-        if (!films->eof()) {
-            films->moveLast();
-            total = int(films->recordCount());
-            films->moveFirst();
+        {
+            Dao::detail::Stmt compte(db.handle(), QStringLiteral("SELECT count(*) FROM movie"));
+            if (compte.step())
+                total = int(compte.int64(0));
         }
+        auto films = std::make_unique<Dao::detail::Stmt>(db.handle(), Dao::JetSql::rewrite(QString::fromLatin1(ChampsFilm)));
+        QHash<QString, int> colonnes;
+        for (int i = 0; i < films->columnCount(); ++i)
+            colonnes.insert(films->columnName(i).toLower(), i);
         if (suivi) {
             suivi->phase(2, SuiviRegeneration::Etat::EnCours);
             suivi->barre(0, total);
@@ -284,14 +290,14 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         std::vector<MajFilm> majFilms;
         int rang = 0;
         Forms::Cadence cadence;
-        for (; !films->eof(); films->moveNext()) {
+        while (films->step()) {
             ++rang;
             if (suivi && cadence.due(rang == total)) {
                 suivi->barre(rang, total);
                 suivi->films(rang, total);
                 suivi->patiente();
             }
-            auto lit = [&](const char *champ) { return films->value(QString::fromLatin1(champ)); };
+            auto lit = [&](const char *champ) { return films->value(colonnes.value(QLatin1String(champ))); };
             const QString titre = Texte(lit("titre"));
             titresFilms.insert(Dao::foldText(titre));
             // The fields rewritten for this film, in order.
@@ -500,10 +506,9 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         } passes[] = {{"k7", "titre", "achat", QStringLiteral("Janvier 1980"), QStringLiteral("Janvier 1980")},
                       {"divx", "d_titre", "d_dt", QString(), QStringLiteral("01/01/1980")}};
         for (const auto &p : passes) {
-            auto rs = db.openRecordset(QStringLiteral("SELECT rowid AS cle, %1 AS t, %2 AS a, dtajout FROM %3")
-                                           .arg(QString::fromLatin1(p.titre), QString::fromLatin1(p.achat),
-                                                QString::fromLatin1(p.table)),
-                                       Dao::RecordsetType::Snapshot);
+            Dao::detail::Stmt rs(db.handle(), QStringLiteral("SELECT rowid, %1, %2, dtajout FROM %3")
+                                                  .arg(QString::fromLatin1(p.titre), QString::fromLatin1(p.achat),
+                                                       QString::fromLatin1(p.table)));
             std::vector<qint64> orphelines;
             struct Maj
             {
@@ -512,22 +517,22 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 QString achat;
             };
             std::vector<Maj> majs;
-            for (; !rs->eof(); rs->moveNext()) {
-                const qint64 cle = rs->value(QStringLiteral("cle")).toString().toLongLong();
-                const QString t = Texte(rs->value(QStringLiteral("t"))).trimmed();
+            while (rs.step()) {
+                const qint64 cle = rs.int64(0);
+                const QString t = Texte(rs.value(1)).trimmed();
                 if (!titresFilms.contains(Dao::foldText(t))) {
                     orphelines.push_back(cle);
                     continue;
                 }
-                const cv::Value a = rs->value(QStringLiteral("a"));
+                const cv::Value a = rs.value(2);
                 const DateAjout d =
                     DeriveDateAjout(a.isNull() ? std::optional<QString>(p.remplacementNull) : std::optional<QString>(Texte(a)),
                                     p.plancher);
                 const QString dt = QString::number(d.secondes);
-                if (dt != Texte(rs->value(QStringLiteral("dtajout"))) || d.texte != Texte(a) || a.isNull())
+                if (dt != Texte(rs.value(3)) || d.texte != Texte(a) || a.isNull())
                     majs.push_back({cle, dt, d.texte});
             }
-            rs.reset();
+            rs = Dao::detail::Stmt();
             for (qint64 cle : orphelines)
                 ecrit(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QString::fromLatin1(p.table)), {cv::Value(cle)},
                       true);
