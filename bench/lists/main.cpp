@@ -1,13 +1,17 @@
 // The lists of the main window's tree on a large collection: for each list, the time from the
 // request to the tree on screen with its first page of nodes, against the time the engine and
-// plain SQLite take to read the list's plain query to the end; and the quick search. Every
+// plain SQLite take to step the list's plain query over the same first page; and the quick
+// search, each line's result (count and first title) checked against plain SQLite. Every
 // figure is the median of three runs; the load average of the machine is printed with them.
 //
 //   bench_lists [--films N] [--capture file.png] [--garde collection.mdb] [--seulement text]
 //
 // With --capture the window shows one list and is grabbed to the file; with --seulement only
 // the lists and quick searches whose name or text holds that text are timed.
+#include "ArbreListes.h"
+#include "ArticlesTitres.h"
 #include "Base.h"
+#include "Basic.h"
 #include "Dialogues.h"
 #include "JetSql.h"
 #include "Mesure.h"
@@ -27,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 #include <cstdio>
 #include <functional>
@@ -145,7 +150,8 @@ QString charge()
 }
 
 // Plain SQLite: the list's statement as the engine rewrites it (a stored query by its own
-// text), every cell of every row read with sqlite3_column_*.
+// text), stepped over the first page the tree shows (a batch of rows), every cell read with
+// sqlite3_column_*.
 double brutSqlite(const QString &jet, long &lignes)
 {
     QString sql = jet;
@@ -162,7 +168,7 @@ double brutSqlite(const QString &jet, long &lignes)
             sqlite3_finalize(st);
             return;
         }
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        while (lignes < Listes::Arbre::TailleLot && sqlite3_step(st) == SQLITE_ROW) {
             Mesure::litLigne(st);
             ++lignes;
         }
@@ -333,10 +339,11 @@ int main(int argc, char **argv)
             TypeListe = qint16(type);
             p.ListParActeur();
         });
+    // The engine over the same first page.
     auto lireTout = [](const QString &sql) {
         auto rs = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
         long n = 0;
-        for (; !rs->eof(); rs->moveNext())
+        for (; n < Listes::Arbre::TailleLot && !rs->eof(); rs->moveNext())
             ++n;
         return n;
     };
@@ -352,7 +359,7 @@ int main(int argc, char **argv)
     double pireTourListes = 0;
     std::printf("medians of 3 runs; load average %s\n", qPrintable(charge()));
     std::printf("%-28s %10s %8s %10s %10s %12s %12s %8s %6s\n", "list", "shown ms", "nodes", "counts ms", "turn ms",
-                "engine ms", "sqlite ms", "rows", "load");
+                "engine page", "sqlite page", "rows", "load");
     for (const Liste &l : listes) {
         if (!QString::fromUtf8(l.nom).contains(seulement))
             continue;
@@ -389,6 +396,7 @@ int main(int argc, char **argv)
     // One film's whole title, without its article: a text that one film holds.
     const QString unSeul = titre(films / 2).section(QStringLiteral(" ("), 0, 0);
     double pireQS = 0;
+    int fautes = 0;
     for (const Cherche &c : std::vector<Cherche>{
              {2, QStringLiteral("a")}, {2, QStringLiteral("Martin")}, {2, QStringLiteral("Paul Durand")},
              {1, QStringLiteral("Durand Paul")}, {1, QStringLiteral("Kurosawa")}, {3, QStringLiteral("zzzz")},
@@ -401,14 +409,64 @@ int main(int argc, char **argv)
             p.QuickSearch()->setText(c.texte);
             p.ListQS(c.code);
         };
+        // "Aucun résultat trouvé !" is answered by the script: a search that finds nothing
+        // leaves the previous tree, which is not its result.
+        const qsizetype questions = script.questions().size();
         const double t = mesure(cherche);
-        const int noeuds = p.arbre().nombre();
+        const bool rien = script.questions().size() > questions
+                          && script.questions().last().texte == QStringLiteral("Aucun résultat trouvé !");
+        const int noeuds = rien ? 0 : p.arbre().nombre();
         double tour = 0;
         const double comptes = attendsComptes(p, cherche, tour);
-        std::printf("quick search %d %-22s %10.1f ms %6d nodes, counts %.1f ms (turn %.1f ms)  load %s\n", c.code,
-                    (QByteArray("'") + c.texte.toUtf8() + "'").constData(), t, noeuds, comptes, tour, qPrintable(charge()));
+        // The result shown: the total's count and the first film of a title search.
+        long total = rien ? 0 : -1;
+        QString premier;
+        if (!rien) {
+            const QTreeWidget *vue = p.arbre().vue();
+            for (int i = 0; i < vue->topLevelItemCount(); ++i) {
+                const QString texte = vue->topLevelItem(i)->text(0);
+                if (texte.startsWith(QStringLiteral("Total : ")))
+                    total = texte.section(QLatin1Char(' '), 2, 2).toLong();
+            }
+            if (vue->topLevelItemCount() > 0 && vue->topLevelItem(0)->childCount() > 0)
+                premier = Listes::Arbre::cle(vue->topLevelItem(0)->child(0));
+        }
+        // What plain SQLite finds: titles (code 4) or names of the list holding the text.
+        QString attenduPremier;
+        long attendu = 0;
+        {
+            static const char *const tables[] = {"", "listact", "lstreal", "lstcompo"};
+            QString texte = Basic::Trim(c.texte);
+            if (c.code == 4) {
+                texte = texte.toUpper();
+                texte = OteArticle(texte);
+            }
+            texte.replace(QLatin1Char('"'), QLatin1Char('\''));
+            const QByteArray sql = c.code == 4
+                                       ? QByteArray("select count(*), min(titre) from movie where jet_instr(titre, ?1) > 0 "
+                                                    "or jet_instr(titre_vo, ?1) > 0")
+                                       : "select count(distinct nom), null from " + QByteArray(tables[c.code])
+                                             + " where jet_instr(nom, ?1) > 0";
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(BaseFilms->handle(), sql.constData(), -1, &st, nullptr);
+            const QByteArray t8 = texte.toUtf8();
+            sqlite3_bind_text(st, 1, t8.constData(), int(t8.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                attendu = sqlite3_column_int64(st, 0);
+                attenduPremier = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
+            }
+            sqlite3_finalize(st);
+        }
+        // Titles: the count and the first title; names: found or not (the names of a person
+        // are also looked for first name first, which plain SQLite does not do).
+        const bool juste = c.code == 4 ? total == attendu && (rien || premier.endsWith(Listes::TexteFilm(attenduPremier)))
+                                       : !rien || attendu == 0;
+        std::printf("quick search %d %-22s %10.1f ms %6d nodes, total %ld (SQLite %ld), counts %.1f ms (turn %.1f ms)  load %s%s\n",
+                    c.code, (QByteArray("'") + c.texte.toUtf8() + "'").constData(), t, noeuds, total, attendu, comptes, tour,
+                    qPrintable(charge()), juste ? "" : "  WRONG");
+        fautes += juste ? 0 : 1;
         pireQS = std::max(pireQS, t);
     }
     std::printf("slowest quick search %.1f ms\n", pireQS);
-    return 0;
+    return fautes == 0 ? 0 : 1;
 }

@@ -58,7 +58,9 @@ const Nettoyage Nettoyages[] = {
     {"UPDATE movie SET dvdbr = '0' WHERE dvdbr IS NULL OR dvdbr <> '1'", 13},
     {"UPDATE movie SET divx = '0' WHERE divx IS NULL OR divx <> '1'", 14},
     {"UPDATE movie SET pret = '0' WHERE pret IS NULL OR pret <> '1'", 15},
-    {"UPDATE movie SET pays = ucase(pays) WHERE pays IS NOT NULL", 16},
+    // Only the codes that are not in capitals already (compared letter for letter): rewriting
+    // every film's row was most of the clean-up of a large base.
+    {"UPDATE movie SET pays = ucase(pays) WHERE pays IS NOT NULL AND instr(1, pays, ucase(pays), 0) <> 1", 16},
     {"DELETE * FROM composit", 19},
     {"DELETE * FROM lstreal", 20},
     {"DELETE * FROM lstgenre", 21},

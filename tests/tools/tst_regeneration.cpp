@@ -149,6 +149,8 @@ void TestRegeneration::nettoyage_data()
     QTest::newRow("DVD flag 2") << "dvd" << QVariant(QStringLiteral("2")) << "0";
     QTest::newRow("loan flag x") << "pret" << QVariant(QStringLiteral("x")) << "0";
     QTest::newRow("country in lower case") << "pays" << QVariant(QStringLiteral("fra")) << "FRA";
+    QTest::newRow("country with one small letter") << "pays" << QVariant(QStringLiteral("FrA")) << "FRA";
+    QTest::newRow("country in capitals kept") << "pays" << QVariant(QStringLiteral("FRA")) << "FRA";
 }
 
 void TestRegeneration::nettoyage()
