@@ -1,8 +1,8 @@
 #pragma once
 
 // What the record routines share to reach a window's controls and the open recordsets: a
-// missing control or a recordset that is not open is a fault of the caller, raised as the
-// original's run-time errors rather than left to crash.
+// missing control or a recordset that is not open is a fault of the caller, raised as a
+// run-time error (cv::Error) rather than left to crash.
 
 #include "Error.h"
 #include "Form.h"

@@ -26,7 +26,7 @@ cv::Value SansAccents(const cv::Value &valeur);
 
 // The text between the first `debut` found at or after `position` (from 1) and the next
 // `fin`, trimmed; the empty text when either marker is missing. A position below 1 raises
-// cv::Error (Basic::ErrArgumentIncorrect) as the original did.
+// cv::Error (Basic::ErrArgumentIncorrect).
 cv::Value TexteEntre(const QString &texte, const QString &debut, const QString &fin, qint32 position);
 
 // The occurrences of `cherche` after the first one (overlapping ones count): 0 for none or

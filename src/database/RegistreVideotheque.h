@@ -14,7 +14,7 @@ class QWidget;
 // leaves its status in DernierStatut and a failed read gives the empty text.
 namespace RegistreVideotheque {
 
-// A key handle; a null handle stands for the original's handle 0 (not open).
+// A key handle; a null handle stands for a key that is not open.
 using Cle = cv::RegKey;
 
 // The three levels down to the program key.

@@ -53,7 +53,7 @@ namespace {
 
 int arrondi(double twips)
 {
-    return int(std::nearbyint(twips)); // halves to even, as the original's conversions
+    return int(std::nearbyint(twips)); // halves to even, like every twips conversion of the layout
 }
 
 double pointsDe(const QFont &f)

@@ -22,7 +22,7 @@ inline constexpr int LargeurAffichette = 1300;
 inline constexpr int HauteurAffichetteMax = 2200;
 // Fewer pictures than this in the folder: no draw at all.
 inline constexpr int ImagesTirageMin = 4;
-// Only the first pictures of the list take part (the original's 16-bit count).
+// Only the first pictures of the list take part (the count is a 16-bit figure).
 inline constexpr int ImagesTirageMax = 32767;
 // The attempt counter starts at 1 and the draw gives up when it reaches 50: at most 49
 // pictures are loaded per event.

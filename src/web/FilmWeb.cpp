@@ -62,7 +62,7 @@ QString CasPropre(const QString &nom)
     return r;
 }
 
-// VB's Split: an empty text has no part at all.
+// Splits a text; an empty text has no part at all.
 QStringList Coupe(const QString &texte, QChar separateur)
 {
     return texte.isEmpty() ? QStringList() : texte.split(separateur);

@@ -111,7 +111,7 @@ struct ControlSpec
 
 using ControlTable = std::span<const ControlSpec>;
 
-// The window itself: class name (as the original's window names), caption, client size in
+// The window itself: class name (frmMnu1, Form2, ...), caption, client size in
 // twips, font of its controls, face colour.
 struct FormSpec
 {

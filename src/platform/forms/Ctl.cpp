@@ -46,7 +46,8 @@ void move(QWidget *w, int leftTwips, int topTwips, int widthTwips, int heightTwi
 bool isVisible(const QWidget *w)
 {
     // A control hidden by code carries WA_WState_Hidden; one merely inside a hidden window
-    // does not, which is what the original's Visible property tells.
+    // does not: a control counts as visible when code has not hidden it, even before its
+    // window shows.
     return !w->isHidden();
 }
 
@@ -136,7 +137,7 @@ void setText(QObject *o, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(o)) {
         l->setText(text);
-        // An auto-sized label follows its caption, as the original's AutoSize labels do; a
+        // An auto-sized label sizes itself to its caption; a
         // right-aligned one keeps its right edge, where the value it names stands.
         if (l->property("cvAutoSize").toBool()) {
             const int droite = l->x() + l->width();

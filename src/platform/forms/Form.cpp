@@ -39,7 +39,7 @@ namespace Forms {
 
 namespace {
 
-QPointer<Form> s_active; // the window activated last, as the original's active form
+QPointer<Form> s_active; // the window activated last: the active form code refers to
 
 // A click or double-click on a control that has no such signal of its own (labels, LCD
 // displays, panels, bars).
@@ -739,7 +739,7 @@ void Form::resizeEvent(QResizeEvent *e)
 void Form::changeEvent(QEvent *e)
 {
     QDialog::changeEvent(e);
-    // Minimising and restoring tell the window as a change of size, as in the original.
+    // Minimising and restoring tell the window as a change of size, so its layout code runs.
     if (e->type() == QEvent::WindowStateChange)
         Form_Resize();
 }

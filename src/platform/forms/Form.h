@@ -73,7 +73,7 @@ public:
     Form(const FormSpec &desc, ControlTable controls, QWidget *parent = nullptr);
     ~Form() override;
 
-    // The window's class name, as the original's windows are named (frmMnu1, Form2, ...).
+    // The window's class name (frmMnu1, Form2, ...), by which code and settings name it.
     QString className() const { return m_className; }
 
     // Controls ------------------------------------------------------------------------
@@ -104,7 +104,7 @@ public:
     QList<int> arrayIndexes(const Name &name) const;
     // Every control, in the order of the table (added controls last).
     QList<QObject *> controls() const { return m_order; }
-    // Adds a control at run time (a new array member, as the original's Load of a control);
+    // Adds a control at run time (a new member of a control array);
     // with no geometry given it takes the place of the array's first member.
     QObject *addControl(const ControlSpec &desc);
     // Removes a control added at run time or built from the table.

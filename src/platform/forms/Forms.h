@@ -4,15 +4,15 @@
 #include <QString>
 
 // The forms kit: windows declared as one table of their controls, geometry in twips,
-// controls found by name without regard to case, and the painted widgets that stand in for
-// the ActiveX controls of the original program.
+// controls found by name without regard to case, and the painted widgets for the controls
+// Qt has no counterpart of (grids, bars, progress gauges, ...).
 namespace Forms {
 
 // The windows are designed for a 96-dpi screen: one pixel is always 15 twips, whatever the
 // screen says, so that the designed layouts keep their proportions.
 inline constexpr int TwipsPerPixel = 15;
 
-// Twips to whole pixels, rounded to the nearest as the original's scale conversions do.
+// Twips to whole pixels, rounded to the nearest.
 constexpr int toPixels(int twips)
 {
     return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel

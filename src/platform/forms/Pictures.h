@@ -9,7 +9,7 @@
 // and the numbered string table. Names are matched without regard to case everywhere.
 namespace Forms {
 
-// A keyed store of pictures: name (and index, for the original's picture arrays) to pixmap.
+// A keyed store of pictures: name (and index, for arrays of pictures) to pixmap.
 class PictureStore
 {
 public:
@@ -26,7 +26,7 @@ private:
     QHash<QString, QString> m_displayNames;
 };
 
-// The program's picture store (the hidden window `Pays` of the original): created on first
+// The program's picture store (named `Pays`, as the code calls it): created on first
 // use, filled with the kit's own window-frame pictures, and kept for the application's life.
 PictureStore &Pays();
 

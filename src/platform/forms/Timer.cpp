@@ -36,7 +36,7 @@ void Timer::setArmed(bool armed)
 void Timer::apply()
 {
     if (m_enabled && m_armed && m_interval > 0) {
-        // Setting the interval again restarts the count, as re-enabling does in the original.
+        // Setting the interval again restarts the count, as re-enabling does.
         m_timer.start(m_interval);
     } else {
         m_timer.stop();

@@ -531,7 +531,7 @@ void GradientBar::paintEvent(QPaintEvent *)
     constexpr int Margin = 10;
     QRect box = rect().adjusted(Margin, 0, -Margin, 0);
     if (upright) {
-        // Written upwards from the bottom, as the caption of the original's bars.
+        // An upright bar's caption reads upwards from the bottom.
         p.translate(0, height());
         p.rotate(-90);
         box = QRect(Margin, 0, height() - 2 * Margin, width());

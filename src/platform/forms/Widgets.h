@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-// Small painted widgets that stand in for the ActiveX and user controls the windows were
-// designed with. Each offers the few properties the windows set.
+// Small painted widgets for the controls the windows are designed with that Qt has no
+// counterpart of. Each offers the few properties the windows set.
 namespace Forms {
 
 // A picture control that can hold other controls: the picture at its natural size from the

@@ -42,7 +42,7 @@ bool isAsciiDigit(QChar c)
 }
 
 // "&H1F" / "&O17": 4 digits or fewer read as a 16-bit signed value, up to 8 as 32-bit,
-// as the original did (so "&HFFFF" is -1).
+// so Val reads "&HFFFF" as -1.
 double radixValue(const QString &digits, int base)
 {
     if (digits.isEmpty())
@@ -159,7 +159,7 @@ const QChar kThousands = u' ';
 const QChar kDecimal = u',';
 
 // The digits of |d| rounded half away from zero at `decimals` places, taken from its
-// 15-significant-digit decimal form (as the original's formatting did, so 1.005 -> 1.01).
+// 15-significant-digit decimal form (so 1.005 -> 1.01, as a user reading the figure expects).
 // Returns the whole part (no leading zeros, "0" for none) and exactly `decimals` digits.
 std::pair<QString, QString> roundedDigits(double d, int decimals)
 {
@@ -546,7 +546,7 @@ bool looksLikeDatePattern(const QString &pattern)
     return dateLetter;
 }
 
-// The named formats of the original, with a French system's answers.
+// The named formats ("General Number", "Short Date", ...), with a French system's answers.
 std::optional<QString> namedPattern(const QString &name)
 {
     static const std::array<std::pair<const char *, const char *>, 12> names{{
@@ -621,7 +621,7 @@ double Val(const QString &text)
     }
     if (!digit)
         return 0.0;
-    // An exponent ("1.5E3", or "D" as the original also read) only when digits follow.
+    // An exponent ("1.5E3", or "1.5D3") only when digits follow.
     if (i + 1 < n && (t.at(i).toUpper() == u'E' || t.at(i).toUpper() == u'D')) {
         qsizetype j = i + 1;
         QString exp = QStringLiteral("e");

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-// The behaviours of the original language that the catalogue's routines rely on.
+// The run-time behaviours (conversions, formats, text functions) the catalogue's routines rely on.
 namespace Basic {
 
 // Basic run-time error numbers raised as cv::Error.
