@@ -464,7 +464,7 @@ Choix choixMiseANiveau()
                               "Voulez-vous la mettre à jour ?"),
                vbYesNo + vbInformation, TitreInformations) == vbYes)
         return Choix::MettreAJour;
-    if (MsgBox(QStringLiteral("Attention !!! Ne pas mettre à jour la base de données peut entrainer des problèmes "
+    if (MsgBox(QStringLiteral("Attention !!! Ne pas mettre à jour la base de données peut entraîner des problèmes "
                               "dans l'exécution du programme. Etes-vous sur de vouloir continuer ?"),
                vbYesNo + vbCritical + vbDefaultButton2, TitreInformations) == vbNo)
         return Choix::Quitter;

@@ -276,7 +276,7 @@ void VisuAff::AfficheImgReduite(QString &chemin)
                                             + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"),
                                         vbYesNo | vbExclamation, QStringLiteral("Erreur"), this);
         const QString attention =
-            QStringLiteral("Attention cette image n'est pas exploitable et peut entrainer un dysfonctionement du logiciel.");
+            QStringLiteral("Attention cette image n'est pas exploitable et peut entraîner un dysfonctionnement du logiciel.");
         if (r != Dialogues::vbYes) {
             Dialogues::MsgBox(attention, vbCritical, QStringLiteral("Erreur"), this);
             return;
@@ -391,7 +391,7 @@ void VisuAff::renomme()
         return;
     switch (r) {
     case ResultatFichier::Extension:
-        Dialogues::MsgBox(QStringLiteral("Verifiez l'extension du fichier !!!"), vbInformation,
+        Dialogues::MsgBox(QStringLiteral("Vérifiez l'extension du fichier !!!"), vbInformation,
                           QStringLiteral("Extension : "), this);
         texte->setFocus();
         return;

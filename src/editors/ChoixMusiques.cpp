@@ -576,7 +576,7 @@ void VisuMus::renomme()
             texte->setText(nouveau);
         }
         if (nouveau.size() < 4 || nouveau.at(nouveau.size() - 4) != QLatin1Char('.')) {
-            Dialogues::MsgBox(QStringLiteral("Verifiez l'extension du fichier !!!"), vbInformation,
+            Dialogues::MsgBox(QStringLiteral("Vérifiez l'extension du fichier !!!"), vbInformation,
                               QStringLiteral("Extension : ") + extension, this);
             texte->setFocus();
             return;

@@ -201,7 +201,7 @@ void frmannee::commande(int index)
     const QString t = Forms::text(control(u"Text1")).trimmed();
     const QString c = AnneeChoisie();
     if (t.size() > 4) {
-        Dialogues::MsgBox(QStringLiteral(" 4 caracteres maximum "), vbExclamation, QStringLiteral(" Nouvelle année"), this);
+        Dialogues::MsgBox(QStringLiteral(" 4 caractères maximum "), vbExclamation, QStringLiteral(" Nouvelle année"), this);
         return;
     }
     if (t.size() < 4)
@@ -211,7 +211,7 @@ void frmannee::commande(int index)
     if (index == 0) {
         if (existe)
             Dialogues::MsgBox(QStringLiteral(" ' ") + t + QStringLiteral(" '  est déjà dans la liste générale "), vbExclamation,
-                              QStringLiteral(" Nouvelle annee"), this);
+                              QStringLiteral(" Nouvelle année"), this);
         else if (ecrit([&] { AjouteAnnee(Base(), t); }))
             ChargeBase();
     } else if (index == 1) {
@@ -221,7 +221,7 @@ void frmannee::commande(int index)
                               titre, this);
         } else if (!AnneeExiste(Base(), c)) {
             Dialogues::MsgBox(QStringLiteral(" ' ") + t + QStringLiteral(" '  introuvable !!! "), vbExclamation,
-                              QStringLiteral(" Modification annee"), this);
+                              QStringLiteral(" Modification année"), this);
         } else {
             const long n = CompteurAnnee(Base(), c);
             if (n > 0) {
@@ -245,7 +245,7 @@ void frmannee::commande(int index)
             }
         }
     } else {
-        const QString titre = QStringLiteral(" Suppression d'une annéee");
+        const QString titre = QStringLiteral(" Suppression d'une année");
         long n = 0;
         SuppressionAnnee r = SuppressionAnnee::Introuvable;
         if (!ecrit([&] { r = SupprimeAnnee(Base(), t, &n); }))

@@ -437,7 +437,7 @@ void frmARCG::changeNom(int index)
         }
     }
     if (saisi.size() > 25) {
-        Dialogues::MsgBox(QStringLiteral(" 25 caracteres maximum "), vbExclamation, QStringLiteral("Erreur ") + m_mode->nom,
+        Dialogues::MsgBox(QStringLiteral(" 25 caractères maximum "), vbExclamation, QStringLiteral("Erreur ") + m_mode->nom,
                           this);
         return;
     }
@@ -487,7 +487,7 @@ void frmARCG::modifieNom(const QString &saisi)
     const QString ancien = choisi ? choisi->text().trimmed() : QString();
     if (!NomStocke(Base(), m, saisi).isEmpty()) {
         const int r = Dialogues::MsgBox(QStringLiteral("'") + saisi + QStringLiteral("'  est déjà dans la liste générale.\r\n")
-                                            + QStringLiteral("Voules-vous, quand même, lui attribuer les films de '") + ancien
+                                            + QStringLiteral("Voulez-vous, quand même, lui attribuer les films de '") + ancien
                                             + QStringLiteral("' ?"),
                                         vbExclamation | vbYesNo | vbDefaultButton2, titre, this);
         if (r == Dialogues::vbNo)

@@ -231,7 +231,7 @@ void frmtitre::Form_KeyPress(int &keyAscii)
     }
     if (focus == control(u"Text1") && (keyAscii == '+' || keyAscii == '&')) {
         Dialogues::MsgBox(QStringLiteral("Les caractères +& sont interdits dans le titre du film."), vbInformation,
-                          QStringLiteral("Saisie du tire"), this);
+                          QStringLiteral("Saisie du titre"), this);
         keyAscii = 0;
     } else if (focus == control(u"Text1") || focus == control(u"Text2")) {
         keyAscii = QChar(keyAscii).toUpper().unicode();

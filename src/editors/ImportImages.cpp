@@ -325,7 +325,7 @@ void FrmRecAff::AfficheImgReduite()
         return;
     }
     const QString attention =
-        QStringLiteral("Attention cette image n'est pas exploitable et peut entrainer un dysfonctionement du logiciel.");
+        QStringLiteral("Attention cette image n'est pas exploitable et peut entraîner un dysfonctionnement du logiciel.");
     if (Dialogues::MsgBox(QStringLiteral("Erreur au chargement de l'image :\r\n") + chemin
                               + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"),
                           vbYesNo | vbExclamation, QStringLiteral("Erreur"), this)

@@ -59,8 +59,8 @@ const ControlSpec NotesPropres[] = {
 const auto NotesTable = ConfigOutils::Joint(ConfigOutils::CadreFenetre(LargeurNotes), NotesPropres);
 
 constexpr int LargeurStars = 440, HauteurStars = 360;
-constexpr auto RangStars = RangeesCadre(LargeurStars, HauteurStars, "Modificvation des libellés de notation",
-                                        "Fermer la fenetre");
+constexpr auto RangStars = RangeesCadre(LargeurStars, HauteurStars, "Modification des libellés de notation",
+                                        "Fermer la fenêtre");
 const ControlSpec StarsPropres[] = {
     RangStars.barre,
     {Kind::Frame, "Frame1", -1, 40 * P, 40 * P, 385 * P, 260 * P, "Modification des libellés de notation",

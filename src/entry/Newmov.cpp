@@ -866,7 +866,7 @@ bool Fenetre::ToucheTitre(QKeyEvent *e)
         return false;
     if (t == QLatin1String("+") || t == QLatin1String("&")) {
         Dialogues::MsgBox(QStringLiteral("Les caractères +& sont interdits dans le titre du film."),
-                          Dialogues::vbInformation, QStringLiteral("Saisie du tire"));
+                          Dialogues::vbInformation, QStringLiteral("Saisie du titre"));
         return true;
     }
     if (t.toUpper() != t) {
@@ -946,7 +946,7 @@ bool Fenetre::QuitteTitre()
         return false;
     };
     if (titre.contains(QLatin1Char('{')))
-        return refuse(QStringLiteral(" le caracère '{' est interdit dans le titre du film !!"));
+        return refuse(QStringLiteral(" le caractère '{' est interdit dans le titre du film !!"));
     bool existe = false;
     try {
         existe = Videotheque::BaseFilms && TitreExiste(titre);

@@ -113,7 +113,7 @@ const ControlSpec ControlesPropres[] = {
     {Kind::Image, "Image15", -1, 6 * P, 4 * P, 32 * P, 32 * P, nullptr, {}, {.container = "SSPanel5", .style = Style::Stretch}},
     {Kind::Label, "Label32", 1, 46 * P, 4 * P, 400 * P, 18 * P, "Résultats de la recherche automatique", {"Arial", 10, true},
      {.fore = BleuNuit, .container = "SSPanel5", .style = Style::Transparent}},
-    {Kind::Label, "Label32", 0, 46 * P, 22 * P, 400 * P, 16 * P, "Double-clic : selection du film", {nullptr, 8.25, false, true},
+    {Kind::Label, "Label32", 0, 46 * P, 22 * P, 400 * P, 16 * P, "Double-clic : sélection du film", {nullptr, 8.25, false, true},
      {.container = "SSPanel5", .style = Style::Transparent}},
     {Kind::TreeView, "vtvRecFilms", -1, 6 * P, 44 * P, 742 * P, 296 * P, nullptr, {}, {.back = Creme, .container = "SSPanel5"}},
     {Kind::PictureButton, "ButtonEx1", 4, 638 * P, 348 * P, 110 * P, 28 * P, "Annuler", {nullptr, 8.25, true},

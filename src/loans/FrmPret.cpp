@@ -183,7 +183,7 @@ void FrmPret::Form_Load()
             ->value(QStringLiteral("n"))
             .toLongLong();
     Forms::setText(control(u"frame2"), QStringLiteral("Liste des ") + QString::number(nombre)
-                                           + QStringLiteral(" films de la ZODudarir"));
+                                           + QStringLiteral(" films de la vidéothèque"));
 
     liste()->clear();
     ctl<QComboBox>(u"Combo1")->clear();

@@ -97,7 +97,7 @@ QString FrmPret2::TexteSansSupport()
 
 QString FrmPret2::TextePrete(const PretOuvert &pret)
 {
-    return QStringLiteral("En pret a '") + NomNormalise(pret.nom) + QStringLiteral("' depuis le ")
+    return QStringLiteral("En prêt à '") + NomNormalise(pret.nom) + QStringLiteral("' depuis le ")
            + cv::Value(pret.date).toString().trimmed();
 }
 

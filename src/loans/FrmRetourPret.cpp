@@ -59,7 +59,7 @@ const ControlSpec Propres[] = {
     {Kind::Label, "Label4", -1, 6900, 150, 2400, 270, nullptr, Normal, {.align = Align::Right, .container = "SSPanel1", .style = Style::Transparent}},
     {Kind::ComboBox, "Combo1", -1, 780, 480, 8520, 330, nullptr, Normal, {.container = "SSPanel1", .style = Style::DropDownList}},
     {Kind::PictureButton, "ButtonEx1", 0, 6540, 960, 1320, 450, "Valider", Gras,
-     {.enabled = false, .fore = RougeBouton, .container = "SSPanel1", .tooltip = "Réintégre les  prêts sélectionnés"}},
+     {.enabled = false, .fore = RougeBouton, .container = "SSPanel1", .tooltip = "Réintègre les prêts sélectionnés"}},
     {Kind::PictureButton, "ButtonEx1", 1, 7980, 960, 1320, 450, "Annuler", Gras,
      {.fore = RougeBouton, .container = "SSPanel1", .tooltip = "Ferme la fenêtre"}},
     {Kind::MonthView, "MonthView1", -1, 4155, 3675, 2730, 2370, nullptr, Normal, {.visible = false}},
@@ -130,7 +130,7 @@ void FrmRetourPret::Form_Activate()
     // A loan row left open while its film says "at home" can still come back: the window
     // closes only when nothing at all is out.
     if (!UnFilmEnPret(*BaseFilms) && NombrePretsEnCours(*BaseFilms) == 0) {
-        Dialogues::MsgBox(QStringLiteral(" Auncun film en prêt actuellement ! "), Dialogues::vbExclamation, TitreMessages, this);
+        Dialogues::MsgBox(QStringLiteral(" Aucun film en prêt actuellement ! "), Dialogues::vbExclamation, TitreMessages, this);
         unload();
         return;
     }

@@ -271,8 +271,8 @@ void DeposeSurImprimante(Forms::Form &f, const Glisse &g)
         if (oui(QStringLiteral("Voulez-vous imprimer la liste des %1 Films ?").arg(n), liste_, q, f))
             imprime("ImpListe.ChargeFrm4");
     } else if (est(g, {"K7"})) {
-        if (oui(QStringLiteral("Voulez-vous imprimer la liste de tous les films de la ZODudarir ?"),
-                QStringLiteral(" Impression Liste ZODudarir "), q, f))
+        if (oui(QStringLiteral("Voulez-vous imprimer la liste de tous les films de la vidéothèque ?"),
+                QStringLiteral(" Impression Liste Vidéothèque "), q, f))
             imprime("ImpListe.ChargeFrm2", 3);
     } else if (est(g, {"FilmLies"})) {
         if (oui(QStringLiteral("Voulez-vous imprimer la liste des films liés ?"), QStringLiteral(" Impression Liste films liés "),

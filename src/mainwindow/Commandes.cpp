@@ -187,7 +187,7 @@ const std::vector<Commande> &TableCommandes()
         {139, {QStringLiteral("Imprimer en affichette ou en jaquette")}, false, Genre::Autre, QStringLiteral("Affichette"), 0},
         {140, {QStringLiteral("Affiche la liste des films sélectionnés")}, false, Genre::Autre, QStringLiteral("ListeSelection"), 0},
         {141, {QStringLiteral("Imprime la liste des films sélectionnés"), QStringLiteral("Imprime la liste des films")}, false, Genre::Impression, QStringLiteral("ImpListe.ChargeFrm3"), 0},
-        {142, {QStringLiteral("Imprime la liste de tous les films de la ZODudarir")}, false, Genre::Autre, QStringLiteral("ImprimeZODudarir"), 0},
+        {142, {QStringLiteral("Imprime la liste de tous les films de la vidéothèque")}, false, Genre::Autre, QStringLiteral("ImprimeVideotheque"), 0},
         {143, {QStringLiteral("Imprime la liste de tous les films en DVD (Tous types)")}, false, Genre::Impression, QStringLiteral("ImpListe.ChargeFrm2"), 10},
         {144, {QStringLiteral("Imprime la liste de tous les films en DVDCopie")}, false, Genre::Impression, QStringLiteral("ImpListe.ChargeFrm2"), 16},
         {145, {QStringLiteral("Imprime la liste de tous les films en Blu-Ray (Tous types)")}, false, Genre::Impression, QStringLiteral("ImpListe.ChargeFrm2"), 13},
@@ -215,7 +215,7 @@ const std::vector<Commande> &TableCommandes()
         {167, {QStringLiteral("Imprime la liste des CDV sauf Vo")}, false, Genre::Impression, QStringLiteral("ImpListe.ChargeFrm2"), 5},
         {168, {QStringLiteral("Imprime la liste des CDV Vo")}, false, Genre::Impression, QStringLiteral("ImpListe.ChargeFrm2"), 7},
         {169, {QStringLiteral("Imprime les infos K7")}, false, Genre::Jaquette, QStringLiteral("K7"), 2},
-        {170, {QStringLiteral("Affiche la liste de tous les films de la ZODudarir")}, false, Genre::Liste, QStringLiteral("ListParK7"), 0},
+        {170, {QStringLiteral("Affiche la liste de tous les films de la vidéothèque")}, false, Genre::Liste, QStringLiteral("ListParK7"), 0},
         {171, {QStringLiteral("Sélectionne tous les films")}, false, Genre::Autre, QStringLiteral("SelectionneTout"), 0},
         {172, {QStringLiteral("Imprime la liste de tous les films")}, false, Genre::Impression, QStringLiteral("ImpListe.ChargeFrm4"), 0},
         {173, {QStringLiteral("Active les bruitages"), QStringLiteral("Désactive les bruitages")}, false, Genre::Autre, QStringLiteral("Bruitages"), 0},
@@ -577,7 +577,7 @@ void autre(Forms::Form &f, const Commande &c)
         ImageAImprimer = nullptr;
     } else if (k == QLatin1String("ListeSelection")) {
         cibles::PanneauTitres(f);
-    } else if (k == QLatin1String("ImprimeZODudarir")) {
+    } else if (k == QLatin1String("ImprimeVideotheque")) {
         imprime(QStringLiteral("ImpListe.ChargeFrm2"), DivXDansVideotheque ? 14 : 15);
     } else if (k == QLatin1String("SelectionneTout")) {
         selectionneTout(f);
@@ -774,7 +774,7 @@ void SelAffPhoto(Forms::Form &f, const QString &fichier)
         return;
     }
     Dialogues::MsgBox(QStringLiteral("Fichier : \"%1\" non trouvé dans le dossier des images.").arg(nom),
-                      Dialogues::vbInformation, QStringLiteral("Selection du fichier"), &f);
+                      Dialogues::vbInformation, QStringLiteral("Sélection du fichier"), &f);
     OuvreDossier(RepImages);
 }
 
@@ -789,7 +789,7 @@ void SelBAMus(Forms::Form &f, const QString &fichier, const QString &dossier)
         return;
     }
     Dialogues::MsgBox(QStringLiteral("Fichier : \"%1\" non trouvé dans le dossier.").arg(texte), Dialogues::vbInformation,
-                      QStringLiteral("Selection du fichier"), &f);
+                      QStringLiteral("Sélection du fichier"), &f);
     OuvreDossier(dossier);
 }
 

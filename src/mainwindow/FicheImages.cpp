@@ -256,7 +256,7 @@ bool echecImage(const QString &chemin, std::set<QString> &reparees)
             return false;
         }
     }
-    MsgBox(QStringLiteral("Attention cette image n'est pas exploitable et peut entrainer un dysfonctionement "
+    MsgBox(QStringLiteral("Attention cette image n'est pas exploitable et peut entraîner un dysfonctionnement "
                           "du logiciel."),
            vbOKOnly + vbCritical, titre);
     return false;

@@ -101,16 +101,16 @@ void Panneau::ListParK7(int code)
         bool parCode;
     };
     static const Genre7 genres[] = {
-        {10, "reck77", "ZODudarir Blu-Ray", 32, true},
-        {11, "reck76", "ZODudarir DVD HD", 32, true},
-        {12, "reck75", "ZODudarir DVD", 32, true},
-        {121, "reck75", "ZODudarir DVD (Copie)", 32, true},
-        {13, "reck713", "ZODudarir K7 + K7 Vo", 32, true},
-        {131, "reck71", "ZODudarir K7 (sauf vo)", 32, true},
-        {132, "reck73", "ZODudarir K7 Vo", 32, true},
-        {14, "reck724", "ZODudarir CDV + CDV Vo", 32, true},
-        {141, "reck72", "ZODudarir CDV (sauf vo)", 32, true},
-        {142, "reck74", "ZODudarir CDV Vo", 32, true},
+        {10, "reck77", "Vidéothèque Blu-Ray", 32, true},
+        {11, "reck76", "Vidéothèque DVD HD", 32, true},
+        {12, "reck75", "Vidéothèque DVD", 32, true},
+        {121, "reck75", "Vidéothèque DVD (Copie)", 32, true},
+        {13, "reck713", "Vidéothèque K7 + K7 Vo", 32, true},
+        {131, "reck71", "Vidéothèque K7 (sauf vo)", 32, true},
+        {132, "reck73", "Vidéothèque K7 Vo", 32, true},
+        {14, "reck724", "Vidéothèque CDV + CDV Vo", 32, true},
+        {141, "reck72", "Vidéothèque CDV (sauf vo)", 32, true},
+        {142, "reck74", "Vidéothèque CDV Vo", 32, true},
         {8, "avec ba", "Films avec Bande-Annonce (Fichier)", 22, false},
         {9, "avec mus", "Films avec musique", 6, false},
     };
@@ -128,7 +128,7 @@ void Panneau::ListParK7(int code)
         s.sql = QStringLiteral("select titre from movie as m where exists (select 1 from k7 where k7.titre = m.titre "
                                "and k7.id in ('1','2','3','4','5','6','7'))%1 order by titre")
                     .arg(DivXDansVideotheque ? QStringLiteral(" or exists (select 1 from divx where divx.d_titre = m.titre)") : QString());
-        texte = QStringLiteral("ZODudarir (Tous)");
+        texte = QStringLiteral("Vidéothèque (Tous)");
         image = 32;
         break;
     case 15:

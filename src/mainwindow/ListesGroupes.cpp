@@ -651,7 +651,7 @@ void Panneau::ListeParEmprunteur()
     if (total > 0)
         montre();
     else
-        Dialogues::MsgBox(QStringLiteral(" Auncun film en prêt actuellement ! "), Dialogues::vbExclamation, QStringLiteral(" Gestion des prêts"));
+        Dialogues::MsgBox(QStringLiteral(" Aucun film en prêt actuellement ! "), Dialogues::vbExclamation, QStringLiteral(" Gestion des prêts"));
 }
 
 // --- Linked films -----------------------------------------------------------------------------

@@ -161,7 +161,7 @@ const char *const Tables = R"TABLES(
 39||Liste des films des pays
 39||Liste des supports des pays
 @K7Vide
-39||Affiche la liste de tous les films de la ZODudarir
+39||Affiche la liste de tous les films de la vidéothèque
 39||Affiche la liste des supports classés par dates
 39||Affiche le nb de supports et nb de supports réels
 39||Affiche la liste de tous les films sans supports
@@ -194,7 +194,7 @@ const char *const Tables = R"TABLES(
 17|W|Modifications des Informations CDV
 -||-
 39|P|Listes ...
-39|>|Affiche la liste de tous les films de la ZODudarir
+39|>|Affiche la liste de tous les films de la vidéothèque
 39|>|Affiche la liste des supports classés par dates
 -|>|-
 39|>|Affiche la liste de tous les CDV
@@ -204,7 +204,7 @@ const char *const Tables = R"TABLES(
 39|>|Affiche la liste des CDV en Vo
 -||-
 19|P|Impressions Listes...
-19|>|Imprime la liste de tous les films de la ZODudarir
+19|>|Imprime la liste de tous les films de la vidéothèque
 19|>|Imprime la liste des supports classés par dates
 -|>|-
 19|>|Imprime la liste de tous les CDV
@@ -215,7 +215,7 @@ const char *const Tables = R"TABLES(
 17|W|Modifications des Informations K7
 -||-
 39|P|Listes ...
-39|>|Affiche la liste de tous les films de la ZODudarir
+39|>|Affiche la liste de tous les films de la vidéothèque
 39|>|Affiche la liste des supports classés par dates
 -|>|-
 39|>|Affiche la liste de toutes les K7
@@ -226,7 +226,7 @@ const char *const Tables = R"TABLES(
 39|>|Affiche la liste des K7 Multi-titres
 -||-
 19|P|Impressions Listes...
-19|>|Imprime la liste de tous les films de la ZODudarir
+19|>|Imprime la liste de tous les films de la vidéothèque
 19|>|Imprime la liste des supports classés par dates
 -|>|-
 19|>|Imprime la liste de toutes les K7
@@ -240,7 +240,7 @@ const char *const Tables = R"TABLES(
 17|W|Modifications des Informations DVD
 -||-
 39|P|Listes ...
-39|>|Affiche la liste de tous les films de la ZODudarir
+39|>|Affiche la liste de tous les films de la vidéothèque
 39|>|Affiche la liste des supports classés par dates
 -|>|-
 39|>|Affiche la liste de tous les films en DVD (Tous types)
@@ -251,7 +251,7 @@ const char *const Tables = R"TABLES(
 39|>|Affiche la liste des DVD Multi-titres
 -||-
 19|P|Impressions Listes...
-19|>|Imprime la liste de tous les films de la ZODudarir
+19|>|Imprime la liste de tous les films de la vidéothèque
 19|>|Imprime la liste des supports classés par dates
 -|>|-
 19|>|Imprime la liste de tous les films en DVD (Tous types)
@@ -265,7 +265,7 @@ const char *const Tables = R"TABLES(
 17|W|Modifications des Informations DVDHD
 -||-
 39|P|Listes ...
-39|>|Affiche la liste de tous les films de la ZODudarir
+39|>|Affiche la liste de tous les films de la vidéothèque
 39|>|Affiche la liste des supports classés par dates
 -|>|-
 39|>|Affiche la liste de tous les films en DVDHD
@@ -274,7 +274,7 @@ const char *const Tables = R"TABLES(
 39|>|Affiche la liste des DVDHD Multi-titres
 -||-
 19|P|Impressions Listes...
-19|>|Imprime la liste de tous les films de la ZODudarir
+19|>|Imprime la liste de tous les films de la vidéothèque
 19|>|Imprime la liste des supports classés par dates
 -|>|-
 19|>|Imprime la liste de tous les films en DVDHD
@@ -286,7 +286,7 @@ const char *const Tables = R"TABLES(
 17|W|Modifications des Informations Blu-Ray|Modifications des Informations DVDBR
 -||-
 39|P|Listes ...
-39|>|Affiche la liste de tous les films de la ZODudarir
+39|>|Affiche la liste de tous les films de la vidéothèque
 39|>|Affiche la liste des supports classés par dates
 -|>|-
 39|>|Affiche la liste de tous les films en Blu-Ray (Tous types)
@@ -299,7 +299,7 @@ const char *const Tables = R"TABLES(
 39|>|Affiche la liste des Blu-Ray Multi-titres
 -||-
 19|P|Impressions Listes...
-19|>|Imprime la liste de tous les films de la ZODudarir
+19|>|Imprime la liste de tous les films de la vidéothèque
 19|>|Imprime la liste des supports classés par dates
 -|>|-
 19|>|Imprime la liste de tous les films en Blu-Ray (Tous types)
@@ -431,7 +431,7 @@ const char *const Tables = R"TABLES(
 36|W|Modification des Informations DivX
 -||-
 39|P|Listes ...
-39|>|Affiche la liste de tous les films de la ZODudarir
+39|>|Affiche la liste de tous les films de la vidéothèque
 39|>|Affiche la liste des supports classés par dates
 -|>|-
 39|>|Affiche la liste des films en DivX (Tous types)
@@ -443,7 +443,7 @@ const char *const Tables = R"TABLES(
 39|>|Affiche la liste des DVD multi-titres DivX
 -||-
 19|P|Impressions Listes...
-19|>|Imprime la liste de tous les films de la ZODudarir
+19|>|Imprime la liste de tous les films de la vidéothèque
 19|>|Imprime la liste des supports classés par dates
 -|>|-
 19|>|Imprime la liste des films en DivX (Tous types)

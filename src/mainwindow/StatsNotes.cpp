@@ -60,7 +60,7 @@ void StatsEtoiles(Forms::Form &f)
     const Comptes c = Compte(*Videotheque::BaseFilms);
     if (c.total == 0) {
         Dialogues::MsgBox(QStringLiteral("  Statistiques indisponibles. Aucun film noté.  "), Dialogues::vbInformation,
-                          QStringLiteral("Statistiques des notatations"), &f);
+                          QStringLiteral("Statistiques des notations"), &f);
         return;
     }
     QWidget *panneau = f.control("StatEtoiles");

@@ -348,8 +348,8 @@ void ImpListe::ChargeFrm2(int code)
         TexteEntete = code == 1 ? QStringLiteral("du CD-Rom ") : QStringLiteral("du CD-Audio ");
         nom = InversePrenomNom(ValeurChamp).toString();
     } else {
-        TexteEntete = QStringLiteral("de la ZODudarir");
-        nom = QStringLiteral("la ZODudarir");
+        TexteEntete = QStringLiteral("de la vidéothèque");
+        nom = QStringLiteral("la vidéothèque");
     }
     Ouvre(QStringLiteral("Impression liste des films de '") + nom + QStringLiteral("'"));
 }
@@ -385,7 +385,7 @@ void ImpListe::ChargeFrm6(int code)
     TypeImpression = 6;
     NomChamp = QString::number(code);
     const QString mot = QString::fromLatin1(mots[code - 1]);
-    TexteEntete = QStringLiteral("de la ZODudarir triée par n° de ") + mot;
+    TexteEntete = QStringLiteral("de la vidéothèque triée par n° de ") + mot;
     Ouvre(QStringLiteral("Impression liste des films en ") + mot + QStringLiteral(" triée par n°"), [](ImpListe &w) {
         for (int i = 0; i <= 2; ++i)
             Forms::setEnabled(w.control(u"Option1", i), false);

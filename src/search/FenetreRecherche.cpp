@@ -1108,7 +1108,7 @@ void frmrecherche::ExportMDB()
             existant = RepData + f;
     }
     if (!existant.isEmpty()) {
-        if (MsgBox(QStringLiteral("Le fichier 'BDD_") + nom + QStringLiteral("' existe déjà. Voules-vous l'écraser ?"),
+        if (MsgBox(QStringLiteral("Le fichier 'BDD_") + nom + QStringLiteral("' existe déjà. Voulez-vous l'écraser ?"),
                    vbYesNo + vbInformation + vbDefaultButton2, TitreCreation)
             != vbYes) {
             reactive();

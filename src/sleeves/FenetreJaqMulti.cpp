@@ -59,7 +59,7 @@ constexpr FontSpec Normal{"MS Sans Serif", 8.25};
 
 // clang-format off
 const ControlSpec Propres[] = {
-    {Kind::GradientBar, "ABar1", -1, 0, 450, 390, Hauteur - HautBas - 450, "Impression de la jaquette milti-titres", {"Arial", 8.25, true},
+    {Kind::GradientBar, "ABar1", -1, 0, 450, 390, Hauteur - HautBas - 450, "Impression de la jaquette multi-titres", {"Arial", 8.25, true},
      {.fore = qRgb(255, 255, 255), .back = qRgb(75, 112, 167)}},
     {Kind::PictureBox, "Picture1", -1, 480, 540, LargApercu, HautApercu, nullptr, {}, {.back = qRgb(255, 255, 255),
      .tooltip = "Faites glisser un titre de la liste sur la place de son choix"}},

@@ -244,7 +244,7 @@ void FrmChoixjaq::AfficheMessage()
 {
     Dialogues::MsgBox(
         QStringLiteral(
-            "Cette possiblité d'impression de jaquette est disponible simplement pour imprimer plusieurs films, NON "
+            "Cette possibilité d'impression de jaquette est disponible simplement pour imprimer plusieurs films, NON "
             "REFERENCES AVEC SUPPORTS, sur une même jaquette. Elle vous permet d'imprimer une jaquette sans pour autant "
             "créer un support particulier dans la fiche des films. Pour les impressions de jaquettes en général, passez "
             "par la fiche des films et faites glisser un élément de la fiche sur l'icône 'Jaquette'. Si vous désirez "

@@ -74,7 +74,7 @@ void FrmJaqBrMulti::Form_Load()
         Forms::setVisible(control(u"SSRibbon1", i), false);
         Forms::setVisible(control(u"Label2", i), false);
     }
-    Forms::setText(control(u"ABar1"), QStringLiteral("Impression de la jaquette Blu-Ray milti-titres"));
+    Forms::setText(control(u"ABar1"), QStringLiteral("Impression de la jaquette Blu-Ray multi-titres"));
     Forms::setText(control(u"SSFrame2", 0), QStringLiteral("Couleur"));
     Forms::setText(control(u"Frame1", 0), QStringLiteral("Gauche"));
     Forms::setText(control(u"Frame1", 1), QStringLiteral(" Droite"));

@@ -134,7 +134,7 @@ QString frmjaqdvdcentral::ligneNumero() const
         return {};
     const QString mot = QString::fromLatin1(Mot(m_type));
     if (m_perso)
-        return mot + QStringLiteral(" (muti-titres)");
+        return mot + QStringLiteral(" (multi-titres)");
     if (m_sansNumero)
         return mot;
     return mot + QStringLiteral(" n°") + m_numDisque;

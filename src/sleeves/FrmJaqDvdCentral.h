@@ -22,7 +22,7 @@ public:
     bool personnalisee() const { return m_perso; }
     bool sansNumero() const { return m_sansNumero; }
     QString numDisque() const { return m_numDisque; }
-    // The number line: "DVD n°12", "Blu-Ray (muti-titres)", "DVD" alone, or nothing.
+    // The number line: "DVD n°12", "Blu-Ray (multi-titres)", "DVD" alone, or nothing.
     QString ligneNumero() const;
 
 protected:

@@ -480,7 +480,7 @@ void FenetreDivx::PrendFichier(const QString &chemin)
     const QFileInfo fi(natif);
     if (!fi.isFile()) {
         Dialogues::MsgBox(QStringLiteral("Impossible de déterminer la taille du fichier !\nVérifiez si le nom du fichier ne comporte "
-                                         "pas de caracèteres spéciaux."),
+                                         "pas de caractères spéciaux."),
                           Dialogues::vbCritical, QStringLiteral("Taille du fichier"), this);
     }
     Forms::setText(control(u"Text3"), TailleDuFichier(natif));

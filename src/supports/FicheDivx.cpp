@@ -352,9 +352,9 @@ ResultatDivx EnregistreDivx(const FicheDivx &fiche, QWidget *parent)
             return r;
         };
         if (Basic::Trim(fiche.titreDvd).isEmpty())
-            return multi(QStringLiteral("Auncun DVD multi-titres de sélectionné !"));
+            return multi(QStringLiteral("Aucun DVD multi-titres de sélectionné !"));
         if (!DisqueAccepte(*BaseFilms, fiche.titreDvd, TitreEnCours))
-            return multi(QStringLiteral("Vous ne pouvez pas utiliser ce dvd multi-titres, il est déjà plein !!! (6 films maximun)"));
+            return multi(QStringLiteral("Vous ne pouvez pas utiliser ce dvd multi-titres, il est déjà plein !!! (6 films maximum)"));
     }
     if (Basic::Trim(fiche.fichier).isEmpty()
         && Dialogues::MsgBox(QStringLiteral("Attention !!! Pas de fichier DivX référencé. Voulez-vous quand même "

@@ -420,8 +420,8 @@ Resultat Enregistre(const Demande &demande, QWidget *parent)
         return r;
     }
     if (!demande.automatique && f.numero == 0 && EstDisque(f.id)) {
-        refuse(QStringLiteral("ATTENTION, la 'numérotaton automatique' du support est désactivée et vous n'avez pas "
-                              "entré de n° pesonnalisé.\nVous devez soit activer la numérotation automatique soit "
+        refuse(QStringLiteral("ATTENTION, la 'numérotation automatique' du support est désactivée et vous n'avez pas "
+                              "entré de n° personnalisé.\nVous devez soit activer la numérotation automatique soit "
                               "entrer un numéro personnalisé."),
                Dialogues::vbExclamation, QStringLiteral("Numérotation du support"), parent, r);
         return r;
@@ -452,13 +452,13 @@ Resultat Enregistre(const Demande &demande, QWidget *parent)
                                               [&](const Place &p) { return memeTitre(p.titre, f.titre); });
             if (g.limite == 1 && !places.isEmpty() && present == places.end()) {
                 refuse(QStringLiteral("Un film est déjà référencé avec ce numéro !"), Dialogues::vbExclamation,
-                       QStringLiteral("Verification support"), parent, r);
+                       QStringLiteral("Vérification support"), parent, r);
                 return r;
             }
             if (places.size() >= g.limite && present == places.end()) {
                 refuse(QStringLiteral("%1 Films maximum sur un support !").arg(g.limite), Dialogues::vbExclamation,
                        EstDisque(f.id) && f.id != Dvd ? QStringLiteral("Vérification support")
-                                                      : QStringLiteral("Verification support"),
+                                                      : QStringLiteral("Vérification support"),
                        parent, r);
                 return r;
             }

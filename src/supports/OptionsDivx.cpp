@@ -37,7 +37,7 @@ const ControlSpec Propres[] = {
     {Kind::Frame, "FrameLecteur", -1, 40 * P, 40 * P, 500 * P, 80 * P, "Lecture des DivX", Gras},
     {Kind::OptionButton, "Option1", 0, 12 * P, 22 * P, 300 * P, 20 * P, "Lecteur système (quitter dès lecture)", Normal, {.container = "FrameLecteur"}},
     {Kind::OptionButton, "Option1", 1, 12 * P, 48 * P, 200 * P, 20 * P, "Lecteur", Normal, {.container = "FrameLecteur"}},
-    {Kind::CheckBox, "Check1", -1, 52 * P, 132 * P, 380 * P, 20 * P, "Inclure les DivX dans la ZODudarir (sans doublons)", Gras},
+    {Kind::CheckBox, "Check1", -1, 52 * P, 132 * P, 380 * P, 20 * P, "Inclure les DivX dans la vidéothèque (sans doublons)", Gras},
     {Kind::Image, "Image2", -1, 500 * P, 124 * P, 36 * P, 36 * P, nullptr, {}, {.style = Style::Stretch}},
     {Kind::Frame, "FrameDossier", -1, 40 * P, 164 * P, 500 * P, 170 * P, "Dossier des fichiers", Gras},
     {Kind::Label, "LblAncien", -1, 12 * P, 28 * P, 120 * P, 18 * P, "Ancien dossier :", Normal, {.container = "FrameDossier", .style = Style::Transparent}},

@@ -292,9 +292,9 @@ void FrmAnalys::AnalyseRepertoire()
     if (m > 0)
         ctl<QLabel>(u"Label9")->setText(QStringLiteral("Affiches/photos manquantes"));
     Dialogues::MsgBox(m == 0 ? QStringLiteral("Il ne manque aucun fichier dans le répertoire '") + mot
-                                   + QStringLiteral("'\npour la base de bonnées : ") + base
+                                   + QStringLiteral("'\npour la base de données : ") + base
                              : QStringLiteral("Il manque %1 fichier%2 dans le répertoire '").arg(m).arg(m > 1 ? "s" : "") + mot
-                                   + QStringLiteral("'\npour la base de bonnées : ") + base,
+                                   + QStringLiteral("'\npour la base de données : ") + base,
                       Dialogues::vbInformation, titre, this);
 }
 

@@ -51,7 +51,7 @@ const ControlSpec ControlesPropres[] = {
     {Kind::OptionButton, "Option3", 2, 250, 1250, 1300, 300, "XML", Gras, {.container = "Frame5"}},
     {Kind::Frame, "Frame6", -1, 600, 3730, 7600, 1250, "Films à exporter", Gras, {.fore = Bleu}},
     {Kind::OptionButton, "Option1", 0, 250, 380, 3000, 300, "Tous les films", Gras, {.container = "Frame6"}},
-    {Kind::OptionButton, "Option1", 1, 250, 780, 3300, 300, "Tous les films de la ZODudarir", Gras, {.container = "Frame6"}},
+    {Kind::OptionButton, "Option1", 1, 250, 780, 3300, 300, "Tous les films de la vidéothèque", Gras, {.container = "Frame6"}},
     {Kind::Frame, "Frame7", -1, 3800, 200, 3650, 950, "Type d'exportation", Gras, {.fore = Bleu, .container = "Frame6"}},
     {Kind::OptionButton, "Option2", 0, 200, 280, 3300, 300, "Titre + infos support", Gras, {.container = "Frame7"}},
     {Kind::OptionButton, "Option2", 1, 200, 600, 3300, 300, "Fiche complete des films", Gras, {.container = "Frame7"}},
@@ -227,7 +227,7 @@ void frmEdListe::Progres(int rang)
 int frmEdListe::LanceExportation()
 {
     if (!BaseOutils || NbFilmsAExporter <= 0) {
-        Dialogues::MsgBox(QStringLiteral("Auncun film à exporter !!!"), Dialogues::vbExclamation, TitreExport, this);
+        Dialogues::MsgBox(QStringLiteral("Aucun film à exporter !!!"), Dialogues::vbExclamation, TitreExport, this);
         return -1;
     }
     // The file name is the one typed: a plain name, written in the chosen folder.

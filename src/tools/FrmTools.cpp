@@ -348,7 +348,7 @@ void frmTools::OuvreSauvegardes()
 void frmTools::OuvreModificationBase()
 {
     const int reponse = Dialogues::MsgBox(
-        QStringLiteral("Attention !\nLa modification des données brutes peut entrainer un dysfonctionnement du logiciel ou "
+        QStringLiteral("Attention !\nLa modification des données brutes peut entraîner un dysfonctionnement du logiciel ou "
                        "une perte de données.\nCes problèmes ne pourront, en aucun cas, être imputés au logiciel."),
         Dialogues::vbOKCancel + Dialogues::vbCritical + Dialogues::vbDefaultButton2,
         QStringLiteral("Edition de la base de données"), this);

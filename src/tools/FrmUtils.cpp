@@ -51,7 +51,7 @@ const ControlSpec ControlesPropres[] = {
     {Kind::Label, "Label3", 2, 900, 1710, 4300, 255, "Vérification de l'intégrité des données", Gras,
      {.container = "SSFrame2", .style = Style::Transparent}},
     {Kind::Label, "SSRibbon1", 0, 300, 2400, 345, 195, nullptr, {}, {.back = CouleursEtapes[0], .container = "SSFrame2"}},
-    {Kind::Label, "Label1", -1, 720, 2380, 1000, 255, "non éffectuée", {"MS Sans Serif", 8.25, false, true},
+    {Kind::Label, "Label1", -1, 720, 2380, 1000, 255, "non effectuée", {"MS Sans Serif", 8.25, false, true},
      {.container = "SSFrame2", .style = Style::Transparent}},
     {Kind::Label, "SSRibbon1", 1, 1950, 2400, 345, 195, nullptr, {}, {.back = CouleursEtapes[1], .container = "SSFrame2"}},
     {Kind::Label, "Label4", -1, 2370, 2380, 900, 255, "en cours", {"MS Sans Serif", 8.25, false, true},

@@ -55,7 +55,7 @@ const ControlSpec ControlesPropres[] = {
     {Kind::Label, "LnbMus", -1, 2900, 3885, 850, 270, nullptr, Gras, BoiteCompte},
     {Kind::Label, "Label7", -1, 5000, 3915, 2300, 255, "Nb de Compositeurs", Gras, Legende},
     {Kind::Label, "LnbCompo", -1, 7300, 3885, 850, 270, nullptr, Gras, BoiteCompte},
-    {Kind::Label, "Label8", -1, 600, 4470, 2300, 255, "Nb de films ZODudarir", Gras, Legende},
+    {Kind::Label, "Label8", -1, 600, 4470, 2300, 255, "Films de la vidéothèque", Gras, Legende},
     {Kind::Label, "Lnbk7", -1, 2900, 4440, 850, 270, nullptr, Gras, BoiteCompte},
     {Kind::Label, "Label9", -1, 5000, 4470, 2300, 255, "Nb de films en prêts", Gras, Legende},
     {Kind::Label, "LnbPrets", -1, 7300, 4440, 850, 270, nullptr, Gras, BoiteCompte},

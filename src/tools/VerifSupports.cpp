@@ -246,7 +246,7 @@ QString LigneManquant(const Constat &c)
 
 QString LigneIsole(const Constat &c)
 {
-    const QString raison = c.raison == 0   ? QStringLiteral("non referencé dans la fiche du film")
+    const QString raison = c.raison == 0   ? QStringLiteral("non référencé dans la fiche du film")
                            : c.raison == 1 ? QStringLiteral("film introuvable")
                                            : QString();
     return QStringLiteral("Support ") + Libelle(c.code) + QStringLiteral(" détecté pour '") + c.titre.trimmed()

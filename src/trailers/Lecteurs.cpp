@@ -274,7 +274,7 @@ void FrmAllocine::chercheBandesAnnonces()
     const cv::Value adresse = UrlSiteFilms(QStringLiteral("movie"), code);
     QString ligne;
     if (!ChargeBrouillon(adresse.isEmpty() ? QString() : adresse.toString(), ligne)) {
-        Dialogues::MsgBox(QStringLiteral("erreur recuperation de la liste"), Dialogues::vbOKOnly, {}, this);
+        Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
         return;
     }
     if (ligne.trimmed().isEmpty()) {
@@ -333,7 +333,7 @@ void FrmAllocine::Telecharge()
     }
     const QString chemin = QDir(RepBandesAnnonces).filePath(nom);
     if (QFileInfo::exists(chemin)) {
-        if (Dialogues::MsgBox(QStringLiteral("Le fichier '") + chemin + QStringLiteral("' existe deja !\r\nVoulez-vous le retélécharger ?"),
+        if (Dialogues::MsgBox(QStringLiteral("Le fichier '") + chemin + QStringLiteral("' existe déjà !\r\nVoulez-vous le retélécharger ?"),
                               Dialogues::vbYesNo | Dialogues::vbDefaultButton2 | Dialogues::vbExclamation, titreBA, this)
             != Dialogues::vbYes)
             return;

@@ -558,7 +558,7 @@ void RecVid::Rechercher()
     QString ligne;
     auto *aide = ctl<QLabel>(u"Label5");
     if (!ChargeBrouillon(adresse.isEmpty() ? QString() : adresse.toString(), ligne)) {
-        Dialogues::MsgBox(QStringLiteral("erreur recuperation de la liste"), Dialogues::vbOKOnly, {}, this);
+        Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
         aide->clear();
         transfert(false);
         return;
@@ -623,7 +623,7 @@ void RecVid::ChercheBandeAnnonceAllocine(int apresLiaison)
     if (!charge || ligne.trimmed().isEmpty()) {
         transfert(false);
         if (!charge)
-            Dialogues::MsgBox(QStringLiteral("erreur recuperation de la liste"), Dialogues::vbOKOnly, {}, this);
+            Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
         else
             Dialogues::MsgBox(QStringLiteral("Aucun film trouvé !"), Dialogues::vbCritical, QStringLiteral("Recherche"), this);
         aide->clear();

@@ -93,7 +93,7 @@ QString Extension(const QString &nom);
 
 enum class Verdict {
     Accepte,
-    Extension,    // "Verifiez l'extension du fichier !!!"
+    Extension,    // "Vérifiez l'extension du fichier !!!"
     Existe,       // "Ce fichier existe déjà !!!"
     PasUnNomSimple, // holds a folder, or names none
 };

@@ -573,7 +573,7 @@ void Img1::Command4_Click()
     case Imavu::Verdict::Extension:
         if (texte->text().trimmed() != c.nom)
             texte->setText(c.nom);
-        MsgBox(QStringLiteral("Verifiez l'extension du fichier !!!"), vbOKOnly + vbInformation,
+        MsgBox(QStringLiteral("Vérifiez l'extension du fichier !!!"), vbOKOnly + vbInformation,
                QStringLiteral("Extension : ") + v.ExtensionImage, this);
         resteEnEdition();
         return;

@@ -98,7 +98,7 @@ std::vector<ControlSpec> Controles()
         p.back = Creme;
         t.push_back({Kind::ListBox, "List5", -1, 6 * P, 6 * P, 262 * P, 170 * P, nullptr, {}, p});
         Props b = sur("PageSSTab2", 0);
-        b.tooltip = "Récupére la liste des films de la dernière mise à jour";
+        b.tooltip = "Récupère la liste des films de la dernière mise à jour";
         t.push_back({Kind::PictureButton, "chameleonButton2", 1, 6 * P, 182 * P, 262 * P, 30 * P, "Dernières mise à jour", Gras, b});
         b.tooltip = "Liste les films du site Web Cinaria absents de la base de données";
         t.push_back({Kind::PictureButton, "chameleonButton2", 3, 6 * P, 216 * P, 262 * P, 30 * P,
@@ -364,8 +364,8 @@ void OngletServeur::Choisi()
         }
         if (dates->count() > 0) {
             const QString date = RecupDtMaj();
-            Forms::setText(c("chameleonButton2", 1), QStringLiteral("Recupération liste des films du ") + date);
-            c("chameleonButton2", 1)->setToolTip(QStringLiteral("Récupére la liste des films de la mise à jour du ") + date);
+            Forms::setText(c("chameleonButton2", 1), QStringLiteral("Récupération liste des films du ") + date);
+            c("chameleonButton2", 1)->setToolTip(QStringLiteral("Récupère la liste des films de la mise à jour du ") + date);
         }
     } else {
         etat(false);
@@ -406,7 +406,7 @@ void OngletServeur::AffichageRepBmpTmp()
 
 void OngletServeur::ChoisitDossierAffiches()
 {
-    const QString dossier = mBrowseFoler::ChoisitDossier(&m_fenetre, QStringLiteral("Sélectionnez le repertoire des Affiches"),
+    const QString dossier = mBrowseFoler::ChoisitDossier(&m_fenetre, QStringLiteral("Sélectionnez le répertoire des Affiches"),
                                                          Videotheque::RepImagesTemp);
     if (dossier.isEmpty())
         return;
@@ -525,8 +525,8 @@ void OngletServeur::List5_ItemCheck(QListWidgetItem *ligne)
     if (!uneCochee && dates->count() > 0)
         dates->item(0)->setCheckState(Qt::Checked);
     const QString date = RecupDtMaj();
-    Forms::setText(c("chameleonButton2", 1), QStringLiteral("Recupération liste des films du ") + date);
-    c("chameleonButton2", 1)->setToolTip(QStringLiteral("Récupére la liste des films de la mise à jour du ") + date);
+    Forms::setText(c("chameleonButton2", 1), QStringLiteral("Récupération liste des films du ") + date);
+    c("chameleonButton2", 1)->setToolTip(QStringLiteral("Récupère la liste des films de la mise à jour du ") + date);
 }
 
 // --- The found list and the import list -------------------------------------------------------------
@@ -590,7 +590,7 @@ void OngletServeur::Up_List(const QString &titre, int mode)
         for (int i = 0; i < l->count(); ++i) {
             if (l->item(i)->text().trimmed() == titre) {
                 Dialogues::MsgBox(QStringLiteral(" ' ") + titre + QStringLiteral(" '  est déjà dans la liste "),
-                                  Dialogues::vbExclamation, QStringLiteral(" Selection d'un film"), &m_fenetre);
+                                  Dialogues::vbExclamation, QStringLiteral(" Sélection d'un film"), &m_fenetre);
                 return;
             }
         }
@@ -612,7 +612,7 @@ void OngletServeur::AjoutAct(QString titre)
         present = l->item(i)->text().trimmed() == titre;
     if (present) {
         Dialogues::MsgBox(QStringLiteral(" ' ") + titre + QStringLiteral(" '  est déjà dans la liste "), Dialogues::vbExclamation,
-                          QStringLiteral(" Selection d'un film"), &m_fenetre);
+                          QStringLiteral(" Sélection d'un film"), &m_fenetre);
     } else if (!titre.isEmpty()) {
         l->addItem(titre);
         for (int i = 0; i < lv1()->topLevelItemCount(); ++i) {

@@ -134,7 +134,7 @@ QStringList SourceTMDB::Cherche(const QString &texte)
     QString raison;
     auto reponse = RecupJSON(AdresseRecherche(texte, 1), &raison);
     if (!reponse) {
-        Message(QStringLiteral("erreur recuperation de la liste"), raison);
+        Message(QStringLiteral("Erreur de récupération de la liste"), raison);
         return {};
     }
     const int c = int(reponse->object().value(QStringLiteral("results")).toArray().size());
@@ -157,7 +157,7 @@ QStringList SourceTMDB::Cherche(const QString &texte)
         if (p >= 2) {
             reponse = RecupJSON(AdresseRecherche(texte, p), &raison);
             if (!reponse) {
-                Message(QStringLiteral("erreur recuperation de la liste"), raison);
+                Message(QStringLiteral("Erreur de récupération de la liste"), raison);
                 return {};
             }
         }
@@ -241,7 +241,7 @@ void SourceTMDB::Credits(const QString &id)
     QString raison;
     const auto reponse = RecupJSON(a, &raison);
     if (!reponse) {
-        Message(QStringLiteral("erreur recuperation credits film"), raison);
+        Message(QStringLiteral("Erreur de récupération credits film"), raison);
         return;
     }
     const QJsonObject racine = reponse->object();
@@ -290,7 +290,7 @@ void SourceTMDB::Infos(const QString &id)
     QString raison;
     const auto reponse = RecupJSON(a, &raison);
     if (!reponse) {
-        Message(QStringLiteral("erreur recuperation infos film"), raison);
+        Message(QStringLiteral("Erreur de récupération infos film"), raison);
         return;
     }
     const QJsonObject racine = reponse->object();
@@ -334,7 +334,7 @@ void SourceTMDB::TMDB_ImportAffiche()
     if (TelechargeImage(adresse, Newmov::FichierImageTemp)) {
         EcritChamp(AfficheTMDB, Newmov::FichierImageTemp);
     } else {
-        Dialogues::MsgBox(QStringLiteral("erreur recuperation affiche"), Dialogues::vbOKOnly);
+        Dialogues::MsgBox(QStringLiteral("Erreur de récupération affiche"), Dialogues::vbOKOnly);
         EcritChamp(AfficheTMDB, QString());
     }
 }

@@ -261,9 +261,9 @@ void TestChoixImages::renommage_data()
 
     QTest::newRow("renommé partout") << "visiteurs.jpg" << "  les visiteurs.jpg " << "Fichier 'visiteurs.jpg' renommé en 'les visiteurs.jpg'"
                                      << "les visiteurs.jpg" << QStringList{"les visiteurs.jpg", "les visiteurs.jpg"};
-    QTest::newRow("extension de quatre") << "b.jpg" << "b.jpeg" << "Verifiez l'extension du fichier !!!" << "b.jpg"
+    QTest::newRow("extension de quatre") << "b.jpg" << "b.jpeg" << "Vérifiez l'extension du fichier !!!" << "b.jpg"
                                          << QStringList{"visiteurs.jpg", "VISITEURS.JPG"};
-    QTest::newRow("deux caractères") << "b.jpg" << "ab" << "Verifiez l'extension du fichier !!!" << "b.jpg"
+    QTest::newRow("deux caractères") << "b.jpg" << "ab" << "Vérifiez l'extension du fichier !!!" << "b.jpg"
                                      << QStringList{"visiteurs.jpg", "VISITEURS.JPG"};
     QTest::newRow("nom déjà pris, autre casse") << "b.jpg" << "GRAND.JPG" << "Ce fichier existe déjà !!!" << "b.jpg"
                                                 << QStringList{"visiteurs.jpg", "VISITEURS.JPG"};

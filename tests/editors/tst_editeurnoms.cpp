@@ -319,7 +319,7 @@ void TestEditeurNoms::nouveauNom_data()
                                          << QStringList{"Alpha, Ann", "Zeta, Zoé"} << QStringList{"Alpha, Ann"};
     QTest::newRow("too short") << "Al" << "" << "" << QStringList{"Alpha, Ann", "Zeta, Zoé"}
                                << QStringList{"Alpha, Ann"};
-    QTest::newRow("too long") << "Abcdefghijklmnopq" << "Rstuvwxyz" << " 25 caracteres maximum "
+    QTest::newRow("too long") << "Abcdefghijklmnopq" << "Rstuvwxyz" << " 25 caractères maximum "
                               << QStringList{"Alpha, Ann", "Zeta, Zoé"} << QStringList{"Alpha, Ann"};
 }
 

@@ -208,7 +208,7 @@ void TestFenetresEditeurs::titreArticlesDevant()
     Dialogues::Script script;
     script.repond(Dialogues::vbOK);
     QTest::keyClicks(titre, QStringLiteral("+"));
-    QCOMPARE(script.questions().first().titre, QStringLiteral("Saisie du tire"));
+    QCOMPARE(script.questions().first().titre, QStringLiteral("Saisie du titre"));
     QCOMPARE(titre->text(), QStringLiteral("LES VISITEURS"));
     QTest::keyClick(titre, Qt::Key_Return);
     QVERIFY(f.ctl<QLineEdit>(u"Text2")->hasFocus());

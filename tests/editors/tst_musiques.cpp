@@ -341,7 +341,7 @@ void TestMusiques::renommageEtSuppression_data()
     QTest::newRow("extension reprise") << "final.wav" << "new song" << "Fichier 'final.wav' renommé en 'new song.wav'"
                                        << "new song.wav" << QStringList{"Theme.mp3", "valse.wav", "new song.wav", "new song.wav"};
     QTest::newRow("autre extension") << "a.wav" << "a.mp3" << "Fichier 'a.wav' renommé en 'a.mp3'" << "a.mp3" << tels;
-    QTest::newRow("point mal placé") << "a.wav" << "new.song" << "Verifiez l'extension du fichier !!!" << "a.wav" << tels;
+    QTest::newRow("point mal placé") << "a.wav" << "new.song" << "Vérifiez l'extension du fichier !!!" << "a.wav" << tels;
     QTest::newRow("nom pris") << "a.wav" << "B.WAV" << "Ce fichier existe déjà !!!" << "a.wav" << tels;
     QTest::newRow("hors du dossier") << "a.wav" << "../a.wav"
                                      << "Le nom du fichier ne doit contenir ni dossier ni caractère spécial !!!" << "a.wav" << tels;

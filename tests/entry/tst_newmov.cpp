@@ -205,7 +205,7 @@ private Q_SLOTS:
             << QStringList{2, QStringLiteral("Les caractères +& sont interdits dans le titre du film.")};
         QTest::newRow("brace refused on leaving")
             << Etapes{"ltitre=a{b", "->lduree"} << "ltitre" << "A{B"
-            << QStringList{QStringLiteral(" le caracère '{' est interdit dans le titre du film !!")};
+            << QStringList{QStringLiteral(" le caractère '{' est interdit dans le titre du film !!")};
         QTest::newRow("existing title, any case")
             << Etapes{"ltitre=les visiteurs", "->lduree"} << "ltitre" << "VISITEURS (LES)"
             << QStringList{QStringLiteral("'VISITEURS (LES)") + existe};

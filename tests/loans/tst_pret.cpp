@@ -241,7 +241,7 @@ void TestPret::choixDuSupport_data()
     QTest::addColumn<int>("reponse");
 
     const QString libre = QStringLiteral("+Support disponible"), absent = QStringLiteral("-Pas de Support");
-    const QString prete = QStringLiteral("-~En pret a 'D'Artagnan, Charles' depuis le 02/01/2025");
+    const QString prete = QStringLiteral("-~En prêt à 'D'Artagnan, Charles' depuis le 02/01/2025");
     QTest::newRow("DVD and Blu-Ray, the Blu-Ray taken") << "EXCALIBUR" << QStringList{}
                                                         << QStringList{absent, absent, libre, absent, libre, absent} << "button 5" << 5;
     QTest::newRow("the DVD lent, the Blu-Ray taken") << "EXCALIBUR" << QStringList{"3"}
@@ -297,7 +297,7 @@ void TestPret::validation()
     {
         FrmPret f;
         cvtest::FormRunner r(&f);
-        QCOMPARE(Forms::text(f.control(u"frame2")), QStringLiteral("Liste des 5 films de la ZODudarir"));
+        QCOMPARE(Forms::text(f.control(u"frame2")), QStringLiteral("Liste des 5 films de la vidéothèque"));
         QCOMPARE(f.films()->model()->rowCount(), 5);
         QCOMPARE(Forms::text(f.control(u"Text2")), cv::Value(QDate::currentDate()).toString());
         f.choisitEmprunteur(Martin);
@@ -344,7 +344,7 @@ void TestPret::validation()
     });
     f.AjoutAct(QStringLiteral("ALIEN"));
     QCOMPARE(vues.at(0), QStringLiteral("+Support disponible"));
-    QCOMPARE(vues.at(2), QStringLiteral("-~En pret a 'Martin, Paul' depuis le 25/12/2024"));
+    QCOMPARE(vues.at(2), QStringLiteral("-~En prêt à 'Martin, Paul' depuis le 25/12/2024"));
     QCOMPARE(items(f), QStringList{"ALIEN {K7}"});
 }
 

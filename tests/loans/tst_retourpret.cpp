@@ -176,7 +176,7 @@ void TestRetourPret::rienEnPret()
         QCOMPARE(lignes(f), QStringList{QStringLiteral("ALIEN {DVD}")});
     } else {
         QCOMPARE(s.questions().size(), 1);
-        QCOMPARE(s.questions().front().texte, QStringLiteral(" Auncun film en prêt actuellement ! "));
+        QCOMPARE(s.questions().front().texte, QStringLiteral(" Aucun film en prêt actuellement ! "));
         QVERIFY(!f.isVisible());
     }
 }

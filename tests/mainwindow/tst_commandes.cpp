@@ -290,8 +290,8 @@ void TestCommandes::imprimante_data()
         << QStringList{" Impression Liste |Voulez-vous imprimer la liste des films du CD 'CD1' ?"}
         << QStringList{"ImpListe.ChargeFrm2:2"} << 0;
     QTest::newRow("tape icon") << "K7" << QList<int>{oui}
-                               << QStringList{" Impression Liste ZODudarir |Voulez-vous imprimer la liste de tous les "
-                                              "films de la ZODudarir ?"}
+                               << QStringList{" Impression Liste Vidéothèque |Voulez-vous imprimer la liste de tous les "
+                                              "films de la vidéothèque ?"}
                                << QStringList{"ImpListe.ChargeFrm2:3"} << 0;
     QTest::newRow("a star: the ratings") << "Etoiles" << QList<int>{oui}
                                          << QStringList{" Impression Liste des Films |Voulez-vous imprimer la liste des "
@@ -414,7 +414,7 @@ void TestCommandes::menus_data()
         << QStringList{"!Modifications des Informations Blu-Ray",
                        "-",
                        "+Listes ...",
-                       ">Affiche la liste de tous les films de la ZODudarir",
+                       ">Affiche la liste de tous les films de la vidéothèque",
                        ">Affiche la liste des supports classés par dates",
                        ">-",
                        ">Affiche la liste de tous les films en Blu-Ray (Tous types)",
@@ -427,7 +427,7 @@ void TestCommandes::menus_data()
                        ">Affiche la liste des Blu-Ray Multi-titres",
                        "-",
                        "+Impressions Listes...",
-                       ">Imprime la liste de tous les films de la ZODudarir",
+                       ">Imprime la liste de tous les films de la vidéothèque",
                        ">Imprime la liste des supports classés par dates",
                        ">-",
                        ">Imprime la liste de tous les films en Blu-Ray (Tous types)",
@@ -547,7 +547,7 @@ void TestCommandes::commandes_data()
     QTest::newRow("actors' editor") << "Modification des acteurs" << QStringList{"frmARCG:0"} << 1;
     QTest::newRow("composers' list of a film without composer: nothing")
         << "Liste des films des compositeurs" << QStringList{} << 0;
-    QTest::newRow("the DVD library printout") << "Imprime la liste de tous les films de la ZODudarir"
+    QTest::newRow("the DVD library printout") << "Imprime la liste de tous les films de la vidéothèque"
                                               << QStringList{"ImpListe.ChargeFrm2:15"} << 0;
     QTest::newRow("video-file options") << "Options DivX" << QStringList{"DivxOpt:0"} << 0;
     QTest::newRow("linked films' editor") << "Modification des films liés" << QStringList{"frmlies:0"} << 0;

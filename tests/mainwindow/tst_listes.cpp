@@ -261,7 +261,7 @@ const QStringList Attendus[] = {
         QStringLiteral("    YouTube : 1 Bande-Annonce #52"),
     },
     {
-        QStringLiteral("ZODudarir (Tous) (5) #32 +"),
+        QStringLiteral("Vidéothèque (Tous) (5) #32 +"),
         QStringLiteral("  'ALIEN' #15"),
         QStringLiteral("    DVD n°12 - Original - Dolby Digital 5.1 #15"),
         QStringLiteral("    Divx HDLight 1080 - VOST - Mkv - DVD Multi-titres : 'Disque A'   #49"),
@@ -282,12 +282,12 @@ const QStringList Attendus[] = {
         QStringLiteral("    DVD n°3 - Original - DTS #15"),
     },
     {
-        QStringLiteral("ZODudarir DVD (Copie) (1) #32 +"),
+        QStringLiteral("Vidéothèque DVD (Copie) (1) #32 +"),
         QStringLiteral("  'DVD N°3 (LE)' #35"),
         QStringLiteral("    DVD n°3 - Source TNT - DTS #35"),
     },
     {
-        QStringLiteral("ZODudarir K7 + K7 Vo (1) #32 +"),
+        QStringLiteral("Vidéothèque K7 + K7 Vo (1) #32 +"),
         QStringLiteral("  'CASABLANCA' #16"),
         QStringLiteral("    K7 n°12 - VHS - Copie - Hifi Stéréo - VL #16"),
         QStringLiteral("    Divx - VF - Avi - DVD Multi-titres : 'disque a'   #14"),

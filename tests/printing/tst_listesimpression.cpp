@@ -91,10 +91,10 @@ void TestListesImpression::lignesParType_data()
                                               << QStringList{"GLADIATOR|1| | 'PEPLUM'"} << QStringList{"du genre", "", p};
     QTest::newRow("2 CD-ROM") << 2 << "titre_cd" << "CD1" << "du CD-Rom " << simples << false
                               << QStringList{"ALIEN|1| |'CD1'", "BLADE RUNNER|2| |'CD1'"} << QStringList{"du CD-Rom ", "", p};
-    QTest::newRow("2 DVD copie") << 2 << "reckdvdcopie" << "" << "de la ZODudarir" << simples << false
+    QTest::newRow("2 DVD copie") << 2 << "reckdvdcopie" << "" << "de la vidéothèque" << simples << false
                                  << QStringList{"BLADE RUNNER|1| |"} << QStringList{"en DVD Copie", "Sélection : DVD Copie", p};
     QTest::newRow("2 DVD avec supports numerotes")
-        << 2 << "reckdvd" << "" << "de la ZODudarir" << simples << true
+        << 2 << "reckdvd" << "" << "de la vidéothèque" << simples << true
         << QStringList{"ALIEN|1| {K7 12}, {DVD 3}, {DivX}|"} << QStringList{"en DVD", "Sélection : DVD", p};
     QTest::newRow("2 Blu-Ray 4K 3D") << 2 << "reckdvdbr4K3D" << "" << "" << simples << false
                                      << QStringList{"BLADE RUNNER|1| |"}
@@ -102,9 +102,9 @@ void TestListesImpression::lignesParType_data()
     QTest::newRow("2 Blu-Ray simple sans film") << 2 << "reckdvdbr" << "" << "" << simples << false << QStringList{}
                                                 << QStringList{"en Blu-Ray", "Sélection : Blu-Ray", p};
     QTest::newRow("2 collection garde son entete")
-        << 2 << "reck70" << "" << "de la ZODudarir" << simples << false
+        << 2 << "reck70" << "" << "de la vidéothèque" << simples << false
         << QStringList{"ALIEN|1| |", "BLADE RUNNER|2| |", "TEMPS MODERNES (LES)|3| |"}
-        << QStringList{"de la ZODudarir", "Sélection : Tous les films avec supports", p};
+        << QStringList{"de la vidéothèque", "Sélection : Tous les films avec supports", p};
     QTest::newRow("4 tous les films") << 4 << "" << "" << " " << simples << false
                                       << QStringList{"ALIEN|1| |", "BLADE RUNNER|2| |", "GLADIATOR|3| |",
                                                      "TEMPS MODERNES (LES)|4| |", "ZORRO|5| |"}
@@ -123,9 +123,9 @@ void TestListesImpression::lignesParType_data()
                                         << QStringList{" ", "Sélection : Interdit aux moins de 12 ans", p};
     QTest::newRow("19 classe X") << 19 << "" << "" << " " << simples << false << QStringList{"ZORRO|1| |"}
                                  << QStringList{" ", "Sélection : Interdit aux moins de 18 ans - Classé X", p};
-    QTest::newRow("6 K7 par numero") << 6 << "1" << "" << "de la ZODudarir triée par n° de K7" << -1 << false
+    QTest::newRow("6 K7 par numero") << 6 << "1" << "" << "de la vidéothèque triée par n° de K7" << -1 << false
                                      << QStringList{"ALIEN|12| |", "TEMPS MODERNES (LES)|12| |"}
-                                     << QStringList{"de la ZODudarir triée par n° de K7",
+                                     << QStringList{"de la vidéothèque triée par n° de K7",
                                                     "Sélection : 'Tous les films ayant un n° de K7'", p};
     QTest::newRow("6 DVD sans les Blu-Ray de la serie") << 6 << "3" << "" << "x" << -1 << false
                                                         << QStringList{"ALIEN|3| |", "BLADE RUNNER|7| |"}

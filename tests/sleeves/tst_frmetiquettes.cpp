@@ -318,7 +318,7 @@ void TestFrmEtiquettes::ligneNumero_data()
     QTest::newRow("Blu-Ray de la série des DVD") << 3 << false << "Blu-Ray n°3" << "Blu-Ray Multi-titres";
     QTest::newRow("Blu-Ray de sa propre série") << 3 << true << "Blu-Ray n°44" << "Blu-Ray Multi-titres";
     QTest::newRow("DVD sans numéro (10)") << 10 << false << "DVD" << "DVD Multi-titres";
-    QTest::newRow("choix personnel en DVD HD") << 101 << false << "DVDHD (muti-titres)" << "DVD HD Multi-titres";
+    QTest::newRow("choix personnel en DVD HD") << 101 << false << "DVDHD (multi-titres)" << "DVD HD Multi-titres";
     QTest::newRow("ni support ni numéro (11)") << 11 << false << "" << "Multi-titres";
 }
 

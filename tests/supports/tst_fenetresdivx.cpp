@@ -228,7 +228,7 @@ void TestFenetresDivx::editeurMultiTitres()
     script.repond(vbOK);
     r.click("ButtonEx1", 0);
     QCOMPARE(script.questions().last().texte,
-             QStringLiteral("Vous ne pouvez pas utiliser ce dvd multi-titres, il est déjà plein !!! (6 films maximun)"));
+             QStringLiteral("Vous ne pouvez pas utiliser ce dvd multi-titres, il est déjà plein !!! (6 films maximum)"));
     QVERIFY(f.isLoaded());
 
     disques->setEditText(QStringLiteral("Classiques"));

@@ -464,14 +464,14 @@ void TestFicheDivx::multiTitres_data()
     QTest::addColumn<QString>("refus"); // the message of a refusal, "" when saved
     QTest::addColumn<int>("films");     // films on the disc afterwards
 
-    const QString plein = "Vous ne pouvez pas utiliser ce dvd multi-titres, il est déjà plein !!! (6 films maximun)";
+    const QString plein = "Vous ne pouvez pas utiliser ce dvd multi-titres, il est déjà plein !!! (6 films maximum)";
     QTest::newRow("new disc") << 0 << false << "Nouveau" << "" << 1;
     QTest::newRow("5 others: the sixth") << 5 << false << "Séries" << "" << 6;
     QTest::newRow("other case and blanks") << 5 << false << "  SÉRIES " << "" << 6;
     QTest::newRow("6 others: full") << 6 << false << "Séries" << plein << 6;
     QTest::newRow("7 others written elsewhere: full") << 7 << false << "Séries" << plein << 7;
     QTest::newRow("already on a disc of 6") << 5 << true << "Séries" << "" << 6;
-    QTest::newRow("no disc named") << 2 << false << "  " << "Auncun DVD multi-titres de sélectionné !" << 2;
+    QTest::newRow("no disc named") << 2 << false << "  " << "Aucun DVD multi-titres de sélectionné !" << 2;
 }
 
 void TestFicheDivx::multiTitres()

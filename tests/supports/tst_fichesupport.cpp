@@ -184,8 +184,8 @@ void TestFicheSupport::enregistre_data()
         << QStringLiteral("Enregistrement du DVD n° 7") + ok + QStringLiteral("\nN° d'ordre sur le support : 3");
     QTest::newRow("DVD sans numéro refusé") << QStringList{} << true << Dvd << false << 0 << 0 << QList<int>{}
                                             << false << QStringList{}
-                                            << QStringLiteral("ATTENTION, la 'numérotaton automatique' du support est "
-                                                              "désactivée et vous n'avez pas entré de n° pesonnalisé.\n"
+                                            << QStringLiteral("ATTENTION, la 'numérotation automatique' du support est "
+                                                              "désactivée et vous n'avez pas entré de n° personnalisé.\n"
                                                               "Vous devez soit activer la numérotation automatique soit "
                                                               "entrer un numéro personnalisé.");
     QTest::newRow("numéro libéré repris")

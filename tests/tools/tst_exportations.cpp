@@ -289,7 +289,7 @@ void TestExportations::rienAExporter()
     Dialogues::Script script;
     script.repond(Dialogues::vbOK);
     QCOMPARE(f.LanceExportation(), -1);
-    QCOMPARE(script.questions().first().texte, QStringLiteral("Auncun film à exporter !!!"));
+    QCOMPARE(script.questions().first().texte, QStringLiteral("Aucun film à exporter !!!"));
     QVERIFY(!QFile::exists(RepDataOutils + f.FicDest));
 }
 

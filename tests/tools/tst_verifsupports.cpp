@@ -83,13 +83,13 @@ void TestVerifSupports::scans_data()
     QTest::newRow("original-language tape with a French tape row, missing") << "k7=2" << "1:4" << "FILM" << 0 << 4
         << "Support K7 détecté dans la fiche du film 'FILM' mais introuvable dans la table des supports !";
     QTest::newRow("original-language tape with a French tape row, isolated") << "k7=2" << "1:4" << "FILM" << 1 << 4
-        << "Support K7 détecté pour 'FILM' mais non referencé dans la fiche du film !";
+        << "Support K7 détecté pour 'FILM' mais non référencé dans la fiche du film !";
     QTest::newRow("video CD of code 4 for cdv 1") << "cdv=1" << "4:2" << "FILM" << 1 << 5
-                                                   << "Support CDV détecté pour 'FILM' mais non referencé dans la fiche du film !";
+                                                   << "Support CDV détecté pour 'FILM' mais non référencé dans la fiche du film !";
     QTest::newRow("row of no film") << "" << "5:3" << "PERDU" << 1 << 6
                                     << "Support DVD détecté pour 'PERDU' mais film introuvable !";
     QTest::newRow("video file of a film without the flag") << "" << "divx" << "FILM" << 1 << 3
-                                                           << "Support DivX détecté pour 'FILM' mais non referencé dans la fiche du film !";
+                                                           << "Support DivX détecté pour 'FILM' mais non référencé dans la fiche du film !";
     QTest::newRow("video file flag without row") << "divx=1" << "" << "" << 0 << 3
         << "Support DivX détecté dans la fiche du film 'FILM' mais introuvable dans la table des supports !";
     QTest::newRow("unnumbered DVD") << "dvd=1" << "5:0" << "FILM" << 2 << 2 << "Support DVD sans n° détecté pour 'FILM' !";

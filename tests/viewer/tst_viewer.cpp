@@ -543,7 +543,7 @@ private Q_SLOTS:
         QCOMPARE(script.questions().size(), 4);
         QCOMPARE(script.questions().at(0).texte, QStringLiteral("Ce fichier existe déjà !!!"));
         QCOMPARE(script.questions().at(0).titre, QStringLiteral("Autre.JPG"));
-        QCOMPARE(script.questions().at(2).texte, QStringLiteral("Verifiez l'extension du fichier !!!"));
+        QCOMPARE(script.questions().at(2).texte, QStringLiteral("Vérifiez l'extension du fichier !!!"));
         QCOMPARE(script.questions().at(2).titre, QStringLiteral("Extension : .jpg"));
         QCOMPARE(script.questions().at(3).texte, QStringLiteral("Fichier 'affiche.jpg' renommé en 'nouvelle.jpg'"));
     }

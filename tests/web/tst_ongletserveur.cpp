@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(texte("Label26"), QStringLiteral("01/12/2026"));
         QCOMPARE(elements(liste("List5")), (QStringList{"Date : 2026-12-01 : 2 films", "Date : 2026-11-15 : 1 film"}));
         QCOMPARE(liste("List5")->item(0)->checkState(), Qt::Checked);
-        QCOMPARE(texte("chameleonButton2", 1), QStringLiteral("Recupération liste des films du 2026-12-01"));
+        QCOMPARE(texte("chameleonButton2", 1), QStringLiteral("Récupération liste des films du 2026-12-01"));
         QCOMPARE(texte("lblRepBmp"), QStringLiteral("[Répertoire par défaut des affiches]"));
         QVERIFY(actif("Text3") && actif("chameleonButton2", 3) && actif("SSTab2"));
         QVERIFY(!actif("chameleonButton1") && !actif("chameleonButton5", 0));
@@ -242,7 +242,7 @@ private Q_SLOTS:
         liste("List5")->item(1)->setCheckState(Qt::Checked);
         QCOMPARE(liste("List5")->item(0)->checkState(), Qt::Unchecked);
         QCOMPARE(onglet().RecupDtMaj(), QStringLiteral("2026-11-15"));
-        QCOMPARE(texte("chameleonButton2", 1), QStringLiteral("Recupération liste des films du 2026-11-15"));
+        QCOMPARE(texte("chameleonButton2", 1), QStringLiteral("Récupération liste des films du 2026-11-15"));
         liste("List5")->item(1)->setCheckState(Qt::Unchecked);
         QCOMPARE(liste("List5")->item(0)->checkState(), Qt::Checked);
         QCOMPARE(onglet().RecupDtMaj(), QStringLiteral("2026-12-01"));

@@ -163,7 +163,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("legende");
         QTest::addColumn<QStringList>("messages");
         const QStringList tout{"VISITEURS (LES) - 1993", "AMELIE & NINO - ", "ALIEN - ", "VISITEURS (LES) - 1998"};
-        const QString liste = QStringLiteral("erreur recuperation de la liste\n\n");
+        const QString liste = QStringLiteral("Erreur de récupération de la liste\n\n");
         QTest::newRow("two pages, nulls") << 0 << 200 << QByteArray() << tout << "Liste des 4 films trouvés" << QStringList{};
         QTest::newRow("nothing found") << 1 << 200 << ReponsesWeb::PageVide << QStringList{}
                                        << "Aucun film trouvé" << QStringList{"Aucun film trouvé."};
@@ -258,8 +258,8 @@ private Q_SLOTS:
         QVERIFY(tmdb.ImageAffichee().endsWith(QLatin1String("movet1.bmp")));
         // No credits nor details for that film: told, the fetch goes on.
         QCOMPARE(textes(script.questions()).size(), 2);
-        QVERIFY(textes(script.questions()).at(0).startsWith(QLatin1String("erreur recuperation credits film\n\n")));
-        QVERIFY(textes(script.questions()).at(1).startsWith(QLatin1String("erreur recuperation infos film\n\n")));
+        QVERIFY(textes(script.questions()).at(0).startsWith(QLatin1String("Erreur de récupération credits film\n\n")));
+        QVERIFY(textes(script.questions()).at(1).startsWith(QLatin1String("Erreur de récupération infos film\n\n")));
     }
 
     void exportQuotidien_data()

@@ -411,9 +411,12 @@ QObject *Form::build(const ControlSpec &desc)
         w = t;
         break;
     }
-    case Kind::MonthView:
-        w = new QCalendarWidget(parentWidget);
+    case Kind::MonthView: {
+        auto *c = new QCalendarWidget(parentWidget);
+        makeFrenchCalendar(c);
+        w = c;
         break;
+    }
     case Kind::RichTextBox: {
         auto *t = new QTextEdit(parentWidget);
         t->setReadOnly(p.style & Style::ReadOnly);

@@ -2,6 +2,7 @@
 
 #include "WindowServices.h"
 
+#include <QCalendarWidget>
 #include <QEnterEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -9,6 +10,16 @@
 #include <QPainterPath>
 
 namespace Forms {
+
+void makeFrenchCalendar(QCalendarWidget *calendar)
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    calendar->setLocale(french);
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    calendar->setGridVisible(false);
+}
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QUuid>
+#include <QSet>
 #include <QHash>
 #include <QMutex>
 #include <QRecursiveMutex>
@@ -23,10 +23,17 @@ namespace {
 const QStringList kProgramPath{QStringLiteral("Software"), QStringLiteral("Ovrin"), QStringLiteral("Cinaria Velta")};
 constexpr qsizetype kProgramDepth = 3;
 
-// Every key carries this entry, its creation mark: an empty key still exists in the file,
-// and a handle can tell its key from a later one of the same name. Names are escaped so that
-// every "%" is followed by two hex digits: no value name can be stored as "%%".
-const QString kMark = QStringLiteral("%%");
+// Earlier files gave every key this entry (it kept empty keys in the file). It is never a
+// value name (names are escaped so that every "%" is followed by two hex digits); a file that
+// still has it is read without it and written back clean.
+const QString kOldMark = QStringLiteral("%%");
+
+// The group that holds `key` ("" for the program key).
+QString parentGroup(const QString &key)
+{
+    const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : key.left(slash);
+}
 
 // QSettings reads "/" and "\" in a name as group separators; hide them (and "%", so the
 // escape is reversible).
@@ -161,6 +168,9 @@ public:
     long commit()
     {
         forget();
+        for (const QString &key : std::as_const(m_oldMarks))
+            m_settings->remove(key);
+        m_oldMarks.clear();
         if (m_unreadable) {
             if (!keepUnreadableCopy(m_name)) {
                 drop();
@@ -183,6 +193,13 @@ public:
             drop(); // the next session reads the file afresh, with a fresh status
             return RegKey::AccessDenied;
         }
+        // Keys that hold nothing yet are written nowhere, yet they live with the file: it is
+        // there as soon as a key is, so that removing it takes them away too.
+        if (!QFileInfo::exists(m_name)) {
+            QFile empty(m_name);
+            if (!empty.open(QIODevice::WriteOnly))
+                return RegKey::AccessDenied;
+        }
         m_seen = signatureOf(m_name);
         return RegKey::Success;
     }
@@ -196,7 +213,7 @@ public:
 
     bool programKeyExists()
     {
-        return m_settings->contains(kMark) || !m_settings->allKeys().isEmpty();
+        return m_empty.contains(QString()) || !childGroups({}).isEmpty() || !childKeys({}).isEmpty();
     }
 
     // The group of the key whose path below the program key is `segments`, with the stored
@@ -215,10 +232,30 @@ public:
         return group;
     }
 
-    QString identity(const QString &group) { return m_settings->value(joinKey(group, kMark)).toString(); }
-    void mark(const QString &group)
+    // A key made by create(): it exists before anything is stored in it.
+    void addKey(const QString &group)
     {
-        set(joinKey(group, kMark), QUuid::createUuid().toString(QUuid::WithoutBraces));
+        m_empty.insert(group);
+        forget();
+    }
+
+    // Handles tell their key from a later one of the same name by the moment they were
+    // opened: a key deleted after that moment (or one of the keys above it) is not theirs.
+    quint64 now() const { return m_clock; }
+    bool deletedSince(const QString &group, quint64 opened) const
+    {
+        if (m_deletedAt.value(QString(), 0) > opened)
+            return true;
+        const QString folded = group.toCaseFolded();
+        for (qsizetype end = 0; !folded.isEmpty(); ++end) {
+            end = folded.indexOf(QLatin1Char('/'), end);
+            if (m_deletedAt.value(end < 0 ? folded : folded.left(end), 0) > opened)
+                return true;
+            if (end < 0)
+                break;
+        }
+        return false;
+    }
     }
 
     QVariant get(const QString &key) const { return m_settings->value(key); }
@@ -234,6 +271,17 @@ public:
         else
             m_settings->remove(key);
         forget();
+    }
+    // Deletes a key with everything under it. The key above stays, even when it is now empty.
+    void removeKey(const QString &group)
+    {
+        if (!group.isEmpty())
+            m_empty.insert(parentGroup(group));
+        remove(group);
+        const QString below = group + QLatin1Char('/');
+        m_empty.removeIf([&](const QString &g) { return group.isEmpty() || g == group || g.startsWith(below); });
+        m_oldMarks.removeIf([&](const QString &k) { return group.isEmpty() || k.startsWith(below); });
+        m_deletedAt.insert(group.toCaseFolded(), ++m_clock);
     }
 
 private:
@@ -251,9 +299,26 @@ private:
         if (m_settings && now == m_seen)
             return;
         forget();
+        // The file was removed: the keys that lived with it are gone.
+        if (m_seen && m_seen->exists && !now.exists)
+            m_empty.clear();
         m_settings = std::make_unique<QSettings>(m_name, QSettings::IniFormat);
         m_seen = now;
         m_unreadable = now.exists && unreadable(m_name, *m_settings);
+        takeOldMarks();
+    }
+
+    // An earlier file's marks: left out of every list and dropped at the next write; a key
+    // that held nothing else stays a key.
+    void takeOldMarks()
+    {
+        m_oldMarks.clear();
+        for (const QString &key : m_settings->allKeys()) {
+            if (key != kOldMark && !key.endsWith(QLatin1Char('/') + kOldMark))
+                continue;
+            m_oldMarks.append(key);
+            m_empty.insert(parentGroup(key));
+        }
     }
 
     void drop()
@@ -282,9 +347,15 @@ private:
         c.names = subGroups ? m_settings->childGroups() : m_settings->childKeys();
         if (!group.isEmpty())
             m_settings->endGroup();
+        c.names.removeAll(kOldMark);
+        if (subGroups) {
+            for (const QString &g : std::as_const(m_empty))
+                if (!g.isEmpty() && parentGroup(g) == group && !c.names.contains(g.mid(group.isEmpty() ? 0 : group.size() + 1)))
+                    c.names.append(g.mid(group.isEmpty() ? 0 : group.size() + 1));
+            c.names.sort(); // the file's order, whether a key is written or holds nothing yet
+        }
         for (const QString &s : std::as_const(c.names))
-            if (s != kMark)
-                c.byFoldedName.insert(decodeName(s).toCaseFolded(), s);
+            c.byFoldedName.insert(decodeName(s).toCaseFolded(), s);
         return *cache.insert(group, std::move(c));
     }
 
@@ -302,6 +373,13 @@ private:
     std::optional<Signature> m_seen; // the file as last read or written
     bool m_unreadable = false;
     QHash<QString, Children> m_groups, m_keys;
+    // Keys that exist though the file may hold nothing of them (created, not yet given a
+    // value or subkey): groups in their stored spelling, "" for the program key. A key that
+    // gets content stays listed; that does no harm.
+    QSet<QString> m_empty;
+    QStringList m_oldMarks;
+    quint64 m_clock = 0;
+    QHash<QString, quint64> m_deletedAt; // folded group -> the moment it was last deleted
 };
 
 bool isProgramPrefix(const QStringList &path)
@@ -354,12 +432,12 @@ struct Located
     std::optional<QString> group; // nullopt for the levels above the program key
 };
 
-Located locate(SettingsFile &file, const QStringList &path, const QString &identity)
+Located locate(SettingsFile &file, const QStringList &path, quint64 opened)
 {
     if (path.size() < kProgramDepth)
         return {};
     const auto group = file.findGroup(path.mid(kProgramDepth));
-    if (!group || file.identity(*group) != identity)
+    if (!group || file.deletedSince(*group, opened))
         return {RegKey::KeyDeleted, std::nullopt};
     return {RegKey::Success, group};
 }
@@ -380,13 +458,13 @@ RegKey RegKey::walk(const QString &subPath, bool create, long *status) const
     QDir().mkpath(QFileInfo(m_file).absolutePath());
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    if (const Located here = locate(file, m_path, m_identity); here.status != Success) {
+    if (const Located here = locate(file, m_path, m_opened); here.status != Success) {
         setStatus(status, here.status);
         return {};
     }
     if (full.size() < kProgramDepth) {
         setStatus(status, Success);
-        return RegKey(m_file, full, {});
+        return RegKey(m_file, full, 0);
     }
 
     bool created = false;
@@ -395,7 +473,7 @@ RegKey RegKey::walk(const QString &subPath, bool create, long *status) const
             setStatus(status, NotFound);
             return {};
         }
-        file.mark({});
+        file.addKey({});
         created = true;
     }
     QString group;
@@ -410,7 +488,7 @@ RegKey RegKey::walk(const QString &subPath, bool create, long *status) const
             return {};
         }
         group = joinKey(group, encodeName(segment));
-        file.mark(group);
+        file.addKey(group);
         created = true;
     }
     if (created) {
@@ -421,7 +499,7 @@ RegKey RegKey::walk(const QString &subPath, bool create, long *status) const
         }
     }
     setStatus(status, Success);
-    return RegKey(m_file, full, file.identity(group));
+    return RegKey(m_file, full, file.now());
 }
 
 bool RegKey::exists() const
@@ -432,7 +510,7 @@ bool RegKey::exists() const
     SettingsFile &file = SettingsFile::session(m_file);
     if (m_path.size() >= kProgramDepth && !file.programKeyExists())
         return false;
-    return locate(file, m_path, m_identity).status == Success;
+    return locate(file, m_path, m_opened).status == Success;
 }
 
 QString RegKey::value(const QString &name, long *status) const
@@ -443,7 +521,7 @@ QString RegKey::value(const QString &name, long *status) const
     }
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    const Located here = locate(file, m_path, m_identity);
+    const Located here = locate(file, m_path, m_opened);
     if (here.status != Success || !here.group) {
         setStatus(status, here.status != Success ? here.status : NotFound);
         return {};
@@ -467,7 +545,7 @@ long RegKey::setValue(const QString &name, const QString &text) const
         return InvalidHandle;
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    const Located here = locate(file, m_path, m_identity);
+    const Located here = locate(file, m_path, m_opened);
     if (here.status != Success)
         return here.status;
     if (!here.group)
@@ -483,7 +561,7 @@ long RegKey::deleteValue(const QString &name) const
         return InvalidHandle;
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    const Located here = locate(file, m_path, m_identity);
+    const Located here = locate(file, m_path, m_opened);
     if (here.status != Success)
         return here.status;
     if (!here.group)
@@ -509,12 +587,12 @@ long RegKey::deleteKey(const QString &subPath) const
         return AccessDenied; // the levels above the program key are not ours to delete
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    if (const Located here = locate(file, m_path, m_identity); here.status != Success)
+    if (const Located here = locate(file, m_path, m_opened); here.status != Success)
         return here.status;
     const auto group = file.findGroup(full.mid(kProgramDepth));
     if (!group)
         return NotFound;
-    file.remove(*group);
+    file.removeKey(*group);
     return file.commit();
 }
 
@@ -536,7 +614,7 @@ QStringList RegKey::children(bool subKeys, long *status) const
     }
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    const Located here = locate(file, m_path, m_identity);
+    const Located here = locate(file, m_path, m_opened);
     setStatus(status, here.status);
     if (here.status != Success)
         return {};
@@ -547,8 +625,7 @@ QStringList RegKey::children(bool subKeys, long *status) const
     }
     QStringList names;
     for (const QString &stored : subKeys ? file.childGroups(*here.group) : file.childKeys(*here.group))
-        if (stored != kMark)
-            names.append(decodeName(stored));
+        names.append(decodeName(stored));
     return names;
 }
 

@@ -20,10 +20,13 @@ namespace cv {
 // so a value one program writes is what the others read next. There is no locking beyond
 // the write of the file itself: the last writer of a value wins.
 //
-// A handle is a plain value (path, file name and the identity of the key it was opened on),
-// cheap to copy and keep for the life of the program. As on Windows, a handle whose key has
-// been deleted stays dead even when a key of the same name is created again: writes through
-// it fail with KeyDeleted and reads give the empty text; open the key again for a live one.
+// A handle is a plain value (path, file name and the moment it was opened), cheap to copy
+// and keep for the life of the program. As on Windows, a handle whose key has been deleted
+// stays dead even when a key of the same name is created again: writes through it fail with
+// KeyDeleted and reads give the empty text; open the key again for a live one.
+//
+// The file holds the values alone. A key created with nothing in it yet exists for the
+// process that made it while the file stays; it is written when a value or subkey is.
 //
 // Operations return a Win32 status code (0 for success) for callers that keep it.
 class RegKey
@@ -78,16 +81,13 @@ public:
     QStringList subKeyNames(long *status = nullptr) const;
 
 private:
-    RegKey(QString file, QStringList path, QString identity)
-        : m_file(std::move(file)), m_path(std::move(path)), m_identity(std::move(identity))
-    {
-    }
+    RegKey(QString file, QStringList path, quint64 opened) : m_file(std::move(file)), m_path(std::move(path)), m_opened(opened) {}
     RegKey walk(const QString &subPath, bool create, long *status) const;
     QStringList children(bool subKeys, long *status) const;
 
     QString m_file;
     QStringList m_path;
-    QString m_identity; // the key's creation mark when the handle was opened
+    quint64 m_opened = 0; // the settings' clock when the handle was opened
 };
 
 } // namespace cv
