@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 
 #include <optional>
 
@@ -201,7 +203,7 @@ const ControlSpec ControlesTesselBrume[] = {
     {Kind::GradientBar, "ABar1", -1, 0, HautTitre, 23 * Px, HauteurFenetre - HautTitre - HautPanneauBas,
      "Détection  Base de données", {"Arial", 8.25, true}},
     {Kind::Panel3D, "SSPanel1", -1, 38 * Px, 48 * Px, 380 * Px, 84 * Px, nullptr, {}, {.style = Style::Inset}},
-    {Kind::Image, "Image1", -1, 12 * Px, 20 * Px, 32 * Px, 32 * Px, nullptr, {}, {.picture = "BDD", .container = "SSPanel1"}},
+    {Kind::Image, "Image1", -1, 12 * Px, 20 * Px, 32 * Px, 32 * Px, nullptr, {}, {.container = "SSPanel1", .style = Style::Stretch}},
     {Kind::Label, "Label1", -1, 56 * Px, 18 * Px, 130 * Px, 18 * Px, "Nom de la base : ", {},
      {.align = Align::Right, .container = "SSPanel1", .style = Style::Transparent}},
     {Kind::Label, "Label2", -1, 56 * Px, 46 * Px, 130 * Px, 18 * Px, "Nb de films : ", {},
@@ -228,6 +230,29 @@ QPixmap fondBleuCiel()
     return tuile;
 }
 
+// The picture of the notice: a database, three stacked blue discs.
+QPixmap ImageBase()
+{
+    QPixmap image(64, 64);
+    image.fill(Qt::transparent);
+    QPainter g(&image);
+    g.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient bleu(8, 0, 56, 0);
+    bleu.setColorAt(0, QColor(30, 70, 150));
+    bleu.setColorAt(0.4, QColor(110, 170, 240));
+    bleu.setColorAt(1, QColor(25, 60, 135));
+    g.setPen(QPen(QColor(15, 35, 90), 1.5));
+    for (int etage = 2; etage >= 0; --etage) {
+        const double haut = 10 + etage * 15;
+        g.setBrush(bleu);
+        g.drawRect(QRectF(8, haut, 48, 15));
+        g.drawEllipse(QRectF(8, haut + 8, 48, 14));
+        g.setBrush(QColor(160, 205, 250));
+        g.drawEllipse(QRectF(8, haut - 7, 48, 14));
+    }
+    return image;
+}
+
 } // namespace
 
 BDDTesselBrume::BDDTesselBrume()
@@ -236,6 +261,7 @@ BDDTesselBrume::BDDTesselBrume()
 {
     setWindowFlag(Qt::Tool);
     onClick("ButtonEx1", [this](int) { unload(UnloadMode::ControlMenu); });
+    ctl<PictureBox>("Image1")->setPicture(ImageBase());
 }
 
 void BDDTesselBrume::Form_Load()

@@ -70,7 +70,7 @@ const ControlSpec StarsPropres[] = {
     {Kind::Grid, "DBGrid1", -1, 10 * P, 22 * P, 341 * P, 194 * P, nullptr, {"MS Sans Serif", 8.25},
      {.container = "Frame2"}},
     RangStars.panneau,
-    {Kind::PictureButton, "ButtonEx1", 1, 40 * P, 7 * P, 200 * P, 30 * P, "Restauration des libellés",
+    {Kind::PictureButton, "ButtonEx1", 1, 30 * P, 7 * P, 170 * P, 30 * P, "Restauration des libellés",
      {"MS Sans Serif", 8.25, true},
      {.fore = RougeBouton, .container = "SSPanel2", .tooltip = "Restaure les libellés par défaut"}},
     RangStars.valider,

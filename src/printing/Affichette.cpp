@@ -109,7 +109,7 @@ const ControlSpec Propres[] = {
     {Kind::Label, "Label3", -1, 1560, 2580, 1100, 255, nullptr, Gras, {.fore = qRgb(170, 0, 0), .style = Style::Transparent}},
     {Kind::CheckBox, "Check1", -1, 540, 2940, 2200, 255, "Impression Noir et blanc", {}, {.tooltip = "Dépend de l'imprimante"}},
     {Kind::Frame, "Frame2", -1, 540, 3360, 2115, 1095, "Imprimante", Gras, {.fore = BleuTitre}},
-    {Kind::Label, "Label1", -1, 120, 270, 1900, 330, nullptr, {}, {.container = "Frame2", .style = Style::Transparent | Style::WordWrap}},
+    {Kind::Label, "Label1", -1, 120, 270, 1900, 330, nullptr, {}, {.container = "Frame2", .style = Style::Transparent}},
     {Kind::CommandButton, "Command3", -1, 120, 630, 1400, 345, "Imprimantes", {}, {.container = "Frame2"}},
     {Kind::PictureBox, "Picture1", -1, CadreGauche, CadreHaut, CadreLargeur, CadreHauteur, nullptr, {}, {.style = Style::Border}},
     {Kind::Label, "Shape1", -1, CadreGauche, CadreHaut, 100, 100, nullptr, {}, {.visible = false, .back = qRgb(0, 0, 0)}},

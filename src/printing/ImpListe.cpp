@@ -51,7 +51,7 @@ const ControlSpec Propres[] = {
     {Kind::Frame, "Frame3", -1, 3930, 540, 3015, 3195, "Liste des supports", Gras, {.fore = BleuTitre}},
     {Kind::CheckBox, "Check3", -1, 120, 300, 2000, 255, "Activer", Gras, {.container = "Frame3", .value = 1}},
     {Kind::Frame, "Frame4", -1, 120, 690, 2775, 2370, "Options spécifiques", {}, {.container = "Frame3"}},
-    {Kind::Label, "Label2", -1, 120, 330, 1560, 255, "Nb max à  imprimer :", {}, {.container = "Frame4", .style = Style::Transparent}},
+    {Kind::Label, "Label2", -1, 120, 330, 1560, 255, "Nb max à imprimer :", {}, {.container = "Frame4", .style = Style::Transparent}},
     {Kind::TextBox, "Text1", -1, 1710, 285, 900, 315, nullptr, {}, {.container = "Frame4"}},
     {Kind::Frame, "Frame5", -1, 120, 780, 1230, 1410, "Tri", {}, {.container = "Frame4"}},
     {Kind::OptionButton, "Option2", 0, 105, 330, 1050, 255, "par n°", {}, {.container = "Frame5"}},

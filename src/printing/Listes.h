@@ -41,7 +41,7 @@ struct DemandeListe
     bool infosSupport = true;
     Disposition disposition = Disposition::TitresSimples;
     bool avecResume = true;
-    // Support lists (types 10 and 11): "Nb max à  imprimer :" read as a number, 0 for all.
+    // Support lists (types 10 and 11): "Nb max à imprimer :" read as a number, 0 for all.
     int limite = 0;
     bool parDates = false;
     bool ascendant = true;

@@ -62,8 +62,8 @@ const ControlSpec ControlesRapides[] = {
      // Two lines: the whole caption does not fit the frame's width on one.
      "Inclure les champs \"Résumé\", \"Roman\", \"Divers\", \"Affiche\",\n\"Photos\", \"BA\" et \"Musiques\"", {},
      dans("Frame6")},
-    {Kind::Image, "Image1", -1, 470 * Px, 40 * Px, 40 * Px, 40 * Px, nullptr, {}, {.picture = "hommage1", .style = Style::Stretch}},
-    {Kind::Image, "Image2", -1, 516 * Px, 40 * Px, 40 * Px, 40 * Px, nullptr, {}, {.picture = "hommage2", .style = Style::Stretch}},
+    {Kind::Image, "Image1", -1, 470 * Px, 40 * Px, 40 * Px, 40 * Px, nullptr, {}, {.style = Style::Stretch}},
+    {Kind::Image, "Image2", -1, 516 * Px, 40 * Px, 40 * Px, 40 * Px, nullptr, {}, {.style = Style::Stretch}},
     // As wide as the films of a person below it: the caption with its count reads whole.
     {Kind::Frame, "Frame2", -1, 30 * Px, 134 * Px, 430 * Px, 214 * Px,
      "Liste des Films trouvés (recherche dans Titre et Titre Vo)"},
@@ -253,8 +253,11 @@ frmQuick::frmQuick() : Form(FormSpec{"frmQuick", "Recherche Rapide", L * Px, H *
         QFile::remove(FichierHistorique());
         Dialogues::MsgBox(QStringLiteral("Historique effacé !"), Dialogues::vbInformation, QStringLiteral("Historique"));
     });
-    for (const char *n : {"Image1", "Image2"})
-        onDoubleClick(QString::fromLatin1(n), [](int) { DiaporamaHommage(); });
+    for (int n : {1, 2}) {
+        const QString nom = QStringLiteral("Image%1").arg(n);
+        ctl<PictureBox>(nom)->setPicture(EmblemeHommage(n));
+        onDoubleClick(nom, [](int) { DiaporamaHommage(); });
+    }
     for (const char *n : {"List1", "List5", "List6"}) {
         const QString nom = QString::fromLatin1(n);
         connect(ctl<QListWidget>(nom), &QListWidget::itemDoubleClicked, this, [this, nom] { choisit(nom); });

@@ -88,7 +88,7 @@ const ControlSpec ConfigControlesPropres[] = {
      {.container = "FrameSauvegardes", .min = 1, .max = 30, .value = 10}},
     {Kind::Label, "lblSauvegardes", -1, 108 * P, 106 * P, 70 * P, 16 * P, "sauvegardes", {},
      {.container = "FrameSauvegardes"}},
-    {Kind::PictureButton, "chameleonButton5", 0, 170 * P, 84 * P, 122 * P, 40 * P, "Sauvegarder\nmaintenant", {},
+    {Kind::PictureButton, "chameleonButton5", 0, 184 * P, 84 * P, 108 * P, 40 * P, "Sauvegarder\nmaintenant", {},
      {.container = "FrameSauvegardes"}},
 
     // LED colour.

@@ -10,8 +10,14 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 #include <QScreen>
 #include <QTextEdit>
+
+#include <cmath>
 
 using namespace Forms;
 
@@ -67,6 +73,67 @@ const ControlSpec QXControles[] = {
 } // namespace
 
 namespace Videotheque {
+
+QPixmap EmblemeHommage(int n, int cote)
+{
+    // Drawn on a 100-unit square, scaled to the size asked.
+    QPixmap image(cote, cote);
+    image.fill(Qt::transparent);
+    QPainter g(&image);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.scale(cote / 100.0, cote / 100.0);
+    if (n == 1) {
+        // A gilt statuette on a dark stepped base.
+        QLinearGradient or_(30, 0, 70, 0);
+        or_.setColorAt(0, QColor(150, 100, 20));
+        or_.setColorAt(0.45, QColor(255, 220, 110));
+        or_.setColorAt(1, QColor(140, 90, 15));
+        g.setPen(QPen(QColor(110, 70, 10), 1.5));
+        g.setBrush(or_);
+        g.drawEllipse(QPointF(50, 16), 8, 9);
+        QPainterPath corps;
+        corps.moveTo(42, 27);
+        corps.cubicTo(34, 30, 36, 44, 41, 50);
+        corps.lineTo(44, 74);
+        corps.lineTo(56, 74);
+        corps.lineTo(59, 50);
+        corps.cubicTo(64, 44, 66, 30, 58, 27);
+        corps.closeSubpath();
+        g.drawPath(corps);
+        g.drawLine(QPointF(42, 38), QPointF(58, 38)); // the arms folded over the chest
+        g.setPen(QPen(QColor(20, 20, 20), 1));
+        g.setBrush(QColor(45, 45, 50));
+        g.drawRect(QRectF(36, 74, 28, 8));
+        g.setBrush(QColor(70, 70, 78));
+        g.drawRect(QRectF(28, 82, 44, 12));
+        g.setBrush(or_);
+        g.drawRect(QRectF(38, 86, 24, 4));
+    } else {
+        // A film reel: a metal disc with five holes and the film leaving it.
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(25, 25, 30));
+        g.drawRect(QRectF(56, 74, 44, 16));
+        g.setBrush(QColor(210, 210, 215));
+        for (int i = 0; i < 5; ++i) {
+            g.drawRect(QRectF(60 + i * 8, 77, 4, 3));
+            g.drawRect(QRectF(60 + i * 8, 84, 4, 3));
+        }
+        QRadialGradient metal(QPointF(40, 36), 50);
+        metal.setColorAt(0, QColor(235, 238, 245));
+        metal.setColorAt(1, QColor(110, 115, 130));
+        g.setPen(QPen(QColor(60, 62, 72), 2));
+        g.setBrush(metal);
+        g.drawEllipse(QPointF(46, 46), 40, 40);
+        g.setBrush(QColor(60, 62, 72));
+        g.setPen(Qt::NoPen);
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 72.0 * 3.14159265 / 180.0;
+            g.drawEllipse(QPointF(46 + 24 * std::sin(a), 46 - 24 * std::cos(a)), 9, 9);
+        }
+        g.drawEllipse(QPointF(46, 46), 5, 5);
+    }
+    return image;
+}
 
 void DiaporamaHommage()
 {

@@ -18,6 +18,10 @@ inline constexpr auto JeuHommage = "qxzw.zip";
 // when needed. Nothing happens when no picture set is installed.
 void DiaporamaHommage();
 
+// The two emblems of the slideshows that windows show where a double-click opens them:
+// 1 a gilt statuette, 2 a film reel; drawn square, `cote` pixels wide.
+QPixmap EmblemeHommage(int n, int cote = 40);
+
 } // namespace Videotheque
 
 // The first slideshow: a cover picture, slides "zw1.jpg" to "zw30.jpg" fitted into the frame

@@ -8,9 +8,11 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "FenetreJaquette.h"
+#include "Form2Icones.h"
 #include "FrmJaqDVD2.h"
 #include "NewFen.h"
 #include "Ouvreurs.h"
+#include "Pictures.h"
 #include "Videotheque.h"
 #include "Widgets.h"
 
@@ -85,6 +87,15 @@ const Question Questions[] = {
 
 frmTypeJaq::frmTypeJaq() : Form({"frmTypeJaq", "Choix du type de jaquettes", Largeur, Hauteur}, Table)
 {
+    // Each button shows the support it prints for; "Jaquette Disque" a disc.
+    Form2Icones::Installe();
+    const char *const images[] = {"dvd", "divx", "dvdbr", "video_tape", "dvdhd", "Speakr04"};
+    for (int i = 0; i < 6; ++i)
+        ctl<PictureButton>(u"chameleonButton", i)->setPicture(Icons().icon(QString::fromLatin1(images[i])));
+    const char *const disques[] = {"dvd", "dvdbr", "dvdhd", "divx"};
+    for (int i = 0; i < 4; ++i)
+        ctl<PictureButton>(u"chameleonButton1", i)->setPicture(Icons().icon(QString::fromLatin1(disques[i])));
+    ctl<PictureBox>(u"Image1")->setPicture(Icons().icon(QStringLiteral("nav_precedent")));
     onClick("chameleonButton", [this](int i) { clicPrincipal(i); });
     onClick("chameleonButton1", [this](int i) { clicDisque(i); });
     onClick("Image1", [this](int) {

@@ -104,6 +104,21 @@ void applyColours(QWidget *w, const Props &p)
     w->setPalette(pal);
 }
 
+// Up-downs narrower than this show no number of their own.
+constexpr int NarrowUpDownPixels = 40;
+
+// Every month calendar of the windows, as French users read one: French month and day names,
+// weeks from Monday, weekday headers that read whole, no week numbers.
+void makeFrenchCalendar(QCalendarWidget *calendar)
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    calendar->setLocale(french);
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    calendar->setGridVisible(false);
+}
+
 QPixmap namedPicture(const char *name)
 {
     if (!name)
@@ -383,6 +398,12 @@ QObject *Form::build(const ControlSpec &desc)
         auto *s = new QSpinBox(parentWidget);
         s->setRange(p.min, p.max);
         s->setValue(p.value);
+        // A narrow up-down is the arrows alone, beside the box or label that shows its number:
+        // a number of its own would be cut ("0" for 10) or stand twice.
+        if (toPixels(desc.width) < NarrowUpDownPixels) {
+            if (auto *edit = s->findChild<QLineEdit *>())
+                edit->setVisible(false);
+        }
         w = s;
         break;
     }

@@ -2,24 +2,15 @@
 
 #include "WindowServices.h"
 
-#include <QCalendarWidget>
 #include <QEnterEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace Forms {
+#include <algorithm>
 
-void makeFrenchCalendar(QCalendarWidget *calendar)
-{
-    const QLocale french(QLocale::French, QLocale::France);
-    calendar->setLocale(french);
-    calendar->setFirstDayOfWeek(Qt::Monday);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-    calendar->setGridVisible(false);
-}
+namespace Forms {
 
 namespace {
 
@@ -222,7 +213,24 @@ void Panel3D::paintEvent(QPaintEvent *)
     }
     if (!m_caption.isEmpty()) {
         p.setPen(isEnabled() ? m_fore : m_back.darker(150));
-        p.drawText(r.adjusted(2, 0, -2, 0), int(m_align) | Qt::TextWordWrap, m_caption);
+        QRect area = r.adjusted(2, 0, -2, 0);
+        int flags = int(m_align) | Qt::TextWordWrap;
+        // A caption that the panel's own controls would cover (only scraps of it would show
+        // between them) takes the band above the controls when it has room there.
+        const QRect text = p.boundingRect(area, flags, m_caption);
+        int top = area.bottom() + 1;
+        bool covered = false;
+        for (const QWidget *c : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (c->isHidden())
+                continue;
+            top = std::min(top, c->y());
+            covered = covered || c->geometry().intersects(text);
+        }
+        if (covered && top - area.top() >= fontMetrics().height()) {
+            area.setBottom(top - 1);
+            flags = int(m_align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+        }
+        p.drawText(area, flags, m_caption);
     }
 }
 
@@ -383,16 +391,20 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool enabled = isEnabled();
     if (!m_flat || m_hover || pressed) {
-        QColor top = m_back.lighter(pressed ? 96 : 118);
-        QColor bottom = m_back.darker(pressed ? 112 : 118);
-        if (pressed)
-            std::swap(top, bottom);
+        // Pressed (held down or latched), the button reads as pushed in: a darker face lit
+        // from below and a shadow along its top edge.
+        QColor top = pressed ? m_back.darker(135) : m_back.lighter(118);
+        QColor bottom = pressed ? m_back.darker(108) : m_back.darker(118);
         QLinearGradient g(0, 0, 0, height());
         g.setColorAt(0, top);
         g.setColorAt(1, bottom);
         p.setBrush(g);
-        p.setPen(QPen(m_hover && enabled ? m_hoverColour : m_back.darker(175), m_hover && enabled ? 1.6 : 1));
+        p.setPen(QPen(m_hover && enabled ? m_hoverColour : m_back.darker(pressed ? 220 : 175), m_hover && enabled ? 1.6 : 1));
         p.drawRoundedRect(frame, 3, 3);
+        if (pressed) {
+            p.setPen(QPen(m_back.darker(200), 1.5));
+            p.drawLine(QPointF(frame.left() + 3, frame.top() + 1.5), QPointF(frame.right() - 3, frame.top() + 1.5));
+        }
     }
     QRect content = rect().adjusted(4, 2, -4, -2);
     if (pressed)

@@ -6,16 +6,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QCalendarWidget;
-
 // Small painted widgets for the controls the windows are designed with that Qt has no
 // counterpart of. Each offers the few properties the windows set.
 namespace Forms {
-
-// Dresses a month calendar as French users read one: French month and day names, weeks from
-// Monday, weekday headers that read whole, no week numbers. Every calendar of the windows is
-// made through it.
-void makeFrenchCalendar(QCalendarWidget *calendar);
 
 // A picture control that can hold other controls: the picture at its natural size from the
 // top-left corner, stretched to the control, or tiled over it. It tells mouse presses,

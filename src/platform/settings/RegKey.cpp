@@ -256,7 +256,6 @@ public:
         }
         return false;
     }
-    }
 
     QVariant get(const QString &key) const { return m_settings->value(key); }
     void set(const QString &key, const QString &text)
@@ -458,13 +457,13 @@ RegKey RegKey::walk(const QString &subPath, bool create, long *status) const
     QDir().mkpath(QFileInfo(m_file).absolutePath());
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    if (const Located here = locate(file, m_path, m_opened); here.status != Success) {
+    if (const Located here = locate(file, m_path, m_identity.toULongLong()); here.status != Success) {
         setStatus(status, here.status);
         return {};
     }
     if (full.size() < kProgramDepth) {
         setStatus(status, Success);
-        return RegKey(m_file, full, 0);
+        return RegKey(m_file, full, {});
     }
 
     bool created = false;
@@ -499,7 +498,7 @@ RegKey RegKey::walk(const QString &subPath, bool create, long *status) const
         }
     }
     setStatus(status, Success);
-    return RegKey(m_file, full, file.now());
+    return RegKey(m_file, full, QString::number(file.now()));
 }
 
 bool RegKey::exists() const
@@ -510,7 +509,7 @@ bool RegKey::exists() const
     SettingsFile &file = SettingsFile::session(m_file);
     if (m_path.size() >= kProgramDepth && !file.programKeyExists())
         return false;
-    return locate(file, m_path, m_opened).status == Success;
+    return locate(file, m_path, m_identity.toULongLong()).status == Success;
 }
 
 QString RegKey::value(const QString &name, long *status) const
@@ -521,7 +520,7 @@ QString RegKey::value(const QString &name, long *status) const
     }
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    const Located here = locate(file, m_path, m_opened);
+    const Located here = locate(file, m_path, m_identity.toULongLong());
     if (here.status != Success || !here.group) {
         setStatus(status, here.status != Success ? here.status : NotFound);
         return {};
@@ -545,7 +544,7 @@ long RegKey::setValue(const QString &name, const QString &text) const
         return InvalidHandle;
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    const Located here = locate(file, m_path, m_opened);
+    const Located here = locate(file, m_path, m_identity.toULongLong());
     if (here.status != Success)
         return here.status;
     if (!here.group)
@@ -561,7 +560,7 @@ long RegKey::deleteValue(const QString &name) const
         return InvalidHandle;
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    const Located here = locate(file, m_path, m_opened);
+    const Located here = locate(file, m_path, m_identity.toULongLong());
     if (here.status != Success)
         return here.status;
     if (!here.group)
@@ -587,7 +586,7 @@ long RegKey::deleteKey(const QString &subPath) const
         return AccessDenied; // the levels above the program key are not ours to delete
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    if (const Located here = locate(file, m_path, m_opened); here.status != Success)
+    if (const Located here = locate(file, m_path, m_identity.toULongLong()); here.status != Success)
         return here.status;
     const auto group = file.findGroup(full.mid(kProgramDepth));
     if (!group)
@@ -614,7 +613,7 @@ QStringList RegKey::children(bool subKeys, long *status) const
     }
     const QMutexLocker lock(&SettingsFile::lock());
     SettingsFile &file = SettingsFile::session(m_file);
-    const Located here = locate(file, m_path, m_opened);
+    const Located here = locate(file, m_path, m_identity.toULongLong());
     setStatus(status, here.status);
     if (here.status != Success)
         return {};

@@ -20,13 +20,10 @@ namespace cv {
 // so a value one program writes is what the others read next. There is no locking beyond
 // the write of the file itself: the last writer of a value wins.
 //
-// A handle is a plain value (path, file name and the moment it was opened), cheap to copy
-// and keep for the life of the program. As on Windows, a handle whose key has been deleted
-// stays dead even when a key of the same name is created again: writes through it fail with
-// KeyDeleted and reads give the empty text; open the key again for a live one.
-//
-// The file holds the values alone. A key created with nothing in it yet exists for the
-// process that made it while the file stays; it is written when a value or subkey is.
+// A handle is a plain value (path, file name and when it was opened), cheap to copy. A handle
+// whose key was deleted stays dead even when a key of that name is made again (KeyDeleted).
+// The file holds the values alone: a key created empty exists for the process that made it
+// while the file stays, and is written with its first value or subkey.
 //
 // Operations return a Win32 status code (0 for success) for callers that keep it.
 class RegKey
@@ -81,13 +78,16 @@ public:
     QStringList subKeyNames(long *status = nullptr) const;
 
 private:
-    RegKey(QString file, QStringList path, quint64 opened) : m_file(std::move(file)), m_path(std::move(path)), m_opened(opened) {}
+    RegKey(QString file, QStringList path, QString identity)
+        : m_file(std::move(file)), m_path(std::move(path)), m_identity(std::move(identity))
+    {
+    }
     RegKey walk(const QString &subPath, bool create, long *status) const;
     QStringList children(bool subKeys, long *status) const;
 
     QString m_file;
     QStringList m_path;
-    quint64 m_opened = 0; // the settings' clock when the handle was opened
+    QString m_identity; // the store's clock when the handle was opened, as text
 };
 
 } // namespace cv

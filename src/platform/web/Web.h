@@ -17,7 +17,8 @@
 // layer then keeps no state at all. Nothing is ever taken from or kept in a cache.
 namespace Web {
 
-// A page gets 30 seconds; every request gets the same unless its caller says otherwise.
+// A page gets 30 seconds (600 ticks of 50 ms); every request gets the same unless its caller
+// says otherwise.
 inline constexpr int DelaiRequeteMs = 30000;
 // The daily export of the film database and the posters are larger than a page: they get
 // more time on a slow line.
@@ -29,7 +30,8 @@ inline constexpr int RedirectionsMax = 10;
 // larger answer is abandoned with a French message, and nothing of it is kept.
 inline constexpr qint64 TailleMaxReponse = 32LL * 1024 * 1024;
 inline constexpr qint64 TailleMaxTelechargement = 1024LL * 1024 * 1024;
-// A web server that does not accept a connection within 3 seconds is taken as out of reach.
+// A web server that does not accept a connection within 3 seconds is taken as out of reach:
+// a server on the network answers well within that.
 inline constexpr int DelaiAccessibiliteMs = 3000;
 
 struct Reponse

@@ -12,6 +12,7 @@
 #include "Widgets.h"
 #include "WindowServices.h"
 
+#include <QCalendarWidget>
 #include <QFontInfo>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTableView>
 
@@ -434,6 +436,56 @@ private Q_SLOTS:
             QCOMPARE(left(label) + width(label), rightBefore);
         else
             QCOMPARE(left(label), leftBefore);
+    }
+
+    // Every calendar reads as French users expect: French month and day names, the week from
+    // Monday, whole weekday headers and no week numbers.
+    void calendarsInFrench()
+    {
+        LoggingForm f;
+        auto *c = qobject_cast<QCalendarWidget *>(
+            f.addControl({Kind::MonthView, "MonthView1", -1, 300, 300, 2730, 2370}));
+        QVERIFY(c);
+        c->setSelectedDate(QDate(2026, 12, 17));
+        QCOMPARE(c->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+        QCOMPARE(c->firstDayOfWeek(), Qt::Monday);
+        QCOMPARE(c->locale().standaloneMonthName(12), QStringLiteral("décembre"));
+        QCOMPARE(c->locale().dayName(1, QLocale::ShortFormat), QStringLiteral("lun."));
+        cvtest::FormRunner run(&f);
+        const QStringList mois = [&] {
+            QStringList textes;
+            for (const QWidget *w : c->findChildren<QWidget *>())
+                if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && b->isVisible())
+                    textes << b->text();
+            return textes;
+        }();
+        QVERIFY2(mois.contains(QStringLiteral("décembre")), qPrintable(mois.join(u'|')));
+    }
+
+    void narrowUpDownShowsNoNumber_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<bool>("nombre");
+        QTest::newRow("arrows beside a box (19 px)") << 285 << false;
+        QTest::newRow("arrows beside a label (30 px)") << 450 << false;
+        QTest::newRow("a box of its own (55 px)") << 825 << true;
+    }
+    // A narrow up-down steps the number its neighbour shows: a number of its own would be
+    // cut ("0" for 10) or stand twice.
+    void narrowUpDownShowsNoNumber()
+    {
+        QFETCH(int, largeur);
+        QFETCH(bool, nombre);
+        LoggingForm f;
+        auto *s = qobject_cast<QSpinBox *>(
+            f.addControl({Kind::UpDown, "UpDown9", -1, 300, 300, largeur, 330, nullptr, {}, {.min = 1, .max = 100, .value = 10}}));
+        QVERIFY(s);
+        cvtest::FormRunner run(&f);
+        const auto *edit = s->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        QCOMPARE(edit->isVisible(), nombre);
+        s->stepUp();
+        QCOMPARE(s->value(), 11);
     }
 
     void wholeLinesOnly_data()

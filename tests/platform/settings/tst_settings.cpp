@@ -159,6 +159,34 @@ private Q_SLOTS:
         QCOMPARE(program.subKeyNames(), QStringList{QStringLiteral("Fiche")});
     }
 
+    // The file holds the program's settings alone, no line of the store's own; an earlier
+    // file's key marks ("%25%25=<id>" in every section) are read past and dropped at the next
+    // write, and the keys they kept stay.
+    void fileHoldsOnlySettings()
+    {
+        {
+            QFile f(settingsPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray ancien = "[General]\n%25%25=racine\n[Cinaria]\n%25%25=a\nLangue=fr\n[Fiche]\n%25%25=b\n";
+            QCOMPARE(f.write(ancien), ancien.size());
+        }
+        const RegKey program = RegKey::currentUser().open(RegKey::ProgramKeyPath);
+        QVERIFY(!program.isNull());
+        QCOMPARE(program.subKeyNames(), (QStringList{QStringLiteral("Cinaria"), QStringLiteral("Fiche")}));
+        QCOMPARE(program.open(QStringLiteral("Cinaria")).valueNames(), QStringList{QStringLiteral("Langue")});
+        QVERIFY(program.open(QStringLiteral("Fiche")).exists());
+
+        QVERIFY(program.create(QStringLiteral("Vide")).exists());
+        QCOMPARE(program.create(QStringLiteral("Jaquette\\Police")).setValue(QStringLiteral("Nom"), QStringLiteral("Arial")),
+                 long(RegKey::Success));
+        QCOMPARE(program.subKeyNames(), (QStringList{QStringLiteral("Cinaria"), QStringLiteral("Fiche"),
+                                                     QStringLiteral("Jaquette"), QStringLiteral("Vide")}));
+        QFile f(settingsPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray texte = f.readAll();
+        QVERIFY2(!texte.contains("%25") && texte.contains("Langue=fr") && texte.contains("Nom=Arial"), texte.constData());
+    }
+
     void openFailures_data()
     {
         QTest::addColumn<QString>("path");
