@@ -39,7 +39,8 @@ std::map<int, std::function<void(frmTools *)>> &Commandes()
 
 constexpr Props Bouton(const char *tooltip)
 {
-    return {.fore = qRgb(192, 192, 192), .back = BleuBouton, .tooltip = tooltip};
+    // White on the blue face: a grey caption read as a disabled button.
+    return {.fore = qRgb(255, 255, 255), .back = BleuBouton, .tooltip = tooltip};
 }
 
 const ControlSpec ControlesPropres[] = {

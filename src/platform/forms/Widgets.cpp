@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Forms {
 
@@ -559,9 +560,24 @@ void GradientBar::paintEvent(QPaintEvent *)
         p.rotate(-90);
         box = QRect(Margin, 0, height() - 2 * Margin, width());
     }
-    // A soft shadow keeps a light caption readable over the light end of the shading.
-    p.setPen(QColor(0, 0, 0, 90));
-    p.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    // The shading under the caption's middle: a caption too close to it in lightness gets a
+    // halo of the opposite lightness all round, else a soft shadow.
+    const double length = upright ? height() : width();
+    const double middle = Margin + p.fontMetrics().horizontalAdvance(m_caption) / 2.0;
+    const double t = std::clamp(upright ? 1.0 - middle / length : middle / length, 0.0, 1.0);
+    const auto lightness = [](const QColor &c) { return (0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF()); };
+    const QColor under = QColor::fromRgbF(float(m_start.redF() + (m_end.redF() - m_start.redF()) * t),
+                                          float(m_start.greenF() + (m_end.greenF() - m_start.greenF()) * t),
+                                          float(m_start.blueF() + (m_end.blueF() - m_start.blueF()) * t));
+    const double caption = lightness(m_captionColour);
+    if (std::abs(caption - lightness(under)) < 0.5) {
+        p.setPen(caption > 0.5 ? QColor(0, 0, 0, 190) : QColor(255, 255, 255, 190));
+        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1), QPoint(1, 1)})
+            p.drawText(box.translated(d), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    } else {
+        p.setPen(QColor(0, 0, 0, 90));
+        p.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    }
     p.setPen(m_captionColour);
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 }
