@@ -13,6 +13,7 @@
 #include "RegistreVideotheque.h"
 #include "TestMain.h"
 #include "Videotheque.h"
+#include "Pictures.h"
 #include "Widgets.h"
 
 #include <QTemporaryDir>
@@ -115,8 +116,17 @@ void TestFrmTypeJaq::ouverture()
     SupportGlisse = qint16(glisse);
     frmTypeJaq f;
     cvtest::FormRunner r(&f);
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(f.ctl<Forms::PictureButton>(u"chameleonButton", i)->isLatched(), presses.contains(i));
+    const QImage manquante = Forms::Artwork::missingPicture().toImage();
+    for (int i = 0; i < 6; ++i) {
+        const auto *bouton = f.ctl<Forms::PictureButton>(u"chameleonButton", i);
+        QCOMPARE(bouton->isLatched(), presses.contains(i));
+        // Each button shows the picture of its support, never the missing-picture sign.
+        QVERIFY(!bouton->picture().isNull() && bouton->picture().toImage() != manquante);
+    }
+    for (int j = 0; j < 4; ++j) {
+        const QPixmap image = f.ctl<Forms::PictureButton>(u"chameleonButton1", j)->picture();
+        QVERIFY(!image.isNull() && image.toImage() != manquante);
+    }
     QCOMPARE(Forms::text(f.control(u"Label1")), indice);
     QVERIFY(!f.control(u"SSPanel1")->isVisible());
     // The disc labels offered follow the film's supports: Blu-ray and DivX here.
