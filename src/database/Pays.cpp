@@ -3,8 +3,12 @@
 #include "Videotheque.h"
 
 #include "Basic.h"
+#include "Transaction.h"
+
+#include <QHash>
 
 #include <array>
+#include <memory>
 
 namespace Videotheque {
 
@@ -25,15 +29,6 @@ const QString &marqueListe()
 {
     static const QString abk = QStringLiteral("ABK");
     return abk;
-}
-
-QString nomDansListe(const QString &code)
-{
-    for (const PaysFixe &p : ListePays()) {
-        if (p.code == code)
-            return p.nom;
-    }
-    return {};
 }
 
 bool cherche(Dao::Recordset &rs, const QString &code)
@@ -79,13 +74,13 @@ void majTablePaysOuverte(Dao::Recordset &rs)
         }
         if (code == QLatin1String("MAC")) {
             const cv::Value lib = rs.value(QStringLiteral("lib_"));
-            const QString nom = nomDansListe(code);
+            const QString nom = NomPaysFixe(code);
             if (!lib.isNull() && Basic::Trim(lib.toString()) != nom)
                 renomme(rs, nom);
         }
     }
     for (const QString &code : absents)
-        ajoute(rs, code, nomDansListe(code));
+        ajoute(rs, code, NomPaysFixe(code));
 }
 
 } // namespace
@@ -315,23 +310,48 @@ const std::vector<PaysFixe> &ListePays()
     return liste;
 }
 
+namespace {
+
+// One transaction: the refresh is applied whole or not at all.
+void majTablePays(Dao::Database &db, std::unique_ptr<Dao::Recordset> &rs)
+{
+    rs = db.openRecordset(QStringLiteral("pays"), Dao::RecordsetType::Table);
+    rs->setIndex(QStringLiteral("abv"));
+    try {
+        Dao::Transaction transaction(db);
+        majTablePaysOuverte(*rs);
+        transaction.commit();
+    } catch (...) {
+        rs.reset();
+        throw;
+    }
+    rs.reset();
+}
+
+} // namespace
+
 void MajTablePays()
 {
     if (!BaseEnEcriture)
         return;
-    RsPays = BaseFilms->openRecordset(QStringLiteral("pays"), Dao::RecordsetType::Table);
-    RsPays->setIndex(QStringLiteral("abv"));
-    // One transaction: the refresh is applied whole or not at all.
-    BaseFilms->beginTrans();
-    try {
-        majTablePaysOuverte(*RsPays);
-        BaseFilms->commitTrans();
-    } catch (...) {
-        BaseFilms->rollback();
-        RsPays.reset();
-        throw;
-    }
-    RsPays.reset();
+    majTablePays(*BaseFilms, RsPays);
+}
+
+void MajTablePays(Dao::Database &db)
+{
+    std::unique_ptr<Dao::Recordset> rs;
+    majTablePays(db, rs);
+}
+
+QString NomPaysFixe(const QString &code)
+{
+    static const QHash<QString, QString> noms = [] {
+        QHash<QString, QString> n;
+        for (const PaysFixe &p : ListePays())
+            n.insert(p.code, p.nom);
+        return n;
+    }();
+    return noms.value(Basic::Trim(code).toUpper());
 }
 
 } // namespace Videotheque

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace Dao { class Database; }
+
 // The country table `pays` of the active collection and the fixed list it is seeded from.
 namespace Videotheque {
 
@@ -22,5 +24,11 @@ const std::vector<PaysFixe> &ListePays();
 // are added, a row's name may be rewritten; nothing is deleted. A base opened read-only
 // (BaseEnEcriture false) is never written. Leaves RsPays closed.
 void MajTablePays();
+// The same on another base, which every base the program makes is given.
+void MajTablePays(Dao::Database &db);
+
+// The name of a code (trimmed, in any case) of the fixed list; empty for another code. A film's
+// country of the list is never unknown, whatever the base's own table holds.
+QString NomPaysFixe(const QString &code);
 
 } // namespace Videotheque

@@ -3,6 +3,8 @@
 #include "Basic.h"
 #include "Engine.h"
 #include "Error.h"
+#include "Pays.h"
+#include "Stars.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -495,6 +497,18 @@ void AjouteFilmModele(Dao::Database &db)
                                "dès que d'autres films sont saisis."),
                 QStringLiteral("movet.bmp"), QString(), maintenant, maintenant},
                Dao::FailOnError);
+}
+
+QString ConditionAvecSupport(bool fichiersVideo)
+{
+    return QStringLiteral("(exists (select 1 from k7 where k7.titre = m.titre and k7.id in ('1','2','3','4','5','6','7'))%1)")
+        .arg(fichiersVideo ? QStringLiteral(" or exists (select 1 from divx where divx.d_titre = m.titre)") : QString());
+}
+
+void RemplitTablesFixes(Dao::Database &db)
+{
+    Videotheque::MajTablePays(db);
+    Videotheque::RecreeEtoiles(db);
 }
 
 } // namespace Schema

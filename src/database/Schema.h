@@ -35,6 +35,11 @@ struct IndexListe
 inline constexpr IndexListe IndexListes[] = {{"k7", "ajout"}, {"divx", "ajout"}, {"movie", "sanssupport"}};
 inline constexpr auto ConditionSansSupport = "k7<'1' and cdv<'1' and dvd<'1' and dvdhd<'1' and dvdbr<'1' and divx<'1'";
 
+// The films of the stored queries "reck70" (a support row of any kind) and "reck701" (or a
+// video file as well, when video files count in the collection), as a condition on `movie`
+// named "m": each film's supports are probed on their title indexes.
+QString ConditionAvecSupport(bool fichiersVideo);
+
 struct Requete
 {
     QString nom;
@@ -65,5 +70,9 @@ void Cree(Dao::Database &db);
 // The placeholder film of the template: a recreated base must hold one film to open.
 inline constexpr auto TitreFilmModele = "CINARIA VELTA";
 void AjouteFilmModele(Dao::Database &db);
+
+// The rows every base the program makes holds from the start: the fixed country list and the
+// six default rating labels.
+void RemplitTablesFixes(Dao::Database &db);
 
 } // namespace Schema

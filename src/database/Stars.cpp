@@ -4,6 +4,7 @@
 
 #include "Basic.h"
 #include "Error.h"
+#include "Transaction.h"
 
 #include <array>
 
@@ -32,6 +33,9 @@ QString LibelleEtoileParDefaut(int note)
 
 void ChargeEtoiles()
 {
+    // A collection whose table lost rows still shows a label for every rating.
+    for (int note = 0; note < int(libellesParDefaut().size()); ++note)
+        LibellesEtoiles[size_t(note)] = LibelleEtoileParDefaut(note);
     auto rs = BaseFilms->openRecordset(QStringLiteral("select * from stars order by id"),
                                        Dao::RecordsetType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
@@ -49,19 +53,19 @@ void RecreeEtoiles()
 {
     if (!BaseEnEcriture)
         return;
+    RecreeEtoiles(*BaseFilms);
+}
+
+void RecreeEtoiles(Dao::Database &db)
+{
     // One transaction: a failure must not leave the table empty or half filled.
-    BaseFilms->beginTrans();
-    try {
-        BaseFilms->execute(QStringLiteral("DELETE from stars"), {}, Dao::FailOnError);
-        for (size_t note = 0; note < libellesParDefaut().size(); ++note) {
-            BaseFilms->execute(QStringLiteral("INSERT into stars (id,lib) VALUES(?,?)"),
-                               {QString::number(note), libellesParDefaut()[note]}, Dao::FailOnError);
-        }
-        BaseFilms->commitTrans();
-    } catch (...) {
-        BaseFilms->rollback();
-        throw;
+    Dao::Transaction transaction(db);
+    db.execute(QStringLiteral("DELETE from stars"), {}, Dao::FailOnError);
+    for (size_t note = 0; note < libellesParDefaut().size(); ++note) {
+        db.execute(QStringLiteral("INSERT into stars (id,lib) VALUES(?,?)"),
+                   {QString::number(note), libellesParDefaut()[note]}, Dao::FailOnError);
     }
+    transaction.commit();
 }
 
 } // namespace Videotheque

@@ -8,6 +8,7 @@
 #include "JetSql.h"
 #include "JetText.h"
 #include "Outils.h"
+#include "Pays.h"
 #include "SqliteUtil.h"
 #include "RegistreVideotheque.h"
 
@@ -247,15 +248,17 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         while (rs.step())
             supports.insert(Cle2(Texte(rs.value(0)), Texte(rs.value(1))));
     }
-    // The countries the base knows, by folded code.
-    QHash<QString, QString> codesPays;
+    // The countries the base's table holds, by folded code; a code of the fixed list is known
+    // whatever the table holds.
+    QSet<QString> paysDeLaTable;
     {
         Dao::detail::Stmt rs(db.handle(), QStringLiteral("SELECT abv_ FROM pays"));
-        while (rs.step()) {
-            const QString abv = Texte(rs.value(0));
-            codesPays.insert(Dao::foldText(abv), abv);
-        }
+        while (rs.step())
+            paysDeLaTable.insert(Dao::foldText(Texte(rs.value(0))));
     }
+    const auto paysConnu = [&](const QString &code) {
+        return paysDeLaTable.contains(Dao::foldText(code)) || !Videotheque::NomPaysFixe(code).isEmpty();
+    };
     const QString inconnu = QStringLiteral("INC");
 
     Famille real{"real", "lib", "nbf", "lstreal", {}, {}};
@@ -400,8 +403,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                     QString code = brut.trimmed();
                     if (code.isEmpty())
                         continue;
-                    const auto connu = codesPays.constFind(Dao::foldText(code));
-                    if (connu == codesPays.constEnd())
+                    if (!paysConnu(code))
                         code = inconnu;
                     if (code != brut)
                         change(QString::fromLatin1(champ), code);
@@ -485,9 +487,13 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             for (const TableNoms::Nom &n : f->noms.noms)
                 ecrit(insertion, {cv::Value(n.libelle), cv::Value(n.compteur)}, true);
         }
-        // A base without the row of the unknown country gets it rather than losing the count.
-        if (pays.noms.index.contains(Dao::foldText(inconnu)) && !codesPays.contains(Dao::foldText(inconnu)))
-            ecrit(QStringLiteral("INSERT INTO pays (abv_, lib_, nbf_) VALUES (?, 'Inconnu', 0)"), {cv::Value(inconnu)}, true);
+        // A country of the fixed list that the base's table lacks gets its row rather than
+        // losing its count (the unknown country among them).
+        for (const TableNoms::Nom &n : pays.noms.noms) {
+            if (!paysDeLaTable.contains(Dao::foldText(n.libelle)))
+                ecrit(QStringLiteral("INSERT INTO pays (abv_, lib_, ico_, nbf_) VALUES (?, ?, 0, 0)"),
+                      {cv::Value(n.libelle), cv::Value(Videotheque::NomPaysFixe(n.libelle))}, true);
+        }
         for (const TableNoms::Nom &n : pays.noms.noms)
             ecrit(QStringLiteral("UPDATE pays SET nbf_ = ? WHERE abv_ = ?"), {cv::Value(n.compteur), cv::Value(n.libelle)}, true);
         for (Famille *f : {&real, &pays, &genre, &compo, &acteur}) {

@@ -1,6 +1,7 @@
 // The collection layout built from code, compared with the layout the program reads and writes.
 #include "BaseBuilder.h"
 #include "Error.h"
+#include "Pays.h"
 #include "Schema.h"
 #include "TestMain.h"
 
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void titreCle();
     void colonnesObligatoires();
     void gabaritTientUnFilm();
+    void basesLivreesGarnies_data();
+    void basesLivreesGarnies();
     void instructionsJet();
 };
 
@@ -280,6 +283,33 @@ void TestSchema::gabaritTientUnFilm()
     for (const Schema::Requete &r : Schema::Requetes())
         QVERIFY2(db->hasQuery(r.nom), qPrintable(r.nom));
     QCOMPARE(int(db->tableDefs().size()), int(Schema::Tables().size()));
+}
+
+// Every base the program delivers carries the fixed countries and the six rating labels: a
+// film's country is never lost to a later regeneration, a rating never shows without a label.
+void TestSchema::basesLivreesGarnies_data()
+{
+    QTest::addColumn<QString>("fichier");
+    for (const char *f : {"BDD_Default.mdb", "BDD_Principale.mdb", "BDD_Tessel.mdb", "BDD_Brume.mdb"})
+        QTest::newRow(f) << QString::fromLatin1(f);
+}
+
+void TestSchema::basesLivreesGarnies()
+{
+    QFETCH(QString, fichier);
+    auto db = Dao::Database::open(qEnvironmentVariable("CINARIA_LIB") + QLatin1Char('/') + fichier,
+                                  Dao::OpenMode::ReadOnly);
+    auto pays = db->openRecordset(QStringLiteral("select abv_, lib_, nbf_ from pays order by abv_"),
+                                  Dao::RecordsetType::Snapshot);
+    QHash<QString, QString> noms;
+    for (; !pays->eof(); pays->moveNext())
+        noms.insert(pays->value(QStringLiteral("abv_")).toString(), pays->value(QStringLiteral("lib_")).toString());
+    QCOMPARE(noms.size(), int(Videotheque::ListePays().size()));
+    for (const auto &[code, nom] : {std::pair{"ABK", "Abkhazie"}, {"FRA", "France"}, {"USA", "Etats-Unis"},
+                                    {"INC", "Inconnu"}, {"GB", "Grande-Bretagne"}, {"IDM", "Ile De Man"}})
+        QCOMPARE(noms.value(QString::fromLatin1(code)), QString::fromUtf8(nom));
+    QCOMPARE(titres(*db, QStringLiteral("select lib from stars order by id"), QStringLiteral("lib")),
+             (QStringList{"Aucun intérêt", "pas trop mal", "pas mal !", "Bon film", "Excellent film", "le Top du Top"}));
 }
 
 void TestSchema::instructionsJet()

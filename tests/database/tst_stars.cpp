@@ -73,14 +73,15 @@ private Q_SLOTS:
         QTest::newRow("Null, empty and blank labels take the default")
             << QList<Ligne>{{"0", QVariant()}, {"1", ""}, {"2", "   "}, {"3", "x"}, {"4", "y"}, {"5", "z"}}
             << QStringList{"Aucun intérêt", "pas trop mal", "pas mal !", "x", "y", "z"};
-        QTest::newRow("a missing row keeps the entry")
+        // A rating without its row never shows the previous collection's label nor none.
+        QTest::newRow("a missing row takes the default")
             << QList<Ligne>{{"0", "a"}, {"1", "b"}, {"2", "c"}, {"3", "d"}, {"4", "e"}}
-            << QStringList{"a", "b", "c", "d", "e", "avant"};
-        QTest::newRow("empty table keeps every entry")
-            << QList<Ligne>{} << QStringList{"avant", "avant", "avant", "avant", "avant", "avant"};
+            << QStringList{"a", "b", "c", "d", "e", "le Top du Top"};
+        QTest::newRow("empty table gives every default")
+            << QList<Ligne>{} << QStringList{"Aucun intérêt", "pas trop mal", "pas mal !", "Bon film", "Excellent film", "le Top du Top"};
         QTest::newRow("ids beyond the ratings are passed over")
             << QList<Ligne>{{"6", "six"}, {"9", "neuf"}, {"5", "cinq"}}
-            << QStringList{"avant", "avant", "avant", "avant", "avant", "cinq"};
+            << QStringList{"Aucun intérêt", "pas trop mal", "pas mal !", "Bon film", "Excellent film", "cinq"};
     }
 
     void chargeEtoiles()

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void noms();
     void pays_data();
     void pays();
+    void paysTableVide();
     void drapeauxSupports_data();
     void drapeauxSupports();
     void supportsOrphelinsEtDates();
@@ -233,6 +234,25 @@ void TestRegeneration::pays_data()
                                    << QStringList{"FRA|0", "INC|2", "UK|0", "USA|0"} << 1;
     QTest::newRow("stray blanks trimmed") << QStringList{" UK", "", "uk "} << QStringList{"UK", "", ""}
                                           << QStringList{"FRA|0", "INC|0", "UK|1", "USA|0"} << 1;
+    // A country of the fixed list is never unknown, even when the base's table lacks it.
+    QTest::newRow("fixed codes the table lacks") << QStringList{"ITA", "JAP", "XXA"} << QStringList{"ITA", "JAP", "INC"}
+                                                 << QStringList{"FRA|0", "INC|1", "ITA|1", "JAP|1", "UK|0", "USA|0"} << 3;
+}
+
+// A base made with an empty country table (as a new base once was) keeps its films' countries,
+// and the table gets the rows of the countries its films name.
+void TestRegeneration::paysTableVide()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(QStringLiteral("A"), {{QStringLiteral("pays"), QStringLiteral("FRA")}, {QStringLiteral("pays2"), QStringLiteral("USA")}});
+        b.film(QStringLiteral("B"), {{QStringLiteral("pays"), QStringLiteral("ITA")}, {QStringLiteral("pays2"), QStringLiteral("ZZZ")}});
+    }
+    Regenere();
+    QCOMPARE(Lignes(QStringLiteral("SELECT titre, pays, pays2 FROM movie ORDER BY titre")),
+             (QStringList{"A|FRA|USA", "B|ITA|INC"}));
+    QCOMPARE(Lignes(QStringLiteral("SELECT abv_, lib_, nbf_ FROM pays ORDER BY abv_")),
+             (QStringList{"FRA|France|1", "INC|Inconnu|1", "ITA|Italie|1", "USA|Etats-Unis|1"}));
 }
 
 void TestRegeneration::pays()

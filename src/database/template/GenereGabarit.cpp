@@ -1,11 +1,9 @@
 // Builds the template base "BDD_Default.mdb" from the schema: every table, index and stored
-// query, the one placeholder film a base needs to open, and the six rating labels. Run by the
-// build.
+// query, the one placeholder film a base needs to open, the country list and the six rating
+// labels. Run by the build.
 #include "Engine.h"
 #include "Error.h"
 #include "Schema.h"
-#include "Stars.h"
-#include "Videotheque.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,12 +27,8 @@ int main(int argc, char **argv)
             auto db = Dao::Database::create(provisoire);
             Schema::Cree(*db);
             Schema::AjouteFilmModele(*db);
-            // The labels routine works on the program's open base.
-            Videotheque::BaseFilms = std::move(db);
-            Videotheque::BaseEnEcriture = true;
-            Videotheque::RecreeEtoiles();
-            Videotheque::BaseFilms->close();
-            Videotheque::BaseFilms.reset();
+            Schema::RemplitTablesFixes(*db);
+            db->close();
         }
         QFile::remove(cible);
         if (!QFile::rename(provisoire, cible)) {

@@ -23,6 +23,7 @@ void Construit(const QString &cible, const std::function<void(Dao::Database &)> 
     {
         auto db = Dao::Database::create(provisoire);
         Schema::Cree(*db);
+        Schema::RemplitTablesFixes(*db);
         remplit(*db);
         db->close();
     }
