@@ -4,6 +4,7 @@
 #include "FormatsTexte.h"
 #include "Form2Etat.h"
 #include "Import.h"
+#include "Schema.h"
 #include "Videotheque.h"
 
 #include <memory>
@@ -148,12 +149,23 @@ bool TitreExiste(const QString &titre)
     return !rs->eof();
 }
 
+QString MessageTitreTropLong(const QString &stocke)
+{
+    return QStringLiteral("Le titre est trop long : tel qu'il est rangé dans la base, « %1 » compte %2 caractères "
+                          "(%3 au plus).")
+        .arg(stocke)
+        .arg(stocke.size())
+        .arg(Schema::LargeurTitre);
+}
+
 ResultatAjout AjoutFilm(const FicheSaisie &fiche, const QDateTime &moment)
 {
     using namespace Videotheque;
     const QString titre = fiche.titre.trimmed();
     if (titre.isEmpty())
         return ResultatAjout::TitreVide;
+    if (titre.size() > Schema::LargeurTitre)
+        return ResultatAjout::TitreTropLong;
 
     // The entry buffers, slots from 1 as the columns name them.
     const auto deux = [](const QStringList &liste, const QString &premier) {

@@ -70,7 +70,11 @@ enum class ResultatAjout {
     Ajoute,
     TitreVide,     // nothing written
     TitreExistant, // the title is already in `movie`: nothing written
+    TitreTropLong, // longer than the title column: nothing written
 };
+
+// The refusal of a title whose stored form is longer than the title column.
+QString MessageTitreTropLong(const QString &stocke);
 
 // Adds the film to Videotheque::BaseFilms through Videotheque::RsFilms: the title is checked
 // again, then the `movie` row, its name counters, the year counter and the link rows are

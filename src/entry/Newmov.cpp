@@ -22,6 +22,7 @@
 #include "Pictures.h"
 #include "RegistreVideotheque.h"
 #include "Remplissage.h"
+#include "Schema.h"
 #include "Systeme.h"
 #include "Telechargement.h"
 #include "Timer.h"
@@ -474,7 +475,7 @@ FicheSaisie Fenetre::LitFormulaire() const
 {
     FicheSaisie f;
     f.titre = Forms::text(control(u"ltitre")).trimmed();
-    f.titreVo = Forms::text(control(u"ltitrevo"));
+    f.titreVo = Forms::text(control(u"ltitrevo")).trimmed().toUpper();
     f.annee = Forms::text(control(u"lannee"));
     f.duree = Forms::text(control(u"lduree"));
     f.divers = Forms::text(control(u"Ldivers"));
@@ -503,7 +504,8 @@ void Fenetre::RemplitFormulaire(const FicheSaisie &f)
         Forms::setText(control(u"ltitre"), f.titre);
     }
     ChangeTitre();
-    Forms::setText(control(u"ltitrevo"), f.titreVo);
+    // Upper case as typed keys are, whatever the base or the server the film comes from wrote.
+    Forms::setText(control(u"ltitrevo"), f.titreVo.trimmed().toUpper());
     Forms::setText(control(u"lannee"), f.annee);
     for (int i = 0; i < 3; ++i)
         PlacePays(i, f.pays[size_t(i)]);
@@ -624,6 +626,11 @@ void Fenetre::AjoutFilm()
         Dialogues::MsgBox(QStringLiteral("Le film n'a pas pu être enregistré : rien n'a été écrit dans la base.\n\n")
                               + e.description(),
                           Dialogues::vbCritical, QStringLiteral("Nouveau film"));
+        return;
+    }
+    if (resultat == ResultatAjout::TitreTropLong) {
+        Dialogues::MsgBox(MessageTitreTropLong(titre), Dialogues::vbExclamation, QStringLiteral("Nouveau film"));
+        control(u"ltitre")->setFocus();
         return;
     }
     if (resultat == ResultatAjout::TitreExistant) {
@@ -933,10 +940,6 @@ bool Fenetre::QuitteTitre()
         m_titreAccepte = true;
         return true;
     }
-    if (!coche(*this, "Check3"))
-        titre = Videotheque::ArticleEnFin(titre);
-    boite->setText(titre);
-    m_titreJuge = titre;
     m_titreAccepte = false;
     const auto refuse = [&](const QString &message) {
         m_regleEnCours = true;
@@ -945,6 +948,19 @@ bool Fenetre::QuitteTitre()
         m_regleEnCours = false;
         return false;
     };
+    QString stocke = titre;
+    if (!coche(*this, "Check3"))
+        stocke = Videotheque::ArticleEnFin(stocke);
+    // The box holds 50 characters: a stored form longer than the column is refused whole
+    // rather than cut in the box and saved corrupted.
+    if (stocke.size() > Schema::LargeurTitre) {
+        boite->setText(titre);
+        m_titreJuge = titre;
+        return refuse(MessageTitreTropLong(stocke));
+    }
+    titre = stocke;
+    boite->setText(titre);
+    m_titreJuge = titre;
     if (titre.contains(QLatin1Char('{')))
         return refuse(QStringLiteral(" le caractère '{' est interdit dans le titre du film !!"));
     bool existe = false;
@@ -1009,7 +1025,10 @@ void Fenetre::Check3_Click()
 {
     auto *boite = ctl<QLineEdit>(u"ltitre");
     QString titre = boite->text().trimmed();
-    boite->setText(coche(*this, "Check3") ? Videotheque::ArticleDevant(titre) : Videotheque::ArticleEnFin(titre));
+    const QString nouveau = coche(*this, "Check3") ? Videotheque::ArticleDevant(titre) : Videotheque::ArticleEnFin(titre);
+    // A form the box cannot hold is not cut: the title as it stands is refused on leaving.
+    if (nouveau.size() <= boite->maxLength())
+        boite->setText(nouveau);
     RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Articles"),
                                      ConfigOutils::Bool01(coche(*this, "Check3")));
 }

@@ -195,19 +195,27 @@ private Q_SLOTS:
     void rienSansEnregistrement_data()
     {
         QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("titreVo");
         QTest::addColumn<int>("attendu"); // ResultatAjout, or -1 for a database error
-        QTest::newRow("blank title") << QStringLiteral("   ") << int(Newmov::ResultatAjout::TitreVide);
-        QTest::newRow("same title") << QStringLiteral("ALIEN") << int(Newmov::ResultatAjout::TitreExistant);
-        QTest::newRow("same title, other case") << QStringLiteral("alien") << int(Newmov::ResultatAjout::TitreExistant);
-        QTest::newRow("title too long for its column") << QString(60, QLatin1Char('X')) << -1;
+        const QString vo = QStringLiteral("THE VISITORS");
+        QTest::newRow("blank title") << QStringLiteral("   ") << vo << int(Newmov::ResultatAjout::TitreVide);
+        QTest::newRow("same title") << QStringLiteral("ALIEN") << vo << int(Newmov::ResultatAjout::TitreExistant);
+        QTest::newRow("same title, other case") << QStringLiteral("alien") << vo << int(Newmov::ResultatAjout::TitreExistant);
+        QTest::newRow("title too long for its column") << QString(60, QLatin1Char('X')) << vo
+                                                       << int(Newmov::ResultatAjout::TitreTropLong);
+        QTest::newRow("title one past its column") << QString(50, QLatin1Char('X')) + QStringLiteral("(") << vo
+                                                   << int(Newmov::ResultatAjout::TitreTropLong);
+        QTest::newRow("a column refuses its value") << QStringLiteral("NOUVEAU") << QString(60, QLatin1Char('V')) << -1;
     }
     void rienSansEnregistrement()
     {
         QFETCH(QString, titre);
+        QFETCH(QString, titreVo);
         QFETCH(int, attendu);
         ouvre();
         FicheSaisie f = complete();
         f.titre = titre;
+        f.titreVo = titreVo;
         int obtenu = -1;
         try {
             obtenu = int(Newmov::AjoutFilm(f));
@@ -225,6 +233,7 @@ private Q_SLOTS:
         QVERIFY(!MajListeFilms);
         // The base still takes the next film.
         f.titre = QStringLiteral("APRES");
+        f.titreVo.clear();
         QCOMPARE(Newmov::AjoutFilm(f), Newmov::ResultatAjout::Ajoute);
     }
 

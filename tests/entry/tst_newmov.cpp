@@ -152,7 +152,7 @@ private Q_SLOTS:
         ecritImage(RepImages + QStringLiteral("collection.jpg"));
         cvtest::BaseBuilder(RepData + QStringLiteral("BDD_Autre.mdb"))
             .film(QStringLiteral("GRAND BLEU (LE)"),
-                  {{"real", cv::Value("Besson, Luc")}, {"annee", cv::Value("1988")}, {"genre", cv::Value("Aventure")},
+                  {{"real", cv::Value("Besson, Luc")}, {"titre_vo", cv::Value("Le Grand Bleu")}, {"annee", cv::Value("1988")}, {"genre", cv::Value("Aventure")},
                    {"pays", cv::Value("FRA")}, {"acteur1", cv::Value("Reno, Jean")}, {"affiche", cv::Value("collection.jpg")}})
             .film(QStringLiteral("ALIEN"), {{"real", cv::Value("Scott, Ridley")}});
         EnregistreFenetre(QStringLiteral("FrmChoixSup"), [] { TitreEnCours = QStringLiteral("<chooser:") +
@@ -232,6 +232,14 @@ private Q_SLOTS:
         QTest::newRow("year that does not fit in 50 characters is not put")
             << Etapes{"!Check5", "ltitre=" + QString(46, QLatin1Char('x')), "->lannee", "lannee=1997", "->lduree"}
             << "ltitre" << QString(46, QLatin1Char('X')) << QStringList{};
+        // The article moved behind would make 52 characters: refused whole, never cut.
+        const QString x47(47, QLatin1Char('X'));
+        QTest::newRow("stored form longer than the column")
+            << Etapes{"ltitre=le " + x47.toLower(), "->lduree"} << "ltitre" << "LE " + x47
+            << QStringList{Newmov::MessageTitreTropLong(x47 + " (LE)")};
+        QTest::newRow("article option off on a long title keeps it whole")
+            << Etapes{"!Check3", "ltitre=le " + x47.toLower(), "->lduree", "!Check3", "->ltitre", "->lduree"}
+            << "ltitre" << "LE " + x47 << QStringList{Newmov::MessageTitreTropLong(x47 + " (LE)")};
         QTest::newRow("summary holds 550 characters")
             << Etapes{"lresume=" + QString(560, QLatin1Char('r'))} << "lresume" << QString(550, QLatin1Char('r'))
             << QStringList{};
@@ -332,6 +340,24 @@ private Q_SLOTS:
         auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM movie"), Dao::RecordsetType::Snapshot);
         rs->moveLast();
         QCOMPARE(rs->recordCount(), 2L);
+    }
+
+    // A title refused as too long is not saved and no success is told.
+    void titreTropLong()
+    {
+        ouvre();
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+        etapes({"ltitre=le " + QString(47, QLatin1Char('x'))});
+        r().click(QStringLiteral("ButtonEx1"), 0);
+        const QStringList vus = textes(script.questions());
+        QVERIFY(!vus.isEmpty());
+        for (const QString &m : vus)
+            QCOMPARE(m, Newmov::MessageTitreTropLong(QString(47, QLatin1Char('X')) + QStringLiteral(" (LE)")));
+        auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM movie"), Dao::RecordsetType::Snapshot);
+        rs->moveLast();
+        QCOMPARE(rs->recordCount(), 2L);
+        QCOMPARE(texte("ltitre"), QStringLiteral("LE ") + QString(47, QLatin1Char('X')));
     }
 
     void duplication()
@@ -442,6 +468,8 @@ private Q_SLOTS:
         Dialogues::Script script;
         Q_EMIT arbre->itemDoubleClicked(film->child(1), 0);
         QCOMPARE(texte("ltitre"), QStringLiteral("GRAND BLEU (LE)"));
+        // The title of origin is upper case however the other base wrote it, as typed keys are.
+        QCOMPARE(texte("ltitrevo"), QStringLiteral("LE GRAND BLEU"));
         QCOMPARE(texte("lannee"), QStringLiteral("1988"));
         QCOMPARE(liste(1), QStringList{QStringLiteral("Reno, Jean")});
         QCOMPARE(texte("Limg1", 0), QStringLiteral("collection.jpg"));
