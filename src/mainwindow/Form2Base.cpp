@@ -11,6 +11,7 @@
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "RecordsetModel.h"
+#include "Schema.h"
 #include "Selection.h"
 #include "Series.h"
 #include "Widgets.h"
@@ -140,7 +141,7 @@ using Comptes = QHash<QString, qint64>;
 // Every counter in one pass over each table: at 100,000 films a pass costs as much as one
 // counter did. Each column keeps the condition of its counter; the answer names each column
 // "<table>.<column>". Reads `base` only, so that a reader thread can run it.
-Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVDHDSepares)
+Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVDHDSepares, bool fichiersVideo)
 {
     const QString numBR = numBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
     const QString numHD = numDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
@@ -166,7 +167,6 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
            nombre(QStringLiteral("titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
                                  "or trim(yt_idvideo)<>'')"),
                   "ba"),
-           nombre(QStringLiteral("titre is not null and (k7>'0' or divx>'0')"), "k7divx"),
            nombre(QStringLiteral("wavefic<>'' or audio_titre<>''"), "musique")});
     somme("k7",
           {disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7"),
@@ -188,6 +188,14 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
            nombre(QStringLiteral("HD>'0' and HDlight='1'"), "hdlight"),
            nombre(QStringLiteral("HD='0' and en4k='0'"), "sd")});
     somme("histopret", {nombre(QStringLiteral("h_encours='1'"), "encours")});
+    // The films of the collection: those of the list of all films with a support, whatever
+    // flags their rows hold.
+    {
+        auto rs = base.openRecordset(QStringLiteral("select Count(*) from movie as m where ")
+                                         + Schema::ConditionAvecSupport(fichiersVideo),
+                                     Dao::RecordsetType::Snapshot);
+        c.insert(QStringLiteral("movie.collection"), rs->hasCurrent() ? rs->field(0).value().toLongLong() : 0);
+    }
     c.insert(QStringLiteral("adresse.lignes"), base.openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
     base.commitTrans();
     return c;
@@ -204,7 +212,7 @@ void appliqueComptes(const Comptes &c)
     NbDVD = long(c.value(QStringLiteral("movie.dvd")));
     NbDivX = long(c.value(QStringLiteral("movie.divx")));
     NbFilmsBA = long(c.value(QStringLiteral("movie.ba")));
-    NbFilmsK7DivX = long(c.value(QStringLiteral("movie.k7divx")));
+    NbFilmsK7DivX = long(c.value(QStringLiteral("movie.collection")));
     NbFilmsMusique = qint32(c.value(QStringLiteral("movie.musique")));
     NbCassettes = long(c.value(QStringLiteral("k7.k7")));
     NbNumDVD = long(c.value(QStringLiteral("k7.dvd")));
@@ -232,7 +240,7 @@ void Form2::CompteCollection()
 {
     if (Form2 *f = Instance())
         f->abandonneComptage();
-    appliqueComptes(compteCollection(*BaseFilms, NumBluRaySepares, NumDVDHDSepares));
+    appliqueComptes(compteCollection(*BaseFilms, NumBluRaySepares, NumDVDHDSepares, DivXDansVideotheque));
 }
 
 // The window of the run counts on a second connection of its own while it shows its first
@@ -248,14 +256,14 @@ void Form2::lanceComptage()
         CompteCollection();
         return;
     }
-    const bool br = NumBluRaySepares, hd = NumDVDHDSepares;
-    m_comptage = std::async(std::launch::async, [this, lecteur = std::move(lecteur), br, hd]() mutable {
+    const bool br = NumBluRaySepares, hd = NumDVDHDSepares, fichiers = DivXDansVideotheque;
+    m_comptage = std::async(std::launch::async, [this, lecteur = std::move(lecteur), br, hd, fichiers]() mutable {
         // The window hears of the end whatever the reader met.
         const auto signale = qScopeGuard([this] {
             QMetaObject::invokeMethod(this, [this] { termineComptage(); }, Qt::QueuedConnection);
         });
         const auto base = std::move(lecteur);
-        return compteCollection(*base, br, hd);
+        return compteCollection(*base, br, hd, fichiers);
     });
 }
 

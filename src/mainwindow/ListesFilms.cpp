@@ -125,9 +125,8 @@ void Panneau::ListParK7(int code)
         // The films of the stored queries "reck70" and "reck701", each film's supports probed on
         // their title indexes as the title index walks the films: a batch reads as far as its
         // rows (the stored query gathers every support first, for each batch).
-        s.sql = QStringLiteral("select titre from movie as m where exists (select 1 from k7 where k7.titre = m.titre "
-                               "and k7.id in ('1','2','3','4','5','6','7'))%1 order by titre")
-                    .arg(DivXDansVideotheque ? QStringLiteral(" or exists (select 1 from divx where divx.d_titre = m.titre)") : QString());
+        s.sql = QStringLiteral("select titre from movie as m where ") + Schema::ConditionAvecSupport(DivXDansVideotheque)
+                + QStringLiteral(" order by titre");
         texte = QStringLiteral("Vidéothèque (Tous)");
         image = 32;
         break;

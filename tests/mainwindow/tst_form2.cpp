@@ -2,6 +2,7 @@
 // moving through the film list and the viewing history, the status bar, the wheel, and the
 // record layout at the two screen classes.
 #include "Base.h"
+#include "BarreMemo.h"
 #include "BaseBuilder.h"
 #include "Form2.h"
 #include "Form2Disposition.h"
@@ -21,6 +22,7 @@
 #include "Widgets.h"
 
 #include <QListView>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -141,8 +143,12 @@ void TestForm2::compteurs_data()
 {
     QTest::addColumn<bool>("serieBluRay");
     QTest::addColumn<long>("disquesBluRay");
-    QTest::newRow("Blu-Ray numbered with the DVD") << false << 1L;
-    QTest::newRow("Blu-Ray with its own series") << true << 2L;
+    QTest::addColumn<bool>("fichiersVideo");
+    QTest::addColumn<long>("filmsCollection");
+    // "Films :" counts the films with a support row, whatever their flags say: E has a row and
+    // no flag; D is a video file only, counted when video files count in the collection.
+    QTest::newRow("Blu-Ray numbered with the DVD") << false << 1L << true << 5L;
+    QTest::newRow("Blu-Ray with its own series") << true << 2L << false << 4L;
 }
 
 // A small collection of every kind; each counter is its query's answer.
@@ -150,11 +156,17 @@ void TestForm2::compteurs()
 {
     QFETCH(bool, serieBluRay);
     QFETCH(long, disquesBluRay);
+    QFETCH(bool, fichiersVideo);
+    QFETCH(long, filmsCollection);
+    DivXDansVideotheque = fichiersVideo;
+    const auto remet = qScopeGuard([] { DivXDansVideotheque = true; });
     base([&](cvtest::BaseBuilder &b) {
         b.film(QStringLiteral("A"), {{"k7", "1"}, {"vu", "1"}, {"dvd", "1"}})
             .film(QStringLiteral("B"), {{"k7", "2"}, {"cdv", "2"}, {"dvdbr", "1"}})
             .film(QStringLiteral("C"), {{"k7", "3"}, {"divx", "1"}, {"rep_ima", "c.avi"}})
             .film(QStringLiteral("D"), {{"divx", "1"}, {"audio_titre", "Bande originale"}})
+            .film(QStringLiteral("E")) // a video CD row, no flag at all
+            .k7(QStringLiteral("E"), QStringLiteral("3"), 1)
             .k7(QStringLiteral("A"), QStringLiteral("1"), 4)
             .k7(QStringLiteral("B"), QStringLiteral("2"), 4)
             .k7(QStringLiteral("A"), QStringLiteral("5"), 12, {{"face", "0"}})
@@ -169,7 +181,7 @@ void TestForm2::compteurs()
     });
     auto f = fenetre();
     QCOMPARE(NumBluRaySepares, serieBluRay);
-    QCOMPARE(NbFilms, 4L);
+    QCOMPARE(NbFilms, 5L);
     QCOMPARE(NbK7, 2L); // "3" is no version
     QCOMPARE(NbCassettes, 1L);
     QCOMPARE(NbFilmsVus, 1L);
@@ -181,7 +193,7 @@ void TestForm2::compteurs()
     QCOMPARE(NbNumBluRay, disquesBluRay);
     QCOMPARE(NbNumDivX, 2L); // one disc of two files, one file on its own
     QCOMPARE(NbFilmsBA, 1L);
-    QCOMPARE(NbFilmsK7DivX, 4L);
+    QCOMPARE(NbFilmsK7DivX, filmsCollection);
     QCOMPARE(NbFilmsMusique, qint32(1));
     QCOMPARE(NbPretsEnCours, qint32(1));
     QCOMPARE(NbEmprunteurs, qint32(1));
@@ -261,7 +273,7 @@ void TestForm2::compteursCommeLeursRequetes()
                                    "union all select distinct d_titre_dvd from divx where trim(d_titre_dvd)<>''")},
         {NbFilmsBA, QStringLiteral("select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
                                    "or trim(yt_idvideo)<>''")},
-        {NbFilmsK7DivX, QStringLiteral("select * from movie where k7>'0' or divx>'0'")},
+        {NbFilmsK7DivX, DivXDansVideotheque ? QStringLiteral("select * from [reck701]") : QStringLiteral("select * from [reck70]")},
         {NbFilmsMusique, QStringLiteral("select * from movie where wavefic<>'' or audio_titre<>''")},
         {NbDivXHD, QStringLiteral("select * from divx where hd>'0' and hdlight='0'")},
         {NbBluRay3D, QStringLiteral("select * from k7 where id='7' and en3D>'0' and en4K='0'")},
@@ -316,8 +328,11 @@ void TestForm2::drapeauxDeRafraichissement()
     f->Activate();
     QCOMPARE(NbFilms, 3L);
     QVERIFY(!RelireSelection);
+    QCOMPARE(BarreMemo::TexteCompteur(0), QStringLiteral("0"));
 
+    // A film with a disc row and no flag counts in "Films :" once the base is read again.
     BaseFilms->execute(QStringLiteral("insert into movie (titre) values ('BABEL')"));
+    BaseFilms->execute(QStringLiteral("insert into k7 (titre, id, numdvd) values ('BABEL', '5', 3)"));
     (drapeau == 0 ? MajListeFilms : SupportsModifies) = true;
     ModeSelection = SelectionRecherche;
     f->Activate();
@@ -331,6 +346,7 @@ void TestForm2::drapeauxDeRafraichissement()
     QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
     QCOMPARE(texte(*f, "Label27"), QStringLiteral("Tous les films"));
     QCOMPARE(texte(*f, "BarNBFilm"), QStringLiteral("4"));
+    QCOMPARE(BarreMemo::TexteCompteur(0), QStringLiteral("1"));
     QVERIFY(f->modeleFilms());
     while (f->modeleFilms()->canFetchMore())
         f->modeleFilms()->fetchMore();
