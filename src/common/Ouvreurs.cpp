@@ -3,6 +3,8 @@
 #include "AffichageFicheOutils.h"
 #include "Basic.h"
 #include "Dialogues.h"
+#include "JetText.h"
+#include "Recordset.h"
 #include "Series.h"
 #include "Videotheque.h"
 
@@ -14,6 +16,26 @@ void VideTitresChoisis()
 {
     for (QString &t : TitresChoisis)
         t.clear();
+}
+
+void ParcourtDisqueDivX(Dao::Recordset &divx, const QString &disque, const std::function<void(Dao::Recordset &)> &visite)
+{
+    const QString nom = Basic::Trim(disque);
+    if (nom.isEmpty())
+        return;
+    divx.setIndex(QStringLiteral("titredvd"));
+    divx.seek(QStringLiteral(">="), {nom});
+    if (divx.noMatch())
+        return;
+    // The index puts together the names its collation does not tell apart (case and accents):
+    // the walk ends past them, and keeps those that differ by case only.
+    for (; !divx.eof(); divx.moveNext()) {
+        const QString ici = Basic::Trim(divx.value(QStringLiteral("d_titre_dvd")).toString());
+        if (Dao::compareText(ici, nom) != 0)
+            break;
+        if (ici.compare(nom, Qt::CaseInsensitive) == 0)
+            visite(divx);
+    }
 }
 
 } // namespace Videotheque
@@ -190,17 +212,11 @@ void ImprimeJaquetteDivX(qint16 mode)
             // stand-alone file of the collection.
             if (!divx->noMatch())
                 disque = Basic::Trim(divx->value(QStringLiteral("d_titre_dvd")).toString());
-            if (!disque.isEmpty()) {
-                divx->setIndex(QStringLiteral("titredvd"));
-                divx->seek(QStringLiteral(">="), {disque});
-                for (; !divx->eof(); divx->moveNext()) {
-                    if (Basic::Trim(divx->value(QStringLiteral("d_titre_dvd")).toString()) != disque)
-                        break;
-                    ++compte;
-                    if (compte <= TitresChoisisMax)
-                        TitresChoisis[std::size_t(compte)] = divx->value(QStringLiteral("d_titre")).toString();
-                }
-            }
+            Videotheque::ParcourtDisqueDivX(*divx, disque, [&](Dao::Recordset &ligne) {
+                ++compte;
+                if (compte <= TitresChoisisMax)
+                    TitresChoisis[std::size_t(compte)] = ligne.value(QStringLiteral("d_titre")).toString();
+            });
         }
     } catch (const cv::Error &) {
         // The sleeve covers what could be gathered.

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+namespace Dao { class Recordset; }
+
 // The openers of the sleeve windows: for the current film's tape, disc or video file they
 // gather the films that share the support, ask whether the sleeve is to cover them all, hand
 // the titles over in TitresChoisis and open, modally, the sleeve window made for that number
@@ -18,6 +20,12 @@ inline constexpr int TitresChoisisMax = 12;
 inline std::array<QString, TitresChoisisMax + 1> TitresChoisis;
 // Empties every slot, the custom-sleeve mark of slot 0 included.
 void VideTitresChoisis();
+
+// The rows of table `divx` (the table recordset `divx`) on the multi-title disc `disque`, in
+// the order of its index "titredvd": `visite` is called with the recordset on each row. The
+// names are compared trimmed and without regard to case, as the lists count the discs: 'DISQUE A'
+// and 'disque a' are one disc. A blank name names no disc and visits nothing.
+void ParcourtDisqueDivX(Dao::Recordset &divx, const QString &disque, const std::function<void(Dao::Recordset &)> &visite);
 
 } // namespace Videotheque
 

@@ -137,16 +137,12 @@ FilmsDuDisque ChargeFilmsDisque(const QString &titre)
         // A disc name of blanks names no disc: it would gather every stand-alone file.
         if (Basic::Trim(r.titreDisque).isEmpty())
             return r;
-        divx->setIndex(QStringLiteral("titredvd"));
-        divx->seek(QStringLiteral(">="), {r.titreDisque});
-        for (bool ok = !divx->noMatch(); ok && !divx->eof(); divx->moveNext()) {
-            if (Texte(divx->value(QStringLiteral("d_titre_dvd"))) != r.titreDisque)
-                break;
+        Videotheque::ParcourtDisqueDivX(*divx, r.titreDisque, [&](Dao::Recordset &ligne) {
             ++r.nbFilms;
             if (r.nbFilms > FilmsDisqueMax)
-                continue;
+                return;
             FilmDisque f;
-            f.titre = Texte(divx->value(QStringLiteral("d_titre")));
+            f.titre = Texte(ligne.value(QStringLiteral("d_titre")));
             if (CherchFilm(f.titre)) {
                 f.titre = Videotheque::ArticleDevant(f.titre);
                 f.affiche = ChampFilm("affiche");
@@ -160,7 +156,7 @@ FilmsDuDisque ChargeFilmsDisque(const QString &titre)
                 f.pays3 = ChampFilm("pays3");
             }
             r.films.push_back(f);
-        }
+        });
     } catch (const cv::Error &) {
         // What was gathered stays.
     }

@@ -329,7 +329,7 @@ void FenetreDivx::montreQualite()
         c->setEnabled(actif);
     };
     boite("DivXHDChk", q.hd, true);
-    boite("Divx4KChk", q.en4K, true);
+    boite("Divx4KChk", q.en4K, q.possible4K);
     boite("DivxHDLightChk", q.hdLight, q.hd);
     boite("Divx4KLightChk", q.en4KLight, q.en4K);
     for (int i = 0; i < 4; ++i) {

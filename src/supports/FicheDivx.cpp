@@ -39,6 +39,7 @@ void QualiteDivx::cocheHD(bool coche)
     hd = coche;
     hdLight = false;
     if (coche) {
+        possible4K = true;
         en4K = false;
         en4KLight = false;
         choisitResolution(R1080);
@@ -47,7 +48,7 @@ void QualiteDivx::cocheHD(bool coche)
 
 void QualiteDivx::coche4K(bool coche)
 {
-    if (coche == en4K)
+    if (coche == en4K || (coche && !possible4K))
         return;
     en4K = coche;
     // HD goes off either way; its own rule would untick 4K again, so it is not run here.
@@ -185,8 +186,10 @@ void DevineDepuisNom(const QString &nom, QualiteDivx &q, int &langue)
 
     if (a("720") || a("1080")) {
         q.cocheHD(true);
+        q.possible4K = false;
         q.choisitResolution(a("720") ? R720 : R1080);
     } else if (a("2160") || a("4K") || a("UHD") || a("HDR")) {
+        q.possible4K = true;
         q.coche4K(true);
         q.hd = false;
         q.hdLight = false;
@@ -198,6 +201,7 @@ void DevineDepuisNom(const QString &nom, QualiteDivx &q, int &langue)
         q.cocheHD(true);
         q.hdLight = true;
     } else if ((light && q.en4K) || a("4KLIGHT")) {
+        q.possible4K = true;
         q.coche4K(true);
         q.en4KLight = true;
     } else {

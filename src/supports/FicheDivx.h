@@ -27,6 +27,9 @@ enum ResolutionDivx { SansResolution = 0, R480 = 1, R720 = 2, R1080 = 3, R2160 =
 struct QualiteDivx
 {
     bool hd = false, hdLight = false, en4K = false, en4KLight = false;
+    // "4K UHD" may be ticked: an HD tag of the file name takes it away until "HD" is ticked
+    // again or a 4K tag is read.
+    bool possible4K = true;
     int resolution = SansResolution; // the selected resolution option, a ResolutionDivx
     int note = 3;                    // `d_aq`, 1 to 5
 

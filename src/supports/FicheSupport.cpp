@@ -207,8 +207,10 @@ FicheSupport FicheSupport::Nouvelle(const QString &titre, const QString &id)
         f.stereo = 5; // "Mono"
         return f;
     }
-    if (EstCdv(id))
+    if (EstCdv(id)) {
+        f.langues = QStringLiteral("00"); // a video CD carries one language: French
         return f;
+    }
     f.langues = QStringLiteral("0001");
     f.soustitres = QStringLiteral("00");
     f.stereo = 1;

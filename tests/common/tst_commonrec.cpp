@@ -397,6 +397,13 @@ private Q_SLOTS:
                                                    << emplacements({{1, "A"}, {2, "B"}, {3, "C"}});
         QTest::newRow("divx: label of three, no") << QList<Support>{} << disqueDe3 << "B" << "DivX" << 2 << 0 << non
                                                   << q3 << tq3 << "frmjaqdisquedivx" << 0 << emplacements({{1, "B"}});
+        // Membership ignores case, as the lists do: three films on 'DISQUE A' / 'disque a'.
+        QTest::newRow("divx: disc names differing by case only")
+            << QList<Support>{} << QList<Fichier>{{"A", "DISQUE A"}, {"B", "disque a"}, {"C", "Disque A "}, {"D", "DISQUE B"}}
+            << "B" << "DivX" << 1 << 0 << oui
+            << "Ce film est disponible sur le DVD DivX Multi-titres 'disque a' avec 2 autres films.\r\nVoulez-vous "
+               "imprimer la jaquette multi-titres ?"
+            << tq3 << "frmjaqdvdmulti" << 0 << emplacements({{1, "A"}, {2, "B"}, {3, "C"}});
         QTest::newRow("divx: a disc name of blanks names no disc")
             << QList<Support>{} << QList<Fichier>{{"A", "   "}, {"B", ""}, {"C", ""}} << "A" << "DivX" << 1 << 0 << 0
             << "" << "" << "frmjaqdvd" << 0 << emplacements({{1, "A"}});

@@ -86,7 +86,7 @@ void TestEditeurSupport::affichage_data()
                                     << true;
     QTest::newRow("nouveau Blu-Ray") << "CRASH" << BluRay << "" << true << QStringList{} << "DTS HD"
                                      << "Francais,Anglais" << false;
-    QTest::newRow("nouveau CDV") << "CRASH" << CdvVF << "" << true << QStringList{} << "Hifi-Stéréo" << "" << false;
+    QTest::newRow("nouveau CDV") << "CRASH" << CdvVF << "" << true << QStringList{} << "Hifi-Stéréo" << "Francais" << false;
 }
 
 void TestEditeurSupport::affichage()

@@ -181,6 +181,13 @@ void TestFenetresDivx::editeurFichierChoisi()
     QCOMPARE(texte(r, "Text5"), dossier == QLatin1String("<sub>") ? rep : dossier);
     QTEST(texte(r, "Text3"), "taille");
     QTEST(boites(r), "boites");
+    // After an HD tag "4K UHD" is unticked and cannot be ticked: a click leaves it off.
+    auto *quatreK = r.find<QCheckBox>("Divx4KChk");
+    QCOMPARE(quatreK->isEnabled(), !nom.contains(QLatin1String("1080")));
+    if (!quatreK->isEnabled()) {
+        QTest::mouseClick(quatreK, Qt::LeftButton);
+        QTEST(boites(r), "boites");
+    }
     for (int i = 0; i < 4; ++i)
         if (r.find<QRadioButton>(QStringLiteral("Option3"), i)->isChecked())
             QTEST(i, "langue");

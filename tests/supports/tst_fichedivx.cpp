@@ -103,6 +103,8 @@ private Q_SLOTS:
 
     void devineDepuisNom_data();
     void devineDepuisNom();
+    void quatreKApresUnTagHD_data();
+    void quatreKApresUnTagHD();
     void reglesQualite_data();
     void reglesQualite();
     void tailleDuFichier_data();
@@ -165,6 +167,40 @@ void TestFicheDivx::devineDepuisNom()
     DevineDepuisNom(nom, q, langue);
     QTEST(etat(q), "apres");
     QTEST(langue, "langue");
+}
+
+// After an HD tag "4K UHD" can no longer be ticked, until "HD" is ticked again or a 4K tag is read.
+void TestFicheDivx::quatreKApresUnTagHD_data()
+{
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<bool>("hdRecoche");
+    QTest::addColumn<bool>("possible");
+    QTest::addColumn<QString>("apresClic4K");
+    QTest::newRow("1080") << QStringList{"Alien.1080p.mkv"} << false << false << "HD r3 n5";
+    QTest::newRow("720 after 4K") << QStringList{"Alien.2160p.mkv", "Alien.720p.mkv"} << false << false << "HD r2 n5";
+    QTest::newRow("a name without tag keeps it away") << QStringList{"Alien.1080p.mkv", "Alien.avi"} << false << false
+                                                      << "HD r3 n5";
+    QTest::newRow("a 4K tag gives it back") << QStringList{"Alien.720p.mkv", "Alien.UHD.mkv"} << false << true
+                                            << "4K r4 n5";
+    QTest::newRow("HD ticked again gives it back") << QStringList{"Alien.1080p.mkv"} << true << true << "4K r4 n5";
+    QTest::newRow("no tag at all") << QStringList{"Alien.avi"} << false << true << "4K r4 n5";
+}
+
+void TestFicheDivx::quatreKApresUnTagHD()
+{
+    QFETCH(QStringList, noms);
+    QFETCH(bool, hdRecoche);
+    QualiteDivx q;
+    int langue = 0;
+    for (const QString &nom : noms)
+        DevineDepuisNom(nom, q, langue);
+    if (hdRecoche) {
+        q.cocheHD(false);
+        q.cocheHD(true);
+    }
+    QTEST(q.possible4K, "possible");
+    q.coche4K(true);
+    QTEST(etat(q), "apresClic4K");
 }
 
 void TestFicheDivx::reglesQualite_data()

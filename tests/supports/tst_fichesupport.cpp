@@ -352,6 +352,9 @@ void TestFicheSupport::filmApresEnregistrement()
     QVERIFY(cvtest::Valeur(QStringLiteral("SELECT dtmodif FROM movie")).toLongLong() >= avant - 1 - 14 * 3600);
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT dtajout FROM k7")), dtajout);
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT en3D FROM k7")), en3D ? QStringLiteral("1") : QStringLiteral("0"));
+    // A new video CD is in French, a new disc in French and English.
+    if (id != K7VF)
+        QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT langues FROM k7")), id == CdvVO ? QStringLiteral("00") : QStringLiteral("0001"));
     // The film record the main program holds shows the new flag at once.
     QCOMPARE(RsFilms->value(GenreDe(id).drapeau).toString(), (id == CdvVO) ? QStringLiteral("2") : QStringLiteral("1"));
     QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), titre);
