@@ -68,7 +68,8 @@ bool LitPageMaj(const QString &texte)
     // A page without its markers (or with them out of order) is not the update list.
     if (total < 0 || date < 0 || date < total)
         return false;
-    WebNbFilms = texte.mid(total + MarqueTotal.size(), date - total - MarqueTotal.size());
+    // The count stands between the two markers with the page's line breaks around it.
+    WebNbFilms = texte.mid(total + MarqueTotal.size(), date - total - MarqueTotal.size()).trimmed();
     WebDerMaj = texte.mid(date + MarqueDate.size(), 10);
     qsizetype debut = date;
     for (int slot = 1; slot <= LignesListeMajMax && debut >= 0; ++slot) {

@@ -1,5 +1,6 @@
 #include "ExportRecherche.h"
 
+#include "ClasseurFilms.h"
 #include "Recordset.h"
 #include "Sheet.h"
 #include "Transaction.h"
@@ -161,7 +162,7 @@ QString EcritClasseur(Dao::Recordset &resultat, const QString &chemin, const Pro
                 texte = v.isNull() ? QString() : sansSautsDeLigne(v.toString());
             else
                 texte = v.isNull() ? QString() : v.toString();
-            classeur.ecrit(ligne, k + 1, texte);
+            EcritCelluleFilm(classeur, ligne, k + 1, nom, texte);
         }
     }
     return classeur.ferme();

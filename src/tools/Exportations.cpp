@@ -1,5 +1,6 @@
 #include "Exportations.h"
 
+#include "ClasseurFilms.h"
 #include "Engine.h"
 #include "JetSql.h"
 #include "JetText.h"
@@ -34,9 +35,43 @@ Dao::detail::Stmt Lecture(Dao::Database &db, const QString &sql)
     return Dao::detail::Stmt(db.handle(), Dao::JetSql::rewrite(sql));
 }
 
-QString Erreur(const QString &chemin)
+// The refusal of a file, with the cause the system gave when there is one.
+QString Erreur(const QString &chemin, const QFileDevice *fichier = nullptr)
 {
-    return QStringLiteral("Le fichier '") + QDir::toNativeSeparators(chemin) + QStringLiteral("' ne peut pas être écrit.");
+    QString cause;
+    if (fichier) {
+        switch (fichier->error()) {
+        case QFileDevice::NoError: break;
+        case QFileDevice::PermissionsError: cause = QStringLiteral("l'accès en est refusé"); break;
+        case QFileDevice::OpenError: cause = QStringLiteral("il ne peut pas être créé dans ce dossier"); break;
+        case QFileDevice::WriteError: cause = QStringLiteral("l'écriture a échoué (disque plein ?)"); break;
+        default: cause = QStringLiteral("erreur du système"); break;
+        }
+        if (!cause.isEmpty() && !fichier->errorString().isEmpty())
+            cause += QStringLiteral(" (") + fichier->errorString() + QLatin1Char(')');
+    }
+    return QStringLiteral("Le fichier '") + QDir::toNativeSeparators(chemin) + QStringLiteral("' ne peut pas être écrit")
+           + (cause.isEmpty() ? QString() : QStringLiteral(" : ") + cause) + QLatin1Char('.');
+}
+
+// The text as XML 1.0 can hold it: the control characters it has no form for (U+0001,
+// U+000B...), the two non-characters U+FFFE and U+FFFF and halves of surrogate pairs are left out.
+QString TexteXml(const QString &texte)
+{
+    QString r;
+    r.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const char16_t c = texte.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && QChar::isLowSurrogate(texte.at(i + 1).unicode())) {
+            r += texte.at(i);
+            r += texte.at(++i);
+            continue;
+        }
+        if (QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF || (c < 0x20 && c != 0x9 && c != 0xA && c != 0xD))
+            continue;
+        r += texte.at(i);
+    }
+    return r;
 }
 
 // The support rows the wording reads, by folded title: the first DVD and Blu-Ray row of each
@@ -228,7 +263,7 @@ int ExporteTXT(const QString &chemin, const QString &nomBase, const QList<Colonn
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly)) {
         if (erreur)
-            *erreur = Erreur(chemin);
+            *erreur = Erreur(chemin, &f);
         return -1;
     }
     const QString fin = QStringLiteral("\r\n");
@@ -254,7 +289,7 @@ int ExporteTXT(const QString &chemin, const QString &nomBase, const QList<Colonn
     }
     if (!f.commit()) {
         if (erreur)
-            *erreur = Erreur(chemin);
+            *erreur = Erreur(chemin, &f);
         return -1;
     }
     return rang;
@@ -274,7 +309,7 @@ int ExporteXLSX(const QString &chemin, const QString &nomBase, const QList<Colon
         if (progres)
             progres(rang);
         for (int i = 0; i < colonnes.size(); ++i)
-            classeur.ecrit(4 + rang, i + 1, film.value(i).value_or(QString()));
+            Videotheque::EcritCelluleFilm(classeur, 4 + rang, i + 1, colonnes.at(i).champ, film.value(i).value_or(QString()));
     }
     const QString e = classeur.ferme();
     if (!e.isEmpty()) {
@@ -300,7 +335,7 @@ int ExporteXML(const QString &chemin, const QString &nomBase, const QList<Colonn
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly)) {
         if (erreur)
-            *erreur = Erreur(chemin);
+            *erreur = Erreur(chemin, &f);
         return -1;
     }
     QXmlStreamWriter xml(&f);
@@ -314,14 +349,21 @@ int ExporteXML(const QString &chemin, const QString &nomBase, const QList<Colonn
             progres(rang);
         xml.writeStartElement(QStringLiteral("Film"));
         for (int i = 0; i < colonnes.size(); ++i)
-            xml.writeTextElement(colonnes.at(i).nom, film.value(i).value_or(QString()));
+            xml.writeTextElement(colonnes.at(i).nom, TexteXml(film.value(i).value_or(QString())));
         xml.writeEndElement();
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (xml.hasError() && f.error() == QFileDevice::NoError) {
+        // Not the file: a text the writer refused.
+        if (erreur)
+            *erreur = QStringLiteral("Le fichier '") + QDir::toNativeSeparators(chemin)
+                      + QStringLiteral("' n'a pas été écrit : le texte d'un film ne peut pas être écrit en XML.");
+        return -1;
+    }
     if (xml.hasError() || !f.commit()) {
         if (erreur)
-            *erreur = Erreur(chemin);
+            *erreur = Erreur(chemin, &f);
         return -1;
     }
     return rang;

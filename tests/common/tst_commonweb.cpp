@@ -359,7 +359,7 @@ private Q_SLOTS:
                                                     "text/html"));
         Videotheque::ChargeListeMaj();
         QVERIFY(Videotheque::ServeurAccessible);
-        QCOMPARE(Videotheque::WebNbFilms.trimmed(), QStringLiteral("1520"));
+        QCOMPARE(Videotheque::WebNbFilms, QStringLiteral("1520"));
         QCOMPARE(Videotheque::WebDerMaj, QStringLiteral("2026/12/01"));
         QVERIFY(Videotheque::LignesListeMaj[1].startsWith(QStringLiteral("Date : 2026/12/01")));
         QVERIFY(Videotheque::LignesListeMaj[2].startsWith(QStringLiteral("Date : 2026/11/01")));
@@ -367,7 +367,7 @@ private Q_SLOTS:
         QVERIFY(Videotheque::NouveauxFilmsWeb);
         QCOMPARE(Videotheque::NbNouveauxFilmsWeb, qint16(20));
         QCOMPARE(Videotheque::WebNbFilmsPrecedent, 1500);
-        QCOMPARE(Reglage(QStringLiteral("WebNbFilms")).trimmed(), QStringLiteral("1520"));
+        QCOMPARE(Reglage(QStringLiteral("WebNbFilms")), QStringLiteral("1520"));
         QCOMPARE(Reglage(QStringLiteral("WebOnLine")), QString::number(Basic::NumeroJour()));
     }
 

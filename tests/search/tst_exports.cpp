@@ -1,5 +1,6 @@
 // The exports of a search result on real files: the text list's columns, the workbook read
 // back from its sheet XML, and the new base opened and checked.
+#include "CellulesXlsx.h"
 #include "BaseRecherche.h"
 #include "ExportRecherche.h"
 #include "FenetreRecherche.h"
@@ -118,6 +119,29 @@ private Q_SLOTS:
         QVERIFY(feuille.contains(QStringLiteral("r=\"A4\"")));
         QVERIFY(feuille.contains(QStringLiteral("r=\"A7\""))); // three films, rows 5 to 7
         QVERIFY(!feuille.contains(QStringLiteral("r=\"A8\"")));
+
+        // Numbers as numbers, times as dates, so that a spreadsheet sorts and sums them.
+        const auto cellules = cvtest::CellulesXlsx(chemin);
+        const auto colonne = [&](const QString &nom) {
+            for (int k = 1; k < 100; ++k)
+                if (cellules.value(cvtest::RefXlsx(k, 4)).valeur == nom)
+                    return k;
+            return 0;
+        };
+        const cvtest::CelluleXlsx annee = cellules.value(cvtest::RefXlsx(colonne(QStringLiteral("ANNEE")), 5));
+        QVERIFY(!annee.texte);
+        QCOMPARE(annee.valeur, QStringLiteral("1979")); // ALIEN
+        const cvtest::CelluleXlsx note = cellules.value(cvtest::RefXlsx(colonne(QStringLiteral("NOTE")), 5));
+        QVERIFY(!note.texte);
+        QCOMPARE(note.valeur, QStringLiteral("4"));
+        // Added on 01/03/2020: the day number of that date, shown with a date format.
+        const cvtest::CelluleXlsx ajout = cellules.value(cvtest::RefXlsx(colonne(QStringLiteral("DTAJOUT")), 5));
+        QVERIFY(!ajout.texte);
+        QCOMPARE(int(ajout.valeur.toDouble()), int(QDate(1899, 12, 30).daysTo(QDate(2020, 3, 1))));
+        QVERIFY(ajout.style > 0);
+        const cvtest::CelluleXlsx titre = cellules.value(cvtest::RefXlsx(colonne(QStringLiteral("TITRE")), 5));
+        QVERIFY(titre.texte);
+        QCOMPARE(titre.valeur, QStringLiteral("ALIEN"));
     }
 
     void nouvelleBase_data()
@@ -277,8 +301,14 @@ private Q_SLOTS:
         QCOMPARE(reponses.questions().last().texte, QStringLiteral("Exportation terminée."));
         RepProgramme.clear();
         auto base = Dao::Database::open(RepData + QStringLiteral("BDD_Export.mdb"), Dao::OpenMode::ReadOnly);
-        auto films = base->openRecordset(QStringLiteral("select titre, real from movie"), Dao::RecordsetType::Snapshot);
+        auto films = base->openRecordset(QStringLiteral("select titre, real, pays from movie"), Dao::RecordsetType::Snapshot);
         QCOMPARE(films->value(QStringLiteral("titre")).toString(), QStringLiteral("ALIEN"));
+        // The regeneration keeps the film's country, counted in the new base's country table.
+        QCOMPARE(films->value(QStringLiteral("pays")).toString(), QStringLiteral("USA"));
+        auto pays = base->openRecordset(QStringLiteral("select lib_, nbf_ from pays where abv_ = 'USA'"), Dao::RecordsetType::Snapshot);
+        QVERIFY(!pays->eof());
+        QCOMPARE(pays->value(QStringLiteral("lib_")).toString(), QStringLiteral("Etats-Unis"));
+        QCOMPARE(pays->value(QStringLiteral("nbf_")).toLongLong(), 1LL);
         const QString real = films->value(QStringLiteral("real")).toString();
         auto noms = base->openRecordset(QStringLiteral("select lib, nbf from real where lib = ?"), Dao::RecordsetType::Snapshot,
                                         {cv::Value(real)});

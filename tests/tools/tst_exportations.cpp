@@ -1,3 +1,4 @@
+#include "CellulesXlsx.h"
 #include "Dialogues.h"
 #include "Exportations.h"
 #include "FilesModule.h"
@@ -29,6 +30,10 @@ private Q_SLOTS:
     void texte();
     void tableur();
     void xml();
+    void tableurNombres_data();
+    void tableurNombres();
+    void xmlCaracteresDeControle();
+    void xmlCauseDeLEchec();
     void fenetre();
     void compteursAuRythmeDeLEcran();
     void rienAExporter();
@@ -214,6 +219,84 @@ void TestExportations::xml()
     QCOMPARE(alien.value(QStringLiteral("DVD")), QStringLiteral("DVDcopie"));
     QCOMPARE(alien.value(QStringLiteral("CDV")), QString());
     QCOMPARE(alien.value(QStringLiteral("PAYS")), QStringLiteral("USA"));
+}
+
+// Years and durations are number cells a spreadsheet sorts and sums; a value that is no plain
+// number stays a text.
+void TestExportations::tableurNombres_data()
+{
+    QTest::addColumn<QString>("colonne");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<bool>("texte");
+    QTest::addColumn<QString>("lue");
+    QTest::newRow("year") << "ANNEE" << "1979" << false << "1979";
+    QTest::newRow("duration") << "DUREE" << "117" << false << "117";
+    QTest::newRow("year span stays a text") << "ANNEE" << "1979-1980" << true << "1979-1980";
+    QTest::newRow("number with leading zero stays a text") << "DUREE" << "007" << true << "007";
+    QTest::newRow("a title of digits stays a text") << "TITRE_VO" << "1984" << true << "1984";
+}
+
+void TestExportations::tableurNombres()
+{
+    QFETCH(QString, colonne);
+    QFETCH(QString, valeur);
+    QList<Tools::LigneExport> films = Selection(true, false);
+    int k = -1;
+    for (int i = 0; i < m_colonnes.size(); ++i)
+        if (m_colonnes.at(i).nom == colonne)
+            k = i;
+    QVERIFY(k >= 0);
+    films[0][k] = valeur;
+    const QString chemin = RepDataOutils + QStringLiteral("nombres.xlsx");
+    QString erreur;
+    QCOMPARE(Tools::ExporteXLSX(chemin, QStringLiteral("Films"), m_colonnes, films, {}, &erreur), 3);
+    const auto cellules = cvtest::CellulesXlsx(chemin);
+    QVERIFY(cellules.contains(cvtest::RefXlsx(k + 1, 5)));
+    const cvtest::CelluleXlsx c = cellules.value(cvtest::RefXlsx(k + 1, 5));
+    QTEST(c.texte, "texte");
+    QTEST(c.valeur, "lue");
+    // The column's name stays a text.
+    QCOMPARE(cellules.value(cvtest::RefXlsx(k + 1, 4)).valeur, colonne);
+}
+
+// Control characters XML has no form for are left out of the text; the export succeeds.
+void TestExportations::xmlCaracteresDeControle()
+{
+    QList<Tools::LigneExport> films = Selection(true, true);
+    int resume = -1;
+    for (int i = 0; i < m_colonnes.size(); ++i)
+        if (m_colonnes.at(i).nom == QLatin1String("RESUME"))
+            resume = i;
+    QVERIFY(resume >= 0);
+    films[0][resume] = QStringLiteral("Un") + QChar(0x01) + QStringLiteral(" film") + QChar(0x0B) + QStringLiteral("\tculte ")
+                       + QString::fromUtf8("\xF0\x9F\x8E\xAC");
+    const QString chemin = RepDataOutils + QStringLiteral("controle.xml");
+    QString erreur;
+    QCOMPARE(Tools::ExporteXML(chemin, QStringLiteral("Films"), m_colonnes, films, {}, &erreur), 2);
+    QCOMPARE(erreur, QString());
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader r(&f);
+    QString lu;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("RESUME") && lu.isEmpty())
+            lu = r.readElementText();
+    }
+    QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+    QCOMPARE(lu, QStringLiteral("Un film\tculte ") + QString::fromUtf8("\xF0\x9F\x8E\xAC"));
+}
+
+// A write that does fail names its cause.
+void TestExportations::xmlCauseDeLEchec()
+{
+    const QList<Tools::LigneExport> films = Selection(true, true);
+    const QString chemin = RepDataOutils + QStringLiteral("absent/liste.xml");
+    QString erreur;
+    QCOMPARE(Tools::ExporteXML(chemin, QStringLiteral("Films"), m_colonnes, films, {}, &erreur), -1);
+    QVERIFY2(erreur.startsWith(QStringLiteral("Le fichier '") + QDir::toNativeSeparators(chemin)
+                               + QStringLiteral("' ne peut pas être écrit : ")),
+             qPrintable(erreur));
 }
 
 void TestExportations::fenetre()

@@ -32,15 +32,23 @@ Classeur::~Classeur()
         ferme();
 }
 
-void Classeur::ecrit(int ligne, int colonne, const QString &texte, const Police &police)
+struct Classeur::Ecriture
 {
-    if (!m_etat->feuille || texte.isEmpty() || ligne < 1 || colonne < 1)
-        return;
+    lxw_row_t ligne;
+    lxw_col_t colonne;
+    lxw_format *format;
+};
+
+std::optional<Classeur::Ecriture> Classeur::prepare(int ligne, int colonne, const Police &police, const char *nombres)
+{
+    if (!m_etat->feuille || ligne < 1 || colonne < 1)
+        return std::nullopt;
     const QString cle = police.face + QLatin1Char('|') + QString::number(police.taille) + QLatin1Char('|')
                         + QString::number(police.gras) + QLatin1Char('|')
-                        + (police.couleur.isValid() ? police.couleur.name() : QString());
+                        + (police.couleur.isValid() ? police.couleur.name() : QString()) + QLatin1Char('|')
+                        + QLatin1String(nombres ? nombres : "");
     lxw_format *format = nullptr;
-    if (!police.face.isEmpty() || police.taille > 0 || police.gras || police.couleur.isValid()) {
+    if (!police.face.isEmpty() || police.taille > 0 || police.gras || police.couleur.isValid() || nombres) {
         format = m_etat->formats.value(cle);
         if (!format) {
             format = workbook_add_format(m_etat->classeur);
@@ -52,10 +60,40 @@ void Classeur::ecrit(int ligne, int colonne, const QString &texte, const Police 
                 format_set_bold(format);
             if (police.couleur.isValid())
                 format_set_font_color(format, lxw_color_t(police.couleur.rgb() & 0xFFFFFF));
+            if (nombres)
+                format_set_num_format(format, nombres);
             m_etat->formats.insert(cle, format);
         }
     }
-    worksheet_write_string(m_etat->feuille, lxw_row_t(ligne - 1), lxw_col_t(colonne - 1), texte.toUtf8().constData(), format);
+    return Ecriture{lxw_row_t(ligne - 1), lxw_col_t(colonne - 1), format};
+}
+
+void Classeur::ecrit(int ligne, int colonne, const QString &texte, const Police &police)
+{
+    if (texte.isEmpty())
+        return;
+    if (const auto e = prepare(ligne, colonne, police, nullptr))
+        worksheet_write_string(m_etat->feuille, e->ligne, e->colonne, texte.toUtf8().constData(), e->format);
+}
+
+void Classeur::ecritNombre(int ligne, int colonne, double nombre, const Police &police)
+{
+    if (const auto e = prepare(ligne, colonne, police, nullptr))
+        worksheet_write_number(m_etat->feuille, e->ligne, e->colonne, nombre, e->format);
+}
+
+void Classeur::ecritDate(int ligne, int colonne, const QDateTime &moment, const Police &police)
+{
+    if (!moment.isValid())
+        return;
+    const QTime t = moment.time();
+    const bool avecHeure = t.hour() != 0 || t.minute() != 0 || t.second() != 0;
+    const auto e = prepare(ligne, colonne, police, avecHeure ? "dd/mm/yyyy hh:mm" : "dd/mm/yyyy");
+    if (!e)
+        return;
+    const QDate d = moment.date();
+    lxw_datetime dt{d.year(), d.month(), d.day(), t.hour(), t.minute(), double(t.second())};
+    worksheet_write_datetime(m_etat->feuille, e->ligne, e->colonne, &dt, e->format);
 }
 
 QString Classeur::ferme()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Spreadsheets: one-sheet .xlsx workbooks written through libxlsxwriter, cells addressed by row
 // and column from 1 as the spreadsheet programs number them.
@@ -29,11 +31,18 @@ public:
 
     // A text cell; an empty text leaves the cell empty.
     void ecrit(int ligne, int colonne, const QString &texte, const Police &police = {});
+    // A number cell, which a spreadsheet sorts and sums as a number.
+    void ecritNombre(int ligne, int colonne, double nombre, const Police &police = {});
+    // A date cell shown "dd/mm/yyyy", with the time "hh:mm" when it has one.
+    void ecritDate(int ligne, int colonne, const QDateTime &moment, const Police &police = {});
     // Writes the file; the empty text on success, else the French reason.
     QString ferme();
 
 private:
     struct Etat;
+    struct Ecriture;
+    // The cell's place and format, or nothing when the cell cannot be written.
+    std::optional<Ecriture> prepare(int ligne, int colonne, const Police &police, const char *nombres);
     std::unique_ptr<Etat> m_etat;
 };
 
