@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -206,6 +207,14 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     Dao::detail::Stmt st(base.handle(), Dao::JetSql::rewrite(sql));
     st.bindAll(valeurs);
     enum { Titre, TitreVo, Real, Real2, Compositeur, Compo2, Avec, Acteur1, Options = Acteur1 + 8 };
+    // The same names come back film after film: each is compared once.
+    QHash<QString, bool> noms;
+    auto estPersonne = [&](const QString &v) {
+        auto it = noms.constFind(v);
+        if (it == noms.constEnd())
+            it = noms.insert(v, personne(v, s));
+        return *it;
+    };
     int lus = 0;
     while (st.step()) {
         const QString titre = st.text(Titre);
@@ -216,18 +225,18 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             r.films << titre;
         for (int c : {Real, Real2}) {
             const QString v = st.text(c);
-            if (personne(v, s))
+            if (estPersonne(v))
                 ajoute(r.realisateurs, realisateurs, v, true);
         }
         for (int c : {Compositeur, Compo2}) {
             const QString v = st.text(c);
-            if (personne(v, s))
+            if (estPersonne(v))
                 ajoute(r.compositeurs, compositeurs, v, false);
         }
         if (contient(st.text(Avec).toUpper(), s)) {
             for (int i = 0; i < 8; ++i) {
                 const QString v = st.text(Acteur1 + i);
-                if (personne(v, s))
+                if (estPersonne(v))
                     ajoute(r.acteurs, acteurs, v, true);
             }
         }
