@@ -1,5 +1,6 @@
 #include "Dossiers.h"
 
+#include "Archive.h"
 #include "Dialogues.h"
 #include "Reglages.h"
 #include "Systeme.h"
@@ -367,7 +368,7 @@ int DecompresseJeuImages(const QString &archive, const QString &dossier)
         const qint64 taille = qint64(st.size);
         const qint64 tassee = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : taille;
         if (taille > TailleMaxImageJeu || total + taille > TailleMaxJeu
-            || (taille > (1 << 20) && taille > TauxMaxJeu * qMax<qint64>(1, tassee)))
+            || Archive::TauxSuspect(taille, tassee))
             continue;
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entree(
             zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0), &zip_fclose);

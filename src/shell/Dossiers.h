@@ -51,11 +51,11 @@ void InstalleImagesSansAffiche();
 // The picture set of the default posters in the Lib folder.
 inline constexpr auto JeuAffichesDefaut = "affiches.zip";
 
-// Bounds of a picture set: what one entry and the whole set may write, and how much a large
-// entry may grow from its packed size (pictures hardly compress).
+// Bounds of a picture set: what one entry and the whole set may write; a large entry may not
+// grow from its packed size more than any archive's (Archive::TauxSuspect: pictures hardly
+// compress).
 inline constexpr qint64 TailleMaxImageJeu = 64LL << 20;
 inline constexpr qint64 TailleMaxJeu = 1LL << 30;
-inline constexpr qint64 TauxMaxJeu = 100;
 
 // Unpacks every file of a zip archive into `dossier`. An entry naming a folder, "..", an
 // absolute path or anything else than a plain file name (Web::NomFichierSur) is refused and

@@ -3,11 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <zip.h>
 
+#include <cerrno>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace Archive {
@@ -28,19 +32,106 @@ struct FermeEntree
 };
 using Entree = std::unique_ptr<zip_file_t, FermeEntree>;
 
+// Room kept on the disk beyond the file extracted.
+constexpr qint64 MargeDisque = 16LL << 20;
+// Below this size an entry's compression rate tells nothing.
+constexpr qint64 SeuilTaux = 1LL << 20;
+
 QString Natif(const QString &chemin)
 {
     return QDir::toNativeSeparators(chemin);
+}
+
+QString Mo(qint64 octets)
+{
+    return QLocale(QLocale::French).toString(double(octets) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mo");
+}
+
+// libzip's own texts are English: each of its errors is told in French, with the system's
+// cause when there is one.
+QString CauseSysteme(int numero)
+{
+    switch (numero) {
+    case ENOENT:
+        return QStringLiteral("fichier ou dossier introuvable");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("accès refusé");
+    case ENOSPC:
+        return QStringLiteral("le disque est plein");
+    case EROFS:
+        return QStringLiteral("le support est en lecture seule");
+    case EIO:
+        return QStringLiteral("erreur de lecture ou d'écriture du disque");
+    case EISDIR:
+        return QStringLiteral("c'est un dossier");
+    case ENOMEM:
+        return QStringLiteral("mémoire insuffisante");
+    default:
+        return QStringLiteral("erreur système %1").arg(numero);
+    }
+}
+
+QString TexteZip(int code)
+{
+    switch (code) {
+    case ZIP_ER_OK: return QStringLiteral("aucune erreur");
+    case ZIP_ER_MULTIDISK: return QStringLiteral("les archives en plusieurs volumes ne sont pas prises en charge");
+    case ZIP_ER_RENAME: return QStringLiteral("le fichier temporaire n'a pas pu être renommé");
+    case ZIP_ER_CLOSE: return QStringLiteral("l'archive n'a pas pu être fermée");
+    case ZIP_ER_SEEK: return QStringLiteral("erreur de positionnement dans le fichier");
+    case ZIP_ER_READ: return QStringLiteral("erreur de lecture");
+    case ZIP_ER_WRITE: return QStringLiteral("erreur d'écriture");
+    case ZIP_ER_CRC: return QStringLiteral("somme de contrôle (CRC) incorrecte : le contenu est abîmé");
+    case ZIP_ER_ZIPCLOSED: return QStringLiteral("l'archive a été fermée");
+    case ZIP_ER_NOENT: return QStringLiteral("fichier introuvable");
+    case ZIP_ER_EXISTS: return QStringLiteral("le fichier existe déjà");
+    case ZIP_ER_OPEN: return QStringLiteral("le fichier ne peut pas être ouvert");
+    case ZIP_ER_TMPOPEN: return QStringLiteral("le fichier temporaire ne peut pas être créé");
+    case ZIP_ER_ZLIB: return QStringLiteral("erreur de décompression");
+    case ZIP_ER_MEMORY: return QStringLiteral("mémoire insuffisante");
+    case ZIP_ER_CHANGED: return QStringLiteral("l'entrée a été modifiée");
+    case ZIP_ER_COMPNOTSUPP: return QStringLiteral("méthode de compression non prise en charge");
+    case ZIP_ER_EOF: return QStringLiteral("fin de fichier prématurée : l'archive est incomplète");
+    case ZIP_ER_INVAL: return QStringLiteral("argument non valable");
+    case ZIP_ER_NOZIP: return QStringLiteral("ce n'est pas une archive zip");
+    case ZIP_ER_INTERNAL: return QStringLiteral("erreur interne de la bibliothèque zip");
+    case ZIP_ER_INCONS: return QStringLiteral("l'archive est incohérente");
+    case ZIP_ER_REMOVE: return QStringLiteral("le fichier ne peut pas être supprimé");
+    case ZIP_ER_DELETED: return QStringLiteral("l'entrée a été supprimée");
+    case ZIP_ER_ENCRNOTSUPP: return QStringLiteral("méthode de chiffrement non prise en charge");
+    case ZIP_ER_RDONLY: return QStringLiteral("l'archive est en lecture seule");
+    case ZIP_ER_NOPASSWD: return QStringLiteral("l'archive est protégée par un mot de passe");
+    case ZIP_ER_WRONGPASSWD: return QStringLiteral("mot de passe incorrect");
+    case ZIP_ER_OPNOTSUPP: return QStringLiteral("opération non prise en charge");
+    case ZIP_ER_INUSE: return QStringLiteral("ressource encore utilisée");
+    case ZIP_ER_TELL: return QStringLiteral("erreur de position dans le fichier");
+    case ZIP_ER_COMPRESSED_DATA: return QStringLiteral("données compressées non valables : le contenu est abîmé");
+    case ZIP_ER_CANCELLED: return QStringLiteral("opération annulée");
+    default: return QStringLiteral("erreur zip %1").arg(code);
+    }
+}
+
+QString TexteErreur(zip_error_t *e)
+{
+    const int code = zip_error_code_zip(e);
+    QString texte = TexteZip(code);
+    if (zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0)
+        texte += QStringLiteral(" (") + CauseSysteme(zip_error_code_system(e)) + QLatin1Char(')');
+    return texte;
 }
 
 QString ErreurZip(int code)
 {
     zip_error_t e;
     zip_error_init_with_code(&e, code);
-    const QString texte = QString::fromLocal8Bit(zip_error_strerror(&e));
+    const QString texte = TexteErreur(&e);
     zip_error_fini(&e);
     return texte;
 }
+
+QString ErreurZip(zip_t *z) { return TexteErreur(zip_get_error(z)); }
+QString ErreurZip(zip_file_t *f) { return TexteErreur(zip_file_get_error(f)); }
 
 Zip Ouvre(const QString &archive, int options, QString *erreur)
 {
@@ -58,13 +149,13 @@ QString LitEntree(zip_t *z, zip_uint64_t index, const QString &archive, const st
     Entree f(zip_fopen_index(z, index, 0));
     if (!f)
         return QStringLiteral("L'entrée de l'archive '") + Natif(archive) + QStringLiteral("' ne peut pas être lue : ")
-               + QString::fromLocal8Bit(zip_strerror(z));
+               + ErreurZip(z);
     char tampon[64 * 1024];
     for (;;) {
         const zip_int64_t lu = zip_fread(f.get(), tampon, sizeof tampon);
         if (lu < 0)
             return QStringLiteral("L'archive '") + Natif(archive) + QStringLiteral("' est endommagée : ")
-                   + QString::fromLocal8Bit(zip_file_strerror(f.get()));
+                   + ErreurZip(f.get());
         if (lu == 0)
             return {};
         if (ecrit && !ecrit(tampon, lu))
@@ -103,22 +194,22 @@ QString CreeArchive(const QString &archive, const QString &fichier)
             return erreur;
         zip_source_t *src = zip_source_file(z.get(), QFile::encodeName(source.absoluteFilePath()).constData(), 0, -1);
         if (!src)
-            erreur = QString::fromLocal8Bit(zip_strerror(z.get()));
+            erreur = ErreurZip(z.get());
         const QByteArray nom = source.fileName().toUtf8();
         const zip_int64_t index =
             src ? zip_file_add(z.get(), nom.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (src && index < 0) {
-            erreur = QString::fromLocal8Bit(zip_strerror(z.get()));
+            erreur = ErreurZip(z.get());
             zip_source_free(src);
         }
         // The level zip itself uses: libzip's own default (the highest) takes three times as
         // long on a large base for a few percent of size.
         if (index >= 0 && zip_set_file_compression(z.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, NiveauCompression) < 0)
-            erreur = QString::fromLocal8Bit(zip_strerror(z.get()));
+            erreur = ErreurZip(z.get());
         if (erreur.isEmpty()) {
             zip_t *brut = z.release();
             if (zip_close(brut) < 0) {
-                erreur = QString::fromLocal8Bit(zip_strerror(brut));
+                erreur = ErreurZip(brut);
                 zip_discard(brut);
             }
         }
@@ -183,7 +274,12 @@ QString EntreeUnique(const QString &archive, QString *nom)
     return {};
 }
 
-QString ExtraitEntree(const QString &archive, const QString &nom, const QString &cible)
+bool TauxSuspect(qint64 taille, qint64 tassee)
+{
+    return taille > SeuilTaux && taille > TauxMaxDecompression * qMax<qint64>(1, tassee);
+}
+
+QString ExtraitEntree(const QString &archive, const QString &nom, const QString &cible, qint64 tailleMax)
 {
     QString erreur;
     Zip z = Ouvre(archive, ZIP_CHECKCONS | ZIP_RDONLY, &erreur);
@@ -193,11 +289,46 @@ QString ExtraitEntree(const QString &archive, const QString &nom, const QString 
     if (index < 0)
         return QStringLiteral("L'archive '") + Natif(archive) + QStringLiteral("' ne contient pas '") + nom
                + QStringLiteral("'.");
+    // What the entry would take is known before anything is written: a bomb (a few megabytes
+    // that expand to gigabytes) is refused without touching the disk.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z.get(), zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        return QStringLiteral("L'archive '") + Natif(archive) + QStringLiteral("' ne dit pas la taille de '") + nom
+               + QStringLiteral("' : elle n'a pas été extraite.");
+    const qint64 taille = qint64(qMin<zip_uint64_t>(st.size, zip_uint64_t(std::numeric_limits<qint64>::max())));
+    const qint64 tassee = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : taille;
+    if (taille > tailleMax)
+        return QStringLiteral("L'archive '") + Natif(archive) + QStringLiteral("' annonce un fichier de ") + Mo(taille)
+               + QStringLiteral(", plus qu'une base de données ne peut en contenir (") + Mo(tailleMax)
+               + QStringLiteral(") : elle n'a pas été extraite.");
+    if (TauxSuspect(taille, tassee))
+        return QStringLiteral("L'archive '") + Natif(archive) + QStringLiteral("' est suspecte : son fichier de ")
+               + Mo(taille) + QStringLiteral(" tient dans ") + Mo(tassee)
+               + QStringLiteral(", ce qu'aucune base de données ne fait. Elle n'a pas été extraite.");
+    const QStorageInfo volume(QFileInfo(cible).absolutePath());
+    if (volume.isValid() && volume.bytesAvailable() >= 0 && taille + MargeDisque > volume.bytesAvailable())
+        return QStringLiteral("Espace disque insuffisant pour extraire l'archive '") + Natif(archive)
+               + QStringLiteral("' : il faut ") + Mo(taille + MargeDisque) + QStringLiteral(", il reste ")
+               + Mo(volume.bytesAvailable()) + QLatin1Char('.');
+
     QSaveFile sortie(cible);
     if (!sortie.open(QIODevice::WriteOnly))
         return QStringLiteral("Le fichier '") + Natif(cible) + QStringLiteral("' ne peut pas être écrit.");
-    erreur = LitEntree(z.get(), zip_uint64_t(index), archive,
-                       [&](const char *d, qint64 n) { return sortie.write(d, n) == n; });
+    qint64 ecrits = 0;
+    bool tropLong = false;
+    erreur = LitEntree(z.get(), zip_uint64_t(index), archive, [&](const char *d, qint64 n) {
+        // The sizes in the archive may lie: what is written is counted too.
+        ecrits += n;
+        if (ecrits > taille) {
+            tropLong = true;
+            return false;
+        }
+        return sortie.write(d, n) == n;
+    });
+    if (tropLong)
+        erreur = QStringLiteral("L'archive '") + Natif(archive)
+                 + QStringLiteral("' est endommagée : son fichier est plus long que la taille qu'elle annonce.");
     if (!erreur.isEmpty()) {
         sortie.cancelWriting();
         return erreur;

@@ -28,8 +28,20 @@ bool NomSimple(const QString &nom);
 // entry or when that entry's name is not a plain name (a folder, "..", an absolute path).
 QString EntreeUnique(const QString &archive, QString *nom);
 
+// A base never grows past 2 GB: no entry larger than that is a base.
+inline constexpr qint64 TailleMaxBase = 2LL << 30;
+// An entry that grows more than this many times from its compressed size is taken for an
+// archive bomb (above 1 MB): a base compresses a few times, a bomb a thousand.
+inline constexpr qint64 TauxMaxDecompression = 100;
+// True when an entry of `taille` bytes stored in `tassee` bytes grows beyond that rate.
+bool TauxSuspect(qint64 taille, qint64 tassee);
+
 // Writes the contents of the entry `nom` to the file `cible` (replaced when it exists), through
-// a temporary file beside it; a failed or corrupt read leaves `cible` untouched.
-QString ExtraitEntree(const QString &archive, const QString &nom, const QString &cible);
+// a temporary file beside it; a failed or corrupt read leaves `cible` untouched. Refused before
+// anything is written when the entry announces more than `tailleMax` bytes, grows suspiciously
+// (TauxSuspect) or needs more than the free space of the target's disk; an entry longer than
+// it announced stops the extraction.
+QString ExtraitEntree(const QString &archive, const QString &nom, const QString &cible,
+                      qint64 tailleMax = TailleMaxBase);
 
 } // namespace Archive

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,6 +24,10 @@ private Q_SLOTS:
     void entreeUnique();
     void archiveEndommagee();
     void extractionGardeLaCibleSurErreur();
+    void bombeRefuseeAvantEcriture_data();
+    void bombeRefuseeAvantEcriture();
+    void erreursEnFrancais_data();
+    void erreursEnFrancais();
 
 private:
     QTemporaryDir m_dir;
@@ -183,6 +188,136 @@ void TestArchive::extractionGardeLaCibleSurErreur()
     QVERIFY(!Archive::ExtraitEntree(archive, QStringLiteral("absente.mdb"), cible).isEmpty());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("ancienne"));
+}
+
+namespace {
+
+// Writes `valeur` into a 32-bit field of the archive's first local header and of its central
+// directory entry (offsets within each header), as a forged archive would have them.
+void ChangeChamp(QByteArray &octets, int local, int central, quint32 valeur)
+{
+    const auto ecrit = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            octets[at + i] = char((valeur >> (8 * i)) & 0xFF);
+    };
+    ecrit(octets.indexOf(QByteArray("PK\x03\x04", 4)) + local);
+    ecrit(octets.indexOf(QByteArray("PK\x01\x02", 4)) + central);
+}
+
+enum class Forge { Aucune, TailleAnnoncee3Go, TailleAnnonceeMoitie, CrcFaux };
+
+void Forge_(const QString &archive, Forge forge, quint32 taille)
+{
+    if (forge == Forge::Aucune)
+        return;
+    QFile f(archive);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray octets = f.readAll();
+    switch (forge) {
+    case Forge::TailleAnnoncee3Go:
+        ChangeChamp(octets, 22, 24, 3U << 30);
+        break;
+    case Forge::TailleAnnonceeMoitie:
+        ChangeChamp(octets, 22, 24, taille / 2);
+        break;
+    case Forge::CrcFaux:
+        ChangeChamp(octets, 14, 16, 0x12345678);
+        break;
+    case Forge::Aucune:
+        break;
+    }
+    f.seek(0);
+    QCOMPARE(f.write(octets), octets.size());
+}
+
+// Bytes that deflate hardly shrinks.
+QByteArray Melange(qsizetype n)
+{
+    QByteArray octets(n, Qt::Uninitialized);
+    quint32 x = 2463534242U;
+    for (qsizetype i = 0; i < n; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        octets[i] = char(x & 0xFF);
+    }
+    return octets;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Forge)
+
+// An archive whose entry would fill the disk is refused from what it announces, before a byte
+// of it is written; one that hides its length is stopped at what it announced.
+void TestArchive::bombeRefuseeAvantEcriture_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<Forge>("forge");
+    QTest::addColumn<qint64>("tailleMax");
+    QTest::addColumn<QString>("motif");
+    QTest::newRow("3 GB announced in a few kilobytes") << QByteArray(1 << 20, '\0') << Forge::TailleAnnoncee3Go
+                                                      << Archive::TailleMaxBase << "plus qu'une base de données";
+    QTest::newRow("64 MB of zeros, a bomb's rate") << QByteArray(64 << 20, '\0') << Forge::Aucune
+                                                   << Archive::TailleMaxBase << "est suspecte";
+    QTest::newRow("longer than announced") << Melange(1 << 20) << Forge::TailleAnnonceeMoitie << Archive::TailleMaxBase
+                                           << "endommagée";
+    QTest::newRow("larger than the caller's bound") << Melange(64 << 10) << Forge::Aucune << qint64(32 << 10)
+                                                    << "plus qu'une base de données";
+}
+
+void TestArchive::bombeRefuseeAvantEcriture()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(Forge, forge);
+    QFETCH(qint64, tailleMax);
+    QFETCH(QString, motif);
+    QTemporaryDir dossier;
+    const QString archive = dossier.filePath(QStringLiteral("BDD_Films_1700000000.sav"));
+    Fabrique(archive, {{"BDD_Films.mdb", contenu}});
+    Forge_(archive, forge, quint32(contenu.size()));
+    const qint64 tailleArchive = QFileInfo(archive).size();
+    QVERIFY(tailleArchive < 2 << 20);
+    const QString cible = dossier.filePath(QStringLiteral("BDD_Films_restauration.mdb"));
+    const QString erreur = Archive::ExtraitEntree(archive, QStringLiteral("BDD_Films.mdb"), cible, tailleMax);
+    QVERIFY2(erreur.contains(motif), qPrintable(erreur));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archive).fileName()});
+}
+
+// libzip's own English texts never reach the user.
+void TestArchive::erreursEnFrancais_data()
+{
+    QTest::addColumn<QByteArray>("fichier"); // empty: a real archive, then forged
+    QTest::addColumn<Forge>("forge");
+    QTest::addColumn<QString>("motif");
+    QTest::newRow("not an archive") << QByteArray("ceci n'est pas une archive, seulement du texte\n") << Forge::Aucune
+                                    << "ce n'est pas une archive zip";
+    QTest::newRow("wrong CRC") << QByteArray() << Forge::CrcFaux << "somme de contrôle (CRC) incorrecte";
+}
+
+void TestArchive::erreursEnFrancais()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(Forge, forge);
+    QFETCH(QString, motif);
+    const QString archive = chemin(QStringLiteral("en_francais.sav"));
+    if (forge == Forge::Aucune) {
+        QFile f(archive);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(fichier);
+    } else {
+        Fabrique(archive, {{"BDD_Films.mdb", Melange(5000)}});
+        Forge_(archive, forge, 5000);
+    }
+    const QString cible = chemin(QStringLiteral("extraite.mdb"));
+    const QStringList erreurs{Archive::VerifieArchive(archive), Archive::ExtraitEntree(archive, QStringLiteral("BDD_Films.mdb"), cible)};
+    for (const QString &erreur : erreurs) {
+        QVERIFY(!erreur.isEmpty());
+        QVERIFY2(erreur.contains(motif), qPrintable(erreur));
+        for (const char *anglais : {"error", "Not a", "archive inconsistent", "No such", "Can't", "Read"})
+            QVERIFY2(!erreur.contains(QLatin1String(anglais)), qPrintable(erreur));
+    }
+    QVERIFY(!QFile::exists(cible));
 }
 
 CV_TEST_MAIN(TestArchive)
