@@ -119,6 +119,23 @@ void makeFrenchCalendar(QCalendarWidget *calendar)
     calendar->setGridVisible(false);
 }
 
+// Options are exclusive among the options of one container. Qt's own rule walks the frames
+// inside the container too and unticks the first ticked option it meets there, so a frame's
+// options (the scope) kept the container's own (the mode) from unticking each other: a ticked
+// option also unticks its siblings itself. An option set non-exclusive for a moment (to be
+// unticked by code) is left alone.
+void keepOptionsExclusive(QRadioButton *option)
+{
+    QObject::connect(option, &QAbstractButton::toggled, option, [option](bool coche) {
+        if (!coche || !option->autoExclusive() || !option->parentWidget())
+            return;
+        const QList<QRadioButton *> freres = option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+        for (QRadioButton *autre : freres)
+            if (autre != option && autre->autoExclusive() && autre->isChecked())
+                autre->setChecked(false);
+    });
+}
+
 QPixmap namedPicture(const char *name)
 {
     if (!name)
@@ -340,9 +357,9 @@ QObject *Form::build(const ControlSpec &desc)
         break;
     }
     case Kind::OptionButton: {
-        // Options are exclusive among the options of one container, as Qt's radio buttons.
         auto *r = new QRadioButton(caption, parentWidget);
         r->setChecked(p.value != 0);
+        keepOptionsExclusive(r);
         w = r;
         break;
     }

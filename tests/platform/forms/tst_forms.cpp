@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSignalSpy>
+#include <QRadioButton>
 #include <QTableView>
 
 using namespace Forms;
@@ -192,6 +193,44 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, "Forms: the control timer1 of the window frmEssai is no QWidget");
         QVERIFY(!f.control("timer1")); // a timer is no widget
         QVERIFY(!f.ctlIfAny<QLineEdit>("lblTitle"));
+    }
+
+    // Options tick one another out within their own container only: a frame's options inside
+    // a frame that has options of its own keep both choices apart.
+    void optionsExclusiveWithinTheirContainer()
+    {
+        static const ControlSpec controles[] = {
+            {Kind::Frame, "Cadre", -1, 100, 100, 6000, 3000, "Mode"},
+            {Kind::Frame, "Interieur", -1, 100, 300, 2500, 1200, "Portée", {}, {.container = "Cadre"}},
+            {Kind::OptionButton, "Portee", 0, 100, 300, 1500, 255, "Toutes", {}, {.container = "Interieur", .value = 1}},
+            {Kind::OptionButton, "Portee", 1, 100, 700, 1500, 255, "Une", {}, {.container = "Interieur"}},
+            {Kind::OptionButton, "Mode", 0, 100, 1700, 1500, 255, "Sauvegarde", {}, {.container = "Cadre", .value = 1}},
+            {Kind::OptionButton, "Mode", 1, 1800, 1700, 1500, 255, "Restauration", {}, {.container = "Cadre"}},
+            {Kind::OptionButton, "Seule", -1, 100, 3300, 1500, 255, "Seule", {}, {.value = 1}},
+        };
+        Form f(FormSpec{"frmOptions", "Options", 7000, 4000}, controles);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto coches = [&f](const char16_t *nom) {
+            return QList<bool>{f.ctl<QRadioButton>(nom, 0)->isChecked(), f.ctl<QRadioButton>(nom, 1)->isChecked()};
+        };
+        // On the option's mark, where a click always lands on it.
+        const auto clique = [&f](const char16_t *nom, int index) {
+            QWidget *option = f.control(nom, index);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        };
+        clique(u"Portee", 1);
+        clique(u"Mode", 1);
+        QCOMPARE(coches(u"Mode"), (QList<bool>{false, true}));
+        QCOMPARE(coches(u"Portee"), (QList<bool>{false, true}));
+        clique(u"Portee", 0);
+        QCOMPARE(coches(u"Portee"), (QList<bool>{true, false}));
+        QCOMPARE(coches(u"Mode"), (QList<bool>{false, true}));
+        f.ctl<QRadioButton>(u"Mode", 0)->setChecked(true);
+        QCOMPARE(coches(u"Mode"), (QList<bool>{true, false}));
+        // A lone option is unticked by code, as before.
+        f.ctl<QRadioButton>(u"Seule")->setChecked(false);
+        QVERIFY(!f.ctl<QRadioButton>(u"Seule")->isChecked());
     }
 
     void controlArrayInIndexOrder()
