@@ -26,16 +26,16 @@ qint32 Arrondi(double valeur)
 
 } // namespace
 
-void VerifieEnLigne()
+void VerifieEnLigne(QDeadlineTimer echeance)
 {
     const cv::RegKey cle = Secrets::CleReglages();
     const QString jour = cle.value(QStringLiteral("WebOnLine"));
     JourVerifEnLigne = jour.isEmpty() ? 0 : Arrondi(Basic::Val(jour.trimmed()));
     if (Basic::NumeroJour() > qint64(JourVerifEnLigne) + 1) {
-        ChargeListeMaj();
-        ChargeDerniereVersion();
-        MajAdressesSiteFilms();
-        MajReglagesTMDB();
+        ChargeListeMaj(echeance);
+        ChargeDerniereVersion(echeance);
+        MajAdressesSiteFilms(echeance);
+        MajReglagesTMDB(echeance);
         return;
     }
     WebNbFilms = cle.value(QStringLiteral("WebNbFilms"));
@@ -43,11 +43,14 @@ void VerifieEnLigne()
     ServeurAccessible = true;
 }
 
-void ChargeListeMaj()
+void ChargeListeMaj(QDeadlineTimer echeance)
 {
     UrlWeb = AvecHorodatage(AdresseServeur + QStringLiteral("data/listemaj.htm"));
     TypePageServeur = PageListeMaj;
-    ChargePageServeur();
+    if (echeance.hasExpired())
+        ServeurAccessible = false;
+    else
+        ChargePageServeur(DelaiDans(echeance, DelaiPageMs));
     Secrets::CleReglages().setValue(QStringLiteral("WebOnLine"),
                                     ServeurAccessible ? QString::number(Basic::NumeroJour())
                                                       : QStringLiteral("0"));
@@ -103,12 +106,13 @@ void CompteNouveauxFilmsWeb()
     }
 }
 
-void ChargeDerniereVersion()
+void ChargeDerniereVersion(QDeadlineTimer echeance)
 {
     const QString propre = VersionProgramme();
     UrlWeb = AvecHorodatage(AdresseServeur + QStringLiteral("data/derniereversion.htm"));
     TypePageServeur = PageDerniereVersion;
-    ChargePageServeur();
+    if (!echeance.hasExpired())
+        ChargePageServeur(DelaiDans(echeance, DelaiPageMs));
     QString reference = Secrets::CleReglages().value(QStringLiteral("WebDerVer")).trimmed();
     if (CompareVersions(propre, reference).value_or(1) > 0)
         reference = propre;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <array>
@@ -24,10 +25,11 @@ inline QString DerniereVersion;       // latest version text read from the maker
 // Opens the update window (the publisher's film server windows register it at start-up).
 inline std::function<void()> OuvreFenetreMaj;
 
-// The start-up's check, at most once a day or after a failed one.
-void VerifieEnLigne();
+// The start-up's check, at most once a day or after a failed one; nothing is asked of the
+// server past `echeance`.
+void VerifieEnLigne(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
 // Loads and reads the update list; "WebOnLine" records today, or "0" after a failure.
-void ChargeListeMaj();
+void ChargeListeMaj(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
 // Reads the rendered text of the page awaited (TypePageServeur). False when the update list
 // lacks "Total : " or "Date : ": nothing is read then.
 bool LitPageMaj(const QString &texte);
@@ -35,7 +37,7 @@ bool LitPageMaj(const QString &texte);
 void CompteNouveauxFilmsWeb();
 // Reads the latest version and opens the update window when it is newer than the program and
 // than the version the user chose to ignore ("WebDerVer").
-void ChargeDerniereVersion();
+void ChargeDerniereVersion(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
 
 // The program's version text: major, ".", minor and revision written after it (2, 7, 9 give
 // "2.79"), from the application's version "major.minor.revision".

@@ -127,15 +127,15 @@ QString AvecHorodatage(const QString &adresse)
     return adresse + QStringLiteral("?temps=") + QString::number(Basic::Horodatage());
 }
 
-std::optional<QString> TelechargeTexte(const QString &adresse)
+std::optional<QString> TelechargeTexte(const QString &adresse, QDeadlineTimer echeance)
 {
     UrlWeb = AvecHorodatage(adresse);
     QTemporaryFile copie(QDir(Systeme::DossierTemp()).filePath(QStringLiteral("cnrav-XXXXXX.txt")));
     if (!copie.open())
         return std::nullopt;
     copie.close();
-    for (int tentative = 0; tentative < TentativesTelechargement; ++tentative) {
-        const bool ok = TelechargeFichier(UrlWeb, copie.fileName());
+    for (int tentative = 0; tentative < TentativesTelechargement && !echeance.hasExpired(); ++tentative) {
+        const bool ok = TelechargeFichier(UrlWeb, copie.fileName(), DelaiDans(echeance, Web::DelaiTelechargementMs));
         QCoreApplication::processEvents();
         if (ok) {
             QFile fichier(copie.fileName());
@@ -186,28 +186,28 @@ QStringList LitElementsTexte(const QString &texte)
     return elements;
 }
 
-void MajAdressesSiteFilms()
+void MajAdressesSiteFilms(QDeadlineTimer echeance)
 {
-    if (!PingServeur())
+    if (!PingServeur(echeance))
         return;
-    if (const auto texte = TelechargeTexte(AdresseServeur + QStringLiteral("data/allocine.txt")))
+    if (const auto texte = TelechargeTexte(AdresseServeur + QStringLiteral("data/allocine.txt"), echeance))
         LitFichierSiteFilms(*texte, 3);
-    MajAccesSiteFilms();
+    MajAccesSiteFilms(echeance);
 }
 
-void MajAccesSiteFilms()
+void MajAccesSiteFilms(QDeadlineTimer echeance)
 {
-    if (!PingServeur())
+    if (!PingServeur(echeance))
         return;
-    if (const auto texte = TelechargeTexte(AdresseServeur + QStringLiteral("data/allocinenew.txt")))
+    if (const auto texte = TelechargeTexte(AdresseServeur + QStringLiteral("data/allocinenew.txt"), echeance))
         LitFichierSiteFilms(*texte, 5);
 }
 
-void MajReglagesTMDB()
+void MajReglagesTMDB(QDeadlineTimer echeance)
 {
-    if (!PingServeur())
+    if (!PingServeur(echeance))
         return;
-    const auto texte = TelechargeTexte(AdresseServeur + QStringLiteral("data/themoviedb.txt"));
+    const auto texte = TelechargeTexte(AdresseServeur + QStringLiteral("data/themoviedb.txt"), echeance);
     if (texte) {
         const QStringList elements = LitElementsTexte(*texte);
         const QStringList reglages = ReglagesTMDB();
@@ -228,12 +228,12 @@ void MajReglagesTMDB()
     TMDBActif = !Secrets::Lit(Secrets::ReglageCleTMDB).isEmpty();
 }
 
-void NotificationUrgente()
+void NotificationUrgente(QDeadlineTimer echeance)
 {
     InfoUrgenteAAfficher = false;
-    if (!PingAncienSite())
+    if (!PingAncienSite(echeance))
         return;
-    const auto texte = TelechargeTexte(AdresseAncienSite + QStringLiteral("cinariavelta/cnranotification.txt"));
+    const auto texte = TelechargeTexte(AdresseAncienSite + QStringLiteral("cinariavelta/cnranotification.txt"), echeance);
     if (!texte)
         return;
     const QString premiere = texte->section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));

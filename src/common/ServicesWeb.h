@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -53,12 +54,12 @@ QStringList ReglagesTMDB();
 void ChargeSecrets();
 
 // The maker's older film-site file ("data/allocine.txt": the three address templates), then
-// MajAccesSiteFilms.
-void MajAdressesSiteFilms();
+// MajAccesSiteFilms. Each reader asks nothing once `echeance` has passed.
+void MajAdressesSiteFilms(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
 // The maker's newer film-site file ("data/allocinenew.txt": templates, partner code, key).
-void MajAccesSiteFilms();
+void MajAccesSiteFilms(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
 // The maker's film database file ("data/themoviedb.txt": seven addresses and the API key).
-void MajReglagesTMDB();
+void MajReglagesTMDB(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
 
 // --- Urgent notification -------------------------------------------------------------------------
 
@@ -68,7 +69,7 @@ inline bool InfoUrgenteAAfficher = false; // a notice waits to be shown on the m
 inline bool InfoUrgenteNouvelle = false;  // notices show by themselves ("Infos Ovrin Auto")
 
 // Reads the notice file of the maker's former web host.
-void NotificationUrgente();
+void NotificationUrgente(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
 
 // --- Helpers shared by the readers ----------------------------------------------------------------
 
@@ -79,8 +80,8 @@ QStringList LitElementsTexte(const QString &texte);
 
 // Downloads `adresse` + "?temps=" + the time stamp into a private temporary file and returns
 // its text (UTF-8, or Windows-1252 for a file that is not valid UTF-8); at most two attempts,
-// yielding to the event loop after each. Nothing when both fail.
-std::optional<QString> TelechargeTexte(const QString &adresse);
+// yielding to the event loop after each, none begun past `echeance`. Nothing when both fail.
+std::optional<QString> TelechargeTexte(const QString &adresse, QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
 
 // `adresse` + "?temps=" + the time stamp: every address of the maker's servers carries it, so
 // no cache along the way answers in the server's place.

@@ -8,16 +8,27 @@
 #include <QDir>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace Videotheque {
 
 namespace {
 
-bool Accessible(const QString &adresse)
+bool Accessible(const QString &adresse, const QDeadlineTimer &echeance = QDeadlineTimer(QDeadlineTimer::Forever))
 {
-    return !adresse.isEmpty() && Web::HoteAccessible(adresse);
+    if (adresse.isEmpty() || echeance.hasExpired())
+        return false;
+    return Web::HoteAccessible(adresse, 0, DelaiDans(echeance, Web::DelaiAccessibiliteMs));
 }
 
 } // namespace
+
+int DelaiDans(const QDeadlineTimer &echeance, int delaiMs)
+{
+    if (echeance.isForever())
+        return delaiMs;
+    return int(std::clamp<qint64>(echeance.remainingTime(), 0, delaiMs));
+}
 
 bool TelechargeFichier(const QString &adresse, const QString &fichier, int delaiMs)
 {
@@ -60,13 +71,13 @@ QString TelechargeAfficheServeur(QString &nom, const QString &suffixe)
     return candidat;
 }
 
-bool PingServeur()
+bool PingServeur(QDeadlineTimer echeance)
 {
     if (!EnLigneActif) {
         ServeurAccessible = false;
         return false;
     }
-    return Accessible(AdresseServeur);
+    return Accessible(AdresseServeur, echeance);
 }
 
 bool PingSiteFilms()
@@ -74,9 +85,9 @@ bool PingSiteFilms()
     return Accessible(AdresseSiteFilms);
 }
 
-bool PingAncienSite()
+bool PingAncienSite(QDeadlineTimer echeance)
 {
-    return Accessible(AdresseAncienSite);
+    return Accessible(AdresseAncienSite, echeance);
 }
 
 bool PingSiteJaquettes()

@@ -2,6 +2,7 @@
 
 #include "Web.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 
 // File downloads and reachability tests: every web feature of the main program goes through
@@ -40,10 +41,15 @@ bool TelechargeFichier(const QString &adresse, const QString &fichier,
 // back unchanged and nothing is downloaded.
 QString TelechargeAfficheServeur(QString &nom, const QString &suffixe);
 
-// The reachability tests of the five endpoints.
-bool PingServeur();       // false at once (ServeurAccessible cleared) when EnLigneActif is off
+// The time a call may take: its own bound, cut to what is left before `echeance` (a set of
+// calls sharing one bound, as the start-up's look-ups do); 0 once it has passed.
+int DelaiDans(const QDeadlineTimer &echeance, int delaiMs);
+
+// The reachability tests of the five endpoints. Past `echeance` the maker's server and its
+// former host are not asked and count as out of reach.
+bool PingServeur(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever)); // false at once (ServeurAccessible cleared) when EnLigneActif is off
 bool PingSiteFilms();
-bool PingAncienSite();
+bool PingAncienSite(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
 bool PingSiteJaquettes(); // keeps its answer in SiteJaquettesAccessible
 bool PingTMDB();          // keeps its answer in TMDBAccessible
 

@@ -4,6 +4,7 @@
 #include "Dialogues.h"
 #include "Historique.h"
 #include "Import.h"
+#include "RegistreVideotheque.h"
 #include "Series.h"
 #include "Systeme.h"
 #include "Videotheque.h"
@@ -261,9 +262,23 @@ bool LanceRegeneration(int delaiMs)
     QFile::remove(marqueur);
 
     switch (LanceEtAttendMarqueur(programme, {QString::fromLatin1(MotRegeneration)}, marqueur, delaiMs)) {
-    case FinAttente::Marqueur:
-        QFile::remove(marqueur);
-        return true;
+    case FinAttente::Marqueur: {
+        const QString erreur = LitEtRetireMarqueurRegeneration(marqueur);
+        if (erreur.isEmpty())
+            return true;
+        // Told once: the request and the mark of an unfinished run are cleared, so the same
+        // failure does not come back at every start.
+        ConseilRegen = false;
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Regeneration Base"),
+                                         QStringLiteral("0"));
+        QFile::remove(MarqueRegeneration(RepData + FichierBase));
+        MsgBox(QStringLiteral("La régénération de la base '") + NomBase + QStringLiteral("' a échoué :") + CrLf + erreur + CrLf
+                   + CrLf
+                   + QStringLiteral("Elle ne sera pas relancée automatiquement. Vous pouvez la relancer depuis le "
+                                    "programme de maintenance 'Rarozo Cinaria' (Régénération de la base)."),
+               vbOKOnly + vbCritical, titre);
+        return false;
+    }
     case FinAttente::NonLance:
         MsgBox(QStringLiteral("Le programme de maintenance 'Rarozo Cinaria' n'a pas pu être lancé :") + CrLf
                    + QDir::toNativeSeparators(programme),

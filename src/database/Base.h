@@ -41,8 +41,11 @@ inline constexpr int DelaiRegenerationMs = 30 * 60 * 1000;
 QString RecreeBase();
 
 // Starts the maintenance program with the command word "ovrinregen" and waits, the windows
-// painting meanwhile, until it writes "okregen.sav" in RepData; deletes the marker. False, after
-// a message, when the program could not start, ended without the marker, or exceeded `delaiMs`.
+// painting meanwhile, until it writes "okregen.sav" in RepData; reads and deletes the marker.
+// False, after a message, when the program could not start, ended without the marker, exceeded
+// `delaiMs`, or said that the regeneration failed ("erreur : ..."); a failure it reports clears
+// "Regeneration Base" and the mark of an unfinished run, so that it is not tried again at
+// every start.
 bool LanceRegeneration(int delaiMs = DelaiRegenerationMs);
 
 // Closes every recordset of the active base and the base itself; the main window's list is

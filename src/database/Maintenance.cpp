@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
@@ -49,6 +50,28 @@ FinAttente LanceEtAttendMarqueur(const QString &programme, const QStringList &ar
     if (expire && QFileInfo::exists(marqueur))
         return FinAttente::Marqueur;
     return expire ? FinAttente::Delai : fin;
+}
+
+QString LitEtRetireMarqueurRegeneration(const QString &marqueur)
+{
+    QString texte;
+    if (QFile f(marqueur); f.open(QIODevice::ReadOnly))
+        texte = QString::fromUtf8(f.read(64 * 1024)).trimmed();
+    QFile::remove(marqueur);
+    if (!texte.startsWith(QLatin1String("erreur"), Qt::CaseInsensitive))
+        return {};
+    const QString raison = texte.mid(texte.indexOf(QLatin1Char(':')) + 1).trimmed();
+    return raison.isEmpty() || !texte.contains(QLatin1Char(':')) ? QStringLiteral("raison inconnue") : raison;
+}
+
+QString MarqueRegeneration(const QString &cheminBase)
+{
+    return cheminBase + QStringLiteral(".regen");
+}
+
+bool RegenerationInachevee(const QString &cheminBase)
+{
+    return QFileInfo::exists(MarqueRegeneration(cheminBase));
 }
 
 } // namespace Videotheque

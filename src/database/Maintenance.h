@@ -24,4 +24,14 @@ enum class FinAttente {
 FinAttente LanceEtAttendMarqueur(const QString &programme, const QStringList &arguments,
                                  const QString &marqueur, int delaiMs);
 
+// The regeneration marker's answer, read and then deleted: the reason it gives after
+// "erreur : " (a failed regeneration), or the empty text when it says the work was done.
+QString LitEtRetireMarqueurRegeneration(const QString &marqueur);
+
+// The mark a regeneration leaves beside its base (the base's path followed by ".regen") from
+// its first step to the end of its last one: found later, it tells that a regeneration was
+// cut short between its steps, so that the next start runs it again.
+QString MarqueRegeneration(const QString &cheminBase);
+bool RegenerationInachevee(const QString &cheminBase);
+
 } // namespace Videotheque

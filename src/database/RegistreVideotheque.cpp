@@ -6,7 +6,9 @@
 #include "WindowServices.h"
 #include "Videotheque.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QList>
 #include <QStandardPaths>
 #include <QWidget>
@@ -113,6 +115,19 @@ QStringList NomsSousCles()
     for (const SousCle &s : sousClesPrincipales())
         noms.append(QString::fromUtf8(s.nom));
     return noms;
+}
+
+QString AvisReglagesMisDeCote()
+{
+    const QString copie = cv::RegKey::takeOversizedCopy();
+    if (copie.isEmpty())
+        return {};
+    const QString taille = QLocale(QLocale::French).toString(double(QFileInfo(copie).size()) / (1024.0 * 1024.0), 'f', 1);
+    return QStringLiteral("Le fichier des réglages faisait ") + taille
+           + QStringLiteral(" Mo, bien plus qu'un fichier de réglages ne peut en contenir : il n'a pas été lu.\n\n"
+                            "Il a été mis de côté sous le nom :\n")
+           + QDir::toNativeSeparators(copie)
+           + QStringLiteral("\n\nLe programme démarre avec les réglages par défaut.");
 }
 
 int OuvreCles()

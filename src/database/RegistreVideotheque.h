@@ -61,6 +61,10 @@ int OuvreCles();
 // the main settings handle goes into CleReglages and CleReglagesOutils alike. 1 when it is open.
 int OuvreClesOutils(const QString &sousClePropre);
 
+// The French notice to show once when this program found the settings file far too large to
+// be one and put it aside (cv::RegKey::MaxFileSize); the empty text otherwise.
+QString AvisReglagesMisDeCote();
+
 // The texts of every subkey name OuvreCles opens, in its order.
 QStringList NomsSousCles();
 

@@ -1173,13 +1173,9 @@ void frmrecherche::ExportMDB()
     switch (fin) {
     case FinAttente::Marqueur: {
         // The maintenance program also leaves its marker when it fails, saying why.
-        QString compte;
-        if (QFile f(marqueur); f.open(QIODevice::ReadOnly))
-            compte = QString::fromUtf8(f.readAll()).trimmed();
-        QFile::remove(marqueur);
-        if (compte.startsWith(QLatin1String("erreur"), Qt::CaseInsensitive)) {
+        if (const QString echecRegen = LitEtRetireMarqueurRegeneration(marqueur); !echecRegen.isEmpty()) {
             MsgBox(QStringLiteral("Les films ont été copiés, mais la régénération de la base 'BDD_") + propre
-                       + QStringLiteral("' a échoué :\n") + compte.mid(compte.indexOf(QLatin1Char(':')) + 1).trimmed(),
+                       + QStringLiteral("' a échoué :\n") + echecRegen,
                    vbExclamation, QStringLiteral("Exportation"));
             break;
         }

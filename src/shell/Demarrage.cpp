@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -134,10 +135,13 @@ bool Demarre(int largeurEcran, int ppp)
     Bruitage(SonIntroduction);
     if (!FenetreDisponible(QStringLiteral("frmMnu1"))) {
         AfficheMenuProvisoire();
-        return true;
+    } else if (!OuvreFenetre(QStringLiteral("frmMnu1"))) {
+        // A menu whose Load failed has been told and ended in order.
+        return false;
     }
-    // A menu whose Load failed has been told and ended in order.
-    return OuvreFenetre(QStringLiteral("frmMnu1"));
+    // The web look-ups wait for the menu: a server that never answers keeps no window away.
+    QTimer::singleShot(0, qApp, [] { ConsultationsWebDemarrage(QDeadlineTimer(DelaiWebDemarrageMs)); });
+    return true;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Reglages.h"
 
 #include "Descripteur.h"
+#include "Dialogues.h"
 #include "Dossiers.h"
 #include "EnLigne.h"
 #include "Media.h"
@@ -176,10 +177,9 @@ void LitReglagesAffichage()
     VuNouveauSupport = OuiSaufSiNon(LitReglage(QStringLiteral("Vu new support")));
 }
 
-void LitReglagesWeb()
+// The film site's address templates as stored, or built on the address settings.
+void LitModelesSiteFilms()
 {
-    if (EnLigneActif && Secrets::Lit(Secrets::ReglagePartenaire).isEmpty())
-        MajAccesSiteFilms();
     const QString api = SansBarreFinale(SiteFilmsAdresseApi);
     const QString site = SansBarreFinale(AdresseSiteFilms);
     const auto litModele = [](const QString &nom, const QString &defaut) {
@@ -198,17 +198,14 @@ void LitReglagesWeb()
                                   site + QStringLiteral("/_video/iblogvision.aspx?cmedia=xxxxx"));
     SiteFilmsPartenaire = Secrets::Lit(Secrets::ReglagePartenaire);
     SiteFilmsCleSecrete = Secrets::Lit(Secrets::ReglageCleSecrete);
+}
 
-    if (EnLigneActif && LitReglage(QStringLiteral("TheMovieDB Search")).isEmpty())
-        MajReglagesTMDB();
-    for (int lecture = 0; lecture < 2; ++lecture) {
-        TMDBActif = !Secrets::Lit(Secrets::ReglageCleTMDB).isEmpty();
-        if (TMDBActif)
-            break;
-        // The maker's file is asked for even offline: its download fails at once then.
-        if (lecture == 0)
-            MajReglagesTMDB();
-    }
+// What the web services' settings hold, without asking the server: the start-up's look-ups
+// bring them up to date once the start menu shows.
+void LitReglagesWeb()
+{
+    LitModelesSiteFilms();
+    TMDBActif = !Secrets::Lit(Secrets::ReglageCleTMDB).isEmpty();
 }
 
 void LitReglagesSons()
@@ -235,20 +232,47 @@ void LitLecteurCD()
 
 } // namespace
 
+void ConsultationsWebDemarrage(QDeadlineTimer echeance)
+{
+    EnLigneActif = true;
+    EnLigneActif = PingServeur(echeance);
+    if (EnLigneActif)
+        NotificationUrgente(echeance);
+    if (EnLigneActif && Secrets::Lit(Secrets::ReglagePartenaire).isEmpty()) {
+        MajAccesSiteFilms(echeance);
+        LitModelesSiteFilms();
+    }
+    if (EnLigneActif && LitReglage(QStringLiteral("TheMovieDB Search")).isEmpty())
+        MajReglagesTMDB(echeance);
+    for (int lecture = 0; lecture < 2; ++lecture) {
+        TMDBActif = !Secrets::Lit(Secrets::ReglageCleTMDB).isEmpty();
+        if (TMDBActif)
+            break;
+        // The maker's file is asked for even offline: its download fails at once then.
+        if (lecture == 0)
+            MajReglagesTMDB(echeance);
+    }
+    if (EnLigneActif) {
+        VerifieEnLigne(echeance);
+        if (WebNbFilmsPrecedent == 0)
+            CompteNouveauxFilmsWeb();
+    }
+}
+
 bool ChargeReglages()
 {
     RemetEtatExecution();
     RegistreVideotheque::OuvreCles();
+    if (const QString avis = RegistreVideotheque::AvisReglagesMisDeCote(); !avis.isEmpty())
+        Dialogues::MsgBox(avis, Dialogues::vbExclamation, QStringLiteral("Cinaria Velta - Réglages"));
     ChargeAdressesWeb();
+    // On until the start-up's look-ups have tried the maker's server.
     EnLigneActif = true;
-    EnLigneActif = PingServeur();
 
     PremiereUtilisation = LitReglage(QStringLiteral("PU")) != QLatin1String("1");
     CouleurDegrade = Entier(LitReglage(QStringLiteral("CouleurDegrade")), 12632319, 0, 0xFFFFFF);
     // A neutral name until the user gives one in the settings.
     Utilisateur = LitReglageOuDefaut(QStringLiteral("Utilisateur"), QStringLiteral("Utilisateur"));
-    if (EnLigneActif)
-        NotificationUrgente();
     WebNbFilmsDemarrage = LitReglage(QStringLiteral("WebNbFilms"));
     WebDerMajDemarrage = LitReglage(QStringLiteral("WebDerMaj"));
     const QString version = VersionProgramme();
@@ -266,12 +290,6 @@ bool ChargeReglages()
 
     SauvegardeAuDemarrage();
     RegenerationAuDemarrage();
-
-    if (EnLigneActif) {
-        VerifieEnLigne();
-        if (WebNbFilmsPrecedent == 0)
-            CompteNouveauxFilmsWeb();
-    }
 
     LitReglagesSons();
     LitLecteurCD();

@@ -7,6 +7,7 @@
 
 #include "Videotheque.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <optional>
@@ -86,10 +87,17 @@ inline bool SauvegardeFaite = false; // the main window shows its backups panel,
 // --- The loader -----------------------------------------------------------------------------
 
 // Reads every main setting into the variables above (writing some defaults back), lays out
-// the folders, makes the first-run copies, reads the active base's descriptor, runs the
-// backup and the regeneration when due and makes the online checks. False when the program
-// cannot go on (no data folder could be made or written); the user has been told why.
+// the folders, makes the first-run copies, reads the active base's descriptor and runs the
+// backup and the regeneration when due; it asks nothing of the network. False when the
+// program cannot go on (no data folder could be made or written); the user has been told why.
 [[nodiscard]] bool ChargeReglages();
+
+// The start-up's look-ups on the web, made once the start menu shows: whether the maker's
+// server answers (EnLigneActif), its urgent notice, the web services' settings files and the
+// daily check. They share one bound, so a server that accepts and never answers (or a
+// firewall that drops the packets) holds the program up for that long at most.
+inline constexpr int DelaiWebDemarrageMs = 5000;
+void ConsultationsWebDemarrage(QDeadlineTimer echeance);
 
 // A sound setting may be on: its text is empty or "1" and the computer has a sound output.
 bool SonDisponible(const QString &texte);

@@ -129,7 +129,8 @@ bool SauvegardeGenerale(int delaiMs)
 
 void RegenerationAuDemarrage()
 {
-    if (!ConseilRegen || FichierBase.size() < 3)
+    // Asked for at the last exit, or left unfinished by a run cut short between its steps.
+    if (FichierBase.size() < 3 || !(ConseilRegen || RegenerationInachevee(RepData + FichierBase)))
         return;
     const QString verrou = RepData + FichierBase.left(FichierBase.size() - 3) + QStringLiteral("ldb");
     if (!QFileInfo::exists(verrou))

@@ -25,7 +25,8 @@ bool SauvegardeDue(qint64 jour);
 // The start-up's backup test: when due, the backups folder checked and made, then the backup
 // unless a base of the data folder is open (a lock file is there).
 void SauvegardeAuDemarrage();
-// The start-up's regeneration when "Regeneration Base" asked for it and the base is not open.
+// The start-up's regeneration when "Regeneration Base" asked for it, or an earlier one was cut
+// short (RegenerationInachevee), and the base is not open.
 void RegenerationAuDemarrage();
 
 // Has the maintenance program back up every base. True only when its marker said it was done;

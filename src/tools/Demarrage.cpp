@@ -13,6 +13,7 @@
 #include "FrmTools.h"
 #include "Outils.h"
 #include "Regeneration.h"
+#include "RegistreVideotheque.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -45,8 +46,11 @@ int SauvegardeAuto()
 int RegenerationCommande(bool exportation)
 {
     if (exportation) {
-        if (BaseExportOutils.trimmed().isEmpty())
-            return 0;
+        // The caller waits for the marker whatever happens: a missing base is a failure it reads.
+        if (BaseExportOutils.trimmed().isEmpty()) {
+            EcritMarqueurRegeneration(QStringLiteral("aucune base à régénérer : le réglage 'Data Export' est vide."));
+            return 1;
+        }
         FichierBaseOutils = BaseExportOutils.trimmed();
     }
     return RegenerationAuto().isEmpty() ? 0 : 1;
@@ -90,7 +94,11 @@ void EnregistreFenetresOutils()
 
 int Demarre(const QStringList &arguments)
 {
-    if (!ChargeReglagesOutils())
+    const bool reglagesLus = ChargeReglagesOutils();
+    // Said by a program started by hand; the unattended runs have no one to tell.
+    if (const QString avis = RegistreVideotheque::AvisReglagesMisDeCote(); !avis.isEmpty() && CommandeDe(arguments) == Commande::Aucune)
+        Dialogues::MsgBox(avis, Dialogues::vbExclamation, QStringLiteral("Rarozo Cinaria - Réglages"));
+    if (!reglagesLus)
         return 0;
     switch (CommandeDe(arguments)) {
     case Commande::Sauvegarde:

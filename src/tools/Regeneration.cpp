@@ -7,12 +7,14 @@
 #include "FormatsTexte.h"
 #include "JetSql.h"
 #include "JetText.h"
+#include "Maintenance.h"
 #include "Outils.h"
 #include "Pays.h"
 #include "SqliteUtil.h"
 #include "RegistreVideotheque.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -569,6 +571,16 @@ void NettoieCompacteBase(SuiviRegeneration *suivi)
         throw cv::Error(3024, QStringLiteral("La base '") + QDir::toNativeSeparators(CheminBaseOutils)
                                   + QStringLiteral("' n'est pas ouverte."));
     RsFilmsOutils.reset();
+    // From the first step to the end of the last: a run cut short between its steps (the
+    // clean-up committed, the lists not rebuilt) is found unfinished and run again.
+    const QString marque = MarqueRegeneration(CheminBaseOutils);
+    {
+        QSaveFile f(marque);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + "\r\n");
+            f.commit();
+        }
+    }
     NettoieBase(*BaseOutils, suivi);
     BaseOutils->close();
     BaseOutils.reset();
@@ -585,6 +597,7 @@ void NettoieCompacteBase(SuiviRegeneration *suivi)
     }
     BaseOutils = Dao::Database::open(CheminBaseOutils);
     RegenereBase(*BaseOutils, suivi);
+    QFile::remove(marque);
 }
 
 QString RegenerationAuto()
@@ -608,12 +621,17 @@ QString RegenerationAuto()
             erreur = e.description();
         }
     }
-    QSaveFile marqueur(RepDataOutils + QString::fromLatin1(MarqueurRegeneration));
-    if (marqueur.open(QIODevice::WriteOnly)) {
-        marqueur.write(erreur.isEmpty() ? QByteArray("ok\r\n") : (QStringLiteral("erreur : ") + erreur + QStringLiteral("\r\n")).toUtf8());
-        marqueur.commit();
-    }
+    EcritMarqueurRegeneration(erreur);
     return erreur;
+}
+
+bool EcritMarqueurRegeneration(const QString &erreur)
+{
+    QSaveFile marqueur(RepDataOutils + QString::fromLatin1(MarqueurRegeneration));
+    if (!marqueur.open(QIODevice::WriteOnly))
+        return false;
+    marqueur.write(erreur.isEmpty() ? QByteArray("ok\r\n") : (QStringLiteral("erreur : ") + erreur + QStringLiteral("\r\n")).toUtf8());
+    return marqueur.commit();
 }
 
 } // namespace Tools

@@ -38,7 +38,9 @@ inline constexpr auto MarqueurRegeneration = "okregen.sav";
 // folder), which BaseOutils holds open exclusively on entry; it is closed first. Throws
 // cv::Error with a French description when a phase fails: the clean-up and the rebuild each
 // run in one transaction, and the compacted copy replaces the base only once it has been
-// checked, so a failure or an interruption leaves a base that opens.
+// checked, so a failure or an interruption leaves a base that opens. The base's mark of a
+// regeneration under way (MarqueRegeneration) stands from the first phase to the end of the
+// last, and stays after a failure.
 void NettoieCompacteBase(SuiviRegeneration *suivi = nullptr);
 
 // Phase 1 alone, on an open base.
@@ -65,5 +67,7 @@ qint64 PlancherAjout();
 // "Regeneration Base" set to "0", and the marker "okregen.sav" written in every case ("ok", or
 // the failure), so the main program's wait always ends. The empty text, or the failure.
 QString RegenerationAuto();
+// Writes "okregen.sav" anew in the data folder: "ok", or "erreur : " and `erreur`.
+bool EcritMarqueurRegeneration(const QString &erreur);
 
 } // namespace Tools

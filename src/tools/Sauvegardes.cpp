@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <filesystem>
@@ -67,6 +68,43 @@ qint64 NumeroArchive(const QString &fichier, QString *souche = nullptr)
     return n;
 }
 
+// What a backup or a restore cut short leaves behind, removed by the next one: only the names
+// these operations make, and only those last written well before the operation that finds them
+// began, so that a backup running in another program keeps its own files.
+constexpr qint64 AgeMinRestesSecondes = 10 * 60;
+
+void RetireRestes(const QString &dossier, const QRegularExpression &motif, const QDateTime &debut,
+                  const std::function<bool(const QRegularExpressionMatch &)> &aGarder = {})
+{
+    const QDateTime limite = debut.addSecs(-AgeMinRestesSecondes);
+    for (const QFileInfo &f : QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort)) {
+        const QRegularExpressionMatch m = motif.match(f.fileName());
+        if (!m.hasMatch() || f.isSymLink() || f.lastModified() >= limite || (aGarder && aGarder(m)))
+            continue;
+        QFile::remove(f.absoluteFilePath());
+    }
+}
+
+// A backup's archive under construction: "<stem>_<n>.sav.part", and the library's own
+// temporary file beside it, "<stem>_<n>.sav.part.XXXXXX".
+void RetireRestesSauvegarde(const QDateTime &debut)
+{
+    static const QRegularExpression motif(QStringLiteral("^.+_\\d+\\.sav\\.part(\\.[^.]+)?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    RetireRestes(RepSauvegardesOutils, motif, debut);
+}
+
+// A restore's copy of the base, "<stem>_restauration.mdb", with its lock file and journal; a
+// base of that name (its descriptor is there) is no leftover.
+void RetireRestesRestauration(const QDateTime &debut)
+{
+    static const QRegularExpression motif(QStringLiteral("^(.+_restauration)\\.(mdb|ldb|mdb-journal|mdb-wal|mdb-shm)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    RetireRestes(RepDataOutils, motif, debut, [](const QRegularExpressionMatch &m) {
+        return QFileInfo::exists(RepDataOutils + m.captured(1) + QStringLiteral(".dat"));
+    });
+}
+
 } // namespace
 
 QString NomArchive(const QString &souche, qint64 n)
@@ -109,6 +147,7 @@ int ElagueArchives(const QString &dossier, const QString &souche, int garder, co
 
 Sauvegarde SauvegardeBase(const QString &descripteur, const std::function<void()> &patience)
 {
+    RetireRestesSauvegarde(QDateTime::currentDateTime());
     Sauvegarde resultat;
     const QString souche = Souche(descripteur);
     const QString cheminDescripteur = RepDataOutils + descripteur;
@@ -185,15 +224,9 @@ bool EcritMarqueurSauvegarde(int archives)
 QList<ArchiveListee> ListeArchives(const QString &souche, int *total)
 {
     QList<ArchiveListee> liste;
-    QStringList noms = FichiersSav(RepSauvegardesOutils);
-    if (!souche.isEmpty()) {
-        QStringList retenus;
-        const QString debut = souche + QLatin1Char('_');
-        for (const QString &n : noms)
-            if (n.startsWith(debut, Qt::CaseInsensitive))
-                retenus << n;
-        noms = retenus;
-    }
+    // One base's archives are those the pruning counts as its own: "BDD_Films_2_<n>.sav"
+    // is no archive of "BDD_Films", although its name starts the same.
+    const QStringList noms = souche.isEmpty() ? FichiersSav(RepSauvegardesOutils) : ArchivesDe(RepSauvegardesOutils, souche);
     if (total)
         *total = int(noms.size());
     const QLocale francais(QLocale::French, QLocale::France);
@@ -224,6 +257,7 @@ QList<ArchiveListee> ListeArchives(const QString &souche, int *total)
 
 QString RestaureArchive(const QString &archive)
 {
+    RetireRestesRestauration(QDateTime::currentDateTime());
     QString entree;
     QString erreur = Archive::EntreeUnique(archive, &entree);
     if (!erreur.isEmpty())

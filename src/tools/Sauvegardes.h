@@ -40,6 +40,8 @@ struct Sauvegarde
 // and checked, then the oldest archives are pruned and the descriptor gets today's date. A base
 // whose archive could not be made keeps its archives and its descriptor as they were.
 // A descriptor whose first line is blank is repaired first (name from its stem, "01/01/1980").
+// Archives left half-written by a backup cut short ("*_<n>.sav.part", "*_<n>.sav.part.*", last
+// written more than ten minutes before) are removed first.
 Sauvegarde SauvegardeBase(const QString &descripteur, const std::function<void()> &patience = {});
 
 // The backup of every base of the data folder, with the registry values of the last general
@@ -63,14 +65,16 @@ struct ArchiveListee
     QDateTime moment;  // 01/01/1970 plus the seconds of its name
     QString libelle;   // "<name> (<date> <time>)"
 };
-// The archives of the folder matching "*.sav" (every base) or the stem's (one base), newest
-// name first, with `total` the number of files that match, listed or not.
+// The archives of the folder matching "*.sav" (every base) or the archives of the stem's base
+// (EstArchiveDe), newest name first, with `total` the number of files taken, listed or not.
 QList<ArchiveListee> ListeArchives(const QString &souche, int *total = nullptr);
 
 // Restores an archive (a file of the backups folder) into the data folder. Refused when the
 // archive does not hold exactly one plain file name, when that base is open, or when the
 // restored file does not open as a base; the replaced base stays in place until the restored
-// one has been opened. The empty text on success, else the French reason.
+// one has been opened. The empty text on success, else the French reason. The copies left by a
+// restore cut short ("<stem>_restauration.mdb" with its lock file and journal, last written more
+// than ten minutes before, when no base of that name is described) are removed first.
 QString RestaureArchive(const QString &archive);
 
 } // namespace Tools

@@ -4,6 +4,8 @@
 #include "BaseBuilder.h"
 #include "Dialogues.h"
 #include "Historique.h"
+#include "Maintenance.h"
+#include "RegistreVideotheque.h"
 #include "TestMain.h"
 #include "Videotheque.h"
 
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void baseAbsente();
     void baseVerrouillee();
     void regenerationApresErreur();
+    void regenerationEchoueeDite();
     void regenerationBornee_data();
     void regenerationBornee();
     void marqueurAncienIgnore();
@@ -319,6 +322,33 @@ void TestOuverture::regenerationApresErreur()
     QVERIFY(ConseilRegen);
     QCOMPARE(NbFilms, 1L);
     QVERIFY(!QFileInfo::exists(RepData + QStringLiteral("okregen.sav")));
+}
+
+// A repair the maintenance program reports as failed is told, with its reason, and is not taken
+// for done; the request and the mark of an unfinished run are cleared, so no start repeats it.
+void TestOuverture::regenerationEchoueeDite()
+{
+    ecrit(cheminBase(), QByteArray("endommagée").repeated(50));
+    ecrit(MarqueRegeneration(cheminBase()), "2026-12-17T10:00:00\r\n");
+    RegistreVideotheque::OuvreCles();
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Regeneration Base"),
+                                     QStringLiteral("1"));
+    programmeMaintenance("printf 'erreur : la table des films est illisible (erreur 3343)\\r\\n' > '" + RepData.toUtf8()
+                         + "okregen.sav'");
+    Dialogues::Script script;
+    script.repond(vbNo).repond(vbYes).repond(vbOK);
+    QVERIFY(!OuvreBase());
+    QCOMPARE(script.questions().size(), 3);
+    const Dialogues::Question echec = script.questions().at(2);
+    QVERIFY2(echec.texte.startsWith(QStringLiteral("La régénération de la base 'Test' a échoué :")), qPrintable(echec.texte));
+    QVERIFY2(echec.texte.contains(QStringLiteral("la table des films est illisible (erreur 3343)")), qPrintable(echec.texte));
+    QCOMPARE(echec.icone, int(Dialogues::vbCritical));
+    QVERIFY(!ConseilRegen);
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Regeneration Base")),
+             QStringLiteral("0"));
+    QVERIFY(!RegenerationInachevee(cheminBase()));
+    QVERIFY(!QFileInfo::exists(RepData + QStringLiteral("okregen.sav")));
+    QVERIFY(!BaseFilms);
 }
 
 void TestOuverture::regenerationBornee_data()

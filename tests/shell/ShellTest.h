@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Basic.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "Secrets.h"
 #include "ServicesWeb.h"
+#include "Systeme.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -19,6 +21,19 @@ inline void ServicesInjoignables()
     RegistreVideotheque::OuvreCles();
     for (const Videotheque::ReglageAdresse &r : Videotheque::ReglagesAdresses())
         Videotheque::EcritReglage(r.reglage, QStringLiteral("http://127.0.0.1:1/"));
+}
+
+// The reference bases in place and announced, and the backup done today: a start of a program
+// that already ran, with nothing due.
+inline void DejaDemarre(const QString &dossierData)
+{
+    Videotheque::EcritReglage(QStringLiteral("Sauvegardes Date"), QString::number(Basic::NumeroJour()));
+    Videotheque::EcritReglage(QStringLiteral("Base Tessel"), QStringLiteral("1"));
+    Videotheque::EcritReglage(QStringLiteral("Base Brume"), QStringLiteral("1"));
+    QDir().mkpath(dossierData);
+    for (const char *base : {"BDD_Tessel.mdb", "BDD_Brume.mdb"})
+        QFile::copy(Systeme::DossierLib() + QLatin1Char('/') + QString::fromLatin1(base),
+                    dossierData + QString::fromLatin1(base));
 }
 
 // Empties the main settings subkey and its neighbours.

@@ -26,6 +26,7 @@ class TestChargeReglages : public QObject
 
 private Q_SLOTS:
     void reglagesVides();
+    void fichierTropGrand();
     void fichierCompletRelu();
     void valeursAbimees_data();
     void valeursAbimees();
@@ -57,13 +58,7 @@ void TestChargeReglages::PrepareReglagesDeBase()
 {
     shelltest::EffaceReglages();
     shelltest::ServicesInjoignables();
-    EcritReglage(QStringLiteral("Sauvegardes Date"), QString::number(Basic::NumeroJour()));
-    EcritReglage(QStringLiteral("Base Tessel"), QStringLiteral("1"));
-    EcritReglage(QStringLiteral("Base Brume"), QStringLiteral("1"));
-    QDir().mkpath(DossierData());
-    for (const char *base : {"BDD_Tessel.mdb", "BDD_Brume.mdb"})
-        QFile::copy(Systeme::DossierLib() + QLatin1Char('/') + QString::fromLatin1(base),
-                    DossierData() + QString::fromLatin1(base));
+    shelltest::DejaDemarre(DossierData());
 }
 
 void TestChargeReglages::reglagesVides()
@@ -89,6 +84,8 @@ void TestChargeReglages::reglagesVides()
                             "été effectuée !\nElle sera retentée au prochain démarrage du logiciel."));
     QCOMPARE(script.questions().at(0).titre, QStringLiteral("Cinaria Velta - Sauvegarde générale"));
     QFile::remove(verrou.fileName());
+    // The look-ups that follow the start menu find no service.
+    ConsultationsWebDemarrage(QDeadlineTimer(DelaiWebDemarrageMs));
 
     const bool son = Media::PeripheriqueAudioPresent();
     QVERIFY(PremiereUtilisation);
@@ -154,6 +151,42 @@ void TestChargeReglages::reglagesVides()
     for (const char *absent : {"PU", "CouleurDegrade", "TraitJaquette", "Astuces du jour", "Plein Ecran", "FontName",
                                "FontSize", "Bar Memo", "Sauvegardes Periode", "Sauvegardes Date", "Lecteur BA"})
         QVERIFY2(LitReglage(QString::fromLatin1(absent)).isEmpty(), absent);
+}
+
+// A settings file hundreds of times larger than a real one: put aside unread, the start goes
+// on with the defaults and says so once.
+void TestChargeReglages::fichierTropGrand()
+{
+    shelltest::EffaceReglages();
+    const QString fichier = cv::RegKey::defaultFile();
+    QByteArray texte = "[Cinaria]\n%25%25=mark\nPU=1\nUtilisateur=Marcel\n";
+    texte += "Remplissage=" + QByteArray(int(cv::RegKey::MaxFileSize), 'z') + "\n";
+    {
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(texte), texte.size());
+    }
+    // A base open in the data folder keeps the first start's backup from running.
+    QDir().mkpath(DossierData());
+    QFile verrou(DossierData() + QStringLiteral("autre.ldb"));
+    QVERIFY(verrou.open(QIODevice::WriteOnly));
+    verrou.close();
+    AnnonceBasesReference = [] {};
+    Script script;
+    script.repond(vbOK).repond(vbOK);
+    QVERIFY(ChargeReglages());
+    AnnonceBasesReference = nullptr;
+    QFile::remove(verrou.fileName());
+    QVERIFY(!script.questions().isEmpty());
+    const Question avis = script.questions().at(0);
+    QVERIFY2(avis.texte.startsWith(QStringLiteral("Le fichier des réglages faisait 8,0 Mo")), qPrintable(avis.texte));
+    QVERIFY2(avis.texte.contains(QDir::toNativeSeparators(fichier + QStringLiteral(".trop-grand"))), qPrintable(avis.texte));
+    QVERIFY2(avis.texte.endsWith(QStringLiteral("Le programme démarre avec les réglages par défaut.")), qPrintable(avis.texte));
+    QCOMPARE(avis.icone, int(vbExclamation));
+    QVERIFY(PremiereUtilisation);
+    QCOMPARE(Utilisateur, QStringLiteral("Utilisateur"));
+    QCOMPARE(QFileInfo(fichier + QStringLiteral(".trop-grand")).size(), texte.size());
+    QVERIFY(QFileInfo(fichier).size() < 64 * 1024);
 }
 
 void TestChargeReglages::fichierCompletRelu()

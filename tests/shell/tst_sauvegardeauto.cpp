@@ -1,6 +1,7 @@
 #include "Base.h"
 #include "Basic.h"
 #include "Dialogues.h"
+#include "Maintenance.h"
 #include "Reglages.h"
 #include "Sauvegarde.h"
 #include "ShellTest.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void sauvegardeDue();
     void baseOuverteRetardeLaSauvegarde();
     void regenerationRefuseeSurBaseOuverte();
+    void regenerationInachevee_data();
+    void regenerationInachevee();
     void demandeRegeneration_data();
     void demandeRegeneration();
     void dateProchaineSauvegarde();
@@ -218,6 +221,63 @@ void TestSauvegardeAuto::regenerationRefuseeSurBaseOuverte()
                  return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
              }()),
              QStringLiteral("ovrinregen"));
+}
+
+// A start runs the regeneration asked for at the last exit, or one cut short between its steps
+// (its mark beside the base); a failure the maintenance program reports is told once, and the
+// next start does not run it again.
+void TestSauvegardeAuto::regenerationInachevee_data()
+{
+    QTest::addColumn<bool>("demandee");
+    QTest::addColumn<bool>("marque");
+    QTest::addColumn<QByteArray>("reponse"); // what the stand-in writes in its marker
+    QTest::addColumn<bool>("lancee");
+    QTest::newRow("nothing asked, no mark") << false << false << QByteArray("ok") << false;
+    QTest::newRow("cut short, finished") << false << true << QByteArray("ok") << true;
+    QTest::newRow("asked at exit, finished") << true << false << QByteArray("ok") << true;
+    QTest::newRow("cut short, fails again") << false << true << QByteArray("erreur : disque plein") << true;
+    QTest::newRow("asked at exit, fails") << true << false << QByteArray("erreur : disque plein") << true;
+}
+
+void TestSauvegardeAuto::regenerationInachevee()
+{
+    QFETCH(bool, demandee);
+    QFETCH(bool, marque);
+    QFETCH(QByteArray, reponse);
+    QFETCH(bool, lancee);
+    const QString base = RepData + FichierBase;
+    const QString marqueEnCours = MarqueRegeneration(base);
+    // The stand-in finishes as the maintenance program does: the mark goes only with a success.
+    EcritProgramme(QStringLiteral("%1printf '%2\\r\\n' > '%3okregen.sav'")
+                       .arg(reponse == "ok" ? QStringLiteral("rm -f '%1'\n").arg(marqueEnCours) : QString(),
+                            QString::fromUtf8(reponse), RepData));
+    EcritReglage(QStringLiteral("Regeneration Base"), demandee ? QStringLiteral("1") : QStringLiteral("0"));
+    if (marque) {
+        QFile f(marqueEnCours);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const bool echec = reponse.startsWith("erreur");
+    // A failure is started again to see that the second start lets it be.
+    for (int demarrage = 0; demarrage < (echec ? 2 : 1); ++demarrage) {
+        QFile::remove(m_trace);
+        ConseilRegen = LitReglage(QStringLiteral("Regeneration Base")) == QLatin1String("1");
+        Script script;
+        if (echec && demarrage == 0)
+            script.repond(vbOK);
+        RegenerationAuDemarrage();
+        // The second start finds nothing to do: done, or told and dropped.
+        QCOMPARE(QFile::exists(m_trace), lancee && demarrage == 0);
+        QCOMPARE(script.questions().size(), echec && demarrage == 0 ? 1 : 0);
+        if (echec && demarrage == 0)
+            QVERIFY2(script.questions().at(0).texte.contains(QStringLiteral("a échoué :\r\ndisque plein")),
+                     qPrintable(script.questions().at(0).texte));
+        QVERIFY(!QFile::exists(marqueEnCours) || !lancee);
+        QVERIFY(!QFile::exists(RepData + QStringLiteral("okregen.sav")));
+    }
+    if (echec) {
+        QVERIFY(!ConseilRegen);
+        QCOMPARE(LitReglage(QStringLiteral("Regeneration Base")), QStringLiteral("0"));
+    }
 }
 
 void TestSauvegardeAuto::demandeRegeneration_data()

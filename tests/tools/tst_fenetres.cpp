@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSysInfo>
 
 using namespace Videotheque;
@@ -24,6 +25,10 @@ private Q_SLOTS:
     void init();
     void listeEtSauvegardeDuneBase();
     void restaurationDepuisLaFenetre();
+    void restaurationDuneBaseSansSaVoisine_data();
+    void restaurationDuneBaseSansSaVoisine();
+    void unSeulModeCoche_data();
+    void unSeulModeCoche();
     void regenerationDepuisLaFenetre();
     void nomInconnuRefuse();
     void baseOccupee();
@@ -83,6 +88,73 @@ void TestFenetres::restaurationDepuisLaFenetre()
     QVERIFY(!BaseManquanteOutils);
     QVERIFY(!f.modeRestauration());
     QVERIFY(QFile::exists(RepDataOutils + QStringLiteral("BDD_Principale.mdb")));
+}
+
+// Two bases whose file names share a stem: each one's restore list holds its own archives
+// alone, and the entry chosen is its own newest.
+void TestFenetres::restaurationDuneBaseSansSaVoisine_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QStringList>("attendues");
+    QTest::newRow("Films") << "Films"
+                           << QStringList{QStringLiteral("BDD_Films_1650000000.sav"), QStringLiteral("BDD_Films_1600000000.sav")};
+    QTest::newRow("Films deux") << "Films deux" << QStringList{QStringLiteral("BDD_Films_2_1700000000.sav")};
+}
+
+void TestFenetres::restaurationDuneBaseSansSaVoisine()
+{
+    QFETCH(QString, base);
+    QFETCH(QStringList, attendues);
+    Base(QStringLiteral("BDD_Films_2"), QStringLiteral("Films deux"), 1);
+    QVERIFY(ChargeTableBases());
+    for (const char *n : {"BDD_Films_1600000000.sav", "BDD_Films_1650000000.sav", "BDD_Films_2_1700000000.sav"})
+        EcritFichier(RepSauvegardesOutils + QString::fromLatin1(n), "x");
+    frmSave f;
+    f.load();
+    QVERIFY(f.ctl<QComboBox>(u"Combo1")->findText(base) >= 0);
+    f.ctl<QComboBox>(u"Combo1")->setCurrentText(base);
+    QMetaObject::invokeMethod(f.control(u"Option2", 1), "click");
+    QMetaObject::invokeMethod(f.control(u"Option1", 1), "click");
+    QVERIFY(f.modeRestauration());
+    QCOMPARE(f.archivesListees(), attendues);
+    auto *liste = f.ctl<QListWidget>(u"List1");
+    QCOMPARE(liste->currentRow(), 0);
+    QVERIFY(liste->item(0)->text().startsWith(base + QStringLiteral(" (")));
+    const qsizetype n = attendues.size();
+    QCOMPARE(f.ctl<QLabel>(u"Label2")->text(),
+             QString::number(n) + QStringLiteral(" sauvegarde") + (n > 1 ? QStringLiteral("s") : QString()));
+}
+
+// The mode's two options are exclusive whatever the scope chosen before them (options of a
+// frame inside the mode's frame), clicked with the mouse as a user does.
+void TestFenetres::unSeulModeCoche_data()
+{
+    QTest::addColumn<int>("portee");
+    QTest::newRow("Toutes") << 0;
+    QTest::newRow("Une seule") << 1;
+}
+
+void TestFenetres::unSeulModeCoche()
+{
+    QFETCH(int, portee);
+    EcritFichier(RepSauvegardesOutils + QStringLiteral("BDD_Films_100.sav"), "x");
+    frmSave f;
+    f.load();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const auto coches = [&f](const char16_t *nom) {
+        return QList<bool>{f.ctl<QRadioButton>(nom, 0)->isChecked(), f.ctl<QRadioButton>(nom, 1)->isChecked()};
+    };
+    QTest::mouseClick(f.control(u"Option2", portee), Qt::LeftButton);
+    QCOMPARE(coches(u"Option2"), (QList<bool>{portee == 0, portee == 1}));
+    QTest::mouseClick(f.control(u"Option1", 1), Qt::LeftButton);
+    QVERIFY(f.modeRestauration());
+    QCOMPARE(coches(u"Option1"), (QList<bool>{false, true}));
+    QTest::mouseClick(f.control(u"Option1", 0), Qt::LeftButton);
+    QVERIFY(!f.modeRestauration());
+    QCOMPARE(coches(u"Option1"), (QList<bool>{true, false}));
+    // The scope kept its own choice meanwhile.
+    QCOMPARE(coches(u"Option2"), (QList<bool>{portee == 0, portee == 1}));
 }
 
 void TestFenetres::regenerationDepuisLaFenetre()

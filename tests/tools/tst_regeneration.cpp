@@ -1,6 +1,10 @@
 #include "OutilsTest.h"
 #include "Regeneration.h"
 
+#include "Base.h"
+#include "Maintenance.h"
+#include "Videotheque.h"
+
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,6 +42,7 @@ private Q_SLOTS:
     void regenerationAutoRefusee();
     void regenerationInterrompue_data();
     void regenerationInterrompue();
+    void regenerationCoupeeEntreEtapes();
 
 private:
     QString m_base;
@@ -45,6 +50,8 @@ private:
     void Regenere(bool complet = true);
     QString Valeur(const QString &sql, const Dao::Params &params = {});
     QStringList Lignes(const QString &sql);
+    // A base of `films` films, each with its director and two actors.
+    void BaseDeFilms(int films);
 };
 
 void TestRegeneration::init()
@@ -67,6 +74,18 @@ void TestRegeneration::Regenere(bool complet)
     }
     RsFilmsOutils.reset();
     BaseOutils.reset();
+}
+
+void TestRegeneration::BaseDeFilms(int films)
+{
+    cvtest::BaseBuilder b(m_base);
+    b.db().beginTrans();
+    for (int i = 0; i < films; ++i)
+        b.film(QStringLiteral("FILM %1").arg(i, 5, 10, QLatin1Char('0')),
+               {{QStringLiteral("real"), QStringLiteral("Nom %1, Prénom").arg(i % 300)},
+                {QStringLiteral("acteur1"), QStringLiteral("Acteur %1").arg(i % 500)},
+                {QStringLiteral("acteur2"), QStringLiteral("Acteur %1").arg(i % 77)}});
+    b.db().commitTrans();
 }
 
 QString TestRegeneration::Valeur(const QString &sql, const Dao::Params &params)
@@ -402,7 +421,7 @@ void TestRegeneration::regenerationAutoRefusee_data()
     QTest::addColumn<bool>("marqueur");
     QTest::newRow("missing base") << "ovrinregen" << "BDD_Absente.mdb" << true;
     QTest::newRow("name with a folder") << "ovrinregen" << "../BDD_Films.mdb" << true;
-    QTest::newRow("export without a base") << "ovrinexport" << "   " << false;
+    QTest::newRow("export without a base") << "ovrinexport" << "   " << true;
 }
 
 void TestRegeneration::regenerationAutoRefusee()
@@ -433,16 +452,7 @@ void TestRegeneration::regenerationInterrompue()
 {
     QFETCH(int, apresMs);
     const int films = 3000;
-    {
-        cvtest::BaseBuilder b(m_base);
-        b.db().beginTrans();
-        for (int i = 0; i < films; ++i)
-            b.film(QStringLiteral("FILM %1").arg(i, 5, 10, QLatin1Char('0')),
-                   {{QStringLiteral("real"), QStringLiteral("Nom %1, Prénom").arg(i % 300)},
-                    {QStringLiteral("acteur1"), QStringLiteral("Acteur %1").arg(i % 500)},
-                    {QStringLiteral("acteur2"), QStringLiteral("Acteur %1").arg(i % 77)}});
-        b.db().commitTrans();
-    }
+    BaseDeFilms(films);
     Reglage(QStringLiteral("Data BDD"), QStringLiteral("BDD_Films.mdb"));
     QProcess p;
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rarozo-cinaria"), {QStringLiteral("ovrinregen")});
@@ -467,6 +477,44 @@ void TestRegeneration::regenerationInterrompue()
     QCOMPARE(LanceOutils({QStringLiteral("ovrinregen")}), 0);
     QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")), QByteArray("ok\r\n"));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QString::number(films));
+}
+
+// Killed once its clean-up has committed and before its rebuild: the base keeps the mark of an
+// unfinished regeneration, and the main program's next start (LanceRegeneration, as the
+// start-up calls it when it finds the mark) finishes it.
+void TestRegeneration::regenerationCoupeeEntreEtapes()
+{
+    const int films = 3000;
+    BaseDeFilms(films);
+    Reglage(QStringLiteral("Data BDD"), QStringLiteral("BDD_Films.mdb"));
+    QVERIFY(!RegenerationInachevee(m_base));
+    const QString copie = RepDataOutils + QStringLiteral("BDD_Films_new.mdb");
+    const QString ancienne = RepDataOutils + QStringLiteral("BDD_Films.bak");
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rarozo-cinaria"), {QStringLiteral("ovrinregen")});
+    QVERIFY(p.waitForStarted());
+    // The compaction's copy (or the previous file it keeps) appears once the clean-up has
+    // committed: the run is killed there, between its steps.
+    QElapsedTimer attente;
+    attente.start();
+    while (!QFile::exists(copie) && !QFile::exists(ancienne) && p.state() == QProcess::Running && attente.elapsed() < 60000)
+        QThread::usleep(200);
+    p.kill();
+    p.waitForFinished();
+    QVERIFY2(!QFile::exists(RepDataOutils + QStringLiteral("okregen.sav")), "the run ended before its compaction");
+    QVERIFY(RegenerationInachevee(m_base));
+    QVERIFY(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")) != QString::number(films));
+
+    // The next start of the main program.
+    RepProgramme = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    RepData = RepDataOutils;
+    FichierBase = QStringLiteral("BDD_Films.mdb");
+    NomBase = QStringLiteral("Films");
+    QVERIFY(LanceRegeneration(120000));
+    QVERIFY(!RegenerationInachevee(m_base));
+    QVERIFY(!QFile::exists(RepDataOutils + QStringLiteral("okregen.sav")));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QString::number(films));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM real")), QStringLiteral("300"));
 }
 
 CV_TEST_MAIN(TestRegeneration)

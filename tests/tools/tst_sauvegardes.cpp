@@ -5,6 +5,7 @@
 #include "FrmSauveTout.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void restaurationRefusee_data();
     void restaurationRefusee();
     void restaurationRefuseeBaseOuverte();
+    void restesDesOperationsCoupees();
     void sauvegardeGenerale();
     void sauvegardeSansCommande();
     void dossierSauvegardesAbsent();
@@ -291,6 +293,74 @@ void TestSauvegardes::restaurationRefuseeBaseOuverte()
     QVERIFY(!Tools::RestaureArchive(RepSauvegardesOutils + s.archive).isEmpty());
     ouverte.reset();
     QCOMPARE(Tools::RestaureArchive(RepSauvegardesOutils + s.archive), QString());
+}
+
+namespace {
+
+// A file last written `secondes` ago.
+void Fichier(const QString &chemin, qint64 secondes)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'p'));
+    QVERIFY(f.flush());
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondes), QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+// A backup or restore killed midway leaves its files behind; the next backup or restore
+// removes those of its own names that were last written well before it began, and nothing else.
+void TestSauvegardes::restesDesOperationsCoupees()
+{
+    Base(QStringLiteral("BDD_Films"), QStringLiteral("Films"), 2);
+    Base(QStringLiteral("BDD_Vrai_restauration"), QStringLiteral("Une base de ce nom"), 1);
+    const qint64 heure = 3600;
+    struct Cas
+    {
+        QString dossier;
+        QString nom;
+        qint64 age;
+        bool retire;
+    };
+    const QList<Cas> cas = {
+        {RepSauvegardesOutils, QStringLiteral("BDD_Films_1600000000.sav.part"), heure, true},
+        {RepSauvegardesOutils, QStringLiteral("BDD_Films_1600000000.sav.part.Ab12Cd"), heure, true},
+        {RepSauvegardesOutils, QStringLiteral("BDD_Autre_1600000001.sav.part"), heure, true},
+        // Another program's backup under way.
+        {RepSauvegardesOutils, QStringLiteral("BDD_Films_1700000000.sav.part.Xy34Zt"), 5, false},
+        {RepSauvegardesOutils, QStringLiteral("BDD_Films_1500000000.sav"), heure, false},
+        {RepSauvegardesOutils, QStringLiteral("notes.part"), heure, false},
+        {RepSauvegardesOutils, QStringLiteral("BDD_Films.sav.part"), heure, false},
+        {RepDataOutils, QStringLiteral("BDD_Films_restauration.mdb"), heure, true},
+        {RepDataOutils, QStringLiteral("BDD_Films_restauration.ldb"), heure, true},
+        {RepDataOutils, QStringLiteral("BDD_Zoo_restauration.mdb-journal"), heure, true},
+        {RepDataOutils, QStringLiteral("BDD_Zoo_restauration.mdb"), 5, false},
+        {RepDataOutils, QStringLiteral("BDD_Vrai_restauration.ldb"), heure, false},
+        {RepDataOutils, QStringLiteral("BDD_Films_sauvegarde.mdb"), heure, false},
+    };
+    for (const Cas &c : cas)
+        Fichier(c.dossier + c.nom, c.age);
+    // The base described under the restore's name keeps its own file.
+    {
+        QFile vraie(RepDataOutils + QStringLiteral("BDD_Vrai_restauration.mdb"));
+        QVERIFY(vraie.open(QIODevice::ReadWrite));
+        QVERIFY(vraie.setFileTime(QDateTime::currentDateTime().addSecs(-heure), QFileDevice::FileModificationTime));
+    }
+
+    const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Films.dat"));
+    QCOMPARE(s.erreur, QString());
+    for (const Cas &c : cas)
+        if (c.dossier == RepSauvegardesOutils)
+            QVERIFY2(QFile::exists(c.dossier + c.nom) != c.retire, qPrintable(c.nom));
+    // A backup leaves the restore's files alone.
+    QVERIFY(QFile::exists(RepDataOutils + QStringLiteral("BDD_Films_restauration.mdb")));
+
+    QCOMPARE(Tools::RestaureArchive(RepSauvegardesOutils + s.archive), QString());
+    for (const Cas &c : cas)
+        QVERIFY2(QFile::exists(c.dossier + c.nom) != c.retire, qPrintable(c.nom));
+    QVERIFY(QFile::exists(RepDataOutils + QStringLiteral("BDD_Vrai_restauration.mdb")));
+    QVERIFY(QFile::exists(RepDataOutils + QStringLiteral("BDD_Films.mdb")));
 }
 
 void TestSauvegardes::sauvegardeGenerale()

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include <optional>
+#include <utility>
 
 namespace cv {
 
@@ -140,6 +141,16 @@ bool keepUnreadableCopy(const QString &fileName)
     return QFile::copy(fileName, copy);
 }
 
+// Puts a settings file far larger than any real one aside ("… .ini.trop-grand", then numbered)
+// without reading it: its name, or the empty text when it could not be moved.
+QString setOversizedAside(const QString &fileName)
+{
+    QString copy = fileName + QStringLiteral(".trop-grand");
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = fileName + QStringLiteral(".trop-grand%1").arg(n);
+    return QFile::rename(fileName, copy) ? copy : QString();
+}
+
 // One session on the file: the cached parse, refreshed when the disk copy changed, and
 // written out by commit().
 class SettingsFile
@@ -168,6 +179,9 @@ public:
     long commit()
     {
         forget();
+        // A file too large to read that could not be put aside is never written over.
+        if (m_oversizedInPlace)
+            return RegKey::AccessDenied;
         for (const QString &key : std::as_const(m_oldMarks))
             m_settings->remove(key);
         m_oldMarks.clear();
@@ -283,6 +297,9 @@ public:
         m_deletedAt.insert(group.toCaseFolded(), ++m_clock);
     }
 
+    // The name the file was put aside under because of its size, given once.
+    QString takeSetAside() { return std::exchange(m_setAside, QString()); }
+
 private:
     // The children of one group, listed once per read of the file: with thousands of keys a
     // look-up by name no longer walks them all.
@@ -294,13 +311,27 @@ private:
 
     void refresh()
     {
-        const Signature now = signatureOf(m_name);
+        Signature now = signatureOf(m_name);
         if (m_settings && now == m_seen)
             return;
         forget();
         // The file was removed: the keys that lived with it are gone.
         if (m_seen && m_seen->exists && !now.exists)
             m_empty.clear();
+        m_oversizedInPlace = false;
+        // Reading a file of hundreds of megabytes took minutes and gigabytes at every start.
+        if (now.exists && now.size > RegKey::MaxFileSize) {
+            const QString aside = setOversizedAside(m_name);
+            if (aside.isEmpty()) {
+                m_oversizedInPlace = true;
+                m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+                m_seen = now;
+                m_unreadable = false;
+                return;
+            }
+            m_setAside = aside;
+            now = signatureOf(m_name);
+        }
         m_settings = std::make_unique<QSettings>(m_name, QSettings::IniFormat);
         m_seen = now;
         m_unreadable = now.exists && unreadable(m_name, *m_settings);
@@ -371,6 +402,8 @@ private:
     std::unique_ptr<QSettings> m_settings;
     std::optional<Signature> m_seen; // the file as last read or written
     bool m_unreadable = false;
+    bool m_oversizedInPlace = false; // too large, and could not be put aside: read as empty
+    QString m_setAside;
     QHash<QString, Children> m_groups, m_keys;
     // Keys that exist though the file may hold nothing of them (created, not yet given a
     // value or subkey): groups in their stored spelling, "" for the program key. A key that
@@ -404,6 +437,12 @@ QString RegKey::defaultFile()
         return QDir(home).filePath(QStringLiteral("Cinaria Velta.ini"));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
         .filePath(QStringLiteral("Ovrin/Cinaria Velta.ini"));
+}
+
+QString RegKey::takeOversizedCopy(const QString &file)
+{
+    const QMutexLocker lock(&SettingsFile::lock());
+    return SettingsFile::session(file).takeSetAside();
 }
 
 RegKey RegKey::currentUser(const QString &file)

@@ -45,6 +45,14 @@ public:
     // "Ovrin/Cinaria Velta.ini" in the user's configuration folder ($XDG_CONFIG_HOME).
     static QString defaultFile();
 
+    // A real settings file holds a few hundred values, tens of kilobytes. A file larger than
+    // this is never read: it is put aside under "<file>.trop-grand" (then numbered) and the
+    // settings start empty; when it cannot be moved it reads as empty and is never written.
+    static constexpr qint64 MaxFileSize = 8LL << 20;
+    // The name the file was put aside under by this process since the last call (the empty
+    // text when it was not), so that the program can say so once.
+    static QString takeOversizedCopy(const QString &file = defaultFile());
+
     // The root of the tree (HKEY_CURRENT_USER) kept in `file`.
     static RegKey currentUser(const QString &file = defaultFile());
 

@@ -283,7 +283,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("keys");
         QTest::addColumn<int>("bigValueBytes");
         QTest::newRow("200 000 valeurs") << 200000 << 0;
-        QTest::newRow("une valeur de 50 Mo") << 10 << 50 * 1024 * 1024;
+        // Just below the bound past which a file is no settings file at all.
+        QTest::newRow("une valeur de 7 Mo") << 10 << 7 * 1024 * 1024;
     }
     void largeFileReadOnce()
     {
@@ -318,6 +319,35 @@ private Q_SLOTS:
         const qint64 borne = 15000;
 #endif
         QVERIFY2(clock.elapsed() < borne, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A file far larger than any settings file is not read at all: it is put aside whole and
+    // the settings start empty, at once.
+    void oversizedFileSetAside()
+    {
+        const QString copy = settingsPath() + QStringLiteral(".trop-grand");
+        QFile::remove(copy);
+        QByteArray text = "[General]\n%25%25=root\n[Cinaria]\n%25%25=mark\nLangue=fr\n";
+        text += "Gros=" + QByteArray(int(RegKey::MaxFileSize), 'x') + "\n";
+        {
+            QFile f(settingsPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(text), text.size());
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const RegKey key = RegKey::currentUser().create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria"));
+        QVERIFY(!key.isNull());
+        QCOMPARE(key.value(QStringLiteral("Langue")), QString());
+        QCOMPARE(key.setValue(QStringLiteral("Langue"), QStringLiteral("de")), long(RegKey::Success));
+        QCOMPARE(key.value(QStringLiteral("Langue")), QStringLiteral("de"));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(RegKey::takeOversizedCopy(), copy);
+        QCOMPARE(RegKey::takeOversizedCopy(), QString()); // told once
+        QVERIFY(QFileInfo(settingsPath()).size() < 4096);
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), text);
     }
 
     // A file the settings cannot read whole is kept aside before a fresh one is written.

@@ -1,0 +1,165 @@
+// The start-up and the maker's server: a server that accepts the connection and never answers
+// keeps no window away. The real program is started on this test's home, its web settings
+// pointing at a silent server of this machine.
+#include "Basic.h"
+#include "Dialogues.h"
+#include "Reglages.h"
+#include "ServicesWeb.h"
+#include "ShellTest.h"
+#include "Telechargement.h"
+#include "Systeme.h"
+#include "TestMain.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+using namespace Videotheque;
+
+namespace {
+
+// Accepts every connection and reads nothing: the server of a publisher that hangs, or a
+// proxy that holds the line.
+class ServeurMuet
+{
+public:
+    ServeurMuet()
+    {
+        m_serveur.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_serveur, &QTcpServer::newConnection, &m_serveur, [this] {
+            while (QTcpSocket *s = m_serveur.nextPendingConnection())
+                m_connexions << s; // kept open, never answered
+        });
+    }
+    QString adresse() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_serveur.serverPort()); }
+    bool ecoute() const { return m_serveur.isListening(); }
+    int connexions() const { return int(m_connexions.size()); }
+
+private:
+    QTcpServer m_serveur;
+    QList<QTcpSocket *> m_connexions; // children of the server
+};
+
+QString DossierData() { return Systeme::DossierDocuments() + QStringLiteral("/Cinaria Velta/Data/"); }
+
+// A computer where the program already ran, nothing due at start, every web address on the
+// silent server and no web setting known yet (so that every look-up is made).
+void PrepareReglages(const ServeurMuet &serveur)
+{
+    shelltest::EffaceReglages();
+    shelltest::ServicesInjoignables();
+    for (const ReglageAdresse &r : ReglagesAdresses())
+        EcritReglage(r.reglage, serveur.adresse());
+    EcritReglage(QStringLiteral("PU"), QStringLiteral("1"));
+    EcritReglage(QStringLiteral("Astuces du jour"), QStringLiteral("0"));
+    shelltest::DejaDemarre(DossierData());
+}
+
+std::optional<qint64> Moment(const QString &chrono, const QByteArray &nom)
+{
+    QFile f(chrono);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    while (!f.atEnd()) {
+        const QList<QByteArray> champs = f.readLine().trimmed().split(' ');
+        if (champs.size() >= 2 && champs.at(0) == nom)
+            return champs.at(1).toLongLong();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestDemarrageReseau : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void chargementSansReseau();
+    void consultationsBornees();
+    void menuAvantLeServeur();
+};
+
+// The settings loader itself asks nothing of the network.
+void TestDemarrageReseau::chargementSansReseau()
+{
+    ServeurMuet serveur;
+    QVERIFY(serveur.ecoute());
+    PrepareReglages(serveur);
+    QElapsedTimer chrono;
+    chrono.start();
+    QVERIFY(ChargeReglages());
+    QCOMPARE(serveur.connexions(), 0);
+    QVERIFY2(chrono.elapsed() < 5000, qPrintable(QString::number(chrono.elapsed())));
+    // Nothing is known of the server until the look-ups have asked it.
+    QVERIFY(EnLigneActif);
+    QVERIFY(!ServeurAccessible);
+}
+
+// The look-ups share one bound, whatever the number of files and pages they ask for.
+void TestDemarrageReseau::consultationsBornees()
+{
+    ServeurMuet serveur;
+    PrepareReglages(serveur);
+    QVERIFY(ChargeReglages());
+    // The page window tells a page that did not come in time.
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    QElapsedTimer chrono;
+    chrono.start();
+    ConsultationsWebDemarrage(QDeadlineTimer(DelaiWebDemarrageMs));
+    const qint64 duree = chrono.elapsed();
+    QVERIFY2(duree < DelaiWebDemarrageMs + 1500, qPrintable(QString::number(duree)));
+    QVERIFY(serveur.connexions() > 0);
+    QVERIFY(!ServeurAccessible);
+    QVERIFY(!TMDBActif);
+    QVERIFY(script.questions().size() <= 1);
+}
+
+// The real program: its start menu is ready within two seconds although the server is silent.
+void TestDemarrageReseau::menuAvantLeServeur()
+{
+    ServeurMuet serveur;
+    PrepareReglages(serveur);
+    const QString chrono = QDir(cvtest::homePath()).filePath(QStringLiteral("chrono.txt"));
+    QFile::remove(chrono);
+    QProcess programme;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CINARIA_CHRONO"), chrono);
+    // The offscreen platform's own screen is narrower than the program accepts.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        const QString ecran = QDir(cvtest::homePath()).filePath(QStringLiteral("ecran.json"));
+        QFile f(ecran);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"({"screens": [{"name": "essai", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                    "logicalDpi": 96, "logicalBase": 96, "dpr": 1}]})");
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + ecran);
+    }
+    programme.setProcessEnvironment(env);
+    programme.setProcessChannelMode(QProcess::ForwardedChannels);
+    const qint64 debut = QDateTime::currentMSecsSinceEpoch();
+    programme.start(QCoreApplication::applicationDirPath() + QStringLiteral("/cinaria-velta"), {});
+    QVERIFY(programme.waitForStarted(10000));
+    // Well past the bound, so that a slow machine shows its figure rather than a timeout.
+    QDeadlineTimer attente(20000);
+    std::optional<qint64> menu;
+    while (!attente.hasExpired() && programme.state() == QProcess::Running && !(menu = Moment(chrono, "menu")))
+        QTest::qWait(10); // the silent server accepts meanwhile
+    const int connexions = serveur.connexions();
+    programme.kill();
+    programme.waitForFinished(10000);
+    QVERIFY2(menu, "the start menu never became ready");
+    const qint64 duree = *menu - debut;
+    qInfo("start menu ready after %lld ms, %d connections to the silent server", duree, connexions);
+    QVERIFY2(duree < 2000, qPrintable(QString::number(duree)));
+}
+
+CV_TEST_MAIN(TestDemarrageReseau)
+#include "tst_demarrage_reseau.moc"
