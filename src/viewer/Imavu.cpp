@@ -155,6 +155,13 @@ QString EntreeSansCasse(const QString &dossier, const QString &nom)
     return {};
 }
 
+bool ImagePartagee(const QString &nom)
+{
+    const QString n = nom.trimmed();
+    return n.compare(QLatin1String("movet.bmp"), Qt::CaseInsensitive) == 0
+        || n.compare(QLatin1String("movet1.bmp"), Qt::CaseInsensitive) == 0;
+}
+
 Candidat VerifieNouveauNom(const QString &saisie, const QString &extension, const QString &dossier)
 {
     Candidat c{Verdict::Accepte, saisie.trimmed()};
@@ -175,7 +182,9 @@ Candidat VerifieNouveauNom(const QString &saisie, const QString &extension, cons
             return c;
         }
     }
-    if (!EntreeSansCasse(dossier, c.nom).isEmpty())
+    if (ImagePartagee(c.nom))
+        c.verdict = Verdict::Reserve;
+    else if (!EntreeSansCasse(dossier, c.nom).isEmpty())
         c.verdict = Verdict::Existe;
     return c;
 }

@@ -96,7 +96,15 @@ enum class Verdict {
     Extension,    // "Vérifiez l'extension du fichier !!!"
     Existe,       // "Ce fichier existe déjà !!!"
     PasUnNomSimple, // holds a folder, or names none
+    Reserve,      // the name of a shared default picture
 };
+
+// The pictures the program shows for every film without its own ("movet.bmp", "movet1.bmp",
+// in any letter case): shared by all films and put back at each start, they keep their names.
+bool ImagePartagee(const QString &nom);
+inline const QString MessageImagePartagee =
+    QStringLiteral("Cette image est celle que le programme montre pour tous les films sans image : elle ne peut pas "
+                   "être renommée.");
 
 struct Candidat
 {
@@ -106,7 +114,8 @@ struct Candidat
 
 // The checks of a new name typed for the file `actuel` in `dossier`, before the rename:
 // trimmed, completed by the extension when it holds no dot, with an extension of its own,
-// a plain file name, and not the name of a file already in the folder (letter case aside).
+// a plain file name, not the name of a shared default picture, and not the name of a file
+// already in the folder (letter case aside).
 Candidat VerifieNouveauNom(const QString &saisie, const QString &extension, const QString &dossier);
 
 // The name of an entry of `dossier` equal to `nom` without regard to case; empty when none.

@@ -545,6 +545,10 @@ void Img1::Text1_Change()
 void Img1::Command3_Click()
 {
     if (text(control(u"Command3")).trimmed() == Renommer.trimmed()) {
+        if (Imavu::ImagePartagee(Imavu::Etat().NomActuel)) {
+            MsgBox(Imavu::MessageImagePartagee, vbOKOnly + vbInformation, Imavu::TitreImavu, this);
+            return;
+        }
         EtatBoutons(true);
         return;
     }
@@ -583,6 +587,12 @@ void Img1::Command4_Click()
         MsgBox(QStringLiteral("Ce fichier existe déjà !!!"), vbOKOnly + vbInformation, c.nom, this);
         resteEnEdition();
         return;
+    case Imavu::Verdict::Reserve:
+        MsgBox(QStringLiteral("Le nom « %1 » est réservé aux images que le programme montre pour les films sans image.")
+                   .arg(c.nom),
+               vbOKOnly + vbInformation, Imavu::TitreImavu, this);
+        resteEnEdition();
+        return;
     case Imavu::Verdict::Accepte:
         break;
     }
@@ -590,6 +600,10 @@ void Img1::Command4_Click()
         texte->setText(c.nom);
     const QDir dossier(v.dossier);
     const QString actuel = Imavu::EntreeSansCasse(v.dossier, v.NomActuel);
+    if (Imavu::ImagePartagee(actuel)) {
+        MsgBox(Imavu::MessageImagePartagee, vbOKOnly + vbInformation, Imavu::TitreImavu, this);
+        return;
+    }
     if (actuel.isEmpty() || !QFile::rename(dossier.filePath(actuel), dossier.filePath(c.nom))) {
         MsgBox(QStringLiteral("Impossible de renommer le fichier '") + v.NomActuel + QStringLiteral("' en '") + c.nom
                    + QStringLiteral("'."),

@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("verdict");
         QTest::addColumn<QString>("nom");
         const int ok = int(Verdict::Accepte), ext = int(Verdict::Extension), existe = int(Verdict::Existe),
-                  simple = int(Verdict::PasUnNomSimple);
+                  simple = int(Verdict::PasUnNomSimple), reserve = int(Verdict::Reserve);
         QTest::newRow("no dot: the extension is added") << "affiche.jpg" << "nouvelle" << ok << "nouvelle.jpg";
         QTest::newRow("another three-letter extension") << "affiche.jpg" << "nouvelle.png" << ok << "nouvelle.png";
         QTest::newRow("four-letter extension refused") << "affiche.jpg" << "nouvelle.jpeg" << ext << "nouvelle.jpeg";
@@ -220,6 +220,8 @@ private Q_SLOTS:
         QTest::newRow("a sub-folder") << "affiche.jpg" << "sous/evade.jpg" << simple << "sous/evade.jpg";
         QTest::newRow("Windows separator") << "affiche.jpg" << "..\\evade.jpg" << simple << "..\\evade.jpg";
         QTest::newRow("blanks only") << "affiche.jpg" << "   " << simple << "";
+        QTest::newRow("the shared no-poster picture's name") << "affiche.bmp" << "MOVET" << reserve << "MOVET.bmp";
+        QTest::newRow("the shared no-photo picture's name") << "affiche.bmp" << "movet1.bmp" << reserve << "movet1.bmp";
     }
     void nouveauNom()
     {
@@ -546,6 +548,36 @@ private Q_SLOTS:
         QCOMPARE(script.questions().at(2).texte, QStringLiteral("Vérifiez l'extension du fichier !!!"));
         QCOMPARE(script.questions().at(2).titre, QStringLiteral("Extension : .jpg"));
         QCOMPARE(script.questions().at(3).texte, QStringLiteral("Fichier 'affiche.jpg' renommé en 'nouvelle.jpg'"));
+    }
+
+    // The pictures shown for every film without its own keep their names: the rename is
+    // refused before any name is asked, and nothing reaches the caller.
+    void imagesPartageesNonRenommees_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("vu");
+        QTest::newRow("no poster") << "movet.bmp" << "movet.bmp";
+        QTest::newRow("no photo") << "movet1.bmp" << "movet1.bmp";
+        QTest::newRow("no poster, other case") << "Movet.BMP" << "MOVET.bmp";
+    }
+    void imagesPartageesNonRenommees()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QString, vu);
+        ecrit(fichier, {30, 40});
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        const QString nouveau = voir(vu, [&](Img1 &f) {
+            cvtest::FormRunner r(&f, false);
+            r.click(QStringLiteral("Command3"));
+            QCOMPARE(texte(&f, "Command3"), QStringLiteral("Renommer "));
+            QCOMPARE(texte(&f, "Command4"), QStringLiteral("Fermer  "));
+            QVERIFY(!r.find<QLineEdit>(QStringLiteral("Text1"))->isEnabled());
+        });
+        QCOMPARE(nouveau, QString());
+        QCOMPARE(QDir(m_dossier).entryList(QDir::Files), QStringList{fichier});
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(script.questions().at(0).texte, Imavu::MessageImagePartagee);
     }
 
     // Two renames in one viewing give the second name; a cancel after a refusal keeps none.
