@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -248,6 +249,25 @@ Arbre::Arbre(QTreeWidget *vue, QObject *parent) : QObject(parent), m_vue(vue)
     connect(m_vue, &QTreeWidget::itemExpanded, this, [this] { complete(); });
     connect(m_vue->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { complete(); });
     connect(m_vue->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { complete(); });
+    m_vue->installEventFilter(this);
+}
+
+bool Arbre::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == m_vue && evenement->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(evenement)->key() == Qt::Key_End)
+        litJusquAuBout();
+    return QObject::eventFilter(objet, evenement);
+}
+
+void Arbre::litJusquAuBout()
+{
+    const auto montre = [this](const auto &l) { return !l.first || (l.first->isExpanded() && visible(l.first)); };
+    for (;;) {
+        const auto it = std::find_if(m_lots.begin(), m_lots.end(), montre);
+        if (it == m_lots.end() || !litLot(it->first))
+            return;
+    }
 }
 
 Arbre::~Arbre()

@@ -127,7 +127,14 @@ public:
     void chargeTout();
     // Reads the batches that the view needs to fill its height.
     void complete();
+    // Reads every batch of the nodes shown (the root, open groups), so that End (or Ctrl+End)
+    // reaches the last one, not the last read.
+    void litJusquAuBout();
 
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+public:
     static constexpr int TailleLot = 120;
 
 private:

@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void ordreDatesParLots();
     void comptesSurLecteur();
     void ecritureDurantComptes();
+    void finDeListe_data();
+    void finDeListe();
 
 private:
     void surFilm(const QString &titre);
@@ -1254,6 +1257,49 @@ void TestListes::ordreDatesParLots()
     QCOMPARE(attendus.size(), 420);
     QCOMPARE(vus, attendus);
     QCOMPARE(p.TV2()->topLevelItem(p.TV2()->topLevelItemCount() - 1)->text(0), QStringLiteral("Total : 420 supports de films"));
+}
+
+// End and Ctrl+End in a long list go to its last film, not to the last one read so far: the
+// list of films at the root, or the films of an open group.
+void TestListes::finDeListe_data()
+{
+    QTest::addColumn<bool>("groupe");
+    QTest::addColumn<int>("modificateurs");
+    QTest::newRow("End, films at the root") << false << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+End, films at the root") << false << int(Qt::ControlModifier);
+    QTest::newRow("End, films of an open group") << true << int(Qt::NoModifier);
+}
+
+void TestListes::finDeListe()
+{
+    QFETCH(bool, groupe);
+    QFETCH(int, modificateurs);
+    constexpr int NbFilms = 1828;
+    QTreeWidget vue;
+    vue.resize(300, 400);
+    Listes::Arbre arbre(&vue);
+    QTreeWidgetItem *parent =
+        groupe ? arbre.ajoute(nullptr, Listes::Genre::Groupe, QStringLiteral("G"), QStringLiteral("Films (1828)")) : nullptr;
+    int lus = 0;
+    arbre.differe(parent, [&arbre, parent, &lus](int max) {
+        for (int i = 0; i < max && lus < NbFilms; ++i, ++lus)
+            arbre.ajoute(parent, Listes::Genre::Film, {}, Listes::TexteFilm(QStringLiteral("FILM %1").arg(lus + 1, 4, 10, QLatin1Char('0'))));
+        return lus < NbFilms;
+    });
+    vue.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vue));
+    if (parent)
+        arbre.deplie(parent);
+    arbre.complete();
+    QVERIFY2(lus > 0 && lus < NbFilms, qPrintable(QString::number(lus)));
+    vue.setFocus();
+    vue.setCurrentItem(parent ? parent->child(0) : vue.topLevelItem(0)); // the user stands on the first film
+    QTest::keyClick(&vue, Qt::Key_End, Qt::KeyboardModifiers(modificateurs));
+    QCOMPARE(lus, NbFilms);
+    QVERIFY(vue.currentItem());
+    QCOMPARE(vue.currentItem()->text(0), Listes::TexteFilm(QStringLiteral("FILM 1828")));
+    QCoreApplication::processEvents();
+    QCOMPARE(vue.verticalScrollBar()->value(), vue.verticalScrollBar()->maximum());
 }
 
 CV_TEST_MAIN(TestListes)
