@@ -290,7 +290,6 @@ void Fenetre::connecte()
         resume->setPlainText(resume->toPlainText().left(Limite));
         resume->moveCursor(QTextCursor::End);
     });
-    ctl<QCheckBox>(u"Check2", 1)->installEventFilter(this);
     auto *arbre = ctl<QTreeWidget>(u"vtvRecFilms");
     arbre->installEventFilter(this);
     QObject::connect(arbre, &QTreeWidget::itemDoubleClicked, this,
@@ -854,8 +853,6 @@ bool Fenetre::eventFilter(QObject *watched, QEvent *e)
             QuitteAnnee();
         else if (nom == QLatin1String("vtvRecFilms"))
             vtvRecFilms_LostFocus();
-    } else if (e->type() == QEvent::MouseButtonPress && nom == QLatin1String("Check2")) {
-        Check2_MouseDown(Forms::controlIndex(watched));
     }
     return Form::eventFilter(watched, e);
 }
@@ -896,6 +893,13 @@ void Fenetre::ChangeTitre()
 
 void Fenetre::Check2_Click(int index)
 {
+    if (index == 1) {
+        // Ticked by the user (mouse or Space): the server is asked once the click is over, so
+        // the box takes the click whatever the server's delay.
+        if (ctl<QCheckBox>(u"Check2", 1)->isChecked())
+            QMetaObject::invokeMethod(this, [this] { VerifieServeurCinaria(); }, Qt::QueuedConnection);
+        return;
+    }
     if (index != 0)
         return;
     auto *recherche = ctl<QCheckBox>(u"Check2", 0);
@@ -904,18 +908,16 @@ void Fenetre::Check2_Click(int index)
     Forms::setEnabled(control(u"chameleonButton2", 2), actif);
 }
 
-void Fenetre::Check2_MouseDown(int index)
+void Fenetre::VerifieServeurCinaria()
 {
     auto *serveur = ctl<QCheckBox>(u"Check2", 1);
-    if (index != 1 || serveur->isChecked() || !serveur->isEnabled())
+    if (!serveur->isChecked() || !serveur->isEnabled())
         return;
     Videotheque::ChargeListeMaj();
     if (!Videotheque::ServeurAccessible) {
+        serveur->setChecked(false);
         Dialogues::MsgBox(QStringLiteral("Le site n'est pas en ligne. Réessayez ultérieurement !"), Dialogues::vbCritical,
                           QStringLiteral("Importation du site Web de Cinaria"));
-        // The click that follows must not tick it.
-        serveur->setEnabled(false);
-        QMetaObject::invokeMethod(this, [serveur] { serveur->setEnabled(true); }, Qt::QueuedConnection);
         ActiveButtonEx(true);
     }
 }

@@ -94,7 +94,9 @@ private:
     bool QuitteTitre();
     bool QuitteAnnee();
     void Check2_Click(int index);
-    void Check2_MouseDown(int index);
+    // Once "Recherche sur le site Web de Cinaria" is ticked: the publisher's update list is
+    // loaded; a server out of reach is told and unticks the box.
+    void VerifieServeurCinaria();
     void Check3_Click();
     void Check5_Click();
     void ComboPG_Click(int index);

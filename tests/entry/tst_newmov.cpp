@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -577,6 +578,36 @@ private Q_SLOTS:
         QCOMPARE(textes(script.questions()),
                  QStringList{QStringLiteral("Le site n'est pas en ligne. Réessayez ultérieurement !")});
         QVERIFY(!f().ctl<QCheckBox>(u"Check2", 1)->isChecked());
+    }
+
+    // The publisher's server answering (slowly): a mouse click ticks the box. The release
+    // reaches the box while the press is handled, as a real click does when the press waits.
+    void serveurEnLigneCocheAuClic()
+    {
+        cvtest::HttpServer serveur;
+        cvtest::HttpServer::Response liste(200, "Total : 1520 Date : 01/12/2026 Nouveaux films : 3");
+        liste.delayMs = 300;
+        serveur.setResponse("/data/listemaj.htm", liste);
+        AdresseServeur = serveur.url(QStringLiteral("/"));
+        ServeurAccessible = false;
+        ouvre();
+        etapes({"ltitre=titanic"});
+        r().click(QStringLiteral("Check2"), 0);
+        auto *boite = f().ctl<QCheckBox>(u"Check2", 1);
+        QVERIFY(boite->isEnabled() && !boite->isChecked());
+        Dialogues::Script script;
+        const QPoint centre(8, boite->height() / 2);
+        QCoreApplication::postEvent(boite, new QMouseEvent(QEvent::MouseButtonRelease, centre, boite->mapToGlobal(centre),
+                                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QMouseEvent appui(QEvent::MouseButtonPress, centre, boite->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(boite, &appui);
+        QTRY_VERIFY(boite->isChecked());
+        QTRY_VERIFY(ServeurAccessible);
+        QCOMPARE(serveur.requests().size(), 1);
+        QVERIFY(serveur.requests().first().path.startsWith("/data/listemaj.htm"));
+        QVERIFY(boite->isChecked());
+        QCOMPARE(textes(script.questions()), QStringList{});
     }
 
     void baseDeLOngletImport_data()
