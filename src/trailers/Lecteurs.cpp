@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QVideoSink>
 #include <QVideoWidget>
 
 #include <limits>
@@ -173,9 +172,9 @@ QString FrmBA::LigneInformations() const
     QString hauteur;
     const qint64 ms = m_lecteur->lecteur().duree();
     duree = MsEnMinSec(qint32(qMin<qint64>(ms, std::numeric_limits<qint32>::max()))).toString();
-    if (QVideoSink *sink = m_lecteur->video()->videoSink(); sink && sink->videoSize().isValid()) {
-        largeur = QString::number(sink->videoSize().width());
-        hauteur = QString::number(sink->videoSize().height());
+    if (const QSize image = m_lecteur->tailleImage(); image.isValid()) {
+        largeur = QString::number(image.width());
+        hauteur = QString::number(image.height());
     }
     return QStringLiteral("Résolution : ") + largeur + QLatin1Char('x') + hauteur + QStringLiteral(" - Durée : ") + duree
         + QStringLiteral(" - Taille : ") + taille;
@@ -205,7 +204,11 @@ void FrmBA::tic()
 {
     const QString ligne = LigneInformations();
     Forms::setText(control(u"Label5"), ligne);
-    if (!ligne.contains(QStringLiteral(" - Durée : 00:00 - ")))
+    // The picture size comes with the first frame, often after the duration: the line waits
+    // for both (a file without pictures stops it after a few seconds).
+    ++m_tics;
+    const bool tailleConnue = m_lecteur->tailleImage().isValid();
+    if (!ligne.contains(QStringLiteral(" - Durée : 00:00 - ")) && (tailleConnue || m_tics >= TicsMax))
         timer(u"Timer1")->setEnabled(false);
 }
 

@@ -27,7 +27,8 @@ public:
 
     // The caption for a kind: "Bande-Annonce : " (kind 1, 0 and any other), "DivX : " (2).
     static QString Legende(int genre, const QString &titreAffiche);
-    // The information line; the timer stops once the duration is not "00:00".
+    // The information line; the timer stops once the duration is not "00:00" and the picture
+    // size is known.
     QString LigneInformations() const;
 
     Media::LecteurVideo *lecteur() const { return m_lecteur; }
@@ -44,6 +45,8 @@ private:
     QString m_fichier;
     int m_genre = 0;
     bool m_active = false;
+    int m_tics = 0;
+    static constexpr int TicsMax = 50; // 10 seconds of the 200 ms timer
     Media::LecteurVideo *m_lecteur = nullptr; // child
 };
 

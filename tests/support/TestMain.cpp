@@ -12,12 +12,13 @@ QString g_home;
 QtMessageHandler g_testLog = nullptr;
 
 // What the machine the tests run on says of itself rather than of our code: the offscreen
-// platform has no window masks, raising or size hints, and a build machine has no sound
-// server. These are logged and never fail a test.
+// platform has no window masks, raising or size hints, nor a graphics backend for video
+// pictures, and a build machine has no sound server. These are logged and never fail a test.
 const QRegularExpression &unexpectedWarning()
 {
     static const QRegularExpression rule(
-        QStringLiteral("^(?!This plugin does not support |PulseAudioService: pa_context_connect\\(\\) failed)"));
+        QStringLiteral("^(?!This plugin does not support |PulseAudioService: pa_context_connect\\(\\) failed"
+                       "|QRhi\\* initializeRHI\\(QRhi\\*\\) : No RHI backend)"));
     return rule;
 }
 

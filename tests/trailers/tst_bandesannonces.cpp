@@ -9,21 +9,27 @@
 #include "Dialogues.h"
 #include "FormatsTexte.h"
 #include "HttpServer.h"
+#include "FormRunner.h"
+#include "LecteurVideo.h"
 #include "Lecteurs.h"
 #include "RecVid.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "RequetesSiteFilms.h"
+#include "Riff.h"
 #include "Secrets.h"
 #include "ServicesWeb.h"
 #include "Systeme.h"
 #include "TestMain.h"
 #include "Videotheque.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
@@ -36,6 +42,43 @@ using namespace Videotheque::ba;
 using Reponse = cvtest::HttpServer::Response;
 
 namespace {
+
+// A small video file as cameras and editors write them: an AVI of JPEG pictures (MJPG), each
+// picture a plain colour.
+bool EcritAviMjpeg(const QString &chemin, QSize taille, int images)
+{
+    QList<QByteArray> jpegs;
+    for (int i = 0; i < images; ++i) {
+        QImage image(taille, QImage::Format_RGB32);
+        image.fill(QColor(200, 40 + (i * 3) % 200, 60));
+        QBuffer tampon;
+        tampon.open(QIODevice::WriteOnly);
+        if (!image.save(&tampon, "JPG"))
+            return false;
+        jpegs << tampon.data();
+    }
+    using cvtest::Le16;
+    using cvtest::Le32;
+    const auto bloc = cvtest::BlocRiff;
+    quint32 plusGrand = 0;
+    for (const QByteArray &j : jpegs)
+        plusGrand = std::max(plusGrand, quint32(j.size()));
+    const quint32 w = quint32(taille.width()), h = quint32(taille.height()), n = quint32(images), ips = 25;
+    const QByteArray avih = Le32(1000000 / ips) + Le32(plusGrand * ips) + Le32(0) + Le32(0x10) + Le32(n) + Le32(0) + Le32(1)
+                            + Le32(plusGrand) + Le32(w) + Le32(h) + QByteArray(16, '\0');
+    const QByteArray strh = QByteArray("vidsMJPG") + Le32(0) + Le16(0) + Le16(0) + Le32(0) + Le32(1) + Le32(ips) + Le32(0) + Le32(n)
+                            + Le32(plusGrand) + Le32(0xFFFFFFFF) + Le32(0) + Le16(0) + Le16(0) + Le16(quint16(w)) + Le16(quint16(h));
+    const QByteArray strf = Le32(40) + Le32(w) + Le32(h) + Le16(1) + Le16(24) + QByteArray("MJPG") + Le32(w * h * 3) + QByteArray(16, '\0');
+    const QByteArray hdrl = bloc("LIST", "hdrl" + bloc("avih", avih) + bloc("LIST", "strl" + bloc("strh", strh) + bloc("strf", strf)));
+    QByteArray movi = "movi", index;
+    for (const QByteArray &j : jpegs) {
+        index += QByteArray("00dc") + Le32(0x10) + Le32(quint32(movi.size())) + Le32(quint32(j.size()));
+        movi += bloc("00dc", j);
+    }
+    const QByteArray corps = "AVI " + hdrl + bloc("LIST", movi) + bloc("idx1", index);
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(bloc("RIFF", corps)) > 0;
+}
 
 // One film of a search answer; an empty text leaves its key out.
 QByteArray ficheFilm(int code, const QString &titre, const QString &vo, const QString &annee = QStringLiteral("2001"))
@@ -652,6 +695,46 @@ private Q_SLOTS:
         QFETCH(int, genre);
         QFETCH(QString, legende);
         QCOMPARE(FrmBA::Legende(genre, QStringLiteral("LES VISITEURS")), legende);
+    }
+
+    // The local player plays a video file and gives its picture size, its duration and its
+    // file size.
+    void lecteurLocal()
+    {
+        QTemporaryDir dossier;
+        const QString avi = dossier.filePath(QStringLiteral("Les Visiteurs (1993).avi"));
+        QVERIFY(EcritAviMjpeg(avi, QSize(320, 240), 50));
+        TitreEnCours = QStringLiteral("VISITEURS (LES)");
+        QString ligne;
+        QSize image;
+        bool vu = false;
+        cvtest::FormRunner::whenModal([&](QWidget *w) {
+            auto *f = dynamic_cast<FrmBA *>(w);
+            QVERIFY(f);
+            vu = true;
+            const struct Fermeture
+            {
+                FrmBA *f;
+                ~Fermeture()
+                {
+                    if (f->isLoaded())
+                        f->unload();
+                }
+            } fermeture{f};
+            QTRY_VERIFY_WITH_TIMEOUT(f->lecteur()->lecteur().position() > 0, 15000);
+            QTRY_VERIFY2_WITH_TIMEOUT(Forms::text(f->control(u"Label5")).contains(QStringLiteral("320x240")),
+                                      qPrintable(Forms::text(f->control(u"Label5"))), 15000);
+            ligne = Forms::text(f->control(u"Label5"));
+            image = f->lecteur()->tailleImage();
+            // Under a real display, the window as the screen shows it (the picture is drawn by
+            // the video layer, outside the widgets' own painting).
+            if (qEnvironmentVariableIsSet("CV_CAPTURES"))
+                f->screen()->grabWindow(f->winId()).save(qEnvironmentVariable("CV_CAPTURES") + QStringLiteral("/frmBA.png"));
+        });
+        FrmBA::ChargeFrm(avi, 1);
+        QVERIFY(vu);
+        QCOMPARE(image, QSize(320, 240));
+        QVERIFY2(ligne.startsWith(QStringLiteral("Résolution : 320x240 - Durée : 00:02 - Taille : ")), qPrintable(ligne));
     }
 };
 

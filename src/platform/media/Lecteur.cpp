@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QDir>
 #include <QFileInfo>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -105,6 +106,13 @@ void Lecteur::setVolume(int pourcent)
     m_volume = qBound(0, pourcent, 100);
     if (m_sortie)
         m_sortie->setVolume(static_cast<float>(m_volume) / 100.0f);
+}
+
+QSize Lecteur::tailleVideoDecrite() const
+{
+    const QVariant v = m_player->metaData().value(QMediaMetaData::Resolution);
+    const QSize t = v.toSize();
+    return t.isValid() && !t.isEmpty() ? t : QSize();
 }
 
 void Lecteur::setSortieVideo(QObject *sortie)

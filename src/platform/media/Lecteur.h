@@ -3,6 +3,7 @@
 #include "Media.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class QAudioOutput;
@@ -39,6 +40,8 @@ public:
 
     // Where the pictures go, for a video (a QVideoWidget or a QGraphicsVideoItem).
     void setSortieVideo(QObject *sortie);
+    // The picture size the file describes for its video; an empty size when it gives none.
+    QSize tailleVideoDecrite() const;
 
 Q_SIGNALS:
     void etatChange(Media::EtatLecture etat);

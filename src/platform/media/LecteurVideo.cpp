@@ -1,6 +1,7 @@
 #include "LecteurVideo.h"
 
 #include <QVBoxLayout>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 namespace Media {
@@ -12,6 +13,13 @@ LecteurVideo::LecteurVideo(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_video);
     m_lecteur->setSortieVideo(m_video);
+}
+
+QSize LecteurVideo::tailleImage() const
+{
+    if (const QVideoSink *sink = m_video->videoSink(); sink && sink->videoSize().isValid() && !sink->videoSize().isEmpty())
+        return sink->videoSize();
+    return m_lecteur->tailleVideoDecrite();
 }
 
 bool LecteurVideo::ouvreEtJoue(const QString &path)

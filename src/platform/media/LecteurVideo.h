@@ -21,6 +21,9 @@ public:
 
     // Opens the file and plays it; false (and lecteur().erreur()) when it is refused.
     bool ouvreEtJoue(const QString &path);
+    // The size in pixels of the pictures played: the frames shown, or before the first one
+    // the size the file describes; an empty size while neither is known.
+    QSize tailleImage() const;
 
 private:
     Lecteur *m_lecteur; // child

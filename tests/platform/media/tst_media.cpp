@@ -2,6 +2,7 @@
 
 #include "LecteurMusique.h"
 #include "LecteurVideo.h"
+#include "Riff.h"
 #include "Media.h"
 
 #include <QAudioDevice>
@@ -26,18 +27,10 @@ QByteArray wav(int ms)
         const auto v = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * i / rate));
         pcm.append(static_cast<char>(v & 0xFF)).append(static_cast<char>((v >> 8) & 0xFF));
     }
-    const auto le32 = [](quint32 v) {
-        QByteArray b(4, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    const auto le16 = [](quint16 v) {
-        QByteArray b(2, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    return "RIFF" + le32(36 + pcm.size()) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1)
-           + le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(pcm.size()) + pcm;
+    using cvtest::Le16;
+    using cvtest::Le32;
+    return "RIFF" + Le32(36 + pcm.size()) + "WAVE" + "fmt " + Le32(16) + Le16(1) + Le16(1)
+           + Le32(rate) + Le32(rate * 2) + Le16(2) + Le16(16) + "data" + Le32(pcm.size()) + pcm;
 }
 
 QString ecrit(const QString &path, const QByteArray &data)
