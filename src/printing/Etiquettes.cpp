@@ -16,7 +16,9 @@
 #include <QPainter>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace Forms;
 
@@ -44,6 +46,27 @@ QRectF RectEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, doub
     const int colonne = n / f.parColonne;
     const int ligne = n % f.parColonne;
     return {gauche + colonne * f.pasColonne, haut + ligne * f.hauteur, f.largeur, f.hauteur};
+}
+
+QString EtiquetteHorsFeuille(const FeuilleEtiquettes &f, int numero, double gauche, double haut)
+{
+    constexpr double LargeurA4 = 210;
+    constexpr double HauteurA4 = 297;
+    const QRectF r = RectEtiquette(f, numero, gauche, haut);
+    constexpr double Marge = 1e-6; // the millimetres of the sheet are decimal: no refusal by rounding
+    if (r.left() >= -Marge && r.top() >= -Marge && r.right() <= LargeurA4 + Marge && r.bottom() <= HauteurA4 + Marge)
+        return {};
+    const QRectF origine = RectEtiquette(f, numero, 0, 0);
+    const int gaucheMax = int(std::floor(LargeurA4 - origine.right() + Marge));
+    const int hautMax = int(std::floor(HauteurA4 - origine.bottom() + Marge));
+    return QStringLiteral("Avec une marge gauche de %1 mm et une marge haute de %2 mm, l'étiquette n° %3 sortirait de "
+                          "la feuille.\nPour cette étiquette, la marge gauche va de 0 à %4 mm et la marge haute de 0 à "
+                          "%5 mm.")
+        .arg(QString::number(gauche).replace(QLatin1Char('.'), QLatin1Char(',')),
+             QString::number(haut).replace(QLatin1Char('.'), QLatin1Char(',')))
+        .arg(std::clamp(numero, 1, f.nombre))
+        .arg(gaucheMax)
+        .arg(hautMax);
 }
 
 namespace {
@@ -177,8 +200,11 @@ FrmEtiq::FrmEtiq(const impression::FeuilleEtiquettes &feuille)
             [this](int v) { Forms::setText(control(u"Label8"), QString::number(v)); });
     onClick("PicButtn1", [this](int) { TestImpression(); });
     onClick("ButtonEx1", [this](int i) {
-        if (i == 0)
+        if (i == 0) {
+            if (!MargesAdmises())
+                return;
             SauveEtiq();
+        }
         unload();
     });
 }
@@ -243,8 +269,20 @@ void FrmEtiq::Selectionne(int index)
     Forms::setText(control(u"Label3"), QString::number(index + 1));
 }
 
+bool FrmEtiq::MargesAdmises()
+{
+    const impression::ReglageEtiquettes r = Reglage();
+    const QString raison = impression::EtiquetteHorsFeuille(m_feuille, r.position, r.gauche, r.haut);
+    if (raison.isEmpty())
+        return true;
+    Dialogues::MsgBox(raison, Dialogues::vbExclamation, QStringLiteral("Paramètres des étiquettes"), this);
+    return false;
+}
+
 void FrmEtiq::TestImpression()
 {
+    if (!MargesAdmises())
+        return;
     Editions::Sablier(Editions::SablierActif);
     Impression::Printer p;
     const bool ok = impression::ImprimeTestEtiquette(m_feuille, Reglage(), TraitJaquette, p);

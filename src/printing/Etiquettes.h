@@ -35,6 +35,9 @@ const FeuilleEtiquettes &FeuilleTitres(); // AVERY J8674, 16 labels in 1 column
 // window and the information sheets of tapes place labels with this one routine, so a label
 // lined up by the test print is where the sheet prints.
 QRectF RectEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, double haut);
+// Why label `numero` placed with those margins would not lie wholly on the A4 paper (a French
+// message that gives the largest margins that fit), or the empty text when it does.
+QString EtiquetteHorsFeuille(const FeuilleEtiquettes &f, int numero, double gauche, double haut);
 
 // The settings of a sheet as stored (defaults label 1 and margins 0 when missing or empty;
 // values outside their ranges are brought back into them).
@@ -68,6 +71,8 @@ public:
     void Selectionne(int index);
     int Selection() const { return m_selection; }
     impression::ReglageEtiquettes Reglage() const;
+    // False, the user told why, when the margins would put the chosen label off the sheet.
+    bool MargesAdmises();
     void TestImpression();
 
 protected:

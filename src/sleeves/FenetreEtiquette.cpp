@@ -12,6 +12,7 @@
 #include "Forms.h"
 #include "Ouvreurs.h"
 #include "Reglages.h"
+#include "SortieImpression.h"
 #include "Surface.h"
 #include "Remplissage.h"
 #include "Videotheque.h"
@@ -256,6 +257,11 @@ QStringList FenetreEtiquette::films() const
     for (int i = 0; i < liste->count(); ++i)
         r << liste->item(i)->text();
     return r;
+}
+
+QString FenetreEtiquette::nomDocument() const
+{
+    return NomDocument(QStringLiteral("Etiquette"), Videotheque::ArticleDevant(Videotheque::TitreEnCours));
 }
 
 void FenetreEtiquette::InitJaquette()

@@ -67,6 +67,7 @@ protected:
     virtual double hautLignes() const = 0;
     virtual GenreEtiquette genre() const = 0;
     virtual QString entete() const { return {}; }
+    QString nomDocument() const override;
     void choisitFond(int index);
 
     int m_nbFilms = 0;

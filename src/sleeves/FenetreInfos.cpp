@@ -8,6 +8,7 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "EtatJaquette.h"
+#include "Etiquettes.h"
 #include "FenetreJaquette.h"
 #include "FicheInfos.h"
 #include "Fenetres.h"
@@ -18,6 +19,7 @@
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "Remplissage.h"
+#include "Sortie.h"
 #include "SortieImpression.h"
 #include "Surface.h"
 #include "Videotheque.h"
@@ -39,7 +41,7 @@ namespace {
 
 QString Etiquette(const char *nom)
 {
-    return RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QString::fromLatin1(nom));
+    return RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QString::fromUtf8(nom));
 }
 
 // The second print file of a label run: "name_titre.pdf" beside "name.pdf".
@@ -240,64 +242,85 @@ void FenetreInfos::apercus(const std::function<void(Surface &)> &fiche, const st
     apercu(ctl<PictureBox>(u"Picture2"), m_bande, bande);
 }
 
-void FenetreInfos::imprime(bool noirEtBlanc, PlacementInfos &place, const std::function<void(Surface &)> &fiche,
-                           const std::function<void(Surface &)> &bande)
+void FenetreInfos::imprime(bool noirEtBlanc, const QStringList &titres, PlacementInfos &place,
+                           const std::function<void(Surface &)> &fiche, const std::function<void(Surface &)> &bande)
 {
+    namespace imp = Videotheque::impression;
     const bool avery = coche(u"Avery");
     const bool averyInfos = avery && coche(u"AveryInfos");
     const bool averyTitre = avery && coche(u"AveryTitre");
     const QString imprimante = Label1Imprimante(this);
-    place.origineFiche = averyInfos ? PositionEtiquetteInfos(int(Basic::Val(Etiquette("Infos Position"))),
-                                                                     Basic::Val(Etiquette("Infos Marge Gauche")),
-                                                                     Basic::Val(Etiquette("Infos Marge Haut")))
-                                            : QPointF(0, 0);
-    place.origineBande = averyTitre ? PositionEtiquetteTitre(int(Basic::Val(Etiquette("Titre Position"))),
-                                                                     Basic::Val(Etiquette("Titre Marge Gauche")),
-                                                                     Basic::Val(Etiquette("Titre Marge Haut")))
-                                            : QPointF(0, 9);
-    auto trait = [](Surface &s) { s.setDrawWidthPoints(std::clamp<int>(Videotheque::TraitJaquette, 1, 15)); };
-    auto signale = [this](const ResultatImpression &r) {
-        if (!r.reussi)
-            Dialogues::MsgBox(r.erreur, Dialogues::vbExclamation, QStringLiteral(" Impression des Infos "), this);
+    // The label as the settings place it, or the reason it would not lie on the sheet.
+    struct Place
+    {
+        QPointF origine;
+        QString horsFeuille;
     };
+    const auto etiquette = [](const imp::FeuilleEtiquettes &f, QPointF (*position)(int, double, double)) {
+        const int numero = int(Basic::Val(Etiquette(f.valeurPosition)));
+        const double gauche = Basic::Val(Etiquette(f.valeurGauche));
+        const double haut = Basic::Val(Etiquette(f.valeurHaut));
+        return Place{position(numero, gauche, haut), imp::EtiquetteHorsFeuille(f, numero, gauche, haut)};
+    };
+    const Place infos = averyInfos ? etiquette(imp::FeuilleInfos(), PositionEtiquetteInfos) : Place{};
+    const Place titre = averyTitre ? etiquette(imp::FeuilleTitres(), PositionEtiquetteTitre) : Place{QPointF(0, 9), {}};
+    place.origineFiche = infos.origine;
+    place.origineBande = titre.origine;
+    auto trait = [](Surface &s) { s.setDrawWidthPoints(std::clamp<int>(Videotheque::TraitJaquette, 1, 15)); };
+    const QString ficheDoc = NomDocument(QStringLiteral("Infos jaquette"), titres);
+    const QString bandeDoc = NomDocument(QStringLiteral("Titre jaquette"), titres);
     place.cadreFiche = !averyInfos;
     place.cadreBande = !averyTitre;
     if (!avery) {
-        signale(ImprimeSurPapier(imprimante, false, noirEtBlanc, FichierPdf({}), [&](Surface &s) {
-            trait(s);
-            fiche(s);
-            bande(s);
-        }));
+        SignaleImpression(ImprimeSurPapier(imprimante, ficheDoc, false, noirEtBlanc, FichierPdf({}),
+                                           [&](Surface &s) {
+                                               trait(s);
+                                               fiche(s);
+                                               bande(s);
+                                           }),
+                          this, QStringLiteral("la fiche d'informations"));
         return;
     }
+    const auto refuse = [this](const QString &raison, const QString &titreMessage) {
+        Dialogues::MsgBox(raison, Dialogues::vbExclamation, titreMessage, this);
+        return false;
+    };
     const bool ficheDemandee =
         !averyInfos
-        || Dialogues::MsgBox(QStringLiteral("Insérez une planche d'étiquettes AVERY 'Inkjet J8671' dans l'imprimante, "
-                                            "puis cliquez sur OK pour imprimer les Infos"),
-                             Dialogues::vbOKCancel + Dialogues::vbInformation,
-                             QStringLiteral("Impression Etiquette AVERY 'Infos'"), this)
-               == Dialogues::vbOK;
+        || (infos.horsFeuille.isEmpty()
+                ? Dialogues::MsgBox(QStringLiteral("Insérez une planche d'étiquettes AVERY 'Inkjet J8671' dans l'imprimante, "
+                                                   "puis cliquez sur OK pour imprimer les Infos"),
+                                    Dialogues::vbOKCancel + Dialogues::vbInformation,
+                                    QStringLiteral("Impression Etiquette AVERY 'Infos'"), this)
+                      == Dialogues::vbOK
+                : refuse(infos.horsFeuille, QStringLiteral("Impression Etiquette AVERY 'Infos'")));
     if (ficheDemandee)
-        signale(ImprimeSurPapier(imprimante, false, noirEtBlanc, FichierPdf({}), [&](Surface &s) {
-            trait(s);
-            fiche(s);
-        }));
+        SignaleImpression(ImprimeSurPapier(imprimante, ficheDoc, false, noirEtBlanc, FichierPdf({}),
+                                           [&](Surface &s) {
+                                               trait(s);
+                                               fiche(s);
+                                           }),
+                          this, QStringLiteral("la fiche d'informations"));
     const bool bandeDemandee =
         averyTitre
-            ? Dialogues::MsgBox(QStringLiteral("Insérez une planche d'étiquettes AVERY 'Inkjet J8674' dans l'imprimante, "
-                                               "puis cliquez sur OK pour imprimer le Titre"),
-                                Dialogues::vbOKCancel + Dialogues::vbInformation,
-                                QStringLiteral("Impression Etiquette AVERY 'Titre'"), this)
-                  == Dialogues::vbOK
+            ? (titre.horsFeuille.isEmpty()
+                   ? Dialogues::MsgBox(QStringLiteral("Insérez une planche d'étiquettes AVERY 'Inkjet J8674' dans "
+                                                      "l'imprimante, puis cliquez sur OK pour imprimer le Titre"),
+                                       Dialogues::vbOKCancel + Dialogues::vbInformation,
+                                       QStringLiteral("Impression Etiquette AVERY 'Titre'"), this)
+                         == Dialogues::vbOK
+                   : refuse(titre.horsFeuille, QStringLiteral("Impression Etiquette AVERY 'Titre'")))
             : Dialogues::MsgBox(QStringLiteral("Insérez du papier ordinaire dans l'imprimante, puis cliquez sur OK pour "
                                                "imprimer le Titre"),
                                 Dialogues::vbOKCancel + Dialogues::vbInformation, QStringLiteral("Impression 'Titre'"), this)
                   == Dialogues::vbOK;
     if (bandeDemandee)
-        signale(ImprimeSurPapier(imprimante, false, noirEtBlanc, FichierPdf(QStringLiteral("_titre")), [&](Surface &s) {
-            trait(s);
-            bande(s);
-        }));
+        SignaleImpression(ImprimeSurPapier(imprimante, bandeDoc, false, noirEtBlanc, FichierPdf(QStringLiteral("_titre")),
+                                           [&](Surface &s) {
+                                               trait(s);
+                                               bande(s);
+                                           }),
+                          this, QStringLiteral("la bande du titre"));
 }
 
 void FenetreInfos::lanceImpression()
@@ -314,7 +337,7 @@ void FenetreInfos::Form_Load()
 {
     Editions::Sablier(Editions::SablierActif);
     Videotheque::ImpressionJaquette = false;
-    Forms::setText(control(u"Label1"), NomImprimante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::NomImprimanteAffiche());
     // The window's own loading may name it (by its number of films) before the frame shows the name.
     chargeFenetre();
     Videotheque::CentreFenetre(this);

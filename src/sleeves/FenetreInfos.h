@@ -67,9 +67,11 @@ protected:
     // The card and the strip into their preview boxes.
     void apercus(const std::function<void(Surface &)> &fiche, const std::function<void(Surface &)> &bande);
     // The card, then the strip, on one page of plain paper, or each on its Avery sheet after
-    // its question; `place` receives where each piece goes before it is drawn.
-    void imprime(bool noirEtBlanc, PlacementInfos &place, const std::function<void(Surface &)> &fiche,
-                 const std::function<void(Surface &)> &bande);
+    // its question; `place` receives where each piece goes before it is drawn. `titres` name
+    // the prints (their PDF files when no printer is installed, the user told where each went);
+    // a label the stored margins would put off the sheet is refused with the reason.
+    void imprime(bool noirEtBlanc, const QStringList &titres, PlacementInfos &place,
+                 const std::function<void(Surface &)> &fiche, const std::function<void(Surface &)> &bande);
 
     // The rows of `k7` of the film `titre` whose kind is the film's own tape code `id`, in
     // index order.

@@ -1,5 +1,6 @@
 #include "FenetreJaqDbl.h"
 
+#include "ArticlesTitres.h"
 #include "Base.h"
 #include "Bruitage.h"
 #include "ConfigOutils.h"
@@ -13,6 +14,8 @@
 #include "Printer.h"
 #include "RegistreVideotheque.h"
 #include "Remplissage.h"
+#include "Sortie.h"
+#include "SortieImpression.h"
 #include "Surface.h"
 #include "Videotheque.h"
 #include "Widgets.h"
@@ -109,7 +112,10 @@ bool FenetreJaqDbl::ImprimeEtFerme()
     Editions::Sablier(Editions::SablierActif);
     // The program's printer, or a PDF file when none is installed (or when one was asked for).
     Impression::Printer imprimeur;
-    imprimeur.setTitre(caption());
+    QStringList noms;
+    for (const QString &t : titres())
+        noms << Videotheque::ArticleDevant(t);
+    imprimeur.setTitre(NomDocument(QStringLiteral("Jaquette"), noms));
     if (!m_fichierPdf.isEmpty())
         imprimeur.choisitPdf(m_fichierPdf);
     imprimeur.setPapier(QPageSize::A4);
@@ -167,10 +173,7 @@ void FenetreJaqDbl::choisitPolice(QString &police)
 
 void FenetreJaqDbl::choisitImprimante()
 {
-    const QString choix = Dialogues::ChoisirImprimante(Videotheque::ImprimanteCourante(), this);
-    if (!choix.isEmpty())
-        Videotheque::ChoisitImprimante(choix);
-    Forms::setText(control(u"Label1"), Videotheque::ImprimanteCourante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::ChoixImprimante(this));
 }
 
 bool FenetreJaqDbl::confirmeSauvegarde(bool ecrit)

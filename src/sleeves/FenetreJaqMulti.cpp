@@ -21,6 +21,7 @@
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "Remplissage.h"
+#include "Sortie.h"
 #include "SortieImpression.h"
 #include "Surface.h"
 #include "Videotheque.h"
@@ -311,7 +312,7 @@ void FenetreJaqMulti::Form_Load()
     m_vSignet.emplace();
     Videotheque::CentreFenetre(this);
     NewFen::HabilleFenetre(this, false, false, false, false, false);
-    Forms::setText(control(u"Label1"), Videotheque::ImprimanteCourante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::NomImprimanteAffiche());
     // Both sides start at "en haut".
     ctl<QRadioButton>(u"Option1", 0)->setChecked(true);
     ctl<QRadioButton>(u"Option3", 0)->setChecked(true);
@@ -570,8 +571,12 @@ bool FenetreJaqMulti::ImprimeEtFerme()
     }
     Videotheque::ImpressionJaquette = true;
     Editions::Sablier(Editions::SablierActif);
-    const ResultatImpression r = ImprimeSurPapier(Label1Imprimante(this), true, e.noirEtBlanc(), FichierPdfImpression,
-                                                  [&](Surface &s) { m_resultat = dessine(s, e, true); });
+    QStringList titres;
+    for (const QString &t : e.titres)
+        titres << Videotheque::ArticleDevant(t);
+    const ResultatImpression r =
+        ImprimeSurPapier(Label1Imprimante(this), NomDocument(QStringLiteral("Jaquette"), titres), true, e.noirEtBlanc(),
+                         FichierPdfImpression, [&](Surface &s) { m_resultat = dessine(s, e, true); });
     Videotheque::ImpressionJaquette = false;
     Editions::Sablier(Editions::SablierInactif);
     if (!r.reussi) {

@@ -217,7 +217,9 @@ void FenetreJaquette::dessine(bool paysage, bool noirEtBlanc, const std::functio
 {
     if (Videotheque::ImpressionJaquette) {
         const ResultatImpression r =
-            ImprimeSurPapier(Label1Imprimante(this), paysage, noirEtBlanc, FichierPdfImpression, [&](Surface &s) {
+            ImprimeSurPapier(Label1Imprimante(this),
+                             NomDocument(QStringLiteral("Jaquette"), Videotheque::ArticleDevant(Videotheque::TitreEnCours)),
+                             paysage, noirEtBlanc, FichierPdfImpression, [&](Surface &s) {
                 Videotheque::SortieJaquette = &s;
                 dessin(s);
             });

@@ -195,7 +195,7 @@ void frminfj1::ImprimJaquette()
                 [&](Surface &s) { DessineBande(s, d, LargeurBandeApercu, HauteurBandeApercu); });
         return;
     }
-    imprime(m_options[SlotsInfos::NoirEtBlanc] != 0, d, [&](Surface &s) { DessineFiche(s, d); },
+    imprime(m_options[SlotsInfos::NoirEtBlanc] != 0, {d.titre}, d, [&](Surface &s) { DessineFiche(s, d); },
             [&](Surface &s) { DessineBande(s, d, LargeurBande, HauteurBande); });
 }
 

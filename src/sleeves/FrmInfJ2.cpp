@@ -260,7 +260,10 @@ void frminfj2::ImprimJaquette()
                 [&](Surface &s) { DessineBandeMulti(s, d, LargeurBandeApercu, HauteurBandeApercu); });
         return;
     }
-    imprime(m_options[SlotsInfosMulti::NoirEtBlanc] != 0, d, [&](Surface &s) { DessineFicheMulti(s, d); },
+    QStringList noms;
+    for (const FilmInfos &f : d.films)
+        noms << f.titre;
+    imprime(m_options[SlotsInfosMulti::NoirEtBlanc] != 0, noms, d, [&](Surface &s) { DessineFicheMulti(s, d); },
             [&](Surface &s) { DessineBandeMulti(s, d, LargeurBande, HauteurBande); });
 }
 

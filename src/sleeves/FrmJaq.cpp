@@ -10,6 +10,7 @@
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "Remplissage.h"
+#include "Sortie.h"
 #include "SortieImpression.h"
 #include "Surface.h"
 #include "Videotheque.h"
@@ -194,7 +195,7 @@ void frmjaq::Form_Load()
 {
     Editions::Sablier(Editions::SablierActif);
     Videotheque::ImpressionJaquette = false;
-    Forms::setText(control(u"Label1"), NomImprimante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::NomImprimanteAffiche());
     InitJaquette();
     const QString k7 = Basic::Trim(ChampFilm("k7"));
     if (k7 != QLatin1String("1") && k7 != QLatin1String("2")) {

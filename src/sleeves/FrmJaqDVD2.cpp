@@ -23,6 +23,7 @@
 #include "ArticlesTitres.h"
 #include "Remplissage.h"
 #include "Decoupage.h"
+#include "Sortie.h"
 #include "SortieImpression.h"
 #include "Surface.h"
 #include "Videotheque.h"
@@ -236,7 +237,7 @@ void frmjaqdvd2::Form_Load()
     Editions::Sablier(Editions::SablierActif);
     m_br3D = m_br4K = m_br4K3D = false;
     Videotheque::ImpressionJaquette = false;
-    Forms::setText(control(u"Label1"), NomImprimante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::NomImprimanteAffiche());
     if (m_type == 0 || m_type == 20)
         m_type = 1;
     if (m_type < 1 || m_type > 3)

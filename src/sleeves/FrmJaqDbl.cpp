@@ -11,6 +11,7 @@
 #include "Reglages.h"
 #include "RegistreVideotheque.h"
 #include "Remplissage.h"
+#include "Sortie.h"
 #include "Surface.h"
 #include "Videotheque.h"
 #include "Widgets.h"
@@ -258,7 +259,7 @@ void FrmJaqDbl::Form_Load()
 {
     Editions::Sablier(Editions::SablierActif);
     m_chargement = true;
-    Forms::setText(control(u"Label1"), Videotheque::ImprimanteCourante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::NomImprimanteAffiche());
     m_options.bobine = Bobine();
     m_options.utilisateur = Videotheque::Utilisateur;
     m_anneeVisible = chargeTitres();

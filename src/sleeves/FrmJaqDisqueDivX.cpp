@@ -12,6 +12,7 @@
 #include "Reglages.h"
 #include "Surface.h"
 #include "Remplissage.h"
+#include "Sortie.h"
 #include "SortieImpression.h"
 #include "Videotheque.h"
 #include "Widgets.h"
@@ -67,7 +68,7 @@ void frmjaqdisquedivx::Form_Load()
         m_signetDepart = Videotheque::RsFilms->bookmark();
     Editions::Sablier(Editions::SablierActif);
     Videotheque::ImpressionJaquette = false;
-    Forms::setText(control(u"Label1"), NomImprimante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::NomImprimanteAffiche());
     if (CompteNBFilms() > 1)
         m_titreDisque = RecupInfosDivX(Videotheque::TitresChoisis[1]);
     chargeFilms();

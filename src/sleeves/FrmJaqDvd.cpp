@@ -13,6 +13,7 @@
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "Remplissage.h"
+#include "Sortie.h"
 #include "SortieImpression.h"
 #include "Surface.h"
 #include "Videotheque.h"
@@ -255,7 +256,7 @@ void frmjaqdvd::Form_Load()
 {
     Editions::Sablier(Editions::SablierActif);
     Videotheque::ImpressionJaquette = false;
-    Forms::setText(control(u"Label1"), NomImprimante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::NomImprimanteAffiche());
     InitJaquette();
     const QString k7 = Basic::Trim(ChampFilm("k7"));
     if (!k7.isEmpty() && k7 != QLatin1String("5") && k7 != QLatin1String("6")) {

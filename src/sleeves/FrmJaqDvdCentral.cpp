@@ -12,6 +12,7 @@
 #include "Reglages.h"
 #include "Surface.h"
 #include "Remplissage.h"
+#include "Sortie.h"
 #include "SortieImpression.h"
 #include "Videotheque.h"
 #include "Widgets.h"
@@ -93,7 +94,7 @@ void frmjaqdvdcentral::Form_Load()
         m_signetDepart = Videotheque::RsFilms->bookmark();
     Editions::Sablier(Editions::SablierActif);
     Videotheque::ImpressionJaquette = false;
-    Forms::setText(control(u"Label1"), NomImprimante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::NomImprimanteAffiche());
     m_numDisque = RecupInfosK7(Videotheque::TitresChoisis[1]);
     chargeFilms();
     InitJaquette();

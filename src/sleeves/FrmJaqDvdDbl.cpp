@@ -12,6 +12,7 @@
 #include "Reglages.h"
 #include "Remplissage.h"
 #include "RegistreVideotheque.h"
+#include "Sortie.h"
 #include "Surface.h"
 #include "Videotheque.h"
 #include "Widgets.h"
@@ -149,7 +150,7 @@ void FrmJaqDvdDbl::Form_Load()
     m_chargement = true;
     setCaption(QStringLiteral("Impression jaquette ") + m_options.sSupport + QStringLiteral(" double"));
     Forms::setText(control(u"Label2", 10), QStringLiteral("Infos ") + m_options.sSupport);
-    Forms::setText(control(u"Label1"), Videotheque::ImprimanteCourante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::NomImprimanteAffiche());
     Videotheque::RemplitPays();
     m_options.medium = Forms::Pays().picture(QStringLiteral("Image3"), m_options.iType - 1).toImage();
 

@@ -20,6 +20,7 @@
 #include "Reglages.h"
 #include "Surface.h"
 #include "Remplissage.h"
+#include "Sortie.h"
 #include "SortieImpression.h"
 #include "Videotheque.h"
 #include "Widgets.h"
@@ -271,7 +272,7 @@ void frmjaqdvdmulti::Form_Load()
 {
     Editions::Sablier(Editions::SablierActif);
     Videotheque::ImpressionJaquette = false;
-    Forms::setText(control(u"Label1"), NomImprimante());
+    Forms::setText(control(u"Label1"), Videotheque::impression::NomImprimanteAffiche());
     ctl<QRadioButton>(u"Option1", 0)->setChecked(true);
     InitJaquette();
     m_disque = ChargeFilmsDisque(Videotheque::TitreEnCours);

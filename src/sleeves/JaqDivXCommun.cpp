@@ -1,5 +1,6 @@
 #include "JaqDivXCommun.h"
 
+#include "ArticlesTitres.h"
 #include "Bruitage.h"
 #include "Ctl.h"
 #include "Forms.h"
@@ -10,6 +11,7 @@
 #include "Printer.h"
 #include "Reglages.h"
 #include "Remplissage.h"
+#include "Sortie.h"
 #include "SortieImpression.h"
 #include "Surface.h"
 #include "Videotheque.h"
@@ -211,12 +213,17 @@ void FenetreDivX::redessine()
         ImprimJaquette();
 }
 
+QString FenetreDivX::nomDocument() const
+{
+    return NomDocument(QStringLiteral("Jaquette"), Videotheque::ArticleDevant(Videotheque::TitreEnCours));
+}
+
 void FenetreDivX::dessine(bool paysage, bool noirEtBlanc, double echelle, const QSizeF &pageApercu,
                           const Dessin &dessin)
 {
     if (Videotheque::ImpressionJaquette) {
         const ResultatImpression r = ImprimeSurPapier(
-            Label1Imprimante(this), paysage, noirEtBlanc, FichierPdfImpression, [&](Surface &s, const QSizeF &zone) {
+            Label1Imprimante(this), nomDocument(), paysage, noirEtBlanc, FichierPdfImpression, [&](Surface &s, const QSizeF &zone) {
                 Videotheque::SortieJaquette = &s;
                 s.setDrawWidthPoints(std::clamp<int>(Videotheque::TraitJaquette, 1, 15));
                 dessin(s, zone);
@@ -294,12 +301,8 @@ bool ChoisitPoliceJaquette(Forms::Form &f)
 
 void ChoisitImprimanteJaquette(Forms::Form &f)
 {
-    const QString nom = Dialogues::ChoisirImprimante(Forms::text(f.control(u"Label1")), &f);
-    if (!nom.isEmpty()) {
-        // The choice becomes the program's printer; the system's default is never changed.
-        Impression::RegleImprimante(nom);
-        Forms::setText(f.control(u"Label1"), nom);
-    }
+    // The choice becomes the program's printer; the system's default is never changed.
+    Forms::setText(f.control(u"Label1"), Videotheque::impression::ChoixImprimante(&f));
 }
 
 void AffichePoliceJaquette(Forms::Form &f)

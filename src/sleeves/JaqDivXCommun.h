@@ -129,6 +129,8 @@ protected:
     // printed size; or the printed page (A4, landscape or portrait).
     void dessine(bool paysage, bool noirEtBlanc, double echelle, const QSizeF &pageApercu, const Dessin &dessin);
     virtual void avantFermeture() {}
+    // What a print is named after (its PDF file when no printer is installed).
+    virtual QString nomDocument() const;
 
     bool m_charge = false;
 

@@ -21,22 +21,36 @@ QImage ImageApercu(const QSize &pixels)
     return image;
 }
 
-QString NomImprimante() { return Impression::ImprimanteDuProgramme(); }
-
 QString Label1Imprimante(const Forms::Form *fenetre)
 {
     QObject *label = fenetre ? fenetre->objectIfAny(QStringLiteral("Label1")) : nullptr;
     return label ? Forms::text(label).trimmed() : QString();
 }
 
-ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
-                                    const std::function<void(Surface &)> &dessin)
+QString NomDocument(const QString &genre, const QString &titre)
 {
-    return ImprimeSurPapier(imprimante, paysage, noirEtBlanc, pdf,
+    const QString t = titre.simplified();
+    return t.isEmpty() ? genre : genre + QStringLiteral(" - ") + t;
+}
+
+QString NomDocument(const QString &genre, const QStringList &titres)
+{
+    QStringList presents;
+    for (const QString &t : titres)
+        if (!t.trimmed().isEmpty())
+            presents << t.simplified();
+    return NomDocument(genre, presents.join(QStringLiteral(", ")));
+}
+
+ResultatImpression ImprimeSurPapier(const QString &imprimante, const QString &document, bool paysage, bool noirEtBlanc,
+                                    const QString &pdf, const std::function<void(Surface &)> &dessin)
+{
+    return ImprimeSurPapier(imprimante, document, paysage, noirEtBlanc, pdf,
                             [&dessin](Surface &s, const QSizeF &) { dessin(s); });
 }
 
-ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
+ResultatImpression ImprimeSurPapier(const QString &imprimante, const QString &document, bool paysage, bool noirEtBlanc,
+                                    const QString &pdf,
                                     const std::function<void(Surface &, const QSizeF &zoneTwips)> &dessin)
 {
     Impression::Printer printer;
@@ -44,7 +58,7 @@ ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, boo
         printer.choisitPdf(pdf);
     else if (!imprimante.isEmpty() && Impression::Imprimantes().contains(imprimante))
         printer.choisitImprimante(imprimante);
-    printer.setTitre(QStringLiteral("Jaquette"));
+    printer.setTitre(document.isEmpty() ? QStringLiteral("Jaquette") : document);
     printer.setPapier(QPageSize::A4);
     printer.setOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setCouleur(!noirEtBlanc);
@@ -61,14 +75,14 @@ ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, boo
     return r;
 }
 
-void SignaleImpression(const ResultatImpression &r, QWidget *parent)
+void SignaleImpression(const ResultatImpression &r, QWidget *parent, const QString &quoi)
 {
     const QString titre = QStringLiteral(" Impression de la Jaquette ");
     if (!r.reussi)
         Dialogues::MsgBox(r.erreur, Dialogues::vbExclamation, titre, parent);
     else if (r.sansImprimante)
-        Dialogues::MsgBox(QStringLiteral("Aucune imprimante n'est installée : la jaquette a été enregistrée dans « %1 ».")
-                              .arg(r.fichierPdf),
+        Dialogues::MsgBox(QStringLiteral("Aucune imprimante n'est installée : %1 a été enregistrée dans « %2 ».")
+                              .arg(quoi, r.fichierPdf),
                           Dialogues::vbInformation, titre, parent);
 }
 

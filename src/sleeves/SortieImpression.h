@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,8 +23,6 @@ class Surface;
 // A white preview picture of that size in pixels, at the screen's 96 dots per inch.
 QImage ImageApercu(const QSize &pixels);
 
-// The program's printer, empty when none is installed.
-QString NomImprimante();
 // The printer a window shows in its label `Label1`.
 QString Label1Imprimante(const Forms::Form *fenetre);
 
@@ -35,17 +34,25 @@ struct ResultatImpression
     bool sansImprimante = false; // a PDF written because no printer is installed
 };
 
+// The name of a printed document: its kind and what it shows ("Jaquette - LES TONTONS
+// FLINGUEURS"); with no printer, its PDF file is named after it (made a file name, numbered
+// when that file exists).
+QString NomDocument(const QString &genre, const QString &titre);
+QString NomDocument(const QString &genre, const QStringList &titres);
+
 // One A4 sheet drawn by `dessin` on a surface in twips, at full size from the top left
 // corner of the printable area: on the printer `imprimante` (the program's printer when
 // empty or not installed), or into the PDF file `pdf` when it is given; with no printer at
-// all, a PDF in the documents folder.
-ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
-                                    const std::function<void(Surface &)> &dessin);
+// all, a PDF of its own in the documents folder named after `document`.
+ResultatImpression ImprimeSurPapier(const QString &imprimante, const QString &document, bool paysage, bool noirEtBlanc,
+                                    const QString &pdf, const std::function<void(Surface &)> &dessin);
 // The same, the drawing also given the printable area of the sheet in twips.
-ResultatImpression ImprimeSurPapier(const QString &imprimante, bool paysage, bool noirEtBlanc, const QString &pdf,
+ResultatImpression ImprimeSurPapier(const QString &imprimante, const QString &document, bool paysage, bool noirEtBlanc,
+                                    const QString &pdf,
                                     const std::function<void(Surface &, const QSizeF &zoneTwips)> &dessin);
 // Tells the user what became of the sheet: the device's refusal, or the PDF file written in
-// place of the page because no printer is installed. Nothing when it went where it was asked.
-void SignaleImpression(const ResultatImpression &r, QWidget *parent);
+// place of the page because no printer is installed (`quoi` names it: "la jaquette" ...).
+// Nothing when it went where it was asked.
+void SignaleImpression(const ResultatImpression &r, QWidget *parent, const QString &quoi = QStringLiteral("la jaquette"));
 
 } // namespace Jaquettes

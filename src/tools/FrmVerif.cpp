@@ -6,6 +6,7 @@
 #include "ConfigOutils.h"
 #include "Dialogues.h"
 #include "Engine.h"
+#include "NomsFichiers.h"
 #include "Outils.h"
 #include "Systeme.h"
 #include "VerifSupports.h"
@@ -219,10 +220,12 @@ void frmVerif::ChargeBase()
 
 void frmVerif::InitialiseVerification()
 {
-    FicDest1 = NomBaseOutils + QStringLiteral("_Reparation.txt");
-    Ficdest2 = NomBaseOutils + QStringLiteral("_SupportsManquants.txt");
-    FicDest3 = NomBaseOutils + QStringLiteral("_SupportsIsolés.txt");
-    FicDest4 = NomBaseOutils + QStringLiteral("_SupportsSansNum.txt");
+    // The display name is the user's text: as a file name it stays in the reports' folder.
+    const QString nom = Systeme::NomFichierPropre(NomBaseOutils, QStringLiteral("Base"));
+    FicDest1 = nom + QStringLiteral("_Reparation.txt");
+    Ficdest2 = nom + QStringLiteral("_SupportsManquants.txt");
+    FicDest3 = nom + QStringLiteral("_SupportsIsolés.txt");
+    FicDest4 = nom + QStringLiteral("_SupportsSansNum.txt");
     for (const char *ligne : Lignes)
         for (int c = 0; c < 8; ++c)
             if (hasControl(ligne, c))

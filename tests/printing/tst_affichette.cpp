@@ -1,10 +1,13 @@
 #include "Affichette.h"
 #include "Dialogues.h"
 #include "Etiquettes.h"
+#include "FormRunner.h"
 #include "Printer.h"
 #include "RegistreVideotheque.h"
+#include "Systeme.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,6 +33,9 @@ private Q_SLOTS:
     void testEtiquetteSurLaPage_data();
     void testEtiquetteSurLaPage();
     void reglagesEtiquettes();
+    void etiquetteHorsFeuille_data();
+    void etiquetteHorsFeuille();
+    void margesRefuseesParLaFenetre();
 
 private:
     // The box of the dark pixels of a page, in pixels at 254 dpi (10 a millimetre).
@@ -210,6 +216,79 @@ void TestAffichette::reglagesEtiquettes()
     FrmEtiq t(FeuilleTitres());
     t.load();
     QCOMPARE(t.Selection(), 15);
+}
+
+// A label must lie wholly on the A4 paper: the reason gives the margins that fit that label.
+void TestAffichette::etiquetteHorsFeuille_data()
+{
+    QTest::addColumn<bool>("infos");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<double>("gauche");
+    QTest::addColumn<double>("haut");
+    QTest::addColumn<QString>("raison"); // empty: accepted
+    const QString infos7 = QStringLiteral("la marge gauche va de 0 à 54 mm et la marge haute de 0 à 250 mm");
+    QTest::newRow("infos 7, 54 mm à gauche") << true << 7 << 54.0 << 0.0 << QString();
+    QTest::newRow("infos 7, 55 mm à gauche") << true << 7 << 55.0 << 0.0 << infos7;
+    QTest::newRow("infos 7, 999 mm à gauche") << true << 7 << 999.0 << 0.0 << infos7;
+    QTest::newRow("infos 1, marge négative") << true << 1 << -1.0 << 0.0
+                                             << QStringLiteral("la marge gauche va de 0 à 133 mm et la marge haute de 0 à 250 mm");
+    QTest::newRow("infos 6, 18 mm en haut") << true << 6 << 0.0 << 18.0 << QString();
+    QTest::newRow("infos 6, 19 mm en haut") << true << 6 << 0.0 << 19.0
+                                            << QStringLiteral("la marge gauche va de 0 à 133 mm et la marge haute de 0 à 18 mm");
+    QTest::newRow("titre 16, 25 mm en haut") << false << 16 << 65.0 << 25.0 << QString();
+    QTest::newRow("titre 16, 26 mm en haut") << false << 16 << 0.0 << 26.0
+                                             << QStringLiteral("la marge gauche va de 0 à 65 mm et la marge haute de 0 à 25 mm");
+}
+
+void TestAffichette::etiquetteHorsFeuille()
+{
+    QFETCH(bool, infos);
+    QFETCH(int, numero);
+    QFETCH(double, gauche);
+    QFETCH(double, haut);
+    QFETCH(QString, raison);
+    const QString dit = EtiquetteHorsFeuille(infos ? FeuilleInfos() : FeuilleTitres(), numero, gauche, haut);
+    if (raison.isEmpty()) {
+        QCOMPARE(dit, QString());
+        return;
+    }
+    QVERIFY2(dit.startsWith(QStringLiteral("Avec une marge gauche de %1 mm et une marge haute de %2 mm, l'étiquette n° %3 "
+                                           "sortirait de la feuille.")
+                                .arg(gauche)
+                                .arg(haut)
+                                .arg(numero)),
+             qPrintable(dit));
+    QVERIFY2(dit.contains(raison), qPrintable(dit));
+}
+
+// "Valider" and the test print refuse margins that put the chosen label off the sheet: nothing
+// is saved or printed, the window stays; margins that fit are saved.
+void TestAffichette::margesRefuseesParLaFenetre()
+{
+    for (const char *v : {"Infos Position", "Infos Marge Gauche", "Infos Marge Haut"})
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleEtiquette, QString::fromLatin1(v), QString());
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+    FrmEtiq w(FeuilleInfos());
+    cvtest::FormRunner r(&w);
+    w.Selectionne(6);
+    w.ctl<QSpinBox>(u"Up2")->setValue(60);
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(w.isVisible());
+    r.click(QStringLiteral("PicButtn1"));
+    QCOMPARE(script.questions().size(), 2);
+    for (const Dialogues::Question &q : script.questions()) {
+        QVERIFY2(q.texte.contains(QStringLiteral("l'étiquette n° 7 sortirait de la feuille")), qPrintable(q.texte));
+        QCOMPARE(q.titre, QStringLiteral("Paramètres des étiquettes"));
+    }
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Infos Marge Gauche")), QString());
+    QCOMPARE(QDir(Systeme::DossierDocuments()).entryList({QStringLiteral("Test*")}, QDir::Files), QStringList());
+    w.ctl<QSpinBox>(u"Up2")->setValue(54);
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(script.questions().size(), 2);
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Infos Marge Gauche")), QStringLiteral("54"));
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Infos Position")), QStringLiteral("7"));
 }
 
 CV_TEST_MAIN(TestAffichette)

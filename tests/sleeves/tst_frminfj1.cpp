@@ -10,6 +10,7 @@
 #include "FormRunner.h"
 #include "FrmInfJ1.h"
 #include "RegistreVideotheque.h"
+#include "Systeme.h"
 #include "TestMain.h"
 #include "Videotheque.h"
 
@@ -44,6 +45,9 @@ private Q_SLOTS:
     void options();
     void impression_data();
     void impression();
+    void sansImprimante();
+    void margeHorsFeuille_data();
+    void margeHorsFeuille();
 
 private:
     QTemporaryDir m_dossier;
@@ -161,6 +165,84 @@ void TestFrmInfJ1::impression()
     QCOMPARE(!premier.isEmpty(), fiche);
     if (fiche) // A4 portrait
         QVERIFY(premier.contains("/MediaBox [0 0 595") || premier.contains("/MediaBox [0 0 594"));
+    QCOMPARE(!Lit(m_pdfTitre).isEmpty(), bande);
+}
+
+// With no printer each piece of a label run is a PDF of its own, named after the piece and the
+// film, never replacing an earlier one; the user is told where each went.
+void TestFrmInfJ1::sansImprimante()
+{
+    Jaquettes::FichierPdfImpression.clear();
+    const QString dossier = Systeme::DossierDocuments() + QLatin1Char('/');
+    const QString fiche = dossier + QStringLiteral("Infos jaquette - LES TONTONS FLINGUEURS");
+    const QString bande = dossier + QStringLiteral("Titre jaquette - LES TONTONS FLINGUEURS");
+    for (const QString &suffixe : {QStringLiteral(".pdf"), QStringLiteral(" (2).pdf")}) {
+        Dialogues::Script script;
+        for (int i = 0; i < 4; ++i)
+            script.repond(Dialogues::vbOK);
+        frminfj1 f;
+        cvtest::FormRunner r(&f);
+        QCOMPARE(Forms::text(f.control(u"Label1")), QStringLiteral("PDF (aucune imprimante)"));
+        r.click(QStringLiteral("Avery"));
+        r.click(QStringLiteral("ButtonEx1"), 0);
+        QCOMPARE(script.questions().size(), 4);
+        QCOMPARE(script.questions().at(0).titre, QStringLiteral("Impression Etiquette AVERY 'Infos'"));
+        QCOMPARE(script.questions().at(1).texte,
+                 QStringLiteral("Aucune imprimante n'est installée : la fiche d'informations a été enregistrée dans « %1 ».")
+                     .arg(fiche + suffixe));
+        QCOMPARE(script.questions().at(2).titre, QStringLiteral("Impression Etiquette AVERY 'Titre'"));
+        QCOMPARE(script.questions().at(3).texte,
+                 QStringLiteral("Aucune imprimante n'est installée : la bande du titre a été enregistrée dans « %1 ».")
+                     .arg(bande + suffixe));
+    }
+    for (const QString &pdf : {fiche + QStringLiteral(".pdf"), bande + QStringLiteral(".pdf"), fiche + QStringLiteral(" (2).pdf"),
+                               bande + QStringLiteral(" (2).pdf")}) {
+        QVERIFY2(Lit(pdf).startsWith("%PDF"), qPrintable(pdf));
+        QVERIFY(QFile::remove(pdf));
+    }
+}
+
+// Stored margins that would put a label off the sheet refuse that label with the reason; the
+// other piece is still printed.
+void TestFrmInfJ1::margeHorsFeuille_data()
+{
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<QString>("marge");
+    QTest::addColumn<bool>("fiche");
+    QTest::addColumn<bool>("bande");
+    QTest::newRow("fiche à 999 mm à gauche") << QStringLiteral("Infos Marge Gauche") << QStringLiteral("999") << false << true;
+    QTest::newRow("fiche à -5 mm en haut") << QStringLiteral("Infos Marge Haut") << QStringLiteral("-5") << false << true;
+    QTest::newRow("titre à 40 mm en haut") << QStringLiteral("Titre Marge Haut") << QStringLiteral("40") << true << false;
+    QTest::newRow("titre à 65 mm à gauche, au bord") << QStringLiteral("Titre Marge Gauche") << QStringLiteral("65") << true << true;
+}
+
+void TestFrmInfJ1::margeHorsFeuille()
+{
+    QFETCH(QString, valeur);
+    QFETCH(QString, marge);
+    QFETCH(bool, fiche);
+    QFETCH(bool, bande);
+    for (const char *v : {"Infos Marge Gauche", "Infos Marge Haut", "Titre Marge Gauche", "Titre Marge Haut"})
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleEtiquette, QString::fromLatin1(v), QString());
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Titre Position"), QStringLiteral("16"));
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleEtiquette, valeur, marge);
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+    {
+        frminfj1 f;
+        cvtest::FormRunner r(&f);
+        r.click(QStringLiteral("Avery"));
+        r.click(QStringLiteral("ButtonEx1"), 0);
+    }
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleEtiquette, valeur, QString());
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Titre Position"), QString());
+    QCOMPARE(script.questions().size(), 2);
+    const Dialogues::Question &refus = script.questions().at(fiche ? 1 : 0);
+    if (!fiche || !bande) {
+        QVERIFY2(refus.texte.contains(QStringLiteral("sortirait de la feuille")), qPrintable(refus.texte));
+        QVERIFY2(refus.texte.contains(QStringLiteral("%1 mm").arg(marge)), qPrintable(refus.texte));
+    }
+    QCOMPARE(!Lit(m_pdf).isEmpty(), fiche);
     QCOMPARE(!Lit(m_pdfTitre).isEmpty(), bande);
 }
 

@@ -642,7 +642,7 @@ void TestJaqMultiDessin::pdf()
     e.imageCentre = ImageCentreJaqMulti(2);
     e.couleurs[SlotJaqMulti::NoirEtBlanc] = noirEtBlanc ? 1 : 0;
     const QString fichier = m_dir.filePath(QStringLiteral("jaquette%1.pdf").arg(sorte));
-    const ResultatImpression r = ImprimeSurPapier(QString(), true, noirEtBlanc, fichier, [&](Surface &s) { Dessine(sorte, s, e); });
+    const ResultatImpression r = ImprimeSurPapier(QString(), QStringLiteral("Jaquette"), true, noirEtBlanc, fichier, [&](Surface &s) { Dessine(sorte, s, e); });
     QVERIFY2(r.reussi, qPrintable(r.erreur));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {fichier});

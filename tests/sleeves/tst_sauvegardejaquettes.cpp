@@ -3,6 +3,7 @@
 // file is writable again the same button saves and confirms.
 #include "Base.h"
 #include "BaseBuilder.h"
+#include "Ctl.h"
 #include "Dialogues.h"
 #include "EcritureRefusee.h"
 #include "FenetreJaquette.h"
@@ -12,7 +13,10 @@
 #include "FrmJaq.h"
 #include "FrmJaqDVD2.h"
 #include "FrmJaqDvd.h"
+#include "FrmJaqDbl.h"
 #include "FrmJaqDvdDbl.h"
+#include "FrmJaqDvdTri.h"
+#include "Sortie.h"
 #include "Ouvreurs.h"
 #include "RegKey.h"
 #include "RegistreVideotheque.h"
@@ -55,6 +59,8 @@ private Q_SLOTS:
     void cleanup();
     void echecPuisSucces_data();
     void echecPuisSucces();
+    void imprimanteAbsente_data();
+    void imprimanteAbsente();
 
 private:
     QTemporaryDir m_dossier;
@@ -127,6 +133,24 @@ void TestSauvegardeJaquettes::echecPuisSucces()
     r.click(QStringLiteral("Command4"));
     QCOMPARE(script.questions().size(), qsizetype(2));
     QCOMPARE(script.questions().last().texte, QStringLiteral("La sauvegarde a été effectuée avec succès"));
+    f->unload();
+}
+
+// With no printer installed every sleeve window shows what the list printouts show.
+void TestSauvegardeJaquettes::imprimanteAbsente_data()
+{
+    echecPuisSucces_data();
+    QTest::newRow("K7 de deux films") << Fabrique([] { return std::make_unique<Jaquettes::FrmJaqDbl>(); });
+    QTest::newRow("disque de trois films") << Fabrique([] { return std::make_unique<Jaquettes::FrmJaqDvdTri>(1); });
+}
+
+void TestSauvegardeJaquettes::imprimanteAbsente()
+{
+    QFETCH(Fabrique, fenetre);
+    const auto f = fenetre();
+    cvtest::FormRunner r(f.get());
+    QCOMPARE(Forms::text(f->control(u"Label1")), QStringLiteral("PDF (aucune imprimante)"));
+    QCOMPARE(Forms::text(f->control(u"Label1")), impression::NomImprimanteAffiche());
     f->unload();
 }
 

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void reparation_data();
     void reparation();
     void reparationDepuisLaFenetre();
+    void rapportsDansLeurDossier();
 
 private:
     // A base "Films" with one missing (A), one unnumbered (B) and one isolated (PERDU) support.
@@ -347,6 +348,32 @@ void TestVerifSupports::reparationDepuisLaFenetre()
     QCOMPARE(ouverts.fichiers, QStringList{QDir(RepDataOutils).absoluteFilePath(QStringLiteral("Films_Reparation.txt"))});
     QVERIFY(!f.control(u"ButtonEx2")->isEnabled());
     QVERIFY(f.ctl<QRadioButton>(u"Option2", 0)->isChecked());
+}
+
+// A display name that reads like a path names report files of the reports' folder: nothing
+// is written or deleted outside it.
+void TestVerifSupports::rapportsDansLeurDossier()
+{
+    QVERIFY(BaseAbimee());
+    const QString nom = QStringLiteral("../../../x");
+    EcritFichier(RepDataOutils + QStringLiteral("BDD_Films.dat"), (nom + QStringLiteral("\r\n01/01/1980\r\n")).toUtf8());
+    NomBaseOutils = nom;
+    QVERIFY(ChargeTableBases());
+    const QString dehors = RepDataOutils + QStringLiteral("Rapports/");
+    QVERIFY(QDir().mkpath(dehors + QStringLiteral("a/b/c")));
+    EcritFichier(dehors + QStringLiteral("x_Reparation.txt"), "à garder");
+    frmVerif f;
+    f.load();
+    f.RepDest = dehors + QStringLiteral("a/b/c/");
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    f.ChoisitBase(nom);
+    QCOMPARE(script.questions().size(), 1);
+    QVERIFY(script.questions().first().texte.contains(QStringLiteral("Il subsiste quelques problèmes.")));
+    QCOMPARE(LitFichier(f.RepDest + QStringLiteral("x_SupportsManquants.txt")),
+             QStringLiteral("Support DVD détecté dans la fiche du film 'A' mais introuvable dans la table des supports !\r\n").toUtf8());
+    QCOMPARE(QDir(dehors).entryList(QDir::Files), QStringList{QStringLiteral("x_Reparation.txt")});
+    QCOMPARE(LitFichier(dehors + QStringLiteral("x_Reparation.txt")), QByteArray("à garder"));
 }
 
 CV_TEST_MAIN(TestVerifSupports)

@@ -1,6 +1,7 @@
 #include "Printer.h"
 
 #include "Dialogues.h"
+#include "NomsFichiers.h"
 #include "RegKey.h"
 #include "Systeme.h"
 
@@ -19,18 +20,6 @@ namespace {
 cv::RegKey CleReglages()
 {
     return cv::RegKey::currentUser().create(cv::RegKey::ProgramKeyPath + QStringLiteral("\\Cinaria"));
-}
-
-// A document title as a plain file name: separators and control characters become blanks.
-QString NomDeFichier(const QString &titre)
-{
-    QString nom;
-    for (const QChar c : titre)
-        nom += (c.isPrint() && c != QLatin1Char('/') && c != QLatin1Char('\\')) ? c : QLatin1Char(' ');
-    nom = nom.trimmed();
-    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
-        nom = QStringLiteral("Impression");
-    return nom;
 }
 
 } // namespace
@@ -64,6 +53,7 @@ struct Printer::Etat
     QPainter painter;
     QString imprimante;
     QString pdf;       // chosen PDF file; empty: derived from the title when printing to PDF
+    QString pdfRetenu; // the file derived for the document begun (a free name, never one that exists)
     bool versPdf = false;
     bool enApercu = false;
     QString titre = QStringLiteral("Impression");
@@ -73,10 +63,18 @@ struct Printer::Etat
     int pages = 0;
     QString erreur;
 
+    // A document of its own: the title made a file name, numbered when that file exists.
+    QString pdfLibre() const
+    {
+        return Systeme::CheminLibre(Systeme::DossierDocuments() + QLatin1Char('/')
+                                    + Systeme::NomFichierPropre(titre, QStringLiteral("Impression")) + QStringLiteral(".pdf"));
+    }
+
     QString cheminPdf() const
     {
-        return pdf.isEmpty() ? Systeme::DossierDocuments() + QLatin1Char('/') + NomDeFichier(titre) + QStringLiteral(".pdf")
-                             : pdf;
+        if (!pdf.isEmpty())
+            return pdf;
+        return pdfRetenu.isEmpty() ? pdfLibre() : pdfRetenu;
     }
 
     // Readies the device for a document; false with the reason when it cannot take one.
@@ -87,6 +85,8 @@ struct Printer::Etat
         printer.setPageSize(QPageSize(papier));
         printer.setPageOrientation(orientation);
         if (versPdf) {
+            if (pdf.isEmpty())
+                pdfRetenu = pdfLibre();
             const QString chemin = cheminPdf();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(chemin);
@@ -176,7 +176,11 @@ QString Printer::fichierPdf() const { return m_etat->versPdf ? m_etat->cheminPdf
 
 QString Printer::nomPeripherique() const { return m_etat->versPdf ? m_etat->cheminPdf() : m_etat->imprimante; }
 
-void Printer::setTitre(const QString &titre) { m_etat->titre = titre; }
+void Printer::setTitre(const QString &titre)
+{
+    m_etat->titre = titre;
+    m_etat->pdfRetenu.clear();
+}
 QString Printer::titre() const { return m_etat->titre; }
 void Printer::setPapier(QPageSize::PageSizeId papier) { m_etat->papier = papier; }
 void Printer::setOrientation(QPageLayout::Orientation orientation) { m_etat->orientation = orientation; }

@@ -1,11 +1,14 @@
 #include "Systeme.h"
 
+#include "NomsFichiers.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -103,19 +106,102 @@ bool MontreDansGestionnaire(const QString &chemin)
     return OuvreDossier(fi.absolutePath());
 }
 
+namespace {
+
+// Whether `dossier` is the "files" folder of a freedesktop trash: the home's, or a volume's
+// ".Trash/<uid>" or ".Trash-<uid>".
+bool DossierDeCorbeille(const QString &dossier, const QString &corbeilleMaison)
+{
+    const QFileInfo files(dossier);
+    if (files.fileName() != QLatin1String("files"))
+        return false;
+    const QFileInfo racine(files.absolutePath());
+    if (QDir::cleanPath(racine.absoluteFilePath()) == QDir::cleanPath(corbeilleMaison))
+        return true;
+    const QString uid = QString::number(::getuid());
+    return racine.fileName() == QLatin1String(".Trash-") + uid
+        || (racine.fileName() == uid && QFileInfo(racine.absolutePath()).fileName() == QLatin1String(".Trash"));
+}
+
+} // namespace
+
+// The freedesktop trash of the home, its folders made when missing; a file that cannot go
+// there stays where it was and the answer says why.
 Resultat VersCorbeille(const QString &path)
 {
     Resultat r;
-    if (!QFileInfo::exists(path)) {
+    const QFileInfo source(path);
+    if (!source.exists() && !source.isSymLink()) {
         r.erreur = QStringLiteral("Fichier introuvable : %1").arg(QDir::toNativeSeparators(path));
         return r;
     }
+    const auto refus = [&](const QString &raison) {
+        r.ok = false;
+        r.erreur = QStringLiteral("Impossible de placer %1 dans la corbeille : %2").arg(QDir::toNativeSeparators(path), raison);
+        return r;
+    };
+    // The home's trash is made when missing (Qt makes only its last folder, and with no
+    // "~/.local/share" it would put the file in "files" of the working folder).
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (donnees.isEmpty())
+        return refus(QStringLiteral("la corbeille du bureau est introuvable."));
+    const QString corbeille = donnees + QStringLiteral("/Trash");
+    const bool existait = QFileInfo(corbeille).isDir();
+    if (!QDir().mkpath(corbeille + QStringLiteral("/files")) || !QDir().mkpath(corbeille + QStringLiteral("/info")))
+        return refus(QStringLiteral("le dossier « %1 » ne peut pas être créé.").arg(QDir::toNativeSeparators(corbeille)));
+    if (!existait)
+        QFile::setPermissions(corbeille, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile f(path);
-    r.ok = f.moveToTrash();
-    if (!r.ok)
-        r.erreur = QStringLiteral("Impossible de placer %1 dans la corbeille : %2")
-                       .arg(QDir::toNativeSeparators(path), f.errorString());
+    if (!f.moveToTrash())
+        return refus(f.errorString());
+    // Anywhere else than a trash, the file goes back where it was.
+    const QFileInfo arrivee(f.fileName());
+    if (!DossierDeCorbeille(arrivee.absolutePath(), corbeille)) {
+        const QString info = QFileInfo(arrivee.absolutePath()).absolutePath() + QStringLiteral("/info/")
+                             + arrivee.fileName() + QStringLiteral(".trashinfo");
+        if (QFile::rename(arrivee.absoluteFilePath(), source.absoluteFilePath())) {
+            QFile::remove(info);
+            QDir().rmdir(QFileInfo(info).absolutePath());
+            QDir().rmdir(arrivee.absolutePath());
+        }
+        return refus(QStringLiteral("la corbeille du bureau est introuvable."));
+    }
+    r.ok = true;
     return r;
+}
+
+QString NomFichierPropre(const QString &texte, const QString &defaut)
+{
+    static const QString interdits = QStringLiteral("/\\:*?\"<>|");
+    constexpr qsizetype Longueur = 120;
+    QString nom;
+    nom.reserve(texte.size());
+    for (const QChar c : texte)
+        nom += (c.isPrint() && !interdits.contains(c)) ? c : QLatin1Char(' ');
+    nom = nom.simplified();
+    if (nom.size() > Longueur)
+        nom = nom.left(Longueur);
+    while (!nom.isEmpty() && (nom.front() == QLatin1Char('.') || nom.front() == QLatin1Char(' ')))
+        nom.remove(0, 1);
+    while (!nom.isEmpty() && (nom.back() == QLatin1Char('.') || nom.back() == QLatin1Char(' ')))
+        nom.chop(1);
+    return nom.isEmpty() ? defaut : nom;
+}
+
+QString CheminLibre(const QString &chemin)
+{
+    const QFileInfo fi(chemin);
+    if (!fi.exists() && !fi.isSymLink())
+        return chemin;
+    const QString base = fi.completeBaseName();
+    const QString extension = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    const QDir dossier = fi.absoluteDir();
+    for (int n = 2;; ++n) {
+        const QString essai = dossier.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension));
+        const QFileInfo e(essai);
+        if (!e.exists() && !e.isSymLink())
+            return essai;
+    }
 }
 
 QString DossierDocuments()

@@ -203,6 +203,25 @@ void TestPrinter::sansImprimanteVersPdf()
     }));
     QVERIFY(QFileInfo(attendu).size() > 0);
     QVERIFY(Sortie(QStringLiteral("pdftotext"), {attendu, QStringLiteral("-")}).contains(QStringLiteral("Bonjour")));
+
+    // Each print is a file of its own: the next ones are numbered, none replaces another.
+    const auto imprime = [](Printer &q, const QString &texte) {
+        return q.imprime([&](Printer &r) {
+            r.painter().drawText(QPointF(r.mm(20), r.mm(20)), texte);
+            return true;
+        });
+    };
+    QVERIFY(imprime(p, QStringLiteral("Deuxième")));
+    const QString deux = Systeme::DossierDocuments() + QStringLiteral("/Liste des films (2).pdf");
+    QCOMPARE(p.fichierPdf(), deux);
+    Printer autre;
+    autre.setTitre(QStringLiteral("Liste/des films"));
+    QVERIFY(imprime(autre, QStringLiteral("Troisième")));
+    QCOMPARE(autre.fichierPdf(), Systeme::DossierDocuments() + QStringLiteral("/Liste des films (3).pdf"));
+    QVERIFY(Sortie(QStringLiteral("pdftotext"), {attendu, QStringLiteral("-")}).contains(QStringLiteral("Bonjour")));
+    QVERIFY(Sortie(QStringLiteral("pdftotext"), {deux, QStringLiteral("-")}).contains(QStringLiteral("Deuxième")));
+    for (const QString &f : {attendu, deux, autre.fichierPdf()})
+        QVERIFY(QFile::remove(f));
 }
 
 void TestPrinter::reglageImprimante()

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "NomsFichiers.h"
 #include "Systeme.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -105,6 +107,92 @@ private Q_SLOTS:
         r = Systeme::VersCorbeille(f);
         QVERIFY(!r.ok);
         QVERIFY(!r.erreur.isEmpty());
+    }
+
+    // A home that has no "~/.local/share" yet: the trash is made there, the working folder
+    // gets nothing.
+    void trashOfANewHome()
+    {
+        QTemporaryDir maison;
+        QVERIFY(maison.isValid());
+        const QByteArray chemin = maison.path().toLocal8Bit();
+        const EnvTemporaire home("HOME", &chemin);
+        const EnvTemporaire donnees("XDG_DATA_HOME", nullptr);
+        QTemporaryDir travail;
+        const QString avant = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(travail.path()));
+        const QString f = maison.filePath(QStringLiteral("analyse.jpg"));
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("image");
+        file.close();
+        const Systeme::Resultat r = Systeme::VersCorbeille(f);
+        QVERIFY(QDir::setCurrent(avant));
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QVERIFY(!QFileInfo::exists(f));
+        const QString corbeille = maison.filePath(QStringLiteral(".local/share/Trash"));
+        QCOMPARE(lit(corbeille + QStringLiteral("/files/analyse.jpg")), QByteArray("image"));
+        QVERIFY(QFileInfo::exists(corbeille + QStringLiteral("/info/analyse.jpg.trashinfo")));
+        QCOMPARE(QDir(travail.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A home whose "~/.local" is a file: no trash can be made, the file stays and the user is told.
+    void trashThatCannotBeMade()
+    {
+        QTemporaryDir maison;
+        const QByteArray chemin = maison.path().toLocal8Bit();
+        const EnvTemporaire home("HOME", &chemin);
+        const EnvTemporaire donnees("XDG_DATA_HOME", nullptr);
+        QFile bouchon(maison.filePath(QStringLiteral(".local")));
+        QVERIFY(bouchon.open(QIODevice::WriteOnly));
+        bouchon.close();
+        const QString f = maison.filePath(QStringLiteral("analyse.jpg"));
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("image");
+        file.close();
+        QTemporaryDir travail;
+        const QString avant = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(travail.path()));
+        const Systeme::Resultat refus = Systeme::VersCorbeille(f);
+        QVERIFY(QDir::setCurrent(avant));
+        QVERIFY(!refus.ok);
+        QVERIFY2(refus.erreur.startsWith(QStringLiteral("Impossible de placer")), qPrintable(refus.erreur));
+        QCOMPARE(lit(f), QByteArray("image"));
+        QCOMPARE(QDir(travail.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("plain") << QStringLiteral("Jaquette - ALIEN") << QStringLiteral("Jaquette - ALIEN");
+        QTest::newRow("climbing out") << QStringLiteral("../../../x") << QStringLiteral("x");
+        QTest::newRow("separators and reserved") << QStringLiteral("a/b\\c:d*e?f\"g<h>i|j")
+                                                 << QStringLiteral("a b c d e f g h i j");
+        QTest::newRow("control characters") << QStringLiteral("Un\tdeux\nTrois\x01") << QStringLiteral("Un deux Trois");
+        QTest::newRow("only dots") << QStringLiteral("..") << QStringLiteral("défaut");
+        QTest::newRow("empty") << QString() << QStringLiteral("défaut");
+        QTest::newRow("accents kept") << QStringLiteral("Été : À bout de souffle") << QStringLiteral("Été À bout de souffle");
+        QTest::newRow("long") << QString(300, QLatin1Char('x')) << QString(120, QLatin1Char('x'));
+    }
+    void fileNames()
+    {
+        QFETCH(QString, texte);
+        QFETCH(QString, nom);
+        QCOMPARE(Systeme::NomFichierPropre(texte, QStringLiteral("défaut")), nom);
+    }
+
+    void freePaths()
+    {
+        QTemporaryDir d;
+        const QString pdf = d.filePath(QStringLiteral("Jaquette - ALIEN.pdf"));
+        QCOMPARE(Systeme::CheminLibre(pdf), pdf);
+        for (const QString &f : {pdf, d.filePath(QStringLiteral("Jaquette - ALIEN (2).pdf"))}) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(Systeme::CheminLibre(pdf), d.filePath(QStringLiteral("Jaquette - ALIEN (3).pdf")));
     }
 
     void singleInstance()
