@@ -81,13 +81,10 @@ void CadreEditeur::Form_Unload(bool &cancel)
     fermeture();
 }
 
-void CadreEditeur::changeEvent(QEvent *e)
+void CadreEditeur::Form_Deactivate()
 {
-    Form::changeEvent(e);
     if (m_variantes.boutonsInactifs)
-        ConfigOutils::BoutonsSelonActivation(this, e, "ButtonEx1", 2);
-    if (m_variantes.validerSelonBase && !BaseEnEcriture && isLoaded())
-        Forms::setEnabled(control(u"ButtonEx1", 0), false);
+        ConfigOutils::BoutonsActifs(this, "ButtonEx1", 2, false);
 }
 
 class CadreEditeur::Relais : public QObject

@@ -79,7 +79,7 @@ protected:
 
     void Form_QueryUnload(bool &cancel, Forms::UnloadMode mode) override;
     void Form_Unload(bool &cancel) override;
-    void changeEvent(QEvent *e) override;
+    void Form_Deactivate() override;
 
     // The events of `controle` reach evenementControle, once each (the window's own event
     // filter also sees the program's keys and wheel turns, so it is not used for them).

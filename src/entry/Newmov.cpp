@@ -359,17 +359,11 @@ void Fenetre::Form_Activate()
     FocusTitre = 2;
 }
 
-void Fenetre::changeEvent(QEvent *e)
+void Fenetre::Form_Deactivate()
 {
-    Form::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || !isLoaded())
-        return;
-    // While another window of the program (a message too) is over this one, its buttons wait;
-    // they come back with the window's activation.
-    if (!isActiveWindow() && QApplication::activeWindow())
-        ActiveButtonEx(false);
-    else if (isActiveWindow() && !ModeAutoCouvertures && !ChoixActeursCouvertures && !ModeAutoTMDB)
-        ActiveButtonEx(true);
+    // While another window of the program is over this one, its buttons wait; they come back
+    // with the window's activation.
+    ActiveButtonEx(false);
 }
 
 void Fenetre::Form_Unload(bool &cancel)

@@ -59,6 +59,7 @@ Form2::Form2(QWidget *parent)
         p->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     if (auto *p = ctl<Forms::Panel3D>("SSPanel2"))
         p->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setKeyPreview(true);
     brancheEvenements();
     m_listes = new Listes::Panneau(*this, [this] { AfficheFiche(); });
     Panneaux::Branche(*this);
@@ -254,16 +255,13 @@ void Form2::Form_Activate()
     }
 }
 
-bool Form2::event(QEvent *e)
+void Form2::Form_Deactivate()
 {
-    // Another window active: the status-bar buttons wait for the next activation.
-    if (e->type() == QEvent::WindowDeactivate && isLoaded()) {
-        Forms::setEnabled(control("ButtonEx1", 0), false);
-        Forms::setEnabled(control("ButtonEx1", 1), false);
-        if (Forms::Timer *t = timer("Timer3"))
-            t->setEnabled(false);
-    }
-    return Form::event(e);
+    // Another window of the program active: the status-bar buttons wait for the next activation.
+    Forms::setEnabled(control("ButtonEx1", 0), false);
+    Forms::setEnabled(control("ButtonEx1", 1), false);
+    if (Forms::Timer *t = timer("Timer3"))
+        t->setEnabled(false);
 }
 
 void Form2::Form_QueryUnload(bool &cancel, Forms::UnloadMode)
@@ -279,9 +277,11 @@ void Form2::Form_Click()
     }
 }
 
-void Form2::keyReleaseEvent(QKeyEvent *e)
+// The window's shortcuts, through its key preview: the post-it's text box turns the preview off
+// while it has the focus, and keys typed in another window never come here.
+void Form2::Form_KeyUp(int &keyCode, Qt::KeyboardModifiers)
 {
-    switch (e->key()) {
+    switch (keyCode) {
     case Qt::Key_Left:
         Image17_Click();
         break;
@@ -293,10 +293,8 @@ void Form2::keyReleaseEvent(QKeyEvent *e)
             ChangeVuNonVu();
         break;
     default:
-        Form::keyReleaseEvent(e);
-        return;
+        break;
     }
-    e->accept();
 }
 
 void Form2::Form_Resize()

@@ -129,10 +129,10 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(bool &cancel, Forms::UnloadMode mode) override;
     void Form_Resize() override;
-    void keyReleaseEvent(QKeyEvent *e) override;
+    void Form_Deactivate() override;
+    void Form_KeyUp(int &keyCode, Qt::KeyboardModifiers shift) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
-    bool event(QEvent *e) override;
 
 private:
     void brancheEvenements();

@@ -129,10 +129,14 @@ public:
     Saisie(Forms::Form &f, QObject *parent) : QObject(parent), m_f(f) {}
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::FocusIn)
+        if (e->type() == QEvent::FocusIn) {
             m_f.setKeyPreview(false);
-        else if (e->type() == QEvent::FocusOut)
-            m_f.setKeyPreview(true);
+        } else if (e->type() == QEvent::FocusOut) {
+            // Another window in front (a message, a menu) leaves the focus in the note.
+            const Qt::FocusReason raison = static_cast<QFocusEvent *>(e)->reason();
+            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+                m_f.setKeyPreview(true);
+        }
         return false;
     }
 

@@ -119,11 +119,13 @@ void frmimpdiv::Form_Load()
     ctl<QRadioButton>(u"Option1", 0)->setChecked(true);
 }
 
-void frmimpdiv::changeEvent(QEvent *e)
+void frmimpdiv::Form_Activate()
 {
-    Form::changeEvent(e);
-    ConfigOutils::BoutonsSelonActivation(this, e, "ButtonEx1", 2);
+    FenetreImpression::Form_Activate();
+    ConfigOutils::BoutonsActifs(this, "ButtonEx1", 2, true);
 }
+
+void frmimpdiv::Form_Deactivate() { ConfigOutils::BoutonsActifs(this, "ButtonEx1", 2, false); }
 
 bool frmimpdiv::AfficheDerStat()
 {

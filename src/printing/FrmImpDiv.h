@@ -24,7 +24,8 @@ public:
 
 protected:
     void Form_Load() override;
-    void changeEvent(QEvent *e) override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
 };
 
 } // namespace Videotheque

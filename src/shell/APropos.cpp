@@ -147,15 +147,10 @@ void frmAbout::Form_Load()
 void frmAbout::Form_Activate()
 {
     ConfigOutils::FondBleuCiel(this);
-    Forms::setEnabled(control(u"ButtonEx1", 0), true);
-    Forms::setEnabled(control(u"ButtonEx1", 1), true);
+    ConfigOutils::BoutonsActifs(this, "ButtonEx1", 2, true);
 }
 
-void frmAbout::changeEvent(QEvent *e)
-{
-    Form::changeEvent(e);
-    ConfigOutils::BoutonsSelonActivation(this, e, "ButtonEx1", 2);
-}
+void frmAbout::Form_Deactivate() { ConfigOutils::BoutonsActifs(this, "ButtonEx1", 2, false); }
 
 void frmAbout::Form_Unload(bool &cancel)
 {

@@ -129,15 +129,10 @@ void frmTip::DisplayCurrentTip()
 void frmTip::Form_Activate()
 {
     ConfigOutils::FondBleuCiel(this);
-    for (int i = 0; i < 3; ++i)
-        Forms::setEnabled(control(u"ButtonEx1", i), true);
+    ConfigOutils::BoutonsActifs(this, "ButtonEx1", 3, true);
 }
 
-void frmTip::changeEvent(QEvent *e)
-{
-    Form::changeEvent(e);
-    ConfigOutils::BoutonsSelonActivation(this, e, "ButtonEx1", 3);
-}
+void frmTip::Form_Deactivate() { ConfigOutils::BoutonsActifs(this, "ButtonEx1", 3, false); }
 
 void frmTip::Form_Unload(bool &cancel)
 {

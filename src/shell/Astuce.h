@@ -28,7 +28,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool &cancel) override;
-    void changeEvent(QEvent *e) override;
+    void Form_Deactivate() override;
 
 private:
     QStringList m_astuces;

@@ -480,11 +480,7 @@ void Config::Form_Activate()
     QApplication::restoreOverrideCursor();
 }
 
-void Config::changeEvent(QEvent *e)
-{
-    Form::changeEvent(e);
-    ConfigOutils::BoutonsSelonActivation(this, e, "ButtonEx1", 2);
-}
+void Config::Form_Deactivate() { ActiveBoutons(false); }
 
 void Config::ActiveBoutons(bool actifs)
 {

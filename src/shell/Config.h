@@ -62,7 +62,7 @@ protected:
     void Form_Unload(bool &cancel) override;
     void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift) override;
     void Form_KeyPress(int &keyAscii) override;
-    void changeEvent(QEvent *e) override;
+    void Form_Deactivate() override;
 
 private:
     void ButtonEx1_Click(int index);

@@ -52,17 +52,13 @@ inline void FondBleuCiel(Forms::Form *fenetre)
     Videotheque::MosaiqueFond(fenetre, Videotheque::ImageRessource(QString::fromLatin1(Videotheque::FondBleuCiel)));
 }
 
-// The buttons `nom` (0 to nombre - 1) of a window are usable while it is the active window:
-// another window over it (a slideshow, a message) greys them until it is active again.
-inline void BoutonsSelonActivation(Forms::Form *fenetre, QEvent *e, const char *nom, int nombre)
+// The buttons `nom` (0 to nombre - 1) of a window, enabled at its activation and greyed at its
+// deactivation: another window of the program over it (a slideshow, a chooser) keeps them
+// from use until the window is active again.
+inline void BoutonsActifs(Forms::Form *fenetre, const char *nom, int nombre, bool actifs)
 {
-    if (e->type() != QEvent::ActivationChange || !fenetre->isLoaded())
-        return;
-    const bool actif = fenetre->isActiveWindow();
-    if (!actif && !QApplication::activeWindow())
-        return; // the program itself lost the focus
     for (int i = 0; i < nombre; ++i)
-        Forms::setEnabled(fenetre->control(nom, i), actif);
+        Forms::setEnabled(fenetre->control(nom, i), actifs);
 }
 
 // The gradient bar `ABar1` from under the title picture down to the top of the bottom panel.

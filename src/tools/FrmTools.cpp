@@ -236,15 +236,13 @@ void frmTools::Form_Activate()
         OuvreSauvegardes();
 }
 
-bool frmTools::event(QEvent *e)
+void frmTools::Form_Deactivate()
 {
-    if (e->type() == QEvent::WindowDeactivate && isLoaded() && QApplication::activeWindow()) {
-        for (int i = 0; i < 8; ++i)
-            Forms::setEnabled(control(u"ButtonEx2", i), false);
-        Forms::setEnabled(control(u"ButtonEx1"), false);
-        timer(u"Timer1")->setEnabled(false);
-    }
-    return Form::event(e);
+    // A window of its own in front: the buttons wait for the next activation.
+    for (int i = 0; i < 8; ++i)
+        Forms::setEnabled(control(u"ButtonEx2", i), false);
+    Forms::setEnabled(control(u"ButtonEx1"), false);
+    timer(u"Timer1")->setEnabled(false);
 }
 
 void frmTools::DessineTitre()

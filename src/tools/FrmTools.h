@@ -26,7 +26,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    bool event(QEvent *e) override;
+    void Form_Deactivate() override;
     void paintEvent(QPaintEvent *e) override;
 
 private:

@@ -132,13 +132,10 @@ void frmMaj::Form_Activate()
     }
 }
 
-void frmMaj::changeEvent(QEvent *e)
+void frmMaj::Form_Deactivate()
 {
-    Form::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isLoaded() && !isActiveWindow() && QApplication::activeWindow()) {
-        for (int i = 0; i <= 2; ++i)
-            Forms::setEnabled(control(u"ButtonEx1", i), false);
-    }
+    for (int i = 0; i <= 2; ++i)
+        Forms::setEnabled(control(u"ButtonEx1", i), false);
 }
 
 void frmMaj::ChargePage()

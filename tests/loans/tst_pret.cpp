@@ -298,7 +298,7 @@ void TestPret::validation()
         FrmPret f;
         cvtest::FormRunner r(&f);
         QCOMPARE(Forms::text(f.control(u"frame2")), QStringLiteral("Liste des 5 films de la vidéothèque"));
-        QCOMPARE(f.films()->model()->rowCount(), 5);
+        QTRY_COMPARE(f.films()->model()->rowCount(), 5);
         QCOMPARE(Forms::text(f.control(u"Text2")), cv::Value(QDate::currentDate()).toString());
         f.choisitEmprunteur(Martin);
         f.choisitDate(QDate(2024, 12, 25));
@@ -416,7 +416,8 @@ void TestPret::retraitDeLaListe()
     QCOMPARE(items(f), QStringList{"BRAZIL {DVD}"});
     QCOMPARE(f.liste()->currentRow(), 0);
     QCOMPARE(Forms::text(f.control(u"Frame1")), QStringLiteral("Liste des 1 films prêtés"));
-    // A double-click in the film list adds its current film.
+    // A double-click in the film list adds its current film (the list fills once laid out).
+    QTRY_VERIFY(f.films()->model()->rowCount() > 3);
     const QModelIndex cube = f.films()->model()->index(3, 0); // after ALIEN, ARNAQUE (L'), BRAZIL
     QCOMPARE(cube.data().toString(), QStringLiteral("CUBE"));
     f.films()->setCurrentIndex(cube);

@@ -168,7 +168,10 @@ void TestRetourPret::rienEnPret()
     if (!ligneOuverteSansDrapeau)
         s.repond(Dialogues::vbOK);
     FrmRetourPret f;
-    cvtest::FormRunner r(&f);
+    // With nothing out the window closes at its activation: it never stays on the screen.
+    cvtest::FormRunner r(&f, ligneOuverteSansDrapeau);
+    if (!ligneOuverteSansDrapeau)
+        f.show();
     if (ligneOuverteSansDrapeau) {
         // The leftover loan can still come back.
         QVERIFY(s.questions().isEmpty());

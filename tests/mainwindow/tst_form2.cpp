@@ -826,7 +826,7 @@ void TestForm2::chargeBaseEndommagee()
     QCOMPARE(script.reponsesRestantes(), 0);
 }
 
-// Left and Right released on the window step through the list; Space switches the seen mark
+// Left and Right typed in the window step through the list; Space switches the seen mark
 // only while the list panel is closed.
 void TestForm2::touchesDeLaFenetre()
 {
@@ -835,16 +835,16 @@ void TestForm2::touchesDeLaFenetre()
     auto f = fenetre();
     f->show();
     f->Activate();
-    QTest::keyRelease(f.get(), Qt::Key_Right);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Right);
     QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
-    QTest::keyRelease(f.get(), Qt::Key_Left);
-    QTest::keyRelease(f.get(), Qt::Key_Left);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Left);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Left);
     QCOMPARE(TitreEnCours, QStringLiteral("CASABLANCA"));
 
     auto vu = [] { return RsFilms->value(QStringLiteral("vu")).toString(); };
     const QString avant = vu();
     f->ButtonEx1_Click(0);
-    QTest::keyRelease(f.get(), Qt::Key_Space);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Space);
     QCOMPARE(vu(), avant);
 }
 
@@ -864,10 +864,10 @@ void TestForm2::compteursSuiventLeVu()
         return Forms::text(f->control("lblMemo", 22)) + Forms::text(f->control("lblMemoNb", 16));
     };
     QCOMPARE(vus(), QStringLiteral("Films vus : 1"));
-    QTest::keyRelease(f.get(), Qt::Key_Space);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Space);
     QCOMPARE(RsFilms->value(QStringLiteral("vu")).toString(), QStringLiteral("1"));
     QCOMPARE(vus(), QStringLiteral("Films vus : 2"));
-    QTest::keyRelease(f.get(), Qt::Key_Space);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Space);
     QCOMPARE(vus(), QStringLiteral("Films vus : 1"));
 }
 

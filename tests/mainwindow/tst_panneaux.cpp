@@ -364,14 +364,14 @@ void TestPanneaux::webInterrompu()
 {
     QFETCH(int, tics);
     auto f = fenetre();
-    f->load();
+    f->show(); // the active window of the program
     WebNbFilms = QStringLiteral("812");
     NouveauxFilmsWeb = BaseChangee = true;
     Panneaux::AfficheSelonDrapeaux(*f);
     for (int i = 0; i < tics; ++i)
         Panneaux::Tic(*f, Avis::Web);
-    QEvent quitte(QEvent::WindowDeactivate);
-    QCoreApplication::sendEvent(f.get(), &quitte);
+    Forms::Form autre(Forms::FormSpec{"frmAutre", "Autre", 1500, 900}, {});
+    autre.showModeless();
     QVERIFY(!enMouvement(*f, Avis::Web));
     QWidget *web = panneau(*f, Avis::Web);
     QWidget *base = panneau(*f, Avis::ChangeBase);

@@ -677,14 +677,19 @@ void TestConfig::boutonsSelonActivation()
     c.activateWindow();
     QTRY_VERIFY(c.isActiveWindow());
     QVERIFY(c.control(u"ButtonEx1", 0)->isEnabled());
-    QWidget dessus;
-    dessus.show();
-    dessus.activateWindow();
+    // Another window of the program in front greys them.
+    Forms::Form dessus(Forms::FormSpec{"frmDessus", "Dessus", 1500, 900}, {});
+    dessus.showModeless();
     QTRY_VERIFY(!c.control(u"ButtonEx1", 0)->isEnabled());
     QVERIFY(!c.control(u"ButtonEx1", 1)->isEnabled());
-    dessus.hide();
+    dessus.unload();
     c.activateWindow();
-    QTRY_VERIFY2(c.control(u"ButtonEx1", 0)->isEnabled(), "a message closed over the dialog gives its buttons back");
+    QTRY_VERIFY2(c.control(u"ButtonEx1", 0)->isEnabled(), "coming back to the dialog gives its buttons back");
+    QVERIFY(c.control(u"ButtonEx1", 1)->isEnabled());
+    // A message box over it is no other window: the buttons stay as they are.
+    cvtest::FormRunner::whenModal([](QWidget *box) { qobject_cast<QDialog *>(box)->reject(); });
+    Dialogues::MsgBox(QStringLiteral("Avis"), Dialogues::vbInformation, {}, &c);
+    QVERIFY(c.control(u"ButtonEx1", 0)->isEnabled());
     QVERIFY(c.control(u"ButtonEx1", 1)->isEnabled());
 }
 

@@ -20,20 +20,6 @@ namespace {
 
 // The script that answers in place of the user; set only while a test holds one.
 Script *g_script = nullptr;
-std::function<void()> g_apresDialogue;
-
-// Held while a dialog is shown: when it closes, the window under it hears of it.
-struct DialogueMontre
-{
-    DialogueMontre() = default;
-    DialogueMontre(const DialogueMontre &) = delete;
-    DialogueMontre &operator=(const DialogueMontre &) = delete;
-    ~DialogueMontre()
-    {
-        if (g_apresDialogue)
-            g_apresDialogue();
-    }
-};
 
 QString genreName(Genre g)
 {
@@ -196,7 +182,6 @@ QString chooseFile(Genre genre, const QString &titre, const QString &filtre, con
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
-    const DialogueMontre montre;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -303,10 +288,7 @@ int MsgBox(const QString &prompt, int style, const QString &title, QWidget *pare
         box.setEscapeButton(pushButtons.at(cancel));
     else if (q.boutons == vbOKOnly)
         box.setEscapeButton(pushButtons.constFirst());
-    {
-        const DialogueMontre montre;
-        box.exec();
-    }
+    box.exec();
     const qsizetype chosen = pushButtons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
     if (chosen >= 0)
         return buttons.at(chosen);
@@ -330,7 +312,6 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
         dialog.setTextValue(defaut);
         dialog.setOkButtonText(QStringLiteral("OK"));
         dialog.setCancelButtonText(QStringLiteral("Annuler"));
-        const DialogueMontre montre;
         if (dialog.exec() == QDialog::Accepted)
             answer = dialog.textValue();
     }
@@ -365,7 +346,6 @@ QString ChoisirDossier(const QString &titre, const QString &depart, QWidget *par
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dossier :"));
-    const DialogueMontre montre;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -380,7 +360,6 @@ std::optional<QColor> ChoisirCouleur(const QColor &initiale, const QString &titr
     if (g_script)
         return scriptedValue(q, g_script->prend(q), initiale);
 
-    const DialogueMontre montre;
     const QColor chosen = QColorDialog::getColor(initiale, owner(parent), q.titre);
     if (!chosen.isValid())
         return std::nullopt;
@@ -397,7 +376,6 @@ std::optional<QFont> ChoisirPolice(const QFont &initiale, const QString &titre, 
         return scriptedValue(q, g_script->prend(q), initiale);
 
     bool ok = false;
-    const DialogueMontre montre;
     const QFont chosen = QFontDialog::getFont(&ok, initiale, owner(parent), q.titre);
     if (!ok)
         return std::nullopt;
@@ -418,7 +396,6 @@ QString ChoisirImprimante(const QString &actuelle, QWidget *parent)
         printer.setPrinterName(q.defaut);
     QPrintDialog dialog(&printer, owner(parent));
     dialog.setWindowTitle(q.titre);
-    const DialogueMontre montre;
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return printer.printerName();
@@ -476,11 +453,6 @@ QString FiltreQt(const QString &filtreWindows)
         filters.append(QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' '))));
     }
     return filters.join(QLatin1String(";;"));
-}
-
-void QuandDialogueFerme(std::function<void()> rappel)
-{
-    g_apresDialogue = std::move(rappel);
 }
 
 void TraduitDialoguesQt()

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <variant>
 
@@ -64,11 +63,6 @@ QString ChoisirImprimante(const QString &actuelle = {}, QWidget *parent = nullpt
 // letter case, as on Windows; stray brackets and blanks in a pattern are dropped; an entry
 // with no pattern takes those its description shows in brackets, or every file.
 QString FiltreQt(const QString &filtreWindows);
-
-// Called each time a dialog of the facade that was shown closes, so the window under it can
-// hear that it is active again (the forms kit registers it). One callback; a new one replaces
-// the old.
-void QuandDialogueFerme(std::function<void()> rappel);
 
 // Loads Qt's own French texts (colour, font, printer and file dialogs); the programs call it
 // once after creating the application object.

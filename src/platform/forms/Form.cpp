@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include "Ctl.h"
-#include "Dialogues.h"
 #include "Forms.h"
 #include "LcdDisplay.h"
 #include "Pictures.h"
@@ -34,12 +33,33 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace Forms {
 
 namespace {
 
-QPointer<Form> s_active; // the window activated last: the active form code refers to
+// The window activated last is kept on the application object rather than in this file: the
+// viewer component carries its own copy of the kit, and its windows and the host's take turns
+// as the active window. Each window clears it when it goes.
+constexpr char ActiveProperty[] = "cvFormsActiveWindow";
+
+QObject *activeWindowObject()
+{
+    return qApp ? qApp->property(ActiveProperty).value<QObject *>() : nullptr;
+}
+
+void setActiveWindowObject(QObject *o)
+{
+    if (qApp)
+        qApp->setProperty(ActiveProperty, QVariant::fromValue(o));
+}
+
+void forgetActive(QObject *o)
+{
+    if (activeWindowObject() == o)
+        setActiveWindowObject(nullptr);
+}
 
 // A click or double-click on a control that has no such signal of its own (labels, LCD
 // displays, panels, bars).
@@ -149,10 +169,6 @@ QPixmap namedPicture(const char *name)
 
 Form::Form(const FormSpec &desc, ControlTable controls, QWidget *parent) : QDialog(parent)
 {
-    // A message box or chooser of the dialog facade is no window of ours, so its closing
-    // would go unheard; the active window hears Activate again, as after one of its editors.
-    static const bool afterDialogs = (Dialogues::QuandDialogueFerme(&Form::activateAfterDialog), true);
-    Q_UNUSED(afterDialogs);
     m_className = QString::fromLatin1(desc.className);
     setObjectName(m_className);
     if (desc.caption)
@@ -182,8 +198,7 @@ Form::Form(const FormSpec &desc, ControlTable controls, QWidget *parent) : QDial
 
 Form::~Form()
 {
-    if (s_active == this)
-        s_active = nullptr;
+    forgetActive(this);
 }
 
 QString Form::key(const Name &name, int index)
@@ -644,14 +659,15 @@ void Form::load()
     Form_Load();
 }
 
-Form *Form::activeForm() { return s_active; }
+Form *Form::activeForm() { return qobject_cast<Form *>(activeWindowObject()); }
 
 int Form::showModal()
 {
     load();
     if (!m_loaded) // the window unloaded itself while loading
         return QDialog::Rejected;
-    QPointer<Form> opener = s_active != this ? s_active : m_opener;
+    QObject *const active = activeWindowObject();
+    QPointer<QObject> opener = active != this ? QPointer<QObject>(active) : m_opener;
     m_opener = opener;
     // A loop of our own rather than exec(): a window may unload itself while it is being
     // shown (in its Load or Activate), and then there is nothing to wait for.
@@ -671,8 +687,8 @@ int Form::showModal()
     const int result = this->result();
     // The opener becomes the active window again and hears of it, as each time a modal
     // editor closes.
-    if (opener && opener != s_active && opener->isVisible() && opener->isLoaded())
-        opener->fireActivate();
+    if (opener && opener != activeWindowObject())
+        QMetaObject::invokeMethod(opener, "kitActivate", Qt::DirectConnection);
     return result;
 }
 
@@ -705,21 +721,40 @@ bool Form::unload(UnloadMode mode)
     m_closing = true;
     done(QDialog::Rejected);
     m_closing = false;
-    if (s_active == this)
-        s_active = nullptr;
+    forgetActive(this);
     return true;
 }
 
 void Form::setVisible(bool visible)
 {
+    if (!visible && m_appearing) {
+        // Qt puts the window on the screen after its show event: a window that unloads itself
+        // in its Load is hidden once it stands there, or it would stay shown, and modal.
+        m_hideWhenShown = true;
+        return;
+    }
+    const bool appearing = visible && !isVisible();
+    m_appearing = appearing;
     QDialog::setVisible(visible);
+    m_appearing = false;
+    if (appearing && std::exchange(m_hideWhenShown, false)) {
+        QDialog::setVisible(false);
+        visible = false;
+    } else if (appearing && isVisible() && m_loaded && !m_activating) {
+        // The window hears Activate once it is on the screen, so that what the activation
+        // does (a long work, unloading itself) happens in a window the user sees.
+        fireActivate();
+    }
     if (!visible && m_modalLoop)
         m_modalLoop->exit();
 }
 
 void Form::fireActivate()
 {
-    s_active = this;
+    QObject *previous = activeWindowObject();
+    setActiveWindowObject(this);
+    if (previous && previous != this)
+        QMetaObject::invokeMethod(previous, "kitDeactivate", Qt::DirectConnection);
     const bool outer = !m_activating;
     m_activating = true;
     Form_Activate();
@@ -727,12 +762,16 @@ void Form::fireActivate()
         m_activating = false;
 }
 
-void Form::activateAfterDialog()
+void Form::kitActivate()
 {
-    // A box shown by the window's own Activate is part of that activation, not a new one.
-    Form *f = s_active;
-    if (f && !f->m_activating && f->isVisible() && f->isLoaded())
-        f->fireActivate();
+    if (m_loaded && isVisible() && activeWindowObject() != this)
+        fireActivate();
+}
+
+void Form::kitDeactivate()
+{
+    if (m_loaded)
+        Form_Deactivate();
 }
 
 void Form::showEvent(QShowEvent *e)
@@ -741,7 +780,6 @@ void Form::showEvent(QShowEvent *e)
     if (e->spontaneous())
         return;
     load();
-    fireActivate();
 }
 
 void Form::closeEvent(QCloseEvent *e)
@@ -829,6 +867,8 @@ bool Form::isFrameless() const { return windowFlags().testFlag(Qt::FramelessWind
 void Form::setKeyPreview(bool on)
 {
     m_keyPreview = on;
+    if (!on)
+        m_keysDown.clear();
     updateAppFilter();
 }
 
@@ -852,10 +892,11 @@ void Form::updateAppFilter()
 
 bool Form::event(QEvent *e)
 {
-    // Switching between two of the program's windows activates the one brought forward;
-    // the activation after a modal window is told by showModal itself.
+    // Switching between two of the program's windows activates the one brought forward; a
+    // message box or chooser closing gives the activation back to the window that had it, which
+    // hears nothing. The activation after a modal window is told by showModal itself.
     QWidget *modal = QApplication::activeModalWidget();
-    if (e->type() == QEvent::WindowActivate && s_active != this && m_loaded && isVisible() &&
+    if (e->type() == QEvent::WindowActivate && activeWindowObject() != this && m_loaded && isVisible() &&
         (!modal || modal == this))
         fireActivate();
     return QDialog::event(e);
@@ -864,18 +905,26 @@ bool Form::event(QEvent *e)
 bool Form::eventFilter(QObject *watched, QEvent *e)
 {
     const QEvent::Type t = e->type();
-    if (t != QEvent::KeyPress && t != QEvent::Wheel)
+    if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::Wheel)
         return QDialog::eventFilter(watched, e);
     auto *w = qobject_cast<QWidget *>(watched);
     if (!w || w->window() != this)
         return false;
-    if (t == QEvent::KeyPress && m_keyPreview && !m_resending) {
+    if ((t == QEvent::KeyPress || t == QEvent::KeyRelease) && m_keyPreview && !m_resending) {
         // The key reaches the focus widget first, then its parents: preview it once.
         QWidget *first = focusWidget() ? focusWidget() : this;
         if (w != first)
             return false;
         auto *ke = static_cast<QKeyEvent *>(e);
         int code = ke->key();
+        if (t == QEvent::KeyRelease) {
+            // A key held down repeats its press only; a key pressed elsewhere is not ours.
+            if (ke->isAutoRepeat() || !m_keysDown.remove(code))
+                return false;
+            Form_KeyUp(code, ke->modifiers());
+            return code == 0;
+        }
+        m_keysDown.insert(code);
         Form_KeyDown(code, ke->modifiers());
         if (code == 0)
             return true;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 
 class QEventLoop;
 
@@ -63,9 +64,18 @@ enum class UnloadMode {
 // Rows are built in table order; a container comes before what it holds, and a later row
 // lies above an earlier one.
 //
-// Activation: Form_Activate runs when the window is shown, each time a modal window it
-// opened closes, so a window sees what its editors changed, and each time a dialog of the
-// dialog facade (message box, chooser) closes over it.
+// Activation: Form_Activate runs when the window is shown and each time it becomes the active
+// window of the program again: the user comes back to it from another of the program's windows
+// (its forms, the viewer component's forms), or a modal window it opened closes, so a window
+// sees what its editors changed. Form_Deactivate runs on the window that was active when
+// another of them becomes active. A message box, an input box or a chooser of the dialog
+// facade is none of these windows: it fires neither on the window under it. The window appears
+// on the screen before it hears Activate; a window that unloads itself in its Load or its
+// Activate leaves nothing on the screen and hands control back to the window that showed it.
+//
+// Keys: with key preview on, Form_KeyDown, Form_KeyPress and Form_KeyUp see the keys typed in
+// the window's own controls, never those of another window; Form_KeyUp only for a key whose
+// press the window saw (a key pressed in a window that closes on it ends there).
 class Form : public QDialog
 {
     Q_OBJECT
@@ -160,6 +170,7 @@ public:
 protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
     virtual void Form_QueryUnload(bool &cancel, UnloadMode mode)
     {
         Q_UNUSED(cancel);
@@ -175,6 +186,12 @@ protected:
     // Key preview, for a key that gives a character: set keyAscii to 0 to keep it from the
     // control, or to another character to give the control that one.
     virtual void Form_KeyPress(int &keyAscii) { Q_UNUSED(keyAscii); }
+    // Key preview, the key let go: set keyCode to 0 to keep the release from the control.
+    virtual void Form_KeyUp(int &keyCode, Qt::KeyboardModifiers shift)
+    {
+        Q_UNUSED(keyCode);
+        Q_UNUSED(shift);
+    }
     // The window's size or state (minimised, restored) changed.
     virtual void Form_Resize() {}
     // Wheel hook: keys, rotation (120 per notch, positive away from the user) and the
@@ -201,11 +218,16 @@ protected:
 public Q_SLOTS:
     void reject() override;
 
+private Q_SLOTS:
+    // Called by name, so that the copy of this kit that the viewer component carries reaches
+    // the host's windows and the other way round.
+    void kitActivate();
+    void kitDeactivate();
+
 private:
     QObject *build(const ControlSpec &desc);
     void registerControl(QObject *o, const QString &name, int index);
     void fireActivate();
-    static void activateAfterDialog();
     void connectClicks(QObject *o, std::function<void(int)> handler, bool dbl);
     void updateAppFilter();
     static QString key(const Name &name, int index);
@@ -224,7 +246,10 @@ private:
     bool m_appFilter = false;
     bool m_resending = false;
     bool m_activating = false;
-    QPointer<Form> m_opener;
+    bool m_appearing = false;
+    bool m_hideWhenShown = false;
+    QSet<int> m_keysDown; // keys pressed in the window and not let go yet (key preview)
+    QPointer<QObject> m_opener;
     QEventLoop *m_modalLoop = nullptr;
     const QEvent *m_lastWheel = nullptr;
     quint64 m_lastWheelTime = 0;

@@ -68,6 +68,7 @@ public:
     bool refuseUnload = false;
     QString argument;
     UnloadMode lastMode = UnloadMode::Code;
+    std::function<void()> onLoad;
     std::function<void()> onActivate;
 
     int ChargeFrm(const QString &arg)
@@ -76,13 +77,19 @@ public:
     }
 
 protected:
-    void Form_Load() override { log << QStringLiteral("Load"); }
+    void Form_Load() override
+    {
+        log << QStringLiteral("Load");
+        if (onLoad)
+            onLoad();
+    }
     void Form_Activate() override
     {
         log << QStringLiteral("Activate");
         if (onActivate)
             onActivate();
     }
+    void Form_Deactivate() override { log << QStringLiteral("Deactivate"); }
     void Form_QueryUnload(bool &cancel, UnloadMode mode) override
     {
         log << QStringLiteral("QueryUnload");
@@ -101,6 +108,7 @@ class PreviewForm : public LoggingForm
 public:
     PreviewForm() { setKeyPreview(true); }
     QString seen;
+    QList<int> up;
 
 protected:
     void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers) override
@@ -109,6 +117,7 @@ protected:
         if (keyCode == Qt::Key_X)
             keyCode = 0;
     }
+    void Form_KeyUp(int &keyCode, Qt::KeyboardModifiers) override { up << keyCode; }
     void Form_KeyPress(int &keyAscii) override
     {
         // Digits are refused and a semicolon becomes a comma, as the windows' filters do.
@@ -382,8 +391,8 @@ private Q_SLOTS:
         QVERIFY(!child.isLoaded());
         QVERIFY(!child.isVisible());
         QCoreApplication::processEvents();
-        // The menu hears that it is active again, once.
-        QCOMPARE(menu.log, QStringList{"Activate"});
+        // The menu hears that it lost the activation to the child, then that it has it again.
+        QCOMPARE(menu.log, (QStringList{"Deactivate", "Activate"}));
         QCOMPARE(Form::activeForm(), &menu);
 
         // A second opening loads the window again.
@@ -393,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(child.log, (QStringList{"Load", "Activate", "QueryUnload", "Unload"}));
         QCOMPARE(child.lastMode, UnloadMode::ControlMenu);
         QCoreApplication::processEvents();
-        QCOMPARE(menu.log, (QStringList{"Activate", "Activate"}));
+        QCOMPARE(menu.log, (QStringList{"Deactivate", "Activate", "Deactivate", "Activate"}));
         menu.unload();
     }
 
@@ -411,8 +420,8 @@ private Q_SLOTS:
         menu.log.clear();
         editor.showModal();
         QCoreApplication::processEvents();
-        QCOMPARE(editor.log, (QStringList{"Load", "Activate", "Activate", "QueryUnload", "Unload"}));
-        QCOMPARE(menu.log, QStringList{"Activate"});
+        QCOMPARE(editor.log, (QStringList{"Load", "Activate", "Deactivate", "Activate", "QueryUnload", "Unload"}));
+        QCOMPARE(menu.log, (QStringList{"Deactivate", "Activate"}));
         menu.unload();
     }
 
@@ -566,44 +575,156 @@ private Q_SLOTS:
         QVERIFY(attendu.startsWith(debut.left(debut.size() - lignes.last().size())));
     }
 
-    void activateAfterFacadeDialog_data()
+    void facadeDialogOverAWindow_data()
     {
         QTest::addColumn<int>("dialog");
-        QTest::addColumn<bool>("boxInActivate");
-        QTest::newRow("message box") << 0 << false;
-        QTest::newRow("input box") << 1 << false;
-        QTest::newRow("box shown by the window's own Activate: heard once") << 0 << true;
+        QTest::newRow("message box") << 0;
+        QTest::newRow("input box") << 1;
+        QTest::newRow("file chooser") << 2;
+        QTest::newRow("message box shown by the window's own Activate") << 3;
     }
-    // A message box or chooser is no window of ours: when it closes, the window under it must
-    // hear Activate again (the main window enables its buttons there), but a box that its
-    // Activate itself showed must not start Activate over.
-    void activateAfterFacadeDialog()
+    // A message box, an input box or a chooser is no window of the program's own: the window
+    // under it hears neither Deactivate when it opens nor Activate when it closes (windows
+    // that load their state in Activate would lose what the user was doing).
+    void facadeDialogOverAWindow()
     {
         QFETCH(int, dialog);
-        QFETCH(bool, boxInActivate);
         LoggingForm f;
-        cvtest::FormRunner run(&f);
-        QCOMPARE(f.log, (QStringList{"Load", "Activate"}));
-        const auto closeNextBox = [] {
-            cvtest::FormRunner::whenModal([](QWidget *box) { qobject_cast<QDialog *>(box)->reject(); });
+        int boxes = 0;
+        const auto closeNextBox = [&boxes] {
+            cvtest::FormRunner::whenModal([&boxes](QWidget *box) {
+                ++boxes;
+                qobject_cast<QDialog *>(box)->reject();
+            });
         };
-        bool boxShown = false;
-        if (boxInActivate) {
+        if (dialog == 3) {
             f.onActivate = [&] {
-                if (std::exchange(boxShown, true))
-                    return;
                 closeNextBox();
                 Dialogues::MsgBox(QStringLiteral("Dans l'activation"));
             };
         }
+        cvtest::FormRunner run(&f);
+        if (dialog != 3)
+            QTRY_COMPARE(QApplication::activeWindow(), &f);
+        if (dialog == 3) {
+            QCOMPARE(f.log, (QStringList{"Load", "Activate"}));
+            QCOMPARE(boxes, 1);
+            f.onActivate = nullptr;
+        }
         f.log.clear();
         closeNextBox();
-        if (dialog == 0)
-            Dialogues::MsgBox(QStringLiteral("Avis"), Dialogues::vbOKOnly | Dialogues::vbInformation);
-        else
+        if (dialog == 1)
             Dialogues::InputBox(QStringLiteral("Nom ?"));
-        QCOMPARE(f.log, QStringList{"Activate"});
-        QCOMPARE(boxShown, boxInActivate);
+        else if (dialog == 2)
+            Dialogues::ChoisirFichierOuvrir(QStringLiteral("Ouvrir"), QStringLiteral("Images|*.jpg"), cvtest::homePath());
+        else
+            Dialogues::MsgBox(QStringLiteral("Avis"), Dialogues::vbOKOnly | Dialogues::vbInformation);
+        QTest::qWait(50); // what the window system says of the box's closing has come
+        QCoreApplication::processEvents();
+        QCOMPARE(f.log, QStringList{});
+        QCOMPARE(Form::activeForm(), &f);
+    }
+
+    // Switching between two windows of the program: the one left hears Deactivate, the one
+    // brought forward Activate, once each way.
+    void switchingBetweenTwoWindows()
+    {
+        LoggingForm a("frmUn"), b("frmDeux");
+        a.showModeless();
+        QTRY_COMPARE(QApplication::activeWindow(), &a);
+        b.showModeless();
+        QTRY_COMPARE(QApplication::activeWindow(), &b);
+        QCOMPARE(Form::activeForm(), &b);
+        QCOMPARE(a.log, (QStringList{"Load", "Activate", "Deactivate"}));
+        QCOMPARE(b.log, (QStringList{"Load", "Activate"}));
+        for (LoggingForm *to : {&a, &b, &a}) {
+            LoggingForm *from = to == &a ? &b : &a;
+            a.log.clear();
+            b.log.clear();
+            to->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), to);
+            QCoreApplication::processEvents();
+            QCOMPARE(to->log, QStringList{"Activate"});
+            QCOMPARE(from->log, QStringList{"Deactivate"});
+            QCOMPARE(Form::activeForm(), to);
+        }
+        a.unload();
+        b.unload();
+    }
+
+    void modalUnloadingItselfGivesControlBack_data()
+    {
+        QTest::addColumn<bool>("inLoad");
+        QTest::newRow("unloaded in its Load") << true;
+        QTest::newRow("unloaded in its Activate") << false;
+    }
+    // A modal window that ends itself while it is being shown (a work run at its activation)
+    // leaves nothing on the screen: the modal window that showed it takes clicks and keys again.
+    void modalUnloadingItselfGivesControlBack()
+    {
+        QFETCH(bool, inLoad);
+        LoggingForm caller("frmSave"), child("frmsauvetout");
+        (inLoad ? child.onLoad : child.onActivate) = [&] { child.unload(); };
+        auto *ok = caller.ctl<QPushButton>(u"cmdOk");
+        int clicks = 0;
+        QObject::connect(ok, &QPushButton::clicked, &caller, [&] {
+            if (++clicks == 1)
+                child.showModal();
+        });
+        bool typedAfter = false;
+        cvtest::FormRunner::whenModal([&](QWidget *) {
+            QVERIFY(QTest::qWaitForWindowExposed(&caller));
+            QWindow *window = caller.windowHandle();
+            const QPoint centre = ok->mapTo(&caller, ok->rect().center());
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+            // The child came and went: nothing of it is left on the screen or modal.
+            QCOMPARE(child.log.first(), QStringLiteral("Load"));
+            QVERIFY(!child.isLoaded());
+            QVERIFY(!child.windowHandle() || !child.windowHandle()->isVisible());
+            QCOMPARE(QGuiApplication::modalWindow(), window);
+            // The caller takes input again, through the window system as the user gives it.
+            QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+            QCOMPARE(clicks, 2);
+            caller.ctl<QLineEdit>(u"txtNom")->setFocus();
+            QTest::keyClick(window, Qt::Key_A);
+            typedAfter = caller.ctl<QLineEdit>(u"txtNom")->text().endsWith(u'a');
+            caller.unload();
+        });
+        caller.showModal();
+        QCOMPARE(clicks, 2);
+        QVERIFY(typedAfter);
+        QVERIFY(!caller.isVisible());
+    }
+
+    // Keys typed in one window never reach another's key preview, not even the release of a
+    // key pressed in a window that closed on it.
+    void keysReachOnlyTheirWindow()
+    {
+        PreviewForm first;
+        LoggingForm second("frmPostit");
+        cvtest::FormRunner runFirst(&first);
+        {
+            cvtest::FormRunner runSecond(&second);
+            runSecond.type("txtNom", QStringLiteral("a b"));
+            runSecond.key("txtNom", Qt::Key_Right);
+            QCOMPARE(second.ctl<QLineEdit>(u"txtNom")->text(), QStringLiteral("Noma b"));
+            QCOMPARE(first.seen, QString());
+            QCOMPARE(first.up, QList<int>());
+            // Space pressed in the second window, which closes before it is let go.
+            QWidget *champ = second.control(u"txtNom");
+            QTest::keyPress(champ, Qt::Key_Space);
+        }
+        first.activateWindow();
+        QWidget *nom = first.control(u"txtNom");
+        nom->setFocus();
+        QTest::keyRelease(nom, Qt::Key_Space);
+        QCOMPARE(first.seen, QString());
+        QCOMPARE(first.up, QList<int>());
+        // Its own keys it sees, each press and each release.
+        QTest::keyClick(nom, Qt::Key_Space);
+        QTest::keyClick(nom, Qt::Key_Left);
+        QCOMPARE(first.seen.size(), 2);
+        QCOMPARE(first.up, (QList<int>{Qt::Key_Space, Qt::Key_Left}));
     }
 
     void refusedCloseKeepsModalLoopRunning()
