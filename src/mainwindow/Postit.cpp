@@ -88,9 +88,13 @@ public:
     Glisse(Forms::Form &f, QObject *parent) : QObject(parent), m_f(f) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        const QEvent::Type t = e->type();
+        // Only the pointer's events: others come while the window is being destroyed too.
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+            return false;
         auto *w = static_cast<QWidget *>(o);
         QWidget *note = m_f.control("Postit");
-        switch (e->type()) {
+        switch (t) {
         case QEvent::MouseButtonPress: {
             auto *me = static_cast<QMouseEvent *>(e);
             if (me->button() == Qt::LeftButton && me->buttons() == Qt::LeftButton && !m_glisse) {
