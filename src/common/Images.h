@@ -13,7 +13,7 @@ inline constexpr qint16 ImageIllisible = 1;   // the picture could not be read, 
 inline constexpr qint16 ImageNonChargee = 2;  // the result still does not load
 
 // Repairs a picture file in place: a picture whose content is in another format than its name
-// says is written again in the named format, after the original was kept under
+// says is written again in the named format, after the first content was kept under
 // NomCopieOriginale(chemin). The file is untouched when it cannot be read as a picture.
 qint16 VerifieImage(const QString &chemin);
 

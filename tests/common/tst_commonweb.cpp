@@ -670,7 +670,7 @@ private Q_SLOTS:
         QCOMPARE(int(Videotheque::VerifieImage(chemin)), resultat);
         QCOMPARE(LitFichier(chemin) == contenu, inchange);
         if (!inchange) {
-            // The repair kept the original beside the file.
+            // The repair kept the first content beside the file.
             QCOMPARE(LitFichier(chemin + QStringLiteral(".original")), contenu);
             QCOMPARE(FormatContenu(chemin), QByteArray("jpeg"));
         } else {

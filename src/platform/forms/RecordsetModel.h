@@ -15,7 +15,7 @@ namespace Forms {
 // at once), and, when asked, edits written back through Edit/Update.
 //
 // The model walks a recordset of its own (give it a clone when another part of the program
-// keeps a position on the original).
+// keeps a position on the recordset it was cloned from).
 class RecordsetModel : public QAbstractTableModel
 {
     Q_OBJECT
