@@ -9,6 +9,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -74,23 +77,42 @@ private Q_SLOTS:
         QVERIFY(r.saveScreenshot(capture));
     }
 
-    // Every page the index reaches exists: no link of the help leads nowhere.
+    // Every link of every page leads to a page that exists, every picture a page shows is there
+    // and readable, and every page of the folder is reached from the index.
     void liensDesPages()
     {
         const QDir aide(QFileInfo(frmAide::PageAccueil()).path());
+        const QStringList pages = aide.entryList({QStringLiteral("*.htm")});
         QTextBrowser lecteur;
-        for (const QString &page : aide.entryList({QStringLiteral("*.htm")})) {
+        QSet<QString> atteintes{QStringLiteral("index.htm")};
+        QStringList aLire{QStringLiteral("index.htm")};
+        QMap<QString, QStringList> liens;
+        for (const QString &page : pages) {
             lecteur.setSource(QUrl::fromLocalFile(aide.filePath(page)));
             QVERIFY2(!lecteur.documentTitle().isEmpty(), qPrintable(page));
-            QTextBlock b = lecteur.document()->begin();
-            for (; b.isValid(); b = b.next()) {
+            for (QTextBlock b = lecteur.document()->begin(); b.isValid(); b = b.next()) {
                 for (auto it = b.begin(); !it.atEnd(); ++it) {
-                    const QString cible = it.fragment().charFormat().anchorHref();
-                    if (!cible.isEmpty() && !cible.contains(QLatin1Char(':')))
+                    const QTextCharFormat format = it.fragment().charFormat();
+                    const QString cible = format.anchorHref();
+                    if (!cible.isEmpty() && !cible.contains(QLatin1Char(':'))) {
                         QVERIFY2(QFileInfo::exists(aide.filePath(cible)), qPrintable(page + " -> " + cible));
+                        liens[page] << cible;
+                    }
+                    if (format.isImageFormat()) {
+                        const QString image = format.toImageFormat().name();
+                        QVERIFY2(!QImage(aide.filePath(image)).isNull(), qPrintable(page + " -> " + image));
+                    }
                 }
             }
         }
+        while (!aLire.isEmpty())
+            for (const QString &cible : liens.value(aLire.takeFirst()))
+                if (!atteintes.contains(cible)) {
+                    atteintes.insert(cible);
+                    aLire << cible;
+                }
+        for (const QString &page : pages)
+            QVERIFY2(atteintes.contains(page), qPrintable(page + " is not reached from the index"));
     }
 
     // Without the main program's folder the window unloads itself before it shows.
