@@ -88,10 +88,27 @@ class Marche : public QObject
 public:
     Marche(QString dossier, std::vector<Prise> prises) : m_dossier(std::move(dossier)), m_prises(std::move(prises)) {}
 
-    void demarre() { QTimer::singleShot(1500, this, [this] { suivante(); }); }
+    void demarre()
+    {
+        // A message box raised while a window changes tab is answered too, whoever opened it.
+        auto *gardien = new QTimer(this);
+        connect(gardien, &QTimer::timeout, this, [] {
+            if (auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                reponds(boite);
+        });
+        gardien->start(400);
+        QTimer::singleShot(1500, this, [this] { suivante(); });
+    }
     int manquees() const { return m_manquees; }
 
 private:
+    static void reponds(QMessageBox *boite)
+    {
+        std::printf("  message: %s\n", qPrintable(boite->text().simplified()));
+        if (QAbstractButton *b = boite->defaultButton() ? boite->defaultButton() : boite->buttons().value(0))
+            b->click();
+    }
+
     static std::set<QWidget *> visibles()
     {
         std::set<QWidget *> r;
@@ -126,10 +143,7 @@ private:
             if (!nouvelle && !m_avant.contains(w) && qobject_cast<Forms::Form *>(w))
                 nouvelle = w;
         if (auto *boite = qobject_cast<QMessageBox *>(nouvelle)) {
-            std::printf("  message: %s\n", qPrintable(boite->text().simplified()));
-            QAbstractButton *b = boite->defaultButton() ? boite->defaultButton() : boite->buttons().value(0);
-            if (b)
-                b->click();
+            reponds(boite);
             nouvelle = nullptr;
         }
         if (!nouvelle) {
@@ -317,7 +331,8 @@ bool PrepareMaison(const QString &maison, const QString &lib)
         b.k7(titre, QStringLiteral("5"), numero, {{QStringLiteral("face"), QStringLiteral("0")},
                                                    {QStringLiteral("ordre"), 1}});
         if (bluray)
-            b.k7(titre, QStringLiteral("7"), numero, {{QStringLiteral("en3D"), QStringLiteral("0")},
+            // Blu-Ray discs share the DVD numbers until their own series is chosen.
+            b.k7(titre, QStringLiteral("7"), 100 + numero, {{QStringLiteral("en3D"), QStringLiteral("0")},
                                                        {QStringLiteral("en4K"), QStringLiteral("0")},
                                                        {QStringLiteral("ordre"), 1}});
         if (divx)
@@ -327,6 +342,7 @@ bool PrepareMaison(const QString &maison, const QString &lib)
             b.acteur(titre, QString::fromUtf8(a));
         b.genre(titre, QString::fromUtf8(f.genre));
         b.pays(titre, QString::fromLatin1(f.pays));
+        b.ligne(QStringLiteral("annee"), {{QStringLiteral("lib_"), QString::number(f.annee)}, {QStringLiteral("nbf_"), 1}});
         ++numero;
     }
     b.lie(QStringLiteral("KID (THE)"), QStringLiteral("TEMPS MODERNES (LES)"));
@@ -344,12 +360,13 @@ std::function<void(QWidget *)> onglet(int n)
     };
 }
 
-// A sleeve window on the current film's DVD.
-Prise jaquette(const QString &fichier, Editions::FenetreJaquette fenetre)
+// The sleeve (mode 1) or the label (mode 2) of the current film's DVD, through the opener the
+// sleeve chooser calls.
+Prise jaquette(const QString &fichier, qint16 mode)
 {
-    return {fichier, [fenetre] {
-                qint16 code = Editions::SupportDVD;
-                Editions::OuvreFenetreJaquette(fenetre, code);
+    return {fichier, [mode] {
+                qint16 support = Editions::SupportDVD;
+                Editions::ImprimeJaquetteDVD(mode, support);
             }};
 }
 
@@ -364,7 +381,9 @@ std::vector<Prise> PrisesProgramme()
                               Form2::Instance()->Listes().ListParActeur();
                           }}};
     Prise saisie = parNom(QStringLiteral("saisie"), QStringLiteral("Newmov"));
-    saisie.suites = {{QStringLiteral("import"), onglet(1)}, {QStringLiteral("saisie-serveur"), onglet(2)}};
+    saisie.suites = {{QStringLiteral("import"), onglet(1)},
+                     {QStringLiteral("saisie-serveur"), onglet(2)},
+                     {QStringLiteral("saisie-moviecovers"), onglet(3)}};
     return {
         {QStringLiteral("menu"), {}, true}, // shown by the start-up
         outil<Videotheque::frmMnu2>(QStringLiteral("lanceur")),
@@ -403,8 +422,8 @@ std::vector<Prise> PrisesProgramme()
         parNom(QStringLiteral("impression-prets"), QStringLiteral("ImpPret")),
         parNom(QStringLiteral("choix-jaquette"), QStringLiteral("FrmChoixjaq")),
         parNom(QStringLiteral("type-jaquette"), QStringLiteral("frmTypeJaq")),
-        jaquette(QStringLiteral("jaquette-dvd"), Editions::FenetreJaquette::frmjaqdvd2),
-        jaquette(QStringLiteral("etiquette-disque"), Editions::FenetreJaquette::frmjaqdvdcentral),
+        jaquette(QStringLiteral("jaquette-dvd"), Editions::ModeJaquette),
+        jaquette(QStringLiteral("etiquette-disque"), Editions::ModeEtiquette),
         parNom(QStringLiteral("bande-annonce"), QStringLiteral("RecVid")),
     };
 }
