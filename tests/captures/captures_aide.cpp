@@ -8,12 +8,15 @@
 // (the main program's windows, which also write the settings the maintenance program reads),
 // then with --outils (the maintenance program's windows).
 #include "BaseBuilder.h"
+#include "Basic.h"
 #include "Dialogues.h"
 #include "FenetresProgramme.h"
 #include "FinProgramme.h"
 #include "Form.h"
 #include "Forms.h"
+#include "Fiche.h"
 #include "Form2.h"
+#include "Form2Etat.h"
 #include "FrmMnu2.h"
 #include "ListesEtat.h"
 #include "PanneauListes.h"
@@ -297,7 +300,9 @@ bool PrepareMaison(const QString &maison, const QString &lib)
         QSettings reglages(maison + QStringLiteral("/Cinaria Velta.ini"), QSettings::IniFormat);
         reglages.setValue(QStringLiteral("Cinaria/PU"), QStringLiteral("1"));
         reglages.setValue(QStringLiteral("Cinaria/Astuces du jour"), QStringLiteral("0"));
-        reglages.setValue(QStringLiteral("Cinaria/Sauvegardes Date"), QStringLiteral("2000000"));
+        // The last backup made today, as a day number: the next one is days away.
+        reglages.setValue(QStringLiteral("Cinaria/Sauvegardes Date"),
+                          QString::number(Basic::NumeroJour()));
     }
     cvtest::BaseBuilder b(donnees + QStringLiteral("BDD_Principale.mdb"));
     int numero = 1;
@@ -387,7 +392,15 @@ std::vector<Prise> PrisesProgramme()
     return {
         {QStringLiteral("menu"), {}, true}, // shown by the start-up
         outil<Videotheque::frmMnu2>(QStringLiteral("lanceur")),
+        parNom(QStringLiteral("reglages"), QStringLiteral("Config")),
+        parNom(QStringLiteral("a-propos"), QStringLiteral("frmAbout")),
+        parNom(QStringLiteral("astuce"), QStringLiteral("frmTip")),
         principale,
+        {QStringLiteral("visionneuse"),
+         [] {
+             Videotheque::NumImage = 0; // the poster
+             Fiche::AfficheTailleReelle(*Form2::Instance());
+         }},
         parNom(QStringLiteral("recherche-rapide"), QStringLiteral("frmQuick")),
         parNom(QStringLiteral("recherche"), QStringLiteral("frmrecherche")),
         parNom(QStringLiteral("tirage"), QStringLiteral("frmDice")),
