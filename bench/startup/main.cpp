@@ -4,14 +4,22 @@
 // CINARIA_CHRONO names a file (src/apps/Chrono.h); this launcher presses nothing and ends
 // the program once the first film is painted.
 //
-//   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb] [--keep]
+//   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb] [--keep] [--garde DIR]
 //
 // Without --films it measures 10,000 and 100,000 films; each figure is the median of the
 // runs (3 by default). Each size is measured twice: on a collection whose supports have their
-// place on their disc, and on the same collection without places (the first start mends them). The program runs offscreen on a 1600x1200 screen unless --platform
-// says otherwise (xcb: the DISPLAY of the caller, for instance an Xvfb). --keep leaves the
-// private homes in place (their paths are printed) to profile the program by hand.
+// place on their disc, and on the same collection without places (the first start mends them);
+// for the latter, the mending alone is also timed against plain SQLite giving the same rows
+// their place, and both results are compared. The program runs offscreen on a 1600x1200
+// screen unless --platform says otherwise (xcb: the DISPLAY of the caller, for instance an Xvfb). --keep leaves the
+// private homes in place (their paths are printed) to profile the program by hand; --garde
+// keeps the generated collections in DIR and takes them again at the next run.
 #include "Collection.h"
+#include "Database.h"
+#include "JetSql.h"
+#include "Upgrade.h"
+
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -134,6 +142,74 @@ double mediane(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// The support rows of each kind and how many of them have a place: "id rows placed" per kind.
+QString placesDonnees(sqlite3 *db)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id, count(*), sum(ordre = 1), sum(ordre IS NULL) FROM k7 GROUP BY id ORDER BY id", -1, &st,
+                       nullptr);
+    QStringList parts;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        parts << QStringLiteral("%1:%2/%3/%4")
+                     .arg(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))))
+                     .arg(sqlite3_column_int64(st, 1))
+                     .arg(sqlite3_column_int64(st, 2))
+                     .arg(sqlite3_column_int64(st, 3));
+    sqlite3_finalize(st);
+    return parts.join(u' ');
+}
+
+QString placesDonnees(const QString &base)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    Dao::JetSql::registerFunctions(db);
+    const QString p = placesDonnees(db);
+    sqlite3_close(db);
+    return p;
+}
+
+// The places the first start gives, on copies of a collection without them: the program's
+// own repair through the engine against plain SQLite giving the same rows place 1 in one
+// statement; both results read back and compared. False when they differ.
+bool comparePlaces(const QString &modele, const QString &travail, int films)
+{
+    const QString copie = travail + QStringLiteral("/places.mdb");
+    QString parProgramme, parSqlite;
+    std::vector<double> programme, brut;
+    for (int run = 0; run < 3; ++run) {
+        QFile::remove(copie);
+        QFile::copy(modele, copie);
+        {
+            auto db = Dao::Database::open(copie);
+            QElapsedTimer t;
+            t.start();
+            Videotheque::RepareIndexK7(*db);
+            programme.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        parProgramme = placesDonnees(copie);
+        QFile::remove(copie);
+        QFile::copy(modele, copie);
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(copie).constData(), &db);
+        Dao::JetSql::registerFunctions(db);
+        QElapsedTimer t;
+        t.start();
+        sqlite3_exec(db, "UPDATE k7 SET ordre = 1 WHERE id IN ('5', '6', '7') AND (ordre = 0 OR ordre IS NULL)", nullptr,
+                     nullptr, nullptr);
+        brut.push_back(double(t.nsecsElapsed()) / 1e6);
+        parSqlite = placesDonnees(db);
+        sqlite3_close(db);
+    }
+    QFile::remove(copie);
+    const double p = mediane(programme), b = mediane(brut);
+    const bool juste = parProgramme == parSqlite;
+    std::printf("%d films, places given (kind:rows/place 1/none): program %.0f ms, plain SQLite %.0f ms, x%.2f  [%s]%s\n",
+                films, p, b, p / std::max(0.001, b), qPrintable(parProgramme),
+                juste ? "" : qPrintable(QStringLiteral("  WRONG, SQLite: ") + parSqlite));
+    return juste;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -144,6 +220,7 @@ int main(int argc, char **argv)
     int passes = 3;
     QString programme = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cinaria-velta"));
     QString plateforme;
+    QString collections; // a folder where the generated collections are kept and taken again
     const QStringList args = app.arguments();
     const bool garde = args.contains(QLatin1String("--keep"));
     for (int i = 1; i + 1 < args.size(); ++i) {
@@ -155,6 +232,8 @@ int main(int argc, char **argv)
             programme = args[++i];
         else if (args[i] == QLatin1String("--platform"))
             plateforme = args[++i];
+        else if (args[i] == QLatin1String("--garde"))
+            collections = args[++i];
     }
     if (tailles.empty())
         tailles = {10000, 100000};
@@ -203,11 +282,16 @@ int main(int argc, char **argv)
             // The general backup is not due (it is a start of its own, through the maintenance program).
             reglages.setValue(QStringLiteral("Cinaria/Sauvegardes Date"), QStringLiteral("2000000"));
         }
-        const QString modele = travail.filePath(QStringLiteral("modele-%1-%2.mdb").arg(films).arg(places));
-        QElapsedTimer gen;
-        gen.start();
-        BancCollection::genere(modele, films, places);
-        std::printf("%d films%s generated in %.1f s\n", films, sorte, double(gen.elapsed()) / 1000.0);
+        const QString nomModele = QStringLiteral("modele-%1-%2.mdb").arg(films).arg(places);
+        const QString modele = collections.isEmpty() ? travail.filePath(nomModele) : QDir(collections).filePath(nomModele);
+        if (!QFile::exists(modele)) {
+            QElapsedTimer gen;
+            gen.start();
+            BancCollection::genere(modele, films, places);
+            std::printf("%d films%s generated in %.1f s\n", films, sorte, double(gen.elapsed()) / 1000.0);
+        }
+        if (!places && !comparePlaces(modele, travail.path(), films))
+            complet = false;
 
         std::vector<double> menus, fiches, memoires;
         // The first run, untimed, finishes setting the home up and warms the file cache.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <filesystem>
@@ -553,26 +554,58 @@ std::vector<int> EtapesMiseANiveau(Dao::Database &db)
     return liste;
 }
 
+// From this many rows to place on, the indexes on the place are built again after the write.
+constexpr long PlacesEnBloc = 2000;
+
 void RepareIndexK7(Dao::Database &db)
 {
-    if (!aIndex(db, QStringLiteral("k7"), QStringLiteral("dvdordre"))) {
+    const QString k7 = QStringLiteral("k7");
+    // A missing index stands for a base that never gave these rows a place: every row of its
+    // kinds gets place 1; otherwise only those without one (0 or empty).
+    const bool dvdPlaces = aIndex(db, k7, QStringLiteral("dvdordre"));
+    if (!dvdPlaces)
         execute(db, QStringLiteral("CREATE INDEX dvdordre ON [K7] ([numdvd],[ordre]);"));
-        execute(db, QStringLiteral("update [K7] set [ordre] = 1 where [id]='5'"));
-    } else {
-        // Every start: "+[id]" reads the table straight through. On the (id, titre) index each
-        // DVD row would be fetched apart, ten times slower on a large collection.
-        execute(db, QStringLiteral("update [K7] set [ordre] = 1 where +[id]='5' and ([ordre]=0 or [ordre] is null)"));
-    }
     // dvdbrordre stands for both own-series indexes: they came together.
-    if (!aIndex(db, QStringLiteral("k7"), QStringLiteral("dvdbrordre"))) {
+    const bool brPlaces = aIndex(db, k7, QStringLiteral("dvdbrordre"));
+    if (!brPlaces) {
         execute(db, QStringLiteral("CREATE INDEX dvdbrordre ON [K7] ([numdvdbr],[ordre]);"));
-        creeIndexAbsent(db, QStringLiteral("dvdhdordre"),
-                        QStringLiteral("CREATE INDEX dvdhdordre ON [K7] ([numdvdhd],[ordre]);"));
-        execute(db, QStringLiteral("update [K7] set [ordre] = 1 where [id]='7' or [id]='6'"));
-    } else {
-        execute(db, QStringLiteral("update [K7] set [ordre] = 1 where (+[id]='7' or +[id]='6') and ([ordre]=0 or "
-                                   "[ordre] is null)"));
+        creeIndexAbsent(db, QStringLiteral("dvdhdordre"), QStringLiteral("CREATE INDEX dvdhdordre ON [K7] ([numdvdhd],[ordre]);"));
     }
+    // "+[id]": the table is read straight through, once for the three kinds. On the (id, titre)
+    // index each row would be fetched apart, ten times slower on a large collection.
+    const QString sansPlace = QStringLiteral(" and ([ordre]=0 or [ordre] is null)");
+    const QString rangs = QStringLiteral("(+[id]='5'%1) or ((+[id]='7' or +[id]='6')%2)")
+                              .arg(dvdPlaces ? sansPlace : QString(), brPlaces ? sansPlace : QString());
+    const long aPlacer = long(
+        db.openRecordset(QStringLiteral("select count(*) from [K7] where ") + rangs, Dao::RecordsetType::Snapshot)
+            ->field(0)
+            .value()
+            .toDouble());
+    if (aPlacer == 0)
+        return;
+    const QString place = QStringLiteral("update [K7] set [ordre] = 1 where ") + rangs;
+    if (aPlacer < PlacesEnBloc) {
+        execute(db, place);
+        return;
+    }
+    // Many rows (a collection never mended): every index on the place would be updated at each
+    // row; built again once the places are written, they cost a sort each.
+    std::vector<Dao::IndexDef> index;
+    const Dao::TableDef table = db.tableDef(k7);
+    for (const Dao::IndexDef &i : table.indexes) {
+        // Plain indexes only, built again as they were.
+        const bool colonnes = std::all_of(i.fields.begin(), i.fields.end(),
+                                          [](const Dao::IndexField &f) { return f.expression.isEmpty(); });
+        if (i.uses(QStringLiteral("ordre")) && colonnes && i.where.isEmpty() && !i.unique && !i.primary)
+            index.push_back(i);
+    }
+    Dao::Transaction t(db);
+    for (const Dao::IndexDef &i : index)
+        db.deleteIndex(k7, i.name);
+    execute(db, place);
+    for (const Dao::IndexDef &i : index)
+        db.createIndex(k7, i);
+    t.commit();
 }
 
 void CreeIndexSupportsFilms(Dao::Database &db)

@@ -393,10 +393,84 @@ private Q_SLOTS:
                  QStringLiteral("SCAN k7 USING INDEX k7$ajout"));
         QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("select d_titre from divx order by val(dtajout) desc, d_dt desc, d_titre, rowid limit 5")),
                  QStringLiteral("SCAN divx USING INDEX divx$ajout"));
+        // The quick search of titles reads an index alone; the films of one day of modification
+        // are found on theirs.
+        QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("select titre from movie where instr(1, titre, 'A', 1) > 0 or "
+                                                                  "instr(1, titre_vo, 'A', 1) > 0 order by titre")),
+                 QStringLiteral("SCAN movie USING COVERING INDEX movie$titres"));
+        QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("select titre from movie where val(dtmodif) >= 86400 and "
+                                                                  "val(dtmodif) < 172800 order by +titre")),
+                 QStringLiteral("SEARCH movie USING INDEX movie$modif (<expr>>? AND <expr><?)|USE TEMP B-TREE FOR ORDER BY"));
         QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where id='5'")).toLongLong(), 1);
         QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where id='7'")).toLongLong(), 1);
         // Tapes are not the repair's business.
         QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where titre='ALIEN' and id='1'")).toLongLong(), 0);
+    }
+
+    // The places of a collection never mended, many rows at once: every row of the kinds gets
+    // place 1 (with its index absent, even a row that had one); the order indexes come back as
+    // they were, and the rules of the table hold again afterwards.
+    void placesEnNombre_data()
+    {
+        QTest::addColumn<bool>("sansIndexDvd");
+        QTest::addColumn<int>("lignes");
+        QTest::newRow("a few rows, indexes in place") << false << 30;
+        QTest::newRow("many rows, indexes in place") << false << 4000;
+        QTest::newRow("many rows, no index of DVD places") << true << 4000;
+    }
+
+    void placesEnNombre()
+    {
+        QFETCH(bool, sansIndexDvd);
+        QFETCH(int, lignes);
+        const QString chemin = base([&](cvtest::BaseBuilder &b) {
+            if (sansIndexDvd)
+                b.retireIndex(QStringLiteral("k7"), QStringLiteral("dvdordre"));
+            Dao::Database &db = b.db();
+            db.beginTrans();
+            const char *const genres[] = {"5", "7", "6", "1"};
+            for (int n = 0; n < lignes; ++n) {
+                // Every tenth row already has a place of its own (3).
+                const cv::Value place = n % 10 == 0 ? cv::Value(3) : n % 2 ? cv::Value::null() : cv::Value(0);
+                db.execute(QStringLiteral("INSERT INTO k7 (titre, id, num, numdvd, numdvdbr, numdvdhd, ordre) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           {QStringLiteral("FILM %1").arg(n), QString::fromLatin1(genres[n % 4]), n % 50, n % 50, n % 50,
+                            n % 50, place},
+                           Dao::FailOnError);
+            }
+            db.commitTrans();
+        });
+        auto compte = [&](const QString &condition) {
+            auto db = Dao::Database::open(chemin);
+            return valeur(*db, QStringLiteral("select count(*) from k7 where titre like 'FILM *' and ") + condition).toLongLong();
+        };
+        const qint64 places3 = compte(QStringLiteral("ordre = 3"));
+        const qint64 dvdPlaces3 = compte(QStringLiteral("ordre = 3 and id = '5'"));
+        const qint64 tapesAvant = compte(QStringLiteral("id = '1' and (ordre = 0 or ordre is null)"));
+        {
+            auto db = Dao::Database::open(chemin);
+            RepareIndexK7(*db);
+        }
+        // Tapes are not the repair's business; a place already given stays, unless the index
+        // of DVD places was missing.
+        QCOMPARE(compte(QStringLiteral("id = '1' and (ordre = 0 or ordre is null)")), tapesAvant);
+        QCOMPARE(compte(QStringLiteral("id <> '1' and (ordre = 0 or ordre is null)")), 0);
+        QCOMPARE(compte(QStringLiteral("ordre = 3")), sansIndexDvd ? places3 - dvdPlaces3 : places3);
+        auto db = Dao::Database::open(chemin);
+        const Dao::TableDef k7 = db->tableDef(QStringLiteral("k7"));
+        for (const char *nom : {"k7ordre", "dvdordre", "dvdbrordre", "dvdhdordre"}) {
+            const Dao::IndexDef *i = k7.index(QString::fromLatin1(nom));
+            QVERIFY2(i, nom);
+            const Dao::IndexDef *attendu = Schema::Table(QStringLiteral("k7"))->index(QString::fromLatin1(nom));
+            QCOMPARE(i->fields.size(), attendu->fields.size());
+            for (size_t f = 0; f < i->fields.size(); ++f)
+                QCOMPARE(i->fields[f].name.toLower(), attendu->fields[f].name.toLower());
+        }
+        QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("select titre from k7 where numdvd = 3 order by ordre")),
+                 QStringLiteral("SEARCH k7 USING INDEX k7$dvdordre (numdvd=?)"));
+        QCOMPARE(db->execute(QStringLiteral("update k7 set ordre = 'x' where titre = 'FILM 1'")), 0L);
+        QVERIFY_THROWS_EXCEPTION(cv::Error, db->execute(QStringLiteral("update k7 set ordre = 'x' where titre = 'FILM 1'"), {},
+                                                        Dao::FailOnError));
     }
 
     void refus_data()
