@@ -9,7 +9,7 @@
 //   VACUUM INTO of the same base, and the whole against plain SQLite reading the same columns
 //   of every film and writing the same rows into the rebuilt tables.
 //
-//   bench_tools [--films N]... [--garde DIR]
+//   bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration]
 //
 // Run it offscreen (QT_QPA_PLATFORM=offscreen, as CTest does): the exported file is then not
 // handed to a desktop program.
@@ -186,13 +186,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QList<int> tailles;
     QString garde;
+    QString seulement; // one path only: export, sauvegarde or regeneration
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--films"))
             tailles << args.at(i + 1).toInt();
         else if (args.at(i) == QLatin1String("--garde"))
             garde = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--seulement"))
+            seulement = args.at(i + 1);
     }
+    const auto mesure = [&seulement](const char *chemin) { return seulement.isEmpty() || seulement == QLatin1String(chemin); };
     if (tailles.isEmpty())
         tailles = {10000, 100000};
     if (!garde.isEmpty())
@@ -222,6 +226,8 @@ int main(int argc, char **argv)
 
         // The list export, in text and in .xlsx.
         for (int format : {0, 1}) {
+            if (!mesure("export"))
+                break;
             QElapsedTimer t;
             t.start();
             const int ecrits = ExportFenetre(format);
@@ -238,7 +244,7 @@ int main(int argc, char **argv)
         }
 
         // The backup, against zip at its default level and unzip -t.
-        {
+        if (mesure("sauvegarde")) {
             QDir(Videotheque::RepSauvegardesOutils).removeRecursively();
             QDir().mkpath(Videotheque::RepSauvegardesOutils);
             QElapsedTimer t;
@@ -261,7 +267,7 @@ int main(int argc, char **argv)
         }
 
         // The regeneration, on a collection with the damage it mends.
-        {
+        if (mesure("regeneration")) {
             Collection(garde, QStringLiteral("BDD_Abimee_%1.mdb"), chemin, films, &GenereAAbimer);
             const QString copie = data + QStringLiteral("copie.mdb");
             QFile::remove(copie);

@@ -154,6 +154,12 @@ TableDef movie()
     IndexDef sansSupport = index("sanssupport", {"titre", "k7", "cdv", "dvd", "dvdhd", "dvdbr", "divx"});
     sansSupport.where = QString::fromLatin1(ConditionSansSupport);
     x.push_back(sansSupport);
+    // Both titles in title order: the quick search reads this index alone, never the rows.
+    x.push_back(index("titres", {"titre", "titre_vo"}));
+    // The films modified on one day, found by the value of their time.
+    IndexDef modif = index("modif", {});
+    modif.fields.push_back(Dao::IndexField{QString(), false, QStringLiteral("val([dtmodif])")});
+    x.push_back(modif);
     return t;
 }
 

@@ -146,11 +146,11 @@ void Panneau::ListParK7(int code)
         const qint64 debut = jour * 86400;
         const QDate d = QDate(1970, 1, 1).addDays(jour);
         const QString col = code == 17 ? QStringLiteral("dtajout") : QStringLiteral("dtmodif");
-        // The films of one day are few and no index holds `dtmodif`: the table is read in its
-        // stored order and its few rows sorted ("+titre"), rather than every film fetched along
-        // the title index.
-        s.sql = trailers + QStringLiteral("val(%1) >= ? and val(%1) < ? order by +titre").arg(col);
-        s.params = {cv::Value(debut), cv::Value(debut + 86400)};
+        // The films of one day are few: found on the index of the times by value ("modif" for
+        // `dtmodif`) and sorted ("+titre"). The bounds are numbers written into the statement:
+        // a bound value compared with a function's result would be compared as text, which no
+        // index of numbers answers.
+        s.sql = trailers + QStringLiteral("val(%1) >= %2 and val(%1) < %3 order by +titre").arg(col).arg(debut).arg(debut + 86400);
         const QString bas = QString::number(debut), haut = QString::number(debut + 86400);
         if (code == 17 && bas.size() == haut.size()) {
             // Between two bounds of as many digits, times written in plain digits compare as

@@ -62,18 +62,40 @@ QString SansOrdre(const QString &sql)
     return sql.left(fin);
 }
 
+// The statement without any order: its own (SansOrdre) and that of each stored query it reads
+// from, written in its place. Counted through "reck75" as stored, the films were read row by
+// row in title order; without the order their titles come from an index alone.
+QString SansAucunOrdre(Dao::Database &db, const QString &sql)
+{
+    static const QRegularExpression stockee(QStringLiteral("\\bfrom\\s+\\[([^\\]]+)\\](\\s+as\\s+\\w+)?"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString texte;
+    qsizetype suite = 0;
+    for (auto it = stockee.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString nom = m.captured(1);
+        if (!db.hasQuery(nom))
+            continue;
+        const QString alias = m.captured(2).isEmpty() ? QStringLiteral(" as [") + nom + u']' : m.captured(2);
+        texte += sql.mid(suite, m.capturedStart() - suite) + QStringLiteral("from (") + SansOrdre(db.queryDef(nom).sql)
+                 + u')' + alias;
+        suite = m.capturedEnd();
+    }
+    return SansOrdre(texte + sql.mid(suite));
+}
+
 } // namespace
 
 long CompteLignes(Dao::Database &db, const QString &sql, const Dao::Params &params)
 {
-    auto rs = db.openRecordset(QStringLiteral("select count(*) as n from (") + SansOrdre(sql) + QLatin1Char(')'),
+    auto rs = db.openRecordset(QStringLiteral("select count(*) as n from (") + SansAucunOrdre(db, sql) + QLatin1Char(')'),
                                Dao::RecordsetType::Snapshot, params);
     return rs->eof() ? 0 : long(rs->value(QStringLiteral("n")).toDouble());
 }
 
 bool Existe(Dao::Database &db, const QString &sql, const Dao::Params &params)
 {
-    return !db.openRecordset(QStringLiteral("select 1 from (") + SansOrdre(sql) + QStringLiteral(") limit 1"),
+    return !db.openRecordset(QStringLiteral("select 1 from (") + SansAucunOrdre(db, sql) + QStringLiteral(") limit 1"),
                              Dao::RecordsetType::Snapshot, params)
                 ->eof();
 }

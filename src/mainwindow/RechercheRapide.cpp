@@ -35,10 +35,6 @@ const Recherche Recherches[] = {{"Lreal_", "réalisateur", "lstreal", 10},
                                 {"Label5", "compositeur", "lstcompo", 11},
                                 {"lgenre", "titre", "movie", 1}};
 
-// How many films along the title index a title search looks at to tell whether the text is
-// frequent (a batch found there) or rare.
-constexpr int SondeTitres = 4000;
-
 const Forms::ControlSpec ControlesQS[] = {
     {Forms::Kind::Label, "labelQS", -1, 120, 420, 4260, 480, "Entrez le nom d'un compositeur (sans le prénom)",
      {"Arial", 9, true}, {.container = "SSPanelQS", .style = Forms::Style::WordWrap | Forms::Style::Transparent}},
@@ -200,24 +196,13 @@ void Panneau::ListQS(int code)
     auto valeur = [](QString s) { return s.replace(QLatin1Char('"'), QLatin1Char('\'')); };
     const QString cherche = valeur(q);
     if (code == 4) {
-        // The title or the original title holds the text. A text that many films hold is met
-        // soon along the title index, which gives the films in order; the films of a rarer one
-        // are read from the table in its stored order (walking the index for them would fetch
-        // the row of every film it passes over, for its original title). Counted on the reader
-        // thread.
+        // The title or the original title holds the text: both are read in title order from
+        // the index that holds them ("titres"), never from the films' rows. Counted on the
+        // reader thread.
         const QString tous = QStringLiteral("select titre from movie where instr(1, titre, ?, 1) > 0 or instr(1, titre_vo, ?, 1) > 0");
         const Dao::Params valeurs{cherche, cherche};
-        // The first films along the title index: a whole batch there is the first batch.
-        const QStringList sonde = Titres(*BaseFilms,
-                                         QStringLiteral("select titre from (select titre, titre_vo from movie order by titre "
-                                                        "limit %1) where instr(1, titre, ?, 1) > 0 or instr(1, titre_vo, ?, 1) > 0")
-                                             .arg(SondeTitres),
-                                         valeurs, 0, Arbre::TailleLot);
-        const bool nombreux = sonde.size() == Arbre::TailleLot;
-        // "+titre": in the order of the title index, without walking it.
-        const QString ordre = tous + (nombreux ? QStringLiteral(" order by titre") : QStringLiteral(" order by +titre"));
-        auto lots = std::make_shared<TitresParLots>(ordre, valeurs,
-                                                    nombreux ? sonde : Titres(*BaseFilms, ordre, valeurs, 0, Arbre::TailleLot));
+        const QString ordre = tous + QStringLiteral(" order by titre");
+        auto lots = std::make_shared<TitresParLots>(ordre, valeurs, Titres(*BaseFilms, ordre, valeurs, 0, Arbre::TailleLot));
         if (lots->vide()) {
             AucunResultat();
             return;
