@@ -1,8 +1,11 @@
 // The lists of the main window's tree on a large collection: for each list, the time from the
 // request to the tree on screen with its first page of nodes, against the time the engine and
-// plain SQLite take to step the list's plain query over the same first page; and the quick
-// search, each line's result (count and first title) checked against plain SQLite. Every
-// figure is the median of three runs; the load average of the machine is printed with them.
+// plain SQLite take to step the list's plain query over the same first page (with their ratio;
+// a line whose sides read different rows is marked WRONG); and the quick search, each line's
+// result (the total, and the first title or name) checked against plain SQLite, with the time
+// plain SQLite takes to step the same first page. Every figure is the median of three runs;
+// the load average of the machine is printed with them. The program ends with 1 when a line
+// is wrong.
 //
 //   bench_lists [--films N] [--capture file.png] [--garde collection.mdb] [--seulement text]
 //
@@ -357,9 +360,10 @@ int main(int argc, char **argv)
     }
     double pire = 0;
     double pireTourListes = 0;
+    int fautes = 0;
     std::printf("medians of 3 runs; load average %s\n", qPrintable(charge()));
-    std::printf("%-28s %10s %8s %10s %10s %12s %12s %8s %6s\n", "list", "shown ms", "nodes", "counts ms", "turn ms",
-                "engine page", "sqlite page", "rows", "load");
+    std::printf("%-28s %10s %8s %10s %10s %12s %12s %7s %8s %6s\n", "list", "shown ms", "nodes", "counts ms", "turn ms",
+                "engine page", "sqlite page", "ratio", "rows", "load");
     for (const Liste &l : listes) {
         if (!QString::fromUtf8(l.nom).contains(seulement))
             continue;
@@ -376,11 +380,15 @@ int main(int argc, char **argv)
             long lignes = 0, lignesSqlite = 0;
             const double moteur = mesure([&] { lignes = lireTout(QString::fromUtf8(l.requete)); });
             const double brut = brutSqlite(QString::fromUtf8(l.requete), lignesSqlite);
-            std::printf("%-28s %10.1f %8d %10.1f %10.1f %12.1f %12.1f %8ld %6s\n", l.nom.constData(), t, noeuds, comptes, tour,
-                        moteur, lignesSqlite == lignes ? brut : -1.0, lignes, qPrintable(charge()));
+            // The same rows on both sides, or the line says so.
+            const bool memes = lignesSqlite == lignes;
+            std::printf("%-28s %10.1f %8d %10.1f %10.1f %12.1f %12.1f %6.1fx %8ld %6s%s\n", l.nom.constData(), t, noeuds, comptes,
+                        tour, moteur, brut, moteur / std::max(0.001, brut), lignes, qPrintable(charge()),
+                        memes ? "" : qPrintable(QStringLiteral("  WRONG (SQLite %1 rows)").arg(lignesSqlite)));
+            fautes += memes ? 0 : 1;
         } else {
-            std::printf("%-28s %10.1f %8d %10.1f %10.1f %12s %12s %8s %6s\n", l.nom.constData(), t, noeuds, comptes, tour, "-",
-                        "-", "-", qPrintable(charge()));
+            std::printf("%-28s %10.1f %8d %10.1f %10.1f %12s %12s %7s %8s %6s\n", l.nom.constData(), t, noeuds, comptes, tour,
+                        "-", "-", "-", "-", qPrintable(charge()));
         }
         pire = std::max(pire, t);
         pireTourListes = std::max(pireTourListes, tour);
@@ -396,7 +404,6 @@ int main(int argc, char **argv)
     // One film's whole title, without its article: a text that one film holds.
     const QString unSeul = titre(films / 2).section(QStringLiteral(" ("), 0, 0);
     double pireQS = 0;
-    int fautes = 0;
     for (const Cherche &c : std::vector<Cherche>{
              {2, QStringLiteral("a")}, {2, QStringLiteral("Martin")}, {2, QStringLiteral("Paul Durand")},
              {1, QStringLiteral("Durand Paul")}, {1, QStringLiteral("Kurosawa")}, {3, QStringLiteral("zzzz")},
@@ -418,7 +425,10 @@ int main(int argc, char **argv)
         const int noeuds = rien ? 0 : p.arbre().nombre();
         double tour = 0;
         const double comptes = attendsComptes(p, cherche, tour);
-        // The result shown: the total's count and the first film of a title search.
+        // The result shown: the total's count, and the first film of a title search or the first
+        // name of a name search (every group of names read, so that their total is written).
+        if (!rien && c.code != 4)
+            p.arbre().chargeTout();
         long total = rien ? 0 : -1;
         QString premier;
         if (!rien) {
@@ -428,42 +438,70 @@ int main(int argc, char **argv)
                 if (texte.startsWith(QStringLiteral("Total : ")))
                     total = texte.section(QLatin1Char(' '), 2, 2).toLong();
             }
-            if (vue->topLevelItemCount() > 0 && vue->topLevelItem(0)->childCount() > 0)
+            if (c.code != 4 && vue->topLevelItemCount() > 0)
+                premier = Listes::Arbre::cle(vue->topLevelItem(0));
+            else if (vue->topLevelItemCount() > 0 && vue->topLevelItem(0)->childCount() > 0)
                 premier = Listes::Arbre::cle(vue->topLevelItem(0)->child(0));
         }
-        // What plain SQLite finds: titles (code 4) or names of the list holding the text.
+        // What plain SQLite finds: titles (code 4), or names of the list holding the text (or,
+        // when none does, the first of its "Name, First name" forms that one does); and the time
+        // it takes to step the first page the tree shows.
         QString attenduPremier;
         long attendu = 0;
+        double brut = 0;
         {
-            static const char *const tables[] = {"", "listact", "lstreal", "lstcompo"};
+            // The tables of the search codes: 1 directors, 2 actors, 3 composers.
+            static const char *const tables[] = {"", "lstreal", "listact", "lstcompo"};
             QString texte = Basic::Trim(c.texte);
             if (c.code == 4) {
                 texte = texte.toUpper();
                 texte = OteArticle(texte);
             }
-            texte.replace(QLatin1Char('"'), QLatin1Char('\''));
+            QStringList formes{texte};
+            if (c.code != 4)
+                formes += Listes::FormesNomPrenom(c.texte);
+            const QByteArray table(tables[c.code]);
             const QByteArray sql = c.code == 4
                                        ? QByteArray("select count(*), min(titre) from movie where jet_instr(titre, ?1) > 0 "
                                                     "or jet_instr(titre_vo, ?1) > 0")
-                                       : "select count(distinct nom), null from " + QByteArray(tables[c.code])
-                                             + " where jet_instr(nom, ?1) > 0";
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(BaseFilms->handle(), sql.constData(), -1, &st, nullptr);
-            const QByteArray t8 = texte.toUtf8();
-            sqlite3_bind_text(st, 1, t8.constData(), int(t8.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(st) == SQLITE_ROW) {
-                attendu = sqlite3_column_int64(st, 0);
-                attenduPremier = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1)));
+                                       : "select count(distinct nom), min(nom) from " + table + " where jet_instr(nom, ?1) > 0";
+            const QByteArray page = c.code == 4 ? QByteArray("select titre from movie where jet_instr(titre, ?1) > 0 or "
+                                                             "jet_instr(titre_vo, ?1) > 0 order by titre")
+                                                : "select nom, count(*) from " + table
+                                                      + " where jet_instr(nom, ?1) > 0 group by nom order by nom";
+            QByteArray trouve;
+            for (QString forme : formes) {
+                forme.replace(QLatin1Char('"'), QLatin1Char('\''));
+                const QByteArray f8 = forme.toUtf8();
+                sqlite3_stmt *st = nullptr;
+                sqlite3_prepare_v2(BaseFilms->handle(), sql.constData(), -1, &st, nullptr);
+                sqlite3_bind_text(st, 1, f8.constData(), int(f8.size()), SQLITE_TRANSIENT);
+                if (sqlite3_step(st) == SQLITE_ROW) {
+                    attendu = sqlite3_column_int64(st, 0);
+                    attenduPremier = Basic::Trim(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))));
+                }
+                sqlite3_finalize(st);
+                trouve = f8;
+                if (attendu > 0)
+                    break;
             }
-            sqlite3_finalize(st);
+            brut = mesure([&] {
+                sqlite3_stmt *st = nullptr;
+                sqlite3_prepare_v2(BaseFilms->handle(), page.constData(), -1, &st, nullptr);
+                sqlite3_bind_text(st, 1, trouve.constData(), int(trouve.size()), SQLITE_TRANSIENT);
+                for (int n = 0; n < Listes::Arbre::TailleLot && sqlite3_step(st) == SQLITE_ROW; ++n)
+                    Mesure::litLigne(st);
+                sqlite3_finalize(st);
+            });
         }
-        // Titles: the count and the first title; names: found or not (the names of a person
-        // are also looked for first name first, which plain SQLite does not do).
-        const bool juste = c.code == 4 ? total == attendu && (rien || premier.endsWith(Listes::TexteFilm(attenduPremier)))
-                                       : !rien || attendu == 0;
-        std::printf("quick search %d %-22s %10.1f ms %6d nodes, total %ld (SQLite %ld), counts %.1f ms (turn %.1f ms)  load %s%s\n",
-                    c.code, (QByteArray("'") + c.texte.toUtf8() + "'").constData(), t, noeuds, total, attendu, comptes, tour,
-                    qPrintable(charge()), juste ? "" : "  WRONG");
+        // The count and the first title or name.
+        const bool juste = total == attendu
+                           && (rien || (c.code == 4 ? premier.endsWith(Listes::TexteFilm(attenduPremier))
+                                                    : premier.compare(attenduPremier, Qt::CaseInsensitive) == 0));
+        std::printf("quick search %d %-22s %10.1f ms (SQLite first page %.1f ms, x%.1f) %6d nodes, total %ld (SQLite %ld), "
+                    "first '%s', counts %.1f ms (turn %.1f ms)  load %s%s\n",
+                    c.code, (QByteArray("'") + c.texte.toUtf8() + "'").constData(), t, brut, t / std::max(0.001, brut), noeuds,
+                    total, attendu, qPrintable(premier), comptes, tour, qPrintable(charge()), juste ? "" : "  WRONG");
         fautes += juste ? 0 : 1;
         pireQS = std::max(pireQS, t);
     }
