@@ -212,7 +212,7 @@ RecVid::RecVid() : Form({"RecVid", "Modification de la Bande-Annonce du film", L
     connect(ctl<QCheckBox>(u"Check1"), &QCheckBox::toggled, this,
             [this](bool oui) { Forms::setEnabled(control(u"Text2"), !oui); });
     onClick("Command6", [this](int) {
-        if (Forms::text(control(u"Command6")) == QLatin1String("Désélectionner")) {
+        if (Forms::text(control(u"Command6")) == QStringLiteral("Désélectionner")) {
             ctl<PictureBox>(u"Image7")->setPicture(Pays().picture(QStringLiteral("noYoutube")));
             Forms::setText(control(u"Label7"), {});
             Forms::setText(control(u"Text3"), {});

@@ -665,6 +665,35 @@ private Q_SLOTS:
         Secrets::CleReglages().deleteValue(ReglageApiPartage);
     }
 
+    // "Désélectionner" drops the chosen video and keeps what the search found; on a film without
+    // recorded video nothing stays chosen.
+    void deselectionPartage()
+    {
+        s().setResponse("/youtube/v3/search",
+                        Reponse(200, reponsePartage(2, {{"youtube#video", "v1"}, {"youtube#video", "v2"}}), "application/json"));
+        Secrets::CleReglages().setValue(ReglageApiPartage, s().url(QStringLiteral("/")));
+        ouvreBase();
+        FichierVideo.clear();
+        Secrets::CleReglages().setValue(QStringLiteral("Lecture auto BA"), QStringLiteral("0"));
+        RecVid w;
+        w.showModeless();
+        w.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+        QCOMPARE(w.videosTrouvees().size(), 2);
+        w.ChoisitVideo(1);
+        QCOMPARE(Forms::text(w.control(u"Command6")), QStringLiteral("Désélectionner"));
+        QMetaObject::invokeMethod(w.control(u"Command6"), "click");
+        QCOMPARE(w.videoChoisie().id, QString());
+        QCOMPARE(Forms::text(w.control(u"Label7")), QString());
+        QCOMPARE(w.videosTrouvees().at(0).id, QStringLiteral("v1"));
+        QCOMPARE(w.videosTrouvees().at(1).id, QStringLiteral("v2"));
+        QCOMPARE(w.ctl<QGroupBox>(u"SSFrame3")->title(), QStringLiteral("Référencée"));
+        QCOMPARE(Forms::text(w.control(u"Command6")), QStringLiteral("Pas de vidéo"));
+        w.Valider();
+        QCOMPARE(champ("yt_idvideo"), QString());
+        w.unload();
+        Secrets::CleReglages().deleteValue(ReglageApiPartage);
+    }
+
     // Unlinking empties the code and the count, with its own stamp.
     void desactiveLiaison()
     {
