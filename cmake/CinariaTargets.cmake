@@ -37,16 +37,28 @@ function(cv_library target)
   cv_use_pch(${target})
 endfunction()
 
-# cv_test(<name> SOURCES ... [DEPS ...]) registers a QtTest executable with CTest.
-# Each test runs offscreen; tests/support gives it a private CINARIA_HOME.
+# cv_test(<name> SOURCES ... [DEPS ...] [SCREENS <width>x<height> ...]) registers a QtTest
+# executable with CTest. Each test runs offscreen; tests/support gives it a private CINARIA_HOME.
+# With SCREENS the executable runs once per screen size given (tests <name>_<width>x<height>),
+# on an offscreen screen of that size.
 function(cv_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SCREENS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${CV_WARNINGS})
   target_link_libraries(${name} PRIVATE cv_testsupport Qt6::Test ${ARG_DEPS})
   cv_use_pch(${name})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;CINARIA_LIB=${CMAKE_BINARY_DIR}/bin/lib;CINARIA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
-    TIMEOUT 600)
+  set(environment "QT_QPA_PLATFORM=offscreen;CINARIA_LIB=${CMAKE_BINARY_DIR}/bin/lib;CINARIA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  if(NOT ARG_SCREENS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+  endif()
+  foreach(screen IN LISTS ARG_SCREENS)
+    string(REPLACE "x" ";" size ${screen})
+    list(GET size 0 width)
+    list(GET size 1 height)
+    set(config ${CMAKE_CURRENT_BINARY_DIR}/${name}_${screen}.json)
+    file(WRITE ${config} "{ \"screens\": [ { \"name\": \"ecran\", \"x\": 0, \"y\": 0, \"width\": ${width}, \"height\": ${height}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
+    add_test(NAME ${name}_${screen} COMMAND ${name} -platform offscreen:configfile=${config})
+    set_tests_properties(${name}_${screen} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+  endforeach()
 endfunction()

@@ -142,11 +142,11 @@ const ControlSpec Propres[] = {
     {Kind::Label, "Label2", -1, 150, 420, 2100, 255, "N° d'étiquette à imprimer", {}, {.container = "SSPanel1", .style = Style::Transparent}},
     {Kind::Label, "Label3", -1, 2280, 420, 330, 255, nullptr, Gras, {.container = "SSPanel1", .style = Style::Transparent}},
     {Kind::UpDown, "Up1", -1, 2700, 360, 450, 330, nullptr, {}, {.container = "SSPanel1", .min = 1, .max = 12, .value = 1}},
-    {Kind::Label, "Label4", -1, 150, 1110, 2000, 255, "Marge Gauche", {}, {.container = "SSPanel1", .style = Style::Transparent}},
+    {Kind::Label, "Label4", -1, 150, 1110, 1750, 255, "Marge Gauche", {}, {.container = "SSPanel1", .style = Style::Transparent}},
     {Kind::Label, "Label6", -1, 1950, 1110, 300, 255, nullptr, Gras, {.container = "SSPanel1", .style = Style::Transparent}},
     {Kind::UpDown, "Up2", -1, 2700, 1050, 450, 330, nullptr, {}, {.container = "SSPanel1", .min = 0, .max = 60}},
     {Kind::Label, "Label9", -1, 2250, 1110, 400, 255, "mm", {}, {.container = "SSPanel1", .style = Style::Transparent}},
-    {Kind::Label, "Label7", -1, 150, 1800, 2000, 255, "Marge Haut", {}, {.container = "SSPanel1", .style = Style::Transparent}},
+    {Kind::Label, "Label7", -1, 150, 1800, 1750, 255, "Marge Haut", {}, {.container = "SSPanel1", .style = Style::Transparent}},
     {Kind::Label, "Label8", -1, 1950, 1800, 300, 255, nullptr, Gras, {.container = "SSPanel1", .style = Style::Transparent}},
     {Kind::UpDown, "Up3", -1, 2700, 1740, 450, 330, nullptr, {}, {.container = "SSPanel1", .min = 0, .max = 60}},
     {Kind::Label, "Label10", -1, 2250, 1800, 400, 255, "mm", {}, {.container = "SSPanel1", .style = Style::Transparent}},
@@ -179,8 +179,10 @@ FrmEtiq::FrmEtiq(const impression::FeuilleEtiquettes &feuille)
     // The sheet's labels, laid out as on the sheet (its margins of 10 mm left and 12 mm top).
     for (int k = 0; k < feuille.nombre; ++k) {
         const QRectF mm = impression::RectEtiquette(feuille, k + 1, 10, 12);
+        // Labels that touch on the sheet are drawn a pixel apart, each border whole.
         ControlSpec s{Kind::Label, "Label1", k, int(mm.x() * TwipsParMm), int(mm.y() * TwipsParMm),
-                      int(mm.width() * TwipsParMm), int(mm.height() * TwipsParMm), Libelles()[std::size_t(k)].constData(),
+                      int(mm.width() * TwipsParMm) - Forms::toTwips(1), int(mm.height() * TwipsParMm) - Forms::toTwips(1),
+                      Libelles()[std::size_t(k)].constData(),
                       {nullptr, 7.5}, {.align = Align::Center, .container = "Picture1", .style = Style::Border}};
         addControl(s);
         auto *l = ctl<QLabel>(u"Label1", k);

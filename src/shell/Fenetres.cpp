@@ -39,6 +39,13 @@ void RetireFenetre(const QString &nom) { Ouvreurs().remove(Cle(nom)); }
 
 bool FenetreDisponible(const QString &nom) { return Ouvreurs().contains(Cle(nom)); }
 
+QStringList FenetresEnregistrees()
+{
+    QStringList noms = Ouvreurs().keys();
+    noms.sort();
+    return noms;
+}
+
 QString TexteFenetreAbsente(const QString &libelle)
 {
     // The verb agrees with the window's name: "Les impressions ne sont pas encore disponibles".

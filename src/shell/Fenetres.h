@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,8 @@ using OuvreurFenetre = std::function<void()>;
 void EnregistreFenetre(const QString &nom, OuvreurFenetre ouvreur);
 void RetireFenetre(const QString &nom);
 bool FenetreDisponible(const QString &nom);
+// The names of the windows that have an opener, in lower case, sorted.
+QStringList FenetresEnregistrees();
 
 // Runs the opener of `nom`; an error it throws is told and ends the program in order
 // (FinSurErreur), and the answer is false. Without an opener, a notice naming `libelle` (the window's name when empty) says that it is

@@ -35,7 +35,7 @@ namespace Videotheque::supports {
 
 namespace {
 
-constexpr int Largeur = 660, Hauteur = 560;
+constexpr int Largeur = 660, Hauteur = 594;
 constexpr QRgb Bleu = qRgb(0, 0, 160);
 constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
 constexpr FontSpec Normal{"MS Sans Serif", 8.25};
@@ -53,12 +53,12 @@ const ControlSpec Propres[] = {
      {.fore = qRgb(192, 0, 0), .container = "FrameNum", .style = Style::Transparent, .tooltip = "Ordre d'enregistrement sur le support"}},
     {Kind::Label, "LblFilms", -1, 305 * P, 42 * P, 330 * P, 18 * P, "Liste des films présents sur le DVD", Gras, {.style = Style::Transparent}},
     {Kind::ComboBox, "Combo1", -1, 305 * P, 62 * P, 290 * P, 24 * P, nullptr, Normal, {.style = Style::DropDownList}},
-    {Kind::Image, "Image2", -1, 603 * P, 58 * P, 32 * P, 20 * P, nullptr, {}, {.style = Style::Stretch}},
+    {Kind::Image, "Image2", -1, 603 * P, 64 * P, 32 * P, 20 * P, nullptr, {}, {.style = Style::Stretch}},
     {Kind::CommandButton, "Command2", -1, 525 * P, 100 * P, 110 * P, 28 * P, "DVD simple", Gras,
      {.visible = false, .tooltip = "Le film quitte ce disque pour un disque à lui"}},
     {Kind::CommandButton, "Command1", -1, 305 * P, 100 * P, 215 * P, 28 * P, "Ajout sur un autre DVD", Gras,
      {.tooltip = "Permet d'ajouter le film sur un autre support"}},
-    {Kind::Frame, "Frame1", -1, 40 * P, 150 * P, 600 * P, 350 * P, " Informations DVD", Gras},
+    {Kind::Frame, "Frame1", -1, 40 * P, 150 * P, 600 * P, 384 * P, " Informations DVD", Gras},
     {Kind::Label, "LblSon", -1, 10 * P, 22 * P, 180 * P, 16 * P, "Son piste principale", Gras, {.container = "Frame1", .style = Style::Transparent}},
     {Kind::ComboBox, "CboSon", -1, 10 * P, 40 * P, 180 * P, 24 * P, nullptr, Normal,
      {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner le type Son"}},
@@ -68,14 +68,14 @@ const ControlSpec Propres[] = {
     {Kind::Label, "LblSysteme", -1, 10 * P, 118 * P, 180 * P, 16 * P, "Système", Gras, {.container = "Frame1", .style = Style::Transparent}},
     {Kind::ComboBox, "CboSysteme", -1, 10 * P, 136 * P, 180 * P, 24 * P, nullptr, Normal,
      {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner le système"}},
-    {Kind::Label, "LblZone", -1, 10 * P, 166 * P, 180 * P, 16 * P, "Zone DVD", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "DvdZone", -1, 10 * P, 184 * P, 180 * P, 24 * P, nullptr, Normal,
+    {Kind::Label, "LblZone", -1, 10 * P, 350 * P, 90 * P, 16 * P, "Zone DVD", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "DvdZone", -1, 100 * P, 346 * P, 490 * P, 24 * P, nullptr, Normal,
      {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Région Codage DVD"}},
-    {Kind::Label, "LblFace", -1, 10 * P, 214 * P, 180 * P, 16 * P, "Type DVD", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "CboFace", -1, 10 * P, 232 * P, 180 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .style = Style::DropDownList}},
-    {Kind::Label, "LblCoffret", -1, 10 * P, 262 * P, 180 * P, 16 * P, "Coffret", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "CboCoffret", -1, 10 * P, 280 * P, 120 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .style = Style::DropDownList}},
-    {Kind::UpDown, "UpDown1", -1, 135 * P, 280 * P, 55 * P, 24 * P, nullptr, Normal,
+    {Kind::Label, "LblFace", -1, 10 * P, 166 * P, 180 * P, 16 * P, "Type DVD", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "CboFace", -1, 10 * P, 184 * P, 180 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .style = Style::DropDownList}},
+    {Kind::Label, "LblCoffret", -1, 10 * P, 214 * P, 180 * P, 16 * P, "Coffret", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "CboCoffret", -1, 10 * P, 232 * P, 120 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .style = Style::DropDownList}},
+    {Kind::UpDown, "UpDown1", -1, 135 * P, 232 * P, 55 * P, 24 * P, nullptr, Normal,
      {.container = "Frame1", .min = 1, .max = 99, .value = 1, .tooltip = "Nombre de disques du coffret"}},
     {Kind::Label, "LblSource", -1, 10 * P, 214 * P, 180 * P, 16 * P, "Source", Gras, {.container = "Frame1", .style = Style::Transparent}},
     {Kind::ComboBox, "CboSource", -1, 10 * P, 232 * P, 180 * P, 24 * P, nullptr, Normal,
@@ -115,7 +115,7 @@ const ControlSpec Propres[] = {
     {Kind::CheckBox, "Check4K", -1, 525 * P, 66 * P, 70 * P, 20 * P, "4K UHD", Gras, {.container = "Frame1"}},
     {Kind::Image, "Image1", -1, 530 * P, 110 * P, 56 * P, 56 * P, nullptr, {}, {.container = "Frame1", .style = Style::Stretch}},
     // The panel that puts the film on another support, over the attributes.
-    {Kind::Panel3D, "SSPanel2", -1, 40 * P, 150 * P, 600 * P, 350 * P, nullptr, {}, {.visible = false}},
+    {Kind::Panel3D, "SSPanel2", -1, 40 * P, 150 * P, 600 * P, 384 * P, nullptr, {}, {.visible = false}},
     {Kind::Label, "Label8", -1, 12 * P, 12 * P, 85 * P, 18 * P, "Classement : ", Gras, {.container = "SSPanel2", .style = Style::Transparent}},
     {Kind::OptionButton, "Option1", -1, 100 * P, 10 * P, 120 * P, 20 * P, "par n° DVD", Gras, {.container = "SSPanel2"}},
     {Kind::OptionButton, "Option3", -1, 225 * P, 10 * P, 90 * P, 20 * P, "par titres", Gras, {.container = "SSPanel2"}},

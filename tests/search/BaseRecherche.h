@@ -5,6 +5,7 @@
 #include "Videotheque.h"
 
 #include "BaseBuilder.h"
+#include "MiseEnPage.h"
 
 #include "Basic.h"
 
@@ -28,62 +29,6 @@ namespace cvtest {
 inline QString Secondes(int jour, int mois, int annee)
 {
     return QString::number(Basic::Horodatage(QDateTime(QDate(annee, mois, jour), QTime(12, 0))));
-}
-
-// The captions of a window that do not show whole in their control (labels, boxes, option
-// buttons, frame titles, buttons, the items of lists and drop-down lists), as "name: text".
-inline QStringList TextesCoupes(const QWidget *fenetre)
-{
-    QStringList coupes;
-    auto largeurTexte = [](const QWidget *w, const QString &texte) {
-        int l = 0;
-        for (const QString &ligne : texte.split(QLatin1Char('\n')))
-            l = std::max(l, w->fontMetrics().horizontalAdvance(ligne));
-        return l;
-    };
-    for (const QWidget *w : fenetre->findChildren<QWidget *>()) {
-        QString texte;
-        int place = 0, besoin = 0;
-        if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->wordWrap() && !l->text().isEmpty()) {
-            texte = l->text();
-            place = l->contentsRect().width();
-            besoin = largeurTexte(l, texte);
-        } else if (const auto *g = qobject_cast<const QGroupBox *>(w); g && !g->title().isEmpty()) {
-            texte = g->title();
-            place = g->width();
-            besoin = largeurTexte(g, texte) + 12; // the frame's line on each side of the title
-        } else if (const auto *c = qobject_cast<const QCheckBox *>(w); c && !c->text().isEmpty()) {
-            texte = c->text();
-            place = c->width();
-            besoin = c->sizeHint().width();
-        } else if (const auto *o = qobject_cast<const QRadioButton *>(w); o && !o->text().isEmpty()) {
-            texte = o->text();
-            place = o->width();
-            besoin = o->sizeHint().width();
-        } else if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty()) {
-            texte = b->text();
-            place = b->width();
-            besoin = largeurTexte(b, texte) + 4;
-        }
-        if (besoin > place)
-            coupes << w->objectName() + QStringLiteral(": ") + texte;
-        // Items of lists (on one line, or wrapped) and drop-down lists: each reads whole.
-        if (const auto *l = qobject_cast<const QListWidget *>(w); l && !l->wordWrap()) {
-            const bool coche = l->count() > 0 && l->item(0)->data(Qt::CheckStateRole).isValid();
-            // From the list's own width: a list on a hidden tab has not laid its view out yet.
-            const bool defile = l->count() * l->sizeHintForRow(0) > l->height() - 2 * l->frameWidth();
-            const int largeur = l->width() - 2 * l->frameWidth() - (coche ? 26 : 8)
-                                - (defile ? l->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
-            for (int i = 0; i < l->count(); ++i)
-                if (largeurTexte(l, l->item(i)->text()) > largeur)
-                    coupes << w->objectName() + QStringLiteral(": ") + l->item(i)->text();
-        } else if (const auto *c = qobject_cast<const QComboBox *>(w)) {
-            for (int i = 0; i < c->count(); ++i)
-                if (largeurTexte(c, c->itemText(i)) > c->width() - 26)
-                    coupes << w->objectName() + QStringLiteral(": ") + c->itemText(i);
-        }
-    }
-    return coupes;
 }
 
 inline QString CheminBaseRecherche()

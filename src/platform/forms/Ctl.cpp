@@ -4,6 +4,8 @@
 #include "Timer.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -133,10 +135,59 @@ void setTextWholeLines(QLabel *l, const QString &text)
     l->setToolTip(text);
 }
 
+namespace {
+
+// The width the caption needs, 0 for a control that does not widen to its caption.
+int widthForCaption(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull() || !(l->alignment() & Qt::AlignLeft)
+            || l->property("cvAutoSize").toBool())
+            return 0;
+        int texte = 0;
+        for (const QString &ligne : l->text().split(QLatin1Char('\n')))
+            texte = std::max(texte, l->fontMetrics().horizontalAdvance(ligne));
+        return texte + l->width() - l->contentsRect().width() + 2 * l->margin();
+    }
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+        return static_cast<const QAbstractButton *>(w)->text().isEmpty() ? 0 : w->sizeHint().width();
+    if (const auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title().isEmpty() ? 0 : g->fontMetrics().horizontalAdvance(g->title()) + 12;
+    return 0;
+}
+
+} // namespace
+
+void widenToCaption(QWidget *w)
+{
+    QWidget *parent = w ? w->parentWidget() : nullptr;
+    if (!parent || w->isWindow())
+        return;
+    const int besoin = widthForCaption(w);
+    if (besoin <= w->width())
+        return;
+    const QRect r = w->geometry();
+    int limite = parent->contentsRect().right() - (qobject_cast<QGroupBox *>(parent) ? 2 : 0);
+    for (const QObject *o : parent->children()) {
+        const auto *s = qobject_cast<const QWidget *>(o);
+        if (!s || s == w || s->isWindow())
+            continue;
+        const QRect g = s->geometry();
+        // A control under this one (a picture behind the captions) or to its left does not bound it.
+        if (g.contains(r) || g.left() <= r.left() || g.bottom() < r.top() || g.top() > r.bottom())
+            continue;
+        limite = std::min(limite, g.left() - 2);
+    }
+    const int largeur = std::min(besoin, limite - r.left() + 1);
+    if (largeur > w->width())
+        w->resize(largeur, w->height());
+}
+
 void setText(QObject *o, const QString &text)
 {
     if (auto *l = qobject_cast<QLabel *>(o)) {
         l->setText(text);
+        widenToCaption(l);
         // An auto-sized label sizes itself to its caption; a
         // right-aligned one keeps its right edge, where the value it names stands.
         if (l->property("cvAutoSize").toBool()) {
@@ -145,10 +196,13 @@ void setText(QObject *o, const QString &text)
             if (l->alignment() & Qt::AlignRight)
                 l->move(droite - l->width(), l->y());
         }
-    } else if (auto *b = qobject_cast<QAbstractButton *>(o))
+    } else if (auto *b = qobject_cast<QAbstractButton *>(o)) {
         b->setText(text);
-    else if (auto *g = qobject_cast<QGroupBox *>(o))
+        widenToCaption(b);
+    } else if (auto *g = qobject_cast<QGroupBox *>(o)) {
         g->setTitle(text);
+        widenToCaption(g);
+    }
     else if (auto *e = qobject_cast<QLineEdit *>(o))
         e->setText(text);
     else if (auto *p = qobject_cast<QPlainTextEdit *>(o))

@@ -33,6 +33,12 @@ void setEnabled(QObject *o, bool enabled);
 QString text(const QObject *o);
 void setText(QObject *o, const QString &text);
 
+// A caption wider than its control (a left-aligned label on one line, a check box, an option
+// button, a frame's title) widens the control into the free room on its right: up to the edge
+// of its container and short of the next control beside it. Where there is no room it stays as
+// it is. The windows' tables are drawn for narrower fonts than some systems give.
+void widenToCaption(QWidget *w);
+
 // A word-wrapped label showing only the whole lines its height holds: a text too long ends with
 // "…" on the last of them, and the whole text becomes the label's tooltip.
 void setTextWholeLines(QLabel *l, const QString &text);

@@ -780,6 +780,8 @@ void Form::showEvent(QShowEvent *e)
     if (e->spontaneous())
         return;
     load();
+    for (QWidget *w : findChildren<QWidget *>())
+        widenToCaption(w);
 }
 
 void Form::closeEvent(QCloseEvent *e)

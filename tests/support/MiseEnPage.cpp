@@ -1,0 +1,139 @@
+#include "MiseEnPage.h"
+
+#include "Widgets.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace cvtest {
+
+namespace {
+
+int largeurTexte(const QWidget *w, const QString &texte)
+{
+    int l = 0;
+    for (const QString &ligne : texte.split(QLatin1Char('\n')))
+        l = std::max(l, w->fontMetrics().horizontalAdvance(ligne));
+    return l;
+}
+
+bool elidee(const QString &texte) { return texte.contains(QChar(0x2026)); }
+
+// A control whose own children are parts of it, not controls of the window.
+bool composite(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QComboBox *>(w)
+           || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w)
+           || qobject_cast<const QCalendarWidget *>(w) || qobject_cast<const QTabBar *>(w);
+}
+
+// What the user sees as a control: a caption, a field, a list, a framed area, a picture.
+bool controleVisible(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return !l->text().isEmpty() || !l->pixmap().isNull();
+    if (const auto *p = qobject_cast<const Forms::PictureBox *>(w))
+        return !p->picture().isNull();
+    if (qobject_cast<const QGroupBox *>(w) || composite(w))
+        return true;
+    if (const auto *f = qobject_cast<const QFrame *>(w))
+        return f->frameShape() != QFrame::NoFrame;
+    return false;
+}
+
+} // namespace
+
+QStringList TextesCoupes(const QWidget *fenetre)
+{
+    QStringList coupes;
+    for (const QWidget *w : fenetre->findChildren<QWidget *>()) {
+        QString texte;
+        int place = 0, besoin = 0;
+        if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty()) {
+            texte = l->text();
+            place = l->contentsRect().width();
+            besoin = l->wordWrap() ? 0 : largeurTexte(l, texte);
+        } else if (const auto *g = qobject_cast<const QGroupBox *>(w); g && !g->title().isEmpty()) {
+            texte = g->title();
+            place = g->width();
+            besoin = largeurTexte(g, texte) + 12; // the frame's line on each side of the title
+        } else if (const auto *c = qobject_cast<const QCheckBox *>(w); c && !c->text().isEmpty()) {
+            texte = c->text();
+            place = c->width();
+            besoin = c->sizeHint().width();
+        } else if (const auto *o = qobject_cast<const QRadioButton *>(w); o && !o->text().isEmpty()) {
+            texte = o->text();
+            place = o->width();
+            besoin = o->sizeHint().width();
+        } else if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty()) {
+            texte = b->text();
+            place = b->width();
+            besoin = largeurTexte(b, texte) + 4;
+        }
+        // A word-wrapped label may end its last whole line with an ellipsis, its tooltip whole.
+        const auto *enLignes = qobject_cast<const QLabel *>(w);
+        if (besoin > place || (elidee(texte) && !(enLignes && enLignes->wordWrap())))
+            coupes << w->objectName() + QStringLiteral(": ") + texte;
+        // Items of lists (on one line, or wrapped) and drop-down lists: each reads whole.
+        if (const auto *l = qobject_cast<const QListWidget *>(w); l && !l->wordWrap()) {
+            const bool coche = l->count() > 0 && l->item(0)->data(Qt::CheckStateRole).isValid();
+            // From the list's own width: a list on a hidden tab has not laid its view out yet.
+            const bool defile = l->count() * l->sizeHintForRow(0) > l->height() - 2 * l->frameWidth();
+            const int largeur = l->width() - 2 * l->frameWidth() - (coche ? 26 : 8)
+                                - (defile ? l->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+            for (int i = 0; i < l->count(); ++i)
+                if (largeurTexte(l, l->item(i)->text()) > largeur)
+                    coupes << w->objectName() + QStringLiteral(": ") + l->item(i)->text();
+        } else if (const auto *c = qobject_cast<const QComboBox *>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                if (largeurTexte(c, c->itemText(i)) > c->width() - 26)
+                    coupes << w->objectName() + QStringLiteral(": ") + c->itemText(i);
+        }
+    }
+    return coupes;
+}
+
+QStringList Chevauchements(const QWidget *fenetre, const QStringList &permis)
+{
+    QStringList paires;
+    QList<const QWidget *> conteneurs{fenetre};
+    while (!conteneurs.isEmpty()) {
+        const QWidget *conteneur = conteneurs.takeFirst();
+        QList<const QWidget *> controles;
+        for (const QObject *o : conteneur->children()) {
+            const auto *w = qobject_cast<const QWidget *>(o);
+            if (!w || w->isWindow() || !w->isVisibleTo(fenetre))
+                continue;
+            if (!composite(w))
+                conteneurs << w;
+            if (controleVisible(w))
+                controles << w;
+        }
+        for (int i = 0; i < controles.size(); ++i)
+            for (int j = i + 1; j < controles.size(); ++j) {
+                const QWidget *a = controles.at(i), *b = controles.at(j);
+                if (!a->geometry().intersects(b->geometry()))
+                    continue;
+                const QString paire = a->objectName() + QStringLiteral(" / ") + b->objectName();
+                const QString inverse = b->objectName() + QStringLiteral(" / ") + a->objectName();
+                if (!permis.contains(paire) && !permis.contains(inverse))
+                    paires << paire;
+            }
+    }
+    return paires;
+}
+
+} // namespace cvtest
