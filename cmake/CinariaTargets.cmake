@@ -1,6 +1,12 @@
 # Helpers shared by every folder: one static library per source folder, one QtTest
 # executable per test folder.
 
+# Variable location tracking doubles the compile time of the large test and form files for
+# little in a debugger: the debug information keeps lines and types, not every variable's place.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-var-tracking-assignments>)
+endif()
+
 set(CV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
     -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough)
 
@@ -19,11 +25,38 @@ if(CV_PCH)
     "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/EntetesCommunes.h>")
 endif()
 
-# cv_use_pch(<target>): the target's C++ files start from the common compiled header.
+# QtTest for the test targets, with the same macros in every folder: Qt6::Test itself defines
+# the test's source and build folders per target, which would stop the tests from sharing one
+# compiled header. No test looks its data up through those folders.
+add_library(cv_qttest INTERFACE)
+target_link_libraries(cv_qttest INTERFACE $<LINK_ONLY:Qt6::Test>)
+target_include_directories(cv_qttest INTERFACE
+  $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(cv_qttest INTERFACE QT_TESTLIB_LIB
+  QT_TESTCASE_BUILDDIR="${CMAKE_BINARY_DIR}/tests" QT_TESTCASE_SOURCEDIR="${PROJECT_SOURCE_DIR}/tests")
+
+# The tests' compiled header: the common headers plus QtTest and what nearly every test uses.
+if(CV_PCH)
+  file(WRITE ${CMAKE_BINARY_DIR}/cv_pch_tests.cpp "// The target that compiles the tests' headers.\n")
+  add_library(cv_pch_tests STATIC ${CMAKE_BINARY_DIR}/cv_pch_tests.cpp)
+  target_compile_options(cv_pch_tests PRIVATE ${CV_WARNINGS})
+  target_link_libraries(cv_pch_tests PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets cv_qttest)
+  target_precompile_headers(cv_pch_tests PRIVATE
+    "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/EntetesTests.h>")
+endif()
+
+# cv_use_pch(<target> [TESTS]): the target's C++ files start from the common compiled header,
+# or from the tests' one.
 function(cv_use_pch target)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
   if(CV_PCH)
-    target_precompile_headers(${target} REUSE_FROM cv_pch)
-    target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+    if(ARG_TESTS)
+      target_precompile_headers(${target} REUSE_FROM cv_pch_tests)
+      target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets cv_qttest)
+    else()
+      target_precompile_headers(${target} REUSE_FROM cv_pch)
+      target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+    endif()
   endif()
 endfunction()
 
@@ -45,8 +78,11 @@ function(cv_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SCREENS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${CV_WARNINGS})
-  target_link_libraries(${name} PRIVATE cv_testsupport Qt6::Test ${ARG_DEPS})
-  cv_use_pch(${name})
+  target_link_libraries(${name} PRIVATE cv_testsupport cv_qttest ${ARG_DEPS})
+  cv_use_pch(${name} TESTS)
+  # The test's moc file is empty (its moc is included by the test itself): no header for it.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   set(environment "QT_QPA_PLATFORM=offscreen;CINARIA_LIB=${CMAKE_BINARY_DIR}/bin/lib;CINARIA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
   if(NOT ARG_SCREENS)
     add_test(NAME ${name} COMMAND ${name})
