@@ -36,11 +36,13 @@ target_compile_definitions(cv_qttest INTERFACE QT_TESTLIB_LIB
   QT_TESTCASE_BUILDDIR="${CMAKE_BINARY_DIR}/tests" QT_TESTCASE_SOURCEDIR="${PROJECT_SOURCE_DIR}/tests")
 
 # The tests' compiled header: the common headers plus QtTest and what nearly every test uses.
+# QtTest's header looks at the Gui, Widgets and Network module macros, so every test target
+# gets those three modules, the same as the header was compiled with.
 if(CV_PCH)
   file(WRITE ${CMAKE_BINARY_DIR}/cv_pch_tests.cpp "// The target that compiles the tests' headers.\n")
   add_library(cv_pch_tests STATIC ${CMAKE_BINARY_DIR}/cv_pch_tests.cpp)
   target_compile_options(cv_pch_tests PRIVATE ${CV_WARNINGS})
-  target_link_libraries(cv_pch_tests PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets cv_qttest)
+  target_link_libraries(cv_pch_tests PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network cv_qttest)
   target_precompile_headers(cv_pch_tests PRIVATE
     "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/pch/EntetesTests.h>")
 endif()
@@ -52,7 +54,7 @@ function(cv_use_pch target)
   if(CV_PCH)
     if(ARG_TESTS)
       target_precompile_headers(${target} REUSE_FROM cv_pch_tests)
-      target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets cv_qttest)
+      target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network cv_qttest)
     else()
       target_precompile_headers(${target} REUSE_FROM cv_pch)
       target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
