@@ -4,6 +4,7 @@
 #include "OptionsDivx.h"
 
 #include "Basic.h"
+#include "ChoiceGroup.h"
 #include "Ctl.h"
 #include "DateAchat.h"
 #include "Dialogues.h"
@@ -35,7 +36,8 @@ namespace Videotheque::supports {
 
 namespace {
 
-constexpr int Largeur = 660, Hauteur = 594;
+constexpr int Largeur = 860, Hauteur = 670;
+constexpr int ColonneA = 10, ColonneB = 210; // the two columns of pickers in the attributes frame
 constexpr QRgb Bleu = qRgb(0, 0, 160);
 constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
 constexpr FontSpec Normal{"MS Sans Serif", 8.25};
@@ -51,71 +53,53 @@ const ControlSpec Propres[] = {
     {Kind::Label, "LblOrdre", -1, 110 * P, 59 * P, 50 * P, 18 * P, "Ordre", Gras, {.container = "FrameNum", .style = Style::Transparent}},
     {Kind::Label, "dvdOrdre", -1, 165 * P, 57 * P, 40 * P, 20 * P, "1", {"MS Sans Serif", 9.75, true},
      {.fore = qRgb(192, 0, 0), .container = "FrameNum", .style = Style::Transparent, .tooltip = "Ordre d'enregistrement sur le support"}},
-    {Kind::Label, "LblFilms", -1, 305 * P, 42 * P, 330 * P, 18 * P, "Liste des films présents sur le DVD", Gras, {.style = Style::Transparent}},
-    {Kind::ComboBox, "Combo1", -1, 305 * P, 62 * P, 290 * P, 24 * P, nullptr, Normal, {.style = Style::DropDownList}},
-    {Kind::Image, "Image2", -1, 603 * P, 64 * P, 32 * P, 20 * P, nullptr, {}, {.style = Style::Stretch}},
-    {Kind::CommandButton, "Command2", -1, 525 * P, 100 * P, 110 * P, 28 * P, "DVD simple", Gras,
+    {Kind::Label, "LblFilms", -1, 305 * P, 42 * P, 400 * P, 18 * P, "Liste des films présents sur le DVD", Gras, {.style = Style::Transparent}},
+    {Kind::ComboBox, "Combo1", -1, 305 * P, 62 * P, 500 * P, 24 * P, nullptr, Normal, {.style = Style::DropDownList}},
+    {Kind::Image, "Image2", -1, 815 * P, 64 * P, 32 * P, 20 * P, nullptr, {}, {.style = Style::Stretch}},
+    {Kind::CommandButton, "Command2", -1, 665 * P, 100 * P, 140 * P, 28 * P, "DVD simple", Gras,
      {.visible = false, .tooltip = "Le film quitte ce disque pour un disque à lui"}},
-    {Kind::CommandButton, "Command1", -1, 305 * P, 100 * P, 215 * P, 28 * P, "Ajout sur un autre DVD", Gras,
+    {Kind::CommandButton, "Command1", -1, 305 * P, 100 * P, 300 * P, 28 * P, "Ajout sur un autre DVD", Gras,
      {.tooltip = "Permet d'ajouter le film sur un autre support"}},
-    {Kind::Frame, "Frame1", -1, 40 * P, 150 * P, 600 * P, 384 * P, " Informations DVD", Gras},
-    {Kind::Label, "LblSon", -1, 10 * P, 22 * P, 180 * P, 16 * P, "Son piste principale", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "CboSon", -1, 10 * P, 40 * P, 180 * P, 24 * P, nullptr, Normal,
-     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner le type Son"}},
-    {Kind::Label, "LblFormat", -1, 10 * P, 70 * P, 180 * P, 16 * P, "Format", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "CboFormat", -1, 10 * P, 88 * P, 180 * P, 24 * P, nullptr, Normal,
-     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner le type de format"}},
-    {Kind::Label, "LblSysteme", -1, 10 * P, 118 * P, 180 * P, 16 * P, "Système", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "CboSysteme", -1, 10 * P, 136 * P, 180 * P, 24 * P, nullptr, Normal,
-     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner le système"}},
-    {Kind::Label, "LblZone", -1, 10 * P, 350 * P, 90 * P, 16 * P, "Zone DVD", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "DvdZone", -1, 100 * P, 346 * P, 490 * P, 24 * P, nullptr, Normal,
-     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Région Codage DVD"}},
-    {Kind::Label, "LblFace", -1, 10 * P, 166 * P, 180 * P, 16 * P, "Type DVD", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "CboFace", -1, 10 * P, 184 * P, 180 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .style = Style::DropDownList}},
-    {Kind::Label, "LblCoffret", -1, 10 * P, 214 * P, 180 * P, 16 * P, "Coffret", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "CboCoffret", -1, 10 * P, 232 * P, 120 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .style = Style::DropDownList}},
-    {Kind::UpDown, "UpDown1", -1, 135 * P, 232 * P, 55 * P, 24 * P, nullptr, Normal,
+    {Kind::Frame, "Frame1", -1, 40 * P, 150 * P, 810 * P, 460 * P, " Informations DVD", Gras},
+    {Kind::UpDown, "UpDown1", -1, ColonneB * P, 322 * P, 60 * P, 24 * P, nullptr, Normal,
      {.container = "Frame1", .min = 1, .max = 99, .value = 1, .tooltip = "Nombre de disques du coffret"}},
-    {Kind::Label, "LblSource", -1, 10 * P, 214 * P, 180 * P, 16 * P, "Source", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "CboSource", -1, 10 * P, 232 * P, 180 * P, 24 * P, nullptr, Normal,
-     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner le type de la source"}},
-    {Kind::Label, "LblVitesse", -1, 10 * P, 262 * P, 180 * P, 16 * P, "Vitesse", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ComboBox, "CboVitesse", -1, 10 * P, 280 * P, 180 * P, 24 * P, nullptr, Normal,
-     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Sélectionner la vitesse d'enregistrement"}},
-    {Kind::Label, "LblLangues", -1, 205 * P, 22 * P, 150 * P, 16 * P, "Langues", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ListBox, "List1", -1, 205 * P, 40 * P, 150 * P, 140 * P, nullptr, Normal, {.container = "Frame1"}},
-    {Kind::Label, "LblSousTitres", -1, 365 * P, 22 * P, 150 * P, 16 * P, "Sous-titres", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::ListBox, "List2", -1, 365 * P, 40 * P, 150 * P, 140 * P, nullptr, Normal, {.container = "Frame1"}},
-    {Kind::CheckBox, "RepaintCHK", -1, 205 * P, 188 * P, 150 * P, 20 * P, "Version colorisée", Gras,
+    {Kind::Label, "Label2", -1, (ColonneB + 66) * P, 326 * P, 120 * P, 16 * P, "DVD", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::CheckBox, "RepaintCHK", -1, ColonneB * P, 356 * P, 190 * P, 20 * P, "Version colorisée", Gras,
      {.container = "Frame1", .tooltip = "Film en version colorisée"}},
-    {Kind::CheckBox, "VoCHK", -1, 365 * P, 188 * P, 150 * P, 20 * P, "Version originale", Gras,
+    {Kind::CheckBox, "VoCHK", -1, ColonneB * P, 380 * P, 190 * P, 20 * P, "Version originale", Gras,
      {.container = "Frame1", .tooltip = "Film en version originale"}},
-    {Kind::Label, "LblBonus1", -1, 205 * P, 214 * P, 150 * P, 16 * P, "Bonus 1", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::TextBox, "Text2", -1, 205 * P, 232 * P, 150 * P, 24 * P, nullptr, Normal, {.container = "Frame1"}},
-    {Kind::Label, "LblBonus2", -1, 365 * P, 214 * P, 150 * P, 16 * P, "Bonus 2", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::TextBox, "Text4", -1, 365 * P, 232 * P, 150 * P, 24 * P, nullptr, Normal, {.container = "Frame1"}},
-    {Kind::Label, "LblType", -1, 205 * P, 214 * P, 150 * P, 16 * P, "K7", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::TextBox, "TextType", -1, 205 * P, 232 * P, 80 * P, 24 * P, nullptr, Normal,
+    {Kind::Label, "LblLangues", -1, 410 * P, 20 * P, 150 * P, 16 * P, "Langues", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ListBox, "List1", -1, 410 * P, 38 * P, 150 * P, 150 * P, nullptr, Normal, {.container = "Frame1"}},
+    {Kind::Label, "LblSousTitres", -1, 570 * P, 20 * P, 150 * P, 16 * P, "Sous-titres", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ListBox, "List2", -1, 570 * P, 38 * P, 150 * P, 150 * P, nullptr, Normal, {.container = "Frame1"}},
+    {Kind::CheckBox, "Check3D", -1, 730 * P, 38 * P, 70 * P, 20 * P, "3D", Gras, {.container = "Frame1"}},
+    {Kind::CheckBox, "Check4K", -1, 730 * P, 62 * P, 75 * P, 20 * P, "4K UHD", Gras, {.container = "Frame1"}},
+    {Kind::Image, "Image1", -1, 737 * P, 100 * P, 56 * P, 56 * P, nullptr, {}, {.container = "Frame1", .style = Style::Stretch}},
+    {Kind::Label, "LblBonus1", -1, 410 * P, 200 * P, 150 * P, 16 * P, "Bonus 1", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::TextBox, "Text2", -1, 410 * P, 218 * P, 150 * P, 24 * P, nullptr, Normal, {.container = "Frame1"}},
+    {Kind::Label, "LblBonus2", -1, 570 * P, 200 * P, 150 * P, 16 * P, "Bonus 2", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::TextBox, "Text4", -1, 570 * P, 218 * P, 150 * P, 24 * P, nullptr, Normal, {.container = "Frame1"}},
+    {Kind::Label, "LblType", -1, 410 * P, 200 * P, 150 * P, 16 * P, "K7", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::TextBox, "TextType", -1, 410 * P, 218 * P, 80 * P, 24 * P, nullptr, Normal,
      {.container = "Frame1", .tooltip = "Saisir le type de K7 (ex:E180)"}},
-    {Kind::Label, "LblPrix", -1, 205 * P, 262 * P, 150 * P, 16 * P, "Prix", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::TextBox, "Text3", -1, 205 * P, 280 * P, 90 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .tooltip = "Saisir le prix"}},
-    {Kind::Label, "LblEuro", -1, 300 * P, 284 * P, 20 * P, 16 * P, "€", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::Label, "LblAchat", -1, 365 * P, 262 * P, 150 * P, 16 * P, "Date Achat", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::TextBox, "Text1", -1, 365 * P, 280 * P, 150 * P, 24 * P, nullptr, Normal,
+    {Kind::Label, "LblPrix", -1, 410 * P, 252 * P, 150 * P, 16 * P, "Prix", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::TextBox, "Text3", -1, 410 * P, 270 * P, 90 * P, 24 * P, nullptr, Normal, {.container = "Frame1", .tooltip = "Saisir le prix"}},
+    {Kind::Label, "LblEuro", -1, 505 * P, 274 * P, 20 * P, 16 * P, "€", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::Label, "LblAchat", -1, 570 * P, 252 * P, 150 * P, 16 * P, "Date Achat", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::TextBox, "Text1", -1, 570 * P, 270 * P, 150 * P, 24 * P, nullptr, Normal,
      {.container = "Frame1", .tooltip = "Saisir la date d'achat (jj/mm/aaaa, ou le mois et l'année)"}},
-    {Kind::OptionButton, "Option4", 0, 525 * P, 272 * P, 65 * P, 18 * P, "Mois", Normal,
+    {Kind::OptionButton, "Option4", 0, 730 * P, 262 * P, 65 * P, 18 * P, "Mois", Normal,
      {.container = "Frame1", .tooltip = "Le mois et l'année d'achat en lettres"}},
-    {Kind::OptionButton, "Option4", 1, 525 * P, 292 * P, 65 * P, 18 * P, "Jour", Normal,
+    {Kind::OptionButton, "Option4", 1, 730 * P, 282 * P, 65 * P, 18 * P, "Jour", Normal,
      {.container = "Frame1", .tooltip = "Choisir le jour d'achat dans le calendrier"}},
-    {Kind::Label, "LblNote", -1, 10 * P, 318 * P, 180 * P, 16 * P, "Note technique", Gras, {.container = "Frame1", .style = Style::Transparent}},
-    {Kind::Slider, "Slider1", -1, 205 * P, 314 * P, 250 * P, 24 * P, nullptr, {}, {.container = "Frame1", .min = 0, .max = 10, .value = 10}},
-    {Kind::Label, "LabelNT", -1, 465 * P, 318 * P, 60 * P, 16 * P, "10/10", Gras, {.fore = Bleu, .container = "Frame1", .style = Style::Transparent}},
-    {Kind::CheckBox, "Check3D", -1, 525 * P, 40 * P, 65 * P, 20 * P, "3D", Gras, {.container = "Frame1"}},
-    {Kind::CheckBox, "Check4K", -1, 525 * P, 66 * P, 70 * P, 20 * P, "4K UHD", Gras, {.container = "Frame1"}},
-    {Kind::Image, "Image1", -1, 530 * P, 110 * P, 56 * P, 56 * P, nullptr, {}, {.container = "Frame1", .style = Style::Stretch}},
+    {Kind::Label, "LblZone", -1, 410 * P, 308 * P, 150 * P, 16 * P, "Zone DVD", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::ComboBox, "DvdZone", -1, 410 * P, 326 * P, 390 * P, 24 * P, nullptr, Normal,
+     {.container = "Frame1", .style = Style::DropDownList, .tooltip = "Région Codage DVD"}},
+    {Kind::Label, "LblNote", -1, 410 * P, 362 * P, 180 * P, 16 * P, "Note technique", Gras, {.container = "Frame1", .style = Style::Transparent}},
+    {Kind::Slider, "Slider1", -1, 410 * P, 380 * P, 250 * P, 24 * P, nullptr, {}, {.container = "Frame1", .min = 0, .max = 10, .value = 10}},
+    {Kind::Label, "LabelNT", -1, 670 * P, 384 * P, 60 * P, 16 * P, "10/10", Gras, {.fore = Bleu, .container = "Frame1", .style = Style::Transparent}},
     // The panel that puts the film on another support, over the attributes.
-    {Kind::Panel3D, "SSPanel2", -1, 40 * P, 150 * P, 600 * P, 384 * P, nullptr, {}, {.visible = false}},
+    {Kind::Panel3D, "SSPanel2", -1, 40 * P, 150 * P, 810 * P, 460 * P, nullptr, {}, {.visible = false}},
     {Kind::Label, "Label8", -1, 12 * P, 12 * P, 85 * P, 18 * P, "Classement : ", Gras, {.container = "SSPanel2", .style = Style::Transparent}},
     {Kind::OptionButton, "Option1", -1, 100 * P, 10 * P, 120 * P, 20 * P, "par n° DVD", Gras, {.container = "SSPanel2"}},
     {Kind::OptionButton, "Option3", -1, 225 * P, 10 * P, 90 * P, 20 * P, "par titres", Gras, {.container = "SSPanel2"}},
@@ -134,13 +118,13 @@ const ControlSpec Propres[] = {
      {.fore = RougeBouton, .container = "SSPanel2", .tooltip = "Valide les modifications"}},
     {Kind::PictureButton, "ButtonEx2", 1, 490 * P, 300 * P, 100 * P, 30 * P, "Annuler", Gras,
      {.fore = RougeBouton, .container = "SSPanel2", .tooltip = "Annulation"}},
-    {Kind::MonthView, "MonthView1", -1, 330 * P, 200 * P, 300 * P, 200 * P, nullptr, Normal, {.visible = false}},
+    {Kind::MonthView, "MonthView1", -1, 520 * P, 200 * P, 300 * P, 200 * P, nullptr, Normal, {.visible = false}},
     {Kind::Panel3D, "SSPanel1", -1, 0, (Hauteur - 50) * P, Largeur * P, 50 * P},
     {Kind::PictureButton, "ButtonEx1", 2, 40 * P, 10 * P, 270 * P, 30 * P, "Passage en numérotation séparée", Gras,
      {.visible = false, .fore = RougeBouton, .container = "SSPanel1", .tooltip = "Permet l'activation de la numérotation séparée"}},
-    {Kind::PictureButton, "ButtonEx1", 0, 430 * P, 10 * P, 105 * P, 30 * P, "Valider", Gras,
+    {Kind::PictureButton, "ButtonEx1", 0, (Largeur - 230) * P, 10 * P, 105 * P, 30 * P, "Valider", Gras,
      {.fore = RougeBouton, .container = "SSPanel1", .tooltip = "Valide le support"}},
-    {Kind::PictureButton, "ButtonEx1", 1, 545 * P, 10 * P, 105 * P, 30 * P, "Annuler", Gras,
+    {Kind::PictureButton, "ButtonEx1", 1, (Largeur - 115) * P, 10 * P, 105 * P, 30 * P, "Annuler", Gras,
      {.fore = RougeBouton, .container = "SSPanel1", .tooltip = "Ferme la fenêtre"}},
 };
 // clang-format on
@@ -190,10 +174,8 @@ QStringList sons(const QString &id)
         return {"Hifi-Stéréo", "Dolby", "Dolby Surround", "THX", "Mono"};
     if (id == Dvd)
         return {"DTS", "Dolby Digital 5.1", "Dolby Surround", "THX", "Hifi-Stéréo", "Mono", "DTS / Dolby Digital 5.1"};
-    QStringList s{"Dolby TrueHD", "DTS HD", "DTS 5.1", "Dolby Plus", "Dolby 5.1", "Dolby 2.0", "Stéréo"};
-    if (id == BluRay)
-        s << "Dolby Atmos" << "DTS:X";
-    return s;
+    // "Dolby Atmos" and "DTS:X" stand for a DVD HD too, disabled there.
+    return {"Dolby TrueHD", "DTS HD", "DTS 5.1", "Dolby Plus", "Dolby 5.1", "Dolby 2.0", "Stéréo", "Dolby Atmos", "DTS:X"};
 }
 
 QStringList formats(const QString &id)
@@ -229,19 +211,38 @@ QStringList faces(const QString &id)
 {
     if (id == Dvd)
         return {"Original", "Copie", "Source DivX", "Source ADSL", "Source TNT", "Source TNT Sat", "Source Sat", "Source Cable"};
-    QStringList f{"1080p", "720p", "480p", "1080i", "720i", "480i"};
-    if (id == BluRay)
-        f << "2160p" << "2160i";
-    return f;
+    return {"1080p", "720p", "480p", "1080i", "720i", "480i", "2160p", "2160i"};
 }
 
 QStringList coffrets(const QString &id)
 {
-    QStringList c{"DVD Simple", "DVD Double", "DVD Coffret", "DVD Collector"};
-    if (id != Dvd)
-        c << "DVD Combo";
+    QStringList c;
+    for (const char *edition : {" Simple", " Double", " Coffret", " Collector", " Combo"})
+        c << nomSupport(id) + QLatin1String(edition);
+    if (id == Dvd)
+        c.removeLast();
     return c;
 }
+
+// The sound items from 7 on and the resolutions from 6 on are those of a Blu-Ray alone.
+constexpr int SonsBluRay = 7, ResolutionsBluRay = 6;
+
+// The picker groups of the attributes frame: the group, the names of its pictures and of its
+// labels, its caption, its tooltip and its column; montreParGenre stacks each column's groups.
+struct Groupe
+{
+    const char *cadre, *images, *legendes, *titre, *bulle;
+    int colonne;
+};
+constexpr Groupe Groupes[] = {
+    {"FrameSon", "Image22", "Label12", "Son piste principale", "Sélectionner le type Son", ColonneA},
+    {"FrameFormat", "Image21", "Label30", "Format", "Sélectionner le type de format", ColonneA},
+    {"FrameSysteme", "Image20", "Label28", "Système", "Sélectionner le système", ColonneA},
+    {"FrameSource", "ImageSource", "LabelSource", "Source", "Sélectionner le type de la source", ColonneB},
+    {"FrameVitesse", "ImageVitesse", "LabelVitesse", "Vitesse", "Sélectionner la vitesse d'enregistrement", ColonneB},
+    {"FrameFace", "Image24", "Label41", "Type DVD", nullptr, ColonneB},
+    {"FrameCoffret", "Image23", "Label40", "Coffret", nullptr, ColonneB},
+};
 
 // The entry of the store's small support pictures (`Image3`) that stands for a kind.
 int imageGenre(const QString &id, bool en3D, bool en4K)
@@ -270,6 +271,19 @@ int code(QComboBox *c, int stocke)
     return c->currentIndex() >= 0 ? c->currentIndex() : stocke;
 }
 
+// Puts the groups one under the other from `haut`, each as high as its items need; gives the
+// bottom of the last one.
+int empile(std::initializer_list<ChoiceGroup *> groupes, int haut)
+{
+    for (ChoiceGroup *g : groupes) {
+        if (g->isHidden())
+            continue;
+        g->setGeometry(g->x(), haut, g->width(), g->heightFor(g->count()));
+        haut += g->height() + 6;
+    }
+    return haut;
+}
+
 } // namespace
 
 FenetreSupport::FenetreSupport(const QString &id)
@@ -284,7 +298,16 @@ FenetreSupport::FenetreSupport(const QString &id)
     RemplitPays();
     for (const char *nom : {"Check3D", "Check4K", "VoCHK"})
         connect(ctl<QCheckBox>(nom), &QCheckBox::toggled, this, [this] { montreImages(); });
-    connect(ctl<QComboBox>(u"CboFace"), &QComboBox::currentIndexChanged, this, [this] { montreImages(); });
+    for (const Groupe &g : Groupes) {
+        auto *choix = new ChoiceGroup(QString::fromUtf8(g.titre), control(u"Frame1"));
+        choix->setObjectName(QLatin1String(g.cadre));
+        choix->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        choix->setPartNames(QLatin1String(g.images), QLatin1String(g.legendes));
+        if (g.bulle)
+            choix->setToolTip(QString::fromUtf8(g.bulle));
+        choix->setGeometry(g.colonne, 20, 190, 100);
+    }
+    connect(groupe(u"FrameFace"), &ChoiceGroup::chosen, this, [this] { montreImages(); });
     // The disc pictures open the tribute slideshow; what was typed stays, as the stored row
     // is shown at load only.
     for (const char *nom : {"Image1", "Image2"})
@@ -302,9 +325,22 @@ FenetreSupport::FenetreSupport(const QString &id)
         ctl<QCheckBox>(u"Check1")->setChecked(true);
         valide();
     });
-    // The count of discs means something for a box set only.
+    // The count of discs means something for a box set only; any other edition holds one disc.
     auto *nb = ctl<QSpinBox>(u"UpDown1");
-    connect(ctl<QComboBox>(u"CboCoffret"), &QComboBox::currentIndexChanged, nb, [nb](int i) { nb->setEnabled(i == 2); });
+    connect(groupe(u"FrameCoffret"), &ChoiceGroup::chosen, this, [this, nb](int i) {
+        const bool coffret = i == 2;
+        if (!coffret)
+            nb->setValue(1);
+        nb->setEnabled(coffret);
+        Forms::setEnabled(control(u"Label2"), coffret);
+        if (coffret && !m_affichage)
+            nb->setFocus();
+    });
+    connect(nb, &QSpinBox::valueChanged, this, [this](int n) {
+        // A DVD box says "DVDs" for more than one disc; the other kinds keep their word.
+        if (m_id == Dvd)
+            Forms::setText(control(u"Label2"), n > 1 ? QStringLiteral("DVDs") : QStringLiteral("DVD"));
+    });
     auto *numero = ctl<QLineEdit>(u"Text9");
     numero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), numero));
     ctl<QLineEdit>(u"Text1")->setMaxLength(15);
@@ -335,6 +371,11 @@ FenetreSupport::FenetreSupport(const QString &id)
     connect(m_minuterie, &QTimer::timeout, this, [this] { m_frappe.clear(); });
 }
 
+ChoiceGroup *FenetreSupport::groupe(QStringView nom) const
+{
+    return findChild<ChoiceGroup *>(nom.toString());
+}
+
 QString FenetreSupport::idCourant() const
 {
     const bool vo = ctl<QCheckBox>(u"VoCHK")->isChecked();
@@ -357,24 +398,55 @@ void FenetreSupport::montreParGenre()
     Forms::setText(control(u"LblFilms"), QStringLiteral("Liste des films présents sur ")
                                              + (EstK7(m_id) ? QStringLiteral("la K7") : QStringLiteral("le ") + nom));
     Forms::setText(control(u"Command2"), nom + QStringLiteral(" simple"));
-    Forms::setText(control(u"LblFace"), m_id == Dvd ? QStringLiteral("Type DVD") : QStringLiteral("Résolution"));
+    groupe(u"FrameFace")->setTitle(m_id == Dvd ? QStringLiteral("Type DVD") : QStringLiteral("Résolution"));
     Forms::setText(control(u"LblZone"), QStringLiteral("Zone ") + nom);
-    Forms::setText(control(u"LblSon"), d ? QStringLiteral("Son piste principale") : QStringLiteral("Son"));
+    groupe(u"FrameSon")->setTitle(d ? QStringLiteral("Son piste principale") : QStringLiteral("Son"));
+    Forms::setText(control(u"Label2"), nom);
     const bool avecOrdre = GenreDe(m_id).avecOrdre;
     for (const char *n : {"LblOrdre", "dvdOrdre", "LblFilms", "Combo1"})
         Forms::setVisible(control(n), avecOrdre);
-    for (const char *n : {"LblZone", "DvdZone", "LblFace", "CboFace", "LblCoffret", "CboCoffret", "UpDown1", "LblSousTitres",
-                          "List2", "LblBonus1", "Text2", "LblBonus2", "Text4", "LblNote", "Slider1", "LabelNT"})
+    for (const char16_t *n : {u"FrameFace", u"FrameCoffret"})
+        groupe(n)->setVisible(d);
+    for (const char16_t *n : {u"FrameSource", u"FrameVitesse"})
+        groupe(n)->setVisible(EstK7(m_id));
+    groupe(u"FrameFormat")->setVisible(!EstCdv(m_id));
+    for (const char *n : {"LblZone", "DvdZone", "UpDown1", "Label2", "LblSousTitres", "List2",
+                          "LblBonus1", "Text2", "LblBonus2", "Text4", "LblNote", "Slider1", "LabelNT"})
         Forms::setVisible(control(n), d);
-    for (const char *n : {"LblSource", "CboSource", "LblVitesse", "CboVitesse", "LblType", "TextType"})
+    for (const char *n : {"LblType", "TextType"})
         Forms::setVisible(control(n), EstK7(m_id));
     Forms::setVisible(control(u"VoCHK"), !d);
     Forms::setVisible(control(u"LblLangues"), !EstK7(m_id));
     Forms::setVisible(control(u"List1"), !EstK7(m_id));
-    Forms::setVisible(control(u"LblFormat"), !EstCdv(m_id));
-    Forms::setVisible(control(u"CboFormat"), !EstCdv(m_id));
     Forms::setVisible(control(u"Check3D"), m_id == BluRay);
     Forms::setVisible(control(u"Check4K"), m_id == BluRay);
+
+    // The kind's items, every picture group as high as its items.
+    groupe(u"FrameSon")->setItems(sons(m_id));
+    groupe(u"FrameFormat")->setItems(formats(m_id));
+    groupe(u"FrameSysteme")->setItems(systemes(m_id));
+    groupe(u"FrameFace")->setItems(faces(m_id));
+    groupe(u"FrameCoffret")->setItems(coffrets(m_id));
+    groupe(u"FrameSource")->setItems({"Originale", "Copie", "TV"});
+    groupe(u"FrameVitesse")->setItems({"Normale", "Longue durée"});
+    if (m_id == DvdHD) {
+        for (int i = SonsBluRay; i < groupe(u"FrameSon")->count(); ++i)
+            groupe(u"FrameSon")->setItemEnabled(i, false);
+        for (int i = ResolutionsBluRay; i < groupe(u"FrameFace")->count(); ++i)
+            groupe(u"FrameFace")->setItemEnabled(i, false);
+    }
+    constexpr int Haut = 20;
+    empile({groupe(u"FrameSon"), groupe(u"FrameFormat"), groupe(u"FrameSysteme")}, Haut);
+    int bas = empile({groupe(u"FrameSource"), groupe(u"FrameVitesse"), groupe(u"FrameFace"),
+                      groupe(u"FrameCoffret")},
+                     Haut);
+    if (d) {
+        control(u"UpDown1")->move(ColonneB, bas);
+        control(u"Label2")->move(ColonneB + 66, bas + 4);
+        bas += 34;
+    }
+    control(u"RepaintCHK")->move(ColonneB, bas);
+    control(u"VoCHK")->move(ColonneB, bas + 24);
 }
 
 // --- Panel "Ajout sur un autre ..." ----------------------------------------------------------
@@ -574,17 +646,17 @@ void FenetreSupport::AffInfos()
     m_ordreAvant = lue ? f.ordre : 0;
 
     ctl<QCheckBox>(u"VoCHK")->setChecked(f.id == K7VO || f.id == CdvVO);
-    remplit(ctl<QComboBox>(u"CboSon"), sons(m_id), f.stereo);
-    remplit(ctl<QComboBox>(u"CboFormat"), formats(m_id), f.formats);
-    remplit(ctl<QComboBox>(u"CboSysteme"), systemes(m_id), f.systeme);
+    // The pickers show the stored codes as if their items were clicked.
+    groupe(u"FrameSysteme")->choose(f.systeme);
+    groupe(u"FrameFormat")->choose(f.formats);
+    groupe(u"FrameSon")->choose(f.stereo);
     remplit(ctl<QComboBox>(u"DvdZone"), zones(m_id), f.zone);
-    remplit(ctl<QComboBox>(u"CboFace"), faces(m_id), f.face.toInt());
-    remplit(ctl<QComboBox>(u"CboCoffret"), coffrets(m_id), f.coffret.toInt());
-    remplit(ctl<QComboBox>(u"CboSource"), {"Originale", "Copie", "TV"}, f.source);
-    remplit(ctl<QComboBox>(u"CboVitesse"), {"Normale", "Longue durée"}, f.ld);
-    auto *nb = ctl<QSpinBox>(u"UpDown1");
-    nb->setValue(f.coffret == QLatin1String("2") ? std::max(1, f.coffretNb.toInt()) : 1);
-    nb->setEnabled(f.coffret == QLatin1String("2"));
+    groupe(u"FrameSource")->choose(f.source);
+    groupe(u"FrameVitesse")->choose(f.ld);
+    groupe(u"FrameCoffret")->choose(f.coffret.toInt());
+    if (f.coffret == QLatin1String("2"))
+        ctl<QSpinBox>(u"UpDown1")->setValue(std::max(1, f.coffretNb.toInt()));
+    groupe(u"FrameFace")->choose(f.face.toInt());
 
     const QList<int> langues = ItemsLangues(f.langues);
     const QList<int> soustitres = ItemsLangues(f.soustitres);
@@ -648,7 +720,7 @@ QString FenetreSupport::IconeSupport() const
         const bool en3D = ctl<QCheckBox>(u"Check3D")->isChecked(), en4K = ctl<QCheckBox>(u"Check4K")->isChecked();
         return QStringLiteral("dvdbr") + (en4K ? QStringLiteral("4K") : QString()) + (en3D ? QStringLiteral("3D") : QString());
     }
-    return ctl<QComboBox>(u"CboFace")->currentIndex() <= 0 ? QStringLiteral("dvd") : QStringLiteral("dvdcopie");
+    return groupe(u"FrameFace")->code() <= 0 ? QStringLiteral("dvd") : QStringLiteral("dvdcopie");
 }
 
 int FenetreSupport::ImageSupport() const
@@ -695,8 +767,8 @@ void FenetreSupport::langueCochee(QListWidget *liste, QListWidgetItem *item)
 void FenetreSupport::coche4K(bool coche)
 {
     // Ticking 4K UHD proposes its usual resolution and sound; unticking the Blu-Ray ones.
-    ctl<QComboBox>(u"CboFace")->setCurrentIndex(coche ? 6 : 0);
-    ctl<QComboBox>(u"CboSon")->setCurrentIndex(coche ? 7 : 1);
+    groupe(u"FrameFace")->choose(coche ? 6 : 0);
+    groupe(u"FrameSon")->choose(coche ? 7 : 1);
 }
 
 std::optional<Demande> FenetreSupport::LitDemande()
@@ -731,23 +803,23 @@ std::optional<Demande> FenetreSupport::LitDemande()
     f.ordre = Forms::text(control(u"dvdOrdre")).toInt();
     f.achat = achat;
     f.prix = Forms::text(control(u"Text3")).trimmed();
-    f.stereo = code(ctl<QComboBox>(u"CboSon"), f.stereo);
-    f.systeme = code(ctl<QComboBox>(u"CboSysteme"), f.systeme);
+    f.stereo = groupe(u"FrameSon")->code();
+    f.systeme = groupe(u"FrameSysteme")->code();
     if (!EstCdv(m_id))
-        f.formats = code(ctl<QComboBox>(u"CboFormat"), f.formats);
+        f.formats = groupe(u"FrameFormat")->code();
     f.repaint = ctl<QCheckBox>(u"RepaintCHK")->isEnabled() && ctl<QCheckBox>(u"RepaintCHK")->isChecked();
     if (!EstK7(m_id)) {
         f.langues = CodeLangues(cochees(ctl<QListWidget>(u"List1")));
     }
     if (EstK7(m_id)) {
-        f.source = code(ctl<QComboBox>(u"CboSource"), f.source);
-        f.ld = code(ctl<QComboBox>(u"CboVitesse"), f.ld);
+        f.source = groupe(u"FrameSource")->code();
+        f.ld = groupe(u"FrameVitesse")->code();
         f.typeK7 = Forms::text(control(u"TextType")).trimmed();
     }
     if (EstDisque(m_id)) {
         f.zone = code(ctl<QComboBox>(u"DvdZone"), f.zone);
-        f.face = QString::number(code(ctl<QComboBox>(u"CboFace"), f.face.toInt()));
-        f.coffret = QString::number(code(ctl<QComboBox>(u"CboCoffret"), f.coffret.toInt()));
+        f.face = QString::number(groupe(u"FrameFace")->code());
+        f.coffret = QString::number(groupe(u"FrameCoffret")->code());
         f.coffretNb = f.coffret == QLatin1String("2") ? QString::number(ctl<QSpinBox>(u"UpDown1")->value()) : QStringLiteral("1");
         f.bonus1 = Forms::text(control(u"Text2")).trimmed();
         f.bonus2 = Forms::text(control(u"Text4")).trimmed();

@@ -8,6 +8,9 @@
 #include "CadreEditeur.h"
 #include "FicheSupport.h"
 
+namespace Forms {
+class ChoiceGroup;
+}
 class QListWidget;
 class QTimer;
 class QListWidgetItem;
@@ -58,6 +61,8 @@ private:
     void coche4K(bool coche);
     void montreImages();
     QString idCourant() const;
+    // A picker group of the attributes frame, by name.
+    Forms::ChoiceGroup *groupe(QStringView nom) const;
 
     QString m_id;
     int m_numeroAvant = 0;

@@ -3,6 +3,7 @@
 // film's flag checked after it, boxes that refuse what cannot be stored, the Blu-Ray 4K box,
 // and the support chooser's choices after the film's flags.
 #include "EditeurSupport.h"
+#include "ChoiceGroup.h"
 #include "Dialogues.h"
 #include "FormRunner.h"
 #include "Pictures.h"
@@ -14,6 +15,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -34,6 +36,12 @@ private Q_SLOTS:
     void enregistreDepuisLaFenetre_data();
     void enregistreDepuisLaFenetre();
     void quatreK();
+    void clicsSurLesChoix_data();
+    void clicsSurLesChoix();
+    void codesAffiches_data();
+    void codesAffiches();
+    void coffret_data();
+    void coffret();
     void images_data();
     void images();
     void choixSupport_data();
@@ -63,6 +71,26 @@ void base(cvtest::BaseBuilder &b)
 QString texte(cvtest::FormRunner &r, const QString &nom)
 {
     return Forms::text(r.find(nom));
+}
+
+// The caption of the item a picker shows chosen: its label alone is bold and its picture alone
+// the lit mark; "" when none is, "<faute>" when the group shows anything else.
+QString choisi(cvtest::FormRunner &r, const QString &cadre)
+{
+    auto *g = r.find<Forms::ChoiceGroup>(cadre);
+    if (!g)
+        return QStringLiteral("<absent>");
+    const QImage allume = Forms::ChoiceGroup::mark(true).toImage(), eteint = Forms::ChoiceGroup::mark(false).toImage();
+    QString vu;
+    for (int i = 0; i < g->count(); ++i) {
+        const bool gras = g->label(i)->font().bold();
+        const QImage marque = g->picture(i)->picture().toImage();
+        if (gras != (i == g->code()) || (g->isItemEnabled(i) && marque != (gras ? allume : eteint)))
+            return QStringLiteral("<faute>");
+        if (gras)
+            vu = g->label(i)->text();
+    }
+    return vu;
 }
 
 } // namespace
@@ -113,7 +141,7 @@ void TestEditeurSupport::affichage()
         vus << combo->itemText(i);
     QCOMPARE(vus, films);
     QCOMPARE(Forms::isVisible(r.find("Command2")), films.size() > 1 && id == Dvd);
-    QCOMPARE(r.find<QComboBox>("CboSon")->currentText(), son);
+    QCOMPARE(choisi(r, "FrameSon"), son);
     QStringList cochees;
     auto *liste = r.find<QListWidget>("List1");
     for (int i = 0; i < liste->count(); ++i)
@@ -127,8 +155,10 @@ void TestEditeurSupport::affichage()
     }
     if (id == Dvd) {
         QCOMPARE(r.find<QComboBox>("DvdZone")->currentIndex(), 1);
-        QCOMPARE(r.find<QComboBox>("CboCoffret")->currentText(), QStringLiteral("DVD Coffret"));
+        QCOMPARE(choisi(r, "FrameCoffret"), QStringLiteral("DVD Coffret"));
         QCOMPARE(r.find("UpDown1")->property("value").toInt(), 3);
+        QVERIFY(r.find("UpDown1")->isEnabled());
+        QCOMPARE(texte(r, "Label2"), QStringLiteral("DVDs"));
         QVERIFY(r.find("RepaintCHK")->isEnabled()); // ALIEN is black and white
     }
     cvtest::GardeCapture(r.grab(), QStringLiteral("%1_%2").arg(f.className(), QString(QTest::currentDataTag()).replace(' ', '_')));
@@ -199,8 +229,8 @@ void TestEditeurSupport::quatreK()
     cvtest::FormRunner r(&f);
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     r.click("Check4K");
-    QCOMPARE(r.find<QComboBox>("CboFace")->currentText(), QStringLiteral("2160p"));
-    QCOMPARE(r.find<QComboBox>("CboSon")->currentText(), QStringLiteral("Dolby Atmos"));
+    QCOMPARE(choisi(r, "FrameFace"), QStringLiteral("2160p"));
+    QCOMPARE(choisi(r, "FrameSon"), QStringLiteral("Dolby Atmos"));
     r.click("Check3D");
     Dialogues::Script script;
     script.repond(Dialogues::vbOK);
@@ -215,8 +245,153 @@ void TestEditeurSupport::quatreK()
     cvtest::FormRunner s(&g);
     QVERIFY(QTest::qWaitForWindowExposed(&g));
     QVERIFY(s.find<QCheckBox>("Check4K")->isChecked());
-    QCOMPARE(s.find<QComboBox>("CboFace")->currentText(), QStringLiteral("2160p"));
+    QCOMPARE(choisi(s, "FrameFace"), QStringLiteral("2160p"));
     cvtest::GardeCapture(s.grab(), QStringLiteral("FrmDVDHD_bluray_4K"));
+}
+
+// A click on an item's picture or on its label chooses it, a second click keeps it, a Blu-Ray
+// item takes no click in a DVD HD; the save stores the index chosen.
+void TestEditeurSupport::clicsSurLesChoix_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("cadre");
+    QTest::addColumn<QString>("cible"); // the picture or the label clicked
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("choix");
+    QTest::addColumn<QString>("colonne");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("DVD: label Pal") << Dvd << "FrameSysteme" << "Label28" << 1 << "Pal" << "system" << "1";
+    QTest::newRow("DVD: label Secam") << Dvd << "FrameSysteme" << "Label28" << 0 << "Secam" << "system" << "0";
+    QTest::newRow("DVD: picture 2:35") << Dvd << "FrameFormat" << "Image21" << 4 << "2:35" << "formats" << "4";
+    QTest::newRow("DVD: label Collector") << Dvd << "FrameCoffret" << "Label40" << 3 << "DVD Collector" << "coffret" << "3";
+    QTest::newRow("DVD: picture Source TNT") << Dvd << "FrameFace" << "Image24" << 4 << "Source TNT" << "face" << "4";
+    QTest::newRow("Blu-Ray: label DTS:X") << BluRay << "FrameSon" << "Label12" << 8 << "DTS:X" << "stereo" << "8";
+    QTest::newRow("Blu-Ray: picture Combo") << BluRay << "FrameCoffret" << "Image23" << 4 << "Blu-Ray Combo" << "coffret" << "4";
+    QTest::newRow("DVD HD: Dolby Atmos refused") << DvdHD << "FrameSon" << "Image22" << 7 << "DTS HD" << "stereo" << "1";
+    QTest::newRow("DVD HD: 2160i refused") << DvdHD << "FrameFace" << "Label41" << 7 << "1080p" << "face" << "0";
+    QTest::newRow("DVD HD: label 720i") << DvdHD << "FrameFace" << "Label41" << 4 << "720i" << "face" << "4";
+    QTest::newRow("K7: label TV") << K7VF << "FrameSource" << "LabelSource" << 2 << "TV" << "source" << "2";
+    QTest::newRow("K7: picture Longue durée") << K7VF << "FrameVitesse" << "ImageVitesse" << 1 << "Longue durée" << "ld" << "1";
+    QTest::newRow("K7: label Betamax") << K7VF << "FrameFormat" << "Label30" << 5 << "Betamax" << "formats" << "5";
+    QTest::newRow("CDV: picture Mono") << CdvVF << "FrameSon" << "Image22" << 4 << "Mono" << "stereo" << "4";
+}
+
+void TestEditeurSupport::clicsSurLesChoix()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, cadre);
+    QFETCH(QString, cible);
+    QFETCH(int, index);
+    QFETCH(QString, choix);
+    QFETCH(QString, colonne);
+    QFETCH(QString, code);
+
+    cvtest::OuvreSupports(base, QStringLiteral("CRASH"));
+    FenetreSupport f(id);
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    r.click(cible, index);
+    QCOMPARE(choisi(r, cadre), choix);
+    r.click(cible, index);
+    QCOMPARE(choisi(r, cadre), choix);
+    Dialogues::Script script;
+    script.parDefaut().parDefaut().parDefaut();
+    r.click("ButtonEx1", 0);
+    QVERIFY(!f.isLoaded());
+    QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT %1 FROM k7 WHERE titre = 'CRASH' AND id IN ('1', '2', '3', '4', ?)").arg(colonne),
+                            {id}),
+             code);
+}
+
+// A stored row shows each code chosen in its group; a code that names no item shows none chosen
+// and is saved back as it was.
+void TestEditeurSupport::codesAffiches_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("colonnes"); // "column=code"
+    QTest::addColumn<QStringList>("choix");    // son, format, système, coffret, type or résolution
+
+    QTest::newRow("Blu-Ray, last items") << BluRay
+                                         << QStringList{"stereo=8", "formats=6", "system=1", "coffret=4", "face=7"}
+                                         << QStringList{"DTS:X", "1:33 4/3", "Ntsc", "Blu-Ray Combo", "2160i"};
+    QTest::newRow("DVD, first items") << Dvd << QStringList{"stereo=0", "formats=0", "system=0", "coffret=0", "face=0"}
+                                      << QStringList{"DTS", "1:33 (4/3)", "Secam", "DVD Simple", "Original"};
+    QTest::newRow("DVD, codes beyond the lists") << Dvd << QStringList{"stereo=12", "formats=9", "system=3", "coffret=1", "face=9"}
+                                                 << QStringList{"", "", "", "DVD Double", ""};
+}
+
+void TestEditeurSupport::codesAffiches()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, colonnes);
+    QFETCH(QStringList, choix);
+    cvtest::OuvreSupports(
+        [&](cvtest::BaseBuilder &b) {
+            b.film(QStringLiteral("DUNE"));
+            cvtest::Champs champs;
+            for (const QString &c : colonnes)
+                champs.emplace_back(c.section(QLatin1Char('='), 0, 0), cv::Value(c.section(QLatin1Char('='), 1)));
+            b.k7(QStringLiteral("DUNE"), id, 5, champs);
+        },
+        QStringLiteral("DUNE"));
+    FenetreSupport f(id);
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QStringList vus;
+    for (const char *cadre : {"FrameSon", "FrameFormat", "FrameSysteme", "FrameCoffret", "FrameFace"})
+        vus << choisi(r, QLatin1String(cadre));
+    QCOMPARE(vus, choix);
+    cvtest::GardeCapture(r.grab(), QStringLiteral("choix_%1").arg(QString(QTest::currentDataTag()).replace(' ', '_')));
+    Dialogues::Script script;
+    script.parDefaut().parDefaut().parDefaut();
+    r.click("ButtonEx1", 0);
+    QVERIFY(!f.isLoaded());
+    QStringList stockes;
+    for (const QString &c : colonnes)
+        stockes << c.section(QLatin1Char('='), 0, 0) + QLatin1Char('=')
+                       + cvtest::Valeur(QStringLiteral("SELECT %1 FROM k7 WHERE titre = 'DUNE'").arg(c.section(QLatin1Char('='), 0, 0)));
+    QCOMPARE(stockes, colonnes);
+}
+
+// The box count serves the box set alone: choosing it enables the count and gives it the focus,
+// any other edition puts it back to 1 and disables it; the word after it is "DVDs" for a DVD box
+// of more than one disc, the kind's word for a Blu-Ray whatever the count.
+void TestEditeurSupport::coffret_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("mot");
+
+    QTest::newRow("DVD") << Dvd << "DVDs";
+    QTest::newRow("Blu-Ray") << BluRay << "Blu-Ray";
+}
+
+void TestEditeurSupport::coffret()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, mot);
+    cvtest::OuvreSupports(base, QStringLiteral("CRASH"));
+    FenetreSupport f(id);
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *nb = r.find<QSpinBox>("UpDown1");
+    QVERIFY(!nb->isEnabled());
+    r.click("Label40", 2);
+    QVERIFY(nb->isEnabled());
+    QTRY_VERIFY(nb->hasFocus());
+    nb->setValue(3);
+    QCOMPARE(texte(r, "Label2"), mot);
+    r.click("Image23", 1);
+    QCOMPARE(nb->value(), 1);
+    QVERIFY(!nb->isEnabled());
+    QCOMPARE(texte(r, "Label2"), id == Dvd ? QStringLiteral("DVD") : mot);
+    r.click("Label40", 2);
+    nb->setValue(4);
+    Dialogues::Script script;
+    script.parDefaut().parDefaut().parDefaut();
+    r.click("ButtonEx1", 0);
+    QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT coffret & '/' & coffret_nb FROM k7 WHERE titre = 'CRASH' AND id = ?"), {id}),
+             QStringLiteral("2/4"));
 }
 
 // The disc picture follows the kind, the version, the source of a DVD and the Blu-Ray's boxes;
@@ -225,13 +400,13 @@ void TestEditeurSupport::images_data()
 {
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QStringList>("clics"); // boxes clicked, or "CboFace=<index>"
+    QTest::addColumn<QStringList>("clics"); // boxes clicked, or "Image24=<index>" (a source)
     QTest::addColumn<QString>("icone");
     QTest::addColumn<int>("image");
 
     QTest::newRow("DVD original") << "ALIEN" << Dvd << QStringList{} << "dvd" << 0;
-    QTest::newRow("DVD copie") << "ALIEN" << Dvd << QStringList{"CboFace=1"} << "dvdcopie" << 0;
-    QTest::newRow("DVD de nouveau original") << "ALIEN" << Dvd << QStringList{"CboFace=3", "CboFace=0"} << "dvd" << 0;
+    QTest::newRow("DVD copie") << "ALIEN" << Dvd << QStringList{"Image24=1"} << "dvdcopie" << 0;
+    QTest::newRow("DVD de nouveau original") << "ALIEN" << Dvd << QStringList{"Image24=3", "Image24=0"} << "dvd" << 0;
     QTest::newRow("K7 VO enregistrée") << "ALIEN" << K7VF << QStringList{} << "k7_vo" << 4;
     QTest::newRow("K7 passée en VF") << "ALIEN" << K7VF << QStringList{"VoCHK"} << "video_tape" << 4;
     QTest::newRow("DVD HD") << "BRAZIL" << DvdHD << QStringList{} << "dvdhd" << 1;
@@ -257,8 +432,8 @@ void TestEditeurSupport::images()
     cvtest::FormRunner r(&f);
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     for (const QString &c : clics) {
-        if (c.startsWith(QLatin1String("CboFace=")))
-            r.find<QComboBox>("CboFace")->setCurrentIndex(c.mid(8).toInt());
+        if (c.startsWith(QLatin1String("Image24=")))
+            r.click(QStringLiteral("Image24"), c.mid(8).toInt());
         else
             r.click(c);
     }
