@@ -9,6 +9,7 @@
 #include "Reglages.h"
 #include "Widgets.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -148,6 +149,25 @@ private:
     Forms::Form &m_f;
 };
 
+// The shown note stays in front of the window's other controls: the record display raises the
+// poster it places, the panels raise themselves when shown, and each such raise sends the raised
+// control its change of stacking order, which brings the note back on top.
+class Devant : public QObject
+{
+public:
+    explicit Devant(QWidget *note) : QObject(note), m_note(note) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::ZOrderChange && o != m_note && o->isWidgetType() && !m_note->isHidden()
+            && static_cast<QWidget *>(o)->parentWidget() == m_note->parentWidget())
+            m_note->raise();
+        return false;
+    }
+
+private:
+    QWidget *m_note;
+};
+
 } // namespace
 
 void AffichePostit(Forms::Form &f, bool visible)
@@ -200,6 +220,7 @@ void Branche(Forms::Form &f)
     f.onDoubleClick("Image26", [&f](int) { AffichePostit(f, false); });
     QWidget *texte = f.control("TextPostit");
     texte->installEventFilter(new Saisie(f, texte));
+    qApp->installEventFilter(new Devant(f.control("Postit")));
 }
 
 } // namespace Postit

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void postitPlace_data();
     void postitPlace();
     void postitGlisseEtFerme();
+    void postitDevant();
 
 private:
     std::unique_ptr<Form2> fenetre();
@@ -656,6 +657,43 @@ void TestPanneaux::postitPlace()
         QCOMPARE(Forms::text(f->control("TextPostit")), texte);
         QCOMPARE(Forms::width(f->control("Label32")), Forms::width(note));
     }
+    f->hide();
+}
+
+// The note stays in front of what the window raises after it: the poster that the record
+// display places, the list panels that the list button shows.
+void TestPanneaux::postitDevant()
+{
+    using RegistreVideotheque::CleReglages;
+    RegistreVideotheque::EcritValeur(CleReglages, QStringLiteral("Postit Text"), QStringLiteral("Rendre Brazil"));
+    PostitVisible = true;
+    auto f = fenetre();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QWidget *note = f->control("Postit");
+    QWidget *affiche = f->control("Pic1");
+    QVERIFY(Forms::isVisible(affiche));
+    // The note over the poster's middle.
+    note->move(affiche->geometry().center() - QPoint(note->width() / 2, note->height() / 2));
+    auto devant = [&] {
+        for (const QPoint p : {note->geometry().center(), note->geometry().topLeft() + QPoint(4, 4),
+                               note->geometry().bottomRight() - QPoint(4, 4)}) {
+            const QWidget *w = f->childAt(p);
+            if (w != note && !note->isAncestorOf(w))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(devant());
+    f->AfficheFiche();
+    QVERIFY2(devant(), "under the poster");
+    f->ButtonEx1_Click(0);
+    QVERIFY(Forms::isVisible(f->control("SSPanel4")));
+    note->move(f->control("SSPanel4")->geometry().topLeft() + QPoint(20, 20));
+    QVERIFY(devant());
+    f->ButtonEx1_Click(0);
+    f->ButtonEx1_Click(0);
+    QVERIFY2(devant(), "under the list panel");
     f->hide();
 }
 
