@@ -32,7 +32,7 @@ constexpr Props Valeur{.back = qRgb(255, 255, 255), .align = Align::Center, .con
 
 const ControlSpec ControlesPropres[] = {
     {Kind::GradientBar, "ABar1", -1, 0, 450, 345, 7300, "Rarozo  de  Cinaria  Velta", {"Arial", 8.25, true}},
-    {Kind::Label, "Label11", -1, 525, 795, 1320, 225, "Base vérifiée : ", Gras,
+    {Kind::Label, "Label11", -1, 480, 795, 1320, 225, "Base vérifiée : ", Gras,
      {.fore = qRgb(128, 0, 0), .align = Align::Right, .style = Style::Transparent}},
     {Kind::ComboBox, "Combo1", -1, 1815, 750, 2565, 315, nullptr, Gras, {.fore = qRgb(255, 0, 0), .style = Style::DropDownList}},
     {Kind::Label, "Label10", -1, 480, 1200, 4020, 195, "Fichiers non référencés", Gras,
@@ -57,9 +57,9 @@ const ControlSpec ControlesPropres[] = {
      {.fore = qRgb(255, 0, 255), .container = "SSPanel3", .style = Style::Transparent, .tooltip = "Active ou non la liste des fichiers non référencés"}},
     {Kind::Label, "Label7", -1, 2664, 1020, 864, 252, nullptr, Gras, Valeur},
     {Kind::Panel3D, "SSPanel5", -1, 465, 6780, 8340, 810},
-    {Kind::Label, "Label12", 1, 100, 120, 1900, 255, "Base de données : ", Gras, {.container = "SSPanel5", .style = Style::Transparent}},
+    {Kind::Label, "Label12", 1, 100, 120, 1880, 255, "Base de données : ", Gras, {.container = "SSPanel5", .style = Style::Transparent}},
     {Kind::Label, "Label12", 0, 2000, 120, 6200, 255, nullptr, Gras, {.fore = qRgb(0, 0, 128), .container = "SSPanel5", .style = Style::Transparent}},
-    {Kind::Label, "Label12", 2, 100, 450, 1900, 255, nullptr, Gras, {.container = "SSPanel5", .style = Style::Transparent}},
+    {Kind::Label, "Label12", 2, 100, 450, 1880, 255, nullptr, Gras, {.container = "SSPanel5", .style = Style::Transparent}},
     {Kind::Label, "Label12", 3, 2000, 450, 6200, 255, nullptr, Gras, {.fore = qRgb(0, 0, 128), .container = "SSPanel5", .style = Style::Transparent}},
     {Kind::Panel3D, "SSPanel4", -1, 0, 7755, 8955, 585},
     {Kind::PictureButton, "ButtonEx1", 3, 1695, 105, 2400, 375, nullptr, Gras,

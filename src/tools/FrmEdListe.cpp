@@ -150,8 +150,12 @@ void frmEdListe::Form_Load()
     initdb(combo->currentText());
     sfichier();
     setCaption(caption() + QStringLiteral(" (") + QDir::toNativeSeparators(RepRacineOutils.trimmed()) + QLatin1Char(')'));
-    if (auto *titre = ctl<QLabel>(u"lblTitle"))
-        titre->setText(caption());
+    // The title bar shows the folder when it has room for it; the tooltip always does.
+    if (auto *titre = ctl<QLabel>(u"lblTitle")) {
+        const bool place = titre->fontMetrics().horizontalAdvance(caption()) <= titre->contentsRect().width();
+        titre->setText(place ? caption() : QStringLiteral("Exportations listes"));
+        titre->setToolTip(caption());
+    }
 }
 
 void frmEdListe::Form_Activate()

@@ -1,10 +1,19 @@
 #include "MiseEnPage.h"
 
+#include "Form.h"
 #include "Widgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +143,113 @@ QStringList Chevauchements(const QWidget *fenetre, const QStringList &permis)
             }
     }
     return paires;
+}
+
+namespace {
+
+QString NomDe(const QWidget *w)
+{
+    if (const auto *f = qobject_cast<const Forms::Form *>(w))
+        return f->className();
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QStringList Fautes(const QWidget *w, const QStringList &permis)
+{
+    QStringList fautes;
+    const QString nom = NomDe(w);
+    for (const QString &c : TextesCoupes(w))
+        fautes << nom + QStringLiteral(": caption cut: ") + c;
+    for (const QString &c : Chevauchements(w, permis))
+        fautes << nom + QStringLiteral(": overlap: ") + c;
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    if (!ecran.contains(w->frameGeometry()))
+        fautes << nom + QStringLiteral(": beyond the screen: %1,%2 %3x%4")
+                            .arg(w->frameGeometry().x())
+                            .arg(w->frameGeometry().y())
+                            .arg(w->frameGeometry().width())
+                            .arg(w->frameGeometry().height());
+    return fautes;
+}
+
+void Ferme(QWidget *w)
+{
+    if (auto *f = qobject_cast<Forms::Form *>(w)) {
+        f->unload();
+        // A window that keeps itself open on the program's unload (the main window) is hidden.
+        if (f->isVisible())
+            f->hide();
+    } else if (auto *b = qobject_cast<QMessageBox *>(w)) {
+        QAbstractButton *bouton = b->escapeButton() ? b->escapeButton() : b->buttons().value(b->buttons().size() - 1);
+        if (bouton)
+            bouton->click();
+        else
+            b->reject();
+    } else if (auto *d = qobject_cast<QDialog *>(w))
+        d->reject();
+    else
+        w->close();
+}
+
+QList<QWidget *> FenetresVisibles()
+{
+    QList<QWidget *> r;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu *>(w))
+            r << w;
+    return r;
+}
+
+} // namespace
+
+Parcours ParcourtFenetres(const std::function<void()> &ouvre, const std::function<QStringList(const QString &)> &permis)
+{
+    const QList<QWidget *> avant = FenetresVisibles();
+    Parcours p;
+    // Each window that comes up is looked at once it has settled, then closed.
+    constexpr qint64 Vue = std::numeric_limits<qint64>::max();
+    QHash<QWidget *, qint64> apparues;
+    QElapsedTimer horloge;
+    horloge.start();
+    auto regarde = [&](QWidget *w) {
+        p.vues << NomDe(w);
+        if (qobject_cast<Forms::Form *>(w))
+            p.fautes << Fautes(w, permis(NomDe(w)));
+        else if (auto *b = qobject_cast<QMessageBox *>(w))
+            p.vues.last() += QStringLiteral(" « ") + b->text() + QStringLiteral(" »");
+        Ferme(w);
+    };
+    QTimer sonde;
+    sonde.setInterval(30);
+    // The modal window in front, or else the new windows once settled.
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        QList<QWidget *> nouvelles;
+        QWidget *modale = QApplication::activeModalWidget();
+        if (modale && modale->isVisible())
+            nouvelles << modale;
+        else
+            for (QWidget *w : FenetresVisibles())
+                if (!avant.contains(w))
+                    nouvelles << w;
+        for (QWidget *w : nouvelles) {
+            const qint64 vue = apparues.value(w, -1);
+            if (vue < 0)
+                apparues.insert(w, horloge.elapsed());
+            else if (vue != Vue && horloge.elapsed() - vue > 150) {
+                apparues.insert(w, Vue);
+                regarde(w);
+                return;
+            }
+        }
+    });
+    sonde.start();
+    ouvre();
+    QTest::qWait(300);
+    for (QWidget *w : FenetresVisibles())
+        if (!avant.contains(w) && w->isVisible() && apparues.value(w, -1) != Vue)
+            regarde(w);
+    sonde.stop();
+    return p;
 }
 
 } // namespace cvtest

@@ -62,6 +62,18 @@ inline void Base(const QString &souche, const QString &nom, int films = 1)
     EcritFichier(Videotheque::RepDataOutils + souche + QStringLiteral(".dat"), (nom + QStringLiteral("\r\n01/01/1980\r\n")).toUtf8());
 }
 
+// The installation with two bases, "Principale" (4 films, the active one) and "Films" (2), and
+// the table of bases read; false when it cannot be read.
+inline bool InstalleDeuxBases()
+{
+    Installe();
+    Videotheque::BaseManquanteOutils = false;
+    Base(QStringLiteral("BDD_Principale"), QStringLiteral("Principale"), 4);
+    Base(QStringLiteral("BDD_Films"), QStringLiteral("Films"), 2);
+    Videotheque::NomBaseOutils = QStringLiteral("Principale");
+    return Videotheque::ChargeTableBases();
+}
+
 // Info-ZIP's own check of an archive: the empty text when it finds no error.
 inline QString UnzipTest(const QString &archive)
 {

@@ -36,12 +36,7 @@ private Q_SLOTS:
 
 void TestFenetres::init()
 {
-    Installe();
-    BaseManquanteOutils = false;
-    Base(QStringLiteral("BDD_Principale"), QStringLiteral("Principale"), 4);
-    Base(QStringLiteral("BDD_Films"), QStringLiteral("Films"), 2);
-    NomBaseOutils = QStringLiteral("Principale");
-    QVERIFY(ChargeTableBases());
+    QVERIFY(InstalleDeuxBases());
 }
 
 void TestFenetres::listeEtSauvegardeDuneBase()

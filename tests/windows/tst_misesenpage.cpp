@@ -10,15 +10,6 @@
 #include "TestMain.h"
 #include "Videotheque.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QElapsedTimer>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPointer>
-#include <QScreen>
-#include <QSet>
-#include <QTimer>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -75,61 +66,6 @@ bool Ouverte(const QString &faute)
                        [&](const char *debut) { return faute.startsWith(QString::fromUtf8(debut)); });
 }
 
-QString NomDe(const QWidget *w)
-{
-    if (const auto *f = qobject_cast<const Forms::Form *>(w))
-        return f->className();
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
-// What is wrong with the layout of one window.
-QStringList Fautes(const QWidget *w)
-{
-    QStringList fautes;
-    const QString nom = NomDe(w);
-    for (const QString &c : cvtest::TextesCoupes(w))
-        fautes << nom + QStringLiteral(": caption cut: ") + c;
-    for (const QString &c : cvtest::Chevauchements(w, PermisDe(nom)))
-        fautes << nom + QStringLiteral(": overlap: ") + c;
-    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-    if (!ecran.contains(w->frameGeometry()))
-        fautes << nom + QStringLiteral(": beyond the screen: %1,%2 %3x%4")
-                            .arg(w->frameGeometry().x())
-                            .arg(w->frameGeometry().y())
-                            .arg(w->frameGeometry().width())
-                            .arg(w->frameGeometry().height());
-    return fautes;
-}
-
-// Closes a window as its user would leave it: a form unloaded, a box by its cancel button.
-void Ferme(QWidget *w)
-{
-    if (auto *f = qobject_cast<Forms::Form *>(w)) {
-        f->unload();
-        // A window that keeps itself open on the program's unload (the main window) is hidden.
-        if (f->isVisible())
-            f->hide();
-    }    else if (auto *b = qobject_cast<QMessageBox *>(w)) {
-        QAbstractButton *bouton = b->escapeButton() ? b->escapeButton() : b->buttons().value(b->buttons().size() - 1);
-        if (bouton)
-            bouton->click();
-        else
-            b->reject();
-    } else if (auto *d = qobject_cast<QDialog *>(w))
-        d->reject();
-    else
-        w->close();
-}
-
-QList<QWidget *> FenetresVisibles()
-{
-    QList<QWidget *> r;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMenu *>(w))
-            r << w;
-    return r;
-}
-
 } // namespace
 
 class TestMisesEnPage : public QObject
@@ -150,8 +86,6 @@ void TestMisesEnPage::initTestCase()
 
 void TestMisesEnPage::cleanup()
 {
-    for (QWidget *w : FenetresVisibles())
-        Ferme(w);
     cvtest::FermeBaseRecherche();
 }
 
@@ -166,54 +100,11 @@ void TestMisesEnPage::fenetre()
 {
     QFETCH(QString, nom);
     cvtest::OuvreBaseRecherche();
-    const QList<QWidget *> avant = FenetresVisibles();
-    QStringList fautes, vues;
-    // Each window that comes up is looked at once it has settled, then closed.
-    QHash<QWidget *, qint64> apparues;
-    QElapsedTimer horloge;
-    horloge.start();
-    auto regarde = [&](QWidget *w) {
-        vues << NomDe(w);
-        if (qobject_cast<Forms::Form *>(w))
-            fautes << Fautes(w);
-        else if (auto *b = qobject_cast<QMessageBox *>(w))
-            vues.last() += QStringLiteral(" « ") + b->text() + QStringLiteral(" »");
-        Ferme(w);
-    };
-    QTimer sonde;
-    sonde.setInterval(30);
-    // The modal window in front, or else the new windows of the program once settled.
-    connect(&sonde, &QTimer::timeout, this, [&] {
-        QList<QWidget *> nouvelles;
-        QWidget *modale = QApplication::activeModalWidget();
-        if (modale && modale->isVisible())
-            nouvelles << modale;
-        else
-            for (QWidget *w : FenetresVisibles())
-                if (!avant.contains(w))
-                    nouvelles << w;
-        for (QWidget *w : nouvelles) {
-            const qint64 vue = apparues.value(w, -1);
-            if (vue < 0)
-                apparues.insert(w, horloge.elapsed());
-            else if (horloge.elapsed() - vue > 150 && vue != std::numeric_limits<qint64>::max()) {
-                apparues.insert(w, std::numeric_limits<qint64>::max());
-                regarde(w);
-                return;
-            }
-        }
-    });
-    sonde.start();
     qDebug().noquote() << "opening" << nom;
-    OuvreFenetre(nom);
-    QTest::qWait(300);
-    for (QWidget *w : FenetresVisibles())
-        if (!avant.contains(w) && w->isVisible() && apparues.value(w, -1) != std::numeric_limits<qint64>::max())
-            regarde(w);
-    sonde.stop();
-    qDebug().noquote() << nom << "->" << vues.join(QStringLiteral(", "));
+    const cvtest::Parcours p = cvtest::ParcourtFenetres([&] { OuvreFenetre(nom); }, PermisDe);
+    qDebug().noquote() << nom << "->" << p.vues.join(QStringLiteral(", "));
     QStringList nouvelles;
-    for (const QString &f : std::as_const(fautes))
+    for (const QString &f : p.fautes)
         if (Ouverte(f))
             qDebug().noquote() << "still open:" << f;
         else
