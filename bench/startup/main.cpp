@@ -17,6 +17,7 @@
 #include "Collection.h"
 #include "Database.h"
 #include "JetSql.h"
+#include "Mesure.h"
 #include "Upgrade.h"
 
 #include <sqlite3.h>
@@ -43,7 +44,7 @@ namespace {
 constexpr double MenuMax = 1000, FicheMax = 500, MemoireMax = 150;
 constexpr int AttenteMaxMs = 180000;
 
-struct Mesure
+struct Releve
 {
     double menu = 0;    // ms from process start to the start menu ready
     double fiche = 0;   // ms from "Films" to the first film painted
@@ -87,20 +88,8 @@ std::optional<qint64> moment(const QString &chrono, const QString &nom)
     return std::nullopt;
 }
 
-// The peak resident memory of a running process, in MB.
-double pointeMemoire(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (const QByteArray &ligne : f.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
 // Starts the program and waits for the moment `jusqua`; the program is ended then.
-std::optional<Mesure> lance(const Lancement &l, const QString &jusqua)
+std::optional<Releve> lance(const Lancement &l, const QString &jusqua)
 {
     QFile::remove(l.chrono);
     QProcess p;
@@ -113,11 +102,11 @@ std::optional<Mesure> lance(const Lancement &l, const QString &jusqua)
         return std::nullopt;
     QElapsedTimer attente;
     attente.start();
-    std::optional<Mesure> m;
+    std::optional<Releve> m;
     while (attente.elapsed() < AttenteMaxMs && p.state() == QProcess::Running) {
         if (moment(l.chrono, jusqua)) {
-            m = Mesure{};
-            m->memoire = pointeMemoire(p.processId());
+            m = Releve{};
+            m->memoire = Mesure::pointeMemoire(p.processId());
             break;
         }
         QThread::msleep(5);
@@ -252,7 +241,7 @@ int main(int argc, char **argv)
     std::printf("(figures from a machine shared with other work: read them as medians of %d runs)\n", passes);
 
     bool complet = true;
-    std::vector<std::pair<int, Mesure>> medianes;
+    std::vector<std::pair<int, Releve>> medianes;
     for (int films : tailles)
         for (bool places : {true, false}) {
         const char *sorte = places ? "" : " without places";
@@ -304,7 +293,7 @@ int main(int argc, char **argv)
                 std::printf("could not copy the base to %s\n", qPrintable(base));
                 return 2;
             }
-            const std::optional<Mesure> m = lance(l, QStringLiteral("fiche"));
+            const std::optional<Releve> m = lance(l, QStringLiteral("fiche"));
             if (!m) {
                 std::printf("%d films%s, run %d: no first film painted\n", films, sorte, run + 1);
                 complet = false;
@@ -322,7 +311,7 @@ int main(int argc, char **argv)
             continue;
         const double menu = mediane(menus), fiche = mediane(fiches), memoire = mediane(memoires);
         if (places)
-            medianes.push_back({films, Mesure{menu, fiche, memoire}});
+            medianes.push_back({films, Releve{menu, fiche, memoire}});
         std::printf("%d films%s (median): start menu %.0f ms (%s < %.0f), first film %.0f ms (%s < %.0f), "
                     "peak memory %.0f MB (%s < %.0f)\n",
                     films, sorte, menu, menu < MenuMax ? "ok" : "MISSED", MenuMax, fiche, fiche < FicheMax ? "ok" : "MISSED",

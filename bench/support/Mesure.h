@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -53,6 +54,27 @@ inline qint64 litLigne(sqlite3_stmt *st)
         }
     }
     return somme;
+}
+
+// The peak resident memory of a process (this one by default), in MB.
+inline double pointeMemoire(qint64 pid = 0)
+{
+    QFile f(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray &ligne : f.readAll().split('\n'))
+        if (ligne.startsWith("VmHWM:"))
+            return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// Brings this process's peak back to its present resident memory, so that the next
+// pointeMemoire() gives the peak of the work done in between.
+inline void remetPointe()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
 }
 
 } // namespace Mesure

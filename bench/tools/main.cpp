@@ -9,11 +9,12 @@
 //   VACUUM INTO of the same base, and the whole against plain SQLite reading the same columns
 //   of every film and writing the same rows into the rebuilt tables.
 //
-//   bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration]
+//   bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration] [--regeneree DIR]
 //
 // Run it offscreen (QT_QPA_PLATFORM=offscreen, as CTest does): the exported file is then not
 // handed to a desktop program.
-// --garde keeps the generated collections in DIR and uses them again (copies are worked on).
+// --garde keeps the generated collections in DIR and uses them again (copies are worked on);
+// --regeneree keeps each regenerated base in DIR, to compare the rebuilt tables between runs.
 #include "Archive.h"
 #include "Collection.h"
 #include "Dialogues.h"
@@ -187,6 +188,7 @@ int main(int argc, char **argv)
     QList<int> tailles;
     QString garde;
     QString seulement; // one path only: export, sauvegarde or regeneration
+    QString regeneree;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--films"))
@@ -195,6 +197,8 @@ int main(int argc, char **argv)
             garde = args.at(i + 1);
         else if (args.at(i) == QLatin1String("--seulement"))
             seulement = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--regeneree"))
+            regeneree = args.at(i + 1);
     }
     const auto mesure = [&seulement](const char *chemin) { return seulement.isEmpty() || seulement == QLatin1String(chemin); };
     if (tailles.isEmpty())
@@ -228,18 +232,20 @@ int main(int argc, char **argv)
         for (int format : {0, 1}) {
             if (!mesure("export"))
                 break;
+            Mesure::remetPointe();
             QElapsedTimer t;
             t.start();
             const int ecrits = ExportFenetre(format);
             const double programme = ms(t);
+            const double pointe = Mesure::pointeMemoire();
             t.restart();
             const QString brutFichier = data + (format == 0 ? QStringLiteral("brut.txt") : QStringLiteral("brut.xlsx"));
             const long brut = format == 0 ? ExportBrutTexte(chemin, brutFichier) : ExportBrutTableur(chemin, brutFichier);
             const double plancher = ms(t);
             const bool juste = ecrits == films && brut == films;
-            std::printf("  export %-5s %9.0f ms   (SQLite et écriture seules %7.0f ms, x%.1f)  %d films%s\n",
+            std::printf("  export %-5s %9.0f ms   (SQLite et écriture seules %7.0f ms, x%.1f)  %d films, pointe %.0f Mo%s\n",
                         format == 0 ? "texte" : "xlsx", programme, plancher, programme / std::max(1.0, plancher), ecrits,
-                        juste ? "" : "  FAUX");
+                        pointe, juste ? "" : "  FAUX");
             echecs += juste ? 0 : 1;
         }
 
@@ -247,10 +253,12 @@ int main(int argc, char **argv)
         if (mesure("sauvegarde")) {
             QDir(Videotheque::RepSauvegardesOutils).removeRecursively();
             QDir().mkpath(Videotheque::RepSauvegardesOutils);
+            Mesure::remetPointe();
             QElapsedTimer t;
             t.start();
             const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Banc.dat"), {});
             const double programme = ms(t);
+            const double pointe = Mesure::pointeMemoire();
             const QString zip = data + QStringLiteral("brut.zip");
             QFile::remove(zip);
             t.restart();
@@ -259,10 +267,11 @@ int main(int argc, char **argv)
             const double plancher = ms(t);
             const QString archive = Videotheque::RepSauvegardesOutils + s.archive;
             const bool juste = s.erreur.isEmpty() && !s.archive.isEmpty() && Archive::VerifieArchive(archive).isEmpty();
-            std::printf("  sauvegarde   %9.0f ms   (zip + unzip -t %7.0f ms, x%.2f)  %.1f Mo pour %.1f Mo (zip %.1f Mo)%s%s\n",
+            std::printf("  sauvegarde   %9.0f ms   (zip + unzip -t %7.0f ms, x%.2f)  %.1f Mo pour %.1f Mo (zip %.1f Mo), "
+                        "pointe %.0f Mo%s%s\n",
                         programme, plancher, programme / std::max(1.0, plancher), double(QFileInfo(archive).size()) / 1e6,
-                        double(QFileInfo(chemin).size()) / 1e6, double(QFileInfo(zip).size()) / 1e6, juste ? "" : "  FAUX",
-                        zipOk ? "" : "  (zip absent)");
+                        double(QFileInfo(chemin).size()) / 1e6, double(QFileInfo(zip).size()) / 1e6, pointe,
+                        juste ? "" : "  FAUX", zipOk ? "" : "  (zip absent)");
             echecs += juste ? 0 : 1;
         }
 
@@ -272,6 +281,7 @@ int main(int argc, char **argv)
             const QString copie = data + QStringLiteral("copie.mdb");
             QFile::remove(copie);
             QFile::copy(chemin, copie);
+            Mesure::remetPointe();
             QElapsedTimer t;
             t.start();
             auto db = Dao::Database::open(chemin, Dao::OpenMode::Exclusive);
@@ -286,11 +296,18 @@ int main(int argc, char **argv)
             db = Dao::Database::open(chemin);
             const int n = Tools::RegenereBase(*db);
             const double t3 = ms(t);
+            const double pointe = Mesure::pointeMemoire();
             // What phase 3 wrote, for the plain side to write again.
             const char *const tables[] = {"real", "genre", "composit", "annee", "acteur", "lstreal", "lstpays", "lstgenre",
                                           "lstcompo", "listact"};
             db->close();
             db.reset();
+            if (!regeneree.isEmpty()) {
+                QDir().mkpath(regeneree);
+                const QString copieRegeneree = QDir(regeneree).filePath(QStringLiteral("BDD_Regeneree_%1.mdb").arg(films));
+                QFile::remove(copieRegeneree);
+                QFile::copy(chemin, copieRegeneree);
+            }
             // Plain SQLite: the compaction as VACUUM INTO; the films' columns read and the
             // rebuilt tables' rows written again with their indexes, in one transaction.
             sqlite3 *brut = nullptr;
@@ -324,8 +341,8 @@ int main(int argc, char **argv)
             sqlite3_close(brut);
             const double total = t1 + t2 + t3;
             std::printf("  régénération %9.0f ms   (phase 1 %.0f, phase 2 %.0f [VACUUM INTO %.0f], phase 3 %.0f [SQLite seul %.0f, "
-                        "%ld lignes]) %.1f us / film%s\n",
-                        total, t1, t2, p2, t3, p3, lignes, total * 1000.0 / std::max(1, n), n == films ? "" : "  FAUX");
+                        "%ld lignes]) %.1f us / film, pointe %.0f Mo%s\n",
+                        total, t1, t2, p2, t3, p3, lignes, total * 1000.0 / std::max(1, n), pointe, n == films ? "" : "  FAUX");
             echecs += n == films ? 0 : 1;
             QFile::remove(copie);
         }
