@@ -82,6 +82,9 @@ const Nettoyage Nettoyages[] = {
     {"UPDATE movie SET pg = '0' WHERE pg IS NULL OR pg = ''", 0},
 };
 constexpr int MaxNettoyage = 29;
+// From this many support rows to date again, the indexes on the dates are built again after
+// the writes.
+constexpr size_t MajsEnBloc = 2000;
 
 QString Texte(const cv::Value &v)
 {
@@ -112,12 +115,6 @@ struct TableNoms
     }
 };
 
-struct Lien
-{
-    QString nom;
-    QString titre;
-};
-
 // A table of the rebuild: its name, label and counter columns, and its link table.
 struct Famille
 {
@@ -126,11 +123,10 @@ struct Famille
     const char *compteur;
     const char *liens; // nullptr: no link table
     TableNoms noms;
-    std::vector<Lien> lienes;
 };
 
 const char *const ChampsFilm =
-    "SELECT titre, real, real2, compositeur, compo2, genre, genre2, pays, pays2, pays3, acteur1, acteur2, "
+    "SELECT rowid AS cle, titre, real, real2, compositeur, compo2, genre, genre2, pays, pays2, pays3, acteur1, acteur2, "
     "acteur3, acteur4, acteur5, acteur6, acteur7, acteur8, annee, avec, divx, k7, cdv, dvd, dvdhd, dvdbr "
     "FROM movie ORDER BY titre";
 
@@ -143,6 +139,66 @@ qint64 SecondesDepuis1970(QDate d)
 {
     return QDate(1970, 1, 1).daysTo(d) * 86400;
 }
+
+// Indexes dropped while many rows of their table are written and built again afterwards from
+// their own CREATE INDEX text, in their order: one sort each rather than a seek into the index
+// at every row. Without columns, every index of the table; with, the first index that reads
+// one of them and those made after it (the order of a table's indexes stays as it was). A
+// table with a unique index among them keeps its indexes, which then refuse what they refuse.
+class IndexMisDeCote
+{
+public:
+    explicit IndexMisDeCote(Dao::Database &db)
+        : m_db(db)
+    {
+    }
+    IndexMisDeCote(const IndexMisDeCote &) = delete;
+    IndexMisDeCote &operator=(const IndexMisDeCote &) = delete;
+
+    void retire(const QString &table, const QStringList &colonnes = {})
+    {
+        QSet<QString> lisant;
+        if (!colonnes.isEmpty()) {
+            for (const Dao::IndexDef &i : m_db.tableDef(table).indexes) {
+                if (std::none_of(colonnes.begin(), colonnes.end(), [&](const QString &c) { return i.uses(c); }))
+                    continue;
+                lisant.insert(i.name.toLower());
+                lisant.insert((table + u'$' + (i.primary ? QStringLiteral("!") : QString()) + i.name).toLower());
+            }
+        }
+        Dao::detail::Stmt rs(m_db.handle(), QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+                                                           "AND tbl_name = ? COLLATE NOCASE ORDER BY rowid"));
+        rs.bind(1, cv::Value(table));
+        std::vector<std::pair<QString, QString>> index;
+        bool unique = false;
+        while (rs.step()) {
+            const QString nom = rs.value(0).toString();
+            if (index.empty() && !colonnes.isEmpty() && !lisant.contains(nom.toLower()))
+                continue;
+            const cv::Value sql = rs.value(1);
+            unique = unique || sql.isNull() || sql.toString().startsWith(QLatin1String("CREATE UNIQUE"), Qt::CaseInsensitive);
+            index.emplace_back(nom, sql.isNull() ? QString() : sql.toString());
+        }
+        if (unique)
+            return;
+        for (const auto &[nom, sql] : index) {
+            Dao::detail::exec(m_db.handle(), QStringLiteral("DROP INDEX \"%1\"").arg(QString(nom).replace(u'"', QLatin1String("\"\""))));
+            m_creations.push_back(sql);
+        }
+    }
+
+    // Within the transaction that dropped them: a failure rolls the drops back with the rest.
+    void reconstruit()
+    {
+        for (const QString &sql : m_creations)
+            Dao::detail::exec(m_db.handle(), sql);
+        m_creations.clear();
+    }
+
+private:
+    Dao::Database &m_db;
+    std::vector<QString> m_creations;
+};
 
 } // namespace
 
@@ -237,7 +293,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
 {
     // What the support rows answer: video files by title, supports by (code, title).
     // Every read of the rebuild is SQLite's own statement, forward, once: nothing else reads
-    // or writes the base meanwhile.
+    // or writes the base meanwhile but the rebuild's own writes.
     QSet<QString> titresDivx;
     {
         Dao::detail::Stmt rs(db.handle(), QStringLiteral("SELECT d_titre FROM divx"));
@@ -263,12 +319,12 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
     };
     const QString inconnu = QStringLiteral("INC");
 
-    Famille real{"real", "lib", "nbf", "lstreal", {}, {}};
-    Famille pays{"pays", "abv_", "nbf_", "lstpays", {}, {}};
-    Famille genre{"genre", "lib_", "nbf_", "lstgenre", {}, {}};
-    Famille compo{"composit", "lib", "nbf", "lstcompo", {}, {}};
-    Famille annee{"annee", "lib_", "nbf_", nullptr, {}, {}};
-    Famille acteur{"acteur", "lib_", "nbf_", "listact", {}, {}};
+    Famille real{"real", "lib", "nbf", "lstreal", {}};
+    Famille pays{"pays", "abv_", "nbf_", "lstpays", {}};
+    Famille genre{"genre", "lib_", "nbf_", "lstgenre", {}};
+    Famille compo{"composit", "lib", "nbf", "lstcompo", {}};
+    Famille annee{"annee", "lib_", "nbf_", nullptr, {}};
+    Famille acteur{"acteur", "lib_", "nbf_", "listact", {}};
 
     db.beginTrans();
     int total = 0;
@@ -278,10 +334,42 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             if (compte.step())
                 total = int(compte.int64(0));
         }
+        // Rows are written as the films are read: nothing is kept of a film once it is counted.
+        db.settleCursors();
+        db.touch();
+        IndexMisDeCote index(db);
+        for (const char *table : {"real", "genre", "composit", "annee", "acteur", "lstreal", "lstpays", "lstgenre", "lstcompo", "listact"})
+            index.retire(QString::fromLatin1(table));
+        // Each statement prepared once.
+        QHash<QString, std::shared_ptr<Dao::detail::Stmt>> prepares;
+        auto prepare = [&](const QString &sql) -> Dao::detail::Stmt & {
+            auto it = prepares.find(sql);
+            if (it == prepares.end())
+                it = prepares.insert(sql, std::make_shared<Dao::detail::Stmt>(db.handle(), sql));
+            return **it;
+        };
+        auto ecrit = [&](const QString &sql, const Dao::Params &params, bool ignoreRefus) {
+            Dao::detail::Stmt &st = prepare(sql);
+            st.reset();
+            st.bindAll(params);
+            try {
+                while (st.step()) {
+                }
+            } catch (const cv::Error &) {
+                st.reset();
+                // A name the table refuses (too long for its column) is left out, as the
+                // engine's statements without FailOnError do; a film row refused stops the run.
+                if (!ignoreRefus)
+                    throw;
+            }
+        };
         auto films = std::make_unique<Dao::detail::Stmt>(db.handle(), Dao::JetSql::rewrite(QString::fromLatin1(ChampsFilm)));
-        QHash<QString, int> colonnes;
+        std::vector<QByteArray> colonnes;
         for (int i = 0; i < films->columnCount(); ++i)
-            colonnes.insert(films->columnName(i).toLower(), i);
+            colonnes.push_back(films->columnName(i).toLower().toLatin1());
+        const QString champsActeurs[] = {QStringLiteral("acteur1"), QStringLiteral("acteur2"), QStringLiteral("acteur3"),
+                                         QStringLiteral("acteur4"), QStringLiteral("acteur5"), QStringLiteral("acteur6"),
+                                         QStringLiteral("acteur7"), QStringLiteral("acteur8")};
         if (suivi) {
             suivi->phase(2, SuiviRegeneration::Etat::EnCours);
             suivi->barre(0, total);
@@ -289,12 +377,9 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             suivi->patiente();
         }
         QSet<QString> titresFilms;
-        struct MajFilm
-        {
-            QString titre;
-            std::vector<std::pair<QString, QString>> changes;
-        };
-        std::vector<MajFilm> majFilms;
+        std::vector<QString> insertionsLiens;
+        for (Famille *f : {&real, &pays, &genre, &compo, &acteur})
+            insertionsLiens.push_back(QStringLiteral("INSERT INTO %1 (nom, titre) VALUES (?, ?)").arg(QString::fromLatin1(f->liens)));
         int rang = 0;
         Forms::Cadence cadence;
         while (films->step()) {
@@ -304,7 +389,14 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 suivi->films(rang, total);
                 suivi->patiente();
             }
-            auto lit = [&](const char *champ) { return films->value(colonnes.value(QLatin1String(champ))); };
+            // The row's values taken before this film's writes.
+            std::vector<cv::Value> ligne;
+            for (int i = 0; i < int(colonnes.size()); ++i)
+                ligne.push_back(films->value(i));
+            auto lit = [&](const char *champ) -> const cv::Value & {
+                const auto c = std::find(colonnes.begin(), colonnes.end(), champ);
+                return ligne[c == colonnes.end() ? 0 : size_t(c - colonnes.begin())];
+            };
             const QString titre = Texte(lit("titre"));
             titresFilms.insert(Dao::foldText(titre));
             // The fields rewritten for this film, in order.
@@ -356,7 +448,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             // Actors: without blanks or repeats, in the order of the fields; `avec` from them.
             QStringList acteurs;
             for (int i = 1; i <= 8; ++i) {
-                const QString nom = valeurs.value(QStringLiteral("acteur%1").arg(i)).trimmed();
+                const QString nom = valeurs.value(champsActeurs[i - 1]).trimmed();
                 if (nom.isEmpty())
                     continue;
                 bool deja = false;
@@ -369,7 +461,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             for (const QString &a : acteurs)
                 avec << Videotheque::InversePrenomNom(cv::Value(a)).toString();
             for (int i = 1; i <= 8; ++i) {
-                const QString champ = QStringLiteral("acteur%1").arg(i);
+                const QString &champ = champsActeurs[i - 1];
                 const QString voulu = acteurs.value(i - 1);
                 if (valeurs.value(champ) != voulu || (voulu.isEmpty() && lit(champ.toLatin1().constData()).isNull()))
                     change(champ, voulu);
@@ -379,10 +471,14 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 change(QStringLiteral("avec"), texteAvec);
 
             // Names and links. A name is linked once per film, with the letters of that film.
+            auto lie = [&](Famille &f, const QString &nom) {
+                const int rangFamille = &f == &real ? 0 : &f == &pays ? 1 : &f == &genre ? 2 : &f == &compo ? 3 : 4;
+                ecrit(insertionsLiens[size_t(rangFamille)], {cv::Value(nom), cv::Value(titre)}, true);
+            };
             auto compte = [&](Famille &f, const QString &nom, bool lier) {
                 f.noms.compte(nom);
                 if (f.liens && lier)
-                    f.lienes.push_back({nom, titre});
+                    lie(f, nom);
             };
             for (Famille *f : {&real, &genre, &compo}) {
                 const char *champs[2] = {f == &real ? "real" : f == &genre ? "genre" : "compositeur",
@@ -418,7 +514,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 compte(annee, a, false);
             for (const QString &a : acteurs) {
                 acteur.noms.compte(a);
-                acteur.lienes.push_back({a, titre});
+                lie(acteur, a);
             }
 
             // Support flags that no row answers are cleared.
@@ -438,48 +534,21 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                     change(QString::fromLatin1(champ), QStringLiteral("0"));
             }
 
-            if (!changes.empty())
-                majFilms.push_back({titre, std::move(changes)});
+            // The film's row while its page is at hand; the walk along the titles is not
+            // disturbed, the title being left as it is.
+            if (!changes.empty()) {
+                QStringList affectations;
+                Dao::Params params;
+                for (const auto &[champ, valeur] : changes) {
+                    affectations << champ + QStringLiteral(" = ?");
+                    params.push_back(cv::Value(valeur));
+                }
+                params.push_back(lit("cle"));
+                ecrit(QStringLiteral("UPDATE movie SET ") + affectations.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
+                      params, false);
+            }
         }
         films.reset();
-
-        // The films' rows, then the tables rebuilt, written once the films are read, each
-        // statement prepared once.
-        db.settleCursors();
-        db.touch();
-        QHash<QString, std::shared_ptr<Dao::detail::Stmt>> prepares;
-        auto prepare = [&](const QString &sql) -> Dao::detail::Stmt & {
-            auto it = prepares.find(sql);
-            if (it == prepares.end())
-                it = prepares.insert(sql, std::make_shared<Dao::detail::Stmt>(db.handle(), sql));
-            return **it;
-        };
-        auto ecrit = [&](const QString &sql, const Dao::Params &params, bool ignoreRefus) {
-            Dao::detail::Stmt &st = prepare(sql);
-            st.reset();
-            st.bindAll(params);
-            try {
-                while (st.step()) {
-                }
-            } catch (const cv::Error &) {
-                st.reset();
-                // A name the table refuses (too long for its column) is left out, as the
-                // engine's statements without FailOnError do; a film row refused stops the run.
-                if (!ignoreRefus)
-                    throw;
-            }
-        };
-        for (const MajFilm &m : majFilms) {
-            QStringList affectations;
-            Dao::Params params;
-            for (const auto &[champ, valeur] : m.changes) {
-                affectations << champ + QStringLiteral(" = ?");
-                params.push_back(cv::Value(valeur));
-            }
-            params.push_back(cv::Value(m.titre));
-            ecrit(QStringLiteral("UPDATE movie SET ") + affectations.join(QStringLiteral(", ")) + QStringLiteral(" WHERE titre = ?"),
-                  params, false);
-        }
 
         // The name tables and their links, written once the films are read.
         for (Famille *f : {&real, &genre, &compo, &annee, &acteur}) {
@@ -498,12 +567,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         }
         for (const TableNoms::Nom &n : pays.noms.noms)
             ecrit(QStringLiteral("UPDATE pays SET nbf_ = ? WHERE abv_ = ?"), {cv::Value(n.compteur), cv::Value(n.libelle)}, true);
-        for (Famille *f : {&real, &pays, &genre, &compo, &acteur}) {
-            const QString insertion =
-                QStringLiteral("INSERT INTO %1 (nom, titre) VALUES (?, ?)").arg(QString::fromLatin1(f->liens));
-            for (const Lien &l : f->lienes)
-                ecrit(insertion, {cv::Value(l.nom), cv::Value(l.titre)}, true);
-        }
+        index.reconstruit();
 
         // Support rows without a film go; the others get their addition dates again.
         const struct
@@ -527,6 +591,9 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 QString achat;
             };
             std::vector<Maj> majs;
+            // Supports bought the same month share their purchase text: each text read once.
+            QHash<QString, DateAjout> dates;
+            std::optional<DateAjout> dateSansAchat;
             while (rs.step()) {
                 const qint64 cle = rs.int64(0);
                 const QString t = Texte(rs.value(1)).trimmed();
@@ -535,9 +602,12 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                     continue;
                 }
                 const cv::Value a = rs.value(2);
-                const DateAjout d =
-                    DeriveDateAjout(a.isNull() ? std::optional<QString>(p.remplacementNull) : std::optional<QString>(Texte(a)),
-                                    p.plancher);
+                if (a.isNull() && !dateSansAchat)
+                    dateSansAchat = DeriveDateAjout(p.remplacementNull, p.plancher);
+                auto connue = a.isNull() ? dates.end() : dates.find(Texte(a));
+                if (!a.isNull() && connue == dates.end())
+                    connue = dates.insert(Texte(a), DeriveDateAjout(Texte(a), p.plancher));
+                const DateAjout &d = a.isNull() ? *dateSansAchat : *connue;
                 const QString dt = QString::number(d.secondes);
                 if (dt != Texte(rs.value(3)) || d.texte != Texte(a) || a.isNull())
                     majs.push_back({cle, dt, d.texte});
@@ -548,8 +618,11 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                       true);
             const QString maj = QStringLiteral("UPDATE %1 SET dtajout = ?, %2 = ? WHERE rowid = ?")
                                     .arg(QString::fromLatin1(p.table), QString::fromLatin1(p.achat));
+            if (majs.size() >= MajsEnBloc)
+                index.retire(QString::fromLatin1(p.table), {QStringLiteral("dtajout"), QString::fromLatin1(p.achat)});
             for (const Maj &m : majs)
                 ecrit(maj, {cv::Value(m.dtajout), cv::Value(m.achat), cv::Value(m.cle)}, true);
+            index.reconstruit();
         }
         db.commitTrans();
     } catch (...) {

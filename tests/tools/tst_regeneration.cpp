@@ -3,6 +3,7 @@
 
 #include "Base.h"
 #include "Maintenance.h"
+#include "SqliteUtil.h"
 #include "Videotheque.h"
 
 #include <QDate>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void drapeauxSupports();
     void supportsOrphelinsEtDates();
     void baseSansFilm();
+    void indexReconstruits();
     void compactage();
     void regenerationAuto();
     void regenerationAutoRefusee_data();
@@ -364,6 +366,58 @@ void TestRegeneration::baseSansFilm()
     Regenere();
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM k7")), QStringLiteral("0"));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM acteur")), QStringLiteral("0"));
+}
+
+// Many names, links and support dates written at once: the indexes of the tables written are
+// the same afterwards (each as it was made, in the same order) and hold every row.
+void TestRegeneration::indexReconstruits()
+{
+    const QStringList tables{QStringLiteral("k7"), QStringLiteral("divx"), QStringLiteral("real"), QStringLiteral("acteur"),
+                             QStringLiteral("genre"), QStringLiteral("annee"), QStringLiteral("listact"),
+                             QStringLiteral("lstreal"), QStringLiteral("lstgenre"), QStringLiteral("lstpays"),
+                             QStringLiteral("pays")};
+    // Each table's indexes as the engine lists them, with the text SQLite keeps of each.
+    const auto index = [&] {
+        auto db = Dao::Database::open(m_base, Dao::OpenMode::ReadOnly);
+        QStringList lignes;
+        for (const QString &table : tables)
+            for (const Dao::IndexDef &i : db->tableDef(table).indexes) {
+                Dao::detail::Stmt sql(db->handle(), QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' "
+                                                                   "AND name = ? COLLATE NOCASE"));
+                sql.bind(1, cv::Value(table + QLatin1Char('$') + (i.primary ? QStringLiteral("!") : QString()) + i.name));
+                lignes << table + QLatin1Char(' ') + i.name + QLatin1Char(' ') + (sql.step() ? sql.text(0) : QString());
+            }
+        return lignes;
+    };
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.db().beginTrans();
+        for (int i = 0; i < 2500; ++i) {
+            const QString titre = QStringLiteral("FILM %1").arg(i, 5, 10, QLatin1Char('0'));
+            b.film(titre, {{QStringLiteral("real"), QStringLiteral("Nom %1, Prénom").arg(i % 300)},
+                           {QStringLiteral("genre"), QStringLiteral("Genre %1").arg(i % 7)},
+                           {QStringLiteral("pays"), i % 2 ? QStringLiteral("FRA") : QStringLiteral("USA")},
+                           {QStringLiteral("annee"), QString::number(1950 + i % 60)},
+                           {QStringLiteral("acteur1"), QStringLiteral("Acteur %1").arg(i % 500)},
+                           {QStringLiteral("acteur2"), QStringLiteral("Acteur %1").arg(i % 77)},
+                           {QStringLiteral("dvd"), QStringLiteral("1")},
+                           {QStringLiteral("divx"), QStringLiteral("1")}});
+            b.k7(titre, QStringLiteral("5"), i + 1, {{QStringLiteral("achat"), QStringLiteral("Mars %1").arg(1981 + i % 40)}});
+            b.divx(titre, {{QStringLiteral("d_dt"), QStringLiteral("01/%1/2004").arg(1 + i % 12, 2, 10, QLatin1Char('0'))}});
+        }
+        b.db().commitTrans();
+    }
+    const QStringList avant = index();
+    QVERIFY(avant.size() > tables.size());
+    Regenere();
+    QCOMPARE(index(), avant);
+    auto db = Dao::Database::open(m_base, Dao::OpenMode::ReadOnly);
+    Dao::detail::Stmt controle(db->handle(), QStringLiteral("PRAGMA integrity_check"));
+    QVERIFY(controle.step());
+    QCOMPARE(controle.text(0), QStringLiteral("ok"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM listact")), QStringLiteral("4923"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal WHERE nom = 'Nom 7, Prénom'")), QStringLiteral("9"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM k7 WHERE val(dtajout) > 0")), QStringLiteral("2500"));
 }
 
 void TestRegeneration::compactage()
