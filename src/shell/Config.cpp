@@ -183,7 +183,7 @@ const ControlSpec ConfigControlesPropres[] = {
      {.container = "FrameAffichettes"}},
     {Kind::OptionButton, "Option2", 2, 10 * P, 60 * P, 130 * P, 18 * P, "Affichette unique", {},
      {.container = "FrameAffichettes"}},
-    {Kind::CommandButton, "Command4", 1, 142 * P, 57 * P, 28 * P, 24 * P, "...", {},
+    {Kind::CommandButton, "Command4", 1, 142 * P, 58 * P, 28 * P, 24 * P, "...", {},
      {.container = "FrameAffichettes", .tooltip = "Recherche la nouvelle affichette"}},
     {Kind::Label, "Label5", -1, 10 * P, 86 * P, 170 * P, 28 * P, nullptr, {},
      {.container = "FrameAffichettes", .style = Style::WordWrap | Encadre}},

@@ -46,16 +46,13 @@ QStringList PermisDe(const QString &fenetre)
 // Faults this walk found that are not mended yet, each the start of the fault's line: the walk
 // tells them without failing, and fails on any other.
 const char *const FautesOuvertes[] = {
-    "Config: overlap: Option2_1 / Command4_1",
     "Form2: overlap: ", // the record's pictures laid over its captions, to be sorted out
-    "frmAffichette: caption cut: Label1: PDF (aucune imprimante)",
     "frmAllocine: overlap: imgTitleMain / allocine_",
     "frmARCG: overlap: Frame",
     "frmlies: overlap: Frame",
-    "FrmChoixjaq: caption cut: ",
+    "FrmChoixjaq: caption cut: Frame5: ",
     "FrmDivx: overlap: DivXChK / ButtonEx1_2",
     "frmrecherche: overlap: Legende_21 / DvdZone",
-    "ImpListe: caption cut: ",
     "Newmov: caption cut: ButtonEx1_",
     "RecVid: caption cut: ButtonEx1_2: ",
 };

@@ -156,6 +156,41 @@ int widthForCaption(const QWidget *w)
     return 0;
 }
 
+// A caption still wider than its control after widening is set in narrower letters, down to 85%
+// of their width; widenToCaption measures again in the design's letters, so a caption that fits
+// again reads at full width.
+void condenseToCaption(QWidget *w)
+{
+    if (widthForCaption(w) <= w->width())
+        return;
+    // The design's stretch is kept so that a shorter caption set later reads at full width again.
+    QVariant design = w->property("cvDesignStretch");
+    if (!design.isValid()) {
+        design = w->font().stretch() > 0 ? w->font().stretch() : int(QFont::Unstretched);
+        w->setProperty("cvDesignStretch", design);
+    }
+    const int plein = design.toInt();
+    QFont f = w->font();
+    auto applique = [&](int stretch) {
+        if (f.stretch() == stretch)
+            return;
+        // A frame's controls keep the font they read before its title narrows.
+        if (qobject_cast<QGroupBox *>(w))
+            for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (!c->testAttribute(Qt::WA_SetFont)) {
+                    QFont propre = c->font();
+                    propre.setResolveMask(QFont::AllPropertiesResolved);
+                    c->setFont(propre);
+                }
+        f.setStretch(stretch);
+        w->setFont(f);
+    };
+    for (int stretch = plein; widthForCaption(w) > w->width() && stretch > plein * 85 / 100;) {
+        stretch = std::max(plein * 85 / 100, stretch - 3);
+        applique(stretch);
+    }
+}
+
 } // namespace
 
 void widenToCaption(QWidget *w)
@@ -163,6 +198,12 @@ void widenToCaption(QWidget *w)
     QWidget *parent = w ? w->parentWidget() : nullptr;
     if (!parent || w->isWindow())
         return;
+    // Measured in the design's letters: a caption narrowed before may now fit whole.
+    if (const QVariant design = w->property("cvDesignStretch"); design.isValid() && w->font().stretch() != design.toInt()) {
+        QFont f = w->font();
+        f.setStretch(design.toInt());
+        w->setFont(f);
+    }
     const int besoin = widthForCaption(w);
     if (besoin <= w->width())
         return;
@@ -181,7 +222,9 @@ void widenToCaption(QWidget *w)
     const int largeur = std::min(besoin, limite - r.left() + 1);
     if (largeur > w->width())
         w->resize(largeur, w->height());
+    condenseToCaption(w);
 }
+
 
 void setText(QObject *o, const QString &text)
 {

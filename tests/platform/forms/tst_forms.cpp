@@ -575,6 +575,39 @@ private Q_SLOTS:
         QVERIFY(attendu.startsWith(debut.left(debut.size() - lignes.last().size())));
     }
 
+    // A caption with no room to widen into is set in narrower letters until it fits, never
+    // below 85% of their width; a shorter caption reads at full width again. A frame's title
+    // narrows without narrowing its controls.
+    void captionsNarrowWhereNoRoom()
+    {
+        LoggingForm f;
+        auto *coche = qobject_cast<QCheckBox *>(f.addControl({Kind::CheckBox, "Check1", -1, 120, 300, 1380, 255, nullptr}));
+        f.addControl({Kind::TextBox, "Text1", -1, 1520, 300, 900, 315, nullptr});
+        auto *cadre = qobject_cast<QGroupBox *>(f.addControl({Kind::Frame, "Frame1", -1, 120, 900, 2400, 900, nullptr}));
+        auto *dedans = qobject_cast<QCheckBox *>(
+            f.addControl({Kind::CheckBox, "Check2", -1, 120, 300, 1800, 255, "Activer", {}, {.container = "Frame1"}}));
+        QVERIFY(coche && cadre && dedans);
+        const int largeur = coche->width();
+
+        const QString juste = QStringLiteral("Infos Support a");
+        QVERIFY(QFontMetrics(coche->font()).horizontalAdvance(juste) + 20 > largeur);
+        setText(coche, juste);
+        QCOMPARE(coche->width(), largeur);
+        QVERIFY2(coche->sizeHint().width() <= largeur, qPrintable(QString::number(coche->sizeHint().width())));
+        QVERIFY(coche->font().stretch() < 100 && coche->font().stretch() >= 85);
+
+        setText(coche, QStringLiteral("Titre"));
+        QCOMPARE(coche->font().stretch(), 100);
+
+        setText(coche, QStringLiteral("Une légende bien trop longue pour sa place, même serrée"));
+        QCOMPARE(coche->font().stretch(), 85);
+
+        const int avant = QFontMetrics(dedans->font()).horizontalAdvance(dedans->text());
+        setText(cadre, QStringLiteral("Choix du type de jaquette à imprimer !"));
+        QVERIFY(cadre->font().stretch() < 100);
+        QCOMPARE(QFontMetrics(dedans->font()).horizontalAdvance(dedans->text()), avant);
+    }
+
     void facadeDialogOverAWindow_data()
     {
         QTest::addColumn<int>("dialog");
