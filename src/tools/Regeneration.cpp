@@ -287,6 +287,8 @@ void CompacteBase(const QString &chemin)
         throw cv::Error(3051, QStringLiteral("La base compactée ne peut pas remplacer '") + QDir::toNativeSeparators(chemin)
                                   + QStringLiteral("' : ") + QString::fromLocal8Bit(code.message().c_str()));
     }
+    // The copy is on disk already; the rename reaches it only with its folder.
+    Dao::syncFolder(QFileInfo(chemin).absolutePath());
 }
 
 int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)

@@ -9,6 +9,7 @@
 #include "Form2Etat.h"
 #include "Forms.h"
 #include "Historique.h"
+#include "JetSql.h"
 #include "RecordsetModel.h"
 #include "Reglages.h"
 #include "TestMain.h"
@@ -21,9 +22,13 @@
 #include "Telechargement.h"
 #include "Widgets.h"
 
+#include <QEventLoop>
 #include <QListView>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using namespace Videotheque;
 
@@ -81,6 +86,7 @@ private Q_SLOTS:
     void lectureHistorique();
     void ligneDuFilmDansLaListe();
     void ouvreurEnregistre();
+    void inactiveSansVerrou();
 
     // Last: it leaves the program's window behind.
     void compteursEnArrierePlan();
@@ -967,6 +973,40 @@ void TestForm2::ouvreurEnregistre()
     Form2::Enregistre();
     QVERIFY(FenetreDisponible(QStringLiteral("form2")));
     RetireFenetre(QStringLiteral("Form2"));
+}
+
+// The window idle on a few hundred films, its film list shown part way, holds nothing on the
+// base: another program writes at once without waiting, and the window reads that film next.
+void TestForm2::inactiveSansVerrou()
+{
+    base([](cvtest::BaseBuilder &b) {
+        for (int i = 0; i < 300; ++i)
+            b.film(QStringLiteral("FILM %1").arg(i, 3, 10, QLatin1Char('0')));
+    });
+    auto f = fenetre();
+    f->load();
+    QVERIFY(RsSelection && RsSelection->hasCurrent());
+    // The event loop waits for events, as it does with the program idle.
+    QEventLoop attente;
+    QTimer::singleShot(50, &attente, &QEventLoop::quit);
+    attente.exec();
+
+    sqlite3 *autre = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(RepData + FichierBase).constData(), &autre, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    Dao::JetSql::registerFunctions(autre); // the base's column rules call them; no wait for a lock
+    const int rc = sqlite3_exec(autre, "INSERT INTO movie (titre) VALUES ('ZZ AUTRE PROGRAMME')", nullptr, nullptr, nullptr);
+    const QString erreur = QString::fromUtf8(sqlite3_errmsg(autre));
+    sqlite3_close_v2(autre);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(erreur));
+
+    RsFilms->seek(QStringLiteral("="), {QStringLiteral("ZZ AUTRE PROGRAMME")});
+    QVERIFY(!RsFilms->noMatch());
+    QCOMPARE(RsSelection->value(QStringLiteral("titre")).toString(), TitreEnCours);
+    BaseFilms->execute(QStringLiteral("insert into movie (titre) values ('ZZ CE PROGRAMME')"), {}, Dao::FailOnError);
+    MajListeFilms = true;
+    f->Activate();
+    QCOMPARE(NbFilmsSelection, 302L);
 }
 
 CV_TEST_MAIN(TestForm2)

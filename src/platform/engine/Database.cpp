@@ -9,14 +9,39 @@
 #include "Schema.h"
 #include "SqliteUtil.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
+#include <cerrno>
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <unordered_map>
 
 namespace Dao {
+
+namespace detail {
+
+// execute()'s statements kept prepared, keyed by their text and option: a program writes
+// the same few statements over and over (an import, a regeneration).
+struct StatementCache
+{
+    struct Entry
+    {
+        Stmt stmt;
+        QSet<QString> writes; // lower-cased table names
+    };
+    // Statements spelt with their values inside would pile up: the cache starts again past this.
+    static constexpr int kMaxEntries = 64;
+    std::unordered_map<QString, std::unique_ptr<Entry>> entries;
+};
+
+} // namespace detail
 
 namespace {
 
@@ -229,6 +254,7 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool 
         throw e;
     }
     sqlite3_extended_result_codes(m_db, 1);
+    detail::TableWatch::install(m_db, &m_watching);
     sqlite3_busy_timeout(m_db, kReaderBusyTimeoutMs);
     JetSql::registerFunctions(m_db, &m_failOnError);
     m_schema = std::make_unique<detail::Schema>(m_db);
@@ -259,13 +285,14 @@ bool Database::isOpen() const { return m_db != nullptr || m_mdb != nullptr; }
 
 void Database::close()
 {
+    m_idleWatch.reset();
+    m_statements.reset();
     if (m_db) {
         settleCursors();
-        if (m_transDepth > 0) {
+        if (m_transOpened > 0)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            m_transDepth = 0;
-            m_transGenerations.clear();
-        }
+        m_transDepth = m_transOpened = 0;
+        m_transGenerations.clear();
         m_schema.reset();
         const std::lock_guard<std::mutex> garde(m_fermeture);
         sqlite3_close_v2(m_db);
@@ -291,7 +318,95 @@ void Database::requireWritable() const
         throw jetError(Err::LectureSeule);
 }
 
-void Database::attach(detail::Cursor *c) { m_cursors.push_back(c); }
+void Database::attach(detail::Cursor *c)
+{
+    m_cursors.push_back(c);
+    watchIdle();
+}
+
+// A statement read part way holds a read lock on the base for as long as it stays pending,
+// and no other program can then write: when the thread is about to wait for events (the
+// program idle, a dialog waiting for the user), the pending statements are settled.
+void Database::watchIdle()
+{
+    if (m_idleWatch)
+        return;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
+    if (!dispatcher)
+        return;
+    m_idleWatch = std::make_unique<QObject>();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, m_idleWatch.get(), [this] { settleWhenIdle(); });
+}
+
+void Database::settleWhenIdle()
+{
+    // An open write transaction holds the base whatever its statements do.
+    if (m_cursors.empty() || m_transOpened > 0)
+        return;
+    try {
+        settleCursors();
+    } catch (const cv::Error &) {
+        // The recordset keeps its statement and meets the error at its next move.
+    }
+}
+
+void Database::retryingWrite(const std::function<void()> &write)
+{
+    try {
+        write();
+    } catch (const cv::Error &e) {
+        // Refused at once (SQLite waits for no one while the connection reads): a pending
+        // statement of ours holds the base that another program must take to finish its write.
+        if (e.number() != Err::Verrouille || m_transOpened > 0 || m_cursors.empty())
+            throw;
+        settleCursors();
+        write();
+    }
+}
+
+void Database::touch()
+{
+    ++m_generation;
+    if (m_transOpened < m_transDepth)
+        openTransactions();
+}
+
+// Opens in SQLite the transactions begun since the last write. The base is taken for writing
+// here (BEGIN IMMEDIATE), not at BEGIN: a transaction that only reads takes nothing, and a
+// write waits for another program's write instead of failing against it half way.
+void Database::openTransactions()
+{
+    if (m_transOpened == 0) {
+        retryingWrite([this] { detail::exec(m_db, QStringLiteral("BEGIN IMMEDIATE")); });
+        m_transOpened = 1;
+    }
+    for (; m_transOpened < m_transDepth; ++m_transOpened)
+        detail::exec(m_db, QStringLiteral("SAVEPOINT cv_sp%1").arg(m_transOpened));
+}
+
+// A schema change reads the catalogue then writes it: run as one transaction taken for
+// writing from its start, so that it waits for another program rather than failing.
+void Database::changeSchema(const std::function<void()> &change)
+{
+    requireWritable();
+    settleCursors();
+    if (m_statements)
+        m_statements->entries.clear();
+    beginTrans();
+    try {
+        touch();
+        change();
+        commitTrans();
+    } catch (...) {
+        try {
+            rollback();
+            m_schema->refresh();
+        } catch (const cv::Error &) {
+            // the error of the change is the one to report
+        }
+        throw;
+    }
+}
 
 void Database::detach(detail::Cursor *c) { std::erase(m_cursors, c); }
 
@@ -317,78 +432,102 @@ long Database::execute(const QString &sql, const Params &params, int options)
         throw jetError(Err::LectureSeule);
     if (!m_db)
         throw jetError(Err::ErreurMoteur, QStringLiteral("base fermée"));
-    const JetSql::Statement st = JetSql::parse(sql);
     m_recordsAffected = 0;
-    if (st.kind == JetSql::Kind::Select)
-        throw cv::Error(3065, QStringLiteral("Impossible d'exécuter une requête Sélection."));
-    requireWritable();
-    const bool ddl = st.kind != JetSql::Kind::Insert && st.kind != JetSql::Kind::Update && st.kind != JetSql::Kind::Delete;
-    if (ddl) {
-        settleCursors();
-        touch();
-    }
-    switch (st.kind) {
-    case JetSql::Kind::CreateTable: {
-        TableDef def;
-        def.name = st.table;
-        def.fields = st.fields;
-        def.indexes = st.indexes;
-        m_schema->createTable(def);
-        return 0;
-    }
-    case JetSql::Kind::AddColumn:
-        m_schema->addColumn(st.table, st.fields.front());
-        for (const IndexDef &ix : st.indexes)
-            m_schema->createIndex(st.table, ix);
-        return 0;
-    case JetSql::Kind::DropColumn:
-        m_schema->dropColumn(st.table, st.name);
-        return 0;
-    case JetSql::Kind::CreateIndex:
-        m_schema->createIndex(st.table, st.indexes.front());
-        return 0;
-    case JetSql::Kind::DropIndex:
-        m_schema->dropIndex(st.table, st.name);
-        return 0;
-    case JetSql::Kind::DropTable:
-        m_schema->dropTable(st.table);
-        return 0;
-    default:
-        break;
-    }
-    QString text = st.sql;
     const bool failOnError = (options & FailOnError) != 0;
-    if (!failOnError && (st.kind == JetSql::Kind::Insert || st.kind == JetSql::Kind::Update)) {
-        // DAO without dbFailOnError: a row that breaks a rule is skipped, the others are written.
-        const int at = int(text.indexOf(st.kind == JetSql::Kind::Insert ? QLatin1String("insert") : QLatin1String("update"),
-                                        0, Qt::CaseInsensitive));
-        if (at >= 0)
-            text.insert(at + 6, QStringLiteral(" OR IGNORE"));
-    }
-    detail::Stmt stmt;
-    QSet<QString> written;
-    {
-        detail::TableWatch watch(m_db);
-        stmt = detail::Stmt(m_db, text);
-        written = watch.writes;
-    }
-    // Only the statements reading what this one writes must be settled first.
-    if (!ddl) {
-        settleReaders(written);
+    const auto run = [&](detail::StatementCache::Entry &e) {
+        // Only the statements reading what this one writes must be settled first.
+        settleReaders(e.writes);
         touch();
-    }
-    stmt.bindAll(params);
-    m_failOnError = failOnError;
-    try {
-        while (stmt.step()) {
+        m_failOnError = failOnError;
+        try {
+            retryingWrite([&] {
+                e.stmt.reset();
+                e.stmt.bindAll(params);
+                while (e.stmt.step()) {
+                }
+            });
+        } catch (...) {
+            m_failOnError = true;
+            e.stmt.reset();
+            throw;
         }
-    } catch (...) {
         m_failOnError = true;
-        throw;
+        m_recordsAffected = sqlite3_changes(m_db);
+        e.stmt.reset();
+        return m_recordsAffected;
+    };
+    if (!m_statements)
+        m_statements = std::make_unique<detail::StatementCache>();
+    const QString key = (failOnError ? QLatin1Char('1') : QLatin1Char('0')) + sql;
+    const auto found = m_statements->entries.find(key);
+    detail::StatementCache::Entry *entry = found != m_statements->entries.end() ? found->second.get() : nullptr;
+    if (!entry) {
+        const JetSql::Statement st = JetSql::parse(sql);
+        if (st.kind == JetSql::Kind::Select)
+            throw cv::Error(3065, QStringLiteral("Impossible d'exécuter une requête Sélection."));
+        requireWritable();
+        switch (st.kind) {
+        case JetSql::Kind::CreateTable: {
+            TableDef def;
+            def.name = st.table;
+            def.fields = st.fields;
+            def.indexes = st.indexes;
+            changeSchema([&] { m_schema->createTable(def); });
+            return 0;
+        }
+        case JetSql::Kind::AddColumn:
+            changeSchema([&] {
+                m_schema->addColumn(st.table, st.fields.front());
+                for (const IndexDef &ix : st.indexes)
+                    m_schema->createIndex(st.table, ix);
+            });
+            return 0;
+        case JetSql::Kind::DropColumn:
+            changeSchema([&] { m_schema->dropColumn(st.table, st.name); });
+            return 0;
+        case JetSql::Kind::CreateIndex:
+            changeSchema([&] { m_schema->createIndex(st.table, st.indexes.front()); });
+            return 0;
+        case JetSql::Kind::DropIndex:
+            changeSchema([&] { m_schema->dropIndex(st.table, st.name); });
+            return 0;
+        case JetSql::Kind::DropTable:
+            changeSchema([&] { m_schema->dropTable(st.table); });
+            return 0;
+        default:
+            break;
+        }
+        const bool rows = st.kind == JetSql::Kind::Insert || st.kind == JetSql::Kind::Update || st.kind == JetSql::Kind::Delete;
+        QString text = st.sql;
+        if (!failOnError && (st.kind == JetSql::Kind::Insert || st.kind == JetSql::Kind::Update)) {
+            // DAO without dbFailOnError: a row that breaks a rule is skipped, the others are written.
+            const int at = int(text.indexOf(st.kind == JetSql::Kind::Insert ? QLatin1String("insert") : QLatin1String("update"),
+                                            0, Qt::CaseInsensitive));
+            if (at >= 0)
+                text.insert(at + 6, QStringLiteral(" OR IGNORE"));
+        }
+        auto made = std::make_unique<detail::StatementCache::Entry>();
+        {
+            detail::TableWatch watch(&m_watching);
+            made->stmt = detail::Stmt(m_db, text);
+            made->writes = watch.writes;
+        }
+        if (!rows) {
+            // Anything else may change what every statement reads.
+            made->writes.clear();
+            settleCursors();
+        }
+        if (m_statements->entries.size() >= detail::StatementCache::kMaxEntries)
+            m_statements->entries.clear();
+        entry = made.get();
+        if (rows)
+            m_statements->entries.emplace(key, std::move(made));
+        else
+            return run(*made);
+    } else {
+        requireWritable();
     }
-    m_failOnError = true;
-    m_recordsAffected = sqlite3_changes(m_db);
-    return m_recordsAffected;
+    return run(*entry);
 }
 
 std::unique_ptr<Recordset> Database::openRecordset(const QString &source, RecordsetType type, const Params &params)
@@ -493,50 +632,32 @@ bool Database::hasTable(const QString &name) const
 
 void Database::createTable(const TableDef &def)
 {
-    requireWritable();
-    settleCursors();
-    touch();
-    m_schema->createTable(def);
+    changeSchema([&] { m_schema->createTable(def); });
 }
 
 void Database::appendField(const QString &table, const FieldDef &field)
 {
-    requireWritable();
-    settleCursors();
-    touch();
-    m_schema->addColumn(table, field);
+    changeSchema([&] { m_schema->addColumn(table, field); });
 }
 
 void Database::deleteField(const QString &table, const QString &field)
 {
-    requireWritable();
-    settleCursors();
-    touch();
-    m_schema->dropColumn(table, field);
+    changeSchema([&] { m_schema->dropColumn(table, field); });
 }
 
 void Database::createIndex(const QString &table, const IndexDef &index)
 {
-    requireWritable();
-    settleCursors();
-    touch();
-    m_schema->createIndex(table, index);
+    changeSchema([&] { m_schema->createIndex(table, index); });
 }
 
 void Database::deleteIndex(const QString &table, const QString &index)
 {
-    requireWritable();
-    settleCursors();
-    touch();
-    m_schema->dropIndex(table, index);
+    changeSchema([&] { m_schema->dropIndex(table, index); });
 }
 
 void Database::deleteTable(const QString &table)
 {
-    requireWritable();
-    settleCursors();
-    touch();
-    m_schema->dropTable(table);
+    changeSchema([&] { m_schema->dropTable(table); });
 }
 
 std::vector<QueryDef> Database::queryDefs() const
@@ -556,26 +677,20 @@ bool Database::hasQuery(const QString &name) const { return !m_mdb && m_schema->
 
 void Database::createQueryDef(const QString &name, const QString &jetSql)
 {
-    requireWritable();
-    settleCursors();
-    touch();
-    m_schema->createQuery(name, jetSql);
+    changeSchema([&] { m_schema->createQuery(name, jetSql); });
 }
 
 void Database::deleteQueryDef(const QString &name)
 {
-    requireWritable();
-    settleCursors();
-    touch();
-    m_schema->dropQuery(name);
+    changeSchema([&] { m_schema->dropQuery(name); });
 }
 
 void Database::beginTrans()
 {
     if (!m_db)
         throw jetError(Err::LectureSeule);
-    // Open statements stay open: they are settled by the first write that concerns them.
-    detail::exec(m_db, m_transDepth == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT cv_sp%1").arg(m_transDepth));
+    // Nothing is asked of SQLite yet: the first write opens it (touch()). Open statements stay
+    // open: they are settled by the first write that concerns them.
     ++m_transDepth;
     m_transGenerations.push_back(m_generation);
 }
@@ -587,7 +702,22 @@ void Database::commitTrans()
                                              "commencé de transaction."));
     --m_transDepth;
     m_transGenerations.pop_back();
-    detail::exec(m_db, m_transDepth == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE cv_sp%1").arg(m_transDepth));
+    if (m_transOpened <= m_transDepth)
+        return; // nothing written at this level
+    m_transOpened = m_transDepth;
+    if (m_transDepth > 0) {
+        detail::exec(m_db, QStringLiteral("RELEASE cv_sp%1").arg(m_transDepth));
+        return;
+    }
+    try {
+        detail::exec(m_db, QStringLiteral("COMMIT"));
+    } catch (const cv::Error &) {
+        // Another program kept reading the base past the wait: nothing of it is written.
+        settleCursors();
+        ++m_generation;
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void Database::rollback()
@@ -598,11 +728,14 @@ void Database::rollback()
     // Nothing written since the matching begin: nothing to undo, no statement to settle.
     const bool written = m_transGenerations.back() != m_generation;
     m_transGenerations.pop_back();
+    --m_transDepth;
+    if (m_transOpened <= m_transDepth)
+        return;
+    m_transOpened = m_transDepth;
     if (written) {
         settleCursors();
-        touch();
+        ++m_generation;
     }
-    --m_transDepth;
     if (m_transDepth == 0)
         detail::exec(m_db, QStringLiteral("ROLLBACK"));
     else
@@ -670,22 +803,70 @@ void compactCopy(const QString &source, const QString &target)
 
 } // namespace
 
-void CompactDatabase(const QString &source, const QString &target)
+bool renameFile(const QString &from, const QString &to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool syncFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Some shared folders cannot sync a directory (EINVAL): their server orders the rename.
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+namespace {
+
+// The copy reaches the disk before anything refers to it.
+void syncCopy(const QString &copy, const DiskOps &ops)
+{
+    if (!ops.sync(copy)) {
+        QFile::remove(copy);
+        throw cv::Error(Err::ErreurMoteur,
+                        QStringLiteral("La copie compactée '%1' n'a pas pu être écrite sur le disque : la base n'a pas "
+                                       "été compactée.")
+                            .arg(copy));
+    }
+}
+
+} // namespace
+
+void CompactDatabase(const QString &source, const QString &target, const DiskOps &ops)
 {
     const auto lock = LockFile::acquire(source, true);
     compactCopy(source, target);
+    syncCopy(target, ops);
+    ops.syncDir(QFileInfo(target).absolutePath());
 }
 
-void CompactInPlace(const QString &path)
+void CompactInPlace(const QString &path, const DiskOps &ops)
 {
     const auto lock = LockFile::acquire(path, true);
     const QString temp = path + QStringLiteral(".compact");
     QFile::remove(temp);
     compactCopy(path, temp);
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+    syncCopy(temp, ops);
+    if (!ops.rename(temp, path)) {
         QFile::remove(temp);
         throw cv::Error(Err::ErreurMoteur, QStringLiteral("Impossible de remplacer '%1' par sa copie compactée.").arg(path));
     }
+    // The rename itself is a change of the folder: without this a power cut can bring the old
+    // base back, or none.
+    ops.syncDir(QFileInfo(path).absolutePath());
 }
 
 } // namespace Dao

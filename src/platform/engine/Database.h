@@ -10,18 +10,20 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 struct sqlite3;
+class QObject;
 
 namespace Dao {
 
 class Recordset;
 class LockFile;
 class MdbFile;
-namespace detail { struct Schema; class Cursor; }
+namespace detail { struct Schema; class Cursor; class TableWatch; struct StatementCache; }
 
 // Values bound to the `?` placeholders of a statement, in order. Every value that comes
 // from outside (typing, a file, the web, another base) goes in this way, never pasted in.
@@ -121,7 +123,9 @@ public:
     void deleteQueryDef(const QString &name);
 
     // Transactions; nested calls become savepoints. Closing with an open transaction rolls
-    // it back.
+    // it back. A transaction takes the base for writing at its first write only (waiting for
+    // another program's write to end, as a statement does): one that only reads holds nothing
+    // that would stop another program from writing.
     void beginTrans();
     void commitTrans();
     void rollback();
@@ -139,18 +143,30 @@ public:
     sqlite3 *handle() const { return m_db; }
 
     // Internal: a number that changes whenever this connection writes, so that recordsets
-    // know when their cached rows may be stale.
+    // know when their cached rows may be stale. touch() comes just before every write: it
+    // also opens the transactions begun and not yet opened in SQLite.
     quint64 generation() const { return m_generation; }
-    void touch() { ++m_generation; }
+    void touch();
+    // Runs a write; when it is refused because this connection's own pending statements hold
+    // the base against another program's write, settles them and runs it again, then waiting
+    // for the other program as any write does.
+    void retryingWrite(const std::function<void()> &write);
     detail::Schema &schema() const { return *m_schema; }
     MdbFile *mdb() const { return m_mdb.get(); }
     void attach(detail::Cursor *c);
     void detach(detail::Cursor *c);
     void settleCursors(); // every pending statement settled (schema changes, rollback, close)
     void settleReaders(const QSet<QString> &tables); // those reading these tables (lower-case names)
+    // The table watch alive on this connection: its authorizer, installed once (installing one
+    // makes SQLite prepare every kept statement again), reports to it.
+    detail::TableWatch **watchSlot() { return &m_watching; }
 
 private:
     Database();
+    void watchIdle();
+    void settleWhenIdle();
+    void openTransactions();
+    void changeSchema(const std::function<void()> &change);
     void openSqlite(const QString &path, OpenMode mode, bool create, bool withLock = true);
     void requireWritable() const;
 
@@ -162,19 +178,41 @@ private:
     std::unique_ptr<MdbFile> m_mdb;
     std::unique_ptr<detail::Schema> m_schema;
     std::vector<detail::Cursor *> m_cursors; // not owned: open lazy statements
+    detail::TableWatch *m_watching = nullptr;
+    std::unique_ptr<detail::StatementCache> m_statements; // execute()'s, prepared once
     bool m_readOnly = false;
     bool m_failOnError = true; // read by the rule triggers through jet_failmode()
     long m_recordsAffected = 0;
-    int m_transDepth = 0;
+    int m_transDepth = 0;  // transactions begun
+    int m_transOpened = 0; // of which opened in SQLite (by a write)
+    std::unique_ptr<QObject> m_idleWatch; // settles pending statements when the thread goes idle
     std::vector<quint64> m_transGenerations; // the generation at each open BEGIN or SAVEPOINT
     quint64 m_generation = 1;
 };
 
+// Renames a file over another in one step (rename(2)); false when refused.
+bool renameFile(const QString &from, const QString &to);
+// Forces a file's content to disk (fsync); false when the system refuses.
+bool syncFile(const QString &path);
+// Forces a folder's entries (a file created or renamed there) to disk; false when refused.
+bool syncFolder(const QString &folder);
+
+// The disk operations that make a compaction survive a power cut, in their order: the
+// system's by default; a test records the order through its own.
+struct DiskOps
+{
+    std::function<bool(const QString &file)> sync = syncFile;
+    std::function<bool(const QString &from, const QString &to)> rename = renameFile;
+    std::function<bool(const QString &folder)> syncDir = syncFolder;
+};
+
 // DBEngine.CompactDatabase: writes a compacted copy of the closed base `source` to `target`
 // (which must not exist: 3204), checks the copy and removes it again when the check fails.
-void CompactDatabase(const QString &source, const QString &target);
-// Compacts the closed base in place: a checked copy is made beside it and swapped in; the
-// original stays untouched when anything fails.
-void CompactInPlace(const QString &path);
+// The copy is on disk when it returns.
+void CompactDatabase(const QString &source, const QString &target, const DiskOps &ops = {});
+// Compacts the closed base in place: a checked copy is made beside it, forced to disk, then
+// renamed over the base, and the folder forced to disk; the original stays untouched when
+// anything fails before the rename.
+void CompactInPlace(const QString &path, const DiskOps &ops = {});
 
 } // namespace Dao

@@ -98,8 +98,8 @@ cv::Error sqliteError(sqlite3 *db, int rc, const QString &context)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return jetError(Err::Verrouille,
-                        QStringLiteral("un autre programme est en train d'écrire dans la base '%1' ; réessayez "
-                                       "dans un instant")
+                        QStringLiteral("un autre programme utilise la base '%1' et ne l'a pas libérée pendant "
+                                       "l'attente ; réessayez dans un instant")
                             .arg(base));
     case SQLITE_INTERRUPT:
         return jetError(Err::OperationAnnulee);

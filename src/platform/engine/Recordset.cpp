@@ -27,6 +27,22 @@ bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::Case
 
 QString param(int n) { return QStringLiteral("?%1").arg(n); }
 
+// A step along a table window assigns into the current row, reusing its storage.
+template<class Row>
+void assignRow(std::optional<Row> &current, const Row &r)
+{
+    if (!current) {
+        current = r;
+        return;
+    }
+    current->rowid = r.rowid;
+    current->values = r.values;
+    current->keys = r.keys;
+    current->generation = r.generation;
+    current->deleted = r.deleted;
+    current->held = r.held;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Cursor
@@ -37,7 +53,7 @@ Cursor::Cursor(Database *db, Recordset *owner, const QString &sql, const Params 
     : m_db(db), m_owner(owner)
 {
     {
-        TableWatch watch(db->handle());
+        TableWatch watch(db->watchSlot());
         m_stmt = Stmt(db->handle(), sql);
         m_reads = watch.reads;
     }
@@ -243,7 +259,50 @@ cv::Value Recordset::columnValue(int column) const
     checkOpen();
     if (m_editMode != EditMode::None)
         return m_buffer[size_t(column)];
+    if (m_type == RecordsetType::Table && !m_foreign)
+        return tableValue(column);
     return requireCurrent().values[size_t(column)];
+}
+
+// A walk or a Seek reads the index's columns only: a loop reading one field of each row
+// reads that one, and a caller reading several gets the whole row once.
+cv::Value Recordset::tableValue(int column) const
+{
+    const Row &r = requireCurrent();
+    if (!r.values.empty())
+        return r.values[size_t(column)];
+    for (size_t i = 0; i < m_indexCols.size(); ++i)
+        if (m_indexCols[i] == column)
+            return r.keys[i];
+    const quint64 generation = m_db->generation();
+    const bool sameRow = m_lazyRowid == r.rowid && m_lazyGeneration == generation && m_lazyColumn >= 0;
+    if (sameRow && m_lazyColumn == column)
+        return m_lazyValue;
+    if (sameRow) {
+        loadCurrent();
+        return m_current->values[size_t(column)];
+    }
+    Stmt &st = cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                          .arg(quoteIdent(m_columns[size_t(column)].sqlName), quoteIdent(m_table)));
+    st.bind(1, cv::Value(r.rowid));
+    const bool found = st.step();
+    cv::Value v = found ? detail::fromColumn(st.get(), 0, m_fields[size_t(column)].def().type) : cv::Value::null();
+    st.reset();
+    if (!found)
+        throw jetError(Err::EnregistrementSupprime);
+    m_lazyRowid = r.rowid;
+    m_lazyGeneration = generation;
+    m_lazyColumn = column;
+    m_lazyValue = v;
+    return v;
+}
+
+void Recordset::loadCurrent() const
+{
+    std::optional<Row> row = tableLoad(m_current->rowid);
+    if (!row)
+        throw jetError(Err::EnregistrementSupprime);
+    m_current->values = std::move(row->values);
 }
 
 cv::Value Recordset::convert(int column, const cv::Value &v) const
@@ -321,9 +380,15 @@ void Recordset::setColumnValue(int column, const cv::Value &v)
 
 int Recordset::fieldIndex(const QString &name) const
 {
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        if (sameName(m_fields[i].name(), name))
+    if (m_lastIndex >= 0 && name == m_lastName)
+        return m_lastIndex;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (sameName(m_fields[i].name(), name)) {
+            m_lastName = name;
+            m_lastIndex = int(i);
             return int(i);
+        }
+    }
     return -1;
 }
 
@@ -360,12 +425,36 @@ void Recordset::requireQuery() const
         throw jetError(Err::OperationInterdite);
 }
 
-QString Recordset::tableSelect() const
+// The rowid and either every column or the current index's columns only (which the index
+// itself answers).
+QString Recordset::tableSelect(bool everyColumn) const
 {
     QStringList cols{QStringLiteral("rowid")};
-    for (const Column &c : m_columns)
-        cols << quoteIdent(c.sqlName);
+    if (everyColumn) {
+        for (const Column &c : m_columns)
+            cols << quoteIdent(c.sqlName);
+    } else {
+        for (const int c : m_indexCols)
+            cols << quoteIdent(m_columns[size_t(c)].sqlName);
+    }
     return QStringLiteral("SELECT %1 FROM %2").arg(cols.join(u','), quoteIdent(m_table));
+}
+
+Recordset::Row Recordset::tableRow(sqlite3_stmt *st, bool everyColumn) const
+{
+    Row r;
+    if (everyColumn) {
+        r = readRow(st, 1);
+        for (const int c : m_indexCols)
+            r.keys.push_back(r.values[size_t(c)]);
+        return r;
+    }
+    r.rowid = sqlite3_column_int64(st, 0);
+    r.generation = m_db->generation();
+    r.keys.reserve(m_indexCols.size());
+    for (size_t i = 0; i < m_indexCols.size(); ++i)
+        r.keys.push_back(detail::fromColumn(st, int(i) + 1, m_fields[size_t(m_indexCols[i])].def().type));
+    return r;
 }
 
 QString Recordset::orderBy(bool forward) const
@@ -379,16 +468,19 @@ QString Recordset::orderBy(bool forward) const
 
 std::vector<Recordset::Row> Recordset::tableQuery(const QString &where, const Params &binds, bool forward, int limit) const
 {
-    QString sql = tableSelect();
+    QString sql = tableSelect(false);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
-    sql += orderBy(forward) + QStringLiteral(" LIMIT %1").arg(limit);
+    // The window's size is bound: one statement serves the windows of every size.
+    sql += orderBy(forward) + QStringLiteral(" LIMIT ") + param(int(binds.size()) + 1);
     Stmt &st = cached(sql);
-    st.bindAll(binds);
+    Params all = binds;
+    all.push_back(cv::Value(qint64(limit)));
+    st.bindAll(all);
     std::vector<Row> out;
     out.reserve(size_t(limit));
     while (st.step())
-        out.push_back(readRow(st.get(), 1));
+        out.push_back(tableRow(st.get(), false));
     st.reset();
     return out;
 }
@@ -397,7 +489,7 @@ std::vector<Recordset::KeyPart> Recordset::keyOf(const Row &r, bool withRowid) c
 {
     std::vector<KeyPart> key;
     for (size_t i = 0; i < m_indexCols.size(); ++i)
-        key.push_back({quoteIdent(m_columns[size_t(m_indexCols[i])].sqlName), m_indexDesc[i], r.values[size_t(m_indexCols[i])]});
+        key.push_back({quoteIdent(m_columns[size_t(m_indexCols[i])].sqlName), m_indexDesc[i], r.keys[i]});
     if (withRowid)
         key.push_back({QStringLiteral("rowid"), false, cv::Value(r.rowid)});
     return key;
@@ -453,7 +545,10 @@ QString Recordset::keyWhere(const std::vector<KeyPart> &key, bool forward, bool 
             tail = QStringLiteral("(%1 OR (%2 AND %3))").arg(beyond(k, !first), equal(k), tail);
     }
     const QString range = beyondOrAt(0, false);
-    return range == QLatin1String("1") || range == tail ? tail : range + QStringLiteral(" AND ") + tail;
+    // One column: its own comparison is the range (a second bound would be checked row by row).
+    if (key.size() == 1 || range == QLatin1String("1") || range == tail)
+        return tail;
+    return range + QStringLiteral(" AND ") + tail;
 }
 
 // Rows after (forward) or before the key in index order, strictly or not: the
@@ -462,6 +557,35 @@ std::vector<Recordset::Row> Recordset::tableAfter(const std::vector<KeyPart> &ke
 {
     if (key.empty())
         return tableQuery({}, {}, forward, limit);
+    if (key.size() > 1) {
+        // A predicate spelt over several columns is evaluated row by row, each comparison through
+        // the text collation: the rows sharing the first column's value are asked for first (the
+        // rest of the key decides among those few), then the rows beyond that value, a plain
+        // range the index walks without comparing.
+        Params binds;
+        QString equal = key[0].expr;
+        if (key[0].value.isNull() || key[0].value.isEmpty()) {
+            equal += QStringLiteral(" IS NULL");
+        } else {
+            binds.push_back(key[0].value);
+            equal += QStringLiteral(" = ") + param(1);
+        }
+        const std::vector<KeyPart> rest(key.begin() + 1, key.end());
+        bool nullsBeyond = false;
+        std::vector<Row> rows = tableQuery(equal + QStringLiteral(" AND ") + keyWhere(rest, forward, strict, binds, nullsBeyond),
+                                           binds, forward, limit);
+        if (nullsBeyond && int(rows.size()) < limit) {
+            Params first(binds.begin(), binds.begin() + (key[0].value.isNull() || key[0].value.isEmpty() ? 0 : 1));
+            std::vector<Row> more = tableQuery(equal + QStringLiteral(" AND ") + rest[0].expr + QStringLiteral(" IS NULL"), first,
+                                               forward, limit - int(rows.size()));
+            std::move(more.begin(), more.end(), std::back_inserter(rows));
+        }
+        if (int(rows.size()) < limit) {
+            std::vector<Row> more = tableAfter({key[0]}, forward, true, limit - int(rows.size()));
+            std::move(more.begin(), more.end(), std::back_inserter(rows));
+        }
+        return rows;
+    }
     Params binds;
     bool nullsBeyond = false;
     const QString where = keyWhere(key, forward, strict, binds, nullsBeyond);
@@ -475,11 +599,11 @@ std::vector<Recordset::Row> Recordset::tableAfter(const std::vector<KeyPart> &ke
 
 std::optional<Recordset::Row> Recordset::tableLoad(qint64 rowid) const
 {
-    Stmt &st = cached(tableSelect() + QStringLiteral(" WHERE rowid = ?"));
+    Stmt &st = cached(tableSelect(true) + QStringLiteral(" WHERE rowid = ?"));
     st.bind(1, cv::Value(rowid));
     std::optional<Row> row;
     if (st.step())
-        row = readRow(st.get(), 1);
+        row = tableRow(st.get(), true);
     st.reset();
     return row;
 }
@@ -490,7 +614,7 @@ void Recordset::tableSetWindow(std::vector<Row> rows, bool forward)
         std::reverse(rows.begin(), rows.end());
     m_window = std::move(rows);
     m_windowPos = forward ? 0 : long(m_window.size()) - 1;
-    m_current = m_window[size_t(m_windowPos)];
+    assignRow(m_current, m_window[size_t(m_windowPos)]);
     m_currentDeleted = false;
     m_bof = m_eof = false;
 }
@@ -524,7 +648,7 @@ void Recordset::tableStep(bool forward)
     const bool fresh = !m_window.empty() && m_window.front().generation == m_db->generation();
     if (fresh && !m_currentDeleted && next >= 0 && next < long(m_window.size())) {
         m_windowPos = next;
-        m_current = m_window[size_t(next)];
+        assignRow(m_current, m_window[size_t(next)]);
         return;
     }
     m_windowSize = std::min(kMaxWindow, m_windowSize * 2);
@@ -794,12 +918,12 @@ void Recordset::setAbsolutePosition(long pos)
     if (pos < 0)
         throw cv::Error(3001, QStringLiteral("Argument non valide."));
     if (m_type == RecordsetType::Table && !m_foreign) {
-        QString sql = tableSelect() + orderBy(true) + QStringLiteral(" LIMIT 1 OFFSET ?");
+        QString sql = tableSelect(false) + orderBy(true) + QStringLiteral(" LIMIT 1 OFFSET ?");
         Stmt st(m_db->handle(), sql);
         st.bind(1, cv::Value(qint64(pos)));
         if (!st.step())
             throw cv::Error(3001, QStringLiteral("Argument non valide."));
-        tableSetWindow({readRow(st.get(), 1)}, true);
+        tableSetWindow({tableRow(st.get(), false)}, true);
         return;
     }
     long seen = -1;
@@ -1005,6 +1129,8 @@ void Recordset::requireUpdatable() const
 void Recordset::edit()
 {
     requireUpdatable();
+    if (requireCurrent().values.empty())
+        loadCurrent();
     const Row &r = requireCurrent();
     m_buffer = r.values;
     m_assigned.assign(m_fields.size(), false);
@@ -1064,8 +1190,11 @@ void Recordset::update()
             Stmt &st = cached(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
                                   .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1)));
             values.push_back(cv::Value(rowid));
-            st.bindAll(values);
-            st.step();
+            m_db->retryingWrite([&] {
+                st.reset();
+                st.bindAll(values);
+                st.step();
+            });
             st.reset();
         }
     } else {
@@ -1079,22 +1208,39 @@ void Recordset::update()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(table), names.join(u','), marks.join(u','));
         }
         Stmt &st = cached(sql);
-        st.bindAll(values);
-        st.step();
+        m_db->retryingWrite([&] {
+            st.reset();
+            st.bindAll(values);
+            st.step();
+        });
         st.reset();
         rowid = sqlite3_last_insert_rowid(m_db->handle());
     }
     m_lastModified = rowid;
     const EditMode mode = m_editMode;
     const std::vector<cv::Value> written = m_buffer;
+    bool keysWritten = false;
+    for (const int c : m_indexCols)
+        keysWritten = keysWritten || m_assigned[size_t(c)];
     cancelUpdate();
     if (m_type == RecordsetType::Table) {
-        if (mode == EditMode::Edit) {
-            if (std::optional<Row> row = tableLoad(rowid)) {
-                m_current = std::move(*row);
+        if (mode == EditMode::Edit && !keysWritten && m_current && m_current->rowid == rowid && !m_currentDeleted) {
+            // Same place in the index: the fields are read again when asked for.
+            m_current->values.clear();
+            m_current->generation = m_db->generation();
+            m_window.clear();
+            m_windowPos = -1;
+        } else if (mode == EditMode::Edit) {
+            // The row's keys as written (its place in the index); its other fields are read
+            // again when asked for.
+            Stmt &st = cached(tableSelect(false) + QStringLiteral(" WHERE rowid = ?"));
+            st.bind(1, cv::Value(rowid));
+            if (st.step()) {
+                m_current = tableRow(st.get(), false);
                 m_window.clear();
                 m_windowPos = -1;
             }
+            st.reset();
         }
         return;
     }
@@ -1129,10 +1275,13 @@ void Recordset::deleteRecord()
     const QString table = m_type == RecordsetType::Table ? m_table : m_baseTable;
     const qint64 rowid = r.rowid;
     m_db->settleReaders({table.toLower()});
-    Stmt st(m_db->handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(table)));
-    st.bind(1, cv::Value(rowid));
-    st.step();
     m_db->touch();
+    Stmt st(m_db->handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(table)));
+    m_db->retryingWrite([&] {
+        st.reset();
+        st.bind(1, cv::Value(rowid));
+        st.step();
+    });
     if (m_type == RecordsetType::Table) {
         m_currentDeleted = true;
         m_window.clear();

@@ -117,7 +117,8 @@ private:
     struct Row
     {
         qint64 rowid = 0;           // table rowid, or the row's place in a plain snapshot
-        std::vector<cv::Value> values;
+        std::vector<cv::Value> values; // every column; empty for a table row not read yet
+        std::vector<cv::Value> keys;   // table rows: the current index's columns, in its order
         quint64 generation = 0;     // the database's generation when it was read
         bool deleted = false;
         bool held = true;           // values read; false for a row known by its rowid only
@@ -148,7 +149,10 @@ private:
     cv::Value convert(int column, const cv::Value &v) const;
 
     // Table type: bounded windows of rows in index order, fetched relative to a key.
-    QString tableSelect() const;
+    QString tableSelect(bool everyColumn) const;
+    Row tableRow(sqlite3_stmt *st, bool everyColumn) const;
+    cv::Value tableValue(int column) const;
+    void loadCurrent() const;
     QString orderBy(bool forward) const;
     std::vector<Row> tableQuery(const QString &where, const Params &binds, bool forward, int limit) const;
     QString keyWhere(const std::vector<KeyPart> &key, bool forward, bool strict, Params &binds, bool &nullsBeyond) const;
@@ -179,6 +183,8 @@ private:
     bool m_open = true;
     bool m_foreign = false;
     std::deque<Field> m_fields;
+    mutable QString m_lastName; // the last field asked by name: loops ask the same names
+    mutable int m_lastIndex = -1;
     std::vector<Column> m_columns;
 
     bool m_bof = true;
@@ -190,7 +196,13 @@ private:
     QString m_index;
     std::vector<int> m_indexCols;
     std::vector<bool> m_indexDesc;
-    std::optional<Row> m_current; // kept after its deletion, as the place to move from
+    // Kept after its deletion, as the place to move from. Its columns are read when a field is
+    // asked for: the first one alone, the whole row at the second.
+    mutable std::optional<Row> m_current;
+    mutable qint64 m_lazyRowid = 0;
+    mutable quint64 m_lazyGeneration = 0;
+    mutable int m_lazyColumn = -1;
+    mutable cv::Value m_lazyValue;
     bool m_currentDeleted = false;
     std::vector<Row> m_window;
     long m_windowPos = -1;

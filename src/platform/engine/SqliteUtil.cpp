@@ -238,23 +238,24 @@ DataType typeFromDeclared(const QString &decl)
     return DataType::Text;
 }
 
-TableWatch::TableWatch(sqlite3 *db) : m_db(db) { sqlite3_set_authorizer(m_db, &TableWatch::authorize, this); }
+void TableWatch::install(sqlite3 *db, TableWatch **slot) { sqlite3_set_authorizer(db, &TableWatch::authorize, slot); }
 
-TableWatch::~TableWatch() { sqlite3_set_authorizer(m_db, nullptr, nullptr); }
-
-int TableWatch::authorize(void *self, int action, const char *a, const char *, const char *, const char *)
+int TableWatch::authorize(void *slot, int action, const char *a, const char *, const char *, const char *)
 {
-    auto *w = static_cast<TableWatch *>(self);
+    TableWatch *w = *static_cast<TableWatch **>(slot);
+    if (!w || !a)
+        return SQLITE_OK;
     switch (action) {
     case SQLITE_READ:
-        if (a)
+        if (w->m_lastRead != a) {
+            w->m_lastRead = a;
             w->reads.insert(QString::fromUtf8(a).toLower());
+        }
         break;
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
-        if (a)
-            w->writes.insert(QString::fromUtf8(a).toLower());
+        w->writes.insert(QString::fromUtf8(a).toLower());
         break;
     default:
         break;

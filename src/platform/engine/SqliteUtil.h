@@ -6,6 +6,7 @@
 
 #include "SqliteApi.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 
@@ -50,22 +51,27 @@ private:
 };
 
 // The tables a statement reads or writes, as SQLite reports them while it is prepared
-// (views and triggers included). Install one around the preparation only: it holds the
-// connection's authorizer while it lives. Names are lower-cased.
+// (views and triggers included). The connection's authorizer is installed once (installing
+// one makes SQLite prepare every kept statement again) and reports to the watch alive in its
+// slot: create one around a preparation only. Names are lower-cased.
 class TableWatch
 {
 public:
-    explicit TableWatch(sqlite3 *db);
-    ~TableWatch();
+    explicit TableWatch(TableWatch **slot) : m_slot(slot), m_previous(*slot) { *slot = this; }
+    ~TableWatch() { *m_slot = m_previous; }
     TableWatch(const TableWatch &) = delete;
     TableWatch &operator=(const TableWatch &) = delete;
+
+    static void install(sqlite3 *db, TableWatch **slot);
 
     QSet<QString> reads;
     QSet<QString> writes;
 
 private:
-    static int authorize(void *self, int action, const char *a, const char *, const char *, const char *);
-    sqlite3 *m_db;
+    static int authorize(void *slot, int action, const char *a, const char *, const char *, const char *);
+    TableWatch **m_slot;
+    TableWatch *m_previous;
+    QByteArray m_lastRead; // a statement reads column after column of the same table
 };
 
 // Runs statements that need no parameters and return nothing of interest.

@@ -10,8 +10,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <sqlite3.h>
 
@@ -59,6 +64,53 @@ QStringList column(Dao::Recordset &rs, const QString &name)
     return out;
 }
 
+// What a program sharing a base does, one command a line: "ecris T" adds the film T,
+// "lis T" seeks it on the film table's title index.
+QByteArray act(Database &db, Dao::Recordset &films, const QByteArray &command)
+{
+    const QString titre = QString::fromUtf8(command.mid(command.indexOf(' ') + 1));
+    try {
+        if (command.startsWith("ecris ")) {
+            db.execute("INSERT INTO movie (titre, vu) VALUES (?, '0')", {titre}, Dao::FailOnError);
+            return "ok";
+        }
+        films.seek("=", {titre});
+        return films.noMatch() ? "absent" : "trouve";
+    } catch (const cv::Error &e) {
+        return "erreur " + QByteArray::number(e.number()) + ' ' + e.description().toUtf8();
+    }
+}
+
+// The second program of a shared base, run as a process of its own: its film table and a
+// list read part way stay open while its event loop waits for the next command.
+int sharingPeer(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    auto db = Database::open(qEnvironmentVariable("CV_ENGINE_PEER"));
+    auto films = db->openRecordset("movie");
+    films->setIndex("titre");
+    auto liste = db->openRecordset("select * from movie order by titre", RecordsetType::Snapshot);
+    liste->moveNext();
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[512];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            app.quit();
+            return;
+        }
+        pending.append(buffer, n);
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray answer = act(*db, *films, pending.left(end)) + '\n';
+            pending.remove(0, end + 1);
+            ::write(STDOUT_FILENO, answer.constData(), size_t(answer.size()));
+        }
+    });
+    ::write(STDOUT_FILENO, "pret\n", 5);
+    return app.exec();
+}
+
 } // namespace
 
 class TestEngine : public QObject
@@ -85,6 +137,9 @@ private Q_SLOTS:
     void likeTimeBounded();
     void messagesNameTheFile();
     void readerWaitsOutALongWrite();
+    void twoProgramsShareABase();
+    void writerWaitsThenGivesUp_data();
+    void writerWaitsThenGivesUp();
     void readerInterrupted();
     void shellExtension_data();
     void shellExtension();
@@ -450,6 +505,143 @@ void TestEngine::readerWaitsOutALongWrite()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(films >= 0);
     QVERIFY2(waited >= holdMs - 1500, qPrintable(QString::number(waited)));
+}
+
+// Two programs on one base, each with its film table and a list read part way: each writes
+// while the other waits for events, and reads the other's film.
+void TestEngine::twoProgramsShareABase()
+{
+    const QString file = path("partagee.mdb");
+    makeBase(file);
+    QProcess peer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CV_ENGINE_PEER", file);
+    peer.setProcessEnvironment(env);
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(QCoreApplication::applicationFilePath(), QStringList{});
+    const auto stop = qScopeGuard([&] {
+        if (peer.state() != QProcess::NotRunning) {
+            peer.kill();
+            peer.waitForFinished();
+        }
+    });
+    // Answers are awaited in an event loop, as the program waits while idle.
+    auto answer = [&] {
+        QSignalSpy spy(&peer, &QProcess::readyReadStandardOutput);
+        while (!peer.canReadLine() && spy.wait(20000)) {
+        }
+        return peer.readLine().trimmed();
+    };
+    QCOMPARE(answer(), QByteArray("pret"));
+
+    auto db = Database::open(file);
+    auto films = db->openRecordset("movie");
+    films->setIndex("titre");
+    auto liste = db->openRecordset("select * from movie order by titre", RecordsetType::Snapshot);
+    liste->moveNext();
+
+    QElapsedTimer timer;
+    timer.start();
+    peer.write("ecris BETA\n");
+    QCOMPARE(answer(), QByteArray("ok"));
+    const qint64 peerWrite = timer.elapsed();
+    timer.restart();
+    QCOMPARE(act(*db, *films, "ecris ALPHA"), QByteArray("ok"));
+    const qint64 ownWrite = timer.elapsed();
+    QCOMPARE(act(*db, *films, "lis BETA"), QByteArray("trouve"));
+    peer.write("lis ALPHA\n");
+    QCOMPARE(answer(), QByteArray("trouve"));
+    qInfo("writes: other program %lld ms, this one %lld ms", peerWrite, ownWrite);
+    QVERIFY(peerWrite < 2000 && ownWrite < 2000);
+
+    // The list read part way walks on through the rows it had.
+    QStringList walk;
+    for (liste->moveFirst(); !liste->eof(); liste->moveNext())
+        walk << liste->value("titre").toString();
+    walk.removeAll("ALPHA");
+    walk.removeAll("BETA");
+    QCOMPARE(walk, (QStringList{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZORRO"}));
+
+    peer.closeWriteChannel();
+    QVERIFY(peer.waitForFinished(10000));
+    QCOMPARE(peer.exitCode(), 0);
+}
+
+void TestEngine::writerWaitsThenGivesUp_data()
+{
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("single statement") << false;
+    QTest::newRow("transaction that read first") << true;
+}
+
+// Another program holds the base for writing: a write waits for it within the lock timeout,
+// even while a list of this connection is read part way, and gives up past it with a
+// message that tells why. A transaction that only reads stops no one.
+void TestEngine::writerWaitsThenGivesUp()
+{
+    QFETCH(bool, inTransaction);
+    const QString file = path(inTransaction ? "attente-t.mdb" : "attente-s.mdb");
+    auto db = makeBase(file);
+    {
+        db->beginTrans();
+        auto compte = db->openRecordset("select count(*) as n from k7", RecordsetType::Snapshot);
+        QCOMPARE(column(*compte, "n"), QStringList{"4"});
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(file).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        const int rc = sqlite3_exec(other, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(other);
+        db->commitTrans();
+        QCOMPARE(rc, SQLITE_OK);
+    }
+    auto liste = db->openRecordset("select * from movie order by titre", RecordsetType::Snapshot);
+    liste->moveNext();
+
+    int n = 0;
+    for (const int holdMs : {1500, 8000}) {
+        std::promise<bool> held;
+        std::thread peer([&] {
+            sqlite3 *other = nullptr;
+            const bool ok = sqlite3_open_v2(QFile::encodeName(file).constData(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+                            && sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            held.set_value(ok);
+            if (ok) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+                sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+            }
+            sqlite3_close_v2(other);
+        });
+        QVERIFY(held.get_future().get());
+        QElapsedTimer timer;
+        timer.start();
+        QString failure;
+        try {
+            if (inTransaction) {
+                db->beginTrans();
+                auto avant = db->openRecordset("select * from k7 order by titre", RecordsetType::Dynaset);
+                avant->moveNext();
+            }
+            db->execute("INSERT INTO k7 (titre, id, num) VALUES (?, '1', 1)", {QStringLiteral("ATTENTE %1").arg(++n)},
+                        Dao::FailOnError);
+            if (inTransaction)
+                db->commitTrans();
+        } catch (const cv::Error &e) {
+            failure = e.description();
+            if (inTransaction)
+                db->rollback();
+        }
+        const qint64 waited = timer.elapsed();
+        peer.join();
+        if (holdMs < 5000) {
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            QVERIFY2(waited >= holdMs - 300, qPrintable(QString::number(waited)));
+        } else {
+            QVERIFY2(failure.contains("ne l'a pas libérée pendant l'attente") && failure.contains(file), qPrintable(failure));
+            QVERIFY2(waited >= 4500 && waited < holdMs - 1000, qPrintable(QString::number(waited)));
+        }
+    }
+    auto rs = db->openRecordset("select titre from k7 where titre like 'ATTENTE*'", RecordsetType::Snapshot);
+    QCOMPARE(column(*rs, "titre"), QStringList{"ATTENTE 1"});
+    QCOMPARE(column(*liste, "titre"), (QStringList{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZORRO"}));
 }
 
 // A reader thread's long statement is stopped from another thread: it ends with the engine's
@@ -1007,8 +1199,40 @@ void TestEngine::compaction()
         db->execute("DELETE FROM movie WHERE titre > 'B'");
     }
     QVERIFY_THROWS_EXCEPTION(cv::Error, Dao::CompactDatabase(path("compact.mdb"), path("compact.mdb")));
-    Dao::CompactDatabase(path("compact.mdb"), path("compact2.mdb"));
-    Dao::CompactInPlace(path("compact.mdb"));
+    // Each disk step recorded in order: a power cut after any of them leaves a whole base.
+    QStringList steps;
+    bool refuseSync = true;
+    Dao::DiskOps ops;
+    ops.sync = [&](const QString &f) {
+        steps << "sync " + QFileInfo(f).fileName();
+        return !refuseSync && Dao::syncFile(f);
+    };
+    ops.rename = [&](const QString &from, const QString &to) {
+        steps << "rename " + QFileInfo(from).fileName() + " " + QFileInfo(to).fileName();
+        return Dao::renameFile(from, to);
+    };
+    ops.syncDir = [&](const QString &d) {
+        steps << (QFileInfo(d) == QFileInfo(m_dir.path()) ? "sync folder" : "sync " + d);
+        return Dao::syncFolder(d);
+    };
+    QFile base(path("compact.mdb"));
+    QVERIFY(base.open(QIODevice::ReadOnly));
+    const QByteArray before = base.readAll();
+    base.close();
+    QVERIFY_THROWS_EXCEPTION(cv::Error, Dao::CompactInPlace(path("compact.mdb"), ops));
+    QCOMPARE(steps, QStringList{"sync compact.mdb.compact"});
+    QVERIFY(base.open(QIODevice::ReadOnly));
+    QCOMPARE(base.readAll(), before);
+    base.close();
+    QVERIFY(!QFile::exists(path("compact.mdb.compact")));
+
+    refuseSync = false;
+    steps.clear();
+    Dao::CompactDatabase(path("compact.mdb"), path("compact2.mdb"), ops);
+    QCOMPARE(steps, (QStringList{"sync compact2.mdb", "sync folder"}));
+    steps.clear();
+    Dao::CompactInPlace(path("compact.mdb"), ops);
+    QCOMPARE(steps, (QStringList{"sync compact.mdb.compact", "rename compact.mdb.compact compact.mdb", "sync folder"}));
     for (const char *name : {"compact.mdb", "compact2.mdb"}) {
         auto db = Database::open(path(name));
         auto rs = db->openRecordset("titres");
@@ -1114,5 +1338,14 @@ void TestEngine::realAccessFileReadOnly()
     QCOMPARE(f.readAll(), before);
 }
 
-CV_TEST_MAIN(TestEngine)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("CV_ENGINE_PEER"))
+        return sharingPeer(argc, argv);
+    cvtest::IsolatedHome home;
+    QApplication app(argc, argv);
+    TestEngine tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return cvtest::runFailingOnWarnings(&tc, argc, argv);
+}
 #include "tst_engine.moc"
