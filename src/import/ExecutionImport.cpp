@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Importation {
@@ -119,8 +120,7 @@ public:
     // One film in a savepoint of its own: a row the base refuses leaves out this film only.
     DevenirFilm filmProtege(int film)
     {
-        const auto places = m_places;
-        const auto ids = m_idAncien;
+        m_retour = {};
         const CompteursImport avant = m_c;
         try {
             Dao::Transaction t(m_db);
@@ -135,8 +135,7 @@ public:
                              RsImportLstReal.get(), RsImportLstGenre.get(), RsImportLstCompo.get(),
                              RsImportLstPays.get()})
                 annuleEdition(rs);
-            m_places = places;
-            m_idAncien = ids;
+            defaitFilm();
             m_c = avant;
             m_c.ignores += 1;
             Newmov::FicAjoutIgnore(m_s.titre(film));
@@ -374,14 +373,26 @@ private:
             code = QStringLiteral("3");
         else if (code == QLatin1String("3"))
             code = QStringLiteral("2");
+        noteId(it->second.front());
         m_idAncien[it->second.front()] = code;
         return code == QLatin1String("1") || code == QLatin1String("2") ? code : QStringLiteral("0");
     }
 
-    long requeteNombre(const QString &sql, const Dao::Params &p = {})
+    // The numbers a number column of the base holds, read once per run and kept as supports
+    // are written: a support placed looks its number up here instead of asking the base.
+    std::set<int> &numeros(const QString &colonne)
     {
-        auto rs = m_db.openRecordset(sql, Dao::RecordsetType::Snapshot, p);
-        return rs->eof() ? 0 : rs->field(0).value().toLongLong();
+        const QString nom = colonne.toLower();
+        auto it = m_numeros.find(nom);
+        if (it == m_numeros.end()) {
+            std::set<int> pris;
+            auto rs = m_db.openRecordset(QStringLiteral("SELECT DISTINCT [%1] FROM k7 WHERE [%1] > 0").arg(colonne),
+                                         Dao::RecordsetType::Snapshot);
+            for (; !rs->eof(); rs->moveNext())
+                pris.insert(int(rs->field(0).value().toLongLong()));
+            it = m_numeros.emplace(nom, std::move(pris)).first;
+        }
+        return it->second;
     }
 
     // The number the source support gets in the base (0 stays 0: no number, no clash).
@@ -393,29 +404,66 @@ private:
         // A support placed earlier in the run keeps all its films together.
         if (const auto it = m_places.find(clef); it != m_places.end())
             return it->second.second;
-        const QString col = QLatin1Char('[') + m.colCourante + QLatin1Char(']');
-        if (requeteNombre(QStringLiteral("SELECT count(*) FROM k7 WHERE ") + col + QStringLiteral(" = ?"),
-                          {cv::Value(n)})
-            == 0) {
+        std::set<int> &pris = numeros(m.colCourante);
+        notePlace(clef);
+        if (!pris.count(n)) {
             m_places[clef] = {m.colCourante.toLower(), n};
             return n;
         }
-        const long nouveau = requeteNombre(QStringLiteral("SELECT max(") + col + QStringLiteral(") FROM k7")) + 1;
+        const long nouveau = (pris.empty() ? 0 : *pris.rbegin()) + 1;
         if (nouveau > NumeroMaximum)
             throw cv::Error(3349, QStringLiteral("Plus de numéro libre pour ce support."));
         if (!m_o.renumeroteCourante) {
             m_places[clef] = {m.colCourante.toLower(), int(nouveau)};
             return int(nouveau);
         }
+        const QString col = QLatin1Char('[') + m.colCourante + QLatin1Char(']');
         m_db.execute(QStringLiteral("UPDATE k7 SET ") + col + QStringLiteral(" = ? WHERE ") + col + QStringLiteral(" = ?"),
                      {cv::Value(qint64(nouveau)), cv::Value(n)}, Dao::FailOnError);
+        pris.erase(n);
+        pris.insert(int(nouveau));
         // A disc brought earlier in this run that has just moved takes its later films along.
         for (auto &[cleSource, placee] : m_places) {
-            if (placee.first == m.colCourante.toLower() && placee.second == n)
+            if (placee.first == m.colCourante.toLower() && placee.second == n) {
+                notePlace(cleSource);
                 placee.second = int(nouveau);
+            }
         }
         m_places[clef] = {m.colCourante.toLower(), n};
         return n;
+    }
+
+    // A film refused is undone in the base by its savepoint; what it changed in the run's own
+    // tables is noted before each change and put back here.
+    void notePlace(const std::pair<QString, int> &clef)
+    {
+        const auto it = m_places.find(clef);
+        m_retour.places.emplace_back(clef, it == m_places.end() ? std::nullopt : std::optional(it->second));
+    }
+
+    void noteId(size_t ligne)
+    {
+        const auto it = m_idAncien.find(ligne);
+        m_retour.ids.emplace_back(ligne, it == m_idAncien.end() ? std::nullopt : std::optional(it->second));
+    }
+
+    void defaitFilm()
+    {
+        for (auto r = m_retour.places.rbegin(); r != m_retour.places.rend(); ++r) {
+            if (r->second)
+                m_places[r->first] = *r->second;
+            else
+                m_places.erase(r->first);
+        }
+        for (auto r = m_retour.ids.rbegin(); r != m_retour.ids.rend(); ++r) {
+            if (r->second)
+                m_idAncien[r->first] = *r->second;
+            else
+                m_idAncien.erase(r->first);
+        }
+        m_retour = {};
+        // Its supports are gone with its savepoint: the numbers are read again when needed.
+        m_numeros.clear();
     }
 
     void ecritSupport(size_t ligne, const Medium &m, const QString &code, int numero,
@@ -458,6 +506,8 @@ private:
                 pose(QStringLiteral("dtajout"), cv::Value(s));
         }
         k.update();
+        if (const auto it = m_numeros.find(m.colCourante.toLower()); it != m_numeros.end() && numero > 0)
+            it->second.insert(numero);
         m_c.supports += 1;
         media.insert(m.codePret);
         drapeaux[m.drapeau] = m.valeurDrapeau;
@@ -634,6 +684,13 @@ private:
     // Source support (its number column, its number) -> (the base's column, its number there).
     std::map<std::pair<QString, int>, std::pair<QString, int>> m_places;
     std::map<size_t, QString> m_idAncien; // old layout: the code found for a source row
+    std::map<QString, std::set<int>> m_numeros; // see numeros()
+    struct Retour
+    {
+        std::vector<std::pair<std::pair<QString, int>, std::optional<std::pair<QString, int>>>> places;
+        std::vector<std::pair<size_t, std::optional<QString>>> ids;
+    };
+    Retour m_retour; // what the film being imported changed, to put back if it is refused
     std::map<QString, std::vector<size_t>> m_k7, m_divx, m_prets;
     std::map<QString, size_t> m_adresses;
     CompteursImport m_c;
