@@ -1,9 +1,11 @@
 // Benchmarks of the engine layer, each against the same work done with plain sqlite3 calls
-// on the same file: Seek, a full walk in index order, a dynaset over a join, an
-// AddNew/Update loop, the opening of a table recordset (which must not read the table), and
-// writes made while a selection of the whole table is open (which must not read it either).
-// The plain side reads its cells with sqlite3_column_* as a plain program would; every
-// figure is the median of several runs; inserts go into tables of the same size on both sides.
+// on the same file: Seek then one field, a walk in index order reading the title, a dynaset
+// over a join, an AddNew/Update loop, the opening of a table recordset (which must not read
+// the table), and writes made while a selection of the whole table is open (which must not
+// read it either). The plain side reads the same fields as the layer, with sqlite3_column_*
+// into a QString as a plain program would, and both results are compared (a wrong one fails
+// the bench); every figure is the median of several runs; inserts go into tables of the
+// same size on both sides.
 //
 //   bench_engine [--films N] [--keep file]
 #include "Collection.h"
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 
@@ -37,6 +40,15 @@ long readAll(Dao::detail::Stmt &st)
         ++n;
     }
     return n;
+}
+
+// A wrong result fails the bench: its figure would time other work.
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "wrong result: %s\n", what);
+        std::exit(1);
+    }
 }
 
 void report(const char *name, double layer, double plain)
@@ -72,19 +84,23 @@ int main(int argc, char **argv)
     sqlite3_open_v2(QFile::encodeName(path).constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
     Dao::JetSql::registerFunctions(plain);
 
-    // Opening a table recordset on its index: the layer reads one small window.
+    // Opening a table recordset on its index and reading the first title.
+    QString first, firstPlain;
     const double open = medianeDe(5, [&] {
         auto rs = db->openRecordset(QStringLiteral("movie"));
         rs->setIndex(QStringLiteral("titre"));
-        rs->value(QStringLiteral("titre"));
+        first = rs->value(QStringLiteral("titre")).toString();
     });
     const double openPlain = medianeDe(5, [&] {
-        Dao::detail::Stmt st(plain, QStringLiteral("SELECT rowid, * FROM movie ORDER BY titre, rowid LIMIT 16"));
-        readAll(st);
+        Dao::detail::Stmt st(plain, QStringLiteral("SELECT titre FROM movie ORDER BY titre, rowid LIMIT 1"));
+        st.step();
+        firstPlain = st.text(0);
     });
+    check(first == firstPlain, "first title");
     report("open table recordset (index titre)", open, openPlain);
 
-    // Seek "=" on random titles.
+    // Seek "=" on random titles, then one field read: the title itself (in the index), or a
+    // column of the row. The plain side finds the same row and reads the same field.
     const int seeks = std::min(films, 20000);
     std::vector<QString> keys;
     std::mt19937 rnd(7);
@@ -92,39 +108,55 @@ int main(int argc, char **argv)
         keys.push_back(Bench::titleOf(int(rnd() % unsigned(films))).toLower());
     auto rs = db->openRecordset(QStringLiteral("movie"));
     rs->setIndex(QStringLiteral("titre"));
-    const double seek = medianeDe(3, [&] {
-        for (const QString &k : keys) {
-            rs->seek(QStringLiteral("="), {k});
-            if (rs->noMatch() || rs->value(QStringLiteral("titre")).toString().isEmpty())
-                std::abort();
-        }
-    });
-    const double seekPlain = medianeDe(3, [&] {
-        Dao::detail::Stmt st(plain, QStringLiteral("SELECT rowid, * FROM movie WHERE titre = ? ORDER BY titre, rowid LIMIT 16"));
-        for (const QString &k : keys) {
-            st.reset();
-            st.bind(1, cv::Value(k));
-            if (!st.step())
-                std::abort();
-            litLigne(st.get());
-        }
-    });
-    report("Seek = (per 1000 seeks)", seek * 1000 / seeks, seekPlain * 1000 / seeks);
+    for (const char *field : {"titre", "annee"}) {
+        const QString name = QString::fromLatin1(field);
+        qint64 sum = 0, sumPlain = 0;
+        const double seek = medianeDe(3, [&] {
+            sum = 0;
+            for (const QString &k : keys) {
+                rs->seek(QStringLiteral("="), {k});
+                check(!rs->noMatch(), "seek found");
+                sum += qHash(rs->value(name).toString());
+            }
+        });
+        const double seekPlain = medianeDe(3, [&] {
+            sumPlain = 0;
+            Dao::detail::Stmt st(plain, QStringLiteral("SELECT %1 FROM movie WHERE titre = ? ORDER BY titre, rowid LIMIT 1").arg(name));
+            for (const QString &k : keys) {
+                st.reset();
+                st.bind(1, cv::Value(k));
+                check(st.step(), "plain seek found");
+                sumPlain += qHash(st.text(0));
+            }
+        });
+        check(sum == sumPlain, "seek fields");
+        report(field == QLatin1String("titre") ? "Seek = then titre (per 1000 seeks)" : "Seek = then annee (per 1000 seeks)",
+               seek * 1000 / seeks, seekPlain * 1000 / seeks);
+    }
 
-    // A full walk of movie in title order.
+    // A full walk of movie in title order, reading each title.
+    qint64 walkSum = 0, walkSumPlain = 0;
     const double walk = medianeDe(3, [&] {
         long n = 0;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-            n += rs->value(QStringLiteral("titre")).toString().size() > 0;
-        if (n != films)
-            std::abort();
+        walkSum = 0;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            walkSum = walkSum * 31 + qHash(rs->value(QStringLiteral("titre")).toString());
+            ++n;
+        }
+        check(n == films, "rows walked");
     });
     const double walkPlain = medianeDe(3, [&] {
-        Dao::detail::Stmt st(plain, QStringLiteral("SELECT rowid, * FROM movie ORDER BY titre, rowid"));
-        if (readAll(st) != films)
-            std::abort();
+        long n = 0;
+        walkSumPlain = 0;
+        Dao::detail::Stmt st(plain, QStringLiteral("SELECT titre FROM movie ORDER BY titre, rowid"));
+        while (st.step()) {
+            walkSumPlain = walkSumPlain * 31 + qHash(st.text(0));
+            ++n;
+        }
+        check(n == films, "plain rows walked");
     });
-    report("walk movie in index order", walk, walkPlain);
+    check(walkSum == walkSumPlain, "titles walked in the same order");
+    report("walk movie in index order (titre)", walk, walkPlain);
 
     // A dynaset over a join, walked to its end.
     const QString join = QStringLiteral("select movie.titre, movie.annee, k7.id, k7.numdvd from movie, k7 "
