@@ -265,6 +265,9 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool 
             sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         if (mode == OpenMode::Exclusive)
             detail::exec(m_db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        // A savepoint keeps the pages it changes in a journal of its own, and a long write
+        // (an import: one savepoint a film) wrote them all to a temporary file.
+        detail::exec(m_db, QStringLiteral("PRAGMA temp_store = MEMORY"));
         if (create) {
             detail::exec(m_db, QStringLiteral("PRAGMA page_size = 4096"));
             m_schema->ensureMetadata();
