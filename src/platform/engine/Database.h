@@ -211,7 +211,7 @@ struct DiskOps
 // The copy is on disk when it returns.
 void CompactDatabase(const QString &source, const QString &target, const DiskOps &ops = {});
 // Compacts the closed base in place: a checked copy is made beside it, forced to disk, then
-// renamed over the base, and the folder forced to disk; the original stays untouched when
+// renamed over the base, and the folder forced to disk; the base stays untouched when
 // anything fails before the rename.
 void CompactInPlace(const QString &path, const DiskOps &ops = {});
 
