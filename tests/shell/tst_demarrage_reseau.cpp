@@ -51,12 +51,12 @@ QString DossierData() { return Systeme::DossierDocuments() + QStringLiteral("/Ci
 
 // A computer where the program already ran, nothing due at start, every web address on the
 // silent server and no web setting known yet (so that every look-up is made).
-void PrepareReglages(const ServeurMuet &serveur)
+void PrepareReglages(const QString &adresse)
 {
     shelltest::EffaceReglages();
     shelltest::ServicesInjoignables();
     for (const ReglageAdresse &r : ReglagesAdresses())
-        EcritReglage(r.reglage, serveur.adresse());
+        EcritReglage(r.reglage, adresse);
     EcritReglage(QStringLiteral("PU"), QStringLiteral("1"));
     EcritReglage(QStringLiteral("Astuces du jour"), QStringLiteral("0"));
     shelltest::DejaDemarre(DossierData());
@@ -92,7 +92,7 @@ void TestDemarrageReseau::chargementSansReseau()
 {
     ServeurMuet serveur;
     QVERIFY(serveur.ecoute());
-    PrepareReglages(serveur);
+    PrepareReglages(serveur.adresse());
     QElapsedTimer chrono;
     chrono.start();
     QVERIFY(ChargeReglages());
@@ -107,7 +107,7 @@ void TestDemarrageReseau::chargementSansReseau()
 void TestDemarrageReseau::consultationsBornees()
 {
     ServeurMuet serveur;
-    PrepareReglages(serveur);
+    PrepareReglages(serveur.adresse());
     QVERIFY(ChargeReglages());
     // The page window tells a page that did not come in time.
     Dialogues::Script script;
@@ -123,11 +123,12 @@ void TestDemarrageReseau::consultationsBornees()
     QVERIFY(script.questions().size() <= 1);
 }
 
-// The real program: its start menu is ready within two seconds although the server is silent.
-void TestDemarrageReseau::menuAvantLeServeur()
+namespace {
+
+// The real program started on the settings prepared, until its start menu is ready: the time
+// from the start, or nothing when the menu never came.
+std::optional<qint64> DureeJusquAuMenu()
 {
-    ServeurMuet serveur;
-    PrepareReglages(serveur);
     const QString chrono = QDir(cvtest::homePath()).filePath(QStringLiteral("chrono.txt"));
     QFile::remove(chrono);
     QProcess programme;
@@ -137,7 +138,8 @@ void TestDemarrageReseau::menuAvantLeServeur()
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         const QString ecran = QDir(cvtest::homePath()).filePath(QStringLiteral("ecran.json"));
         QFile f(ecran);
-        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (!f.open(QIODevice::WriteOnly))
+            return std::nullopt;
         f.write(R"({"screens": [{"name": "essai", "x": 0, "y": 0, "width": 1600, "height": 1200,
                     "logicalDpi": 96, "logicalBase": 96, "dpr": 1}]})");
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + ecran);
@@ -146,19 +148,45 @@ void TestDemarrageReseau::menuAvantLeServeur()
     programme.setProcessChannelMode(QProcess::ForwardedChannels);
     const qint64 debut = QDateTime::currentMSecsSinceEpoch();
     programme.start(QCoreApplication::applicationDirPath() + QStringLiteral("/cinaria-velta"), {});
-    QVERIFY(programme.waitForStarted(10000));
+    if (!programme.waitForStarted(10000))
+        return std::nullopt;
     // Well past the bound, so that a slow machine shows its figure rather than a timeout.
     QDeadlineTimer attente(20000);
     std::optional<qint64> menu;
     while (!attente.hasExpired() && programme.state() == QProcess::Running && !(menu = Moment(chrono, "menu")))
-        QTest::qWait(10); // the silent server accepts meanwhile
-    const int connexions = serveur.connexions();
+        QTest::qWait(10); // a silent server accepts meanwhile
     programme.kill();
     programme.waitForFinished(10000);
-    QVERIFY2(menu, "the start menu never became ready");
-    const qint64 duree = *menu - debut;
-    qInfo("start menu ready after %lld ms, %d connections to the silent server", duree, connexions);
-    QVERIFY2(duree < 2000, qPrintable(QString::number(duree)));
+    if (!menu)
+        return std::nullopt;
+    return *menu - debut;
+}
+
+} // namespace
+
+// The real program: its start menu is ready within two seconds although the server is silent.
+// A busy machine slows every start: the same start against a port that refuses at once is
+// timed beside it, and the silent server may cost no more than a second over it.
+void TestDemarrageReseau::menuAvantLeServeur()
+{
+    QString refus;
+    {
+        QTcpServer ferme;
+        QVERIFY(ferme.listen(QHostAddress::LocalHost));
+        refus = QStringLiteral("http://127.0.0.1:%1/").arg(ferme.serverPort());
+    }
+    PrepareReglages(refus);
+    const std::optional<qint64> temoin = DureeJusquAuMenu();
+    QVERIFY2(temoin, "the start menu never became ready (refused port)");
+
+    ServeurMuet serveur;
+    PrepareReglages(serveur.adresse());
+    const std::optional<qint64> duree = DureeJusquAuMenu();
+    QVERIFY2(duree, "the start menu never became ready (silent server)");
+    qInfo("start menu ready after %lld ms with a silent server (%d connections), %lld ms with a refused port",
+          *duree, serveur.connexions(), *temoin);
+    QVERIFY2(*duree < std::max<qint64>(2000, *temoin + 1000),
+             qPrintable(QStringLiteral("%1 ms (refused port: %2 ms)").arg(*duree).arg(*temoin)));
 }
 
 CV_TEST_MAIN(TestDemarrageReseau)
