@@ -28,6 +28,7 @@
 #include "Recordset.h"
 #include "RecordsetModel.h"
 
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -111,6 +112,20 @@ int rechercheRapide(Dao::Database &base, int films)
         Videotheque::TrouvesRapides r;
         const auto cherche = [&] { r = Videotheque::ChercheRapide(base, QString::fromUtf8(texte), false); };
         const double moteur = Mesure::medianeDe(3, cherche);
+        // As the window searches: a first look whose films are shown before the whole walk ends.
+        QElapsedTimer chrono;
+        double vus = 0;
+        const double fenetre = Mesure::medianeDe(3, [&] {
+            vus = 0;
+            chrono.start();
+            const Videotheque::TrouvesRapides f = Videotheque::ChercheRapide(
+                base, QString::fromUtf8(texte), false, {},
+                [&](const Videotheque::TrouvesRapides &) { vus = double(chrono.nsecsElapsed()) / 1e6; });
+            if (vus == 0)
+                vus = double(chrono.nsecsElapsed()) / 1e6;
+            if (f.films != r.films)
+                vus = -1;
+        });
         long lignes = 0;
         const double brut = rejoue(base.handle(), instructions(base.handle(), cherche), lignes);
         const QString s = QString::fromUtf8(texte).toUpper();
@@ -126,11 +141,12 @@ int rechercheRapide(Dao::Database &base, int films)
                 attendus = sqlite3_column_int64(st, 0);
             sqlite3_finalize(st);
         }
-        const bool juste = attendus == r.films.size();
-        std::printf("  %-14s %7lld films %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)%s\n",
+        const bool juste = attendus == r.films.size() && vus >= 0;
+        std::printf("  %-14s %7lld films %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)"
+                    "  fenêtre : premiers films %6.1f ms, fin %6.1f ms%s\n",
                     (QByteArray("'") + texte + "'").constData(), static_cast<long long>(r.films.size()),
                     static_cast<long long>(r.realisateurs.size()), static_cast<long long>(r.compositeurs.size()), moteur, brut,
-                    lignes, moteur / std::max(0.01, brut),
+                    lignes, moteur / std::max(0.01, brut), vus, fenetre,
                     juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 attendus)").arg(attendus)));
         if (!juste)
             ++echecs;

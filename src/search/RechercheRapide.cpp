@@ -18,6 +18,7 @@
 #include "SqliteUtil.h"
 #include "Widgets.h"
 
+#include <optional>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -104,6 +105,9 @@ const ControlSpec ControlesRapides[] = {
 // Films read between two paints of the window.
 constexpr int FilmsParPas = 500;
 
+// Titles of the first look of a search (see ChercheRapide).
+constexpr int TitresPremierCoup = 2000;
+
 // An empty field (or none) holds nothing.
 bool contient(const QString &t, const QString &s)
 {
@@ -184,11 +188,10 @@ Dao::Params conditionsRapides(const QString &s, bool avecOptions, QStringList &c
 } // namespace
 
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
-                             const std::function<void(int)> &pas)
+                             const std::function<void(int)> &pas,
+                             const std::function<void(const TrouvesRapides &)> &premiers)
 {
     const QString s = texte.trimmed().toUpper();
-    TrouvesRapides r;
-    QSet<QString> acteurs, realisateurs, compositeurs;
     QStringList lues{QStringLiteral("titre"), QStringLiteral("titre_vo"), QStringLiteral("real"), QStringLiteral("real2"),
                      QStringLiteral("compositeur"), QStringLiteral("compo2"), QStringLiteral("avec")};
     for (int i = 1; i <= 8; ++i)
@@ -198,15 +201,11 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             lues << QLatin1String(c);
     QStringList conditions;
     const Dao::Params valeurs = s.isEmpty() ? Dao::Params{} : conditionsRapides(s, avecOptions, conditions);
-    // "+titre": the few films kept are sorted, rather than every film fetched along the title index.
-    const QString sql = QStringLiteral("select [%1] from movie%2 order by +[titre]")
-                            .arg(lues.join(QStringLiteral("], [")),
-                                 conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" or ")));
-    // The walk only reads, and nothing writes while it runs (the window starts nothing else
-    // meanwhile): SQLite's statement itself, its columns read by place.
-    Dao::detail::Stmt st(base.handle(), Dao::JetSql::rewrite(sql));
-    st.bindAll(valeurs);
+    const QString colonnes = lues.join(QStringLiteral("], ["));
+    const QString ou = conditions.isEmpty() ? QString() : QLatin1Char('(') + conditions.join(QStringLiteral(" or ")) + QLatin1Char(')');
     enum { Titre, TitreVo, Real, Real2, Compositeur, Compo2, Avec, Acteur1, Options = Acteur1 + 8 };
+    TrouvesRapides r;
+    QSet<QString> acteurs, realisateurs, compositeurs;
     // The same names come back film after film: each is compared once.
     QHash<QString, bool> noms;
     auto estPersonne = [&](const QString &v) {
@@ -216,32 +215,71 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         return *it;
     };
     int lus = 0;
-    while (st.step()) {
-        const QString titre = st.text(Titre);
-        bool trouve = contient(titre, s) || contient(st.text(TitreVo), s);
-        for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
-            trouve = contient(st.text(Options + i).toUpper(), s);
-        if (trouve)
-            r.films << titre;
-        for (int c : {Real, Real2}) {
-            const QString v = st.text(c);
-            if (estPersonne(v))
-                ajoute(r.realisateurs, realisateurs, v, true);
-        }
-        for (int c : {Compositeur, Compo2}) {
-            const QString v = st.text(c);
-            if (estPersonne(v))
-                ajoute(r.compositeurs, compositeurs, v, false);
-        }
-        if (contient(st.text(Avec).toUpper(), s)) {
-            for (int i = 0; i < 8; ++i) {
-                const QString v = st.text(Acteur1 + i);
+    // The walk only reads, and nothing writes while it runs (the window starts nothing else
+    // meanwhile): SQLite's statement itself, its columns read by place. `borne` restricts it
+    // to the titles up to a title, or after it.
+    auto parcourt = [&](const QString &borne, const QString &titreBorne) {
+        QStringList filtres;
+        if (!ou.isEmpty())
+            filtres << ou;
+        if (!borne.isEmpty())
+            filtres << borne;
+        // "+titre": the few films kept are sorted, rather than every film fetched along the title index.
+        Dao::detail::Stmt st(base.handle(),
+                             Dao::JetSql::rewrite(QStringLiteral("select [%1] from movie%2 order by +[titre]")
+                                                      .arg(colonnes, filtres.isEmpty() ? QString()
+                                                                                       : QStringLiteral(" where ")
+                                                                                             + filtres.join(QStringLiteral(" and ")))));
+        Dao::Params p = valeurs;
+        if (!borne.isEmpty())
+            p.push_back(titreBorne);
+        st.bindAll(p);
+        while (st.step()) {
+            const QString titre = st.text(Titre);
+            bool trouve = contient(titre, s) || contient(st.text(TitreVo), s);
+            for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
+                trouve = contient(st.text(Options + i).toUpper(), s);
+            if (trouve)
+                r.films << titre;
+            for (int c : {Real, Real2}) {
+                const QString v = st.text(c);
                 if (estPersonne(v))
-                    ajoute(r.acteurs, acteurs, v, true);
+                    ajoute(r.realisateurs, realisateurs, v, true);
             }
+            for (int c : {Compositeur, Compo2}) {
+                const QString v = st.text(c);
+                if (estPersonne(v))
+                    ajoute(r.compositeurs, compositeurs, v, false);
+            }
+            if (contient(st.text(Avec).toUpper(), s)) {
+                for (int i = 0; i < 8; ++i) {
+                    const QString v = st.text(Acteur1 + i);
+                    if (estPersonne(v))
+                        ajoute(r.acteurs, acteurs, v, true);
+                }
+            }
+            if (pas && ++lus % FilmsParPas == 0)
+                pas(lus);
         }
-        if (pas && ++lus % FilmsParPas == 0)
-            pas(lus);
+    };
+    // The first titles of the title index are looked at first, on that index: what they hold
+    // is shown at once, before the walk of all the others (titles are unique, so the two
+    // parts give what one walk gives, in the same order).
+    std::optional<QString> borne;
+    if (premiers) {
+        Dao::detail::Stmt st(base.handle(), QStringLiteral("select titre from movie order by titre limit 1 offset %1")
+                                                .arg(TitresPremierCoup - 1));
+        if (st.step())
+            borne = st.text(0);
+    }
+    if (!borne) {
+        parcourt({}, {});
+    } else {
+        parcourt(QStringLiteral("([titre] is null or [titre] <= ?)"), *borne);
+        if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
+            premiers(r);
+        // "+": the rest is read in table order and sorted, not fetched along the index.
+        parcourt(QStringLiteral("+[titre] > ?"), *borne);
     }
     if (pas)
         pas(lus);
@@ -417,6 +455,14 @@ void frmQuick::ChercheFilms()
                           [barre](int lus) {
                               // The films kept are not known ahead: the bar turns over every few hundred.
                               barre->setValue(1 + (lus / FilmsParPas) % 2);
+                              QCoreApplication::processEvents();
+                          },
+                          [this](const TrouvesRapides &premiers) {
+                              // The first films and names while the rest is read.
+                              remplit(ctl<QListWidget>(u"List1"), premiers.films);
+                              remplit(ctl<QListWidget>(u"List2"), premiers.acteurs);
+                              remplit(ctl<QListWidget>(u"List3"), premiers.realisateurs);
+                              remplit(ctl<QListWidget>(u"List4"), premiers.compositeurs);
                               QCoreApplication::processEvents();
                           });
     } catch (const cv::Error &) {

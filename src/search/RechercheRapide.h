@@ -24,8 +24,11 @@ struct TrouvesRapides
 // stored and with the upper-cased names (also first name first). Only the films whose fields
 // may hold the text are read (one statement, the columns compared). `pas` is called every
 // few hundred films read and at the end, with the number read; it lets the window paint.
+// `premiers`, when given, receives the films and names of the first rows in title order as
+// soon as they are known, when the search keeps more than those.
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
-                             const std::function<void(int lus)> &pas = {});
+                             const std::function<void(int lus)> &pas = {},
+                             const std::function<void(const TrouvesRapides &)> &premiers = {});
 
 // The quick search window "frmQuick".
 class frmQuick : public Forms::Form

@@ -8,6 +8,7 @@
 #include "Recordset.h"
 #include "TestMain.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +99,40 @@ private Q_SLOTS:
         cvtest::LignesLues lues(BaseFilms->handle(), "movie");
         ChercheRapide(*BaseFilms, texte, options);
         QVERIFY2(lues.lignes() <= maximum, qPrintable(QString::number(lues.lignes())));
+    }
+
+    void premiereVue()
+    {
+        // More films than the first look holds: the first ones in title order come first,
+        // then the whole result, the same as a single walk gives.
+        BaseFilms->beginTrans();
+        for (int i = 0; i < 2100; ++i)
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, real) VALUES (?, ?)"),
+                               {QStringLiteral("ZIGZAG %1").arg(2099 - i, 4, 10, QLatin1Char('0')),
+                                i % 2 ? QStringLiteral("Zigler, Anna") : QString()},
+                               Dao::FailOnError);
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard(
+            [] { BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre >= 'ZIGZAG' AND titre < 'ZIGZAH'"), {}, Dao::FailOnError); });
+        for (const QString &texte : {QStringLiteral("zig"), QString()}) {
+            const TrouvesRapides entier = ChercheRapide(*BaseFilms, texte, false);
+            QList<TrouvesRapides> vues;
+            const TrouvesRapides r = ChercheRapide(*BaseFilms, texte, false, {}, [&](const TrouvesRapides &p) { vues << p; });
+            QCOMPARE(r.films, entier.films);
+            QCOMPARE(r.realisateurs, entier.realisateurs);
+            QCOMPARE(vues.size(), 1);
+            const QStringList &premiers = vues.first().films;
+            QVERIFY2(premiers.size() >= 1900 && premiers.size() < entier.films.size(), qPrintable(QString::number(premiers.size())));
+            QCOMPARE(premiers, entier.films.mid(0, premiers.size()));
+        }
+        QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).films.first(), QStringLiteral("ZIGZAG 0000"));
+        QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).realisateurs, QStringList{"Zigler, Anna"});
+        // Nothing among the first titles: nothing shown before the end.
+        int appels = 0;
+        const TrouvesRapides loin = ChercheRapide(*BaseFilms, QStringLiteral("zigzag 2099"), false, {},
+                                                  [&](const TrouvesRapides &) { ++appels; });
+        QCOMPARE(loin.films, QStringList{"ZIGZAG 2099"});
+        QCOMPARE(appels, 0);
     }
 
     void pasDeSecondeRechercheSimultanee()
