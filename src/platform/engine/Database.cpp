@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 namespace Dao {
@@ -747,9 +748,26 @@ void Database::rollback()
 
 namespace {
 
-// VACUUM INTO the target, then a full check of the copy; the copy is removed when the
-// check fails, and the source is only read.
-void compactCopy(const QString &source, const QString &target)
+// The rows of each table of an open base, by table name.
+std::map<QString, qint64> rowCounts(sqlite3 *db)
+{
+    std::vector<QString> tables;
+    {
+        detail::Stmt list(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND rootpage > 0"));
+        while (list.step())
+            tables.push_back(list.text(0));
+    }
+    std::map<QString, qint64> counts;
+    for (const QString &t : tables) {
+        detail::Stmt count(db, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(QString(t).replace(u'"', QLatin1String("\"\""))));
+        counts[t] = count.step() ? count.int64(0) : -1;
+    }
+    return counts;
+}
+
+// VACUUM INTO the target; the source is only read. The rows of each table of the source are
+// returned for the check of the copy.
+std::map<QString, qint64> compactCopy(const QString &source, const QString &target)
 {
     if (QFileInfo::exists(target))
         throw jetError(Err::BaseExistante, target);
@@ -773,10 +791,13 @@ void compactCopy(const QString &source, const QString &target)
                                        "reprendre (fichier '%1-journal') : elle n'a pas été compactée.")
                             .arg(source));
     int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::map<QString, qint64> counts;
     try {
         if (rc != SQLITE_OK)
             throw sqliteError(db, rc, source);
         JetSql::registerFunctions(db);
+        // The base is held by this program alone (its lock): counts and copy see the same rows.
+        counts = rowCounts(db);
         detail::Stmt vacuum(db, QStringLiteral("VACUUM INTO ?"));
         vacuum.bind(1, cv::Value(target));
         vacuum.step();
@@ -786,18 +807,27 @@ void compactCopy(const QString &source, const QString &target)
         throw;
     }
     closeDb();
+    return counts;
+}
+
+// The copy as it is on disk: every page of it sound (quick_check) and every table holding the
+// rows of the source; removed when not. The copy's indexes are the source's own, copied as
+// they are, so the slower check of each index against its table would only check the source.
+void checkCopy(const QString &target, const std::map<QString, qint64> &sourceCounts)
+{
+    sqlite3 *db = nullptr;
     bool ok = false;
-    rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) {
         JetSql::registerFunctions(db);
         try {
-            detail::Stmt check(db, QStringLiteral("PRAGMA integrity_check"));
-            ok = check.step() && check.text(0) == QLatin1String("ok");
+            detail::Stmt check(db, QStringLiteral("PRAGMA quick_check"));
+            ok = check.step() && check.text(0) == QLatin1String("ok") && rowCounts(db) == sourceCounts;
         } catch (const cv::Error &) {
             ok = false;
         }
     }
-    closeDb();
+    sqlite3_close_v2(db);
     if (!ok) {
         QFile::remove(target);
         throw jetError(Err::FormatNonReconnu, target);
@@ -851,8 +881,9 @@ void syncCopy(const QString &copy, const DiskOps &ops)
 void CompactDatabase(const QString &source, const QString &target, const DiskOps &ops)
 {
     const auto lock = LockFile::acquire(source, true);
-    compactCopy(source, target);
+    const auto counts = compactCopy(source, target);
     syncCopy(target, ops);
+    checkCopy(target, counts);
     ops.syncDir(QFileInfo(target).absolutePath());
 }
 
@@ -861,8 +892,9 @@ void CompactInPlace(const QString &path, const DiskOps &ops)
     const auto lock = LockFile::acquire(path, true);
     const QString temp = path + QStringLiteral(".compact");
     QFile::remove(temp);
-    compactCopy(path, temp);
+    const auto counts = compactCopy(path, temp);
     syncCopy(temp, ops);
+    checkCopy(temp, counts);
     if (!ops.rename(temp, path)) {
         QFile::remove(temp);
         throw cv::Error(Err::ErreurMoteur, QStringLiteral("Impossible de remplacer '%1' par sa copie compactée.").arg(path));

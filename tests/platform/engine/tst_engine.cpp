@@ -160,6 +160,8 @@ private Q_SLOTS:
     void openStatementsAcrossWrites_data();
     void openStatementsAcrossWrites();
     void compaction();
+    void damagedCopyRefused_data();
+    void damagedCopyRefused();
     void badFilesUntouched_data();
     void badFilesUntouched();
     void lockFileHeldWhileOpen();
@@ -1240,6 +1242,70 @@ void TestEngine::compaction()
         QCOMPARE(db->tableDef("movie").field("titre")->size, 50);
     }
     QVERIFY(!QFile::exists(path("compact.mdb.compact")));
+}
+
+void TestEngine::damagedCopyRefused_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::newRow("page overwritten") << QByteArray("page");
+    QTest::newRow("file cut in half") << QByteArray("cut");
+    QTest::newRow("rows lost, pages sound") << QByteArray("rows");
+}
+
+// What reached the disk is checked before it replaces the base: a copy damaged on its way is
+// refused, and the base stays as it was.
+void TestEngine::damagedCopyRefused()
+{
+    QFETCH(QByteArray, damage);
+    const QString file = path(QStringLiteral("abime_%1.mdb").arg(QString::fromLatin1(damage)));
+    {
+        auto db = makeBase(file);
+        db->beginTrans();
+        for (int i = 0; i < 400; ++i)
+            db->execute("INSERT INTO k7 (titre, id, num, numdvd, ordre) VALUES (?, '5', ?, 1, 1)",
+                        {QStringLiteral("Film numéro %1 avec un titre assez long").arg(i), i});
+        db->commitTrans();
+    }
+    QFile base(file);
+    QVERIFY(base.open(QIODevice::ReadOnly));
+    const QByteArray before = base.readAll();
+    base.close();
+    QStringList steps;
+    Dao::DiskOps ops;
+    ops.sync = [&](const QString &f) {
+        steps << "sync " + QFileInfo(f).fileName();
+        QFile copy(f);
+        if (damage == "rows") {
+            sqlite3 *db = nullptr;
+            sqlite3_open(QFile::encodeName(f).constData(), &db);
+            Dao::JetSql::registerFunctions(db);
+            sqlite3_exec(db, "DELETE FROM k7 WHERE num = 7", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        } else if (copy.open(QIODevice::ReadWrite)) {
+            const qint64 half = copy.size() / 2 / 4096 * 4096;
+            if (damage == "cut") {
+                copy.resize(half);
+            } else {
+                copy.seek(half);
+                copy.write(QByteArray(4096, '\x5a'));
+            }
+        }
+        return true;
+    };
+    ops.rename = [&](const QString &from, const QString &to) {
+        steps << "rename";
+        return Dao::renameFile(from, to);
+    };
+    try {
+        Dao::CompactInPlace(file, ops);
+        QFAIL("damaged copy taken");
+    } catch (const cv::Error &e) {
+        QCOMPARE(e.number(), 3343L);
+    }
+    QCOMPARE(steps, QStringList{"sync " + QFileInfo(file).fileName() + ".compact"});
+    QVERIFY(!QFile::exists(file + ".compact"));
+    QVERIFY(base.open(QIODevice::ReadOnly));
+    QCOMPARE(base.readAll(), before);
 }
 
 void TestEngine::badFilesUntouched_data()
