@@ -34,6 +34,12 @@ target_include_directories(cv_qttest INTERFACE
   $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(cv_qttest INTERFACE QT_TESTLIB_LIB
   QT_TESTCASE_BUILDDIR="${CMAKE_BINARY_DIR}/tests" QT_TESTCASE_SOURCEDIR="${PROJECT_SOURCE_DIR}/tests")
+# The tests' own code is compiled for debugging rather than speed (the code they test keeps its
+# optimisation): a third less compile time, and a failing test still shows its lines. The
+# tests' compiled header gets the same flags through this target.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(cv_qttest INTERFACE $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CONFIG:RelWithDebInfo>>:-Og -g1>)
+endif()
 
 # The tests' compiled header: the common headers plus QtTest and what nearly every test uses.
 # QtTest's header looks at the Gui, Widgets and Network module macros, so every test target
