@@ -185,10 +185,11 @@ void Panneau::ListParK7(int code)
         }
         if (code == 121) {
             // Only the films whose first DVD (in the order of the title index) is a copy.
+            // Each film's first DVD found on the index of kinds and titles, then read by its row.
             s.sql = QStringLiteral(
-                "select r.titre from [reck75] as r where exists (select 1 from k7 as k where k.titre = r.titre "
-                "and k.id = '5' and trim(k.face) <> '' and trim(k.face) <> '0' and k.rowid = "
-                "(select min(p.rowid) from k7 as p where p.titre = r.titre and p.id = '5'))");
+                "select m.titre from movie as m where exists (select 1 from k7 as k where k.rowid = "
+                "(select min(p.rowid) from k7 as p where p.id = '5' and p.titre = m.titre) "
+                "and trim(k.face) <> '' and trim(k.face) <> '0') order by m.titre");
         }
         if (s.sql.isEmpty())
             return;
