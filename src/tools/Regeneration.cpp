@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <array>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -129,6 +130,15 @@ const char *const ChampsFilm =
     "SELECT rowid AS cle, titre, real, real2, compositeur, compo2, genre, genre2, pays, pays2, pays3, acteur1, acteur2, "
     "acteur3, acteur4, acteur5, acteur6, acteur7, acteur8, annee, avec, divx, k7, cdv, dvd, dvdhd, dvdbr "
     "FROM movie ORDER BY titre";
+// The columns of ChampsFilm, in its order: a film's fields are read and rewritten by place.
+namespace F {
+enum : int { Cle, Titre, Real, Real2, Compositeur, Compo2, Genre, Genre2, Pays1, Pays2, Pays3, Acteur1, Annee = Acteur1 + 8, Avec,
+             Divx, K7, Cdv, Dvd, Dvdhd, Dvdbr, Nombre };
+}
+const char *const NomsChamps[F::Nombre] = {"cle", "titre", "real", "real2", "compositeur", "compo2", "genre",
+                                           "genre2", "pays", "pays2", "pays3", "acteur1", "acteur2", "acteur3",
+                                           "acteur4", "acteur5", "acteur6", "acteur7", "acteur8", "annee", "avec",
+                                           "divx", "k7", "cdv", "dvd", "dvdhd", "dvdbr"};
 
 QString Cle2(const QString &a, const QString &b)
 {
@@ -366,12 +376,6 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             }
         };
         auto films = std::make_unique<Dao::detail::Stmt>(db.handle(), Dao::JetSql::rewrite(QString::fromLatin1(ChampsFilm)));
-        std::vector<QByteArray> colonnes;
-        for (int i = 0; i < films->columnCount(); ++i)
-            colonnes.push_back(films->columnName(i).toLower().toLatin1());
-        const QString champsActeurs[] = {QStringLiteral("acteur1"), QStringLiteral("acteur2"), QStringLiteral("acteur3"),
-                                         QStringLiteral("acteur4"), QStringLiteral("acteur5"), QStringLiteral("acteur6"),
-                                         QStringLiteral("acteur7"), QStringLiteral("acteur8")};
         if (suivi) {
             suivi->phase(2, SuiviRegeneration::Etat::EnCours);
             suivi->barre(0, total);
@@ -382,8 +386,14 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         std::vector<QString> insertionsLiens;
         for (Famille *f : {&real, &pays, &genre, &compo, &acteur})
             insertionsLiens.push_back(QStringLiteral("INSERT INTO %1 (nom, titre) VALUES (?, ?)").arg(QString::fromLatin1(f->liens)));
+        // The film's row is rewritten only for the fields that change: one statement per list
+        // of fields.
+        QHash<QString, QString> miseAJour;
         int rang = 0;
         Forms::Cadence cadence;
+        std::array<cv::Value, F::Nombre> ligne;
+        std::array<QString, F::Nombre> valeurs;
+        std::vector<std::pair<int, QString>> changes;
         while (films->step()) {
             ++rang;
             if (suivi && cadence.due(rang == total)) {
@@ -391,66 +401,60 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 suivi->films(rang, total);
                 suivi->patiente();
             }
-            // The row's values taken before this film's writes.
-            std::vector<cv::Value> ligne;
-            for (int i = 0; i < int(colonnes.size()); ++i)
-                ligne.push_back(films->value(i));
-            auto lit = [&](const char *champ) -> const cv::Value & {
-                const auto c = std::find(colonnes.begin(), colonnes.end(), champ);
-                return ligne[c == colonnes.end() ? 0 : size_t(c - colonnes.begin())];
-            };
-            const QString titre = Texte(lit("titre"));
+            // The row's values taken before this film's writes (every field is text).
+            for (int i = 0; i < F::Nombre; ++i)
+                ligne[size_t(i)] = Dao::detail::fromSqlite(sqlite3_column_value(films->get(), i));
+            auto lit = [&](int champ) -> const cv::Value & { return ligne[size_t(champ)]; };
+            const QString titre = Texte(lit(F::Titre));
             titresFilms.insert(Dao::foldText(titre));
             // The fields rewritten for this film, in order.
-            std::vector<std::pair<QString, QString>> changes;
-            QHash<QString, QString> valeurs;
-            for (const char *champ : {"real", "real2", "compositeur", "compo2", "genre", "genre2", "pays", "pays2",
-                                      "pays3", "annee", "avec", "acteur1", "acteur2", "acteur3", "acteur4", "acteur5",
-                                      "acteur6", "acteur7", "acteur8"})
-                valeurs.insert(QString::fromLatin1(champ), Texte(lit(champ)));
-            auto change = [&](const QString &champ, const QString &valeur) {
-                valeurs[champ] = valeur;
+            changes.clear();
+            for (int i = F::Real; i <= F::Avec; ++i)
+                valeurs[size_t(i)] = Texte(ligne[size_t(i)]);
+            auto valeur = [&](int champ) -> const QString & { return valeurs[size_t(champ)]; };
+            auto change = [&](int champ, const QString &v) {
+                valeurs[size_t(champ)] = v;
                 for (auto &c : changes)
                     if (c.first == champ) {
-                        c.second = valeur;
+                        c.second = v;
                         return;
                     }
-                changes.emplace_back(champ, valeur);
+                changes.emplace_back(champ, v);
             };
 
             // A second value that repeats the first is cleared.
-            for (const auto &[premier, second] : {std::pair{"real", "real2"}, {"compositeur", "compo2"}, {"genre", "genre2"}}) {
-                const QString a = valeurs.value(QString::fromLatin1(premier)).trimmed().toUpper();
-                const QString b = valeurs.value(QString::fromLatin1(second)).trimmed().toUpper();
-                if (a == b && (lit(second).isNull() || !valeurs.value(QString::fromLatin1(second)).isEmpty()))
-                    change(QString::fromLatin1(second), QString());
+            for (const auto &[premier, second] : {std::pair{F::Real, F::Real2}, {F::Compositeur, F::Compo2}, {F::Genre, F::Genre2}}) {
+                const QString a = valeur(premier).trimmed().toUpper();
+                const QString b = valeur(second).trimmed().toUpper();
+                if (a == b && (lit(second).isNull() || !valeur(second).isEmpty()))
+                    change(second, QString());
             }
             // Countries: a repeat is cleared, the third moves up when the second repeats the first.
             {
-                const QString p1 = valeurs.value(QStringLiteral("pays")).trimmed().toUpper();
-                const QString p2 = valeurs.value(QStringLiteral("pays2")).trimmed().toUpper();
-                const QString p3 = valeurs.value(QStringLiteral("pays3")).trimmed().toUpper();
-                auto vide = [&](const char *champ) {
-                    if (!valeurs.value(QString::fromLatin1(champ)).isEmpty())
-                        change(QString::fromLatin1(champ), QString());
+                const QString p1 = valeur(F::Pays1).trimmed().toUpper();
+                const QString p2 = valeur(F::Pays2).trimmed().toUpper();
+                const QString p3 = valeur(F::Pays3).trimmed().toUpper();
+                auto vide = [&](int champ) {
+                    if (!valeur(champ).isEmpty())
+                        change(champ, QString());
                 };
                 if (p3 == p1) {
-                    vide("pays3");
+                    vide(F::Pays3);
                 } else if (p2 == p1) {
                     if (!p3.isEmpty()) {
-                        change(QStringLiteral("pays2"), p3);
-                        change(QStringLiteral("pays3"), QString());
+                        change(F::Pays2, p3);
+                        change(F::Pays3, QString());
                     } else {
-                        vide("pays2");
+                        vide(F::Pays2);
                     }
                 }
                 if (p3 == p2)
-                    vide("pays3");
+                    vide(F::Pays3);
             }
             // Actors: without blanks or repeats, in the order of the fields; `avec` from them.
             QStringList acteurs;
-            for (int i = 1; i <= 8; ++i) {
-                const QString nom = valeurs.value(champsActeurs[i - 1]).trimmed();
+            for (int i = 0; i < 8; ++i) {
+                const QString nom = valeur(F::Acteur1 + i).trimmed();
                 if (nom.isEmpty())
                     continue;
                 bool deja = false;
@@ -462,15 +466,15 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             QStringList avec;
             for (const QString &a : acteurs)
                 avec << Videotheque::InversePrenomNom(cv::Value(a)).toString();
-            for (int i = 1; i <= 8; ++i) {
-                const QString &champ = champsActeurs[i - 1];
-                const QString voulu = acteurs.value(i - 1);
-                if (valeurs.value(champ) != voulu || (voulu.isEmpty() && lit(champ.toLatin1().constData()).isNull()))
+            for (int i = 0; i < 8; ++i) {
+                const int champ = F::Acteur1 + i;
+                const QString voulu = acteurs.value(i);
+                if (valeur(champ) != voulu || (voulu.isEmpty() && lit(champ).isNull()))
                     change(champ, voulu);
             }
             const QString texteAvec = avec.join(QStringLiteral(", "));
-            if (valeurs.value(QStringLiteral("avec")) != texteAvec || lit("avec").isNull())
-                change(QStringLiteral("avec"), texteAvec);
+            if (valeur(F::Avec) != texteAvec || lit(F::Avec).isNull())
+                change(F::Avec, texteAvec);
 
             // Names and links. A name is linked once per film, with the letters of that film.
             auto lie = [&](Famille &f, const QString &nom) {
@@ -483,22 +487,23 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                     lie(f, nom);
             };
             for (Famille *f : {&real, &genre, &compo}) {
-                const char *champs[2] = {f == &real ? "real" : f == &genre ? "genre" : "compositeur",
-                                         f == &real ? "real2" : f == &genre ? "genre2" : "compo2"};
-                QSet<QString> lies;
-                for (const char *champ : champs) {
-                    const QString nom = valeurs.value(QString::fromLatin1(champ)).trimmed();
+                const int champs[2] = {f == &real ? F::Real : f == &genre ? F::Genre : F::Compositeur,
+                                       f == &real ? F::Real2 : f == &genre ? F::Genre2 : F::Compo2};
+                QStringList lies;
+                for (const int champ : champs) {
+                    const QString nom = valeur(champ).trimmed();
                     if (nom.isEmpty())
                         continue;
-                    const bool nouveau = !lies.contains(Dao::foldText(nom));
-                    lies.insert(Dao::foldText(nom));
+                    const QString cle = Dao::foldText(nom);
+                    const bool nouveau = !lies.contains(cle);
+                    lies << cle;
                     compte(*f, nom, nouveau);
                 }
             }
             {
-                QSet<QString> lies;
-                for (const char *champ : {"pays", "pays2", "pays3"}) {
-                    const QString brut = valeurs.value(QString::fromLatin1(champ));
+                QStringList lies;
+                for (const int champ : {F::Pays1, F::Pays2, F::Pays3}) {
+                    const QString brut = valeur(champ);
                     // A code with stray blanks is the code: it is trimmed, never taken for unknown.
                     QString code = brut.trimmed();
                     if (code.isEmpty())
@@ -506,13 +511,14 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                     if (!paysConnu(code))
                         code = inconnu;
                     if (code != brut)
-                        change(QString::fromLatin1(champ), code);
-                    const bool nouveau = !lies.contains(Dao::foldText(code));
-                    lies.insert(Dao::foldText(code));
+                        change(champ, code);
+                    const QString cle = Dao::foldText(code);
+                    const bool nouveau = !lies.contains(cle);
+                    lies << cle;
                     compte(pays, code, nouveau);
                 }
             }
-            if (const QString a = valeurs.value(QStringLiteral("annee")).trimmed(); !a.isEmpty())
+            if (const QString a = valeur(F::Annee).trimmed(); !a.isEmpty())
                 compte(annee, a, false);
             for (const QString &a : acteurs) {
                 acteur.noms.compte(a);
@@ -520,11 +526,11 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             }
 
             // Support flags that no row answers are cleared.
-            if (Texte(lit("divx")) == QLatin1String("1") && !titresDivx.contains(Dao::foldText(titre)))
-                change(QStringLiteral("divx"), QStringLiteral("0"));
-            const std::pair<const char *, std::pair<const char *, const char *>> drapeaux[] = {
-                {"k7", {"1", "2"}}, {"cdv", {"3", "4"}}, {"dvd", {"5", nullptr}}, {"dvdhd", {"6", nullptr}},
-                {"dvdbr", {"7", nullptr}}};
+            if (Texte(lit(F::Divx)) == QLatin1String("1") && !titresDivx.contains(Dao::foldText(titre)))
+                change(F::Divx, QStringLiteral("0"));
+            const std::pair<int, std::pair<const char *, const char *>> drapeaux[] = {
+                {F::K7, {"1", "2"}}, {F::Cdv, {"3", "4"}}, {F::Dvd, {"5", nullptr}}, {F::Dvdhd, {"6", nullptr}},
+                {F::Dvdbr, {"7", nullptr}}};
             for (const auto &[champ, codes] : drapeaux) {
                 const cv::Value v = lit(champ);
                 if (v.isNull() || v.toString() == QLatin1String("0"))
@@ -533,21 +539,28 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 if (!trouve && codes.second)
                     trouve = supports.contains(Cle2(QString::fromLatin1(codes.second), titre));
                 if (!trouve)
-                    change(QString::fromLatin1(champ), QStringLiteral("0"));
+                    change(champ, QStringLiteral("0"));
             }
 
             // The film's row while its page is at hand; the walk along the titles is not
             // disturbed, the title being left as it is.
             if (!changes.empty()) {
-                QStringList affectations;
+                QString fields; // the changed fields in their order, one letter each
                 Dao::Params params;
-                for (const auto &[champ, valeur] : changes) {
-                    affectations << champ + QStringLiteral(" = ?");
-                    params.push_back(cv::Value(valeur));
+                for (const auto &[champ, v] : changes) {
+                    fields += QChar(u'a' + champ);
+                    params.push_back(cv::Value(v));
                 }
-                params.push_back(lit("cle"));
-                ecrit(QStringLiteral("UPDATE movie SET ") + affectations.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
-                      params, false);
+                params.push_back(lit(F::Cle));
+                auto sql = miseAJour.constFind(fields);
+                if (sql == miseAJour.constEnd()) {
+                    QStringList affectations;
+                    for (const auto &c : changes)
+                        affectations << QString::fromLatin1(NomsChamps[c.first]) + QStringLiteral(" = ?");
+                    sql = miseAJour.insert(fields, QStringLiteral("UPDATE movie SET ") + affectations.join(QStringLiteral(", "))
+                                                       + QStringLiteral(" WHERE rowid = ?"));
+                }
+                ecrit(*sql, params, false);
             }
         }
         films.reset();
