@@ -40,6 +40,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <random>
 
 namespace {
@@ -92,12 +93,13 @@ void GenereAAbimer(const QString &chemin, int films)
 
 double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
-// A kept collection (generated once into `garde`) copied to `chemin`.
+// A kept collection (generated once into `garde`) copied to `chemin`; without `garde`, made
+// again at `chemin` (which holds the previous path's base).
 void Collection(const QString &garde, const QString &modele, const QString &chemin, int films,
                 const std::function<void(const QString &, int)> &genere)
 {
     const QString source = garde.isEmpty() ? chemin : QDir(garde).filePath(modele.arg(films));
-    if (!QFile::exists(source))
+    if (garde.isEmpty() || !QFile::exists(source))
         genere(source, films);
     if (source != chemin) {
         QFile::remove(chemin);
@@ -178,6 +180,77 @@ bool Commande(const QString &programme, const QStringList &args)
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The content of a base, table by table: rows and a hash (FNV-1a) of every cell with its type,
+// rows in rowid order; "(schéma)" stands for the schema's text and its indexes in their order.
+std::map<QString, std::pair<qint64, quint64>> Empreinte(const QString &base)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::map<QString, std::pair<qint64, quint64>> empreinte;
+    auto lit = [&](const QString &sql, std::pair<qint64, quint64> &e) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
+        e = {0, 14695981039346656037ULL};
+        auto ajoute = [&e](const void *octets, int n) {
+            for (int i = 0; i < n; ++i)
+                e.second = (e.second ^ static_cast<const unsigned char *>(octets)[i]) * 1099511628211ULL;
+        };
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++e.first;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const char type = char(sqlite3_column_type(st, c));
+                ajoute(&type, 1);
+                const void *octets = sqlite3_column_blob(st, c);
+                ajoute(octets, sqlite3_column_bytes(st, c));
+            }
+        }
+        sqlite3_finalize(st);
+    };
+    lit(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid"), empreinte[QStringLiteral("(schéma)")]);
+    QStringList tables;
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND rootpage > 0", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    for (const QString &t : tables)
+        lit(QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(t), empreinte[t]);
+    sqlite3_close(db);
+    return empreinte;
+}
+
+// What the regeneration of the bench's damaged collection gives, by size: each table's rows
+// and hash as `Empreinte` reads them (taken again with --empreinte BASE when the collection
+// or the regeneration's rules change).
+const std::map<int, const char *> EmpreintesAttendues = {
+#include "empreintes_regeneration.inc"
+};
+
+QString TexteEmpreinte(const std::map<QString, std::pair<qint64, quint64>> &e)
+{
+    QStringList parties;
+    for (const auto &[table, valeur] : e)
+        parties << QStringLiteral("%1:%2:%3").arg(table).arg(valeur.first).arg(valeur.second, 16, 16, QLatin1Char('0'));
+    return parties.join(u' ');
+}
+
+// The tables whose content differs from the expected one; empty when none.
+QStringList TablesFausses(const std::map<QString, std::pair<qint64, quint64>> &e, const QString &attendue)
+{
+    const QStringList lue = TexteEmpreinte(e).split(u' ');
+    const QStringList voulue = attendue.split(u' ');
+    QStringList fausses;
+    for (const QString &partie : voulue)
+        if (!lue.contains(partie))
+            fausses << partie.section(u':', 0, 0);
+    for (const QString &partie : lue)
+        if (!voulue.contains(partie) && !fausses.contains(partie.section(u':', 0, 0)))
+            fausses << partie.section(u':', 0, 0);
+    return fausses;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -199,6 +272,10 @@ int main(int argc, char **argv)
             seulement = args.at(i + 1);
         else if (args.at(i) == QLatin1String("--regeneree"))
             regeneree = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--empreinte")) {
+            std::printf("%s\n", qPrintable(TexteEmpreinte(Empreinte(args.at(i + 1)))));
+            return 0;
+        }
     }
     const auto mesure = [&seulement](const char *chemin) { return seulement.isEmpty() || seulement == QLatin1String(chemin); };
     if (tailles.isEmpty())
@@ -302,6 +379,12 @@ int main(int argc, char **argv)
                                           "lstcompo", "listact"};
             db->close();
             db.reset();
+            // The regenerated base against the expected one, every table whole.
+            const auto attendue = EmpreintesAttendues.find(films);
+            const QStringList fausses = attendue == EmpreintesAttendues.end()
+                                            ? QStringList()
+                                            : TablesFausses(Empreinte(chemin), QString::fromUtf8(attendue->second));
+            const bool juste = n == films && fausses.isEmpty();
             if (!regeneree.isEmpty()) {
                 QDir().mkpath(regeneree);
                 const QString copieRegeneree = QDir(regeneree).filePath(QStringLiteral("BDD_Regeneree_%1.mdb").arg(films));
@@ -341,9 +424,11 @@ int main(int argc, char **argv)
             sqlite3_close(brut);
             const double total = t1 + t2 + t3;
             std::printf("  régénération %9.0f ms   (phase 1 %.0f, phase 2 %.0f [VACUUM INTO %.0f], phase 3 %.0f [SQLite seul %.0f, "
-                        "%ld lignes]) %.1f us / film, pointe %.0f Mo%s\n",
-                        total, t1, t2, p2, t3, p3, lignes, total * 1000.0 / std::max(1, n), pointe, n == films ? "" : "  FAUX");
-            echecs += n == films ? 0 : 1;
+                        "%ld lignes]) %.1f us / film, pointe %.0f Mo%s%s\n",
+                        total, t1, t2, p2, t3, p3, lignes, total * 1000.0 / std::max(1, n), pointe,
+                        attendue == EmpreintesAttendues.end() ? "  (pas de résultat attendu pour cette taille)" : "",
+                        juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 films, tables %2)").arg(n).arg(fausses.join(QStringLiteral(", ")))));
+            echecs += juste ? 0 : 1;
             QFile::remove(copie);
         }
         std::fflush(stdout);
