@@ -7,7 +7,9 @@
 // the bench); every figure is the median of several runs; inserts go into tables of the
 // same size on both sides.
 //
-//   bench_engine [--films N] [--keep file]
+//   bench_engine [--films N] [--keep file [--reuse]] [--only walk|seek|list|...]
+// --reuse opens the kept file when it exists instead of generating it again; --only runs
+// the lines whose name holds that word.
 #include "Collection.h"
 #include "Database.h"
 #include "JetSql.h"
@@ -62,42 +64,56 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     int films = 10000;
-    QString keep;
+    QString keep, only;
     const QStringList args = app.arguments();
+    const bool reuse = args.contains(QLatin1String("--reuse"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
             films = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--keep"))
             keep = args[i + 1];
+        else if (args[i] == QLatin1String("--only"))
+            only = args[i + 1];
     }
+    const auto runs = [&](const char *line) { return only.isEmpty() || QString::fromLatin1(line).contains(only); };
     QTemporaryDir dir;
     const QString path = keep.isEmpty() ? dir.filePath(QStringLiteral("BDD_Bench.mdb")) : keep;
-    QFile::remove(path);
-    QElapsedTimer gen;
-    gen.start();
-    Bench::generateCollection(path, films);
-    std::printf("collection of %d films generated in %.0f ms (%lld bytes)\n", films, double(gen.elapsed()),
-                static_cast<long long>(QFile(path).size()));
+    if (!reuse || keep.isEmpty() || !QFile::exists(path)) {
+        QFile::remove(path);
+        QElapsedTimer gen;
+        gen.start();
+        Bench::generateCollection(path, films);
+        std::printf("collection of %d films generated in %.0f ms (%lld bytes)\n", films, double(gen.elapsed()),
+                    static_cast<long long>(QFile(path).size()));
+    }
 
     auto db = Dao::Database::open(path);
     sqlite3 *plain = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &plain, SQLITE_OPEN_READWRITE, nullptr);
     Dao::JetSql::registerFunctions(plain);
+    {
+        // A reused file may hold another number of films.
+        Dao::detail::Stmt st(plain, QStringLiteral("SELECT count(*) FROM movie"));
+        st.step();
+        films = int(st.int64(0));
+    }
 
     // Opening a table recordset on its index and reading the first title.
-    QString first, firstPlain;
-    const double open = medianeDe(5, [&] {
-        auto rs = db->openRecordset(QStringLiteral("movie"));
-        rs->setIndex(QStringLiteral("titre"));
-        first = rs->value(QStringLiteral("titre")).toString();
-    });
-    const double openPlain = medianeDe(5, [&] {
-        Dao::detail::Stmt st(plain, QStringLiteral("SELECT titre FROM movie ORDER BY titre, rowid LIMIT 1"));
-        st.step();
-        firstPlain = st.text(0);
-    });
-    check(first == firstPlain, "first title");
-    report("open table recordset (index titre)", open, openPlain);
+    if (runs("open")) {
+        QString first, firstPlain;
+        const double open = medianeDe(5, [&] {
+            auto rs = db->openRecordset(QStringLiteral("movie"));
+            rs->setIndex(QStringLiteral("titre"));
+            first = rs->value(QStringLiteral("titre")).toString();
+        });
+        const double openPlain = medianeDe(5, [&] {
+            Dao::detail::Stmt st(plain, QStringLiteral("SELECT titre FROM movie ORDER BY titre, rowid LIMIT 1"));
+            st.step();
+            firstPlain = st.text(0);
+        });
+        check(first == firstPlain, "first title");
+        report("open table recordset (index titre)", open, openPlain);
+    }
 
     // Seek "=" on random titles, then one field read: the title itself (in the index), or a
     // column of the row. The plain side finds the same row and reads the same field.
@@ -108,7 +124,7 @@ int main(int argc, char **argv)
         keys.push_back(Bench::titleOf(int(rnd() % unsigned(films))).toLower());
     auto rs = db->openRecordset(QStringLiteral("movie"));
     rs->setIndex(QStringLiteral("titre"));
-    for (const char *field : {"titre", "annee"}) {
+    for (const char *field : runs("seek") ? std::vector<const char *>{"titre", "annee"} : std::vector<const char *>{}) {
         const QString name = QString::fromLatin1(field);
         qint64 sum = 0, sumPlain = 0;
         const double seek = medianeDe(3, [&] {
@@ -135,46 +151,50 @@ int main(int argc, char **argv)
     }
 
     // A full walk of movie in title order, reading each title.
-    qint64 walkSum = 0, walkSumPlain = 0;
-    const double walk = medianeDe(3, [&] {
-        long n = 0;
-        walkSum = 0;
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            walkSum = walkSum * 31 + qHash(rs->value(QStringLiteral("titre")).toString());
-            ++n;
-        }
-        check(n == films, "rows walked");
-    });
-    const double walkPlain = medianeDe(3, [&] {
-        long n = 0;
-        walkSumPlain = 0;
-        Dao::detail::Stmt st(plain, QStringLiteral("SELECT titre FROM movie ORDER BY titre, rowid"));
-        while (st.step()) {
-            walkSumPlain = walkSumPlain * 31 + qHash(st.text(0));
-            ++n;
-        }
-        check(n == films, "plain rows walked");
-    });
-    check(walkSum == walkSumPlain, "titles walked in the same order");
-    report("walk movie in index order (titre)", walk, walkPlain);
+    if (runs("walk")) {
+        qint64 walkSum = 0, walkSumPlain = 0;
+        const double walk = medianeDe(3, [&] {
+            long n = 0;
+            walkSum = 0;
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                walkSum = walkSum * 31 + qHash(rs->value(QStringLiteral("titre")).toString());
+                ++n;
+            }
+            check(n == films, "rows walked");
+        });
+        const double walkPlain = medianeDe(3, [&] {
+            long n = 0;
+            walkSumPlain = 0;
+            Dao::detail::Stmt st(plain, QStringLiteral("SELECT titre FROM movie ORDER BY titre, rowid"));
+            while (st.step()) {
+                walkSumPlain = walkSumPlain * 31 + qHash(st.text(0));
+                ++n;
+            }
+            check(n == films, "plain rows walked");
+        });
+        check(walkSum == walkSumPlain, "titles walked in the same order");
+        report("walk movie in index order (titre)", walk, walkPlain);
+    }
 
     // A dynaset over a join, walked to its end.
-    const QString join = QStringLiteral("select movie.titre, movie.annee, k7.id, k7.numdvd from movie, k7 "
-                                        "where movie.titre = k7.titre and k7.id = '5' order by movie.titre");
-    const double dyn = medianeDe(3, [&] {
-        auto d = db->openRecordset(join, Dao::RecordsetType::Dynaset);
-        long n = 0;
-        for (; !d->eof(); d->moveNext())
-            n += d->value(QStringLiteral("numdvd")).toLongLong() >= 0;
-        if (n == 0)
-            std::abort();
-    });
-    const double dynPlain = medianeDe(3, [&] {
-        Dao::detail::Stmt st(plain, Dao::JetSql::rewrite(join));
-        if (readAll(st) == 0)
-            std::abort();
-    });
-    report("dynaset over a join", dyn, dynPlain);
+    if (runs("join")) {
+        const QString join = QStringLiteral("select movie.titre, movie.annee, k7.id, k7.numdvd from movie, k7 "
+                                            "where movie.titre = k7.titre and k7.id = '5' order by movie.titre");
+        const double dyn = medianeDe(3, [&] {
+            auto d = db->openRecordset(join, Dao::RecordsetType::Dynaset);
+            long n = 0;
+            for (; !d->eof(); d->moveNext())
+                n += d->value(QStringLiteral("numdvd")).toLongLong() >= 0;
+            if (n == 0)
+                std::abort();
+        });
+        const double dynPlain = medianeDe(3, [&] {
+            Dao::detail::Stmt st(plain, Dao::JetSql::rewrite(join));
+            if (readAll(st) == 0)
+                std::abort();
+        });
+        report("dynaset over a join", dyn, dynPlain);
+    }
 
     // Writes while the whole title list is open and read a little, as the program keeps it:
     // an empty transaction, a write to another table, and a write to the table itself (which
@@ -191,21 +211,25 @@ int main(int argc, char **argv)
             litLigne(st.get());
         return st;
     };
-    const double emptyTrans = medianeDe(5, [&] {
-        auto list = openList();
-        db->beginTrans();
-        db->commitTrans();
-    });
-    const double emptyTransPlain = medianeDe(5, [&] {
-        Dao::detail::Stmt st = openPlainList();
-        Dao::detail::exec(plain, QStringLiteral("BEGIN"));
-        Dao::detail::exec(plain, QStringLiteral("COMMIT"));
-    });
-    report("empty transaction, list open", emptyTrans, emptyTransPlain);
+    if (runs("empty transaction, list open")) {
+        const double emptyTrans = medianeDe(5, [&] {
+            auto list = openList();
+            db->beginTrans();
+            db->commitTrans();
+        });
+        const double emptyTransPlain = medianeDe(5, [&] {
+            Dao::detail::Stmt st = openPlainList();
+            Dao::detail::exec(plain, QStringLiteral("BEGIN"));
+            Dao::detail::exec(plain, QStringLiteral("COMMIT"));
+        });
+        report("empty transaction, list open", emptyTrans, emptyTransPlain);
+    }
     const QString other = QStringLiteral("UPDATE genre SET nbf_ = nbf_ WHERE lib_ = ?");
     const QString own = QStringLiteral("UPDATE movie SET vu = vu WHERE titre = ?");
     for (const auto &[name, sql] : {std::pair{"write to another table, list open", other},
                                     std::pair{"write to the listed table, list open", own}}) {
+        if (!runs(name))
+            continue;
         const cv::Value key = sql == own ? cv::Value(Bench::titleOf(films / 2)) : cv::Value(QStringLiteral("Drame"));
         const double layer = medianeDe(5, [&] {
             auto list = openList();
@@ -222,6 +246,11 @@ int main(int argc, char **argv)
 
     // AddNew/Update of loan rows, in one transaction each; the rows added are removed after
     // each run (untimed), so that both sides always insert into a table of the same size.
+    if (!runs("AddNew/Update")) {
+        db.reset();
+        sqlite3_close_v2(plain);
+        return 0;
+    }
     const int adds = std::min(films, 20000);
     qint64 loansBefore = 0;
     {

@@ -4,6 +4,7 @@
 #include "Cursor.h"
 #include "JetErrors.h"
 #include "JetSql.h"
+#include "JetText.h"
 #include "MdbFile.h"
 #include "Schema.h"
 #include "SqliteUtil.h"
@@ -24,6 +25,16 @@ namespace {
 constexpr int kMaxWindow = 512;
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Two values of an index column that the index keeps apart (texts by the text collation).
+bool keysDiffer(const cv::Value &a, const cv::Value &b)
+{
+    if (a.isText() && b.isText())
+        return compareText(a.toString(), b.toString()) != 0;
+    if (a.isNull() || b.isNull())
+        return a.isNull() != b.isNull();
+    return a.type() == b.type() && !(a == b);
+}
 
 QString param(int n) { return QStringLiteral("?%1").arg(n); }
 
@@ -610,6 +621,7 @@ std::optional<Recordset::Row> Recordset::tableLoad(qint64 rowid) const
 
 void Recordset::tableSetWindow(std::vector<Row> rows, bool forward)
 {
+    releaseCursor();
     if (!forward)
         std::reverse(rows.begin(), rows.end());
     m_window = std::move(rows);
@@ -626,6 +638,7 @@ void Recordset::setNoCurrent(bool bof, bool eof)
     m_window.clear();
     m_windowPos = -1;
     if (m_type == RecordsetType::Table && !m_foreign) {
+        releaseCursor();
         m_current.reset();
         m_currentDeleted = false;
     }
@@ -651,11 +664,52 @@ void Recordset::tableStep(bool forward)
         assignRow(m_current, m_window[size_t(next)]);
         return;
     }
+    // A long walk forward goes on along one statement, stepped a row a move (m_cursor, read
+    // from where the last window ends). Any write, an idle wait or another kind of move
+    // finishes that statement; the walk then takes windows again from the current row.
+    if (m_cursor && forward && !m_currentDeleted && m_current->generation == m_db->generation()) {
+        m_window.clear();
+        m_windowPos = -1;
+        sqlite3_stmt *st = m_cursor->stmt().get();
+        if (!m_cursor->stmt().step()) {
+            releaseCursor();
+            setNoCurrent(false, true);
+            return;
+        }
+        m_current->rowid = sqlite3_column_int64(st, 0);
+        m_current->values.clear();
+        for (size_t i = 0; i < m_indexCols.size(); ++i)
+            m_current->keys[i] = detail::fromColumn(st, int(i) + 1, m_fields[size_t(m_indexCols[i])].def().type);
+        return;
+    }
+    releaseCursor();
     m_windowSize = std::min(kMaxWindow, m_windowSize * 2);
     std::vector<Row> rows = tableAfter(keyOf(*m_current, true), forward, true, m_windowSize);
     if (rows.empty()) {
         setNoCurrent(!forward, forward);
         return;
+    }
+    // A full window of the largest size, forward along an ascending index: the rows beyond it
+    // are read by one statement from the last change of the index's first column (the rows
+    // sharing that last value are left to the statement, which orders them by the rest of the
+    // key). A plain range on the first column, which SQLite walks along the index.
+    if (forward && int(rows.size()) == kMaxWindow && !m_indexCols.empty() && !m_indexDesc.front()) {
+        size_t keep = rows.size() - 1;
+        while (keep > 0 && !keysDiffer(rows[keep - 1].keys.front(), rows[keep].keys.front()))
+            --keep;
+        if (keep > 0) {
+            rows.resize(keep);
+            Params binds;
+            bool nullsBeyond = false;
+            const QString column = quoteIdent(m_columns[size_t(m_indexCols.front())].sqlName);
+            const QString beyond = keyWhere({KeyPart{column, false, rows.back().keys.front()}}, true, true, binds, nullsBeyond);
+            tableSetWindow(std::move(rows), forward);
+            if (!nullsBeyond) {
+                const QString sql = tableSelect(false) + QStringLiteral(" WHERE ") + beyond + orderBy(true);
+                m_cursor = std::make_unique<detail::Cursor>(m_db, this, sql, binds);
+            }
+            return;
+        }
     }
     tableSetWindow(std::move(rows), forward);
 }
@@ -682,6 +736,11 @@ bool Recordset::fetchMore(size_t wanted)
 
 void Recordset::fetchAll()
 {
+    // A table walk's statement holds no row of its own: finishing it is enough.
+    if (m_type == RecordsetType::Table && !m_foreign) {
+        releaseCursor();
+        return;
+    }
     if (m_hasRowid)
         readKeyset();
     else
@@ -698,10 +757,9 @@ void Recordset::readKeyset()
     if (!m_cursor)
         return;
     const auto keep = [this](qint64 rowid) {
-        Row r;
+        Row &r = m_rows.emplace_back();
         r.rowid = rowid;
         r.held = false;
-        m_rows.push_back(std::move(r));
     };
     std::vector<qint64> keys;
     // A statement that sorted its rows holds them all already: reading on is cheaper than
@@ -726,6 +784,8 @@ void Recordset::readKeyset()
     for (size_t i = 0; same && i < have; ++i)
         same = keys[i] == m_rows[i].rowid;
     if (same) {
+        // Reserved at once: growing row by row moved every row kept so far at each doubling.
+        m_rows.reserve(keys.size());
         std::for_each(keys.begin() + std::ptrdiff_t(have), keys.end(), keep);
     } else {
         Stmt &st = m_cursor->stmt();

@@ -8,6 +8,7 @@
 #include "TestMain.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -15,6 +16,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -151,6 +153,8 @@ private Q_SLOTS:
     void bookmarkAcrossIndexChange();
     void cloneOfAWholeDynaset();
     void deleteWhileWalking();
+    void longWalk_data();
+    void longWalk();
     void recordCountRules();
     void dynasetEditAndFind();
     void storedQueries();
@@ -947,6 +951,100 @@ void TestEngine::deleteWhileWalking()
     dyn->deleteRecord();
     dyn->moveNext();
     QCOMPARE(dyn->value("titre").toString(), QString("ETOILE"));
+}
+
+void TestEngine::longWalk_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("whole walk") << "";
+    QTest::newRow("other table written") << "other";
+    QTest::newRow("row ahead deleted") << "delete";
+    QTest::newRow("row added ahead") << "insert";
+    QTest::newRow("program idle") << "idle";
+    QTest::newRow("one step back") << "back";
+}
+
+// A walk along a non-unique index over thousands of rows, where rows of equal keys (the
+// same name in other cases and accents) straddle every place where the walk changes the
+// way it reads: each row comes once, in index order, the rows of equal keys by rowid, and
+// the walk follows a change made part way.
+void TestEngine::longWalk()
+{
+    QFETCH(QString, action);
+    const QString file = path(QStringLiteral("walk-%1.mdb").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+    struct Name
+    {
+        QString lib;
+        qint64 rowid;
+    };
+    std::vector<Name> expected;
+    {
+        auto db = Database::create(file);
+        db->execute("CREATE TABLE nom (lib TEXT(30), n LONG)");
+        db->execute("CREATE INDEX lib ON nom (lib)");
+        db->execute("CREATE TABLE autre (x LONG)");
+        db->beginTrans();
+        const QStringList forms{"etoile%1", "ÉTOILE%1", "Etoile%1", "étoile%1", "ETOILE%1", "Étoile%1", "eToile%1"};
+        qint64 rowid = 0;
+        // Groups of 1 to 7 equal names, written from the last name to the first.
+        for (int g = 700; g-- > 0;) {
+            for (int k = 0; k <= g % 7; ++k) {
+                const QString lib = forms[(g + k) % forms.size()].arg(g, 4, 10, QChar(u'0'));
+                db->execute("INSERT INTO nom (lib, n) VALUES (?, ?)", {lib, qint64(g)});
+                expected.push_back({lib, ++rowid});
+            }
+        }
+        db->commitTrans();
+    }
+    auto db = Database::open(file);
+    auto rs = db->openRecordset("nom");
+    rs->setIndex("lib");
+    std::vector<Name> seen;
+    for (; !rs->eof(); rs->moveNext()) {
+        seen.push_back({rs->value("lib").toString(), rs->bookmark()});
+        if (seen.size() != 1500)
+            continue;
+        if (action == "other") {
+            db->execute("INSERT INTO autre (x) VALUES (1)", {}, Dao::FailOnError);
+        } else if (action == "delete") {
+            // Texts compare as the index orders them: the six forms of the name go.
+            QCOMPARE(db->execute("DELETE FROM nom WHERE lib = 'etoile0600'"), 6L);
+            std::erase_if(expected, [](const Name &n) { return Dao::compareText(n.lib, "etoile0600") == 0; });
+        } else if (action == "insert") {
+            expected.push_back({"étoile0650", qint64(expected.size()) + 1});
+            db->execute("INSERT INTO nom (lib, n) VALUES ('étoile0650', 650)", {}, Dao::FailOnError);
+        } else if (action == "idle") {
+            // Waiting for events lets the base go: another connection writes at once.
+            QEventLoop wait;
+            QTimer::singleShot(20, &wait, &QEventLoop::quit);
+            wait.exec();
+            sqlite3 *other = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+            const auto closeOther = qScopeGuard([&] { sqlite3_close(other); });
+            Dao::JetSql::registerFunctions(other);
+            sqlite3_busy_timeout(other, 0);
+            const int rc = sqlite3_exec(other, "UPDATE nom SET n = n + 1 WHERE rowid = 2000", nullptr, nullptr, nullptr);
+            QVERIFY2(rc == SQLITE_OK, sqlite3_errmsg(other));
+        } else if (action == "back") {
+            rs->movePrevious();
+            QCOMPARE(rs->bookmark(), seen[seen.size() - 2].rowid);
+            rs->moveNext();
+            QCOMPARE(rs->bookmark(), seen.back().rowid);
+        }
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const Name &a, const Name &b) {
+        const int c = Dao::compareText(a.lib, b.lib);
+        return c != 0 ? c < 0 : a.rowid < b.rowid;
+    });
+    QCOMPARE(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i)
+        QVERIFY2(seen[i].rowid == expected[i].rowid && seen[i].lib == expected[i].lib,
+                 qPrintable(QStringLiteral("row %1: %2 (%3), expected %4 (%5)")
+                                .arg(i)
+                                .arg(seen[i].lib)
+                                .arg(seen[i].rowid)
+                                .arg(expected[i].lib)
+                                .arg(expected[i].rowid)));
 }
 
 void TestEngine::recordCountRules()
