@@ -443,6 +443,9 @@ void Fenetre::CenterBTN()
         Forms::setTop(control(u"ButtonEx1", i), haut);
     Forms::setLeft(fermer, Forms::width(panneau) - Forms::width(fermer) - 150);
     QWidget *b5 = control(u"ButtonEx1", 5), *b6 = control(u"ButtonEx1", 6);
+    // The site buttons show the whole address they open.
+    for (QWidget *b : {b5, b6})
+        b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
     Forms::setLeft(b5, Forms::left(fermer) - Forms::width(b5) - 100);
     Forms::setLeft(b6, Forms::left(b5) - Forms::width(b6) - 100);
     Forms::setVisible(b5, m_navigateurAffiche);

@@ -89,7 +89,7 @@ void zoneBonusNote(Table &t, int onglet, const char *zone, const char *bonus, co
 {
     const Props inactif = dans("Onglet", onglet, {.enabled = false});
     t.legende("Onglet", onglet, 8, 35, 56, "Zone DVD");
-    t.ajoute(Kind::ComboBox, zone, -1, 62, 31, 420, 21, nullptr,
+    t.ajoute(Kind::ComboBox, zone, -1, 66, 31, 420, 21, nullptr,
              dans("Onglet", onglet, {.enabled = false, .style = Style::DropDownList, .tooltip = "Région Codage DVD"}));
     t.legende("Onglet", onglet, 494, 35, 36, "Bonus");
     t.ajoute(Kind::TextBox, bonus, -1, 530, 31, 148, 20, nullptr, inactif);

@@ -61,7 +61,8 @@ const ControlSpec Propres[] = {
     {Kind::Frame, "Frame4", -1, 6660, 3620, 3000, 1620, "Options", Gras},
     {Kind::CheckBox, "Check2", -1, 150, 420, 2750, 255, "Imprimer jaquette disque", Normal, {.container = "Frame4"}},
     {Kind::CheckBox, "Check1", -1, 150, 900, 2750, 255, "Imprimer Infos Support K7", Normal, {.container = "Frame4"}},
-    {Kind::Frame, "Frame5", -1, 4860, 3620, 1700, 1200, "Choix du type de jaquette", Gras, {.visible = false}},
+    // Never shown: as wide as the column it stands in, so its title would read whole.
+    {Kind::Frame, "Frame5", -1, 4860, 3620, 4800, 1200, "Choix du type de jaquette", Gras, {.visible = false}},
     {Kind::OptionButton, "Option1", 0, 150, 300, 1450, 255, "Jaquette deux films", Normal, {.container = "Frame5"}},
     {Kind::OptionButton, "Option1", 1, 150, 600, 1450, 255, "Jaquette trois films", Normal, {.container = "Frame5"}},
     {Kind::OptionButton, "Option1", 2, 150, 900, 1450, 255, "Jaquette quatre films", Normal, {.container = "Frame5"}},

@@ -120,7 +120,7 @@ const ControlSpec Propres[] = {
 
     {Kind::MonthView, "MonthView1", -1, 46 * P, 300 * P, 300 * P, 200 * P, nullptr, Normal, {.visible = false}},
     {Kind::Panel3D, "SSPanel1", -1, 0, (Hauteur - 50) * P, Largeur * P, 50 * P},
-    {Kind::CheckBox, "DivXChK", -1, 40 * P, 15 * P, 320 * P, 20 * P, "Vérifier automatiquement la présence du DivX", Normal, {.container = "SSPanel1"}},
+    {Kind::CheckBox, "DivXChK", -1, 40 * P, 15 * P, 300 * P, 20 * P, "Vérifier automatiquement la présence du DivX", Normal, {.container = "SSPanel1"}},
     {Kind::PictureButton, "ButtonEx1", 2, (Largeur - 410) * P, 10 * P, 170 * P, 30 * P, "Vérifier fichier DivX", Gras,
      {.enabled = false, .fore = RougeBouton, .container = "SSPanel1", .tooltip = "Vérifie la présence du fichier DivX"}},
     {Kind::PictureButton, "ButtonEx1", 0, (Largeur - 230) * P, 10 * P, 105 * P, 30 * P, "Valider", Gras,

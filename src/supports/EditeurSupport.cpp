@@ -271,15 +271,14 @@ int code(QComboBox *c, int stocke)
     return c->currentIndex() >= 0 ? c->currentIndex() : stocke;
 }
 
-// Puts the groups one under the other from `haut`, each as high as its items need; gives the
-// bottom of the last one.
+// Puts the shown groups one under the other from `haut`, each as high as its items need (a
+// hidden one too, so its items stay in one column); gives the bottom of the last one.
 int empile(std::initializer_list<ChoiceGroup *> groupes, int haut)
 {
     for (ChoiceGroup *g : groupes) {
-        if (g->isHidden())
-            continue;
         g->setGeometry(g->x(), haut, g->width(), g->heightFor(g->count()));
-        haut += g->height() + 6;
+        if (!g->isHidden())
+            haut += g->height() + 6;
     }
     return haut;
 }

@@ -115,6 +115,29 @@ QStringList TextesCoupes(const QWidget *fenetre)
     return coupes;
 }
 
+namespace {
+
+// Whether `nom` is `motif`, or an element of the control array "name_*" that `motif` names.
+bool nomPermis(const QString &motif, const QString &nom)
+{
+    if (!motif.endsWith(QLatin1String("_*")))
+        return motif == nom;
+    const QString prefixe = motif.chopped(1);
+    bool nombre = false;
+    return nom.startsWith(prefixe) && (nom.mid(prefixe.size()).toInt(&nombre), nombre);
+}
+
+bool pairePermise(const QStringList &permis, const QString &a, const QString &b)
+{
+    const QString separateur = QStringLiteral(" / ");
+    return std::any_of(permis.begin(), permis.end(), [&](const QString &p) {
+        const QString premier = p.section(separateur, 0, 0), second = p.section(separateur, 1);
+        return (nomPermis(premier, a) && nomPermis(second, b)) || (nomPermis(premier, b) && nomPermis(second, a));
+    });
+}
+
+} // namespace
+
 QStringList Chevauchements(const QWidget *fenetre, const QStringList &permis)
 {
     QStringList paires;
@@ -136,10 +159,8 @@ QStringList Chevauchements(const QWidget *fenetre, const QStringList &permis)
                 const QWidget *a = controles.at(i), *b = controles.at(j);
                 if (!a->geometry().intersects(b->geometry()))
                     continue;
-                const QString paire = a->objectName() + QStringLiteral(" / ") + b->objectName();
-                const QString inverse = b->objectName() + QStringLiteral(" / ") + a->objectName();
-                if (!permis.contains(paire) && !permis.contains(inverse))
-                    paires << paire;
+                if (!pairePermise(permis, a->objectName(), b->objectName()))
+                    paires << a->objectName() + QStringLiteral(" / ") + b->objectName();
             }
     }
     return paires;
@@ -211,8 +232,14 @@ Parcours ParcourtFenetres(const std::function<void()> &ouvre, const std::functio
     QHash<QWidget *, qint64> apparues;
     QElapsedTimer horloge;
     horloge.start();
+    // With CV_CAPTURES_MISEENPAGE set, each window looked at is saved there as it was seen.
+    const QString captures = qEnvironmentVariable("CV_CAPTURES_MISEENPAGE");
     auto regarde = [&](QWidget *w) {
         p.vues << NomDe(w);
+        if (!captures.isEmpty()) {
+            const QSize ecran = QGuiApplication::primaryScreen()->size();
+            w->grab().save(QStringLiteral("%1/%2_%3x%4.png").arg(captures, NomDe(w)).arg(ecran.width()).arg(ecran.height()));
+        }
         if (qobject_cast<Forms::Form *>(w))
             p.fautes << Fautes(w, permis(NomDe(w)));
         else if (auto *b = qobject_cast<QMessageBox *>(w))

@@ -17,7 +17,8 @@ QStringList TextesCoupes(const QWidget *fenetre);
 // The pairs of visible controls of a window that overlap one another within their common
 // container, as "nameA / nameB". Pictures without a picture, empty labels and bare
 // containers without a frame are not controls the user reads, and the pairs that `permis`
-// lists ("nameA / nameB", either order) are the window's deliberate overlaps.
+// lists ("nameA / nameB", either order; "name_*" stands for every element of a control array)
+// are the window's deliberate overlaps.
 QStringList Chevauchements(const QWidget *fenetre, const QStringList &permis = {});
 
 // What a walk of windows saw: the faults of each window, "Window: caption cut: ...",

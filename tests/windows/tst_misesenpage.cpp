@@ -32,6 +32,29 @@ const Permis ChevauchementsVoulus[] = {
     {"", "imgTitleMain / lblTitle", "the caption is written on the title picture"},
     {"", "imgTitleLeft / lblTitle", "the caption starts on the left end piece"},
     {"", "imgTitleRight / imgTitleClose", "the close picture sits on the right end piece"},
+    // The main window: the drop targets sit on their band, the reel, the selection's caption and
+    // the sound switch on the status band, and the side bar's figures on its faint reel.
+    {"Form2", "Image15 / FilmVide", "the drop targets sit on their band"},
+    {"Form2", "Image15 / K7Vide", "the drop targets sit on their band"},
+    {"Form2", "Image15 / ProjVide", "the drop targets sit on their band"},
+    {"Form2", "Image15 / SonVide", "the drop targets sit on their band"},
+    {"Form2", "Image15 / Jaquette", "the drop targets sit on their band"},
+    {"Form2", "Image15 / Imprimante", "the drop targets sit on their band"},
+    {"Form2", "Image10 / Image9", "the reel sits on the status band"},
+    {"Form2", "Image10 / Label27", "the selection's caption is written on the status band"},
+    {"Form2", "Image10 / Imgson", "the sound switch sits on the status band"},
+    {"Form2", "Image25 / lblMemo_*", "the side bar's figures are written over its faint reel"},
+    {"Form2", "Image25 / lblMemoNb_*", "the side bar's figures are written over its faint reel"},
+    {"Form2", "Image25 / Imglbl_*", "the side bar's small pictures stand over its faint reel"},
+    // The site's logo on each side of the caption, on the title picture.
+    {"frmAllocine", "imgTitleMain / allocine_0", "the site's logo stands on the title bar"},
+    {"frmAllocine", "imgTitleMain / allocine_1", "the site's logo stands on the title bar"},
+    // The name and link editors: the kind's small picture on the top right corner of each list's
+    // frame.
+    {"frmARCG", "Frame2 / Image1_0", "the picture marks the frame's corner"},
+    {"frmARCG", "Frame1 / Image1_1", "the picture marks the frame's corner"},
+    {"frmlies", "Frame2 / Image1_0", "the picture marks the frame's corner"},
+    {"frmlies", "Frame1 / Image1_1", "the picture marks the frame's corner"},
 };
 
 QStringList PermisDe(const QString &fenetre)
@@ -41,26 +64,6 @@ QStringList PermisDe(const QString &fenetre)
         if (!*p.fenetre || fenetre.compare(QLatin1String(p.fenetre), Qt::CaseInsensitive) == 0)
             r << QString::fromUtf8(p.paire);
     return r;
-}
-
-// Faults this walk found that are not mended yet, each the start of the fault's line: the walk
-// tells them without failing, and fails on any other.
-const char *const FautesOuvertes[] = {
-    "Form2: overlap: ", // the record's pictures laid over its captions, to be sorted out
-    "frmAllocine: overlap: imgTitleMain / allocine_",
-    "frmARCG: overlap: Frame",
-    "frmlies: overlap: Frame",
-    "FrmChoixjaq: caption cut: Frame5: ",
-    "FrmDivx: overlap: DivXChK / ButtonEx1_2",
-    "frmrecherche: overlap: Legende_21 / DvdZone",
-    "Newmov: caption cut: ButtonEx1_",
-    "RecVid: caption cut: ButtonEx1_2: ",
-};
-
-bool Ouverte(const QString &faute)
-{
-    return std::any_of(std::begin(FautesOuvertes), std::end(FautesOuvertes),
-                       [&](const char *debut) { return faute.startsWith(QString::fromUtf8(debut)); });
 }
 
 } // namespace
@@ -97,16 +100,13 @@ void TestMisesEnPage::fenetre()
 {
     QFETCH(QString, nom);
     cvtest::OuvreBaseRecherche();
+    // The start-up leaves this set until the main window has loaded; the main window lays its
+    // record out on it.
+    PremierAffichage = nom.compare(QLatin1String("Form2"), Qt::CaseInsensitive) == 0;
     qDebug().noquote() << "opening" << nom;
     const cvtest::Parcours p = cvtest::ParcourtFenetres([&] { OuvreFenetre(nom); }, PermisDe);
     qDebug().noquote() << nom << "->" << p.vues.join(QStringLiteral(", "));
-    QStringList nouvelles;
-    for (const QString &f : p.fautes)
-        if (Ouverte(f))
-            qDebug().noquote() << "still open:" << f;
-        else
-            nouvelles << f;
-    QVERIFY2(nouvelles.isEmpty(), qPrintable(nouvelles.join(QLatin1Char('\n'))));
+    QVERIFY2(p.fautes.isEmpty(), qPrintable(p.fautes.join(QLatin1Char('\n'))));
 }
 
 CV_TEST_MAIN(TestMisesEnPage)
