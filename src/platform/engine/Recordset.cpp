@@ -23,6 +23,8 @@ namespace {
 // Table walks read this many rows at most in one window; the first window is small so
 // that opening and seeking stay cheap, and it doubles as the walk goes on.
 constexpr int kMaxWindow = 512;
+// A forward walk whose window reached this size reads on along one statement.
+constexpr int kWalkAlong = 128;
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -689,11 +691,12 @@ void Recordset::tableStep(bool forward)
         setNoCurrent(!forward, forward);
         return;
     }
-    // A full window of the largest size, forward along an ascending index: the rows beyond it
+    // A full window of a long walk, forward along an ascending index: the rows beyond it
     // are read by one statement from the last change of the index's first column (the rows
     // sharing that last value are left to the statement, which orders them by the rest of the
     // key). A plain range on the first column, which SQLite walks along the index.
-    if (forward && int(rows.size()) == kMaxWindow && !m_indexCols.empty() && !m_indexDesc.front()) {
+    if (forward && m_windowSize >= kWalkAlong && int(rows.size()) == m_windowSize && !m_indexCols.empty()
+        && !m_indexDesc.front()) {
         size_t keep = rows.size() - 1;
         while (keep > 0 && !keysDiffer(rows[keep - 1].keys.front(), rows[keep].keys.front()))
             --keep;
