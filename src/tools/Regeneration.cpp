@@ -86,6 +86,8 @@ constexpr int MaxNettoyage = 29;
 // From this many support rows to date again, the indexes on the dates are built again after
 // the writes.
 constexpr size_t MajsEnBloc = 2000;
+// The page cache of the clean-up and the rebuild, in KiB.
+constexpr int CacheRegenerationKo = 32768;
 
 QString Texte(const cv::Value &v)
 {
@@ -210,6 +212,36 @@ private:
     std::vector<QString> m_creations;
 };
 
+// A larger page cache while a phase rewrites most of the base in one transaction: with the
+// default one, SQLite writes changed pages out before the commit, syncing its journal each time,
+// and reads them back. The connection's own size is restored after.
+class CacheAgrandi
+{
+public:
+    explicit CacheAgrandi(Dao::Database &db)
+        : m_db(db.handle())
+    {
+        Dao::detail::Stmt taille(m_db, QStringLiteral("PRAGMA cache_size"));
+        if (taille.step())
+            m_avant = taille.int64(0);
+        Dao::detail::exec(m_db, QStringLiteral("PRAGMA cache_size = -%1").arg(CacheRegenerationKo));
+    }
+    CacheAgrandi(const CacheAgrandi &) = delete;
+    CacheAgrandi &operator=(const CacheAgrandi &) = delete;
+    ~CacheAgrandi()
+    {
+        try {
+            Dao::detail::exec(m_db, QStringLiteral("PRAGMA cache_size = %1").arg(m_avant));
+        } catch (const cv::Error &) {
+            // The larger cache stays until the connection closes.
+        }
+    }
+
+private:
+    sqlite3 *m_db;
+    qint64 m_avant = -2000;
+};
+
 } // namespace
 
 qint64 PlancherAjout()
@@ -251,6 +283,7 @@ void NettoieBase(Dao::Database &db, SuiviRegeneration *suivi)
         suivi->barre(0, MaxNettoyage);
         suivi->patiente();
     }
+    const CacheAgrandi cache(db);
     db.beginTrans();
     try {
         for (const Nettoyage &n : Nettoyages) {
@@ -338,6 +371,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
     Famille annee{"annee", "lib_", "nbf_", nullptr, {}};
     Famille acteur{"acteur", "lib_", "nbf_", "listact", {}};
 
+    const CacheAgrandi cache(db);
     db.beginTrans();
     int total = 0;
     try {
