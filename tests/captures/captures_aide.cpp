@@ -23,6 +23,7 @@
 #include "Newmov.h"
 #include "Ouvreurs.h"
 #include "shell/Demarrage.h"
+#include "Stars.h"
 
 #include "FrmAnalys.h"
 #include "FrmDBGrid.h"
@@ -352,6 +353,8 @@ bool PrepareMaison(const QString &maison, const QString &lib)
     }
     b.lie(QStringLiteral("KID (THE)"), QStringLiteral("TEMPS MODERNES (LES)"));
     b.pret(QStringLiteral("ATALANTE (L')"), QStringLiteral("Dupont, Marie"), QStringLiteral("3")); // a DVD
+    // The rating labels a new base starts with.
+    Videotheque::RecreeEtoiles(b.db());
     b.ferme();
     return true;
 }

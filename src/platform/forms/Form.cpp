@@ -432,9 +432,11 @@ QObject *Form::build(const ControlSpec &desc)
         s->setValue(p.value);
         // A narrow up-down is the arrows alone, beside the box or label that shows its number:
         // a number of its own would be cut ("0" for 10) or stand twice.
+        // Without its frame no empty field is drawn beside the arrows either.
         if (toPixels(desc.width) < NarrowUpDownPixels) {
             if (auto *edit = s->findChild<QLineEdit *>())
                 edit->setVisible(false);
+            s->setFrame(false);
         }
         w = s;
         break;

@@ -540,6 +540,36 @@ void GradientBar::setCaptionColour(const QColor &c)
     update();
 }
 
+namespace {
+
+QColor mix(const QColor &from, const QColor &to, double t)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
+// A caption over shading: one too close in lightness to the colour under it gets a halo of the
+// opposite lightness all round, else the soft shadow asked for, if any.
+void drawReadableCaption(QPainter &p, const QRect &box, Qt::Alignment align, const QString &caption,
+                         const QColor &colour, const QColor &under, bool shadow)
+{
+    const auto lightness = [](const QColor &c) { return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF(); };
+    const double light = lightness(colour);
+    if (std::abs(light - lightness(under)) < 0.5) {
+        p.setPen(light > 0.5 ? QColor(0, 0, 0, 190) : QColor(255, 255, 255, 190));
+        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1), QPoint(1, 1)})
+            p.drawText(box.translated(d), align, caption);
+    } else if (shadow) {
+        p.setPen(QColor(0, 0, 0, 90));
+        p.drawText(box.translated(1, 1), align, caption);
+    }
+    p.setPen(colour);
+    p.drawText(box, align, caption);
+}
+
+} // namespace
+
 void GradientBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -560,26 +590,11 @@ void GradientBar::paintEvent(QPaintEvent *)
         p.rotate(-90);
         box = QRect(Margin, 0, height() - 2 * Margin, width());
     }
-    // The shading under the caption's middle: a caption too close to it in lightness gets a
-    // halo of the opposite lightness all round, else a soft shadow.
+    // The shading under the caption's middle.
     const double length = upright ? height() : width();
     const double middle = Margin + p.fontMetrics().horizontalAdvance(m_caption) / 2.0;
     const double t = std::clamp(upright ? 1.0 - middle / length : middle / length, 0.0, 1.0);
-    const auto lightness = [](const QColor &c) { return (0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF()); };
-    const QColor under = QColor::fromRgbF(float(m_start.redF() + (m_end.redF() - m_start.redF()) * t),
-                                          float(m_start.greenF() + (m_end.greenF() - m_start.greenF()) * t),
-                                          float(m_start.blueF() + (m_end.blueF() - m_start.blueF()) * t));
-    const double caption = lightness(m_captionColour);
-    if (std::abs(caption - lightness(under)) < 0.5) {
-        p.setPen(caption > 0.5 ? QColor(0, 0, 0, 190) : QColor(255, 255, 255, 190));
-        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1), QPoint(1, 1)})
-            p.drawText(box.translated(d), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
-    } else {
-        p.setPen(QColor(0, 0, 0, 90));
-        p.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
-    }
-    p.setPen(m_captionColour);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    drawReadableCaption(p, box, Qt::AlignLeft | Qt::AlignVCenter, m_caption, m_captionColour, mix(m_start, m_end, t), true);
 }
 
 // GradientFrame -----------------------------------------------------------------------------
@@ -653,9 +668,10 @@ void GradientFrame::paintEvent(QPaintEvent *)
     p.drawPath(outline);
     if (!m_caption.isEmpty()) {
         p.setFont(font());
-        p.setPen(m_fore);
         const Qt::Alignment a = (m_textPosition == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-        p.drawText(band.adjusted(8, 0, -8, 0), a, m_caption);
+        // The title's shading runs down the band: its middle is under the caption.
+        drawReadableCaption(p, band.adjusted(8, 0, -8, 0), a, m_caption, m_fore, mix(m_title1, m_title2, 0.5),
+                            false);
     }
 }
 

@@ -532,8 +532,70 @@ private Q_SLOTS:
         const auto *edit = s->findChild<QLineEdit *>();
         QVERIFY(edit);
         QCOMPARE(edit->isVisible(), nombre);
+        // Nor an empty white field beside the arrows ("Zoom x [1] [ ]").
+        const QImage vue = s->grab().toImage();
+        int blancs = 0;
+        for (int x = 2; x < s->width() / 3; ++x)
+            for (int y = 3; y < s->height() - 3; ++y)
+                if (const QColor c = vue.pixelColor(x, y); c.alpha() == 255 && c.lightnessF() > 0.95)
+                    ++blancs;
+        QCOMPARE(blancs > 0, nombre);
         s->stepUp();
         QCOMPARE(s->value(), 11);
+    }
+
+    void captionReadsOverShading_data()
+    {
+        QTest::addColumn<bool>("cadre");
+        QTest::addColumn<QColor>("debut");
+        QTest::addColumn<QColor>("fin");
+        QTest::addColumn<QColor>("legende");
+        // The side bar's first frame: a white title on a blue band that fades to white.
+        QTest::newRow("frame title, white on blue to white") << true << QColor(61, 149, 255) << QColor(Qt::white)
+                                                             << QColor(Qt::white);
+        QTest::newRow("frame title, black on grey to white") << true << QColor(190, 190, 215) << QColor(Qt::white)
+                                                             << QColor(Qt::black);
+        QTest::newRow("bar, white on white to pink") << false << QColor(Qt::white) << QColor(255, 200, 200)
+                                                     << QColor(Qt::white);
+    }
+    // The caption and what lies right round it differ in lightness by at least half the scale,
+    // whatever the shading under it.
+    void captionReadsOverShading()
+    {
+        QFETCH(bool, cadre);
+        QFETCH(QColor, debut);
+        QFETCH(QColor, fin);
+        QFETCH(QColor, legende);
+        const QString texte = QStringLiteral("Supports");
+        std::unique_ptr<QWidget> w;
+        QRect zone;
+        if (cadre) {
+            auto *f = new GradientFrame;
+            w.reset(f);
+            f->resize(220, 120);
+            f->setTitleColours(debut, fin);
+            f->setForeColour(legende);
+            f->setCaption(texte);
+            zone = QRect(8, 0, f->fontMetrics().horizontalAdvance(texte), f->titleHeight());
+        } else {
+            auto *b = new GradientBar;
+            w.reset(b);
+            b->resize(400, 30);
+            b->setStartColour(debut);
+            b->setEndColour(fin);
+            b->setCaptionColour(legende);
+            b->setCaption(texte);
+            zone = QRect(10, 0, b->fontMetrics().horizontalAdvance(texte), 30);
+        }
+        const QImage vue = w->grab().toImage();
+        double clair = 0, sombre = 1;
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            for (int y = zone.top() + 2; y < zone.bottom() - 2; ++y) {
+                const double l = vue.pixelColor(x, y).lightnessF();
+                clair = std::max(clair, l);
+                sombre = std::min(sombre, l);
+            }
+        QVERIFY2(clair - sombre >= 0.5, qPrintable(QStringLiteral("lightness from %1 to %2").arg(sombre).arg(clair)));
     }
 
     void wholeLinesOnly_data()
