@@ -189,6 +189,8 @@ FrmEtiq::FrmEtiq(const impression::FeuilleEtiquettes &feuille)
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);
         l->setAutoFillBackground(true);
+        // On the white sheet a sunken border's light edges vanish: a plain line on every side.
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
     ctl<QSpinBox>(u"Up1")->setRange(1, feuille.nombre);
     onClick("Label1", [this](int k) { Selectionne(k); });

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void testEtiquetteSurLaPage_data();
     void testEtiquetteSurLaPage();
     void reglagesEtiquettes();
+    void feuilleDessinee();
     void etiquetteHorsFeuille_data();
     void etiquetteHorsFeuille();
     void margesRefuseesParLaFenetre();
@@ -216,6 +217,27 @@ void TestAffichette::reglagesEtiquettes()
     FrmEtiq t(FeuilleTitres());
     t.load();
     QCOMPARE(t.Selection(), 15);
+}
+
+// Every label of the sheet's picture shows its four edges on the white paper, the last
+// column and the last row included.
+void TestAffichette::feuilleDessinee()
+{
+    for (const FeuilleEtiquettes *f : {&FeuilleInfos(), &FeuilleTitres()}) {
+        FrmEtiq w(*f);
+        w.load();
+        w.Selectionne(f->nombre - 1); // the selected one is black: look at the others
+        for (int k = 0; k < f->nombre - 1; ++k) {
+            auto *l = w.ctl<QLabel>(u"Label1", k);
+            const QImage im = l->grab().toImage();
+            const int x = im.width() / 2, y = im.height() / 2;
+            const QPoint bords[] = {{0, y}, {im.width() - 1, y}, {x, 0}, {x, im.height() - 1}};
+            for (const QPoint &p : bords)
+                QVERIFY2(qGray(im.pixel(p)) < 200,
+                         qPrintable(QStringLiteral("%1, label %2: edge at %3,%4 is %5").arg(QString::fromUtf8(f->classe)).arg(k + 1)
+                                        .arg(p.x()).arg(p.y()).arg(qGray(im.pixel(p)))));
+        }
+    }
 }
 
 // A label must lie wholly on the A4 paper: the reason gives the margins that fit that label.
