@@ -105,8 +105,10 @@ const ControlSpec ControlesRapides[] = {
 // Films read between two paints of the window.
 constexpr int FilmsParPas = 500;
 
-// Titles of the first look of a search (see ChercheRapide).
+// Titles of the first look of a search (see ChercheRapide), made on collections of at least
+// `FilmsPourPremierCoup` films only: a smaller one is searched whole sooner than in two parts.
 constexpr int TitresPremierCoup = 2000;
+constexpr int FilmsPourPremierCoup = 20000;
 
 // An empty field (or none) holds nothing.
 bool contient(const QString &t, const QString &s)
@@ -266,12 +268,14 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     // is shown at once, before the walk of all the others (titles are unique, so the two
     // parts give what one walk gives, in the same order).
     std::optional<QString> borne;
-    if (premiers) {
-        Dao::detail::Stmt st(base.handle(), QStringLiteral("select titre from movie order by titre limit 1 offset %1")
-                                                .arg(TitresPremierCoup - 1));
+    auto titreAuRang = [&](int rang) -> std::optional<QString> {
+        Dao::detail::Stmt st(base.handle(), QStringLiteral("select titre from movie order by titre limit 1 offset %1").arg(rang - 1));
         if (st.step())
-            borne = st.text(0);
-    }
+            return st.text(0);
+        return std::nullopt;
+    };
+    if (premiers && titreAuRang(FilmsPourPremierCoup))
+        borne = titreAuRang(TitresPremierCoup);
     if (!borne) {
         parcourt({}, {});
     } else {

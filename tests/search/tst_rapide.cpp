@@ -103,12 +103,16 @@ private Q_SLOTS:
 
     void premiereVue()
     {
-        // More films than the first look holds: the first ones in title order come first,
-        // then the whole result, the same as a single walk gives.
+        // A small collection is searched whole at once.
+        int petite = 0;
+        QCOMPARE(ChercheRapide(*BaseFilms, QString(), false, {}, [&](const TrouvesRapides &) { ++petite; }).films.size(), 8);
+        QCOMPARE(petite, 0);
+        // A large collection: the films of the first titles come first, then the whole
+        // result, the same as a single walk gives.
         BaseFilms->beginTrans();
-        for (int i = 0; i < 2100; ++i)
+        for (int i = 0; i < 20100; ++i)
             BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, real) VALUES (?, ?)"),
-                               {QStringLiteral("ZIGZAG %1").arg(2099 - i, 4, 10, QLatin1Char('0')),
+                               {QStringLiteral("ZIGZAG %1").arg(20099 - i, 5, 10, QLatin1Char('0')),
                                 i % 2 ? QStringLiteral("Zigler, Anna") : QString()},
                                Dao::FailOnError);
         BaseFilms->commitTrans();
@@ -125,13 +129,13 @@ private Q_SLOTS:
             QVERIFY2(premiers.size() >= 1900 && premiers.size() < entier.films.size(), qPrintable(QString::number(premiers.size())));
             QCOMPARE(premiers, entier.films.mid(0, premiers.size()));
         }
-        QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).films.first(), QStringLiteral("ZIGZAG 0000"));
+        QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).films.first(), QStringLiteral("ZIGZAG 00000"));
         QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).realisateurs, QStringList{"Zigler, Anna"});
         // Nothing among the first titles: nothing shown before the end.
         int appels = 0;
-        const TrouvesRapides loin = ChercheRapide(*BaseFilms, QStringLiteral("zigzag 2099"), false, {},
+        const TrouvesRapides loin = ChercheRapide(*BaseFilms, QStringLiteral("zigzag 20099"), false, {},
                                                   [&](const TrouvesRapides &) { ++appels; });
-        QCOMPARE(loin.films, QStringList{"ZIGZAG 2099"});
+        QCOMPARE(loin.films, QStringList{"ZIGZAG 20099"});
         QCOMPARE(appels, 0);
     }
 
