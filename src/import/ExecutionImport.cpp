@@ -2,6 +2,7 @@
 
 #include "ArticlesTitres.h"
 #include "Basic.h"
+#include "CacheAgrandi.h"
 #include "Error.h"
 #include "FicheSaisie.h"
 #include "Form2Etat.h"
@@ -791,6 +792,8 @@ ResultatImport ImporteFilms(const Source &source, const OptionsImport &options, 
     }
     Execution run(source, options, *db);
     try {
+        // The whole run is one transaction: its pages stay in memory until the commit.
+        const CacheAgrandi cache(*db);
         Dao::Transaction t(*db);
         if (options.vider)
             VideMdb(*db);

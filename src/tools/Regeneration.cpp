@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "Basic.h"
+#include "CacheAgrandi.h"
 #include "Cadence.h"
 #include "Engine.h"
 #include "FormatsTexte.h"
@@ -86,8 +87,6 @@ constexpr int MaxNettoyage = 29;
 // From this many support rows to date again, the indexes on the dates are built again after
 // the writes.
 constexpr size_t MajsEnBloc = 2000;
-// The page cache of the clean-up and the rebuild, in KiB.
-constexpr int CacheRegenerationKo = 32768;
 
 QString Texte(const cv::Value &v)
 {
@@ -212,35 +211,6 @@ private:
     std::vector<QString> m_creations;
 };
 
-// A larger page cache while a phase rewrites most of the base in one transaction: with the
-// default one, SQLite writes changed pages out before the commit, syncing its journal each time,
-// and reads them back. The connection's own size is restored after.
-class CacheAgrandi
-{
-public:
-    explicit CacheAgrandi(Dao::Database &db)
-        : m_db(db.handle())
-    {
-        Dao::detail::Stmt taille(m_db, QStringLiteral("PRAGMA cache_size"));
-        if (taille.step())
-            m_avant = taille.int64(0);
-        Dao::detail::exec(m_db, QStringLiteral("PRAGMA cache_size = -%1").arg(CacheRegenerationKo));
-    }
-    CacheAgrandi(const CacheAgrandi &) = delete;
-    CacheAgrandi &operator=(const CacheAgrandi &) = delete;
-    ~CacheAgrandi()
-    {
-        try {
-            Dao::detail::exec(m_db, QStringLiteral("PRAGMA cache_size = %1").arg(m_avant));
-        } catch (const cv::Error &) {
-            // The larger cache stays until the connection closes.
-        }
-    }
-
-private:
-    sqlite3 *m_db;
-    qint64 m_avant = -2000;
-};
 
 } // namespace
 
