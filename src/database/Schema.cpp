@@ -511,6 +511,12 @@ QString ConditionAvecSupport(bool fichiersVideo)
         .arg(fichiersVideo ? QStringLiteral(" or exists (select 1 from divx where divx.d_titre = m.titre)") : QString());
 }
 
+QString ConditionAvecSupportTous(bool fichiersVideo)
+{
+    return QStringLiteral("m.titre in (select titre from k7 where id in ('1','2','3','4','5','6','7')%1)")
+        .arg(fichiersVideo ? QStringLiteral(" union all select d_titre from divx") : QString());
+}
+
 void RemplitTablesFixes(Dao::Database &db)
 {
     Videotheque::MajTablePays(db);

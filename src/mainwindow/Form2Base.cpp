@@ -192,7 +192,7 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
     // flags their rows hold.
     {
         auto rs = base.openRecordset(QStringLiteral("select Count(*) from movie as m where ")
-                                         + Schema::ConditionAvecSupport(fichiersVideo),
+                                         + Schema::ConditionAvecSupportTous(fichiersVideo),
                                      Dao::RecordsetType::Snapshot);
         c.insert(QStringLiteral("movie.collection"), rs->hasCurrent() ? rs->field(0).value().toLongLong() : 0);
     }

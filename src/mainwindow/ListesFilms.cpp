@@ -3,6 +3,7 @@
 #include "Basic.h"
 #include "Dialogues.h"
 #include "JetErrors.h"
+#include "JetText.h"
 #include "PanneauListesInterne.h"
 #include "Reglages.h"
 #include "Schema.h"
@@ -12,6 +13,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTreeWidget>
 
@@ -119,14 +121,17 @@ void Panneau::ListParK7(int code)
     QString texte;
     int image = 22;
     bool parCode = false;
+    QString sqlCompte; // none: the list's own query
     const QString trailers = QStringLiteral("select titre from movie where ");
     switch (code) {
     case 0:
         // The films of the stored queries "reck70" and "reck701", each film's supports probed on
         // their title indexes as the title index walks the films: a batch reads as far as its
-        // rows (the stored query gathers every support first, for each batch).
+        // rows (the stored query gathers every support first, for each batch). The count, which
+        // reads them all, gathers the supports' titles once.
         s.sql = QStringLiteral("select titre from movie as m where ") + Schema::ConditionAvecSupport(DivXDansVideotheque)
                 + QStringLiteral(" order by titre");
+        sqlCompte = QStringLiteral("select titre from movie as m where ") + Schema::ConditionAvecSupportTous(DivXDansVideotheque);
         texte = QStringLiteral("Vidéothèque (Tous)");
         image = 32;
         break;
@@ -190,13 +195,19 @@ void Panneau::ListParK7(int code)
                 "select m.titre from movie as m where exists (select 1 from k7 as k where k.rowid = "
                 "(select min(p.rowid) from k7 as p where p.id = '5' and p.titre = m.titre) "
                 "and trim(k.face) <> '' and trim(k.face) <> '0') order by m.titre");
+            // Counted from the copies, which are few: a copy counts when no DVD of its title
+            // comes before it and its film is there (one film a title).
+            sqlCompte = QStringLiteral(
+                "select c.titre from k7 as c where +c.id = '5' and trim(c.face) <> '' and trim(c.face) <> '0' "
+                "and not exists (select 1 from k7 as p where p.id = '5' and p.titre = c.titre and p.rowid < c.rowid) "
+                "and exists (select 1 from movie as m where m.titre = c.titre)");
         }
         if (s.sql.isEmpty())
             return;
     }
     if (parCode)
         s.image = [code](Lecteurs &l, Dao::Recordset &, const QString &titre) { return ChoixIco2(l, code, titre); };
-    unGroupe(texte, image, s, s.sql);
+    unGroupe(texte, image, s, sqlCompte.isEmpty() ? s.sql : sqlCompte);
 }
 
 // --- Supports in number order and special disc lists ------------------------------------------------
@@ -257,10 +268,16 @@ void Panneau::ListeSupportTries(int code)
         default: return groupeImage;
         }
     };
-    // The count reads the kind's rows by its index.
-    QString compte = where;
-    compte.replace(QStringLiteral("+id"), QStringLiteral("id"));
-    unGroupe(texte, image, s, QStringLiteral("select distinct titre from k7 where ") + compte);
+    // The count reads the table in its order (reaching each row of the kind through the
+    // kind's index costs a page read a row on a large collection) and counts a title on its
+    // first row there, the earlier ones found on the index of kinds and titles.
+    QString dehors = where, dedans = where;
+    dehors.replace(QRegularExpression(QStringLiteral("(?<![+\\w])id=")), QStringLiteral("+id="));
+    dedans.replace(QStringLiteral("+id"), QStringLiteral("id"));
+    unGroupe(texte, image, s,
+             QStringLiteral("select c.titre from k7 as c where %1 and not exists "
+                            "(select 1 from k7 as p where p.titre = c.titre and p.rowid < c.rowid and %2)")
+                 .arg(dehors, dedans));
 }
 
 // --- Video files ---------------------------------------------------------------------------------
@@ -585,16 +602,27 @@ void Panneau::ListParExtMus()
         }
     }
     if (lus > 0) {
-        // The distinct files (letter case aside, no upper limit) are counted just after.
+        // The distinct files (letter case and accents aside, no upper limit) are counted just
+        // after, in one pass over the films with music: files that compare equal as texts
+        // are one file.
         QTreeWidgetItem *total = m_arbre->ajoute(nullptr, Genre::Total, QStringLiteral("total"), QString());
         QString noms;
-        for (const char *champ : champs)
-            noms += (noms.isEmpty() ? QString() : QStringLiteral(" union "))
-                    + QStringLiteral("select ucase(trim(%1)) as f ").arg(QLatin1String(champ)) + avecMusique;
+        for (size_t i = 0; i < 5; ++i)
+            noms += (i ? QStringLiteral(", ") : QString())
+                    + QStringLiteral("ucase(trim(%1)) as f%2").arg(QLatin1String(champs[i])).arg(i);
         m_arbre->compteDiffere(
             total, QString(),
-            [noms](Dao::Database &db) {
-                return CompteLignes(db, QStringLiteral("select f from (") + noms + QStringLiteral(") where f <> ''"));
+            [sql = QStringLiteral("select ") + noms + QLatin1Char(' ') + avecMusique](Dao::Database &db) {
+                auto fichiers = db.openRecordset(sql, Dao::RecordsetType::Snapshot);
+                QSet<QString> vus;
+                for (; !fichiers->eof(); fichiers->moveNext())
+                    for (int i = 0; i < 5; ++i) {
+                        const cv::Value f = fichiers->value(QStringLiteral("f%1").arg(i));
+                        const QString plie = f.isNull() ? QString() : Dao::foldText(f.toString());
+                        if (!plie.isEmpty())
+                            vus.insert(plie);
+                    }
+                return long(vus.size());
             },
             [total, lus](long n) { total->setText(0, QStringLiteral("Total : %1 fichiers pour %2 films sélectionnés").arg(n).arg(lus)); });
     }

@@ -99,8 +99,9 @@ void Panneau::ListeMultititres(int code)
     const Genre7 &g = genres[code - 1];
     const QString col = code == 1 ? QStringLiteral("num") : code == 2 ? QStringLiteral("numdvd") : ColonneNumero(code == 3 ? 7 : 6);
     const QString id = QString::fromLatin1(g.id);
-    // The supports that hold a second film of the kind.
-    const QString seconds = QStringLiteral("%1 from k7 where ordre = 2 and id = '%2' and %1 is not null").arg(col, id);
+    // The supports that hold a second film of the kind, found on the index of numbers and
+    // places (the kind's index would reach every row of the kind through the table).
+    const QString seconds = QStringLiteral("%1 from k7 where ordre = 2 and +id = '%2' and %1 is not null").arg(col, id);
     // Walked in number order on the number's index, each row kept when its number holds a
     // second film: the batch reads as far as its rows, never the whole table.
     const QString where = QStringLiteral("exists (select 1 from k7 as d where d.%1 = k7.%1 and d.ordre = 2 and d.id = '%2')").arg(col, id);

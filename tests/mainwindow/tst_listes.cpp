@@ -109,6 +109,9 @@ private Q_SLOTS:
     void ecritureDurantComptes();
     void finDeListe_data();
     void finDeListe();
+    void comptesDesGroupes_data();
+    void comptesDesGroupes();
+    void fichiersMusiqueComptes();
 
 private:
     void surFilm(const QString &titre);
@@ -1300,6 +1303,80 @@ void TestListes::finDeListe()
     QCOMPARE(vue.currentItem()->text(0), Listes::TexteFilm(QStringLiteral("FILM 1828")));
     QCoreApplication::processEvents();
     QCOMPARE(vue.verticalScrollBar()->value(), vue.verticalScrollBar()->maximum());
+}
+
+
+namespace {
+
+// Supports of one title, a title on several kinds, copies before and after plain DVDs, a
+// support whose film is gone, music files written several ways.
+void supportsEtFichiers(cvtest::BaseBuilder &b)
+{
+    b.film(QStringLiteral("AMOUR"), {{"dvd", "1"}, {"divx", "1"}, {"wavefic", "Été.mp3"}, {"wavefic2", "ETE.MP3 "}})
+        .film(QStringLiteral("BELLE"), {{"dvd", "1"}, {"wavefic", "été.mp3"}, {"wavefic2", ""}})
+        .film(QStringLiteral("CHAT"), {{"dvd", "1"}, {"wavefic", "autre.wav"}, {"wavefic3", "x.mid"}})
+        .film(QStringLiteral("COPIE DEUX"), {{"dvd", "1"}})
+        .film(QStringLiteral("FICHIER"), {{"divx", "1"}})
+        .film(QStringLiteral("RIEN"))
+        .k7(QStringLiteral("AMOUR"), QStringLiteral("5"), 5, {{"face", "0"}, {"ordre", 1}})
+        .k7(QStringLiteral("AMOUR"), QStringLiteral("5"), 8, {{"face", "0"}, {"ordre", 1}})
+        .k7(QStringLiteral("BELLE"), QStringLiteral("5"), 5, {{"face", "1"}, {"ordre", 2}})
+        .k7(QStringLiteral("BELLE"), QStringLiteral("5"), 9, {{"face", "0"}, {"ordre", 1}})
+        .k7(QStringLiteral("CHAT"), QStringLiteral("5"), 10, {{"face", "0"}, {"ordre", 1}})
+        .k7(QStringLiteral("CHAT"), QStringLiteral("5"), 11, {{"face", "1"}, {"ordre", 1}})
+        .k7(QStringLiteral("CHAT"), QStringLiteral("7"), 11, {{"ordre", 1}})
+        .k7(QStringLiteral("COPIE DEUX"), QStringLiteral("5"), 7, {{"face", "1"}, {"ordre", 1}})
+        .k7(QStringLiteral("COPIE DEUX"), QStringLiteral("5"), 12, {{"face", "1"}, {"ordre", 1}})
+        .k7(QStringLiteral("FANTÔME"), QStringLiteral("5"), 7, {{"face", "1"}, {"ordre", 2}})
+        .divx(QStringLiteral("AMOUR"))
+        .divx(QStringLiteral("FICHIER"));
+}
+
+} // namespace
+
+void TestListes::comptesDesGroupes_data()
+{
+    QTest::addColumn<Appel>("appel");
+    QTest::addColumn<QString>("groupe");
+    QTest::addColumn<int>("lignes");
+    QTest::newRow("every film with a support: one a film, no support without a film")
+        << Appel([](Listes::Panneau &q) { q.ListParK7(0); }) << "Vidéothèque (Tous) (5)" << 5;
+    QTest::newRow("DVD copies: the film's first DVD decides, a film once")
+        << Appel([](Listes::Panneau &q) { q.ListParK7(121); }) << "Vidéothèque DVD (Copie) (2)" << 2;
+    QTest::newRow("DVD not copies: a title once")
+        << Appel([](Listes::Panneau &q) { q.ListeSupportTries(15); }) << "DVD (non copie) (3)" << 3;
+    QTest::newRow("multi-title DVD: a number once")
+        << Appel([](Listes::Panneau &q) { q.ListeMultititres(2); }) << "DVD Multi-titres (2)" << 2;
+}
+
+// Each group's count, read on the reader thread, is what the group shows when read through.
+void TestListes::comptesDesGroupes()
+{
+    QFETCH(Appel, appel);
+    QFETCH(QString, groupe);
+    QFETCH(int, lignes);
+    auto f = fenetre(supportsEtFichiers);
+    surFilm(QStringLiteral("AMOUR"));
+    f->show();
+    auto &p = f->Listes();
+    appel(p);
+    QTRY_COMPARE(p.arbre().comptesEnAttente(), 0);
+    QCOMPARE(p.TV2()->topLevelItem(0)->text(0), groupe);
+    QCOMPARE(filmsDuPremierGroupe(p).size(), lignes);
+}
+
+// The music files are counted once whatever their letter case, accents and blanks, across
+// the fields of a film and across films.
+void TestListes::fichiersMusiqueComptes()
+{
+    auto f = fenetre(supportsEtFichiers);
+    surFilm(QStringLiteral("AMOUR"));
+    f->show();
+    auto &p = f->Listes();
+    p.ListParExtMus();
+    QTRY_COMPARE(p.arbre().comptesEnAttente(), 0);
+    QTreeWidget *tv = p.TV2();
+    QCOMPARE(tv->topLevelItem(tv->topLevelItemCount() - 1)->text(0), QStringLiteral("Total : 3 fichiers pour 3 films sélectionnés"));
 }
 
 CV_TEST_MAIN(TestListes)
