@@ -1,6 +1,7 @@
 #include "Upgrade.h"
 
 #include "Base.h"
+#include "CacheAgrandi.h"
 #include "Ldb.h"
 #include "Schema.h"
 #include "Stars.h"
@@ -557,6 +558,39 @@ std::vector<int> EtapesMiseANiveau(Dao::Database &db)
 // From this many rows to place on, the indexes on the place are built again after the write.
 constexpr long PlacesEnBloc = 2000;
 
+namespace {
+
+// While alive, the table rules (column widths, number ranges) are not checked again on the
+// rows this connection writes. For a write of a value that meets its column's rule and leaves
+// the row's other values as they were: checking the whole row at each row is a third of the
+// places' mending, and a value an older layout left past a rule would refuse the write.
+// The rules stay in the base; statements prepared meanwhile are prepared again after.
+class SansControleLignes
+{
+public:
+    explicit SansControleLignes(Dao::Database &db)
+        : m_db(db.handle())
+    {
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &m_avant);
+    }
+    SansControleLignes(const SansControleLignes &) = delete;
+    SansControleLignes &operator=(const SansControleLignes &) = delete;
+    ~SansControleLignes() { sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, m_avant, nullptr); }
+
+private:
+    sqlite3 *m_db;
+    int m_avant = 1;
+};
+
+// Place 1 for the rows `rangs` picks; the place meets its column's rule.
+void placeUn(Dao::Database &db, const QString &rangs)
+{
+    const SansControleLignes sans(db);
+    execute(db, QStringLiteral("update [K7] set [ordre] = 1 where ") + rangs);
+}
+
+} // namespace
+
 void RepareIndexK7(Dao::Database &db)
 {
     const QString k7 = QStringLiteral("k7");
@@ -576,16 +610,17 @@ void RepareIndexK7(Dao::Database &db)
     const QString sansPlace = QStringLiteral(" and ([ordre]=0 or [ordre] is null)");
     const QString rangs = QStringLiteral("(+[id]='5'%1) or ((+[id]='7' or +[id]='6')%2)")
                               .arg(dvdPlaces ? sansPlace : QString(), brPlaces ? sansPlace : QString());
-    const long aPlacer = long(
-        db.openRecordset(QStringLiteral("select count(*) from [K7] where ") + rangs, Dao::RecordsetType::Snapshot)
-            ->field(0)
-            .value()
-            .toDouble());
+    // Counted up to the bulk threshold only: past it the way is the same.
+    const long aPlacer = long(db.openRecordset(QStringLiteral("select count(*) from (select top %1 [titre] from [K7] where %2)")
+                                                   .arg(QString::number(PlacesEnBloc), rangs),
+                                               Dao::RecordsetType::Snapshot)
+                                  ->field(0)
+                                  .value()
+                                  .toDouble());
     if (aPlacer == 0)
         return;
-    const QString place = QStringLiteral("update [K7] set [ordre] = 1 where ") + rangs;
     if (aPlacer < PlacesEnBloc) {
-        execute(db, place);
+        placeUn(db, rangs);
         return;
     }
     // Many rows (a collection never mended): every index on the place would be updated at each
@@ -599,10 +634,13 @@ void RepareIndexK7(Dao::Database &db)
         if (i.uses(QStringLiteral("ordre")) && colonnes && i.where.isEmpty() && !i.unique && !i.primary)
             index.push_back(i);
     }
+    // One long write: with the default page cache the rewritten rows are written out before
+    // the commit, the journal synced, and read back by each index build.
+    const CacheAgrandi cache(db);
     Dao::Transaction t(db);
     for (const Dao::IndexDef &i : index)
         db.deleteIndex(k7, i.name);
-    execute(db, place);
+    placeUn(db, rangs);
     for (const Dao::IndexDef &i : index)
         db.createIndex(k7, i);
     t.commit();

@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -471,6 +473,50 @@ private Q_SLOTS:
         QCOMPARE(db->execute(QStringLiteral("update k7 set ordre = 'x' where titre = 'FILM 1'")), 0L);
         QVERIFY_THROWS_EXCEPTION(cv::Error, db->execute(QStringLiteral("update k7 set ordre = 'x' where titre = 'FILM 1'"), {},
                                                         Dao::FailOnError));
+    }
+
+    // The mending writes the place alone: a support whose other values no longer meet the
+    // table's rules (a title longer than its column, left by an older layout) gets its place
+    // and keeps its title, and the rules hold again for the next write.
+    void placeSansRevoirLaLigne_data()
+    {
+        QTest::addColumn<int>("lignes");
+        QTest::newRow("a few rows") << 30;
+        QTest::newRow("many rows") << 4000;
+    }
+
+    void placeSansRevoirLaLigne()
+    {
+        QFETCH(int, lignes);
+        const QString long60 = QString(60, u'L');
+        const QString chemin = base([&](cvtest::BaseBuilder &b) {
+            Dao::Database &db = b.db();
+            db.beginTrans();
+            for (int n = 0; n < lignes; ++n)
+                db.execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvd) VALUES (?, '5', ?)"),
+                           {QStringLiteral("FILM %1").arg(n), n % 50}, Dao::FailOnError);
+            db.commitTrans();
+            // Written past the rules, as no write of the program can.
+            sqlite3 *h = db.handle();
+            int avant = 1;
+            sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &avant);
+            const QByteArray maj = QStringLiteral("UPDATE k7 SET titre = '%1' WHERE titre = 'FILM 7'").arg(long60).toUtf8();
+            QCOMPARE(sqlite3_exec(h, maj.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, avant, nullptr);
+        });
+        try {
+            auto db = Dao::Database::open(chemin);
+            RepareIndexK7(*db);
+        } catch (const cv::Error &e) {
+            QFAIL(qPrintable(e.description()));
+        }
+        auto db = Dao::Database::open(chemin);
+        QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where titre = '%1'").arg(long60)).toLongLong(), 1);
+        QCOMPARE(valeur(*db, QStringLiteral("select count(*) from k7 where id = '5' and (ordre = 0 or ordre is null)")).toLongLong(), 0);
+        QVERIFY_THROWS_EXCEPTION(cv::Error, db->execute(QStringLiteral("update k7 set ordre = 'x' where titre = 'FILM 1'"), {},
+                                                        Dao::FailOnError));
+        QVERIFY_THROWS_EXCEPTION(cv::Error, db->execute(QStringLiteral("update k7 set titre = '%1' where titre = 'FILM 1'").arg(long60),
+                                                        {}, Dao::FailOnError));
     }
 
     void refus_data()
