@@ -5,15 +5,19 @@
 // the program once the first film is painted.
 //
 //   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb] [--keep] [--garde DIR]
+//                 [--mending-only]
 //
 // Without --films it measures 10,000 and 100,000 films; each figure is the median of the
 // runs (3 by default). Each size is measured twice: on a collection whose supports have their
 // place on their disc, and on the same collection without places (the first start mends them);
-// for the latter, the mending alone is also timed against plain SQLite giving the same rows
-// their place, and both results are compared. The program runs offscreen on a 1600x1200
-// screen unless --platform says otherwise (xcb: the DISPLAY of the caller, for instance an Xvfb). --keep leaves the
-// private homes in place (their paths are printed) to profile the program by hand; --garde
-// keeps the generated collections in DIR and takes them again at the next run.
+// for the latter, the mending alone is also timed against plain SQLite doing the same work,
+// and both results are compared (rows with their ids, catalogue, each index's order). The
+// program runs offscreen on a 1600x1200 screen unless --platform says otherwise (xcb: the
+// DISPLAY of the caller, for instance an Xvfb). --keep leaves the private homes in place
+// (their paths are printed) to profile the program by hand; --garde keeps the generated
+// collections in DIR and takes them again at the next run; --mending-only times the mending
+// against plain SQLite alone, without starting the program.
+#include "CacheAgrandi.h"
 #include "Collection.h"
 #include "Database.h"
 #include "JetSql.h"
@@ -23,6 +27,7 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -148,24 +153,106 @@ QString placesDonnees(sqlite3 *db)
     return parts.join(u' ');
 }
 
-QString placesDonnees(const QString &base)
+// Every row a statement gives, hashed.
+QByteArray empreinte(sqlite3 *db, const QString &sql)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        return QByteArray("error: ") + sqlite3_errmsg(db);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const char type = char('0' + sqlite3_column_type(st, c));
+            h.addData(QByteArrayView(&type, 1));
+            const auto *octets = static_cast<const char *>(sqlite3_column_blob(st, c));
+            h.addData(QByteArrayView(octets, sqlite3_column_bytes(st, c)));
+        }
+    }
+    sqlite3_finalize(st);
+    return h.result().toHex().left(12);
+}
+
+// What the mending leaves, to compare: the places by kind, then hashes of the support rows
+// with their row ids, of the catalogue, and of each plain index of the supports walked in its
+// own order (the rebuilt ones included).
+struct EtatPlaces
+{
+    QString places;   // by kind, as placesDonnees gives them
+    QString empreintes;
+    bool operator==(const EtatPlaces &) const = default;
+};
+
+EtatPlaces etatPlaces(const QString &base)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     Dao::JetSql::registerFunctions(db);
-    const QString p = placesDonnees(db);
+    QStringList etat;
+    etat << QString::fromLatin1(empreinte(db, QStringLiteral("SELECT rowid, * FROM k7 ORDER BY rowid")));
+    etat << QString::fromLatin1(empreinte(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name")));
+    QStringList index;
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM pragma_index_list('k7') ORDER BY name", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            index << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    for (const QString &nom : index) {
+        QStringList colonnes;
+        bool expression = false;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT cid, name FROM pragma_index_info(?) ORDER BY seqno", -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, nom.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            expression = expression || sqlite3_column_int(st, 0) < 0;
+            colonnes << QStringLiteral("\"%1\"").arg(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))));
+        }
+        sqlite3_finalize(st);
+        if (expression || colonnes.isEmpty())
+            continue;
+        const QString liste = colonnes.join(u',');
+        etat << nom + u'=' +
+                    QString::fromLatin1(empreinte(db, QStringLiteral("SELECT %1, rowid FROM k7 INDEXED BY \"%2\" ORDER BY %1, rowid")
+                                                          .arg(liste, nom)));
+    }
+    const EtatPlaces e{placesDonnees(db), etat.join(u' ')};
     sqlite3_close(db);
-    return p;
+    return e;
+}
+
+// The index definitions of the supports that hold the place.
+QStringList indexPlaces(sqlite3 *db)
+{
+    QStringList sql;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'k7' AND sql IS NOT NULL "
+                       "AND name IN (SELECT il.name FROM pragma_index_list('k7') il, pragma_index_info(il.name) ii "
+                       "WHERE ii.name = 'ordre')",
+                       -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        sql << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return sql;
+}
+
+bool executeSql(sqlite3 *db, const QString &sql)
+{
+    return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // The places the first start gives, on copies of a collection without them: the program's
-// own repair through the engine against plain SQLite giving the same rows place 1 in one
-// statement; both results read back and compared. False when they differ.
+// own repair through the engine against plain SQLite doing the same work in one transaction
+// (the indexes holding the place dropped, one UPDATE without the row rules' triggers, the
+// indexes built again, the same page cache); both results read back and compared. False when
+// they differ.
 bool comparePlaces(const QString &modele, const QString &travail, int films)
 {
     const QString copie = travail + QStringLiteral("/places.mdb");
-    QString parProgramme, parSqlite;
+    EtatPlaces parProgramme, parSqlite;
     std::vector<double> programme, brut;
+    bool sqliteJuste = true;
     for (int run = 0; run < 3; ++run) {
         QFile::remove(copie);
         QFile::copy(modele, copie);
@@ -176,7 +263,8 @@ bool comparePlaces(const QString &modele, const QString &travail, int films)
             Videotheque::RepareIndexK7(*db);
             programme.push_back(double(t.nsecsElapsed()) / 1e6);
         }
-        parProgramme = placesDonnees(copie);
+        if (run == 0)
+            parProgramme = etatPlaces(copie);
         QFile::remove(copie);
         QFile::copy(modele, copie);
         sqlite3 *db = nullptr;
@@ -184,18 +272,31 @@ bool comparePlaces(const QString &modele, const QString &travail, int films)
         Dao::JetSql::registerFunctions(db);
         QElapsedTimer t;
         t.start();
-        sqlite3_exec(db, "UPDATE k7 SET ordre = 1 WHERE id IN ('5', '6', '7') AND (ordre = 0 OR ordre IS NULL)", nullptr,
-                     nullptr, nullptr);
+        executeSql(db, QStringLiteral("PRAGMA cache_size = -%1").arg(Videotheque::CacheAgrandi::Ko));
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        const QStringList index = indexPlaces(db);
+        bool ok = executeSql(db, QStringLiteral("BEGIN"));
+        for (const QString &i : index)
+            ok = ok && executeSql(db, QStringLiteral("DROP INDEX \"%1\"").arg(i.section(u'"', 1, 1)));
+        ok = ok && executeSql(db, QStringLiteral("UPDATE k7 SET ordre = 1 WHERE id IN ('5', '6', '7') AND (ordre = 0 OR ordre IS NULL)"));
+        for (const QString &i : index)
+            ok = ok && executeSql(db, i);
+        ok = ok && executeSql(db, QStringLiteral("COMMIT"));
         brut.push_back(double(t.nsecsElapsed()) / 1e6);
-        parSqlite = placesDonnees(db);
+        sqliteJuste = sqliteJuste && ok;
         sqlite3_close(db);
+        if (run == 0)
+            parSqlite = etatPlaces(copie);
     }
     QFile::remove(copie);
     const double p = mediane(programme), b = mediane(brut);
-    const bool juste = parProgramme == parSqlite;
-    std::printf("%d films, places given (kind:rows/place 1/none): program %.0f ms, plain SQLite %.0f ms, x%.2f  [%s]%s\n",
-                films, p, b, p / std::max(0.001, b), qPrintable(parProgramme),
-                juste ? "" : qPrintable(QStringLiteral("  WRONG, SQLite: ") + parSqlite));
+    const bool juste = sqliteJuste && parProgramme == parSqlite;
+    std::printf("%d films, places given (kind:rows/place 1/none): program %.0f ms, plain SQLite %.0f ms, x%.2f  [%s]  %s\n",
+                films, p, b, p / std::max(0.001, b), qPrintable(parProgramme.places),
+                juste ? "rows, catalogue and indexes identical"
+                      : qPrintable(QStringLiteral("WRONG:\n  program %1 %2\n  SQLite  %3 %4")
+                                       .arg(parProgramme.places, parProgramme.empreintes, parSqlite.places,
+                                            parSqlite.empreintes)));
     return juste;
 }
 
@@ -212,6 +313,8 @@ int main(int argc, char **argv)
     QString collections; // a folder where the generated collections are kept and taken again
     const QStringList args = app.arguments();
     const bool garde = args.contains(QLatin1String("--keep"));
+    // Only the mending against plain SQLite, without starting the program.
+    const bool mendingOnly = args.contains(QLatin1String("--mending-only"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
             tailles.push_back(args[++i].toInt());
@@ -281,6 +384,8 @@ int main(int argc, char **argv)
         }
         if (!places && !comparePlaces(modele, travail.path(), films))
             complet = false;
+        if (mendingOnly)
+            continue;
 
         std::vector<double> menus, fiches, memoires;
         // The first run, untimed, finishes setting the home up and warms the file cache.
