@@ -334,8 +334,8 @@ private:
             if (m_films->fieldIndex(e.nom) >= 0)
                 m_films->setValue(e.nom, v);
         }
-        m_films->update();
 
+        // The film's row is written once, after what decides its marks.
         if (m_importeSupports && !renomme) {
             if (m_s.ancienneVersion)
                 ajoutSupportAncienneVersion(titre, mediaImportes, drapeaux);
@@ -348,13 +348,9 @@ private:
         // The lent mark follows the loans that came with the film, not the source's mark alone.
         if (pretSource && !pretOuvert)
             drapeaux[QStringLiteral("pret")] = QStringLiteral("0");
-        if (!drapeaux.empty()) {
-            m_films->seek(QStringLiteral("="), {cv::Value(titre)});
-            m_films->edit();
-            for (const auto &[colonne, valeur] : drapeaux)
-                m_films->setValue(colonne, cv::Value(valeur));
-            m_films->update();
-        }
+        for (const auto &[colonne, valeur] : drapeaux)
+            m_films->setValue(colonne, cv::Value(valeur));
+        m_films->update();
         m_titres << titre;
         m_c.films += 1;
         return renomme ? DevenirFilm::Renomme : DevenirFilm::Ajoute;
