@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace Importation {
 namespace {
@@ -43,6 +44,68 @@ bool memeNom(const QString &a, const char *b) { return a.compare(QLatin1String(b
 bool estVide(const cv::Value &v) { return v.isNull() || v.isEmpty() || v.toString().trimmed().isEmpty(); }
 
 QString texteDe(const cv::Value &v) { return v.isNull() || v.isEmpty() ? QString() : v.toString().trimmed(); }
+
+// Names in the order, and with the equality, of the base's text indexes.
+struct OrdreTexte
+{
+    bool operator()(const QString &a, const QString &b) const { return Dao::compareText(a, b) < 0; }
+};
+
+// A name table (directors, genres, composers, actors, countries, years) as the run sees it:
+// each name met, its row, and the films the run has added to it that its count does not hold
+// yet. A name is sought in the base once a run and its count written once, at the end,
+// instead of a seek and a rewrite of its row for every film that names it.
+struct TableNoms
+{
+    Dao::Recordset *noms = nullptr;
+    QString libelle;  // the column sought (the code, for countries)
+    QString compteur; // the number of films
+    struct Vu
+    {
+        Dao::Bookmark ligne = 0;
+        qint64 enAttente = 0;
+    };
+    std::map<QString, Vu, OrdreTexte> vus;
+
+    void ouvre(Dao::Recordset &rs, const QString &index)
+    {
+        noms = &rs;
+        for (int i = 0; i < rs.fieldCount(); ++i) {
+            const QString champ = rs.field(i).name();
+            const QString m = champ.toUpper();
+            if (m == QLatin1String("NBF_") || m == QLatin1String("NBF"))
+                compteur = champ;
+            else if (m == QLatin1String("ABV_") || (libelle.isEmpty() && (m == QLatin1String("LIB_") || m == QLatin1String("LIB"))))
+                libelle = champ;
+        }
+        rs.setIndex(index);
+        vus.clear();
+    }
+
+    // Whether the base (or this run) has the name; found in the base, it is kept.
+    bool connu(const QString &nom)
+    {
+        if (vus.count(nom))
+            return true;
+        noms->seek(QStringLiteral("="), {cv::Value(nom)});
+        if (noms->noMatch())
+            return false;
+        vus.emplace(nom, Vu{noms->bookmark(), 0});
+        return true;
+    }
+
+    void ecritComptes()
+    {
+        for (const auto &[nom, vu] : vus) {
+            if (vu.enAttente == 0)
+                continue;
+            noms->setBookmark(vu.ligne);
+            noms->edit();
+            noms->setValue(compteur, cv::Value(noms->value(compteur).toLongLong() + vu.enAttente));
+            noms->update();
+        }
+    }
+};
 
 // Where a source support goes: the base's number column and its index, the source's column,
 // the film's flag and the loan kind of the medium.
@@ -113,6 +176,20 @@ public:
             m_adresses[nom] = lignes.front();
         m_films = m_db.openRecordset(QStringLiteral("movie"), Dao::RecordsetType::Table);
         m_films->setIndex(QStringLiteral("titre"));
+        using namespace Videotheque;
+        m_real.ouvre(*RsImportReal, QStringLiteral("real"));
+        m_genre.ouvre(*RsImportGenre, QStringLiteral("genre"));
+        m_compo.ouvre(*RsImportComposit, QStringLiteral("composit"));
+        m_pays.ouvre(*RsImportPays, QStringLiteral("abv"));
+        m_acteur.ouvre(*RsImportActeur, QStringLiteral("acteur"));
+        m_annee.ouvre(*RsImportAnnee, QStringLiteral("annee"));
+    }
+
+    // The films each name gained in the run, into its count.
+    void ecritComptes()
+    {
+        for (TableNoms *t : {&m_real, &m_genre, &m_compo, &m_pays, &m_acteur, &m_annee})
+            t->ecritComptes();
     }
 
     CompteursImport compteurs() const { return m_c; }
@@ -280,32 +357,25 @@ private:
         for (Entree &e : fiche) {
             const QString n = e.nom.toUpper();
             cv::Value v = e.valeur;
-            const auto lien = [&](std::unique_ptr<Dao::Recordset> &noms, const char *index,
-                                  std::unique_ptr<Dao::Recordset> &liens) {
-                Newmov::AjoutRealCompoGenre(*noms, QString::fromLatin1(index), *liens, titre, v);
-            };
             if (n == QLatin1String("TITRE")) {
                 v = cv::Value(titre);
             } else if (n == QLatin1String("REAL") || n == QLatin1String("REAL2")) {
-                lien(RsImportReal, "real", RsImportLstReal);
+                lien(m_real, RsImportLstReal.get(), titre, v);
             } else if (n == QLatin1String("GENRE") || n == QLatin1String("GENRE2")) {
-                lien(RsImportGenre, "genre", RsImportLstGenre);
+                lien(m_genre, RsImportLstGenre.get(), titre, v);
             } else if (n == QLatin1String("COMPOSITEUR") || n == QLatin1String("COMPO2")) {
-                lien(RsImportComposit, "composit", RsImportLstCompo);
+                lien(m_compo, RsImportLstCompo.get(), titre, v);
             } else if (n == QLatin1String("PAYS") || n == QLatin1String("PAYS2") || n == QLatin1String("PAYS3")) {
-                if (!estVide(v)) {
-                    RsImportPays->setIndex(QStringLiteral("abv"));
-                    RsImportPays->seek(QStringLiteral("="), {cv::Value(texteDe(v))});
-                    if (RsImportPays->noMatch())
-                        v = cv::Value(Newmov::PaysInconnu);
-                }
-                lien(RsImportPays, "abv", RsImportLstPays);
+                if (!estVide(v) && !m_pays.connu(texteDe(v)))
+                    v = cv::Value(Newmov::PaysInconnu);
+                lien(m_pays, RsImportLstPays.get(), titre, v);
             } else if (n == QLatin1String("ANNEE")) {
-                Newmov::AjoutAnnee(texteDe(v));
+                cv::Value annee(texteDe(v));
+                lien(m_annee, nullptr, titre, annee);
                 MajListeAnnees = true;
             } else if (n.size() == 7 && n.startsWith(QLatin1String("ACTEUR")) && n.back() >= QLatin1Char('1')
                        && n.back() <= QLatin1Char('8')) {
-                lien(RsImportActeur, "acteur", RsImportListAct);
+                lien(m_acteur, RsImportListAct.get(), titre, v);
                 MajListeNoms = true;
             } else if (n == QLatin1String("DIVX")) {
                 if (renomme)
@@ -354,6 +424,35 @@ private:
         m_titres << titre;
         m_c.films += 1;
         return renomme ? DevenirFilm::Renomme : DevenirFilm::Ajoute;
+    }
+
+    // The film's name `v` (trimmed in place) counted in its table, added there when new, and
+    // the film linked to it when the table has links.
+    void lien(TableNoms &t, Dao::Recordset *liens, const QString &titre, cv::Value &v)
+    {
+        if (estVide(v))
+            return;
+        const QString nom = v.toString().trimmed();
+        v = cv::Value(nom);
+        const auto it = t.vus.find(nom);
+        m_retour.noms.emplace_back(&t, nom, it == t.vus.end() ? std::nullopt : std::optional(it->second));
+        if (it != t.vus.end()) {
+            it->second.enAttente += 1;
+        } else if (t.connu(nom)) {
+            t.vus.at(nom).enAttente += 1;
+        } else {
+            t.noms->addNew();
+            t.noms->setValue(t.libelle, v);
+            t.noms->setValue(t.compteur, cv::Value(1));
+            t.noms->update();
+            t.vus.emplace(nom, TableNoms::Vu{t.noms->lastModified(), 0});
+        }
+        if (liens) {
+            liens->addNew();
+            liens->setValue(QStringLiteral("nom"), v);
+            liens->setValue(QStringLiteral("titre"), cv::Value(titre));
+            liens->update();
+        }
     }
 
     // Old layout: the film's code of the first support row of the title, with video CD and
@@ -457,6 +556,13 @@ private:
                 m_idAncien[r->first] = *r->second;
             else
                 m_idAncien.erase(r->first);
+        }
+        for (auto r = m_retour.noms.rbegin(); r != m_retour.noms.rend(); ++r) {
+            auto &[table, nom, vu] = *r;
+            if (vu)
+                table->vus.insert_or_assign(nom, *vu);
+            else
+                table->vus.erase(nom);
         }
         m_retour = {};
         // Its supports are gone with its savepoint: the numbers are read again when needed.
@@ -686,10 +792,12 @@ private:
     {
         std::vector<std::pair<std::pair<QString, int>, std::optional<std::pair<QString, int>>>> places;
         std::vector<std::pair<size_t, std::optional<QString>>> ids;
+        std::vector<std::tuple<TableNoms *, QString, std::optional<TableNoms::Vu>>> noms;
     };
     Retour m_retour; // what the film being imported changed, to put back if it is refused
     std::map<QString, std::vector<size_t>> m_k7, m_divx, m_prets;
     std::map<QString, size_t> m_adresses;
+    TableNoms m_real, m_genre, m_compo, m_pays, m_acteur, m_annee;
     CompteursImport m_c;
     QStringList m_titres;
 };
@@ -806,6 +914,7 @@ ResultatImport ImporteFilms(const Source &source, const OptionsImport &options, 
             }
             r.devenirs.push_back(run.filmProtege(film));
         }
+        run.ecritComptes();
         FermeTablesImport();
         t.commit();
         r.termine = true;

@@ -711,6 +711,59 @@ private Q_SLOTS:
         QCOMPARE(lignes(QStringLiteral("SELECT count(*) FROM histopret")), QStringList{"0"});
     }
 
+    // Each name counts the films that name it, however it is spelt and whatever the base held
+    // before; a refused film takes back the names it added, so that a later film adds them
+    // again.
+    void comptesDesNoms()
+    {
+        {
+            cvtest::BaseBuilder b(cible());
+            b.film(QStringLiteral("EXISTANT")).realisateur(QStringLiteral("EXISTANT"), QStringLiteral("Scott, Ridley"));
+            b.pays(QStringLiteral("EXISTANT"), QStringLiteral("FRA"), QStringLiteral("France"));
+            b.ligne(QStringLiteral("annee"), {{QStringLiteral("lib_"), QStringLiteral("1979")}, {QStringLiteral("nbf_"), 2}});
+        }
+        {
+            cvtest::BaseBuilder b(autre(QStringLiteral("BDD_Noms.mdb")));
+            const auto f = [&](const char *titre, std::initializer_list<std::pair<const char *, QString>> champs) {
+                cvtest::Champs c;
+                for (const auto &[col, val] : champs)
+                    c.emplace_back(QString::fromLatin1(col), cv::Value(val));
+                b.film(QString::fromLatin1(titre), c);
+            };
+            f("ALIEN", {{"real", "scott, ridley"}, {"pays", "FRA"}, {"annee", "1979"}, {"acteur1", "Weaver, Sigourney"}});
+            f("BLADE RUNNER", {{"real", "SCOTT, Ridley "}, {"annee", "1982"}, {"acteur1", "Ford, Harrison"},
+                               {"acteur2", "Hauer, Rutger"}, {"pays", "ZZZ"}});
+            f("CUBE", {{"real", "Natali, Vincenzo"}, {"acteur1", "Weaver, Sigourney"}});
+            f("DUNE", {{"real", "Natali, Vincenzo"}, {"annee", "1982"}, {"pays", "INC"}});
+        }
+        {
+            // CUBE is refused: its second actor, too long for the base, comes after its director
+            // was added. Written past the source's own check.
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(autre(QStringLiteral("BDD_Noms.mdb"))).constData(), &db), SQLITE_OK);
+            const QByteArray sql = "DROP TRIGGER msys_cv_upd_movie; UPDATE movie SET acteur2 = '" + QByteArray(60, 'x')
+                                   + "' WHERE rowid = 3";
+            const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            QCOMPARE(rc, SQLITE_OK);
+        }
+        ouvreCible();
+        const auto r = importe(autre(QStringLiteral("BDD_Noms.mdb")), 0);
+        QVERIFY2(r.termine, qPrintable(r.erreur));
+        QCOMPARE(r.devenirs, (std::vector<DevenirFilm>{DevenirFilm::Ajoute, DevenirFilm::Ajoute, DevenirFilm::Refuse,
+                                                       DevenirFilm::Ajoute}));
+        QCOMPARE(lignes(QStringLiteral("SELECT lib, nbf FROM real ORDER BY rowid")),
+                 (QStringList{"Scott, Ridley|3", "Natali, Vincenzo|1"}));
+        QCOMPARE(lignes(QStringLiteral("SELECT lib_, nbf_ FROM acteur ORDER BY rowid")),
+                 (QStringList{"Weaver, Sigourney|1", "Ford, Harrison|1", "Hauer, Rutger|1"}));
+        QCOMPARE(lignes(QStringLiteral("SELECT lib_, nbf_ FROM annee ORDER BY rowid")), (QStringList{"1979|3", "1982|2"}));
+        QCOMPARE(lignes(QStringLiteral("SELECT abv_, nbf_ FROM pays WHERE nbf_ > 0 ORDER BY abv_")),
+                 (QStringList{"FRA|2", "INC|2"}));
+        QCOMPARE(lignes(QStringLiteral("SELECT titre, nom FROM lstreal ORDER BY rowid")),
+                 (QStringList{"EXISTANT|Scott, Ridley", "ALIEN|scott, ridley", "BLADE RUNNER|SCOTT, Ridley",
+                              "DUNE|Natali, Vincenzo"}));
+    }
+
     // An import killed at any disk write leaves a base that passes the integrity check and is
     // the base before the run (or, once committed, after it).
     void interrompue()
