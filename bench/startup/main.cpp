@@ -278,7 +278,9 @@ bool comparePlaces(const QString &modele, const QString &travail, int films)
         bool ok = executeSql(db, QStringLiteral("BEGIN"));
         for (const QString &i : index)
             ok = ok && executeSql(db, QStringLiteral("DROP INDEX \"%1\"").arg(i.section(u'"', 1, 1)));
-        ok = ok && executeSql(db, QStringLiteral("UPDATE k7 SET ordre = 1 WHERE id IN ('5', '6', '7') AND (ordre = 0 OR ordre IS NULL)"));
+        // "+id": the table read straight through, as the program does, not row by row from the
+        // (id, titre) index.
+        ok = ok && executeSql(db, QStringLiteral("UPDATE k7 SET ordre = 1 WHERE +id IN ('5', '6', '7') AND (ordre = 0 OR ordre IS NULL)"));
         for (const QString &i : index)
             ok = ok && executeSql(db, i);
         ok = ok && executeSql(db, QStringLiteral("COMMIT"));
