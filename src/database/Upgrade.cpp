@@ -606,9 +606,11 @@ void RepareIndexK7(Dao::Database &db)
         creeIndexAbsent(db, QStringLiteral("dvdhdordre"), QStringLiteral("CREATE INDEX dvdhdordre ON [K7] ([numdvdhd],[ordre]);"));
     }
     // "+[id]": the table is read straight through, once for the three kinds. On the (id, titre)
-    // index each row would be fetched apart, ten times slower on a large collection.
-    const QString sansPlace = QStringLiteral(" and ([ordre]=0 or [ordre] is null)");
-    const QString rangs = QStringLiteral("(+[id]='5'%1) or ((+[id]='7' or +[id]='6')%2)")
+    // index each row would be fetched apart, ten times slower on a large collection. The place
+    // is tested before the kind: on a mended collection it settles most rows without a text
+    // comparison.
+    const QString sansPlace = QStringLiteral("([ordre]=0 or [ordre] is null) and ");
+    const QString rangs = QStringLiteral("(%1+[id]='5') or (%2(+[id]='7' or +[id]='6'))")
                               .arg(dvdPlaces ? sansPlace : QString(), brPlaces ? sansPlace : QString());
     // Counted up to the bulk threshold only: past it the way is the same.
     const long aPlacer = long(db.openRecordset(QStringLiteral("select count(*) from (select top %1 [titre] from [K7] where %2)")
