@@ -571,7 +571,9 @@ public:
     explicit SansControleLignes(Dao::Database &db)
         : m_db(db.handle())
     {
-        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &m_avant);
+        // -1 reads the setting; the call that changes it reports the new one.
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &m_avant);
+        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     }
     SansControleLignes(const SansControleLignes &) = delete;
     SansControleLignes &operator=(const SansControleLignes &) = delete;

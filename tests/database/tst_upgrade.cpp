@@ -498,17 +498,21 @@ private Q_SLOTS:
             db.commitTrans();
             // Written past the rules, as no write of the program can.
             sqlite3 *h = db.handle();
-            int avant = 1;
-            sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &avant);
+            sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
             const QByteArray maj = QStringLiteral("UPDATE k7 SET titre = '%1' WHERE titre = 'FILM 7'").arg(long60).toUtf8();
             QCOMPARE(sqlite3_exec(h, maj.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-            sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, avant, nullptr);
+            sqlite3_db_config(h, SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
         });
-        try {
+        {
             auto db = Dao::Database::open(chemin);
-            RepareIndexK7(*db);
-        } catch (const cv::Error &e) {
-            QFAIL(qPrintable(e.description()));
+            try {
+                RepareIndexK7(*db);
+            } catch (const cv::Error &e) {
+                QFAIL(qPrintable(e.description()));
+            }
+            // The same connection checks its next writes again.
+            QVERIFY_THROWS_EXCEPTION(cv::Error, db->execute(QStringLiteral("update k7 set titre = '%1' where titre = 'FILM 2'").arg(long60),
+                                                            {}, Dao::FailOnError));
         }
         auto db = Dao::Database::open(chemin);
         QCOMPARE(valeur(*db, QStringLiteral("select ordre from k7 where titre = '%1'").arg(long60)).toLongLong(), 1);
