@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <map>
@@ -174,6 +175,8 @@ public:
         range(m_s.adresse, "a_nom", adresses);
         for (const auto &[nom, lignes] : adresses)
             m_adresses[nom] = lignes.front();
+        for (const QString &c : m_s.movie.colonnes)
+            m_majusculesFilm << c.toUpper();
         m_films = m_db.openRecordset(QStringLiteral("movie"), Dao::RecordsetType::Table);
         m_films->setIndex(QStringLiteral("titre"));
         using namespace Videotheque;
@@ -225,6 +228,7 @@ private:
     struct Entree
     {
         QString nom;
+        QString majuscules;
         cv::Value valeur;
     };
 
@@ -236,7 +240,35 @@ private:
                 return;
             }
         }
-        fiche.push_back({nom, v});
+        fiche.push_back({nom, nom.toUpper(), v});
+    }
+
+    // A field's number in a recordset of the run, its name looked up once a run.
+    int champ(Dao::Recordset &rs, const QString &nom)
+    {
+        auto &noms = m_champs[&rs];
+        auto it = noms.find(nom);
+        if (it == noms.end())
+            it = noms.insert(nom, rs.fieldIndex(nom));
+        return *it;
+    }
+
+    // Sets a field the recordset has; a column it does not have stays behind.
+    void pose(Dao::Recordset &rs, const QString &nom, const cv::Value &v)
+    {
+        if (const int i = champ(rs, nom); i >= 0)
+            rs.field(i).setValue(v);
+    }
+
+    // The time of addition, in the base's local seconds, worked out once a second.
+    const QString &maintenant()
+    {
+        const qint64 s = QDateTime::currentSecsSinceEpoch();
+        if (s != m_seconde) {
+            m_seconde = s;
+            m_maintenant = QString::number(Newmov::SecondesLocales(QDateTime::fromSecsSinceEpoch(s)));
+        }
+        return m_maintenant;
     }
 
     std::vector<Entree> ficheSource(int film) const
@@ -245,8 +277,8 @@ private:
         const auto &ligne = m_s.movie.lignes[size_t(film)];
         const cv::Value zero(QStringLiteral("0"));
         for (int i = 0; i < m_s.movie.colonnes.size(); ++i) {
-            const QString nom = m_s.movie.colonnes.at(i);
-            const QString n = nom.toUpper();
+            const QString &nom = m_s.movie.colonnes.at(i);
+            const QString &n = m_majusculesFilm.at(i);
             cv::Value v = ligne[size_t(i)];
             if (v.isText())
                 v = cv::Value(v.toString().trimmed());
@@ -262,7 +294,7 @@ private:
                 v = cv::Value(QString());
             else if (n == QLatin1String("VU") && !m_importeVu)
                 v = zero;
-            fiche.push_back({nom, v});
+            fiche.push_back({nom, n, v});
         }
         const cv::Value vide{QString()};
         const auto manque = [&](bool present, const char *nom, const cv::Value &v) {
@@ -355,7 +387,7 @@ private:
         bool pretSource = false;
         m_films->addNew();
         for (Entree &e : fiche) {
-            const QString n = e.nom.toUpper();
+            const QString &n = e.majuscules;
             cv::Value v = e.valeur;
             if (n == QLatin1String("TITRE")) {
                 v = cv::Value(titre);
@@ -396,13 +428,12 @@ private:
                 if (renomme || !m_importeSupports)
                     v = zero;
             } else if (n == QLatin1String("DTAJOUT")) {
-                v = cv::Value(QString::number(Newmov::SecondesLocales(QDateTime::currentDateTime())));
+                v = cv::Value(maintenant());
             } else if (n == QLatin1String("DTMODIF") || n == QLatin1String("DTMODIFTXT")) {
                 v = cv::Value(QString());
             }
             // A column the base does not have stays behind.
-            if (m_films->fieldIndex(e.nom) >= 0)
-                m_films->setValue(e.nom, v);
+            pose(*m_films, e.nom, v);
         }
 
         // The film's row is written once, after what decides its marks.
@@ -573,10 +604,7 @@ private:
                       std::set<QString> &media, std::map<QString, QString> &drapeaux)
     {
         Dao::Recordset &k = *Videotheque::RsImportK7;
-        const auto pose = [&](const QString &colonne, const cv::Value &v) {
-            if (k.fieldIndex(colonne) >= 0)
-                k.setValue(colonne, v);
-        };
+        const auto pose = [&](const QString &colonne, const cv::Value &v) { this->pose(k, colonne, v); };
         k.addNew();
         pose(QStringLiteral("numdvdbr"), cv::Value(0));
         pose(QStringLiteral("numdvdhd"), cv::Value(0));
@@ -679,10 +707,7 @@ private:
             return false;
         const size_t ligne = it->second.front();
         Dao::Recordset &d = *Videotheque::RsImportDivx;
-        const auto pose = [&](const QString &colonne, const cv::Value &v) {
-            if (d.fieldIndex(colonne) >= 0)
-                d.setValue(colonne, v);
-        };
+        const auto pose = [&](const QString &colonne, const cv::Value &v) { this->pose(d, colonne, v); };
         d.addNew();
         QString fichier;
         QString achat;
@@ -763,16 +788,16 @@ private:
         return ouvert;
     }
 
-    static void copieLigne(const TableSource &t, size_t ligne, Dao::Recordset &cible,
-                           const std::map<QString, cv::Value> &remplace)
+    void copieLigne(const TableSource &t, size_t ligne, Dao::Recordset &cible,
+                    const std::map<QString, cv::Value> &remplace)
     {
         cible.addNew();
         for (int i = 0; i < t.colonnes.size(); ++i) {
-            const QString nom = t.colonnes.at(i);
-            if (cible.fieldIndex(nom) < 0)
+            const QString &nom = t.colonnes.at(i);
+            if (champ(cible, nom) < 0)
                 continue;
             const auto r = remplace.find(nom.toLower());
-            cible.setValue(nom, r != remplace.end() ? r->second : t.lignes[ligne][size_t(i)]);
+            pose(cible, nom, r != remplace.end() ? r->second : t.lignes[ligne][size_t(i)]);
         }
         cible.update();
     }
@@ -798,6 +823,10 @@ private:
     std::map<QString, std::vector<size_t>> m_k7, m_divx, m_prets;
     std::map<QString, size_t> m_adresses;
     TableNoms m_real, m_genre, m_compo, m_pays, m_acteur, m_annee;
+    QStringList m_majusculesFilm; // the source's film columns, upper case
+    std::map<const Dao::Recordset *, QHash<QString, int>> m_champs; // see champ()
+    qint64 m_seconde = -1;
+    QString m_maintenant; // see maintenant()
     CompteursImport m_c;
     QStringList m_titres;
 };
