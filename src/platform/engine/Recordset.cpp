@@ -1233,25 +1233,43 @@ void Recordset::update()
     if (m_editMode == EditMode::None)
         throw jetError(Err::SansEditAddNew);
     const QString table = m_type == RecordsetType::Table ? m_table : m_baseTable;
-    QStringList names;
+    // The statement is kept under the columns written (a key no SQL text can be): its text is
+    // built once, not at every write.
+    QString assignedKey(qsizetype(m_fields.size()) + 1, u'0');
+    assignedKey[0] = m_editMode == EditMode::Edit ? u'\x01' : u'\x02';
     Params values;
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (!m_assigned[i] || m_columns[i].table.isEmpty())
             continue;
-        names << quoteIdent(m_columns[i].sqlName);
+        assignedKey[qsizetype(i) + 1] = u'1';
         values.push_back(m_buffer[i]);
     }
+    const auto statement = [&](const auto &text) -> Stmt & {
+        auto &st = m_statements[assignedKey];
+        if (st) {
+            st->reset();
+            return *st;
+        }
+        QStringList names;
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            if (assignedKey[qsizetype(i) + 1] == u'1')
+                names << quoteIdent(m_columns[i].sqlName);
+        st = std::make_unique<Stmt>(m_db->handle(), text(names));
+        return *st;
+    };
     m_db->settleReaders({table.toLower()});
     m_db->touch();
     qint64 rowid = 0;
     if (m_editMode == EditMode::Edit) {
         rowid = requireCurrent().rowid;
-        if (!names.isEmpty()) {
-            QStringList sets;
-            for (int i = 0; i < names.size(); ++i)
-                sets << names[i] + QStringLiteral(" = ") + param(i + 1);
-            Stmt &st = cached(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
-                                  .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1)));
+        if (!values.empty()) {
+            Stmt &st = statement([&](const QStringList &names) {
+                QStringList sets;
+                for (int i = 0; i < names.size(); ++i)
+                    sets << names[i] + QStringLiteral(" = ") + param(i + 1);
+                return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
+                    .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1));
+            });
             values.push_back(cv::Value(rowid));
             m_db->retryingWrite([&] {
                 st.reset();
@@ -1261,16 +1279,14 @@ void Recordset::update()
             st.reset();
         }
     } else {
-        QString sql;
-        if (names.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(table));
-        } else {
+        Stmt &st = statement([&](const QStringList &names) {
+            if (names.isEmpty())
+                return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(table));
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks << param(i + 1);
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(table), names.join(u','), marks.join(u','));
-        }
-        Stmt &st = cached(sql);
+            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(table), names.join(u','), marks.join(u','));
+        });
         m_db->retryingWrite([&] {
             st.reset();
             st.bindAll(values);
