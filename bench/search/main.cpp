@@ -9,11 +9,11 @@
 // - the "Recherche Rapide" window's search, against plain SQLite stepping the statement it
 //   runs; each line checks the films found against a plain count.
 //
-//   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace]
+//   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture]
 //
 // --base keeps the generated collection in FILE (and reuses it when it is there); --plan
 // prints SQLite's plan of each statement; --trace prints every statement the engine runs
-// during one pass, with its time.
+// during one pass, with its time; --ouverture times the multi-criteria window's opening alone.
 #include "Collection.h"
 #include "Ctl.h"
 #include "FenetreRecherche.h"
@@ -157,7 +157,7 @@ int rechercheRapide(Dao::Database &base, int films)
 // The multi-criteria window's opening (its bounds of dates and numbers among the rest),
 // against plain SQLite running the statements it runs; the bounds are checked against plain
 // minimum and maximum of the DVD numbers.
-int ouvertureCriteres(const QString &chemin, int passes)
+int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool avecTrace)
 {
     RegistreVideotheque::OuvreCles();
     Videotheque::BaseFilms = Dao::Database::open(chemin);
@@ -173,7 +173,8 @@ int ouvertureCriteres(const QString &chemin, int passes)
     const double fenetre = Mesure::medianeDe(passes, ouvre);
     sqlite3 *db = Videotheque::BaseFilms->handle();
     long lignes = 0;
-    const double brut = rejoue(db, instructions(db, ouvre), lignes);
+    const QStringList sql = instructions(db, ouvre);
+    const double brut = rejoue(db, sql, lignes);
     QString attendu;
     {
         sqlite3_stmt *st = nullptr;
@@ -185,6 +186,16 @@ int ouvertureCriteres(const QString &chemin, int passes)
     const bool juste = bas + QLatin1Char(' ') + haut == attendu;
     std::printf("Ouverture de la recherche multi-critères : %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)  DVD %s à %s%s\n",
                 fenetre, brut, lignes, fenetre / std::max(0.01, brut), qPrintable(bas), qPrintable(haut), juste ? "" : "  FAUX");
+    if (avecPlan)
+        for (const QString &s : sql) {
+            std::printf("    %s\n", qPrintable(s));
+            plan(db, s.toUtf8());
+        }
+    if (avecTrace) {
+        sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, traceProfil, nullptr);
+        ouvre();
+        sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    }
     Videotheque::BaseFilms.reset();
     return juste ? 0 : 1;
 }
@@ -196,7 +207,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int films = 100000, passes = 5;
     QString garde;
-    bool avecPlan = false, avecTrace = false;
+    bool avecPlan = false, avecTrace = false, ouvertureSeule = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         const bool suivant = i + 1 < argc;
@@ -210,11 +221,15 @@ int main(int argc, char **argv)
             avecPlan = true;
         else if (a == "--trace")
             avecTrace = true;
+        else if (a == "--ouverture")
+            ouvertureSeule = true;
     }
     QTemporaryDir dossier;
     const QString chemin = garde.isEmpty() ? dossier.filePath(QStringLiteral("BDD_Banc.mdb")) : garde;
     if (garde.isEmpty() || !QFile::exists(chemin))
         BancCollection::genere(chemin, films);
+    if (ouvertureSeule)
+        return ouvertureCriteres(chemin, passes, avecPlan, avecTrace) == 0 ? 0 : 1;
     auto base = Dao::Database::open(chemin);
 
     struct Cas
@@ -315,6 +330,6 @@ int main(int argc, char **argv)
             ++echecs;
     }
     echecs += rechercheRapide(*base, films);
-    echecs += ouvertureCriteres(chemin, passes);
+    echecs += ouvertureCriteres(chemin, passes, avecPlan, avecTrace);
     return echecs == 0 ? 0 : 1;
 }

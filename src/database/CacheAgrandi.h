@@ -5,13 +5,14 @@
 
 namespace Videotheque {
 
-// A larger page cache while a long transaction rewrites much of the base: with SQLite's
-// default one, changed pages are written out before the commit, the journal synced each time,
-// and read back. The connection's own size is restored after.
+// A larger page cache while a long transaction rewrites much of the base: with the
+// connection's own one, changed pages are written out before the commit, the journal synced
+// each time, and read back. The connection's own size is restored after.
 class CacheAgrandi
 {
 public:
     static constexpr int Ko = 32768;
+    static_assert(Ko > Dao::Database::PageCacheKiB, "the long transaction's cache is the larger one");
 
     explicit CacheAgrandi(Dao::Database &db)
         : m_db(db.handle())
@@ -34,7 +35,7 @@ public:
 
 private:
     sqlite3 *m_db;
-    qint64 m_avant = -2000;
+    qint64 m_avant = -Dao::Database::PageCacheKiB;
 };
 
 } // namespace Videotheque

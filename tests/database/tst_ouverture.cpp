@@ -2,6 +2,7 @@
 // recreation from the template and the regeneration by the maintenance program.
 #include "Base.h"
 #include "BaseBuilder.h"
+#include "CacheAgrandi.h"
 #include "Dialogues.h"
 #include "Historique.h"
 #include "Maintenance.h"
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void regenerationBornee_data();
     void regenerationBornee();
     void marqueurAncienIgnore();
+    void cacheDeLaBase();
 };
 
 void TestOuverture::init()
@@ -386,4 +388,35 @@ void TestOuverture::marqueurAncienIgnore()
 }
 
 CV_TEST_MAIN(TestOuverture)
+// The base in use reads with the engine's page cache; a long transaction's larger one gives
+// it back when it ends, even when that transaction fails.
+void TestOuverture::cacheDeLaBase()
+{
+    cvtest::BaseBuilder(cheminBase()).film("ALIEN");
+    Dialogues::Script script;
+    QVERIFY(OuvreBase());
+    const auto taille = [] {
+        sqlite3_stmt *st = nullptr;
+        qint64 v = 0;
+        if (sqlite3_prepare_v2(BaseFilms->handle(), "PRAGMA cache_size", -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            v = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return v;
+    };
+    QCOMPARE(taille(), qint64(-Dao::Database::PageCacheKiB));
+    {
+        const CacheAgrandi cache(*BaseFilms);
+        QCOMPARE(taille(), qint64(-CacheAgrandi::Ko));
+    }
+    QCOMPARE(taille(), qint64(-Dao::Database::PageCacheKiB));
+    try {
+        const CacheAgrandi cache(*BaseFilms);
+        BaseFilms->execute(QStringLiteral("INSERT INTO inconnue (x) VALUES (1)"));
+        QFAIL("an unknown table is written");
+    } catch (const cv::Error &) {
+    }
+    QCOMPARE(taille(), qint64(-Dao::Database::PageCacheKiB));
+}
+
 #include "tst_ouverture.moc"

@@ -269,6 +269,12 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool 
         // A savepoint keeps the pages it changes in a journal of its own, and a long write
         // (an import: one savepoint a film) wrote them all to a temporary file.
         detail::exec(m_db, QStringLiteral("PRAGMA temp_store = MEMORY"));
+        // SQLite's default cache holds about 1% of a 100,000-film base: a statement that walks
+        // an index and looks up each row read the same pages from the file again and again.
+        // Pages are taken only as they are read, so a small base costs no more. A reader's
+        // cache is fresh memory at each reading (about 10 ms more on a count that reads many
+        // pages once) and saves 100 ms and more on a count that walks an index.
+        detail::exec(m_db, QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
         if (create) {
             detail::exec(m_db, QStringLiteral("PRAGMA page_size = 4096"));
             m_schema->ensureMetadata();

@@ -69,6 +69,9 @@ enum ExecuteOption { NoOption = 0, FailOnError = 128 };
 class Database
 {
 public:
+    // The page cache of every connection opened here, in KiB (SQLite's default is 2,000).
+    static constexpr int PageCacheKiB = 16384;
+
     // Opens an existing base. A missing file gives 3024, a file that is no base 3343; the file
     // is never written by a failed open. While open, an entry is held in the ".ldb" beside it;
     // when that lock file cannot be created (read-only folder), the base opens read-only.

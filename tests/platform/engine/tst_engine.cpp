@@ -58,6 +58,17 @@ std::unique_ptr<Database> makeBase(const QString &path)
     return db;
 }
 
+// The first value of a plain SQLite statement.
+qint64 scalar(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *st = nullptr;
+    qint64 v = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        v = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return v;
+}
+
 QStringList column(Dao::Recordset &rs, const QString &name)
 {
     QStringList out;
@@ -143,6 +154,8 @@ private Q_SLOTS:
     void writerWaitsThenGivesUp_data();
     void writerWaitsThenGivesUp();
     void readerInterrupted();
+    void pageCache_data();
+    void pageCache();
     void shellExtension_data();
     void shellExtension();
     void columnRules_data();
@@ -687,6 +700,64 @@ void TestEngine::readerInterrupted()
     QCOMPARE(rs->value(QStringLiteral("c")).toString(), QStringLiteral("6"));
     // The window's own connection was never stopped.
     QCOMPARE(db->interruptions(), quint64(0));
+}
+
+// Each connection the engine opens keeps a page cache larger than SQLite's default: a base of
+// about 7 MB (over three times that default) walked along an index, each row looked up in the
+// table, is read from the file on the first pass only.
+void TestEngine::pageCache_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-write") << "shared";
+    QTest::newRow("read-only") << "readonly";
+    QTest::newRow("exclusive") << "exclusive";
+    QTest::newRow("reader of an open base") << "reader";
+}
+
+void TestEngine::pageCache()
+{
+    QFETCH(QString, how);
+    const QString file = path(QStringLiteral("cache-%1.mdb").arg(how));
+    {
+        auto made = Database::create(file);
+        QCOMPARE(scalar(made->handle(), "PRAGMA cache_size"), qint64(-Database::PageCacheKiB));
+        made->execute("CREATE TABLE films (cle TEXT(10), texte MEMO)");
+        made->execute("CREATE INDEX cle ON films (cle)");
+        // Keys in another order than the rows: the walk along the index jumps between pages.
+        QCOMPARE(sqlite3_exec(made->handle(),
+                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 16000) "
+                              "INSERT INTO films (cle, texte) SELECT printf('%08d', (i * 7919) % 16007), "
+                              "hex(randomblob(200)) FROM n",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+    }
+    std::unique_ptr<Database> owner;
+    std::unique_ptr<Database> db;
+    if (how == QLatin1String("reader")) {
+        owner = Database::open(file);
+        db = owner->openReader();
+    } else {
+        db = Database::open(file, how == QLatin1String("readonly")    ? Dao::OpenMode::ReadOnly
+                                  : how == QLatin1String("exclusive") ? Dao::OpenMode::Exclusive
+                                                                      : Dao::OpenMode::Shared);
+    }
+    QVERIFY(db);
+    QCOMPARE(scalar(db->handle(), "PRAGMA cache_size"), qint64(-Database::PageCacheKiB));
+    const char *walk = "SELECT sum(length(texte)) FROM films INDEXED BY \"films$cle\" WHERE cle >= ''";
+    QVERIFY(scalar(db->handle(), "PRAGMA page_count") * 4096 > 3 * 2000 * 1024);
+    const auto missesOfAPass = [&] {
+        int misses = 0, highest = 0;
+        sqlite3_db_status(db->handle(), SQLITE_DBSTATUS_CACHE_MISS, &misses, &highest, 1);
+        const qint64 total = scalar(db->handle(), walk);
+        sqlite3_db_status(db->handle(), SQLITE_DBSTATUS_CACHE_MISS, &misses, &highest, 1);
+        return std::pair{total, misses};
+    };
+    const auto first = missesOfAPass();
+    QCOMPARE(first.first, qint64(16000 * 400));
+    QVERIFY2(first.second > 1000, qPrintable(QString::number(first.second)));
+    const auto second = missesOfAPass();
+    QCOMPARE(second.first, first.first);
+    QCOMPARE(second.second, 0);
 }
 
 // The stock sqlite3 program with the extension loaded reads and writes a base under the same
