@@ -114,8 +114,10 @@ qint64 compte(const QString &sql)
 
 // The texts of the two bounds, or nothing when the kind has no row. Dates walk the index of
 // their value from each end. A number (numbers missing are no bound) walks its index when the
-// kind is most of the table; a rarer kind reads its own rows, found by kind, in one pass, so
-// neither reads more than half the table.
+// kind is most of the table; a rarer kind reads its own rows in one pass: found by kind when
+// they are few, else in table order (a row found by the kind's index costs a look-up in the
+// table, about seven times a row read in order: past a seventh of the table, the whole pass
+// ends sooner).
 std::optional<std::pair<QString, QString>> litBornes(const Critere &c)
 {
     if (c.valeur == Valeur::Nombre) {
@@ -123,9 +125,10 @@ std::optional<std::pair<QString, QString>> litBornes(const Critere &c)
         const qint64 n = compte(QStringLiteral("select count(*) as n from %1 where %2").arg(c.table, genre));
         if (n == 0)
             return std::nullopt;
-        if (2 * n <= compte(QStringLiteral("select count(*) as n from %1").arg(c.table))) {
+        const qint64 total = compte(QStringLiteral("select count(*) as n from %1").arg(c.table));
+        if (2 * n <= total) {
             auto rs = BaseFilms->openRecordset(QStringLiteral("select min(%1) as bas, max(%1) as haut from %2 where %3")
-                                                   .arg(c.colonne, c.table, genre),
+                                                   .arg(c.colonne, c.table, 7 * n >= total ? c.genre : genre),
                                                Dao::RecordsetType::Snapshot);
             return std::pair{texteBorne(rs->value(QStringLiteral("bas")), c.valeur),
                              texteBorne(rs->value(QStringLiteral("haut")), c.valeur)};

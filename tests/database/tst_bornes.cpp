@@ -157,6 +157,37 @@ private Q_SLOTS:
         QVERIFY2(lues.lignes() <= 4, qPrintable(QString::number(lues.lignes())));
     }
 
+    void genreMoyen_data()
+    {
+        QTest::addColumn<int>("critere");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("colonne");
+        QTest::addColumn<QStringList>("genres");
+        QTest::newRow("Blu-Ray numbered with the DVDs") << 5 << "NUMDVDBR" << "numdvd" << QStringList{"7"};
+        QTest::newRow("tapes, two kinds") << 9 << "NumK7" << "num" << QStringList{"1", "2"};
+    }
+
+    // A kind between a seventh and half of the supports: its own rows give the bounds, the
+    // numbers of the other supports, below and above them in the same column, none.
+    void genreMoyen()
+    {
+        QFETCH(int, critere);
+        QFETCH(QString, boite);
+        QFETCH(QString, colonne);
+        QFETCH(QStringList, genres);
+        for (int n = 1; n <= 15; ++n) {
+            support(QStringLiteral("D%1").arg(n), QStringLiteral("5"), colonne, n);
+            support(QStringLiteral("E%1").arg(n), QStringLiteral("5"), colonne, 200 + n);
+        }
+        for (int n = 0; n < 10; ++n)
+            support(QStringLiteral("G%1").arg(n), genres[n % genres.size()], colonne, 109 - n);
+        ouvre();
+        Fenetre f("frmrecherche");
+        BornesRecherche(f, short(critere));
+        QCOMPARE(texte(f, boite.toLatin1().constData(), 0), QStringLiteral("100"));
+        QCOMPARE(texte(f, boite.toLatin1().constData(), 1), QStringLiteral("109"));
+    }
+
     // Discs of the kind without numbers: the boxes show no bound, the kind stays on.
     void numerosAbsents()
     {
