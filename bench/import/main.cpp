@@ -3,8 +3,10 @@
 // it grows linearly), against plain SQLite making the same inserts: the rows the import added,
 // table by table, inserted into the same empty base by statements prepared once, in one
 // transaction. Both sides are checked: every film and support of the source is in the base.
+// The import's first and ninth tenth of films are timed too: a run that slows as the base grows
+// shows it there, whatever the machine did between runs.
 //
-//   bench_import [--films N]...
+//   bench_import [--films N]... [--result FILE]   (FILE: the base imported at the last size, kept)
 #include "Collection.h"
 #include "Engine.h"
 #include "ExecutionImport.h"
@@ -15,9 +17,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
@@ -93,10 +97,14 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::vector<int> tailles;
+    QString resultat;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i)
+    for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
             tailles.push_back(args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--result"))
+            resultat = args[i + 1];
+    }
     if (tailles.empty())
         tailles = {10000, 100000};
 
@@ -119,15 +127,34 @@ int main(int argc, char **argv)
         options.supports = options.divx = options.prets = true;
 
         const int essais = films <= 20000 ? 3 : 1;
+        const int dixieme = std::max(1, films / 10);
+        std::vector<double> premiers, derniers; // ms a film
         const double import = Mesure::medianeDe(essais, [&] {
             BaseFilms.reset();
             QFile::remove(cible);
             QFile::copy(vide, cible);
             BaseFilms = Dao::Database::open(cible);
-            const auto r = Importation::ImporteFilms(ouverture.source, options, tous);
+            // The films of the first and of the ninth tenth (the last would take the commit in).
+            QElapsedTimer chrono;
+            const auto suivi = [&](int rang, int, const QString &) {
+                if (rang == 0 || rang == films - 2 * dixieme)
+                    chrono.start();
+                else if (rang == dixieme)
+                    premiers.push_back(double(chrono.nsecsElapsed()) / 1e6 / dixieme);
+                else if (rang == films - dixieme)
+                    derniers.push_back(double(chrono.nsecsElapsed()) / 1e6 / dixieme);
+                return true;
+            };
+            const auto r = Importation::ImporteFilms(ouverture.source, options, tous, suivi);
             verifie(r.termine && r.compteurs.films == films, "films importés");
             BaseFilms.reset();
         });
+        std::sort(premiers.begin(), premiers.end());
+        std::sort(derniers.begin(), derniers.end());
+        if (!resultat.isEmpty()) {
+            QFile::remove(resultat);
+            QFile::copy(cible, resultat);
+        }
 
         sqlite3 *s = nullptr;
         sqlite3_open_v2(QFile::encodeName(source).constData(), &s, SQLITE_OPEN_READONLY, nullptr);
@@ -165,6 +192,10 @@ int main(int argc, char **argv)
             sqlite3_close_v2(p);
         });
         report("import of a whole collection", films, import, plain);
+        if (!premiers.empty() && !derniers.empty())
+            std::printf("%-30s %7d films  first tenth %6.3f ms a film, ninth tenth %6.3f (x%.2f)\n", "", films,
+                        premiers[premiers.size() / 2], derniers[derniers.size() / 2],
+                        derniers[derniers.size() / 2] / premiers[premiers.size() / 2]);
     }
     return 0;
 }
