@@ -271,10 +271,12 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool 
         detail::exec(m_db, QStringLiteral("PRAGMA temp_store = MEMORY"));
         // SQLite's default cache holds about 1% of a 100,000-film base: a statement that walks
         // an index and looks up each row read the same pages from the file again and again.
-        // Pages are taken only as they are read, so a small base costs no more. A reader's
-        // cache is fresh memory at each reading (about 10 ms more on a count that reads many
-        // pages once) and saves 100 ms and more on a count that walks an index.
-        detail::exec(m_db, QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
+        // Pages are taken only as they are read, so a small base costs no more. A reader
+        // (openReader) keeps the default: it is a new connection at each reading, whose counts
+        // read their pages once, and a larger cache was fresh memory each time (the list
+        // counts at 100,000 films took up to twice as long with it).
+        if (withLock)
+            detail::exec(m_db, QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
         if (create) {
             detail::exec(m_db, QStringLiteral("PRAGMA page_size = 4096"));
             m_schema->ensureMetadata();

@@ -702,21 +702,23 @@ void TestEngine::readerInterrupted()
     QCOMPARE(db->interruptions(), quint64(0));
 }
 
-// Each connection the engine opens keeps a page cache larger than SQLite's default: a base of
-// about 7 MB (over three times that default) walked along an index, each row looked up in the
-// table, is read from the file on the first pass only.
+// A base's connection keeps a page cache larger than SQLite's default: a base of about 7 MB
+// (over three times that default) walked along an index, each row looked up in the table, is
+// read from the file on the first pass only. A reader, new at each reading, keeps the default.
 void TestEngine::pageCache_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("read-write") << "shared";
-    QTest::newRow("read-only") << "readonly";
-    QTest::newRow("exclusive") << "exclusive";
-    QTest::newRow("reader of an open base") << "reader";
+    QTest::addColumn<int>("kib");
+    QTest::newRow("read-write") << "shared" << int(Database::PageCacheKiB);
+    QTest::newRow("read-only") << "readonly" << int(Database::PageCacheKiB);
+    QTest::newRow("exclusive") << "exclusive" << int(Database::PageCacheKiB);
+    QTest::newRow("reader of an open base") << "reader" << 2000;
 }
 
 void TestEngine::pageCache()
 {
     QFETCH(QString, how);
+    QFETCH(int, kib);
     const QString file = path(QStringLiteral("cache-%1.mdb").arg(how));
     {
         auto made = Database::create(file);
@@ -742,7 +744,7 @@ void TestEngine::pageCache()
                                                                       : Dao::OpenMode::Shared);
     }
     QVERIFY(db);
-    QCOMPARE(scalar(db->handle(), "PRAGMA cache_size"), qint64(-Database::PageCacheKiB));
+    QCOMPARE(scalar(db->handle(), "PRAGMA cache_size"), qint64(-kib));
     const char *walk = "SELECT sum(length(texte)) FROM films INDEXED BY \"films$cle\" WHERE cle >= ''";
     QVERIFY(scalar(db->handle(), "PRAGMA page_count") * 4096 > 3 * 2000 * 1024);
     const auto missesOfAPass = [&] {
@@ -757,7 +759,10 @@ void TestEngine::pageCache()
     QVERIFY2(first.second > 1000, qPrintable(QString::number(first.second)));
     const auto second = missesOfAPass();
     QCOMPARE(second.first, first.first);
-    QCOMPARE(second.second, 0);
+    if (kib == Database::PageCacheKiB)
+        QCOMPARE(second.second, 0);
+    else
+        QVERIFY2(second.second > 1000, qPrintable(QString::number(second.second)));
 }
 
 // The stock sqlite3 program with the extension loaded reads and writes a base under the same
