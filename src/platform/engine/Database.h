@@ -69,7 +69,7 @@ enum ExecuteOption { NoOption = 0, FailOnError = 128 };
 class Database
 {
 public:
-    // The page cache of every connection opened here, in KiB (SQLite's default is 2,000).
+    // The page cache of a base's connection, in KiB; a reader keeps SQLite's default (2,000).
     static constexpr int PageCacheKiB = 16384;
 
     // Opens an existing base. A missing file gives 3024, a file that is no base 3343; the file
