@@ -268,12 +268,19 @@ void Panneau::ListeSupportTries(int code)
         default: return groupeImage;
         }
     };
-    // The count reads the table in its order (reaching each row of the kind through the
-    // kind's index costs a page read a row on a large collection) and counts a title on its
-    // first row there, the earlier ones found on the index of kinds and titles.
-    QString dehors = where, dedans = where;
-    dehors.replace(QRegularExpression(QStringLiteral("(?<![+\\w])id=")), QStringLiteral("+id="));
+    QString dedans = where;
     dedans.replace(QStringLiteral("+id"), QStringLiteral("id"));
+    if (code <= 10) {
+        // The kind alone: its titles are read on the index of kinds and titles, never the rows.
+        unGroupe(texte, image, s, QStringLiteral("select distinct titre from k7 where ") + dedans);
+        return;
+    }
+    // A kind and other values: the count reads the table in its order (reaching each row of
+    // the kind through the kind's index costs a page read a row on a large collection) and
+    // counts a title on its first row there, the earlier ones found on the index of kinds
+    // and titles.
+    QString dehors = where;
+    dehors.replace(QRegularExpression(QStringLiteral("(?<![+\\w])id=")), QStringLiteral("+id="));
     unGroupe(texte, image, s,
              QStringLiteral("select c.titre from k7 as c where %1 and not exists "
                             "(select 1 from k7 as p where p.titre = c.titre and p.rowid < c.rowid and %2)")

@@ -1345,6 +1345,8 @@ void TestListes::comptesDesGroupes_data()
         << Appel([](Listes::Panneau &q) { q.ListParK7(121); }) << "Vidéothèque DVD (Copie) (2)" << 2;
     QTest::newRow("DVD not copies: a title once")
         << Appel([](Listes::Panneau &q) { q.ListeSupportTries(15); }) << "DVD (non copie) (3)" << 3;
+    QTest::newRow("DVD by number: a title once")
+        << Appel([](Listes::Panneau &q) { q.ListeSupportTries(1); }) << "DVD triés par n° (ordre croissant) (5)" << 5;
     QTest::newRow("multi-title DVD: a number once")
         << Appel([](Listes::Panneau &q) { q.ListeMultititres(2); }) << "DVD Multi-titres (2)" << 2;
 }
