@@ -353,7 +353,8 @@ qint16 ActiveRepaint(Forms::Form &fenetre, cv::Value &valeur)
 QString CheminImage(const QString &nom)
 {
     if (!nom.isEmpty()) {
-        // A stored name is looked up as Windows did, without regard to case, and must stay
+        // A stored name is looked up without regard to case (the bases do not keep the case of
+        // the file on disk), and must stay
         // inside the images folder.
         const QString trouve = Basic::TrouveFichier(RepImages, nom);
         const QString dossier = QDir::cleanPath(QDir(RepImages).absolutePath()) + QLatin1Char('/');

@@ -153,7 +153,8 @@ bool MemeFichier(const QString &a, const QString &b)
     const QByteArray cb = QFile::encodeName(b);
     if (::stat(ca.constData(), &sa) == 0 && ::stat(cb.constData(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    // Either is missing: compare the paths as the Windows program did, without regard to case.
+    // Either is missing: compare the paths without regard to case, as the paths stored in the
+    // bases were written.
     const QString pa = QFileInfo(a).absoluteFilePath();
     const QString pb = QFileInfo(b).absoluteFilePath();
     return pa.compare(pb, Qt::CaseInsensitive) == 0;

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-// The base films are imported from, read once into memory: a base of this program or a real
-// Access file of the Windows program. The source is never written; what a run needs to note
-// about its supports is kept beside these rows.
+// The base films are imported from, read once into memory: a base of this program or an
+// Access (.mdb) file read through mdbtools. The source is never written; what a run needs to
+// note about its supports is kept beside these rows.
 namespace Importation {
 
 // The rows of one table of the source, in the table's order.

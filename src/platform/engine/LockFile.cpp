@@ -157,7 +157,7 @@ QString LockFile::pathFor(const QString &basePath)
 
 QString LockFile::computerName()
 {
-    // Windows shows the short network name in upper case; the host name may carry a domain.
+    // The short network name in upper case; the host name may carry a domain.
     QString host = QSysInfo::machineHostName().section(u'.', 0, 0).trimmed();
     if (host.isEmpty())
         host = QStringLiteral("localhost");

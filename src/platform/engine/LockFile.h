@@ -20,7 +20,7 @@ namespace Dao {
 // exactly when nobody else is connected, and a shared open fails while one holds it alone.
 //
 // Locks are open-file-description locks: two handles of one process see each other's locks,
-// as two connections on Windows do, and the system drops them when a holder dies.
+// as two connections of one base must, and the system drops them when a holder dies.
 class LockFile
 {
 public:
@@ -58,8 +58,8 @@ public:
     // connection holds it now. An absent or unreadable file gives an empty list.
     static QList<LockEntry> readEntries(const QString &ldbPath);
 
-    // The names this program writes: the host name in upper case as Windows shows the
-    // computer name, and Jet's user of an unsecured base.
+    // The names this program writes: the short host name in upper case, the form the lock
+    // files of shared bases carry, and the user of a base without accounts ("Admin").
     static QString computerName();
     static QString userName();
 

@@ -570,7 +570,7 @@ std::optional<QString> namedPattern(const QString &name)
 }
 
 // 0x80..0x9F of Windows-1252; 0 marks the five bytes the code page leaves undefined, which
-// Windows passes through as the control characters of the same number.
+// the code page's readers pass through as the control characters of the same number.
 constexpr std::array<char16_t, 32> kCp1252High{
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,

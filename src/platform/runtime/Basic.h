@@ -79,14 +79,15 @@ QDateTime DateFromSerialNumber(double serial);
 // become "?".
 QString DepuisCp1252(const QByteArray &bytes);
 QByteArray VersCp1252(const QString &text);
-// Text brought from Windows: UTF-8 when valid, otherwise read as Windows-1252.
+// Text from a file or a base of any age: UTF-8 when valid, otherwise read as Windows-1252.
 QString LitTexte(const QByteArray &bytes);
 
-// A Windows path as stored in data ("C:\Films\a.avi", "..\Images\x.jpg", "x.jpg") as a
+// A path as stored in data, with backslashes and maybe a drive letter ("C:\Films\a.avi", "..\Images\x.jpg", "x.jpg") as a
 // native path: backslashes become slashes, a drive letter is dropped; a relative path is
 // taken from `base` when given.
 QString CheminNatif(const QString &windowsPath, const QString &base = {});
-// The file named `name` in `folder`, matched without regard to case as Windows did;
+// The file named `name` in `folder`, matched without regard to case (stored names do not
+// keep the case of the file on disk);
 // the empty text when there is none.
 QString TrouveFichier(const QString &folder, const QString &name);
 
