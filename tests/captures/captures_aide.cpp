@@ -20,6 +20,9 @@
 #include "FrmMnu2.h"
 #include "ListesEtat.h"
 #include "PanneauListes.h"
+#include "Panneaux.h"
+#include "Postit.h"
+#include "StatsNotes.h"
 #include "Newmov.h"
 #include "Ouvreurs.h"
 #include "shell/Demarrage.h"
@@ -57,7 +60,15 @@
 
 namespace {
 
-constexpr int LargeurMax = 800;
+// A further shot of a window: what to change first (a tab, a panel shown ...), how long to let
+// it settle, and the part of the window to keep (the whole window when none).
+struct Suite
+{
+    QString nom;
+    std::function<void(QWidget *)> prepare;
+    std::function<QRect(QWidget *)> zone = {};
+    int attente = 600;
+};
 
 // One picture: the window its opener shows, what is done to it before each shot, and whether
 // it stays open under the next ones (the main window, the maintenance window).
@@ -67,8 +78,7 @@ struct Prise
     std::function<void()> ouvre;
     bool garde = false;
     int attente = 900; // ms from the opening to the shot: animations settle first
-    // Further shots of the same window: a name and what to change first (a tab ...).
-    std::vector<std::pair<QString, std::function<void(QWidget *)>>> suites = {};
+    std::vector<Suite> suites = {};
 };
 
 Prise parNom(const QString &fichier, const QString &fenetre, bool garde = false)
@@ -161,26 +171,26 @@ private:
             return;
         }
         enregistre(nouvelle, p.fichier);
-        for (const auto &[nom, prepare] : p.suites) {
-            prepare(nouvelle);
+        for (const Suite &s : p.suites) {
+            s.prepare(nouvelle);
             QElapsedTimer t;
             t.start();
-            while (t.elapsed() < 600)
+            while (t.elapsed() < s.attente)
                 QApplication::processEvents(QEventLoop::AllEvents, 50);
-            enregistre(nouvelle, nom);
+            enregistre(nouvelle, s.nom, s.zone ? s.zone(nouvelle) : QRect());
         }
         if (!p.garde)
             ferme(nouvelle);
         passe();
     }
 
-    void enregistre(QWidget *w, const QString &nom)
+    void enregistre(QWidget *w, const QString &nom, QRect zone = {})
     {
         const QString chemin = QDir(m_dossier).filePath(nom + QStringLiteral(".png"));
-        QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        // The main window fills the screen: the page shows it at the help window's width.
-        if (image.width() > LargeurMax)
-            image = image.scaledToWidth(LargeurMax, Qt::SmoothTransformation);
+        // At the window's own size: a shrunk main window makes its figures too small to read.
+        const QImage image = w->grab(zone.isValid() ? zone : QRect(QPoint(0, 0), QSize(-1, -1)))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
         if (!image.save(chemin, "PNG", 0)) // the strongest compression
             std::printf("  could not write %s\n", qPrintable(chemin));
     }
@@ -355,8 +365,27 @@ bool PrepareMaison(const QString &maison, const QString &lib)
     b.pret(QStringLiteral("ATALANTE (L')"), QStringLiteral("Dupont, Marie"), QStringLiteral("3")); // a DVD
     // The rating labels a new base starts with.
     Videotheque::RecreeEtoiles(b.db());
+    // The builder marks its countries as having no flag of their own: the demo shows theirs.
+    b.db().execute(QStringLiteral("UPDATE pays SET ico_ = 0"));
     b.ferme();
     return true;
+}
+
+// The part of window `w` that holds the named controls ("name#index" for an element of an
+// array), with a margin around them, inside the window.
+QRect zoneDe(QWidget *w, std::initializer_list<const char *> noms, int marge)
+{
+    auto *f = qobject_cast<Forms::Form *>(w);
+    QRect zone;
+    for (const char *n : noms) {
+        const QString nom = QString::fromLatin1(n);
+        QWidget *c = f ? f->controlIfAny(nom.section(QLatin1Char('#'), 0, 0),
+                                         nom.contains(QLatin1Char('#')) ? nom.section(QLatin1Char('#'), 1).toInt() : -1)
+                       : nullptr;
+        if (c && c->isVisible())
+            zone |= QRect(c->mapTo(w, QPoint(0, 0)), c->size());
+    }
+    return zone.isValid() ? zone.adjusted(-marge, -marge, marge, marge) & w->rect() : QRect();
 }
 
 // Shows the tab `onglet` of the new-film window.
@@ -381,13 +410,44 @@ Prise jaquette(const QString &fichier, qint16 mode)
 std::vector<Prise> PrisesProgramme()
 {
     Prise principale = parNom(QStringLiteral("fenetre-principale"), QStringLiteral("Form2"), true);
-    principale.suites = {{QStringLiteral("liste-etoiles"), [](QWidget *) { Form2::Instance()->Listes().ListParEtoiles(); }},
-                         {QStringLiteral("liste-acteurs"),
-                          [](QWidget *) {
-                              Form2::Instance()->Listes().TV2_LostFocus(); // the stars' list goes
-                              Videotheque::TypeListe = 1;
-                              Form2::Instance()->Listes().ListParActeur();
-                          }}};
+    principale.suites = {
+        {QStringLiteral("barre-laterale"), [](QWidget *) {}, [](QWidget *w) { return zoneDe(w, {"grdFrame1#0", "grdFrame1#4"}, 6); }},
+        {QStringLiteral("utilisateurs-base"),
+         [](QWidget *w) { Panneaux::AfficheBDDUsers(*qobject_cast<Forms::Form *>(w)); },
+         [](QWidget *w) { return zoneDe(w, {"SSBDDUsers", "grdFrame1#3"}, 8); }},
+        {QStringLiteral("panneau-changement-base"),
+         [](QWidget *w) {
+             auto &f = *qobject_cast<Forms::Form *>(w);
+             Forms::setVisible(f.control("SSBDDUsers"), false);
+             Panneaux::AfficheChangeBase(f);
+         },
+         [](QWidget *w) { return zoneDe(w, {"SSChangeBase"}, 8); }, 6000},
+        {QStringLiteral("postit"),
+         [](QWidget *w) {
+             auto &f = *qobject_cast<Forms::Form *>(w);
+             Panneaux::Ferme(f, Panneaux::Avis::ChangeBase);
+             Postit::AffichePostit(f, true);
+             Forms::setText(f.control("TextPostit"),
+                            QStringLiteral("Rendre L'Atalante à Marie samedi.\nAcheter le Blu-Ray de Metropolis."));
+         },
+         [](QWidget *w) { return zoneDe(w, {"Postit"}, 8); }},
+        {QStringLiteral("statistiques-notes"),
+         [](QWidget *w) {
+             auto &f = *qobject_cast<Forms::Form *>(w);
+             Postit::AffichePostit(f, false);
+             StatsNotes::StatsEtoiles(f);
+         },
+         [](QWidget *w) { return zoneDe(w, {"StatEtoiles"}, 8); }},
+        {QStringLiteral("liste-etoiles"),
+         [](QWidget *w) {
+             StatsNotes::StatsEtoilesFerme(*qobject_cast<Forms::Form *>(w));
+             Form2::Instance()->Listes().ListParEtoiles();
+         }},
+        {QStringLiteral("liste-acteurs"), [](QWidget *) {
+             Form2::Instance()->Listes().TV2_LostFocus(); // the stars' list goes
+             Videotheque::TypeListe = 1;
+             Form2::Instance()->Listes().ListParActeur();
+         }}};
     Prise saisie = parNom(QStringLiteral("saisie"), QStringLiteral("Newmov"));
     saisie.suites = {{QStringLiteral("import"), onglet(1)},
                      {QStringLiteral("saisie-serveur"), onglet(2)},
