@@ -12,6 +12,7 @@
 #include "JetSql.h"
 #include "RecordsetModel.h"
 #include "Reglages.h"
+#include "Menus.h"
 #include "TestMain.h"
 #include "AffichageFiche.h"
 #include "Dialogues.h"
@@ -22,8 +23,10 @@
 #include "Telechargement.h"
 #include "Widgets.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QListView>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
@@ -79,6 +82,8 @@ private Q_SLOTS:
     void apercuAffiche_data();
     void apercuAffiche();
     void retourAuMenu();
+    void menuDeLaListe();
+    void aucunMenuSansArticle();
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
@@ -797,6 +802,82 @@ void TestForm2::retourAuMenu()
     QVERIFY(!FlechesHistoriqueActives);
     QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Postit Text")),
              QStringLiteral("Rendre BRAZIL"));
+}
+
+namespace {
+
+// Reads and closes every popup menu opened while it lives (a menu runs its own loop).
+class LecteurMenus
+{
+public:
+    LecteurMenus()
+    {
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                ++menus;
+                for (const QAction *a : menu->actions())
+                    articles << a->text();
+                menu->close();
+            }
+        });
+        m_minuterie.start(10);
+    }
+    int menus = 0;
+    QStringList articles;
+
+private:
+    QTimer m_minuterie;
+};
+
+} // namespace
+
+// A right click on a title of the open list: the row becomes the list's current film, the
+// list's own menu comes up, and the list stays open under it and after it.
+void TestForm2::menuDeLaListe()
+{
+    troisFilms();
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->ButtonEx1_Click(0);
+    QListView *liste = f->listeFilms();
+    QVERIFY(liste->hasFocus());
+    const QPoint ici = liste->visualRect(f->modeleFilms()->index(2, 0)).center();
+    {
+        LecteurMenus lecteur;
+        QTest::mousePress(liste->viewport(), Qt::RightButton, {}, ici);
+        QTest::mouseRelease(liste->viewport(), Qt::RightButton, {}, ici);
+        QCOMPARE(lecteur.menus, 1);
+        for (const char *article : {"Imprime la liste des films", "Affiche la liste des films en prêts",
+                                    "Affiche le postit mobile"})
+            QVERIFY2(lecteur.articles.contains(QString::fromUtf8(article)), qPrintable(lecteur.articles.join('|')));
+    }
+    QCOMPARE(RsSelection->value(QStringLiteral("titre")).toString(), QStringLiteral("CASABLANCA"));
+    QVERIFY(Forms::isVisible(f->control("SSPanel4")));
+    QVERIFY(Forms::isVisible(f->control("SSPanel2")));
+    QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("CASABLANCA"));
+    QVERIFY(!QApplication::activePopupWidget());
+
+    // Closed by its button, the list opens again at the first click.
+    f->ButtonEx1_Click(1);
+    f->show();
+    f->ButtonEx1_Click(0);
+    QVERIFY(Forms::isVisible(f->control("SSPanel4")));
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+// A control with nothing to offer opens no menu: an empty one would only take the next click.
+void TestForm2::aucunMenuSansArticle()
+{
+    troisFilms();
+    auto f = fenetre();
+    f->show();
+    LecteurMenus lecteur;
+    menus::MenuXp(*f, *f->control("lresume"), QPoint(5, 5));
+    QTest::qWait(30);
+    QCOMPARE(lecteur.menus, 0);
 }
 
 void TestForm2::chargeBaseEndommagee_data()
