@@ -84,6 +84,8 @@ private Q_SLOTS:
     void retourAuMenu();
     void menuDeLaListe();
     void aucunMenuSansArticle();
+    void finDeLaListe_data();
+    void finDeLaListe();
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
@@ -878,6 +880,39 @@ void TestForm2::aucunMenuSansArticle()
     menus::MenuXp(*f, *f->control("lresume"), QPoint(5, 5));
     QTest::qWait(30);
     QCOMPARE(lecteur.menus, 0);
+}
+
+void TestForm2::finDeLaListe_data()
+{
+    QTest::addColumn<int>("modificateurs");
+    QTest::newRow("End") << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+End") << int(Qt::ControlModifier);
+}
+
+// End reaches the last film of the list, however many the list has read so far; so it does
+// again once the list is closed and opened.
+void TestForm2::finDeLaListe()
+{
+    QFETCH(int, modificateurs);
+    base([](cvtest::BaseBuilder &b) {
+        b.db().beginTrans();
+        for (int i = 0; i < 2000; ++i)
+            b.film(QStringLiteral("FILM %1").arg(i, 4, 10, QLatin1Char('0')));
+        b.db().commitTrans();
+    });
+    auto f = fenetre();
+    f->show();
+    for (int fois = 0; fois < 2; ++fois) {
+        f->ButtonEx1_Click(0);
+        QListView *liste = f->listeFilms();
+        QTest::keyClick(liste, Qt::Key_Home);
+        QCOMPARE(liste->currentIndex().row(), 0);
+        QTest::keyClick(liste, Qt::Key_End, Qt::KeyboardModifiers(modificateurs));
+        QCOMPARE(liste->currentIndex().row(), 1999);
+        QCOMPARE(liste->currentIndex().data().toString(), QStringLiteral("FILM 1999"));
+        QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("FILM 1999"));
+        f->Form_Click();
+    }
 }
 
 void TestForm2::chargeBaseEndommagee_data()
