@@ -86,6 +86,7 @@ private Q_SLOTS:
     void aucunMenuSansArticle();
     void finDeLaListe_data();
     void finDeLaListe();
+    void apercuApresChangementAffiche();
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
@@ -913,6 +914,47 @@ void TestForm2::finDeLaListe()
         QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("FILM 1999"));
         f->Form_Click();
     }
+}
+
+// A poster changed for a film shows in the list's preview at once, as the record shows it.
+void TestForm2::apercuApresChangementAffiche()
+{
+    QImage haute(QSize(100, 200), QImage::Format_RGB32);
+    haute.fill(Qt::darkBlue);
+    QVERIFY(haute.save(RepImages + QStringLiteral("haute.png")));
+    QImage large(QSize(200, 100), QImage::Format_RGB32);
+    large.fill(Qt::darkRed);
+    QVERIFY(large.save(RepImages + QStringLiteral("large.png")));
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"affiche", "haute.png"}}).film(QStringLiteral("BRAZIL"), {{"affiche", "haute.png"}});
+    });
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    f->show();
+    f->ButtonEx1_Click(0);
+    auto affiche = [&] { return f->ctl<Forms::PictureBox>("Image8")->picture().toImage().pixelColor(5, 5); };
+    QCOMPARE(affiche(), QColor(Qt::darkBlue));
+    f->Form_Click();
+
+    // The poster window writes the current film's row and tells the main window.
+    for (const QString &titre : {QStringLiteral("ALIEN"), QStringLiteral("BRAZIL")}) {
+        RsFilms->seek(QStringLiteral("="), {titre});
+        RsFilms->edit();
+        RsFilms->setValue(QStringLiteral("affiche"), cv::Value(QStringLiteral("large.png")));
+        RsFilms->update();
+    }
+    RsFilms->seek(QStringLiteral("="), {QStringLiteral("ALIEN")});
+    ImagesModifiees = true;
+    f->Activate();
+    ImagesModifiees = false;
+    f->ButtonEx1_Click(0);
+    QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("ALIEN"));
+    QCOMPARE(affiche(), QColor(Qt::darkRed));
+    QVERIFY(std::abs(Forms::height(f->control("Image8")) - 502) <= Forms::TwipsPerPixel);
+    // Another film than the current one shows its new poster too.
+    f->listeFilms()->setCurrentIndex(f->modeleFilms()->index(1, 0));
+    QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("BRAZIL"));
+    QCOMPARE(affiche(), QColor(Qt::darkRed));
 }
 
 void TestForm2::chargeBaseEndommagee_data()
