@@ -33,6 +33,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 using namespace Videotheque;
 
 namespace {
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void finDeLaListe_data();
     void finDeLaListe();
     void apercuApresChangementAffiche();
+    void barreEtatLisible_data();
+    void barreEtatLisible();
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
@@ -832,6 +836,19 @@ private:
     QTimer m_minuterie;
 };
 
+// The relative luminance of a colour, and the contrast of two colours (1 to 21).
+double luminance(QColor c)
+{
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contraste(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 // A right click on a title of the open list: the row becomes the list's current film, the
@@ -955,6 +972,49 @@ void TestForm2::apercuApresChangementAffiche()
     f->listeFilms()->setCurrentIndex(f->modeleFilms()->index(1, 0));
     QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("BRAZIL"));
     QCOMPARE(affiche(), QColor(Qt::darkRed));
+}
+
+void TestForm2::barreEtatLisible_data()
+{
+    QTest::addColumn<long>("films");
+    QTest::addColumn<long>("selection");
+    QTest::newRow("none") << 1511L << 0L;
+    QTest::newRow("17 of 1,511") << 1511L << 17L;
+    QTest::newRow("a third") << 1511L << 500L;
+    QTest::newRow("half") << 1511L << 755L;
+    QTest::newRow("all") << 1511L << 1511L;
+}
+
+// The selection's count and share stand over the gauge: every pixel under them contrasts with
+// their text at 4.5:1 or more, whatever the share filled.
+void TestForm2::barreEtatLisible()
+{
+    QFETCH(long, films);
+    QFETCH(long, selection);
+    troisFilms();
+    auto f = fenetre();
+    f->resize(1280, 1024);
+    f->show();
+    f->CentreObj();
+    NbFilms = films;
+    NbFilmsSelection = selection;
+    RelireSelection = true;
+    f->AfficheEtat();
+    QWidget *barre = f->control("BarreEtat");
+    for (const char *nom : {"BarNBSel", "BarPourcent"}) {
+        QWidget *etiquette = f->control(nom);
+        QVERIFY(etiquette->geometry().intersects(f->control("Bar1")->geometry()));
+        const QColor texteCouleur = etiquette->palette().color(etiquette->foregroundRole());
+        // What lies under the label, the label left out.
+        etiquette->hide();
+        const QImage fond = barre->grab(etiquette->geometry()).toImage();
+        etiquette->show();
+        double pire = 21;
+        for (int y = 0; y < fond.height(); ++y)
+            for (int x = 0; x < fond.width(); ++x)
+                pire = std::min(pire, contraste(texteCouleur, fond.pixelColor(x, y)));
+        QVERIFY2(pire >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(nom)).arg(pire, 0, 'f', 2)));
+    }
 }
 
 void TestForm2::chargeBaseEndommagee_data()
