@@ -270,9 +270,9 @@ protected:
         auto *w = qobject_cast<QWidget *>(o);
         if (!w)
             return false;
-        // The film list's events come from its viewport.
-        const QString nom = w->objectName() == QLatin1String("qt_scrollarea_viewport") ? Forms::controlName(w->parent())
-                                                                                       : Forms::controlName(w);
+        // The film list's events come from its viewport; its menu is the list's own.
+        QWidget *controle = w->objectName() == QLatin1String("qt_scrollarea_viewport") ? w->parentWidget() : w;
+        const QString nom = Forms::controlName(controle);
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto *m = static_cast<QMouseEvent *>(e);
@@ -307,7 +307,7 @@ protected:
                     return false;
                 if (nom == QLatin1String("Pic1") || nom == QLatin1String("pic2") || nom == QLatin1String("Pic3"))
                     NumImage = nom == QLatin1String("Pic1") ? 0 : nom == QLatin1String("pic2") ? 1 : 2;
-                menus::MenuXp(m_f, *w, m->position().toPoint());
+                menus::MenuXp(m_f, *controle, w->mapTo(controle, m->position().toPoint()));
                 return nom != QLatin1String("DBList1");
             }
             if (m_source == w && w->rect().contains(m->position().toPoint()))

@@ -59,6 +59,12 @@ Form2::Form2(QWidget *parent)
         p->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     if (auto *p = ctl<Forms::Panel3D>("SSPanel2"))
         p->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The selection's count and share are written in white over the gauge: a dark groove and
+    // a deep fill keep them readable whatever the share.
+    if (auto *jauge = ctl<Forms::TextProgressBar>("Bar1")) {
+        jauge->setBackColour(QColor(22, 26, 36));
+        jauge->setBarColour(QColor(28, 72, 150));
+    }
     setKeyPreview(true);
     brancheEvenements();
     m_listes = new Listes::Panneau(*this, [this] { AfficheFiche(); });

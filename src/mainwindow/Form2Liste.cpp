@@ -24,6 +24,11 @@ using namespace Videotheque;
 
 namespace {
 
+// The columns of a film that the preview shows.
+const QString RequeteApercu = QStringLiteral(
+    "select titre, real, pays, pays2, pays3, k7, dvd, dvdbr, dvdhd, cdv, divx, affiche, annee, real2 from movie "
+    "where titre = ?");
+
 // The poster box of the preview, in twips.
 constexpr int LargeurAffiche = 1005;
 constexpr int HauteurAffiche = 1425;
@@ -98,8 +103,16 @@ void Form2::DBList1_Click()
     const Dao::Bookmark signet = avecSignet ? RsSelection->bookmark() : 0;
     etape([&] { RsSelection->setBookmark(m_modele->bookmark(courant.row())); });
     if (RsSelection->hasCurrent()) {
-        auto champ = [&](const char *nom) { return RsSelection->value(QString::fromLatin1(nom)); };
-        const QString titre = champ("titre").toString();
+        const QString titre = RsSelection->value(QStringLiteral("titre")).toString();
+        // The film's row as the base holds it now: the selection's rows were read when it was
+        // opened, and an editor may have changed the film since (its poster, its supports).
+        std::unique_ptr<Dao::Recordset> film;
+        etape([&] {
+            if (BaseFilms)
+                film = BaseFilms->openRecordset(RequeteApercu, Dao::RecordsetType::Snapshot, {titre});
+        });
+        Dao::Recordset &ligne = film && film->hasCurrent() ? *film : *RsSelection;
+        auto champ = [&](const char *nom) { return ligne.value(QString::fromLatin1(nom)); };
         const bool filmCourant = titre.trimmed() == TitreEnCours;
         etape([&] { Forms::setText(control("SSPanel2"), titre); });
         etape([&] {

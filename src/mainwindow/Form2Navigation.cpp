@@ -315,7 +315,9 @@ bool Form2::eventFilter(QObject *watched, QEvent *e)
                 DBList1_Click();
             break;
         case QEvent::FocusOut:
-            if (watched == liste && PanneauListeActif) {
+            // The list's own menu takes the focus while it is up: the list stays open under it.
+            if (watched == liste && PanneauListeActif
+                && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason) {
                 Forms::setVisible(control("SSPanel4"), false);
                 Forms::setVisible(control("SSPanel2"), false);
             }

@@ -858,6 +858,9 @@ void MenuXp(Forms::Form &f, QWidget &source, QPoint clic)
     if (QWidget *qs = f.controlIfAny("SSPanelQS"))
         qs->setVisible(false);
     const QList<Article> articles = ArticlesMenu(f, Forms::controlName(&source));
+    // Nothing to choose: an empty menu would only take the next click without a word.
+    if (articles.isEmpty())
+        return;
     std::unique_ptr<QMenu> menu(ConstruitMenu(articles, &f));
     QAction *choix = menu->exec(f.mapToGlobal(PositionMenu(f, source, clic)));
     if (!choix)

@@ -16,6 +16,7 @@
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "Remplissage.h"
+#include "Selection.h"
 #include "Series.h"
 #include "Videotheque.h"
 
@@ -712,6 +713,10 @@ void frmrecherche::ButtonEx1_Click(int index)
         ModeSelection = SelectionRecherche;
         SQLSelection = m_sql;
         ParametresSelection = m_parametres;
+        // A main window already loaded shows its list from the selection bound to it: it takes
+        // this one now. Before its first load, the load opens it.
+        if (LieSelection)
+            OuvreSelectionFilms();
         VideHistorique();
         unload();
         break;

@@ -12,6 +12,7 @@
 #include "JetSql.h"
 #include "RecordsetModel.h"
 #include "Reglages.h"
+#include "Menus.h"
 #include "TestMain.h"
 #include "AffichageFiche.h"
 #include "Dialogues.h"
@@ -22,13 +23,17 @@
 #include "Telechargement.h"
 #include "Widgets.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QListView>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
 #include <sqlite3.h>
+
+#include <cmath>
 
 using namespace Videotheque;
 
@@ -79,6 +84,13 @@ private Q_SLOTS:
     void apercuAffiche_data();
     void apercuAffiche();
     void retourAuMenu();
+    void menuDeLaListe();
+    void aucunMenuSansArticle();
+    void finDeLaListe_data();
+    void finDeLaListe();
+    void apercuApresChangementAffiche();
+    void barreEtatLisible_data();
+    void barreEtatLisible();
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
@@ -797,6 +809,212 @@ void TestForm2::retourAuMenu()
     QVERIFY(!FlechesHistoriqueActives);
     QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Postit Text")),
              QStringLiteral("Rendre BRAZIL"));
+}
+
+namespace {
+
+// Reads and closes every popup menu opened while it lives (a menu runs its own loop).
+class LecteurMenus
+{
+public:
+    LecteurMenus()
+    {
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                ++menus;
+                for (const QAction *a : menu->actions())
+                    articles << a->text();
+                menu->close();
+            }
+        });
+        m_minuterie.start(10);
+    }
+    int menus = 0;
+    QStringList articles;
+
+private:
+    QTimer m_minuterie;
+};
+
+// The relative luminance of a colour, and the contrast of two colours (1 to 21).
+double luminance(QColor c)
+{
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contraste(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// A right click on a title of the open list: the row becomes the list's current film, the
+// list's own menu comes up, and the list stays open under it and after it.
+void TestForm2::menuDeLaListe()
+{
+    troisFilms();
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    f->ButtonEx1_Click(0);
+    QListView *liste = f->listeFilms();
+    QVERIFY(liste->hasFocus());
+    const QPoint ici = liste->visualRect(f->modeleFilms()->index(2, 0)).center();
+    {
+        LecteurMenus lecteur;
+        QTest::mousePress(liste->viewport(), Qt::RightButton, {}, ici);
+        QTest::mouseRelease(liste->viewport(), Qt::RightButton, {}, ici);
+        QCOMPARE(lecteur.menus, 1);
+        for (const char *article : {"Imprime la liste des films", "Affiche la liste des films en prêts",
+                                    "Affiche le postit mobile"})
+            QVERIFY2(lecteur.articles.contains(QString::fromUtf8(article)), qPrintable(lecteur.articles.join('|')));
+    }
+    QCOMPARE(RsSelection->value(QStringLiteral("titre")).toString(), QStringLiteral("CASABLANCA"));
+    QVERIFY(Forms::isVisible(f->control("SSPanel4")));
+    QVERIFY(Forms::isVisible(f->control("SSPanel2")));
+    QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("CASABLANCA"));
+    QVERIFY(!QApplication::activePopupWidget());
+
+    // Closed by its button, the list opens again at the first click.
+    f->ButtonEx1_Click(1);
+    f->show();
+    f->ButtonEx1_Click(0);
+    QVERIFY(Forms::isVisible(f->control("SSPanel4")));
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+// A control with nothing to offer opens no menu: an empty one would only take the next click.
+void TestForm2::aucunMenuSansArticle()
+{
+    troisFilms();
+    auto f = fenetre();
+    f->show();
+    LecteurMenus lecteur;
+    menus::MenuXp(*f, *f->control("lresume"), QPoint(5, 5));
+    QTest::qWait(30);
+    QCOMPARE(lecteur.menus, 0);
+}
+
+void TestForm2::finDeLaListe_data()
+{
+    QTest::addColumn<int>("modificateurs");
+    QTest::newRow("End") << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+End") << int(Qt::ControlModifier);
+}
+
+// End reaches the last film of the list, however many the list has read so far; so it does
+// again once the list is closed and opened.
+void TestForm2::finDeLaListe()
+{
+    QFETCH(int, modificateurs);
+    base([](cvtest::BaseBuilder &b) {
+        b.db().beginTrans();
+        for (int i = 0; i < 2000; ++i)
+            b.film(QStringLiteral("FILM %1").arg(i, 4, 10, QLatin1Char('0')));
+        b.db().commitTrans();
+    });
+    auto f = fenetre();
+    f->show();
+    for (int fois = 0; fois < 2; ++fois) {
+        f->ButtonEx1_Click(0);
+        QListView *liste = f->listeFilms();
+        QTest::keyClick(liste, Qt::Key_Home);
+        QCOMPARE(liste->currentIndex().row(), 0);
+        QTest::keyClick(liste, Qt::Key_End, Qt::KeyboardModifiers(modificateurs));
+        QCOMPARE(liste->currentIndex().row(), 1999);
+        QCOMPARE(liste->currentIndex().data().toString(), QStringLiteral("FILM 1999"));
+        QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("FILM 1999"));
+        f->Form_Click();
+    }
+}
+
+// A poster changed for a film shows in the list's preview at once, as the record shows it.
+void TestForm2::apercuApresChangementAffiche()
+{
+    QImage haute(QSize(100, 200), QImage::Format_RGB32);
+    haute.fill(Qt::darkBlue);
+    QVERIFY(haute.save(RepImages + QStringLiteral("haute.png")));
+    QImage large(QSize(200, 100), QImage::Format_RGB32);
+    large.fill(Qt::darkRed);
+    QVERIFY(large.save(RepImages + QStringLiteral("large.png")));
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"affiche", "haute.png"}}).film(QStringLiteral("BRAZIL"), {{"affiche", "haute.png"}});
+    });
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    f->show();
+    f->ButtonEx1_Click(0);
+    auto affiche = [&] { return f->ctl<Forms::PictureBox>("Image8")->picture().toImage().pixelColor(5, 5); };
+    QCOMPARE(affiche(), QColor(Qt::darkBlue));
+    f->Form_Click();
+
+    // The poster window writes the current film's row and tells the main window.
+    for (const QString &titre : {QStringLiteral("ALIEN"), QStringLiteral("BRAZIL")}) {
+        RsFilms->seek(QStringLiteral("="), {titre});
+        RsFilms->edit();
+        RsFilms->setValue(QStringLiteral("affiche"), cv::Value(QStringLiteral("large.png")));
+        RsFilms->update();
+    }
+    RsFilms->seek(QStringLiteral("="), {QStringLiteral("ALIEN")});
+    ImagesModifiees = true;
+    f->Activate();
+    ImagesModifiees = false;
+    f->ButtonEx1_Click(0);
+    QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("ALIEN"));
+    QCOMPARE(affiche(), QColor(Qt::darkRed));
+    QVERIFY(std::abs(Forms::height(f->control("Image8")) - 502) <= Forms::TwipsPerPixel);
+    // Another film than the current one shows its new poster too.
+    f->listeFilms()->setCurrentIndex(f->modeleFilms()->index(1, 0));
+    QCOMPARE(texte(*f, "SSPanel2"), QStringLiteral("BRAZIL"));
+    QCOMPARE(affiche(), QColor(Qt::darkRed));
+}
+
+void TestForm2::barreEtatLisible_data()
+{
+    QTest::addColumn<long>("films");
+    QTest::addColumn<long>("selection");
+    QTest::newRow("none") << 1511L << 0L;
+    QTest::newRow("17 of 1,511") << 1511L << 17L;
+    QTest::newRow("a third") << 1511L << 500L;
+    QTest::newRow("half") << 1511L << 755L;
+    QTest::newRow("all") << 1511L << 1511L;
+}
+
+// The selection's count and share stand over the gauge: every pixel under them contrasts with
+// their text at 4.5:1 or more, whatever the share filled.
+void TestForm2::barreEtatLisible()
+{
+    QFETCH(long, films);
+    QFETCH(long, selection);
+    troisFilms();
+    auto f = fenetre();
+    f->resize(1280, 1024);
+    f->show();
+    f->CentreObj();
+    NbFilms = films;
+    NbFilmsSelection = selection;
+    RelireSelection = true;
+    f->AfficheEtat();
+    QWidget *barre = f->control("BarreEtat");
+    for (const char *nom : {"BarNBSel", "BarPourcent"}) {
+        QWidget *etiquette = f->control(nom);
+        QVERIFY(etiquette->geometry().intersects(f->control("Bar1")->geometry()));
+        const QColor texteCouleur = etiquette->palette().color(etiquette->foregroundRole());
+        // What lies under the label, the label left out.
+        etiquette->hide();
+        const QImage fond = barre->grab(etiquette->geometry()).toImage();
+        etiquette->show();
+        double pire = 21;
+        for (int y = 0; y < fond.height(); ++y)
+            for (int x = 0; x < fond.width(); ++x)
+                pire = std::min(pire, contraste(texteCouleur, fond.pixelColor(x, y)));
+        QVERIFY2(pire >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(nom)).arg(pire, 0, 'f', 2)));
+    }
 }
 
 void TestForm2::chargeBaseEndommagee_data()

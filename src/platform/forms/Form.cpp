@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Ctl.h"
+#include "DataListView.h"
 #include "Forms.h"
 #include "LcdDisplay.h"
 #include "Pictures.h"
@@ -486,7 +487,7 @@ QObject *Form::build(const ControlSpec &desc)
         break;
     }
     case Kind::DataList: {
-        auto *l = new QListView(parentWidget);
+        auto *l = new DataListView(parentWidget);
         l->setUniformItemSizes(true); // lets a list of many thousand titles lay out at once
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
         w = l;

@@ -2,6 +2,8 @@
 
 #include "Error.h"
 
+#include <limits>
+
 namespace Forms {
 
 RecordsetModel::RecordsetModel(std::unique_ptr<Dao::Recordset> recordset, const QStringList &fields, QObject *parent)
@@ -43,10 +45,22 @@ bool RecordsetModel::canFetchMore(const QModelIndex &parent) const { return !par
 
 void RecordsetModel::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid() || m_atEnd)
+    if (!parent.isValid())
+        read(BatchSize);
+}
+
+void RecordsetModel::fetchAll()
+{
+    read(std::numeric_limits<int>::max());
+}
+
+// Reads up to `limit` records after the last one read.
+void RecordsetModel::read(int limit)
+{
+    if (m_atEnd)
         return;
     std::vector<Row> batch;
-    batch.reserve(BatchSize);
+    batch.reserve(size_t(std::min(limit, BatchSize)));
     try {
         // Take up again after the last record read: the recordset may have been moved by an
         // edit in between.
@@ -56,7 +70,7 @@ void RecordsetModel::fetchMore(const QModelIndex &parent)
             m_rs->setBookmark(m_rows.back().bookmark);
             m_rs->moveNext();
         }
-        while (!m_rs->eof() && int(batch.size()) < BatchSize) {
+        while (!m_rs->eof() && int(batch.size()) < limit) {
             batch.push_back(readCurrent());
             m_rs->moveNext();
         }

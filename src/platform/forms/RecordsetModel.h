@@ -54,6 +54,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex &parent = {}) const override;
     void fetchMore(const QModelIndex &parent = {}) override;
+    // Reads every record not read yet, as one insertion.
+    void fetchAll();
 
 private:
     struct Row
@@ -62,6 +64,7 @@ private:
         std::vector<cv::Value> values;
     };
     Row readCurrent();
+    void read(int limit);
 
     std::unique_ptr<Dao::Recordset> m_rs;
     QStringList m_fields;
