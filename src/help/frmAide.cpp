@@ -122,8 +122,8 @@ QString frmAide::CorpsDemande(const QDateTime &quand, const QString &version, co
         QStringLiteral("Version : ") + version,
         QStringLiteral("OS : ") + systeme,
         QString(),
-        QStringLiteral("Expediteur : ") + nom,
-        QStringLiteral("Adresse mail expediteur : ") + adresse,
+        QStringLiteral("Expéditeur : ") + nom,
+        QStringLiteral("Adresse mail expéditeur : ") + adresse,
         QString(),
         QStringLiteral("Descriptif de la demande : "),
     };

@@ -168,7 +168,7 @@ const std::vector<Commande> &TableCommandes()
         {120, {QStringLiteral("Modification des compositeurs")}, false, Genre::TypeListe, QStringLiteral("frmARCG"), 3},
         {121, {QStringLiteral("Liste des films des compositeurs")}, false, Genre::Noms, QStringLiteral("lcompo"), 3},
         {122, {QStringLiteral("Liste des supports des compositeurs")}, false, Genre::Noms, QStringLiteral("lcompo"), 12},
-        {123, {QStringLiteral("Ecouter la musique")}, false, Genre::Autre, QStringLiteral("EcouteMusique"), 0},
+        {123, {QStringLiteral("Écouter la musique")}, false, Genre::Autre, QStringLiteral("EcouteMusique"), 0},
         {124, {QStringLiteral("Modifications des musiques")}, false, Genre::Autre, QStringLiteral("VisuMus"), 0},
         {125, {QStringLiteral("Liste des Musiques de films du même CD")}, false, Genre::Autre, QStringLiteral("MemeCDAudio"), 4},
         {126, {QStringLiteral("Liste des fichiers Audio")}, false, Genre::Liste, QStringLiteral("ListParExtMus"), 0},

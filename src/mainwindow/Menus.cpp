@@ -320,7 +320,7 @@ const char *const Tables = R"TABLES(
 -||-
 0||Recherche rapide d'un compositeur
 @Musique
-37||Ecouter la musique
+37||Écouter la musique
 -||-
 23|W|Modifications des musiques
 -||-

@@ -244,6 +244,6 @@ QString frmAbout::CorpsMail(const QString &nom, const QString &adresse)
 {
     return QStringList{QStringLiteral("Date : ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
                        QStringLiteral("OS : ") + cleCNRA::VersionSysteme(), QString(),
-                       QStringLiteral("Expediteur : ") + nom, QStringLiteral("Adresse mail expediteur : ") + adresse}
+                       QStringLiteral("Expéditeur : ") + nom, QStringLiteral("Adresse mail expéditeur : ") + adresse}
         .join(QStringLiteral("\r\n"));
 }

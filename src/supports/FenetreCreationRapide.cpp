@@ -414,7 +414,7 @@ void FenetreCreationRapide::CreeSupports()
     QString disque;
     if (genre == RapideDivx && commun) {
         const QString defaut = QStringLiteral("DivX Multi-titres n°");
-        QString t = Dialogues::InputBox(QStringLiteral("Entrez le titre du DVD multi-titres DivX\nSi le titre est vide celui par defaut "
+        QString t = Dialogues::InputBox(QStringLiteral("Entrez le titre du DVD multi-titres DivX\nSi le titre est vide celui par défaut "
                                                        "sera utilisé."),
                                         QStringLiteral("DVD multi-titres DivX"), defaut, nullptr, this);
         if (Basic::Trim(t).isEmpty())

@@ -202,8 +202,8 @@ private Q_SLOTS:
             const QString corps =
                 QUrlQuery(m_messagerie.liens.first().query()).queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded);
             QVERIFY(corps.contains(QStringLiteral("\r\nVersion : 2.7.9\r\n")));
-            QVERIFY(corps.contains(QStringLiteral("\r\nExpediteur : ") + nom + QStringLiteral("\r\n")));
-            QVERIFY(corps.contains(QStringLiteral("\r\nAdresse mail expediteur : ") + reponses.last() + QStringLiteral("\r\n")));
+            QVERIFY(corps.contains(QStringLiteral("\r\nExpéditeur : ") + nom + QStringLiteral("\r\n")));
+            QVERIFY(corps.contains(QStringLiteral("\r\nAdresse mail expéditeur : ") + reponses.last() + QStringLiteral("\r\n")));
         } else {
             QCOMPARE(script.questions().last().texte, QStringLiteral("Demande annulée par manque de renseignements."));
             QCOMPARE(script.questions().last().titre, QStringLiteral("Demande de support"));

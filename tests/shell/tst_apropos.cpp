@@ -211,8 +211,8 @@ void TestAPropos::mailPrepare()
     QVERIFY(lignes[0].startsWith(QStringLiteral("Date : ")));
     QVERIFY(lignes[1].startsWith(QStringLiteral("OS : ")));
     QCOMPARE(lignes[2], QString());
-    QCOMPARE(lignes[3], QStringLiteral("Expediteur : Camille"));
-    QCOMPARE(lignes[4], QStringLiteral("Adresse mail expediteur : camille@exemple.example"));
+    QCOMPARE(lignes[3], QStringLiteral("Expéditeur : Camille"));
+    QCOMPARE(lignes[4], QStringLiteral("Adresse mail expéditeur : camille@exemple.example"));
 }
 
 void TestAPropos::astuceUnique()
