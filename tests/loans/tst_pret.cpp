@@ -227,7 +227,9 @@ void TestPret::ajout()
     QCOMPARE(textes(s), messages);
     QCOMPARE(ouvertures, choix >= 0 ? int(titres.size()) : 0);
     if (!liste.isEmpty())
-        QCOMPARE(Forms::text(f.control(u"Frame1")), QStringLiteral("Liste des %1 films prêtés").arg(liste.size()));
+        QCOMPARE(Forms::text(f.control(u"Frame1")),
+                 liste.size() == 1 ? QStringLiteral("Liste de 1 film prêté")
+                                   : QStringLiteral("Liste des %1 films prêtés").arg(liste.size()));
     QCOMPARE(lignes().size(), sortis.size()); // nothing written before validation
 }
 
@@ -415,7 +417,7 @@ void TestPret::retraitDeLaListe()
     f.retireSelection();
     QCOMPARE(items(f), QStringList{"BRAZIL {DVD}"});
     QCOMPARE(f.liste()->currentRow(), 0);
-    QCOMPARE(Forms::text(f.control(u"Frame1")), QStringLiteral("Liste des 1 films prêtés"));
+    QCOMPARE(Forms::text(f.control(u"Frame1")), QStringLiteral("Liste de 1 film prêté"));
     // A double-click in the film list adds its current film (the list fills once laid out).
     QTRY_VERIFY(f.films()->model()->rowCount() > 3);
     const QModelIndex cube = f.films()->model()->index(3, 0); // after ALIEN, ARNAQUE (L'), BRAZIL
