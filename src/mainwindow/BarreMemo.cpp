@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "Form2.h"
 #include "Form2Etat.h"
+#include "Francais.h"
 #include "Notifications.h"
 #include "Panneaux.h"
 #include "Forms.h"
@@ -138,13 +139,7 @@ QString DateEnClair(const QString &date)
     const QDate d = QDate::fromString(date.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
         return QStringLiteral("Inconnue");
-    const QStringList mots = QLocale(QLocale::French, QLocale::France)
-                                 .toString(d, QStringLiteral("dddd d MMMM yyyy"))
-                                 .split(QLatin1Char(' '));
-    QStringList sortie;
-    for (const QString &mot : mots)
-        sortie << (mot.isEmpty() ? mot : mot.left(1).toUpper() + mot.mid(1));
-    return sortie.join(QLatin1Char(' '));
+    return Francais::DateEnLettres(d);
 }
 
 namespace {

@@ -132,7 +132,7 @@ void TestFenetresEditeurs::titreRenommeLeFilm()
     cvtest::FormRunner r(&f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(Forms::text(f.control(u"Text2")), QStringLiteral("THE VISITORS"));
-    QVERIFY(Forms::text(f.control(u"Label2")).startsWith(QStringLiteral("Mardi 14 Novembre 2023")));
+    QVERIFY(Forms::text(f.control(u"Label2")).startsWith(QStringLiteral("mardi 14 novembre 2023")));
     auto *titre = f.ctl<QLineEdit>(u"Text1");
     QVERIFY(titre->hasFocus());
     titre->selectAll();
