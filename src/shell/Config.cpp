@@ -103,10 +103,10 @@ const ControlSpec ConfigControlesPropres[] = {
 
     // CD-ROM drive.
     {Kind::Frame, "FrameCD", -1, 40 * P, 462 * P, 300 * P, 92 * P, " Lecteur CD-Rom "},
-    {Kind::Label, "lblAncien", -1, 10 * P, 23 * P, 95 * P, 16 * P, "Ancien Lecteur :", {}, {.container = "FrameCD"}},
+    {Kind::Label, "lblAncien", -1, 10 * P, 23 * P, 95 * P, 16 * P, "Ancien dossier :", {}, {.container = "FrameCD"}},
     {Kind::ComboBox, "Combo2", -1, 110 * P, 19 * P, 64 * P, 22 * P, nullptr, {},
      {.container = "FrameCD", .style = Style::DropDownList}},
-    {Kind::Label, "lblActuel", -1, 10 * P, 47 * P, 95 * P, 16 * P, "Lecteur actuel :", {}, {.container = "FrameCD"}},
+    {Kind::Label, "lblActuel", -1, 10 * P, 47 * P, 95 * P, 16 * P, "Dossier actuel :", {}, {.container = "FrameCD"}},
     {Kind::ComboBox, "Combo1", -1, 110 * P, 43 * P, 64 * P, 22 * P, nullptr, {},
      {.container = "FrameCD", .style = Style::DropDownList}},
     {Kind::CheckBox, "Check2", -1, 10 * P, 68 * P, 280 * P, 20 * P, "Faire la mise à jour dans la base", {},

@@ -140,7 +140,7 @@ void frmEdListe::Form_Load()
     RemplitListeBases(combo);
     combo->setCurrentIndex(combo->findText(NomBaseOutils, Qt::MatchExactly));
     RepDest = Tools::RepertoireDocuments() + QStringLiteral("/Cinaria Velta/");
-    ctl<QLabel>(u"Label8")->setText(QStringLiteral("[Mes Documents/Cinaria Velta]"));
+    ctl<QLabel>(u"Label8")->setText(QLatin1Char('[') + QDir(Tools::RepertoireDocuments()).dirName() + QStringLiteral("/Cinaria Velta]"));
     ctl<QRadioButton>(u"Option3", 0)->setChecked(true);
     Format = 0;
     ctl<QRadioButton>(u"Option1", 1)->setChecked(true);

@@ -408,7 +408,7 @@ void TestCommandes::menus_data()
                                                  "Liste des films sans affiches",
                                                  "-",
                                                  "Supprimer la photo n°1",
-                                                 "Sélectionner la photo n°1 dans l'Explorateur"};
+                                                 "Sélectionner la photo n°1 dans le gestionnaire de fichiers"};
     QTest::newRow("Blu-Ray, read-only: only the editor grey")
         << "DVDBR" << false << 0
         << QStringList{"!Modifications des Informations Blu-Ray",
