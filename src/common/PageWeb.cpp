@@ -71,7 +71,7 @@ bool ChargePageRecherche(const QString &adresse, int delaiMs)
     const Web::Reponse reponse = Web::Get(QUrl(adresse), delaiMs);
     if (!reponse.ok) {
         Dialogues::MsgBox(QStringLiteral("Le site Cinaria est actuellement indisponible.\n"
-                                         "Merci de réessayez ultérieurement."),
+                                         "Merci de réessayer ultérieurement."),
                           Dialogues::vbInformation, QStringLiteral("Accès Cinaria"));
         return false;
     }

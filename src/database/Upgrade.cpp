@@ -467,7 +467,7 @@ Choix choixMiseANiveau()
                vbYesNo + vbInformation, TitreInformations) == vbYes)
         return Choix::MettreAJour;
     if (MsgBox(QStringLiteral("Attention !!! Ne pas mettre à jour la base de données peut entraîner des problèmes "
-                              "dans l'exécution du programme. Etes-vous sur de vouloir continuer ?"),
+                              "dans l'exécution du programme. Êtes-vous sûr de vouloir continuer ?"),
                vbYesNo + vbCritical + vbDefaultButton2, TitreInformations) == vbNo)
         return Choix::Quitter;
     return Choix::GarderTelle;

@@ -52,7 +52,7 @@ const ControlSpec ResumeControles[] = {
      {.container = "Frame2", .style = Style::MultiLine}},
     RangResume.panneau,
     {Kind::Label, "Label1", -1, 36 * P, 14 * P, 280 * P, 18 * P, nullptr, {"MS Sans Serif", 8.25, true},
-     {.fore = qRgb(0, 255, 255), .container = "SSPanel2", .style = Style::Transparent}},
+     {.fore = qRgb(0, 64, 128), .container = "SSPanel2", .style = Style::Transparent}},
     RangResume.valider,
     RangResume.annuler,
 };

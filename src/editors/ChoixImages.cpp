@@ -10,6 +10,7 @@
 #include "FicheCourante.h"
 #include "FichiersFilm.h"
 #include "Form2Etat.h"
+#include "Francais.h"
 #include "Images.h"
 #include "OutilsFenetresFichiers.h"
 #include "PopupMenu.h"
@@ -474,7 +475,9 @@ void VisuAff::supprime()
         changeOnglet(onglet());
     }
     ChargeListeImages();
-    Forms::setText(control(u"Label1"), QStringLiteral("Liste des %1 Affiches disponibles").arg(m_nombreImages));
+    Forms::setText(control(u"Label1"), QStringLiteral("Liste ")
+                                           + Francais::DesNombre(m_nombreImages, QStringLiteral("affiche disponible"),
+                                                                 QStringLiteral("affiches disponibles")));
     if (m_nombreImages != avant) {
         if (liste()->count() > 0)
             liste()->setCurrentRow(0);

@@ -8,6 +8,7 @@
 #include "FicheEtat.h"
 #include "FormatsTexte.h"
 #include "Form2Etat.h"
+#include "Francais.h"
 #include "Hommage.h"
 #include "Lecteur.h"
 #include "Musique.h"
@@ -66,7 +67,7 @@ const ControlSpec Propres[] = {
      {.fore = RougeBouton, .container = "SSPanel3", .tooltip = "Annuler"}},
 
     {Kind::Panel3D, "SSPanel1", -1, 296 * P, 40 * P, 394 * P, 262 * P},
-    {Kind::CheckBox, "Wmp1", -1, 10 * P, 8 * P, 374 * P, 18 * P, "Toujours jouer les fichiers avec Windows Media Player", Gras, {.container = "SSPanel1"}},
+    {Kind::CheckBox, "Wmp1", -1, 10 * P, 8 * P, 374 * P, 18 * P, "Toujours jouer les fichiers avec le lecteur du bureau", Gras, {.container = "SSPanel1"}},
     {Kind::Frame, "SSFrame5", -1, 10 * P, 32 * P, 374 * P, 54 * P, "Musique du film", Gras, {.container = "SSPanel1"}},
     {Kind::ComboBox, "Combo1", -1, 10 * P, 20 * P, 354 * P, 24 * P, nullptr, Normal, {.container = "SSFrame5", .style = Style::DropDownList}},
     {Kind::Frame, "SSFrame1", -1, 10 * P, 92 * P, 250 * P, 46 * P, "Nom du fichier", Gras, {.container = "SSPanel1"}},
@@ -297,9 +298,11 @@ void VisuMus::AffLabel1()
 
 void VisuMus::afficheListeFilm()
 {
-    Forms::setText(control(u"SSFrame5"), combo()->count() > 0
-                                             ? QStringLiteral("Liste des %1 Musiques du film").arg(combo()->count())
-                                             : QStringLiteral("Liste des Musiques du film"));
+    Forms::setText(control(u"SSFrame5"),
+                   combo()->count() > 0 ? QStringLiteral("Liste ")
+                                              + Francais::DesNombre(combo()->count(), QStringLiteral("musique du film"),
+                                                                    QStringLiteral("musiques du film"))
+                                        : QStringLiteral("Liste des Musiques du film"));
 }
 
 bool VisuMus::ChoisitFichier(const QString &nom)

@@ -6,6 +6,7 @@
 #include "EcrituresOutils.h"
 #include "EtatEditeurs.h"
 #include "Fenetres.h"
+#include "Francais.h"
 #include "Hommage.h"
 #include "FicheEtat.h"
 #include "Pictures.h"
@@ -165,7 +166,9 @@ void frmpays::ListePays()
         it->setData(RoleCode, code);
         l1()->addItem(it);
     }
-    setCaption(QStringLiteral("Liste des %1 Pays disponibles").arg(l1()->count()));
+    setCaption(
+        QStringLiteral("Liste ")
+        + Francais::DesNombre(l1()->count(), QStringLiteral("pays disponible"), QStringLiteral("pays disponibles")));
     l1()->sortItems();
     Forms::setText(control(u"PaysNom"), QString());
     Forms::setText(control(u"PaysABV"), QString());

@@ -6,6 +6,7 @@
 #include "EtatEditeurs.h"
 #include "Fenetres.h"
 #include "Form2Etat.h"
+#include "Francais.h"
 #include "Hommage.h"
 #include "RecordsetModel.h"
 #include "RegistreVideotheque.h"
@@ -113,7 +114,8 @@ void frmannee::ChargeBase()
     while (m_modele->canFetchMore())
         m_modele->fetchMore();
     liste()->setModel(m_modele.get());
-    Forms::setText(control(u"Frame2"), QStringLiteral("Liste des %1 années").arg(m_modele->rowCount()));
+    Forms::setText(control(u"Frame2"),
+                   QStringLiteral("Liste ") + Francais::DesNombre(m_modele->rowCount(), QStringLiteral("année")));
     MajListeAnnees = false;
 }
 

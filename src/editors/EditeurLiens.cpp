@@ -6,6 +6,7 @@
 #include "EcrituresOutils.h"
 #include "Fenetres.h"
 #include "Form2Etat.h"
+#include "Francais.h"
 #include "RecordsetModel.h"
 #include "Widgets.h"
 #include "Videotheque.h"
@@ -129,7 +130,9 @@ void frmlies::Form_Load()
 
 void frmlies::Form_Activate()
 {
-    Forms::setText(control(u"Frame2"), QStringLiteral("Liste des %1 Films").arg(RsTravail ? RsTravail->recordCount() : 0));
+    Forms::setText(control(u"Frame2"),
+                   QStringLiteral("Liste ")
+                       + Francais::DesNombre(RsTravail ? RsTravail->recordCount() : 0, QStringLiteral("film")));
     activeCadre();
     films()->setFocus();
     // The current film is selected in the film list.

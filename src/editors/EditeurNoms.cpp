@@ -7,6 +7,7 @@
 #include "Fenetres.h"
 #include "FicheEtat.h"
 #include "FormatsTexte.h"
+#include "Francais.h"
 #include "Hommage.h"
 #include "Molette.h"
 #include "RecordsetModel.h"
@@ -232,7 +233,7 @@ void frmARCG::ChargeListeNoms()
 void frmARCG::legendeGenerale()
 {
     const qsizetype n = NomsDeListe(Base(), *m_mode).size();
-    Forms::setText(control(u"Frame2"), QStringLiteral("Liste des %1 %2s").arg(n).arg(m_mode->nom));
+    Forms::setText(control(u"Frame2"), QStringLiteral("Liste ") + Francais::DesNombre(n, m_mode->nom));
 }
 
 void frmARCG::legendeFilm()

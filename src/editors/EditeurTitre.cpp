@@ -9,6 +9,7 @@
 #include "Fenetres.h"
 #include "FicheEtat.h"
 #include "FormatsTexte.h"
+#include "Francais.h"
 #include "Historique.h"
 #include "RegistreVideotheque.h"
 #include "Selection.h"
@@ -71,20 +72,15 @@ const ControlSpec Propres[] = {
 };
 const auto Table = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur), Propres);
 
-// A time stamp as the information lines show it: «Jeudi 17 Décembre 2026 01:22».
+// A time stamp as the information lines show it: «jeudi 17 décembre 2026 01:22».
 QString Horodatage(const QString &secondes)
 {
     bool ok = false;
     const qint64 s = secondes.trimmed().toLongLong(&ok);
     if (!ok || s <= 0)
         return {};
-    QString texte = QLocale(QLocale::French, QLocale::France)
-                        .toString(QDateTime::fromSecsSinceEpoch(s), QStringLiteral("dddd d MMMM yyyy hh:mm"));
-    QStringList mots = texte.split(QLatin1Char(' '));
-    for (QString &m : mots)
-        if (!m.isEmpty())
-            m[0] = m[0].toUpper();
-    return mots.join(QLatin1Char(' '));
+    const QDateTime moment = QDateTime::fromSecsSinceEpoch(s);
+    return Francais::DateEnLettres(moment.date()) + QLatin1Char(' ') + moment.toString(QStringLiteral("hh:mm"));
 }
 
 } // namespace

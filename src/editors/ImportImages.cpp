@@ -80,7 +80,7 @@ const ControlSpec Propres[] = {
     {Kind::PictureButton, "ButtonEx1", 2, 36 * P, 7 * P, 200 * P, 30 * P, "Sélectionner tous les fichiers", Gras,
      {.enabled = false, .fore = RougeBouton, .container = "SSPanel2", .tooltip = "sélectionne/désélectionne tous les fichiers"}},
     {Kind::PictureButton, "ButtonEx1", 0, 242 * P, 7 * P, 316 * P, 30 * P, "Copier le fichier dans le répertoire Images", Gras,
-     {.enabled = false, .fore = RougeBouton, .container = "SSPanel2", .tooltip = "copie les affiches dans le dossier par defaut"}},
+     {.enabled = false, .fore = RougeBouton, .container = "SSPanel2", .tooltip = "copie les affiches dans le dossier par défaut"}},
     {Kind::PictureButton, "ButtonEx1", 1, 566 * P, 7 * P, 105 * P, 30 * P, "Fermer", Gras,
      {.fore = RougeBouton, .container = "SSPanel2", .tooltip = "Ferme la fenêtre"}},
 };

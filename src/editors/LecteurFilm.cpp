@@ -108,8 +108,8 @@ const ControlSpec Propres[] = {
     {Kind::PictureButton, "Command1", -1, 40 * P, 7 * P, 100 * P, 30 * P, "&Volume", Gras, {.container = "SSPanel3", .tooltip = "Réglage du volume"}},
     {Kind::PictureButton, "ButtonEx1", 0, (Largeur - 300) * P, 7 * P, 105 * P, 30 * P, "Fermer", Gras,
      {.fore = RougeBouton, .container = "SSPanel3", .tooltip = "Ferme la fenêtre"}},
-    {Kind::PictureButton, "ButtonEx1", 1, (Largeur - 185) * P, 7 * P, 175 * P, 30 * P, "Jouer avec Mediaplayer", Gras,
-     {.enabled = false, .fore = RougeBouton, .container = "SSPanel3", .tooltip = "Jouer avec Windows Media Player"}},
+    {Kind::PictureButton, "ButtonEx1", 1, (Largeur - 185) * P, 7 * P, 175 * P, 30 * P, "Lecteur du bureau", Gras,
+     {.enabled = false, .fore = RougeBouton, .container = "SSPanel3", .tooltip = "Joue tous les fichiers avec le lecteur multimédia du bureau"}},
 };
 const auto Table = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur), Propres);
 
@@ -440,7 +440,7 @@ void frmmus::ferme()
     hide();
 }
 
-// "Jouer avec Mediaplayer": every file of the list to the desktop's player, in order.
+// "Lecteur du bureau": every file of the list to the desktop's player, in order.
 void frmmus::boutonPropre(int index)
 {
     if (index != 1)

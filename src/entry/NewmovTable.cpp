@@ -101,8 +101,8 @@ const ControlSpec ControlesPropres[] = {
     {Kind::Image, "pic1", -1, 8 * P, 20 * P, 10 * P, 10 * P, nullptr, {}, {.visible = false, .container = "Frame1", .style = Style::Stretch}},
     {Kind::Image, "pic2", -1, 8 * P, 226 * P, 10 * P, 10 * P, nullptr, {}, {.visible = false, .container = "Frame1", .style = Style::Stretch}},
     {Kind::Image, "Pic3", -1, 8 * P, 290 * P, 10 * P, 10 * P, nullptr, {}, {.visible = false, .container = "Frame1", .style = Style::Stretch}},
-    {Kind::PictureButton, "ButtonEx1", 3, 36 * P, 348 * P, 110 * P, 28 * P, "Selectionner", {nullptr, 8.25, true},
-     {.container = "Frame1", .tooltip = "Selectionner Affiche et Photos"}},
+    {Kind::PictureButton, "ButtonEx1", 3, 36 * P, 348 * P, 110 * P, 28 * P, "Sélectionner", {nullptr, 8.25, true},
+     {.container = "Frame1", .tooltip = "Sélectionner l'affiche et les photos"}},
     {Kind::Label, "Limg1", 0, 0, 0, 10 * P, 10 * P, nullptr, {}, {.visible = false, .container = "Frame1"}},
     {Kind::Label, "Limg1", 1, 0, 0, 10 * P, 10 * P, nullptr, {}, {.visible = false, .container = "Frame1"}},
     {Kind::Label, "Limg1", 2, 0, 0, 10 * P, 10 * P, nullptr, {}, {.visible = false, .container = "Frame1"}},
@@ -149,7 +149,7 @@ const ControlSpec ControlesPropres[] = {
      {.fore = qRgb(192, 0, 0), .container = "Onglet", .style = Style::Transparent, .containerIndex = 1}},
 
     // Tab 4: the state of the film database site.
-    {Kind::Label, "Label40", 0, 20 * P, 16 * P, 60 * P, 18 * P, "Etat :", {nullptr, 8.25, true},
+    {Kind::Label, "Label40", 0, 20 * P, 16 * P, 60 * P, 18 * P, "État :", {nullptr, 8.25, true},
      {.container = "Onglet", .style = Style::Transparent, .containerIndex = 4}},
     {Kind::Label, "Label43", -1, 84 * P, 16 * P, 120 * P, 18 * P, nullptr, {nullptr, 8.25, true},
      {.container = "Onglet", .style = Style::Transparent, .containerIndex = 4}},

@@ -95,7 +95,7 @@ bool pageServeur(const QString &page, const QString &valeur, int delaiMs)
     // that cannot be reached at all is told to the user.
     if (reponse.statut == 0 && !reponse.delaiDepasse)
         Dialogues::MsgBox(QStringLiteral("Le site Cinaria est actuellement indisponible.\n"
-                                         "Merci de réessayez ultérieurement."),
+                                         "Merci de réessayer ultérieurement."),
                           Dialogues::vbInformation, QStringLiteral("Accès Cinaria"));
     return false;
 }

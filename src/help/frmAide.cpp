@@ -5,6 +5,7 @@
 #include "Courriel.h"
 #include "Ctl.h"
 #include "Dialogues.h"
+#include "Francais.h"
 #include "FrmPays.h"
 #include "NewFen.h"
 #include "Pictures.h"
@@ -112,8 +113,7 @@ void frmAide::Form_Activate()
 QString frmAide::CorpsDemande(const QDateTime &quand, const QString &version, const QString &systeme,
                               const QString &nom, const QString &adresse)
 {
-    const QLocale locale;
-    const QString date = locale.toString(quand.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+    const QString date = Francais::DateEnLettres(quand.date(), false) + QStringLiteral(" à ")
                          + quand.time().toString(QStringLiteral("HH:mm:ss"));
     const QStringList lignes{
         QStringLiteral("Demande de support"),
@@ -122,8 +122,8 @@ QString frmAide::CorpsDemande(const QDateTime &quand, const QString &version, co
         QStringLiteral("Version : ") + version,
         QStringLiteral("OS : ") + systeme,
         QString(),
-        QStringLiteral("Expediteur : ") + nom,
-        QStringLiteral("Adresse mail expediteur : ") + adresse,
+        QStringLiteral("Expéditeur : ") + nom,
+        QStringLiteral("Adresse mail expéditeur : ") + adresse,
         QString(),
         QStringLiteral("Descriptif de la demande : "),
     };

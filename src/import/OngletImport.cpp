@@ -376,7 +376,7 @@ void OngletImport::ImportFilms_Click()
     }
     auto *liste = m_f.ctl<QListWidget>(u"DBList1");
     const int courant = liste->currentRow();
-    const int r2 = MsgBox(QStringLiteral("Tous les films de la base actuelle vont être supprimés. Etes-vous sur ?"),
+    const int r2 = MsgBox(QStringLiteral("Tous les films de la base actuelle vont être supprimés. Êtes-vous sûr ?"),
                           style, QString::fromUtf8(Titre), &m_f);
     if (r2 == vbCancel)
         return;

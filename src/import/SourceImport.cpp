@@ -166,7 +166,7 @@ QString RefusSource(const QString &chemin)
     if (!FichierBase.isEmpty() && MemeFichier(chemin, RepData + FichierBase))
         return QStringLiteral("Cette base est la base active. Vous ne pouvez pas l'utiliser.");
     if (MemeFichier(chemin, RepData + QStringLiteral("BDD_Default.mdb")))
-        return QStringLiteral("Cette base est la base 'Defaut'. Vous ne pouvez pas l'utiliser.");
+        return QStringLiteral("Cette base est la base 'Défaut'. Vous ne pouvez pas l'utiliser.");
     return {};
 }
 

@@ -27,7 +27,7 @@ namespace Videotheque::prets {
 namespace {
 
 constexpr int Largeur = 9450, Hauteur = 7020, HautPanneau = 5520;
-constexpr QRgb Sarcelle = qRgb(0, 192, 192), Jaune = qRgb(255, 255, 0), Gris = qRgb(192, 192, 192);
+constexpr QRgb Sarcelle = qRgb(0, 192, 192), Encre = qRgb(0, 0, 96), Gris = qRgb(192, 192, 192);
 constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
 constexpr FontSpec Normal{"MS Sans Serif", 8.25};
 constexpr Props Etiquette{.fore = qRgb(0, 0, 0), .align = Align::Right, .container = "Frame3", .style = Style::Transparent};
@@ -40,12 +40,12 @@ const ControlSpec Propres[] = {
     {Kind::GradientBar, "ABar1", -1, 0, 450, 390, HautPanneau - 450, "Gestion  des  emprunteurs", {"Arial", 8.25, true},
      {.fore = qRgb(255, 255, 255), .back = qRgb(75, 112, 167)}},
     {Kind::PictureBox, "Picture2", -1, 480, 540, 3540, 4860, nullptr, {}, {.back = Sarcelle}},
-    {Kind::Frame, "Frame2", -1, 120, 60, 3300, 4380, "Liste des emprunteurs", Gras, {.fore = Jaune, .back = Sarcelle, .container = "Picture2"}},
+    {Kind::Frame, "Frame2", -1, 120, 60, 3300, 4380, "Liste des emprunteurs", Gras, {.fore = Encre, .back = Sarcelle, .container = "Picture2"}},
     {Kind::ListBox, "DBList1", -1, 120, 300, 3060, 3960, nullptr, Normal, {.fore = qRgb(0, 0, 0), .back = qRgb(255, 255, 255), .container = "Frame2", .tooltip = "Liste générale des emprunteurs"}},
     {Kind::Label, "Label1", -1, 120, 4500, 3300, 300, "Un clic = sélection de l'emprunteur", Normal,
-     {.fore = Jaune, .container = "Picture2", .style = Style::Transparent}},
+     {.fore = Encre, .container = "Picture2", .style = Style::Transparent}},
     {Kind::PictureBox, "Picture3", -1, 4140, 540, 5220, 3540, nullptr, {}, {.back = Sarcelle}},
-    {Kind::Frame, "Frame3", -1, 120, 60, 4980, 3400, "Emprunteur", Gras, {.fore = Jaune, .back = Sarcelle, .container = "Picture3"}},
+    {Kind::Frame, "Frame3", -1, 120, 60, 4980, 3400, "Emprunteur", Gras, {.fore = Encre, .back = Sarcelle, .container = "Picture3"}},
     {Kind::Label, "Label2", 0, 120, Haut0 + 0 * Ligne + 45, LabelW, 270, "Nom, Prénom :", Gras, Etiquette},
     {Kind::Label, "Label2", 1, 120, Haut0 + 1 * Ligne + 45, LabelW, 270, "Adresse 1 :", Gras, Etiquette},
     {Kind::Label, "Label2", 2, 120, Haut0 + 2 * Ligne + 45, LabelW, 270, "Adresse 2 :", Gras, Etiquette},
@@ -273,7 +273,7 @@ void FrmAdresse::modifie(const QString &nom)
 void FrmAdresse::supprime(const QString &nom)
 {
     if (!PretsOuverts(*BaseFilms, nom).empty()) {
-        signale(QStringLiteral(" L'emprunteur a encore des films en prêts. Suppression impossible !!! "), TitreSuppression, this);
+        signale(QStringLiteral(" L'emprunteur a encore des films en prêt. Suppression impossible !!! "), TitreSuppression, this);
         return;
     }
     if (!confirme(QStringLiteral(" Supprimer '") + nom + QStringLiteral("' et tout son historique de prêts ? "), TitreSuppression, this))

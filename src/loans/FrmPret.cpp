@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "Dialogues.h"
 #include "FilmCourant.h"
+#include "Francais.h"
 #include "FrmPays.h"
 #include "FrmPret2.h"
 #include "HistoriquePrets.h"
@@ -36,7 +37,7 @@ namespace Videotheque::prets {
 namespace {
 
 constexpr int Largeur = 10650, Hauteur = 7245, HautPanneau = 6345;
-constexpr QRgb Sarcelle = qRgb(0, 192, 192), Jaune = qRgb(255, 255, 0), Ombre = qRgb(16, 24, 48),
+constexpr QRgb Sarcelle = qRgb(0, 192, 192), Encre = qRgb(0, 0, 96), Ombre = qRgb(16, 24, 48),
                RougeBouton = qRgb(150, 0, 0);
 constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
 constexpr FontSpec Normal{"MS Sans Serif", 8.25};
@@ -52,25 +53,25 @@ const ControlSpec Propres[] = {
     {Kind::PictureBox, "Ombre", 1, 5880, 810, 4635, 2850, nullptr, {}, Noir},
     {Kind::PictureBox, "Ombre", 2, 6510, 4170, 3210, 1845, nullptr, {}, Noir},
     {Kind::PictureBox, "Picture1", -1, 540, 735, 4950, 5220, nullptr, {}, Fond},
-    {Kind::Frame, "frame2", -1, 120, 60, 4710, 4740, "Liste des Films", Gras, {.fore = Jaune, .back = Sarcelle, .container = "Picture1"}},
+    {Kind::Frame, "frame2", -1, 120, 60, 4710, 4740, "Liste des Films", Gras, {.fore = Encre, .back = Sarcelle, .container = "Picture1"}},
     {Kind::DataList, "DBList1", -1, 120, 300, 4470, 4320, nullptr, Normal,
      {.fore = qRgb(0, 0, 0), .back = qRgb(255, 255, 255), .container = "frame2", .tooltip = "Liste générale des films"}},
     {Kind::Label, "Label2", -1, 120, 4860, 4710, 270, "Double clic = sélection du Film", Normal,
-     {.fore = Jaune, .container = "Picture1", .style = Style::Transparent}},
+     {.fore = Encre, .container = "Picture1", .style = Style::Transparent}},
     {Kind::PictureBox, "Picture3", -1, 5820, 750, 4635, 2850, nullptr, {}, Fond},
-    {Kind::Frame, "Frame1", -1, 120, 60, 4395, 2340, "Liste des films prêtés", Gras, {.fore = Jaune, .back = Sarcelle, .container = "Picture3"}},
+    {Kind::Frame, "Frame1", -1, 120, 60, 4395, 2340, "Liste des films prêtés", Gras, {.fore = Encre, .back = Sarcelle, .container = "Picture3"}},
     {Kind::ListBox, "List1", -1, 120, 300, 4155, 1920, nullptr, Normal,
      {.fore = qRgb(0, 0, 0), .back = qRgb(255, 255, 255), .container = "Frame1", .tooltip = "Liste des films prêtés"}},
     {Kind::Image, "Image1", 0, 120, 2430, 360, 360, nullptr, {}, {.container = "Picture3", .style = Style::Stretch}},
     {Kind::Image, "Image1", 1, 4155, 2430, 360, 360, nullptr, {}, {.container = "Picture3", .style = Style::Stretch}},
     {Kind::Label, "Label1", -1, 600, 2490, 3480, 270, "Double clic = suppression du film", Normal,
-     {.fore = Jaune, .align = Align::Center, .container = "Picture3", .style = Style::Transparent}},
+     {.fore = Encre, .align = Align::Center, .container = "Picture3", .style = Style::Transparent}},
     {Kind::PictureBox, "Picture4", -1, 6450, 4110, 3210, 1845, nullptr, {}, Fond},
-    {Kind::Frame, "Frame3", -1, 120, 60, 2970, 720, "Nom de l'emprunteur", Gras, {.fore = Jaune, .back = Sarcelle, .container = "Picture4"}},
+    {Kind::Frame, "Frame3", -1, 120, 60, 2970, 720, "Nom de l'emprunteur", Gras, {.fore = Encre, .back = Sarcelle, .container = "Picture4"}},
     {Kind::ComboBox, "Combo2", -1, 120, 300, 2730, 330, nullptr, Gras,
      {.fore = qRgb(0, 0, 200), .container = "Frame3", .style = Style::DropDownList | Style::Sorted, .tooltip = "Emprunteur"}},
     {Kind::Image, "Image2", -1, 120, 1020, 480, 480, nullptr, {}, {.container = "Picture4", .style = Style::Stretch}},
-    {Kind::Frame, "Frame4", -1, 720, 900, 2370, 780, "Date du prêt", Gras, {.fore = Jaune, .back = Sarcelle, .container = "Picture4"}},
+    {Kind::Frame, "Frame4", -1, 720, 900, 2370, 780, "Date du prêt", Gras, {.fore = Encre, .back = Sarcelle, .container = "Picture4"}},
     {Kind::TextBox, "Text2", -1, 120, 300, 2130, 360, nullptr, {"MS Sans Serif", 9.75, true},
      {.fore = qRgb(200, 0, 0), .align = Align::Center, .container = "Frame4", .style = Style::ReadOnly, .tooltip = "Date d'emprunt"}},
     {Kind::Panel3D, "SSPanel1", -1, 0, HautPanneau, Largeur, Hauteur - HautPanneau},
@@ -182,8 +183,8 @@ void FrmPret::Form_Load()
         BaseFilms->openRecordset(QStringLiteral("SELECT Count(*) AS n FROM (%1)").arg(requete), Dao::RecordsetType::Snapshot)
             ->value(QStringLiteral("n"))
             .toLongLong();
-    Forms::setText(control(u"frame2"), QStringLiteral("Liste des ") + QString::number(nombre)
-                                           + QStringLiteral(" films de la vidéothèque"));
+    Forms::setText(control(u"frame2"), QStringLiteral("Liste ") + Francais::DesNombre(nombre, QStringLiteral("film"))
+                                           + QStringLiteral(" de la vidéothèque"));
 
     liste()->clear();
     ctl<QComboBox>(u"Combo1")->clear();
@@ -228,8 +229,9 @@ bool FrmPret::dejaListe(const QString &item) const
 
 void FrmPret::legendeListe()
 {
-    Forms::setText(control(u"Frame1"),
-                   QStringLiteral("Liste des ") + QString::number(liste()->count()) + QStringLiteral(" films prêtés"));
+    Forms::setText(control(u"Frame1"), QStringLiteral("Liste ")
+                                           + Francais::DesNombre(liste()->count(), QStringLiteral("film prêté"),
+                                                                 QStringLiteral("films prêtés")));
 }
 
 void FrmPret::ajoute(const QString &item)
@@ -252,7 +254,7 @@ void FrmPret::AjoutAct(const QString &titre)
             Dialogues::MsgBox(motSupport(sortis.front()) + QStringLiteral(" du film est déjà en prêt."),
                               Dialogues::vbInformation, TitrePrets, this);
         else
-            Dialogues::MsgBox(QStringLiteral("Tous les supports du film sont déjà en prêts."), Dialogues::vbInformation,
+            Dialogues::MsgBox(QStringLiteral("Tous les supports du film sont déjà en prêt."), Dialogues::vbInformation,
                               TitrePrets, this);
         return;
     }

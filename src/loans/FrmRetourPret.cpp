@@ -6,6 +6,7 @@
 #include "Dialogues.h"
 #include "Fenetres.h"
 #include "FilmCourant.h"
+#include "Francais.h"
 #include "HistoriquePrets.h"
 #include "Forms.h"
 #include "IconesPrets.h"
@@ -31,7 +32,7 @@ namespace Videotheque::prets {
 namespace {
 
 constexpr int Largeur = 9495, Hauteur = 7065, HautPanneau = 5520;
-constexpr QRgb Sarcelle = qRgb(0, 192, 192), Jaune = qRgb(255, 255, 0), RougeBouton = qRgb(150, 0, 0);
+constexpr QRgb Sarcelle = qRgb(0, 192, 192), Encre = qRgb(0, 0, 96), RougeBouton = qRgb(150, 0, 0);
 constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
 constexpr FontSpec Normal{"MS Sans Serif", 8.25};
 
@@ -40,12 +41,12 @@ const ControlSpec Propres[] = {
     {Kind::GradientBar, "ABar1", -1, 0, 450, 390, HautPanneau - 450, "Retour  des  prêts", {"Arial", 8.25, true},
      {.fore = qRgb(255, 255, 255), .back = qRgb(75, 112, 167)}},
     {Kind::PictureBox, "Picture2", -1, 480, 540, 3540, 4860, nullptr, {}, {.back = Sarcelle}},
-    {Kind::Frame, "Frame2", -1, 120, 60, 3300, 4380, "Liste des emprunteurs", Gras, {.fore = Jaune, .back = Sarcelle, .container = "Picture2"}},
+    {Kind::Frame, "Frame2", -1, 120, 60, 3300, 4380, "Liste des emprunteurs", Gras, {.fore = Encre, .back = Sarcelle, .container = "Picture2"}},
     {Kind::ListBox, "DBList1", -1, 120, 300, 3060, 3960, nullptr, Normal, {.fore = qRgb(0, 0, 0), .back = qRgb(255, 255, 255), .container = "Frame2", .tooltip = "Liste générale des emprunteurs"}},
     {Kind::Label, "Label1", -1, 120, 4500, 3300, 300, "un clic = Liste des films de l'emprunteur", Normal,
-     {.fore = Jaune, .container = "Picture2", .style = Style::Transparent}},
+     {.fore = Encre, .container = "Picture2", .style = Style::Transparent}},
     {Kind::PictureBox, "Picture3", -1, 4140, 540, 5220, 2940, nullptr, {}, {.back = Sarcelle}},
-    {Kind::Frame, "Frame3", -1, 120, 60, 4980, 2760, "Films en prêts", Gras, {.fore = Jaune, .back = Sarcelle, .container = "Picture3"}},
+    {Kind::Frame, "Frame3", -1, 120, 60, 4980, 2760, "Films en prêt", Gras, {.fore = Encre, .back = Sarcelle, .container = "Picture3"}},
     {Kind::ListBox, "List1", -1, 120, 300, 4740, 2340, nullptr, Normal, {.fore = qRgb(0, 0, 0), .back = qRgb(255, 255, 255), .container = "Frame3"}},
     {Kind::Frame, "Frame4", -1, 4140, 3600, 2700, 780, "Date du retour prêt", Gras},
     {Kind::TextBox, "Text2", -1, 180, 300, 2340, 360, nullptr, {"MS Sans Serif", 9.75, true},
@@ -162,8 +163,9 @@ void FrmRetourPret::choisitEmprunteur(const QString &nom)
     }
     const bool lignes = l->count() > 0;
     if (lignes)
-        Forms::setText(control(u"Frame3"), QStringLiteral("Liste des ") + QString::number(l->count())
-                                               + QStringLiteral(" films en prêts à ") + NomNormalise(nom));
+        Forms::setText(control(u"Frame3"), QStringLiteral("Liste ")
+                                               + Francais::DesNombre(l->count(), QStringLiteral("film"))
+                                               + QStringLiteral(" en prêt à ") + NomNormalise(nom));
     Forms::setEnabled(control(u"Btn3", 0), lignes);
     Forms::setEnabled(control(u"Btn3", 1), lignes);
     for (int i = 0; i < l->count() && !retenue.isEmpty(); ++i)

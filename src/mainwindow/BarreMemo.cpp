@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "Form2.h"
 #include "Form2Etat.h"
+#include "Francais.h"
 #include "Notifications.h"
 #include "Panneaux.h"
 #include "Forms.h"
@@ -138,13 +139,7 @@ QString DateEnClair(const QString &date)
     const QDate d = QDate::fromString(date.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
         return QStringLiteral("Inconnue");
-    const QStringList mots = QLocale(QLocale::French, QLocale::France)
-                                 .toString(d, QStringLiteral("dddd d MMMM yyyy"))
-                                 .split(QLatin1Char(' '));
-    QStringList sortie;
-    for (const QString &mot : mots)
-        sortie << (mot.isEmpty() ? mot : mot.left(1).toUpper() + mot.mid(1));
-    return sortie.join(QLatin1Char(' '));
+    return Francais::DateEnLettres(d);
 }
 
 namespace {
@@ -160,7 +155,7 @@ constexpr Libelle Libelles[] = {
     {0, 0, "Films : "},          {1, 0, "Supports : "},     {2, 0, "Total Blu-Ray:"},
     {3, 0, "Blu-Ray:"},          {4, 0, "4K:"},             {5, 0, "Total DVD:"},
     {6, 0, "DVD HD:"},           {7, 0, "Cassette vidéo:"}, {8, 1, "Bandes annonces : "},
-    {9, 1, "Musiques : "},       {10, 2, "Supports en prêts : "}, {11, 2, "Emprunteurs : "},
+    {9, 1, "Musiques : "},       {10, 2, "Supports en prêt : "}, {11, 2, "Emprunteurs : "},
     {12, 3, ""},                 {13, 3, "Nb de Films : "}, {14, 3, "Dernière sauvegarde"},
     {15, 3, ""},                 {16, 4, "En ligne"},       {17, 4, "Nb films disponibles : "},
     {18, 4, "Dernière mise à jour"}, {19, 4, ""},           {20, 0, "CDV:"},

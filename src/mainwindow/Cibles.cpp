@@ -2,6 +2,7 @@
 
 #include "CommandesEtat.h"
 #include "Fiche.h"
+#include "Francais.h"
 #include "ListesEtat.h"
 #include "FicheEtat.h"
 #include "Form2.h"
@@ -260,15 +261,19 @@ void DeposeSurImprimante(Forms::Form &f, const Glisse &g)
         if (!Basic::Trim(texteDe(f, "lcompo")).isEmpty())
             liste(f, QStringLiteral(" compositeur"), "lcompo", "compo2", 3);
     } else if (est(g, {"Bar1", "DBList1"})) {
-        if (oui(QStringLiteral("Voulez-vous imprimer la liste des %1 Films ?").arg(std::min(NbFilmsSelection, NbFilms)), liste_,
-                q, f))
+        if (oui(QStringLiteral("Voulez-vous imprimer la liste ")
+                    + Francais::DesNombre(std::min(NbFilmsSelection, NbFilms), QStringLiteral("film"))
+                    + QStringLiteral(" ?"),
+                liste_, q, f))
             imprime("ImpListe.ChargeFrm3");
     } else if (est(g, {"DivX"})) {
         if (oui(QStringLiteral("Voulez-vous imprimer la liste des Films en DivX ?"), liste_, q, f))
             imprime("ImpListe.ChargeDivX");
     } else if (est(g, {"BarNBFilm"})) {
         const long n = RsFilms ? RsFilms->recordCount() : 0;
-        if (oui(QStringLiteral("Voulez-vous imprimer la liste des %1 Films ?").arg(n), liste_, q, f))
+        if (oui(QStringLiteral("Voulez-vous imprimer la liste ") + Francais::DesNombre(n, QStringLiteral("film"))
+                    + QStringLiteral(" ?"),
+                liste_, q, f))
             imprime("ImpListe.ChargeFrm4");
     } else if (est(g, {"K7"})) {
         if (oui(QStringLiteral("Voulez-vous imprimer la liste de tous les films de la vidéothèque ?"),

@@ -8,6 +8,7 @@
 #include "Fiche.h"
 #include "FicheEtat.h"
 #include "Form2.h"
+#include "Francais.h"
 #include "ListesEtat.h"
 #include "Menus.h"
 #include "PanneauListes.h"
@@ -431,7 +432,7 @@ void PanneauTitres(Forms::Form &f)
     QString titre = texte(f, "ltitre");
     fen->SelectionneFilmListe(ArticleEnFin(titre));
     if (QWidget *p = f.controlIfAny("SSPanel4")) {
-        Forms::setText(p, QStringLiteral("Liste des %1 films").arg(NbFilmsSelection));
+        Forms::setText(p, QStringLiteral("Liste ") + Francais::DesNombre(NbFilmsSelection, QStringLiteral("film")));
         p->setVisible(true);
         p->setFocus();
     }

@@ -3,6 +3,7 @@
 // the wheel; the wiring of the window's events.
 
 #include "Form2.h"
+#include "Francais.h"
 #include "Postit.h"
 
 #include "Cibles.h"
@@ -141,7 +142,7 @@ void Form2::ButtonEx1_Click(int index)
         ToucheEspaceVu = false;
         QWidget *liste = control("SSPanel4");
         QWidget *apercu = control("SSPanel2");
-        Forms::setText(liste, QStringLiteral("Liste des ") + QString::number(NbFilmsSelection) + QStringLiteral(" films"));
+        Forms::setText(liste, QStringLiteral("Liste ") + Francais::DesNombre(NbFilmsSelection, QStringLiteral("film")));
         if (PanneauDetailY > 0 && PanneauDetailY < Forms::top(control("BarreEtat")))
             Forms::setTop(apercu, int(PanneauDetailY));
         PanneauListeActif = true;

@@ -260,7 +260,7 @@ void supports(Arbre &a, Lecteurs &l, QTreeWidgetItem *parent, const QString &cle
                 {QStringLiteral("1"), QStringLiteral(" - Copie")},       {QStringLiteral("0"), QStringLiteral(" - Original")},
                 {QStringLiteral("2"), QStringLiteral(" - Source DivX")}, {QStringLiteral("3"), QStringLiteral(" - Source ADSL")},
                 {QStringLiteral("4"), QStringLiteral(" - Source TNT")},  {QStringLiteral("5"), QStringLiteral(" - Source TNT Sat")},
-                {QStringLiteral("6"), QStringLiteral(" - Source Sat")},  {QStringLiteral("7"), QStringLiteral(" - Source Cable")}};
+                {QStringLiteral("6"), QStringLiteral(" - Source Sat")},  {QStringLiteral("7"), QStringLiteral(" - Source Câble")}};
             details = origines.value(f);
             if (f == QLatin1String("0"))
                 image = 15;

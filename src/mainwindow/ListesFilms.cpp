@@ -2,6 +2,7 @@
 // number order, video files, attributes, trailers by source and music files by type.
 #include "Basic.h"
 #include "Dialogues.h"
+#include "Francais.h"
 #include "JetErrors.h"
 #include "JetText.h"
 #include "PanneauListesInterne.h"
@@ -164,7 +165,7 @@ void Panneau::ListParK7(int code)
             s.params = {bas, haut, cv::Value(debut), cv::Value(debut + 86400)};
         }
         texte = (code == 17 ? QStringLiteral("Films créés le ") : QStringLiteral("Films modifiés le "))
-                + QLocale(QLocale::French).toString(d, QStringLiteral("dddd d MMMM yyyy"));
+                + Francais::DateEnLettres(d);
         image = 43;
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "Commandes.h"
 #include "FicheEtat.h"
+#include "Francais.h"
 #include "Videotheque.h"
 
 #include "BandeAnnonce.h"
@@ -143,11 +144,11 @@ const char *const Tables = R"TABLES(
 50|T|Rechercher l'affiche sur The Movie DB~Pic1
 53||Supprimer l'affiche~Pic1
 -||-~Pic1
-20||Sélectionner l'affiche dans l'Explorateur~Pic1
+20||Sélectionner l'affiche dans le gestionnaire de fichiers~Pic1
 53||Supprimer la photo n°1~pic2
-20||Sélectionner la photo n°1 dans l'Explorateur~pic2
+20||Sélectionner la photo n°1 dans le gestionnaire de fichiers~pic2
 53||Supprimer la photo n°2~Pic3
-20||Sélectionner la photo n°2 dans l'Explorateur~Pic3
+20||Sélectionner la photo n°2 dans le gestionnaire de fichiers~Pic3
 @Label2
 18|W|Modification des acteurs
 -||-
@@ -320,7 +321,7 @@ const char *const Tables = R"TABLES(
 -||-
 0||Recherche rapide d'un compositeur
 @Musique
-37||Ecouter la musique
+37||Écouter la musique
 -||-
 23|W|Modifications des musiques
 -||-
@@ -378,7 +379,7 @@ const char *const Tables = R"TABLES(
 @DBList1
 19||Imprime la liste des films
 -||-
-39||Affiche la liste des films en prêts
+39||Affiche la liste des films en prêt
 -||-
 -|?panneau|Cache le panneau 'Détails'
 3|?!panneau|Affiche le panneau 'Détails'
@@ -389,7 +390,7 @@ const char *const Tables = R"TABLES(
 @BarNBFilm
 40||Sélectionne tous les films
 -||-
-39||Affiche la liste des films en prêts
+39||Affiche la liste des films en prêt
 -||-
 19||Imprime la liste de tous les films
 @Imgson
@@ -473,7 +474,7 @@ const char *const Tables = R"TABLES(
 -||-
 19||Imprime la liste des films par notations
 @Pret
-39||Affiche la liste des films en prêts
+39||Affiche la liste des films en prêt
 -||-
 18|W|Retour des prêts
 -||-
@@ -604,15 +605,6 @@ Article entreeFilm(const QString &titre, const QString &suite, int icone)
     return a;
 }
 
-QString motPropre(const QString &texte)
-{
-    QStringList mots = texte.split(QLatin1Char(' '));
-    for (QString &m : mots)
-        if (!m.isEmpty())
-            m = m.left(1).toUpper() + m.mid(1).toLower();
-    return mots.join(QLatin1Char(' '));
-}
-
 void recents(QList<Article> &r)
 {
     if (!BaseFilms)
@@ -623,7 +615,6 @@ void recents(QList<Article> &r)
         return;
     r << article(QStringLiteral("Liste des 10 derniers films créés"), 17, -1);
     r << article(QStringLiteral("-"), -1, -1);
-    static const QLocale francais(QLocale::French, QLocale::France);
     for (; !rs->eof(); rs->moveNext()) {
         const QString ajout = Basic::Trim(rs->value(QStringLiteral("dtajout")).toString());
         bool ok = false;
@@ -631,7 +622,7 @@ void recents(QList<Article> &r)
         if (!ok)
             continue;
         const QDateTime moment = QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).addSecs(secondes);
-        const QString date = motPropre(francais.toString(moment, QStringLiteral("dddd d MMMM yyyy hh:mm")));
+        const QString date = Francais::DateEnLettres(moment.date()) + QLatin1Char(' ') + moment.toString(QStringLiteral("hh:mm"));
         r << entreeFilm(Basic::Trim(rs->value(QStringLiteral("titre")).toString()), date, 42);
     }
 }

@@ -28,14 +28,14 @@ namespace impression {
 
 const FeuilleEtiquettes &FeuilleInfos()
 {
-    static const FeuilleEtiquettes f{"FrmEtiq1", "Paramètres Etiquettes 'INFOS' AVERY Inkjet J8671 76.2x46.4   x12",
+    static const FeuilleEtiquettes f{"FrmEtiq1", "Paramètres étiquettes 'INFOS' AVERY Inkjet J8671 76.2x46.4   x12",
                                      12, 6, 76.2, 46.4, 79.0, "Infos Position", "Infos Marge Gauche", "Infos Marge Haut", true};
     return f;
 }
 
 const FeuilleEtiquettes &FeuilleTitres()
 {
-    static const FeuilleEtiquettes f{"FrmEtiq2", "Paramètres Etiquettes 'TITRE' AVERY Inkjet J8674 145x17   x16",
+    static const FeuilleEtiquettes f{"FrmEtiq2", "Paramètres étiquettes 'TITRE' AVERY Inkjet J8674 145x17   x16",
                                      16, 16, 145, 17, 145, "Titre Position", "Titre Marge Gauche", "Titre Marge Haut", false};
     return f;
 }
@@ -134,7 +134,7 @@ constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
 
 // clang-format off
 const ControlSpec Propres[] = {
-    {Kind::GradientBar, "ABar1", -1, 0, 450, 390, 5130, "Configuration  Impression Etiquettes", {"Arial", 8.25, true},
+    {Kind::GradientBar, "ABar1", -1, 0, 450, 390, 5130, "Configuration impression étiquettes", {"Arial", 8.25, true},
      {.fore = qRgb(255, 255, 255), .back = qRgb(120, 70, 40)}},
     {Kind::PictureBox, "Picture1", -1, FeuilleGauche, FeuilleHaut, int(210 * TwipsParMm), int(297 * TwipsParMm), nullptr, {}, {.back = qRgb(255, 255, 255), .style = Style::Border}},
     {Kind::Label, "Label5", -1, 3660, 4020, 3400, 480, "Cliquez sur l'étiquette pour la sélectionner", {}, {.style = Style::Transparent | Style::WordWrap}},
@@ -150,7 +150,7 @@ const ControlSpec Propres[] = {
     {Kind::Label, "Label8", -1, 1950, 1800, 300, 255, nullptr, Gras, {.container = "SSPanel1", .style = Style::Transparent}},
     {Kind::UpDown, "Up3", -1, 2700, 1740, 450, 330, nullptr, {}, {.container = "SSPanel1", .min = 0, .max = 60}},
     {Kind::Label, "Label10", -1, 2250, 1800, 400, 255, "mm", {}, {.container = "SSPanel1", .style = Style::Transparent}},
-    {Kind::PictureButton, "PicButtn1", -1, 3660, 3300, 3390, 480, "Test Impression 1 Etiquette   ", {nullptr, 8.25, true}, {.picture = "prt1"}},
+    {Kind::PictureButton, "PicButtn1", -1, 3660, 3300, 3390, 480, "Test impression 1 étiquette   ", {nullptr, 8.25, true}, {.picture = "prt1"}},
     {Kind::Panel3D, "SSPanel2", -1, 0, 5580, Largeur, 570},
     {Kind::PictureButton, "ButtonEx1", 0, 2130, 120, 960, 330, "Valider", {nullptr, 8.25, true}, {.container = "SSPanel2", .tooltip = "Valide les options"}},
     {Kind::PictureButton, "ButtonEx1", 1, 3570, 120, 960, 330, "Annuler", {nullptr, 8.25, true}, {.fore = qRgb(170, 0, 0), .container = "SSPanel2", .tooltip = "Ferme la fenêtre"}},
@@ -163,7 +163,7 @@ const std::array<QByteArray, 16> &Libelles()
     static const std::array<QByteArray, 16> l = [] {
         std::array<QByteArray, 16> t;
         for (int i = 0; i < 16; ++i)
-            t[std::size_t(i)] = QStringLiteral("Etiquette %1").arg(i + 1).toUtf8();
+            t[std::size_t(i)] = QStringLiteral("Étiquette %1").arg(i + 1).toUtf8();
         return t;
     }();
     return l;

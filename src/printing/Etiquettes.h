@@ -56,7 +56,7 @@ bool ImprimeTestEtiquette(const FeuilleEtiquettes &f, const ReglageEtiquettes &r
 
 } // namespace impression
 
-// "Paramètres Etiquettes ...": the next label of a sheet (a picture of the sheet, a click
+// "Paramètres étiquettes ...": the next label of a sheet (a picture of the sheet, a click
 // selects) and the sheet's margins; "Valider" saves them, the test prints one outline.
 class FrmEtiq : public impression::FenetreImpression
 {

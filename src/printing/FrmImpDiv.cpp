@@ -6,6 +6,7 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Fenetres.h"
+#include "Francais.h"
 #include "Hommage.h"
 #include "ImpListe.h"
 #include "ImpStat.h"
@@ -146,8 +147,8 @@ bool frmimpdiv::AfficheDerStat()
         Dialogues::MsgBox(QStringLiteral("Aucune Statistiques générales en cours..."), Dialogues::vbExclamation, titre, this);
         return false;
     }
-    Dialogues::MsgBox(date + QStringLiteral(" à ") + heure + QStringLiteral(" sur ") + QString::number(films)
-                          + QStringLiteral(" films"),
+    Dialogues::MsgBox(date + QStringLiteral(" à ") + heure + QStringLiteral(" sur ")
+                          + Francais::Nombre(films, QStringLiteral("film")),
                       Dialogues::vbInformation, titre, this);
     return true;
 }

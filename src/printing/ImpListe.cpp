@@ -8,6 +8,7 @@
 #include "Fenetres.h"
 #include "FenetreRecherche.h"
 #include "FormatsTexte.h"
+#include "Francais.h"
 #include "NewFen.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
@@ -359,14 +360,16 @@ void ImpListe::ChargeFrm3()
     TypeImpression = 3;
     TexteEntete = QStringLiteral(" ");
     const long n = Lignes(ListeDeRecherche ? ResultatRecherche() : RsSelection.get());
-    Ouvre(QStringLiteral("Impression liste des %1 films ").arg(n));
+    Ouvre(QStringLiteral("Impression liste ") + Francais::DesNombre(n, QStringLiteral("film")) + QLatin1Char(' '));
 }
 
 void ImpListe::ChargeFrm4()
 {
     TypeImpression = 4;
     TexteEntete = QStringLiteral(" ");
-    Ouvre(QStringLiteral("Impression liste des %1 films ").arg(Compte(QStringLiteral("SELECT Count(*) FROM movie"))));
+    Ouvre(QStringLiteral("Impression liste ")
+          + Francais::DesNombre(Compte(QStringLiteral("SELECT Count(*) FROM movie")), QStringLiteral("film"))
+          + QLatin1Char(' '));
 }
 
 void ImpListe::ChargeFrm5()
@@ -374,7 +377,8 @@ void ImpListe::ChargeFrm5()
     TypeImpression = 5;
     TexteEntete = QStringLiteral("liés");
     const long n = Compte(QStringLiteral("SELECT Count(*) FROM filmslies WHERE titre = ?"), {TitreEnCours});
-    Ouvre(QStringLiteral("Impression liste des %1 films liés").arg(n));
+    Ouvre(QStringLiteral("Impression liste ")
+          + Francais::DesNombre(n, QStringLiteral("film lié"), QStringLiteral("films liés")));
 }
 
 void ImpListe::ChargeFrm6(int code)
@@ -402,7 +406,8 @@ void ImpListe::ChargeFrm8()
     TypeImpression = 8;
     TexteEntete = QStringLiteral("muets");
     const long n = Compte(QStringLiteral("SELECT Count(*) FROM movie WHERE muet = '1'"));
-    Ouvre(QStringLiteral("Impression liste des %1 films muets").arg(n));
+    Ouvre(QStringLiteral("Impression liste ")
+          + Francais::DesNombre(n, QStringLiteral("film muet"), QStringLiteral("films muets")));
 }
 
 void ImpListe::ChargeFrm10()

@@ -1,6 +1,7 @@
 #include "ExportRecherche.h"
 
 #include "ClasseurFilms.h"
+#include "Francais.h"
 #include "Recordset.h"
 #include "Sheet.h"
 #include "Transaction.h"
@@ -116,9 +117,9 @@ bool EcritListeTexte(Dao::Database &base, Dao::Recordset &resultat, const QStrin
         entete += cellule(c.nom, c.largeur);
         souligne += cellule(QString(c.nom.size(), QLatin1Char('-')), c.largeur);
     }
-    QString debut = CrLf + QStringLiteral("Cinaria Velta - Exportation") + CrLf + CrLf + CrLf
-                    + QStringLiteral("Liste des %1 Films ").arg(total) + CrLf + CrLf + entete + CrLf + souligne
-                    + CrLf + CrLf + CrLf;
+    QString debut = CrLf + QStringLiteral("Cinaria Velta - Exportation") + CrLf + CrLf + CrLf + QStringLiteral("Liste ")
+                    + Francais::DesNombre(total, QStringLiteral("Film")) + QLatin1Char(' ') + CrLf + CrLf + entete
+                    + CrLf + souligne + CrLf + CrLf + CrLf;
     fichier.write(debut.toUtf8());
     int rang = 0;
     for (; !resultat.eof(); resultat.moveNext()) {

@@ -2,6 +2,7 @@
 
 #include "ExportRecherche.h"
 #include "FenetreRechercheTable.h"
+#include "Francais.h"
 #include "ItemsRecherche.h"
 #include "RequeteRecherche.h"
 
@@ -603,7 +604,9 @@ void frmrecherche::montreResultat()
     m_resultat->moveFirst();
     const long n = m_resultat->recordCount();
     Forms::setText(control(u"SSPanel2"), n == 1 ? QStringLiteral("1 film sélectionné")
-                                                : QStringLiteral("Liste des %1 films sélectionnés").arg(n));
+                                                : QStringLiteral("Liste ")
+                                                      + Francais::DesNombre(n, QStringLiteral("film sélectionné"),
+                                                                            QStringLiteral("films sélectionnés")));
     m_modele = std::make_unique<Forms::RecordsetModel>(m_resultat->clone(), QStringList{QStringLiteral("titre")});
     auto *liste = ctl<QListView>(u"DBList1");
     liste->setModel(m_modele.get());
@@ -883,13 +886,15 @@ void frmrecherche::ChoixNom(int zone)
     auto *liste = ctl<QListView>(u"DBList2");
     liste->setModel(nullptr);
     m_modeleNoms.reset();
-    struct Genre { const char *source, *colonne, *mot, *premiere; };
+    struct Genre {
+        const char *source, *colonne, *mot, *premiere, *un;
+    };
     static const Genre genres[] = {
-        {"select lib from listreal", "lib", "Réalisateurs", "recreal"},
-        {"select lib_ from acteur order by lib_", "lib_", "Acteurs", "recact1"},
-        {"select lib from listcompo", "lib", "Compositeurs", "reccompo"},
-        {"select lib_ from genre order by lib_", "lib_", "Genres", "recgenre1"},
-        {"select lib_, abv_ from pays order by lib_", "lib_", "Pays", nullptr},
+        {"select lib from listreal", "lib", "Réalisateurs", "recreal", "Réalisateur"},
+        {"select lib_ from acteur order by lib_", "lib_", "Acteurs", "recact1", "Acteur"},
+        {"select lib from listcompo", "lib", "Compositeurs", "reccompo", "Compositeur"},
+        {"select lib_ from genre order by lib_", "lib_", "Genres", "recgenre1", "Genre"},
+        {"select lib_, abv_ from pays order by lib_", "lib_", "Pays", nullptr, "Pays"},
     };
     if (zone < 1 || zone > 5)
         return;
@@ -929,7 +934,8 @@ void frmrecherche::ChoixNom(int zone)
             liste->scrollTo(m_modeleNoms->index(ligne, 0));
         }
         Forms::setText(control(u"SSPanel8"),
-                       QStringLiteral("Liste des %1 %2").arg(n).arg(QString::fromUtf8(g.mot)));
+                       QStringLiteral("Liste ")
+                           + Francais::DesNombre(n, QString::fromUtf8(g.un), QString::fromUtf8(g.mot)));
     } catch (const cv::Error &e) {
         MsgBox(e.description(), vbExclamation, TitreRecherche);
         return;

@@ -2,6 +2,7 @@
 
 #include "ArticlesTitres.h"
 #include "FormatsTexte.h"
+#include "Francais.h"
 #include "NewFen.h"
 #include "RegistreVideotheque.h"
 #include "Remplissage.h"
@@ -280,8 +281,11 @@ void frmDice::Rechfilms()
         const QString affiche = rs->value(QStringLiteral("affiche")).toString().trimmed();
         OkBmp(!affiche.isEmpty() && QFileInfo::exists(RepImages + affiche) ? affiche : QStringLiteral("movet.bmp"), p);
     }
-    Forms::setText(control(u"Frame4"),
-                   QStringLiteral("Les %1 films trouvés sur les %2 sélectionnés").arg(positions.size()).arg(n));
+    Forms::setText(control(u"Frame4"), (positions.size() > 1 ? QStringLiteral("Les ") : QString())
+                                           + Francais::Nombre(positions.size(), QStringLiteral("film trouvé"),
+                                                              QStringLiteral("films trouvés"))
+                                           + (n > 1 ? QStringLiteral(" sur les ") : QStringLiteral(" sur "))
+                                           + Francais::Nombre(n, QStringLiteral("sélectionné")));
     Editions::Sablier(Editions::SablierInactif);
 }
 

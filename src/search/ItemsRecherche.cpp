@@ -10,7 +10,7 @@ namespace {
 
 QStringList langues()
 {
-    return {QStringLiteral("Francais"),    QStringLiteral("Anglais"),    QStringLiteral("Allemand"),
+    return {QStringLiteral("Français"),    QStringLiteral("Anglais"),    QStringLiteral("Allemand"),
             QStringLiteral("Espagnol"),    QStringLiteral("Italien"),    QStringLiteral("Portugais"),
             QStringLiteral("Japonais"),    QStringLiteral("Chinois"),    QStringLiteral("Néerlandais"),
             QStringLiteral("Norvégien"),   QStringLiteral("Finlandais"), QStringLiteral("Suédois"),
@@ -59,7 +59,7 @@ const QHash<QString, QStringList> &listes()
         h[QStringLiteral("List24")] = {QStringLiteral("Original"),    QStringLiteral("Copie"),
                                        QStringLiteral("Source DivX"), QStringLiteral("Source ADSL"),
                                        QStringLiteral("Source TNT"),  QStringLiteral("Source TNT Sat"),
-                                       QStringLiteral("Source Sat"),  QStringLiteral("Source Cable")};
+                                       QStringLiteral("Source Sat"),  QStringLiteral("Source Câble")};
         h[QStringLiteral("List25")] = {QStringLiteral("480"), QStringLiteral("720"), QStringLiteral("1080"),
                                        QStringLiteral("2160")};
         h[QStringLiteral("List26")] = {QStringLiteral("Français"), QStringLiteral("Multi"),

@@ -2,6 +2,7 @@
 
 #include "Bruitage.h"
 #include "FormatsTexte.h"
+#include "Francais.h"
 #include "Hommage.h"
 #include "NewFen.h"
 #include "RegistreVideotheque.h"
@@ -135,8 +136,7 @@ void ajoute(QStringList &liste, QSet<QString> &vus, const QString &nom, bool rep
 
 QString legende(const QString &mot, qsizetype n)
 {
-    return (n > 1 ? QStringLiteral("Liste des ") : QString()) + QString::number(n) + QLatin1Char(' ') + mot
-           + (n > 1 ? QStringLiteral("s") : QString());
+    return (n > 1 ? QStringLiteral("Liste des ") : QString()) + Francais::Nombre(n, mot);
 }
 
 void remplit(QListWidget *l, const QStringList &items)
@@ -478,8 +478,10 @@ void frmQuick::ChercheFilms()
     remplit(ctl<QListWidget>(u"List4"), r.compositeurs);
     if (!r.films.isEmpty()) {
         Forms::setVisible(control(u"Label1"), true);
-        Forms::setText(control(u"Frame2"), QStringLiteral("Liste des %1 Films trouvés (recherche dans Titre et Titre Vo)")
-                                               .arg(r.films.size()));
+        Forms::setText(control(u"Frame2"), QStringLiteral("Liste ")
+                                               + Francais::DesNombre(r.films.size(), QStringLiteral("film trouvé"),
+                                                                     QStringLiteral("films trouvés"))
+                                               + QStringLiteral(" (recherche dans Titre et Titre Vo)"));
     }
     legendesPersonnes();
     Forms::setVisible(control(u"Label2"), false);
@@ -532,7 +534,9 @@ void frmQuick::ListeFilmsActeur()
     } catch (const cv::Error &e) {
         Dialogues::MsgBox(e.description(), Dialogues::vbExclamation, QStringLiteral("Recherche Rapide"));
     }
-    Forms::setText(control(u"Frame5"), QStringLiteral("Liste des %1 films de : ").arg(films->count()) + nom);
+    Forms::setText(control(u"Frame5"), QStringLiteral("Liste ")
+                                           + Francais::DesNombre(films->count(), QStringLiteral("film"))
+                                           + QStringLiteral(" de : ") + nom);
 }
 
 void frmQuick::ListeFilmsRealCompo(int genre)
@@ -554,10 +558,10 @@ void frmQuick::ListeFilmsRealCompo(int genre)
     } catch (const cv::Error &) {
         films->clear();
     }
-    Forms::setText(control(u"Frame5"), QStringLiteral("Liste des %1 films ").arg(films->count())
-                                           + (genre == 1 ? QStringLiteral("du réalisateur : ")
-                                                         : QStringLiteral("du compositeur : "))
-                                           + nom);
+    Forms::setText(
+        control(u"Frame5"),
+        QStringLiteral("Liste ") + Francais::DesNombre(films->count(), QStringLiteral("film")) + QLatin1Char(' ')
+            + (genre == 1 ? QStringLiteral("du réalisateur : ") : QStringLiteral("du compositeur : ")) + nom);
 }
 
 } // namespace Videotheque

@@ -6,6 +6,7 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Forms.h"
+#include "Francais.h"
 #include "FrmPays.h"
 #include "Hommage.h"
 #include "NewFen.h"
@@ -242,8 +243,8 @@ QString frmAbout::SujetMail(const QString &texteVersion)
 
 QString frmAbout::CorpsMail(const QString &nom, const QString &adresse)
 {
-    return QStringList{QStringLiteral("Date : ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat),
+    return QStringList{QStringLiteral("Date : ") + Francais::DateEnLettres(QDate::currentDate(), false),
                        QStringLiteral("OS : ") + cleCNRA::VersionSysteme(), QString(),
-                       QStringLiteral("Expediteur : ") + nom, QStringLiteral("Adresse mail expediteur : ") + adresse}
+                       QStringLiteral("Expéditeur : ") + nom, QStringLiteral("Adresse mail expéditeur : ") + adresse}
         .join(QStringLiteral("\r\n"));
 }

@@ -103,10 +103,10 @@ const ControlSpec ConfigControlesPropres[] = {
 
     // CD-ROM drive.
     {Kind::Frame, "FrameCD", -1, 40 * P, 462 * P, 300 * P, 92 * P, " Lecteur CD-Rom "},
-    {Kind::Label, "lblAncien", -1, 10 * P, 23 * P, 95 * P, 16 * P, "Ancien Lecteur :", {}, {.container = "FrameCD"}},
+    {Kind::Label, "lblAncien", -1, 10 * P, 23 * P, 95 * P, 16 * P, "Ancien dossier :", {}, {.container = "FrameCD"}},
     {Kind::ComboBox, "Combo2", -1, 110 * P, 19 * P, 64 * P, 22 * P, nullptr, {},
      {.container = "FrameCD", .style = Style::DropDownList}},
-    {Kind::Label, "lblActuel", -1, 10 * P, 47 * P, 95 * P, 16 * P, "Lecteur actuel :", {}, {.container = "FrameCD"}},
+    {Kind::Label, "lblActuel", -1, 10 * P, 47 * P, 95 * P, 16 * P, "Dossier actuel :", {}, {.container = "FrameCD"}},
     {Kind::ComboBox, "Combo1", -1, 110 * P, 43 * P, 64 * P, 22 * P, nullptr, {},
      {.container = "FrameCD", .style = Style::DropDownList}},
     {Kind::CheckBox, "Check2", -1, 10 * P, 68 * P, 280 * P, 20 * P, "Faire la mise à jour dans la base", {},
@@ -234,7 +234,7 @@ const ControlSpec ConfigControlesPropres[] = {
      {.container = "FrameFenetres"}},
     {Kind::CommandButton, "Command2", -1, 8 * P, 39 * P, 150 * P, 25 * P, "Réinitialiser les positions", {},
      {.container = "FrameFenetres", .tooltip = "Réinitialise les positions par défaut"}},
-    {Kind::Frame, "FrameEcran", -1, 832 * P, 488 * P, 138 * P, 70 * P, "Ecran principal"},
+    {Kind::Frame, "FrameEcran", -1, 832 * P, 488 * P, 138 * P, 70 * P, "Écran principal"},
     {Kind::CommandButton, "Command8", -1, 8 * P, 30 * P, 122 * P, 25 * P, "Réinitialiser police", {},
      {.container = "FrameEcran", .tooltip = "Réinitialiser la police de la fiche principale"}},
     {Kind::Frame, "FrameUtilisateur", -1, 660 * P, 562 * P, 310 * P, 74 * P, " Utilisateur "},
@@ -528,7 +528,7 @@ void Config::Command3_Click(int index)
         const QString titre = QStringLiteral("Dossier des Bases de données");
         QString dossier;
         if (index == 5) {
-            if (MsgBox(QStringLiteral("Est-vous sur de vouloir réinitialiser le chemin d'accès aux bases de données ?\n"
+            if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir réinitialiser le chemin d'accès aux bases de données ?\n"
                                       "Le dossier et la base de données par défaut seront utilisés."),
                        style, titre, this)
                 != vbYes)
@@ -540,7 +540,7 @@ void Config::Command3_Click(int index)
                 return;
             }
         } else {
-            if (MsgBox(QStringLiteral("Est-vous sur de vouloir changer le chemin d'accès aux bases de données ?\n"
+            if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir changer le chemin d'accès aux bases de données ?\n"
                                       "La base de données par défaut sera utilisée."),
                        style, titre, this)
                 != vbYes)
@@ -666,7 +666,7 @@ void Config::MajDegradeTest()
 
 void Config::Command2_Click()
 {
-    if (MsgBox(QStringLiteral("Etes-vous de vouloir réinitialiser les positions des fenêtres ?"), vbExclamation + vbYesNo,
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir réinitialiser les positions des fenêtres ?"), vbExclamation + vbYesNo,
                QStringLiteral("Position des fenêtres"), this)
         != vbYes)
         return;

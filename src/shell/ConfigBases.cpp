@@ -119,7 +119,7 @@ void Config::ListDBCNRAv_DblClick()
 void Config::Command5_Click()
 {
     const QString nom = Forms::text(control(u"Label22")).trimmed();
-    if (MsgBox(QStringLiteral("Est-vous sur de vouloir activer la base '") + nom + QLatin1Char('\''),
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir activer la base '") + nom + QLatin1Char('\''),
                vbQuestion + vbYesNo, QStringLiteral("Changement Base de données"), this)
         == vbYes)
         ouvreBDD();
@@ -174,7 +174,7 @@ void Config::Command6_Click()
     const QString souche = fichier.left(fichier.size() - 4);
     const QString nom = Forms::text(control(u"Label22")).trimmed();
     if (souche.isEmpty()
-        || MsgBox(QStringLiteral("Est-vous sur de vouloir supprimer la base '") + nom + QLatin1Char('\''),
+        || MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer la base '") + nom + QLatin1Char('\''),
                   vbQuestion + vbYesNo + vbDefaultButton2, QStringLiteral("Suppression Base de données"), this)
                != vbYes)
         return;
@@ -321,7 +321,7 @@ void Config::chameleonButton5_Click()
         ChercheTitreEnCours();
         return;
     }
-    if (MsgBox(QStringLiteral("La sauvegarde de toutes les bases va être effectuée. Etes-vous sûr ?"),
+    if (MsgBox(QStringLiteral("La sauvegarde de toutes les bases va être effectuée. Êtes-vous sûr ?"),
                vbInformation + vbYesNo, QStringLiteral("Sauvegardes des bases"), this)
         != vbYes) {
         rouvre();

@@ -214,7 +214,7 @@ bool DisposeDossiers()
         const QString defaut = DefautData();
         if (Existe(defaut)) {
             MsgBox(QStringLiteral("Dossier ") + QDir::toNativeSeparators(RepData)
-                       + QStringLiteral(" introuvable !!!!\nLe dossier par defaut sera sélectionné."),
+                       + QStringLiteral(" introuvable !!!!\nLe dossier par défaut sera sélectionné."),
                    vbCritical, QStringLiteral("ERREUR"));
             RepData = defaut;
             EcritReglage(QStringLiteral("Data Repertoire"), RepData);

@@ -4,6 +4,7 @@
 #include "Basic.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
+#include "Francais.h"
 #include "Reglages.h"
 #include "Systeme.h"
 
@@ -163,13 +164,7 @@ QString DateProchaineSauvegarde()
 {
     LitPeriodeSauvegardes();
     const qint64 reste = qint64(PeriodeSauvegardes) + qint64(JourSauvegardes) - Basic::NumeroJour();
-    const QString texte = Basic::Format(cv::Value(QDateTime::currentDateTime().addDays(reste)),
-                                        QStringLiteral("dddd d mmmm yyyy"));
-    QStringList mots = texte.split(QLatin1Char(' '));
-    for (QString &mot : mots)
-        if (!mot.isEmpty())
-            mot = mot.left(1).toUpper() + mot.mid(1).toLower();
-    return mots.join(QLatin1Char(' '));
+    return Francais::DateEnLettres(QDate::currentDate().addDays(reste));
 }
 
 } // namespace Videotheque

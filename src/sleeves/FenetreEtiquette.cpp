@@ -52,7 +52,7 @@ const ControlSpec Propres[] = {
     {Kind::CheckBox, "Check4", -1, 120, 510, 1800, 255, "Aligner les affiches", Normal, {.container = "SSFrame6"}},
     {Kind::CheckBox, "Check2", -1, 120, 780, 1800, 255, "Imprimer Utilisateur", Normal, {.container = "SSFrame6"}},
     {Kind::CheckBox, "Check1", -1, 120, 1050, 1800, 255, "Imprimer n° DVD", Normal, {.container = "SSFrame6"}},
-    {Kind::Frame, "SSFrame3", 0, 1980, 240, 1680, 810, "Epaisseur Trait", Gras, {.container = "SSFrame6"}},
+    {Kind::Frame, "SSFrame3", 0, 1980, 240, 1680, 810, "Épaisseur du trait", Gras, {.container = "SSFrame6"}},
     {Kind::UpDown, "UpDown2", -1, 90, 300, 600, 330, nullptr, Normal, {.container = "SSFrame3", .min = 1, .max = 15, .value = 1, .containerIndex = 0}},
     {Kind::Label, "Label5", -1, 750, 345, 400, 255, "1", Gras, {.fore = Bleu, .align = Align::Right, .container = "SSFrame3", .containerIndex = 0}},
     {Kind::Label, "Label6", -1, 1200, 345, 400, 255, "Pt", Gras, {.fore = Bleu, .container = "SSFrame3", .containerIndex = 0}},

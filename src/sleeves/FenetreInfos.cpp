@@ -67,14 +67,14 @@ std::vector<ControlSpec> ControlesInfos(int largeur, int hauteur, int hauteurFic
         {Kind::PictureBox, "Picture1", -1, 600, 630, 4320 + 30, hauteurFiche + 30, nullptr, {}, {.back = Blanc, .style = Style::Border}},
         {Kind::PictureBox, "Picture2", -1, 600, 3420, 4257 + 30, 567 + 30, nullptr, {}, {.back = Blanc, .style = Style::Border}},
         {Kind::PictureBox, "Picture3", -1, 0, 0, 15, 15, nullptr, {}, {.visible = false}},
-        {Kind::Frame, "SSFrame8", -1, 600, 4110, 4290, 780, "Impression Etiquettes AVERY", Gras},
+        {Kind::Frame, "SSFrame8", -1, 600, 4110, 4290, 780, "Impression étiquettes AVERY", Gras},
         {Kind::CheckBox, "Avery", -1, 90, 240, 2800, 210, "Impression sur étiquettes AVERY", Normal,
          {.container = "SSFrame8", .tooltip = "Autorise l'impression sur les étiquettes AVERY"}},
-        {Kind::CheckBox, "AveryInfos", -1, 90, 480, 1450, 210, "Etiquette Infos", Normal,
-         {.enabled = false, .container = "SSFrame8", .value = 1, .tooltip = "Imprime les Infos sur une etiquette AVERY"}},
-        {Kind::CheckBox, "AveryTitre", -1, 1560, 480, 1350, 210, "Etiquette Titre", Normal,
-         {.enabled = false, .container = "SSFrame8", .value = 1, .tooltip = "Imprime le Titre sur une etiquette AVERY"}},
-        {Kind::CommandButton, "Command1", 0, 2950, 180, 1250, 270, "Etiquette", Normal,
+        {Kind::CheckBox, "AveryInfos", -1, 90, 480, 1450, 210, "Étiquette Infos", Normal,
+         {.enabled = false, .container = "SSFrame8", .value = 1, .tooltip = "Imprime les Infos sur une étiquette AVERY"}},
+        {Kind::CheckBox, "AveryTitre", -1, 1560, 480, 1350, 210, "Étiquette Titre", Normal,
+         {.enabled = false, .container = "SSFrame8", .value = 1, .tooltip = "Imprime le Titre sur une étiquette AVERY"}},
+        {Kind::CommandButton, "Command1", 0, 2950, 180, 1250, 270, "Étiquette", Normal,
          {.enabled = false, .container = "SSFrame8", .tooltip = "Configuration de l'étiquette 'Infos'"}},
         {Kind::CommandButton, "Command1", 1, 2950, 465, 1250, 270, "Titre", Normal,
          {.enabled = false, .container = "SSFrame8", .tooltip = "Configuration de l'étiquette 'Titre'"}},
@@ -291,9 +291,9 @@ void FenetreInfos::imprime(bool noirEtBlanc, const QStringList &titres, Placemen
                 ? Dialogues::MsgBox(QStringLiteral("Insérez une planche d'étiquettes AVERY 'Inkjet J8671' dans l'imprimante, "
                                                    "puis cliquez sur OK pour imprimer les Infos"),
                                     Dialogues::vbOKCancel + Dialogues::vbInformation,
-                                    QStringLiteral("Impression Etiquette AVERY 'Infos'"), this)
+                                    QStringLiteral("Impression étiquette AVERY 'Infos'"), this)
                       == Dialogues::vbOK
-                : refuse(infos.horsFeuille, QStringLiteral("Impression Etiquette AVERY 'Infos'")));
+                : refuse(infos.horsFeuille, QStringLiteral("Impression étiquette AVERY 'Infos'")));
     if (ficheDemandee)
         SignaleImpression(ImprimeSurPapier(imprimante, ficheDoc, false, noirEtBlanc, FichierPdf({}),
                                            [&](Surface &s) {
@@ -307,9 +307,9 @@ void FenetreInfos::imprime(bool noirEtBlanc, const QStringList &titres, Placemen
                    ? Dialogues::MsgBox(QStringLiteral("Insérez une planche d'étiquettes AVERY 'Inkjet J8674' dans "
                                                       "l'imprimante, puis cliquez sur OK pour imprimer le Titre"),
                                        Dialogues::vbOKCancel + Dialogues::vbInformation,
-                                       QStringLiteral("Impression Etiquette AVERY 'Titre'"), this)
+                                       QStringLiteral("Impression étiquette AVERY 'Titre'"), this)
                          == Dialogues::vbOK
-                   : refuse(titre.horsFeuille, QStringLiteral("Impression Etiquette AVERY 'Titre'")))
+                   : refuse(titre.horsFeuille, QStringLiteral("Impression étiquette AVERY 'Titre'")))
             : Dialogues::MsgBox(QStringLiteral("Insérez du papier ordinaire dans l'imprimante, puis cliquez sur OK pour "
                                                "imprimer le Titre"),
                                 Dialogues::vbOKCancel + Dialogues::vbInformation, QStringLiteral("Impression 'Titre'"), this)

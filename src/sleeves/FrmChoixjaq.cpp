@@ -7,6 +7,7 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "FenetreJaquette.h"
+#include "Francais.h"
 #include "FrmPays.h"
 #include "Hommage.h"
 #include "Remplissage.h"
@@ -174,8 +175,9 @@ FrmChoixjaq::Support FrmChoixjaq::support() const
 void FrmChoixjaq::afficheCompte()
 {
     Forms::setText(control(u"Frame1"),
-                   QStringLiteral("Liste des ") + QString::number(ctl<QListWidget>(u"List1")->count())
-                       + QStringLiteral(" films de la jaquette"));
+                   QStringLiteral("Liste ")
+                       + Francais::DesNombre(ctl<QListWidget>(u"List1")->count(), QStringLiteral("film"))
+                       + QStringLiteral(" de la jaquette"));
 }
 
 void FrmChoixjaq::Ajoutitre(QString titre)

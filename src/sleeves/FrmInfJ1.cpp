@@ -51,7 +51,7 @@ const ControlSpec Propres[] = {
     {Kind::Frame, "SSFrame4", -1, 3120, 120, 2880, 780, "Police du Titre", Gras, {.container = "SSPanel2"}},
     {Kind::CommandButton, "Command5", -1, 120, 300, 900, 375, "Polices", Normal, {.container = "SSFrame4"}},
     {Kind::Label, "Label4", -1, 1140, 330, 1680, 360, "Arial", {"Arial", 11}, {.container = "SSFrame4"}},
-    {Kind::Frame, "SSFrame3", 0, 3120, 960, 2880, 540, "Epaisseur Trait", Gras, {.container = "SSPanel2"}},
+    {Kind::Frame, "SSFrame3", 0, 3120, 960, 2880, 540, "Épaisseur du trait", Gras, {.container = "SSPanel2"}},
     {Kind::UpDown, "UpDown2", -1, 120, 210, 720, 270, nullptr, Normal, {.container = "SSFrame3", .min = 1, .max = 15, .value = 1, .containerIndex = 0}},
     {Kind::Label, "Label5", -1, 960, 240, 300, 210, "1", Gras, {.fore = Bleu, .align = Align::Right, .container = "SSFrame3", .containerIndex = 0}},
     {Kind::Label, "Label6", -1, 1320, 240, 450, 210, "Pt", Gras, {.fore = Bleu, .container = "SSFrame3", .containerIndex = 0}},

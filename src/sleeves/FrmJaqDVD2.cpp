@@ -59,7 +59,7 @@ const ControlSpec Propres[] = {
     {Kind::CheckBox, "Check4", -1, 120, 270, 2800, 255, "Centrer le titre sur la tranche", Normal, {.container = "SSFrame6"}},
     {Kind::CheckBox, "Check2", -1, 120, 570, 2800, 255, "Imprimer Utilisateur", Normal, {.container = "SSFrame6"}},
     {Kind::CheckBox, "Check1", -1, 120, 870, 2800, 255, "Imprimer n° DVD", Normal, {.container = "SSFrame6"}},
-    {Kind::Frame, "SSFrame3", 0, 120, 1200, 2760, 810, "Epaisseur Trait", Gras, {.container = "SSFrame6"}},
+    {Kind::Frame, "SSFrame3", 0, 120, 1200, 2760, 810, "Épaisseur du trait", Gras, {.container = "SSFrame6"}},
     {Kind::UpDown, "UpDown2", -1, 150, 300, 720, 330, nullptr, Normal, {.container = "SSFrame3", .min = 1, .max = 15, .value = 1, .containerIndex = 0}},
     {Kind::Label, "Label5", -1, 1020, 345, 450, 255, "1", Gras, {.fore = Bleu, .align = Align::Right, .container = "SSFrame3", .containerIndex = 0}},
     {Kind::Label, "Label6", -1, 1530, 345, 600, 255, "Pt", Gras, {.fore = Bleu, .container = "SSFrame3", .containerIndex = 0}},

@@ -78,7 +78,7 @@ const ControlSpec Propres[] = {
     {Kind::Label, "Label2", 9, 3540, 660, 2400, 255, "Données fiche", Normal, {.container = "SSFrame2", .containerIndex = 1}},
     {Kind::Ribbon, "SSRibbon1", 10, 3150, 990, 300, 300, nullptr, {}, {.container = "SSFrame2", .containerIndex = 1}},
     {Kind::Label, "Label2", 10, 3540, 1020, 2400, 255, "Utilisateur/Infos", Normal, {.container = "SSFrame2", .containerIndex = 1}},
-    {Kind::Frame, "Frame4", -1, 3240, 2310, 3000, 810, "Epaisseur Trait", Gras, {.container = "SSPanel2"}},
+    {Kind::Frame, "Frame4", -1, 3240, 2310, 3000, 810, "Épaisseur du trait", Gras, {.container = "SSPanel2"}},
     {Kind::UpDown, "UpDown3", -1, 150, 300, 720, 330, nullptr, Normal, {.container = "Frame4", .min = 1, .max = 15, .value = 1}},
     {Kind::Label, "Label5", -1, 1020, 345, 450, 255, "1", Gras, {.fore = Bleu, .align = Align::Right, .container = "Frame4"}},
     {Kind::Label, "Label6", -1, 1530, 345, 600, 255, "Pt", Gras, {.fore = Bleu, .container = "Frame4"}},

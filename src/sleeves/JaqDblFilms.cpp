@@ -38,7 +38,7 @@ QString personne(Dao::Recordset &rs, const char *champ)
 QString SourceDVD(const QString &code)
 {
     static const char *const mots[] = {"Original",   "Copie",          "Source DivX", "Source ADSL",
-                                       "Source TNT", "Source TNT Sat", "Source Sat",  "Source Cable"};
+                                       "Source TNT", "Source TNT Sat", "Source Sat",  "Source Câble"};
     bool ok = false;
     const int c = Basic::Trim(code).toInt(&ok);
     return ok && c >= 0 && c < 8 ? QString::fromUtf8(mots[c]) : QString();

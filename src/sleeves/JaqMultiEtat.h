@@ -16,7 +16,7 @@ namespace SlotJaqMulti {
 inline constexpr int CadreTranche = 0;   // frame of the spine ("Titres verticaux")
 inline constexpr int TexteTranche = 5;   // spine texts ("Titres verticaux")
 inline constexpr int Utilisateur = 10;   // user name and support line ("Utilisateur / Infos ...")
-inline constexpr int TailleBoitier = 13; // 0 "Grand Boitier" .. 3 "Personnalisée"
+inline constexpr int TailleBoitier = 13; // 0 "Grand boîtier" .. 3 "Personnalisée"
 inline constexpr int Pourcent = 14;      // case size in percent
 inline constexpr int NumeroK7 = 15;      // "Imprimer n° K7"
 inline constexpr int InfosSupport = 16;  // "Imprimer Infos support"

@@ -29,7 +29,7 @@ QString SansEncadrement(const QString &texte)
 }
 
 const char *const TypesDVD[] = {"Original",    "Copie",          "Source DivX", "Source ADSL",
-                                "Source TNT",  "Source TNT Sat", "Source Sat",  "Source Cable"};
+                                "Source TNT",  "Source TNT Sat", "Source Sat",  "Source Câble"};
 
 QString TypeDVD(const QString &code)
 {

@@ -24,7 +24,7 @@ const Serie Series[] = {
     {Liste::SystemeDVD, {"Secam", "Pal", "Ntsc", "Standard", "WideScreen"}},
     {Liste::SonDVD, {"DTS", "Dolby Digital 5.1", "Dolby Surround", "THX", "Hifi Stéréo", "Mono",
                      "DTS / Dolby Digital 5.1"}},
-    {Liste::Langue, {"Francais", "Anglais", "Allemand", "Espagnol", "Italien", "Portugais", "Japonais",
+    {Liste::Langue, {"Français", "Anglais", "Allemand", "Espagnol", "Italien", "Portugais", "Japonais",
                      "Chinois", "Néerlandais", "Norvégien", "Finlandais", "Suédois", "Tunisien", "Marocain",
                      "Algérien", "Russe", "Canadien"}},
     {Liste::FormatDVD, {"1:33 (4/3)", "16/9 compatible 4/3", "16/9", "1:85", "2:35", "Autre"}},

@@ -30,7 +30,7 @@ QString Chaine(int entree);
 // code never prints another list's word.
 QString Mot(Liste liste, const QString &code);
 
-// A list of two-digit language codes ("0001") as words joined by ", " ("Francais, Anglais"),
+// A list of two-digit language codes ("0001") as words joined by ", " ("Français, Anglais"),
 // cut to its first 50 characters; an empty text for a field shorter than two characters. An
 // unknown code adds nothing.
 QString Langues(const QString &codes);

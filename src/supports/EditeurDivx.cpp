@@ -9,6 +9,7 @@
 #include "FicheSupport.h"
 #include "FormatsTexte.h"
 #include "Form2Icones.h"
+#include "Francais.h"
 #include "Hommage.h"
 #include "RegistreVideotheque.h"
 #include "Videotheque.h"
@@ -434,7 +435,8 @@ void FenetreDivx::ListeFilmsDuDisque()
                               QStringLiteral("DVD Multi-titres"), this);
     }
     liste->setCurrentIndex(0);
-    Forms::setText(control(u"Label5"), QStringLiteral("%1 Film(s) sur le DVD").arg(films.size()));
+    Forms::setText(control(u"Label5"),
+                   Francais::Nombre(films.size(), QStringLiteral("film")) + QStringLiteral(" sur le DVD"));
 }
 
 void FenetreDivx::dossierChange()

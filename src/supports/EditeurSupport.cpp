@@ -162,7 +162,7 @@ QString nomSupport(const QString &id)
     return QStringLiteral("DVD");
 }
 
-const QStringList Langues{"Francais", "Anglais", "Allemand", "Espagnol", "Italien", "Portugais",
+const QStringList Langues{"Français", "Anglais", "Allemand", "Espagnol", "Italien", "Portugais",
                           "Japonais", "Chinois", "Néerlandais", "Norvégien", "Finlandais", "Suédois",
                           "Tunisien", "Marocain", "Algérien", "Russe", "Canadien", "Autre"};
 
@@ -210,7 +210,7 @@ QStringList zones(const QString &id)
 QStringList faces(const QString &id)
 {
     if (id == Dvd)
-        return {"Original", "Copie", "Source DivX", "Source ADSL", "Source TNT", "Source TNT Sat", "Source Sat", "Source Cable"};
+        return {"Original", "Copie", "Source DivX", "Source ADSL", "Source TNT", "Source TNT Sat", "Source Sat", "Source Câble"};
     return {"1080p", "720p", "480p", "1080i", "720i", "480i", "2160p", "2160i"};
 }
 

@@ -6,6 +6,7 @@
 #include "Dialogues.h"
 #include "Fenetres.h"
 #include "Form2Icones.h"
+#include "Francais.h"
 #include "Videotheque.h"
 #include "Widgets.h"
 #include "WindowServices.h"
@@ -295,9 +296,11 @@ void FenetreCreationRapide::MovieSelect(int genre)
         offerts->addItems(FilmsSansSupport(*BaseFilms, m_genre));
     if (offerts->count() > 0)
         offerts->setCurrentRow(0);
-    static const char *const Fins[] = {" films sans support Blu-Ray", " films sans support DVD HD", " films sans support DVD",
-                                       " films sans support K7", " films sans support DivX"};
-    Forms::setText(control(u"frame2"), QStringLiteral("Liste des %1").arg(offerts->count()) + QString::fromUtf8(Fins[m_genre]));
+    static const char *const Fins[] = {" sans support Blu-Ray", " sans support DVD HD", " sans support DVD",
+                                       " sans support K7", " sans support DivX"};
+    Forms::setText(control(u"frame2"), QStringLiteral("Liste ")
+                                           + Francais::DesNombre(offerts->count(), QStringLiteral("film"))
+                                           + QString::fromUtf8(Fins[m_genre]));
     m_premier = BaseFilms ? ProchainNumeroRapide(*BaseFilms, m_genre) : 0;
     if (m_genre < RapideDivx)
         Forms::setText(control(u"Label2", m_genre), QString::number(m_premier));
@@ -414,7 +417,7 @@ void FenetreCreationRapide::CreeSupports()
     QString disque;
     if (genre == RapideDivx && commun) {
         const QString defaut = QStringLiteral("DivX Multi-titres n°");
-        QString t = Dialogues::InputBox(QStringLiteral("Entrez le titre du DVD multi-titres DivX\nSi le titre est vide celui par defaut "
+        QString t = Dialogues::InputBox(QStringLiteral("Entrez le titre du DVD multi-titres DivX\nSi le titre est vide celui par défaut "
                                                        "sera utilisé."),
                                         QStringLiteral("DVD multi-titres DivX"), defaut, nullptr, this);
         if (Basic::Trim(t).isEmpty())

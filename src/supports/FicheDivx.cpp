@@ -297,7 +297,7 @@ int RemplaceDossier(const QString &origine, const QString &nouveau, QWidget *par
                               + QStringLiteral(" ayant le même dossier d'origine ?"),
                           Dialogues::vbQuestion | Dialogues::vbYesNo | Dialogues::vbDefaultButton2, titre, parent)
             != Dialogues::vbYes
-        || Dialogues::MsgBox(QStringLiteral("Attention cette opération est irréversible !\n\nEtes-vous sûr ?"),
+        || Dialogues::MsgBox(QStringLiteral("Attention cette opération est irréversible !\n\nÊtes-vous sûr ?"),
                              Dialogues::vbExclamation | Dialogues::vbYesNo | Dialogues::vbDefaultButton2, titre, parent)
                != Dialogues::vbYes)
         return 0;

@@ -389,7 +389,7 @@ QString MessageEnregistrement(const QString &id, int numero, int ordre)
     QString m = QStringLiteral("Enregistrement ") + motMessage(id);
     if (numero != 0)
         m += QStringLiteral(" n° ") + QString::number(numero);
-    m += QStringLiteral("  terminé avec succès.");
+    m += QStringLiteral(" terminé avec succès.");
     if (EstDisque(id))
         m += QStringLiteral("\nN° d'ordre sur le support : ") + QString::number(ordre);
     return m;

@@ -2,6 +2,7 @@
 
 #include "ClasseurFilms.h"
 #include "Engine.h"
+#include "Francais.h"
 #include "JetSql.h"
 #include "JetText.h"
 #include "SqliteUtil.h"
@@ -274,8 +275,8 @@ int ExporteTXT(const QString &chemin, const QString &nomBase, const QList<Colonn
         souligne += Remplit(QString(c.nom.size(), QLatin1Char('-')), c.largeurEntete) + QLatin1Char('\t');
     }
     QString debut = fin + QStringLiteral("Cinaria Velta - Exportation Base ") + nomBase + fin + fin + fin
-                    + QStringLiteral("Liste des ") + QString::number(films.size()) + QStringLiteral(" Films ") + fin + fin
-                    + entete + fin + souligne + fin + fin + fin;
+                    + QStringLiteral("Liste ") + Francais::DesNombre(films.size(), QStringLiteral("Film"))
+                    + QLatin1Char(' ') + fin + fin + entete + fin + souligne + fin + fin + fin;
     f.write(debut.toUtf8());
     int rang = 0;
     for (const LigneExport &film : films) {

@@ -26,7 +26,7 @@ namespace mBrowseForFolder {
 
 QString ChoisitDossier(QWidget *fenetre, const QString &depart)
 {
-    QString d = Dialogues::ChoisirDossier(QStringLiteral("Selectionnez un répertoire"), depart, fenetre).trimmed();
+    QString d = Dialogues::ChoisirDossier(QStringLiteral("Sélectionnez un dossier"), depart, fenetre).trimmed();
     if (d.isEmpty())
         return {};
     if (!d.endsWith(QLatin1Char('/')))

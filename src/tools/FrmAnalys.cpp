@@ -273,7 +273,7 @@ void FrmAnalys::AnalyseRepertoire()
     if (r.arretee)
         return;
     const QString mot = U(t.mot);
-    const QString titre = QStringLiteral("Verification du répertoire ") + mot;
+    const QString titre = QStringLiteral("Vérification du répertoire ") + mot;
     if (r.references == 0) {
         Dialogues::MsgBox(U(t.aucun) + QStringLiteral(" dans la base de données"), Dialogues::vbInformation,
                           QStringLiteral("Informations"), this);

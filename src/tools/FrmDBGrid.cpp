@@ -27,7 +27,7 @@ namespace {
 
 constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
 constexpr QRgb BleuBande = qRgb(75, 112, 167);
-const QString TitreFenetre = QStringLiteral("Edition de la base de données");
+const QString TitreFenetre = QStringLiteral("Édition de la base de données");
 
 const ControlSpec ControlesPropres[] = {
     {Kind::GradientBar, "ABar1", -1, 0, 450, 345, 8400, "Rarozo  de  Cinaria  Velta", {"Arial", 8.25, true}},
@@ -58,7 +58,7 @@ const auto Controles = ConfigOutils::Joint(ConfigOutils::CadreFenetre(886), Cont
 
 } // namespace
 
-frmDBGrid::frmDBGrid(QWidget *outils) : Form({"frmDBGrid", "Edition de la base de données", 13290, 9465}, Controles, outils)
+frmDBGrid::frmDBGrid(QWidget *outils) : Form({"frmDBGrid", "Édition de la base de données", 13290, 9465}, Controles, outils)
 {
     onClick(u"ButtonEx1", [this](int i) {
         if (i == 1)

@@ -54,7 +54,7 @@ const ControlSpec ControlesPropres[] = {
     {Kind::OptionButton, "Option1", 1, 250, 780, 3300, 300, "Tous les films de la vidéothèque", Gras, {.container = "Frame6"}},
     {Kind::Frame, "Frame7", -1, 3800, 200, 3650, 950, "Type d'exportation", Gras, {.fore = Bleu, .container = "Frame6"}},
     {Kind::OptionButton, "Option2", 0, 200, 280, 3300, 300, "Titre + infos support", Gras, {.container = "Frame7"}},
-    {Kind::OptionButton, "Option2", 1, 200, 600, 3300, 300, "Fiche complete des films", Gras, {.container = "Frame7"}},
+    {Kind::OptionButton, "Option2", 1, 200, 600, 3300, 300, "Fiche complète des films", Gras, {.container = "Frame7"}},
     {Kind::Frame, "Frame8", -1, 600, 5080, 7600, 2850, "Compteurs", Gras, {.fore = Bleu}},
     {Kind::Label, "Label3", -1, 2600, 260, 2400, 255, "Nb de films total", Gras,
      {.fore = Bleu, .align = Align::Center, .container = "Frame8", .style = Style::Transparent}},
@@ -140,7 +140,7 @@ void frmEdListe::Form_Load()
     RemplitListeBases(combo);
     combo->setCurrentIndex(combo->findText(NomBaseOutils, Qt::MatchExactly));
     RepDest = Tools::RepertoireDocuments() + QStringLiteral("/Cinaria Velta/");
-    ctl<QLabel>(u"Label8")->setText(QStringLiteral("[Mes Documents/Cinaria Velta]"));
+    ctl<QLabel>(u"Label8")->setText(QLatin1Char('[') + QDir(Tools::RepertoireDocuments()).dirName() + QStringLiteral("/Cinaria Velta]"));
     ctl<QRadioButton>(u"Option3", 0)->setChecked(true);
     Format = 0;
     ctl<QRadioButton>(u"Option1", 1)->setChecked(true);

@@ -329,7 +329,7 @@ void frmTools::OuvreSauvegardes()
             return;
         const QString defaut = RepRacineOutils + QStringLiteral("Sauvegardes/");
         if (!QFileInfo(defaut).isDir()) {
-            Dialogues::MsgBox(QStringLiteral("Dossier des sauvegardes par defaut non trouvé !\n")
+            Dialogues::MsgBox(QStringLiteral("Dossier des sauvegardes par défaut non trouvé !\n")
                                   + QDir::toNativeSeparators(defaut),
                               Dialogues::vbCritical, QStringLiteral("Cinaria Velta - Error"), this);
             return;
@@ -350,7 +350,7 @@ void frmTools::OuvreModificationBase()
         QStringLiteral("Attention !\nLa modification des données brutes peut entraîner un dysfonctionnement du logiciel ou "
                        "une perte de données.\nCes problèmes ne pourront, en aucun cas, être imputés au logiciel."),
         Dialogues::vbOKCancel + Dialogues::vbCritical + Dialogues::vbDefaultButton2,
-        QStringLiteral("Edition de la base de données"), this);
+        QStringLiteral("Édition de la base de données"), this);
     if (reponse != Dialogues::vbOK)
         return;
     if (auto it = Commandes().find(6); it != Commandes().end())

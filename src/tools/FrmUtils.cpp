@@ -30,7 +30,7 @@ constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
 const ControlSpec ControlesPropres[] = {
     {Kind::GradientBar, "ABar1", -1, 0, 450, 345, 5500, "Rarozo  de  Cinaria  Velta", {"Arial", 8.25, true}},
     {Kind::Label, "Label6", -1, 1110, 675, 6400, 255, "La régénération ne touche pas aux fiches techniques des films",
-     {"MS Sans Serif", 8.25, true}, {.fore = qRgb(255, 255, 255), .align = Align::Center, .style = Style::Transparent}},
+     {"MS Sans Serif", 8.25, true}, {.fore = qRgb(0, 64, 128), .align = Align::Center, .style = Style::Transparent}},
     {Kind::Label, "Shape1", -1, 765, 1065, 7395, 4770, nullptr, {}, {.back = qRgb(0, 0, 0)}},
     {Kind::Panel3D, "SSPanel1", -1, 705, 1005, 7395, 4770},
     {Kind::Frame, "SSFrame1", 0, 120, 165, 5430, 660, "Nom de la base de données", Gras, {.container = "SSPanel1"}},

@@ -75,7 +75,7 @@ QString Nombre(int n)
 
 } // namespace
 
-frmVerif::frmVerif(QWidget *outils) : Form({"frmVerif", "Verification des supports", 13200, 8790}, Controles, outils)
+frmVerif::frmVerif(QWidget *outils) : Form({"frmVerif", "Vérification des supports", 13200, 8790}, Controles, outils)
 {
     // The grid: six rows of eight cells under the medium headings, a "?" at the end of the
     // three problem rows.

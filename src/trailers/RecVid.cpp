@@ -405,7 +405,7 @@ void RecVid::rechercheFichier()
     const QString fichier = Dialogues::ChoisirFichierOuvrir(
         QStringLiteral("Recherche du fichier Vidéo"),
         QStringLiteral("Fichiers Vidéo (*.Avi,*.Mov,*.Mpg,*.Wmv,*.DivX,*.Mkv,*.Mp4,*.Mpeg)|*.avi;*.mov;*.mpg;*.wmv;*.divx;*.mkv;"
-                       "*.mp4;*.mpeg|Fichiers Vidéo for Windows (*.Avi,*.Wmv)|*.avi;*.wmv|Fichiers Quick-Time Vidéo (*.Mov)|"
+                       "*.mp4;*.mpeg|Fichiers vidéo AVI et WMV (*.Avi,*.Wmv)|*.avi;*.wmv|Fichiers Quick-Time Vidéo (*.Mov)|"
                        "*.Mov|Fichiers MPEG (*.Mpg,*.Mpeg)|*.mpg;*.mpeg|Fichiers DivX (*.DivX)|*.divx|Fichiers MKV (*.mkv)|"
                        "*.mkv|Fichiers MP4 (*.mp4)|*.mp4|Tous les Fichiers (*.*)|*.*"),
         RepBandesAnnonces, this);

@@ -10,6 +10,7 @@
 #include "Fichiers.h"
 #include "FormatsTexte.h"
 #include "Forms.h"
+#include "Francais.h"
 #include "Import.h"
 #include "NewFen.h"
 #include "Reglages.h"
@@ -135,13 +136,7 @@ void majWeb::Form_Load()
     NewFen::HabilleFenetre(this, false, false, false, false, false);
     setStyleSheet(QStringLiteral("majWeb { background: rgb(194, 216, 227); }"));
     const QDate d = QDate::fromString(WebDerMaj.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
-    QString date = d.isValid() ? QLocale(QLocale::French).toString(d, QStringLiteral("dddd d MMMM yyyy")) : WebDerMaj.trimmed();
-    QStringList mots = date.split(QLatin1Char(' '));
-    for (QString &m : mots) {
-        if (!m.isEmpty())
-            m[0] = m[0].toUpper();
-    }
-    setText(control(u"Label7"), mots.join(QLatin1Char(' ')));
+    setText(control(u"Label7"), d.isValid() ? Francais::DateEnLettres(d) : WebDerMaj.trimmed());
     setText(control(u"lblnbtotal"), WebNbFilms.trimmed());
     setText(control(u"Label9"), AdresseServeur);
     chargeListe();

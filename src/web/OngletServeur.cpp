@@ -433,7 +433,7 @@ void OngletServeur::LanceRecherche(int index)
     case 3:
         if (Dialogues::MsgBox(QStringLiteral("Cette analyse peut prendre un certain temps car la liste complète des films "
                                              "disponibles sur le site Web Cinaria va être récupérée.\n"
-                                             "Etes-vous sûr de vouloir exécuter cette analyse ?"),
+                                             "Êtes-vous sûr de vouloir exécuter cette analyse ?"),
                               Dialogues::vbYesNo | Dialogues::vbQuestion | Dialogues::vbDefaultButton2,
                               QStringLiteral("Analyse du site Web Cinaria"), &m_fenetre)
             == Dialogues::vbYes) {

@@ -153,7 +153,7 @@ void OngletWeb::construit()
 
     // The state of the site, the size and date of its list, the refresh and the site's link.
     if (n.libelleIndexBase < 0) {
-        ajoute({Kind::Label, n.libelleEtat, -1, 20 * P, 16 * P, 60 * P, 18 * P, "Etat :", gras, transparent("Onglet")});
+        ajoute({Kind::Label, n.libelleEtat, -1, 20 * P, 16 * P, 60 * P, 18 * P, "État :", gras, transparent("Onglet")});
         ajoute({Kind::Label, n.etat, -1, 84 * P, 16 * P, 120 * P, 18 * P, "Inaccessible", gras, transparent("Onglet")});
         ajoute({Kind::Label, n.libelleNb, -1, 220 * P, 16 * P, 70 * P, 18 * P, nullptr, gras, transparent("Onglet")});
         ajoute({Kind::Label, n.nb, -1, 294 * P, 16 * P, 120 * P, 18 * P, nullptr, gras, transparent("Onglet")});

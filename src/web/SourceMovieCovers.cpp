@@ -4,6 +4,7 @@
 #include "Dialogues.h"
 #include "Fenetres.h"
 #include "FilmWeb.h"
+#include "Francais.h"
 #include "ServicesWeb.h"
 #include "Systeme.h"
 #include "Telechargement.h"
@@ -169,7 +170,9 @@ QStringList SourceMovieCovers::Cherche(const QString &texte)
     } else if (trouves.size() == 1) {
         m_legende = QStringLiteral("1 film trouvé");
     } else {
-        m_legende = QStringLiteral("Liste des ") + QString::number(trouves.size()) + QStringLiteral(" films trouvés");
+        m_legende =
+            QStringLiteral("Liste ")
+            + Francais::DesNombre(trouves.size(), QStringLiteral("film trouvé"), QStringLiteral("films trouvés"));
     }
     return trouves;
 }

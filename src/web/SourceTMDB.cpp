@@ -241,7 +241,7 @@ void SourceTMDB::Credits(const QString &id)
     QString raison;
     const auto reponse = RecupJSON(a, &raison);
     if (!reponse) {
-        Message(QStringLiteral("Erreur de récupération credits film"), raison);
+        Message(QStringLiteral("Erreur de récupération du générique du film"), raison);
         return;
     }
     const QJsonObject racine = reponse->object();

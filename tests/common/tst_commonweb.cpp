@@ -464,7 +464,7 @@ private Q_SLOTS:
         QVERIFY(!Videotheque::PageWebChargee);
         QCOMPARE(Videotheque::ChampsPageWeb.value_or(QStringList()), QStringList{"avant"});
         QCOMPARE(script.questions().at(0).texte,
-                 QStringLiteral("Le site Cinaria est actuellement indisponible.\nMerci de réessayez ultérieurement."));
+                 QStringLiteral("Le site Cinaria est actuellement indisponible.\nMerci de réessayer ultérieurement."));
         QCOMPARE(script.questions().at(0).titre, QStringLiteral("Accès Cinaria"));
     }
 

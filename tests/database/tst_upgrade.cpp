@@ -30,7 +30,7 @@ namespace {
 const QString Question1 = QStringLiteral("La base de données actuelle n'est pas conforme à la version du programme. "
                                          "Voulez-vous la mettre à jour ?");
 const QString Question2 = QStringLiteral("Attention !!! Ne pas mettre à jour la base de données peut entraîner des "
-                                         "problèmes dans l'exécution du programme. Etes-vous sur de vouloir continuer ?");
+                                         "problèmes dans l'exécution du programme. Êtes-vous sûr de vouloir continuer ?");
 
 // Another computer's connection to the base: its entry in the lock file, held as the engine
 // holds its own.

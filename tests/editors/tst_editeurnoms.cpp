@@ -162,7 +162,7 @@ void TestEditeurNoms::legendesSelonLeMode()
     QCOMPARE(Forms::text(f.control(u"Frame3")), legendes.at(4));
     QCOMPARE(Forms::text(f.control(u"Frame4")), legendes.at(5));
     QCOMPARE(Forms::isVisible(f.control(u"Text2")), prenom);
-    QCOMPARE(Forms::text(f.control(u"Frame2")), QStringLiteral("Liste des 1 %1s").arg(ModeDeListe(mode).nom));
+    QCOMPARE(Forms::text(f.control(u"Frame2")), QStringLiteral("Liste de 1 %1").arg(ModeDeListe(mode).nom));
     // The film has no name: the general list stands on its first name.
     QCOMPARE(f.NomCourant(), QStringLiteral("Zeta, Zoé"));
     // The mode's own picture, repeated on the two lists' corners.

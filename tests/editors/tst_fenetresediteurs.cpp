@@ -132,7 +132,7 @@ void TestFenetresEditeurs::titreRenommeLeFilm()
     cvtest::FormRunner r(&f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(Forms::text(f.control(u"Text2")), QStringLiteral("THE VISITORS"));
-    QVERIFY(Forms::text(f.control(u"Label2")).startsWith(QStringLiteral("Mardi 14 Novembre 2023")));
+    QVERIFY(Forms::text(f.control(u"Label2")).startsWith(QStringLiteral("mardi 14 novembre 2023")));
     auto *titre = f.ctl<QLineEdit>(u"Text1");
     QVERIFY(titre->hasFocus());
     titre->selectAll();
@@ -230,7 +230,7 @@ void TestFenetresEditeurs::filmsLiesParLaFenetre()
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(f.FilmsLies(), QStringList{QStringLiteral("C")});
     QCOMPARE(Forms::text(f.control(u"Frame1")), QStringLiteral("Liste des films liés (1)"));
-    QCOMPARE(Forms::text(f.control(u"Frame2")), QStringLiteral("Liste des 3 Films"));
+    QCOMPARE(Forms::text(f.control(u"Frame2")), QStringLiteral("Liste des 3 films"));
     auto *films = f.ctl<QListView>(u"DBList1");
     QCOMPARE(films->currentIndex().data().toString(), QStringLiteral("A"));
     doubleClicLigne(films, films->visualRect(films->model()->index(1, 0)));
@@ -425,7 +425,7 @@ void TestFenetresEditeurs::anneeNouvelleEtValidee()
     cvtest::FormRunner r(&f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(f.AnneeChoisie(), QStringLiteral("1990"));
-    QCOMPARE(Forms::text(f.control(u"Frame2")), QStringLiteral("Liste des 1 années"));
+    QCOMPARE(Forms::text(f.control(u"Frame2")), QStringLiteral("Liste de 1 année"));
     auto *saisie = f.ctl<QLineEdit>(u"Text1");
     saisie->setFocus();
     QTest::keyClicks(saisie, QStringLiteral("2x0;0"));

@@ -157,7 +157,8 @@ private Q_SLOTS:
         attendu.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral("\r\n"));
         QCOMPARE(relu, attendu);
         QVERIFY(relu.endsWith(QStringLiteral("Descriptif de la demande : ")));
-        QVERIFY(relu.startsWith(QStringLiteral("Demande de support\r\nDate : ")));
+        // The date in French words, whatever the machine's language.
+        QVERIFY(relu.startsWith(QStringLiteral("Demande de support\r\nDate : 17 décembre 2026 à 09:05:07\r\n")));
         QVERIFY(relu.contains(QStringLiteral("\r\nVersion : 2.7.9\r\nOS : Debian (64 Bits)\r\n\r\n")));
     }
 
@@ -202,8 +203,8 @@ private Q_SLOTS:
             const QString corps =
                 QUrlQuery(m_messagerie.liens.first().query()).queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded);
             QVERIFY(corps.contains(QStringLiteral("\r\nVersion : 2.7.9\r\n")));
-            QVERIFY(corps.contains(QStringLiteral("\r\nExpediteur : ") + nom + QStringLiteral("\r\n")));
-            QVERIFY(corps.contains(QStringLiteral("\r\nAdresse mail expediteur : ") + reponses.last() + QStringLiteral("\r\n")));
+            QVERIFY(corps.contains(QStringLiteral("\r\nExpéditeur : ") + nom + QStringLiteral("\r\n")));
+            QVERIFY(corps.contains(QStringLiteral("\r\nAdresse mail expéditeur : ") + reponses.last() + QStringLiteral("\r\n")));
         } else {
             QCOMPARE(script.questions().last().texte, QStringLiteral("Demande annulée par manque de renseignements."));
             QCOMPARE(script.questions().last().titre, QStringLiteral("Demande de support"));

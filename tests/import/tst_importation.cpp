@@ -590,7 +590,7 @@ private Q_SLOTS:
         QTest::newRow("through a folder link") << "Lien/BDD_Active.mdb" << active;
         QTest::newRow("spelt in other letters") << "bdd_active.MDB" << active;
         QTest::newRow("the template of the data folder")
-            << "BDD_Default.mdb" << "Cette base est la base 'Defaut'. Vous ne pouvez pas l'utiliser.";
+            << "BDD_Default.mdb" << "Cette base est la base 'Défaut'. Vous ne pouvez pas l'utiliser.";
         QTest::newRow("a template elsewhere") << "Sources/BDD_Default.mdb" << QString();
     }
 

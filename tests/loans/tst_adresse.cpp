@@ -158,7 +158,7 @@ void TestAdresse::actions_data()
         << QStringList{Dartagnan, Durand, Dartagnan + "|ALIEN|0", Durand + "|ALIEN|1", Durand + "|BRAZIL|0"};
     QTest::newRow("delete a borrower holding a medium")
         << Martin << Martin << 2 << ok
-        << QStringList{" L'emprunteur a encore des films en prêts. Suppression impossible !!! "} << avant;
+        << QStringList{" L'emprunteur a encore des films en prêt. Suppression impossible !!! "} << avant;
     const QString supprimer = " Supprimer 'D'Artagnan, Charles' et tout son historique de prêts ? ";
     QTest::newRow("delete, answered no") << Dartagnan << Dartagnan << 2 << QList<int>{Dialogues::vbNo} << QStringList{supprimer}
                                          << avant;

@@ -171,9 +171,9 @@ void TestPret::ajout_data()
     QTest::newRow("its single medium out") << QStringList{"BRAZIL|3"} << false << QStringList{"BRAZIL"} << -1 << rien
                                            << QStringList{"DVD du film est déjà en prêt."};
     QTest::newRow("both media out") << QStringList{"ALIEN|1", "ALIEN|3"} << false << QStringList{"ALIEN"} << -1 << rien
-                                    << QStringList{"Tous les supports du film sont déjà en prêts."};
+                                    << QStringList{"Tous les supports du film sont déjà en prêt."};
     QTest::newRow("no medium at all") << rien << false << QStringList{"DUNE"} << -1 << rien
-                                      << QStringList{"Tous les supports du film sont déjà en prêts."};
+                                      << QStringList{"Tous les supports du film sont déjà en prêt."};
     QTest::newRow("a title that is no film") << rien << false << QStringList{"ZORRO"} << -1 << rien << rien;
     QTest::newRow("dropped with blanks around") << rien << false << QStringList{"  CUBE "} << -1 << QStringList{"CUBE {DivX}"} << rien;
     // A row left open while the film says "at home" is still a medium out: it is not offered.
@@ -227,7 +227,9 @@ void TestPret::ajout()
     QCOMPARE(textes(s), messages);
     QCOMPARE(ouvertures, choix >= 0 ? int(titres.size()) : 0);
     if (!liste.isEmpty())
-        QCOMPARE(Forms::text(f.control(u"Frame1")), QStringLiteral("Liste des %1 films prêtés").arg(liste.size()));
+        QCOMPARE(Forms::text(f.control(u"Frame1")),
+                 liste.size() == 1 ? QStringLiteral("Liste de 1 film prêté")
+                                   : QStringLiteral("Liste des %1 films prêtés").arg(liste.size()));
     QCOMPARE(lignes().size(), sortis.size()); // nothing written before validation
 }
 
@@ -415,7 +417,7 @@ void TestPret::retraitDeLaListe()
     f.retireSelection();
     QCOMPARE(items(f), QStringList{"BRAZIL {DVD}"});
     QCOMPARE(f.liste()->currentRow(), 0);
-    QCOMPARE(Forms::text(f.control(u"Frame1")), QStringLiteral("Liste des 1 films prêtés"));
+    QCOMPARE(Forms::text(f.control(u"Frame1")), QStringLiteral("Liste de 1 film prêté"));
     // A double-click in the film list adds its current film (the list fills once laid out).
     QTRY_VERIFY(f.films()->model()->rowCount() > 3);
     const QModelIndex cube = f.films()->model()->index(3, 0); // after ALIEN, ARNAQUE (L'), BRAZIL

@@ -221,8 +221,8 @@ void TestBarreMemo::dates_data()
 {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("a date") << "15/12/2026" << "Mardi 15 Décembre 2026";
-    QTest::newRow("first of the month") << "01/08/2025" << "Vendredi 1 Août 2025";
+    QTest::newRow("a date") << "15/12/2026" << "mardi 15 décembre 2026";
+    QTest::newRow("first of the month") << "01/08/2025" << "vendredi 1er août 2025";
     QTest::newRow("never saved") << "00/00/0000" << "Inconnue";
     QTest::newRow("empty") << "" << "Inconnue";
     QTest::newRow("not a date") << "hier" << "Inconnue";

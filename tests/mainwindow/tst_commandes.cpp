@@ -408,7 +408,7 @@ void TestCommandes::menus_data()
                                                  "Liste des films sans affiches",
                                                  "-",
                                                  "Supprimer la photo n°1",
-                                                 "Sélectionner la photo n°1 dans l'Explorateur"};
+                                                 "Sélectionner la photo n°1 dans le gestionnaire de fichiers"};
     QTest::newRow("Blu-Ray, read-only: only the editor grey")
         << "DVDBR" << false << 0
         << QStringList{"!Modifications des Informations Blu-Ray",
@@ -461,7 +461,7 @@ void TestCommandes::menus_data()
                        "Imprime la liste des films non vus"};
     QTest::newRow("music icon of a film with a music file")
         << "Musique" << true << 0
-        << QStringList{"Ecouter la musique", "-", "Modifications des musiques", "-", "Liste des films avec Musique", "-",
+        << QStringList{"Écouter la musique", "-", "Modifications des musiques", "-", "Liste des films avec Musique", "-",
                        "Liste des Musiques de films du même CD", "-", "Liste des fichiers Audio", "-",
                        "Liste des films par CD-Audio", "-",
                        "Sélectionner les fichiers dans le dossier des Musiques de Films"};

@@ -80,7 +80,7 @@ void TestFenetresImpression::entrees_data()
     QTest::newRow("numeros K7") << "ChargeFrm6" << 6 << false << -1 << "Impression liste des films en K7 triée par n°";
     QTest::newRow("supports par dates") << "ChargeFrm11" << 11 << true << -1 << "Impression liste des supports classés par dates";
     QTest::newRow("tous les films") << "ChargeFrm4" << 4 << false << 0 << "Impression liste des 5 films ";
-    QTest::newRow("muets") << "ChargeFrm8" << 8 << false << 0 << "Impression liste des 1 films muets";
+    QTest::newRow("muets") << "ChargeFrm8" << 8 << false << 0 << "Impression liste de 1 film muet";
     QTest::newRow("non vus") << "ChargeFilmsNonVu" << 13 << false << 0 << "Impression liste des films non vus";
     QTest::newRow("DivX") << "ChargeDivX" << 7 << false << 0 << "Impression liste films DivX";
 }

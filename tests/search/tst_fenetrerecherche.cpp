@@ -81,6 +81,7 @@ private Q_SLOTS:
         QCOMPARE(f->TitresAffiches(), attendus);
         QCOMPARE(Forms::text(f->control(u"SSPanel2")),
                  attendus.size() == 1 ? QStringLiteral("1 film sélectionné")
+                 : attendus.isEmpty() ? QStringLiteral("Liste de 0 film sélectionné")
                                       : QStringLiteral("Liste des %1 films sélectionnés").arg(attendus.size()));
         for (int i : {4, 5, 8})
             QVERIFY(Forms::isEnabled(f->control(u"ButtonEx1", i)));

@@ -164,7 +164,7 @@ private Q_SLOTS:
         f.show();
         f.ChercheFilms(); // an empty text lists every film, director and composer
         QCOMPARE(Forms::text(f.control(u"Frame2")),
-                 QStringLiteral("Liste des 8 Films trouvés (recherche dans Titre et Titre Vo)"));
+                 QStringLiteral("Liste des 8 films trouvés (recherche dans Titre et Titre Vo)"));
         // The count may take five digits on a large collection.
         Forms::setText(f.control(u"Frame2"), QStringLiteral("Liste des 99999 Films trouvés (recherche dans Titre et Titre Vo)"));
         const QStringList coupes = cvtest::TextesCoupes(&f);

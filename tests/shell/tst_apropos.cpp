@@ -208,11 +208,15 @@ void TestAPropos::mailPrepare()
     const QStringList lignes = frmAbout::CorpsMail(QStringLiteral("Camille"), QStringLiteral("camille@exemple.example"))
                                    .split(QStringLiteral("\r\n"));
     QCOMPARE(lignes.size(), 5);
-    QVERIFY(lignes[0].startsWith(QStringLiteral("Date : ")));
+    // The date in French words, whatever the machine's language.
+    const QDate jour = QDate::currentDate();
+    QCOMPARE(lignes[0], QStringLiteral("Date : %1 %2 %3")
+                            .arg(jour.day() == 1 ? QStringLiteral("1er") : QString::number(jour.day()),
+                                 QLocale(QLocale::French).monthName(jour.month()), QString::number(jour.year())));
     QVERIFY(lignes[1].startsWith(QStringLiteral("OS : ")));
     QCOMPARE(lignes[2], QString());
-    QCOMPARE(lignes[3], QStringLiteral("Expediteur : Camille"));
-    QCOMPARE(lignes[4], QStringLiteral("Adresse mail expediteur : camille@exemple.example"));
+    QCOMPARE(lignes[3], QStringLiteral("Expéditeur : Camille"));
+    QCOMPARE(lignes[4], QStringLiteral("Adresse mail expéditeur : camille@exemple.example"));
 }
 
 void TestAPropos::astuceUnique()

@@ -362,7 +362,7 @@ void TestConfig::positionsReinitialisees()
     script.repond(vbYes);
     runner.click(QStringLiteral("Command2"));
     QCOMPARE(script.questions().constFirst().texte,
-             QStringLiteral("Etes-vous de vouloir réinitialiser les positions des fenêtres ?"));
+             QStringLiteral("Êtes-vous sûr de vouloir réinitialiser les positions des fenêtres ?"));
     QVERIFY(!c.ctl<QCheckBox>(u"Check6")->isChecked());
     c.ctl<QCheckBox>(u"Check6")->setChecked(true);
     runner.click(QStringLiteral("ButtonEx1"), 0);
@@ -476,7 +476,7 @@ void TestConfig::suppressionGardeLesSauvegardes()
     script.repond(vbYes).repond(vbNo).repond(vbOK);
     runner.click(QStringLiteral("Command6"));
     QCOMPARE(script.questions().size(), 3);
-    QCOMPARE(script.questions()[0].texte, QStringLiteral("Est-vous sur de vouloir supprimer la base 'Films'"));
+    QCOMPARE(script.questions()[0].texte, QStringLiteral("Êtes-vous sûr de vouloir supprimer la base 'Films'"));
     QCOMPARE(script.questions()[0].boutonParDefaut, 2);
     QCOMPARE(script.questions()[1].texte,
              QStringLiteral("3 sauvegardes ont été trouvées. Voulez-vous les supprimer aussi ?"));
@@ -495,7 +495,7 @@ void TestConfig::activationDoubleClic()
     Script script;
     script.repond(vbYes);
     Q_EMIT Liste(c)->itemDoubleClicked(Liste(c)->currentItem());
-    QCOMPARE(script.questions().constFirst().texte, QStringLiteral("Est-vous sur de vouloir activer la base 'Tessel'"));
+    QCOMPARE(script.questions().constFirst().texte, QStringLiteral("Êtes-vous sûr de vouloir activer la base 'Tessel'"));
     QVERIFY(!c.isLoaded());
     QCOMPARE(NomBase, QStringLiteral("Tessel"));
     QCOMPARE(FichierBase, QStringLiteral("BDD_Tessel.mdb"));
@@ -576,7 +576,7 @@ void TestConfig::sauvegardeMaintenant()
     Script script;
     script.repond(vbYes).repond(vbOK);
     runner.click(QStringLiteral("chameleonButton5"), 0);
-    QCOMPARE(script.questions().first().texte, QStringLiteral("La sauvegarde de toutes les bases va être effectuée. Etes-vous sûr ?"));
+    QCOMPARE(script.questions().first().texte, QStringLiteral("La sauvegarde de toutes les bases va être effectuée. Êtes-vous sûr ?"));
     QCOMPARE(script.questions().size(), 2);
     const bool dite = script.questions().last().texte == QStringLiteral("Sauvegardes effectuées.");
     QCOMPARE(dite, annoncee);

@@ -257,7 +257,7 @@ void TestDossiers::dataIntrouvableAvecDefaut()
     QVERIFY(DisposeDossiers());
     QCOMPARE(script.questions().size(), 1);
     QCOMPARE(script.questions().constFirst().texte,
-             QStringLiteral("Dossier /nonexistent/reseau/Data/ introuvable !!!!\nLe dossier par defaut sera sélectionné."));
+             QStringLiteral("Dossier /nonexistent/reseau/Data/ introuvable !!!!\nLe dossier par défaut sera sélectionné."));
     QCOMPARE(script.questions().constFirst().titre, QStringLiteral("ERREUR"));
     QCOMPARE(RepData, Utilisateur() + QStringLiteral("Data/"));
     QCOMPARE(LitReglage(QStringLiteral("Data Repertoire")), RepData);

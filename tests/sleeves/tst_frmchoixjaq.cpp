@@ -274,7 +274,7 @@ void TestFrmChoixjaq::ajouts()
     cvtest::FormRunner r(&f);
     f.Ajoutitre(QStringLiteral("  ") + Film(1) + QStringLiteral(" "));
     QCOMPARE(f.titresChoisis(), QStringList{Film(1)});
-    QCOMPARE(Forms::text(f.control(u"Frame1")), QStringLiteral("Liste des 1 films de la jaquette"));
+    QCOMPARE(Forms::text(f.control(u"Frame1")), QStringLiteral("Liste de 1 film de la jaquette"));
     // The same film again, in other letters or typed with its article in front, is refused.
     script.repond(Dialogues::vbOK).repond(Dialogues::vbOK).repond(Dialogues::vbOK);
     f.Ajoutitre(Film(1));

@@ -131,13 +131,13 @@ void TestFrmInfJ1::impression_data()
     QTest::newRow("papier ordinaire: une page, sans question") << false << QList<int>{} << QStringList{} << true << false;
     QTest::newRow("étiquettes: deux impressions")
         << true << QList<int>{Dialogues::vbOK, Dialogues::vbOK}
-        << QStringList{"Impression Etiquette AVERY 'Infos'", "Impression Etiquette AVERY 'Titre'"} << true << true;
+        << QStringList{"Impression étiquette AVERY 'Infos'", "Impression étiquette AVERY 'Titre'"} << true << true;
     QTest::newRow("étiquettes, la fiche annulée")
         << true << QList<int>{Dialogues::vbCancel, Dialogues::vbOK}
-        << QStringList{"Impression Etiquette AVERY 'Infos'", "Impression Etiquette AVERY 'Titre'"} << false << true;
+        << QStringList{"Impression étiquette AVERY 'Infos'", "Impression étiquette AVERY 'Titre'"} << false << true;
     QTest::newRow("étiquettes, tout annulé")
         << true << QList<int>{Dialogues::vbCancel, Dialogues::vbCancel}
-        << QStringList{"Impression Etiquette AVERY 'Infos'", "Impression Etiquette AVERY 'Titre'"} << false << false;
+        << QStringList{"Impression étiquette AVERY 'Infos'", "Impression étiquette AVERY 'Titre'"} << false << false;
 }
 
 void TestFrmInfJ1::impression()
@@ -186,11 +186,11 @@ void TestFrmInfJ1::sansImprimante()
         r.click(QStringLiteral("Avery"));
         r.click(QStringLiteral("ButtonEx1"), 0);
         QCOMPARE(script.questions().size(), 4);
-        QCOMPARE(script.questions().at(0).titre, QStringLiteral("Impression Etiquette AVERY 'Infos'"));
+        QCOMPARE(script.questions().at(0).titre, QStringLiteral("Impression étiquette AVERY 'Infos'"));
         QCOMPARE(script.questions().at(1).texte,
                  QStringLiteral("Aucune imprimante n'est installée : la fiche d'informations a été enregistrée dans « %1 ».")
                      .arg(fiche + suffixe));
-        QCOMPARE(script.questions().at(2).titre, QStringLiteral("Impression Etiquette AVERY 'Titre'"));
+        QCOMPARE(script.questions().at(2).titre, QStringLiteral("Impression étiquette AVERY 'Titre'"));
         QCOMPARE(script.questions().at(3).texte,
                  QStringLiteral("Aucune imprimante n'est installée : la bande du titre a été enregistrée dans « %1 ».")
                      .arg(bande + suffixe));

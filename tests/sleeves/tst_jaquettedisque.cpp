@@ -461,8 +461,8 @@ void TestJaquetteDisque::blocSupport()
                            : std::nearbyint(GeometrieDe(Format(format)).hauteur - 1000) + 50;
     QVERIFY2(Proche(zone->twips.top(), bas, 1), qPrintable(zone->enClair()));
     QVERIFY(Proche(zone->twips.left(), 200));
-    QCOMPARE(LigneDe(r.s, QStringLiteral("Langues : ")), QStringLiteral("Langues : Francais, Anglais"));
-    QCOMPARE(LigneDe(r.s, QStringLiteral("Sous-Titres : ")), QStringLiteral("Sous-Titres : Francais"));
+    QCOMPARE(LigneDe(r.s, QStringLiteral("Langues : ")), QStringLiteral("Langues : Français, Anglais"));
+    QCOMPARE(LigneDe(r.s, QStringLiteral("Sous-Titres : ")), QStringLiteral("Sous-Titres : Français"));
     const OperationDessin *langues = r.s.texte(QStringLiteral("Langues : "));
     QVERIFY(Proche(langues->twips.top(), zone->twips.bottom(), 1));
 }

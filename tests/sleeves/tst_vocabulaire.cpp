@@ -27,7 +27,7 @@ void TestVocabulaire::mots_data()
     QTest::newRow("son de DVD 5") << int(Liste::SonDVD) << "5" << "Mono" << 60;
     QTest::newRow("son de Blu-Ray 5") << int(Liste::SonHD) << "5" << "Dolby 2.0" << 155;
     QTest::newRow("langue 16") << int(Liste::Langue) << "16" << "Canadien" << 97;
-    QTest::newRow("langue 00") << int(Liste::Langue) << "00" << "Francais" << 81;
+    QTest::newRow("langue 00") << int(Liste::Langue) << "00" << "Français" << 81;
     QTest::newRow("résolution 6") << int(Liste::ResolutionHD) << "6" << "2160p" << 166;
     QTest::newRow("source de K7 en blancs") << int(Liste::SourceK7) << " 1 " << "Copie" << 2;
     QTest::newRow("version de K7") << int(Liste::VersionK7) << "1" << "VL" << 23;
@@ -57,13 +57,13 @@ void TestVocabulaire::langues_data()
 {
     QTest::addColumn<QString>("codes");
     QTest::addColumn<QString>("liste");
-    QTest::newRow("français puis anglais") << "0001" << "Francais, Anglais";
+    QTest::newRow("français puis anglais") << "0001" << "Français, Anglais";
     QTest::newRow("vide") << "" << "";
     QTest::newRow("un seul caractère") << "0" << "";
-    QTest::newRow("caractère impair en trop ignoré") << "000" << "Francais";
-    QTest::newRow("code inconnu laissé de côté") << "009916" << "Francais, Canadien";
+    QTest::newRow("caractère impair en trop ignoré") << "000" << "Français";
+    QTest::newRow("code inconnu laissé de côté") << "009916" << "Français, Canadien";
     QTest::newRow("coupée à 50 caractères, même dans un mot")
-        << "0001020304050607" << QStringLiteral("Francais, Anglais, Allemand, Espagnol, Italien, Po");
+        << "0001020304050607" << QStringLiteral("Français, Anglais, Allemand, Espagnol, Italien, Po");
 }
 
 void TestVocabulaire::langues()

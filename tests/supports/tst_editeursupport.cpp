@@ -108,13 +108,13 @@ void TestEditeurSupport::affichage_data()
 
     QTest::newRow("DVD 7 à trois films") << "ALIEN" << Dvd << "7" << false
                                          << QStringList{"1 - BRAZIL", "2 - ALIEN", "3 - CRASH"} << "Dolby Digital 5.1"
-                                         << "Francais,Anglais,Autre" << false;
+                                         << "Français,Anglais,Autre" << false;
     QTest::newRow("K7 VO") << "ALIEN" << K7VF << "3" << false << QStringList{"1 - ALIEN"} << "Dolby" << "" << false;
-    QTest::newRow("nouveau DVD HD") << "ALIEN" << DvdHD << "" << true << QStringList{} << "DTS HD" << "Francais,Anglais"
+    QTest::newRow("nouveau DVD HD") << "ALIEN" << DvdHD << "" << true << QStringList{} << "DTS HD" << "Français,Anglais"
                                     << true;
     QTest::newRow("nouveau Blu-Ray") << "CRASH" << BluRay << "" << true << QStringList{} << "DTS HD"
-                                     << "Francais,Anglais" << false;
-    QTest::newRow("nouveau CDV") << "CRASH" << CdvVF << "" << true << QStringList{} << "Hifi-Stéréo" << "Francais" << false;
+                                     << "Français,Anglais" << false;
+    QTest::newRow("nouveau CDV") << "CRASH" << CdvVF << "" << true << QStringList{} << "Hifi-Stéréo" << "Français" << false;
 }
 
 void TestEditeurSupport::affichage()
@@ -177,11 +177,11 @@ void TestEditeurSupport::enregistreDepuisLaFenetre_data()
     const QStringList avant{"ALIEN 2 num=3/1", "ALIEN 5 numdvd=7/2", "BRAZIL 5 numdvd=7/1", "BRAZIL 6 numdvd=4/1",
                             "CRASH 5 numdvd=7/3"};
     QTest::newRow("nouveau Blu-Ray numéroté") << "CRASH" << BluRay << "" << "Mars 2020"
-                                              << "Enregistrement du Blu-ray n° 1  terminé avec succès.\nN° d'ordre sur le support : 1"
+                                              << "Enregistrement du Blu-ray n° 1 terminé avec succès.\nN° d'ordre sur le support : 1"
                                               << QStringList(avant + QStringList{"CRASH 7 numdvdbr=1/1"})
                                               << "dvdbr";
     QTest::newRow("DVD déplacé sur un numéro libre")
-        << "ALIEN" << Dvd << "9" << "01/02/2020" << "Enregistrement du DVD n° 9  terminé avec succès.\nN° d'ordre sur le support : 1"
+        << "ALIEN" << Dvd << "9" << "01/02/2020" << "Enregistrement du DVD n° 9 terminé avec succès.\nN° d'ordre sur le support : 1"
         << QStringList{"ALIEN 2 num=3/1", "ALIEN 5 numdvd=9/1", "BRAZIL 5 numdvd=7/1", "BRAZIL 6 numdvd=4/1", "CRASH 5 numdvd=7/2"}
         << "dvd";
     QTest::newRow("numéro hors des 16 bits") << "ALIEN" << Dvd << "40000" << "" << "Le numéro « 40000 » ne convient pas : tapez un nombre entier de 1 à 32767."
@@ -495,16 +495,16 @@ void TestEditeurSupport::autreSupport_data()
     const QStringList avant{"ALIEN 2 num=3/1", "ALIEN 5 numdvd=7/2", "BRAZIL 5 numdvd=7/1", "BRAZIL 6 numdvd=4/1",
                             "CRASH 5 numdvd=7/3", "DUNE 5 numdvd=9/1"};
     QTest::newRow("DUNE first on disc 7") << "DUNE" << false << "00007" << "00007 - 1 : BRAZIL" << 4 << 1
-                                          << "Enregistrement du DVD n° 7  terminé avec succès.\nN° d'ordre sur le support : 1"
+                                          << "Enregistrement du DVD n° 7 terminé avec succès.\nN° d'ordre sur le support : 1"
                                           << QStringList{"ALIEN 2 num=3/1", "ALIEN 5 numdvd=7/3", "BRAZIL 5 numdvd=7/2",
                                                          "BRAZIL 6 numdvd=4/1", "CRASH 5 numdvd=7/4", "DUNE 5 numdvd=7/1"};
     QTest::newRow("by title, CRASH moved to 1 on its disc")
         << "CRASH" << true << "cr" << "CRASH                                              : 00007 - 3" << 3 << 1
-        << "Enregistrement du DVD n° 7  terminé avec succès.\nN° d'ordre sur le support : 1"
+        << "Enregistrement du DVD n° 7 terminé avec succès.\nN° d'ordre sur le support : 1"
         << QStringList{"ALIEN 2 num=3/1", "ALIEN 5 numdvd=7/3", "BRAZIL 5 numdvd=7/2", "BRAZIL 6 numdvd=4/1",
                        "CRASH 5 numdvd=7/1", "DUNE 5 numdvd=9/1"};
     QTest::newRow("ALIEN to DUNE's disc, 7 closes up") << "ALIEN" << false << "00009" << "00009 - 1 : DUNE" << 2 << 2
-                                                       << "Enregistrement du DVD n° 9  terminé avec succès.\nN° d'ordre sur le support : 2"
+                                                       << "Enregistrement du DVD n° 9 terminé avec succès.\nN° d'ordre sur le support : 2"
                                                        << QStringList{"ALIEN 2 num=3/1", "ALIEN 5 numdvd=9/2", "BRAZIL 5 numdvd=7/1",
                                                                       "BRAZIL 6 numdvd=4/1", "CRASH 5 numdvd=7/2", "DUNE 5 numdvd=9/1"};
     QTest::newRow("full disc refused") << "ZARDOZ" << false << "00007" << "00007 - 1 : BRAZIL" << 5 << 5

@@ -230,7 +230,7 @@ void TestFenetresDivx::editeurMultiTitres()
     script.repond(vbOK);
     disques->setCurrentIndex(0);
     QCOMPARE(script.questions().last().texte, QStringLiteral("DVD plein. 6 Films maximum !"));
-    QCOMPARE(texte(r, "Label5"), QStringLiteral("6 Film(s) sur le DVD"));
+    QCOMPARE(texte(r, "Label5"), QStringLiteral("6 films sur le DVD"));
     QVERIFY(!f.disqueAccepte());
     script.repond(vbOK);
     r.click("ButtonEx1", 0);
@@ -347,7 +347,7 @@ void TestFenetresDivx::creationRapide()
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT face FROM k7 WHERE titre = 'DUNE'")), QStringLiteral("1"));
     // Back to the choice: the films served are offered no more, the next number follows.
     QVERIFY(!f.enCours());
-    QCOMPARE(texte(r, "frame2"), QStringLiteral("Liste des 1 films sans support DVD"));
+    QCOMPARE(texte(r, "frame2"), QStringLiteral("Liste de 1 film sans support DVD"));
     QCOMPARE(r.find<QListWidget>("List1")->count(), 0);
     QCOMPARE(texte(r, "Label2", 2), QStringLiteral("59"));
     QVERIFY(!r.find<QCheckBox>("Check2", 2)->isChecked());

@@ -563,7 +563,7 @@ void TestFicheDivx::remplaceDossier_data()
     const QStringList apres{"/mnt/films/", "/mnt/films/", "/mnt/films/", "E:\\Autres\\", ""};
     const QString question = "Voulez-vous remplacer le dossier d'origine : \n   D:\\Films\\\npar celui-ci : \n   /mnt/films/"
                              "\n\npour les 3 supports ayant le même dossier d'origine ?";
-    const QString sur = "Attention cette opération est irréversible !\n\nEtes-vous sûr ?";
+    const QString sur = "Attention cette opération est irréversible !\n\nÊtes-vous sûr ?";
     QTest::newRow("three records, case ignored") << "D:\\Films\\" << QList<int>{vbYes, vbYes} << false
                                                  << QStringList{question, sur, "Mise à jour effectuée !"} << apres;
     QTest::newRow("first question: no") << "D:\\Films\\" << QList<int>{vbNo} << false << QStringList{question} << avant;

@@ -150,7 +150,7 @@ void TestFicheSupport::enregistre_data()
     QTest::addColumn<QStringList>("apres");
     QTest::addColumn<QString>("message");
 
-    const QString ok = QStringLiteral("  terminé avec succès.");
+    const QString ok = QStringLiteral(" terminé avec succès.");
     QTest::newRow("premier DVD") << QStringList{} << true << Dvd << true << 0 << 0 << QList<int>{} << true
                                  << QStringList{"ALIEN 5 numdvd=1/1"}
                                  << QStringLiteral("Enregistrement du DVD n° 1") + ok

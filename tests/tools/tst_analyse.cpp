@@ -102,7 +102,7 @@ void TestAnalyse::fenetre()
              QStringLiteral("Il y a 2 fichiers, du répertoire 'Images', non référencés dans la base de données"));
     QCOMPARE(script.questions().at(1).texte,
              QStringLiteral("Il manque 3 fichiers dans le répertoire 'Images'\npour la base de données : Films"));
-    QCOMPARE(script.questions().at(1).titre, QStringLiteral("Verification du répertoire Images"));
+    QCOMPARE(script.questions().at(1).titre, QStringLiteral("Vérification du répertoire Images"));
     QCOMPARE(f.ctl<QLabel>(u"Label7")->text(), QStringLiteral("2"));
     QCOMPARE(f.ctl<QListWidget>(u"L2")->count(), 3);
     // The Delete key moves the selected file to the trash and takes it off the list.

@@ -258,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(tmdb.ImageAffichee().endsWith(QLatin1String("movet1.bmp")));
         // No credits nor details for that film: told, the fetch goes on.
         QCOMPARE(textes(script.questions()).size(), 2);
-        QVERIFY(textes(script.questions()).at(0).startsWith(QStringLiteral("Erreur de récupération credits film\n\n")));
+        QVERIFY(textes(script.questions()).at(0).startsWith(QStringLiteral("Erreur de récupération du générique du film\n\n")));
         QVERIFY(textes(script.questions()).at(1).startsWith(QStringLiteral("Erreur de récupération infos film\n\n")));
     }
 

@@ -455,16 +455,45 @@ QString FiltreQt(const QString &filtreWindows)
     return filters.join(QLatin1String(";;"));
 }
 
+namespace {
+
+// The texts of the choosers that Qt's French catalogue leaves in English: the kinds of entries
+// moved to a context of their own ("Folder", "%1 File" ...) are read from the file dialog's
+// context, where the catalogue has them; a few words have no French there at all.
+class ComplementQt : public QTranslator
+{
+public:
+    ComplementQt(const QTranslator *catalogue, QObject *parent) : QTranslator(parent), m_catalogue(catalogue) {}
+
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        if (!source)
+            return {};
+        if (qstrcmp(context, "QAbstractFileIconProvider") == 0 || qstrcmp(context, "QFileIconProvider") == 0)
+            return m_catalogue ? m_catalogue->translate("QFileDialog", source, disambiguation, n) : QString();
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator *m_catalogue;
+};
+
+} // namespace
+
 void TraduitDialoguesQt()
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
     auto *translator = new QTranslator(app); // the application object owns it
-    if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const bool charge = translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (charge)
         QCoreApplication::installTranslator(translator);
-    else
+    QCoreApplication::installTranslator(new ComplementQt(charge ? translator : nullptr, app));
+    if (!charge)
         translator->deleteLater();
 }
 

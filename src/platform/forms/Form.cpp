@@ -130,6 +130,37 @@ constexpr int NarrowUpDownPixels = 40;
 
 // Every month calendar of the windows, as French users read one: French month and day names,
 // weeks from Monday, weekday headers that read whole, no week numbers.
+// The weekday headers in short names ("lun.") where a column holds them, in single letters
+// ("L") where the short names would be cut.
+class WeekdayHeaders : public QObject
+{
+public:
+    explicit WeekdayHeaders(QCalendarWidget *calendar) : QObject(calendar) { calendar->installEventFilter(this); }
+
+    static void fit(QCalendarWidget *calendar)
+    {
+        QFont bold = calendar->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        int widest = 0;
+        for (int day = 1; day <= 7; ++day)
+            widest = std::max(widest, metrics.horizontalAdvance(calendar->locale().dayName(day, QLocale::ShortFormat)));
+        // The column's own margins, a few pixels on each side.
+        const auto format = widest + 8 <= calendar->width() / 7 ? QCalendarWidget::ShortDayNames
+                                                                : QCalendarWidget::SingleLetterDayNames;
+        if (calendar->horizontalHeaderFormat() != format)
+            calendar->setHorizontalHeaderFormat(format);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            fit(static_cast<QCalendarWidget *>(watched));
+        return false;
+    }
+};
+
 void makeFrenchCalendar(QCalendarWidget *calendar)
 {
     const QLocale french(QLocale::French, QLocale::France);
@@ -138,6 +169,7 @@ void makeFrenchCalendar(QCalendarWidget *calendar)
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     calendar->setGridVisible(false);
+    new WeekdayHeaders(calendar);
 }
 
 // Options are exclusive among the options of one container. Qt's own rule walks the frames

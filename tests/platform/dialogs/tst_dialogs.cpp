@@ -3,6 +3,12 @@
 #include "Dialogues.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QFileSystemModel>
 #include <QFileDialog>
@@ -402,6 +408,88 @@ private Q_SLOTS:
         whenShown<QInputDialog>([](QInputDialog *dialog) { dialog->reject(); });
         QCOMPARE(InputBox(QStringLiteral("Nom :"), QStringLiteral("T"), QStringLiteral("x"), &annule), QString());
         QVERIFY(annule);
+    }
+
+    // Every word the three choosers show is French: Qt is asked for no text that its French
+    // catalogue (or the program's complement to it) leaves in English.
+    void choosersSpeakFrench_data()
+    {
+        QTest::addColumn<int>("genre");
+        QTest::newRow("open") << int(Genre::FichierOuvrir);
+        QTest::newRow("save") << int(Genre::FichierEnregistrer);
+        QTest::newRow("folder") << int(Genre::Dossier);
+    }
+    void choosersSpeakFrench()
+    {
+        QFETCH(int, genre);
+        // Asked last, so it hears only the texts no other translator answered.
+        struct Releve : QTranslator
+        {
+            mutable QSet<QString> manques;
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                manques.insert(QString::fromUtf8(source));
+                return {};
+            }
+            bool isEmpty() const override { return false; }
+        } releve;
+        QCoreApplication::installTranslator(&releve);
+        TraduitDialoguesQt();
+        QTemporaryDir dossier;
+        QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("Affiches")));
+        QFile fichier(dossier.filePath(QStringLiteral("notes.txt")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.close();
+        QStringList vus;
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            // The detail view shows the kind of each entry and the columns' headers too.
+            dialog->setViewMode(QFileDialog::Detail);
+            auto *modele = dialog->findChild<QFileSystemModel *>();
+            const QModelIndex racine = modele->index(dossier.path());
+            (void)QTest::qWaitFor([&] { return modele->rowCount(racine) >= (genre == int(Genre::Dossier) ? 1 : 2); }, 5000);
+            QTest::qWait(50);
+            for (int ligne = 0; ligne < modele->rowCount(racine); ++ligne)
+                for (int colonne = 0; colonne < modele->columnCount(racine); ++colonne)
+                    vus << modele->index(ligne, colonne, racine).data().toString();
+            for (int colonne = 0; colonne < modele->columnCount(racine); ++colonne)
+                vus << modele->headerData(colonne, Qt::Horizontal).toString();
+            for (const QWidget *w : dialog->findChildren<QWidget *>()) {
+                if (!w->isVisible())
+                    continue;
+                vus << w->toolTip();
+                if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+                    vus << b->text();
+                else if (const auto *l = qobject_cast<const QLabel *>(w))
+                    vus << l->text();
+                else if (const auto *c = qobject_cast<const QComboBox *>(w))
+                    for (int i = 0; i < c->count(); ++i)
+                        vus << c->itemText(i);
+            }
+            for (const QAction *a : dialog->findChildren<QAction *>())
+                vus << a->text() << a->toolTip();
+            dialog->reject();
+        });
+        if (genre == int(Genre::Dossier))
+            ChoisirDossier(QStringLiteral("Choix"), dossier.path());
+        else if (genre == int(Genre::FichierOuvrir))
+            ChoisirFichierOuvrir(QStringLiteral("Choix"), QStringLiteral("Textes|*.txt"), dossier.path());
+        else
+            ChoisirFichierEnregistrer(QStringLiteral("Choix"), QStringLiteral("Textes|*.txt"), dossier.path());
+        QCoreApplication::removeTranslator(&releve);
+        QVERIFY(!vus.isEmpty());
+        QStringList anglais;
+        for (QString texte : std::as_const(vus)) {
+            texte.remove(QLatin1Char('&'));
+            for (const QString &manque : std::as_const(releve.manques)) {
+                // "%1 File" stands for "txt File".
+                QString motif = QRegularExpression::escape(QString(manque).remove(QLatin1Char('&')));
+                motif.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".+"));
+                if (!texte.isEmpty() && QRegularExpression(QRegularExpression::anchoredPattern(motif)).match(texte).hasMatch())
+                    anglais << texte;
+            }
+        }
+        anglais.removeDuplicates();
+        QVERIFY2(anglais.isEmpty(), qPrintable(anglais.join(QStringLiteral(" | "))));
     }
 
     // Last: the translator stays installed for the rest of the run.

@@ -510,6 +510,38 @@ private Q_SLOTS:
         QVERIFY2(mois.contains(QStringLiteral("décembre")), qPrintable(mois.join(u'|')));
     }
 
+    // The weekday headers read whole: short names where the columns hold them, single letters
+    // in a narrow calendar (the loans' calendars are 182 pixels wide).
+    void calendarHeadersReadWhole_data()
+    {
+        QTest::addColumn<int>("largeur");
+        QTest::addColumn<QString>("lundi");
+        QTest::newRow("narrow (182 px)") << 2730 << "L";
+        QTest::newRow("wide (400 px)") << 6000 << "lun.";
+    }
+
+    void calendarHeadersReadWhole()
+    {
+        QFETCH(int, largeur);
+        QFETCH(QString, lundi);
+        LoggingForm f;
+        auto *c = qobject_cast<QCalendarWidget *>(
+            f.addControl({Kind::MonthView, "MonthView1", -1, 300, 300, largeur, 2370}));
+        QVERIFY(c);
+        cvtest::FormRunner run(&f);
+        auto *vue = c->findChild<QTableView *>();
+        QVERIFY(vue);
+        QFont gras = vue->font();
+        gras.setBold(true);
+        const QFontMetrics mesure(gras);
+        for (int colonne = 0; colonne < 7; ++colonne) {
+            const QString jour = vue->model()->index(0, colonne).data().toString();
+            QVERIFY2(mesure.horizontalAdvance(jour) + 4 <= vue->columnWidth(colonne),
+                     qPrintable(QStringLiteral("%1 in %2 px").arg(jour).arg(vue->columnWidth(colonne))));
+        }
+        QCOMPARE(vue->model()->index(0, 0).data().toString(), lundi);
+    }
+
     void narrowUpDownShowsNoNumber_data()
     {
         QTest::addColumn<int>("largeur");
