@@ -52,10 +52,10 @@ QString mot(const cv::Value &code)
 } // namespace
 
 const char *const LegendesImpressionsPrets[NombreImpressionsPrets] = {
-    "Liste des films en prêts de l'emprunteur sélectionné",
+    "Liste des films en prêt de l'emprunteur sélectionné",
     "Historique complet de l'emprunteur sélectionné",
-    "Liste complète des films en prêts triée par titres",
-    "Liste complète des films en prêts triée par noms",
+    "Liste complète des films en prêt triée par titres",
+    "Liste complète des films en prêt triée par noms",
     "Historique complet des prêts trié par titres et dates",
     "Historique complet des prêts trié par dates et noms",
     "Historique complet des prêts trié par noms et titres",
@@ -65,14 +65,14 @@ EnteteImpression EnteteImpressionPret(ImpressionPret choix, const QString &nom)
 {
     switch (choix) {
     case ImpressionPret::EnPretEmprunteur:
-        return {QStringLiteral(" Films en prêts à ") + NomNormalise(nom), QStringLiteral("Liste")};
+        return {QStringLiteral(" Films en prêt à ") + NomNormalise(nom), QStringLiteral("Liste")};
     case ImpressionPret::HistoriqueEmprunteur:
         return {QStringLiteral(" Films prêtés à ") + NomNormalise(nom), QStringLiteral("Historique")};
     case ImpressionPret::EnPretParTitres:
     case ImpressionPret::EnPretParNoms:
-        return {QStringLiteral(" Films en prêts"), QStringLiteral("Liste complète")};
+        return {QStringLiteral(" Films en prêt"), QStringLiteral("Liste complète")};
     default:
-        return {QStringLiteral(" Films en prêts"), QStringLiteral("Historique complet")};
+        return {QStringLiteral(" Films en prêt"), QStringLiteral("Historique complet")};
     }
 }
 

@@ -155,7 +155,7 @@ constexpr Libelle Libelles[] = {
     {0, 0, "Films : "},          {1, 0, "Supports : "},     {2, 0, "Total Blu-Ray:"},
     {3, 0, "Blu-Ray:"},          {4, 0, "4K:"},             {5, 0, "Total DVD:"},
     {6, 0, "DVD HD:"},           {7, 0, "Cassette vidéo:"}, {8, 1, "Bandes annonces : "},
-    {9, 1, "Musiques : "},       {10, 2, "Supports en prêts : "}, {11, 2, "Emprunteurs : "},
+    {9, 1, "Musiques : "},       {10, 2, "Supports en prêt : "}, {11, 2, "Emprunteurs : "},
     {12, 3, ""},                 {13, 3, "Nb de Films : "}, {14, 3, "Dernière sauvegarde"},
     {15, 3, ""},                 {16, 4, "En ligne"},       {17, 4, "Nb films disponibles : "},
     {18, 4, "Dernière mise à jour"}, {19, 4, ""},           {20, 0, "CDV:"},

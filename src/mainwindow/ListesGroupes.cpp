@@ -614,14 +614,14 @@ void Panneau::ListeParCD(int code)
 void Panneau::ListeParEmprunteur()
 {
     if (CompteLignes(*BaseFilms, QStringLiteral("select h_titre from histopret")) == 0) {
-        Dialogues::MsgBox(QStringLiteral("Aucuns films en prêts actuellement !!!"), Dialogues::vbInformation, QStringLiteral("Films en prêts"));
+        Dialogues::MsgBox(QStringLiteral("Aucun film en prêt actuellement !!!"), Dialogues::vbInformation, QStringLiteral("Films en prêt"));
         return;
     }
     static const int images[] = {16, 18, 15, 30, 29, 14};
     Cadre cadre;
     m_arbre->setTrie(true);
     m_arbre->vide();
-    const QString racineTexte = QStringLiteral("Supports en prêts");
+    const QString racineTexte = QStringLiteral("Supports en prêt");
     QTreeWidgetItem *racine = groupe(racineTexte, 1);
     auto rs = BaseFilms->openRecordset(QStringLiteral("select h_nom, h_titre, h_type_support from histopret "
                                                       "where h_encours = '1' order by h_nom, h_titre"),

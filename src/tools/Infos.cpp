@@ -57,7 +57,7 @@ const ControlSpec ControlesPropres[] = {
     {Kind::Label, "LnbCompo", -1, 7300, 3885, 850, 270, nullptr, Gras, BoiteCompte},
     {Kind::Label, "Label8", -1, 600, 4470, 2300, 255, "Films de la vidéothèque", Gras, Legende},
     {Kind::Label, "Lnbk7", -1, 2900, 4440, 850, 270, nullptr, Gras, BoiteCompte},
-    {Kind::Label, "Label9", -1, 5000, 4470, 2300, 255, "Nb de films en prêts", Gras, Legende},
+    {Kind::Label, "Label9", -1, 5000, 4470, 2300, 255, "Nb de films en prêt", Gras, Legende},
     {Kind::Label, "LnbPrets", -1, 7300, 4440, 850, 270, nullptr, Gras, BoiteCompte},
     {Kind::Label, "Label10", -1, 600, 5040, 2300, 255, "Répertoire Images", Gras, Legende},
     {Kind::Label, "lrepbmp", -1, 2900, 5010, 5840, 270, nullptr, Gras, Boite},

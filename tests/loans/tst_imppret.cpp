@@ -103,7 +103,7 @@ void TestImpPret::lignes_data()
 
     QTest::newRow("what a borrower with an apostrophe holds")
         << 0 << " D'Artagnan, Charles "
-        << QStringList{" {DVD}|Le 02/01/2025||ALIEN", " Films en prêts à D'Artagnan, Charles|Liste|Paul"};
+        << QStringList{" {DVD}|Le 02/01/2025||ALIEN", " Films en prêt à D'Artagnan, Charles|Liste|Paul"};
     QTest::newRow("a borrower's history, a code out of range")
         << 1 << Martin
         << QStringList{" {K7}   (en cours)|Le 03/01/2025||ALIEN", " {}   - retour le 09/05/2024|Le 01/05/2024||BRAZIL",
@@ -112,19 +112,19 @@ void TestImpPret::lignes_data()
     QTest::newRow("running loans by title")
         << 2 << QString()
         << QStringList{"  - D'Artagnan, Charles|Le 02/01/2025||  ALIEN {DVD}  ", "  - Martin, Paul|Le 03/01/2025||  ALIEN {K7}  ",
-                       " Films en prêts|Liste complète|Paul"};
+                       " Films en prêt|Liste complète|Paul"};
     QTest::newRow("running loans by name")
         << 3 << QString()
         << QStringList{"|Le 02/01/2025|D'Artagnan, Charles| -  ALIEN {DVD}  ", "|Le 03/01/2025|Martin, Paul| -  ALIEN {K7}  ",
-                       " Films en prêts|Liste complète|Paul"};
+                       " Films en prêt|Liste complète|Paul"};
     QTest::newRow("history by date and name")
         << 5 << QString()
         << QStringList{" {}   - retour le 09/05/2024|Le 01/05/2024|Martin, Paul| - BRAZIL",
                        " {DVD}   (en cours)|Le 02/01/2025|D'Artagnan, Charles| - ALIEN",
                        " {K7}   (en cours)|Le 03/01/2025|Martin, Paul| - ALIEN",
                        " {DVDBR}   - retour le 01/02/2025|Le 04/01/2025|Martin, Paul| - " + Long,
-                       " Films en prêts|Historique complet|Paul"};
-    QTest::newRow("a borrower who holds nothing") << 0 << "Nobody" << QStringList{" Films en prêts à Nobody|Liste|Paul"};
+                       " Films en prêt|Historique complet|Paul"};
+    QTest::newRow("a borrower who holds nothing") << 0 << "Nobody" << QStringList{" Films en prêt à Nobody|Liste|Paul"};
 }
 
 void TestImpPret::lignes()

@@ -171,9 +171,9 @@ void TestPret::ajout_data()
     QTest::newRow("its single medium out") << QStringList{"BRAZIL|3"} << false << QStringList{"BRAZIL"} << -1 << rien
                                            << QStringList{"DVD du film est déjà en prêt."};
     QTest::newRow("both media out") << QStringList{"ALIEN|1", "ALIEN|3"} << false << QStringList{"ALIEN"} << -1 << rien
-                                    << QStringList{"Tous les supports du film sont déjà en prêts."};
+                                    << QStringList{"Tous les supports du film sont déjà en prêt."};
     QTest::newRow("no medium at all") << rien << false << QStringList{"DUNE"} << -1 << rien
-                                      << QStringList{"Tous les supports du film sont déjà en prêts."};
+                                      << QStringList{"Tous les supports du film sont déjà en prêt."};
     QTest::newRow("a title that is no film") << rien << false << QStringList{"ZORRO"} << -1 << rien << rien;
     QTest::newRow("dropped with blanks around") << rien << false << QStringList{"  CUBE "} << -1 << QStringList{"CUBE {DivX}"} << rien;
     // A row left open while the film says "at home" is still a medium out: it is not offered.

@@ -511,7 +511,7 @@ const QStringList Attendus[] = {
         QStringLiteral("Total : 2 fichiers pour 1 films sélectionnés"),
     },
     {
-        QStringLiteral("Supports en prêts (2) #1 +"),
+        QStringLiteral("Supports en prêt (2) #1 +"),
         QStringLiteral("  Paul (2) #19"),
         QStringLiteral("    'ALIEN {DVD}' #15"),
         QStringLiteral("    'BRAZIL {DVDBR}' #29"),

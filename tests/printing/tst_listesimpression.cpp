@@ -461,14 +461,14 @@ void TestListesImpression::modelesEnPdf_data()
         << ModelePret
         << QStringList{" {DVD}   - retour le 09/05/2024|Le 01/05/2024|D'Artagnan, Charles| - ALIEN|",
                        " {K7}   (en cours)|Le 03/06/2024|Martin, Paul| - BLADE RUNNER|"}
-        << " Films en prêts|Historique complet|Paul"
-        << QStringList{"Films en prêts Historique complet", "D'Artagnan, Charles - ALIEN {DVD} - retour le 09/05/2024",
+        << " Films en prêt|Historique complet|Paul"
+        << QStringList{"Films en prêt Historique complet", "D'Artagnan, Charles - ALIEN {DVD} - retour le 09/05/2024",
                        "Le 01/05/2024", "Martin, Paul - BLADE RUNNER {K7} (en cours)", "Total : 2 prêt(s)"}
         << QStringList{"2024D'Artagnan", "2 prêt(s) Total"};
     QTest::newRow("prets par titres")
         << ModelePret << QStringList{"  - Martin, Paul|Le 02/03/2024||  BLADE RUNNER {K7}  |"}
-        << " Films en prêts|Liste complète|Paul"
-        << QStringList{"Films en prêts Liste complète", "BLADE RUNNER {K7} - Martin, Paul Le 02/03/2024"}
+        << " Films en prêt|Liste complète|Paul"
+        << QStringList{"Films en prêt Liste complète", "BLADE RUNNER {K7} - Martin, Paul Le 02/03/2024"}
         << QStringList{};
     // A support line longer than 50 characters is cut in two columns and read as one.
     QTest::newRow("supports ligne coupee")
