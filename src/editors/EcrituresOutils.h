@@ -49,8 +49,8 @@ inline std::unique_ptr<Dao::Recordset> FilmAEcrire(Dao::Database &db, const QStr
     auto film = LigneFilm(db, titre);
     if (film->eof())
         throw cv::Error(Dao::Err::EnregistrementSupprime,
-                        QStringLiteral("Le film « %1 » n'est plus dans la base : il a été supprimé depuis l'ouverture "
-                                       "de cette fenêtre.")
+                        QStringLiteral("Le film « %1 » n'est plus dans la base : il a été supprimé entre-temps, par "
+                                       "un autre programme ou depuis un autre poste.")
                             .arg(titre.trimmed()),
                         QStringLiteral("DAO.Recordset"));
     return film;

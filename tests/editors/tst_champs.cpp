@@ -156,7 +156,8 @@ void TestChamps::ecritureImpossibleGardeLaFenetre_data()
     QTest::addColumn<bool>("supprime");
     QTest::addColumn<QString>("message");
     QTest::newRow("film supprimé entre-temps")
-        << true << "Le film « FILM » n'est plus dans la base : il a été supprimé depuis l'ouverture de cette fenêtre.";
+        << true << "Le film « FILM » n'est plus dans la base : il a été supprimé entre-temps, par un autre programme ou "
+                   "depuis un autre poste.";
     QTest::newRow("base verrouillée par un autre programme") << false << "ne l'a pas libérée pendant l'attente";
 }
 
