@@ -6,6 +6,7 @@
 #include "Import.h"
 #include "RegistreVideotheque.h"
 #include "Series.h"
+#include "Upgrade.h"
 #include "Systeme.h"
 #include "Videotheque.h"
 
@@ -94,6 +95,8 @@ bool ouvre()
         FermeBase();
         BaseFilms = Dao::Database::open(cheminBase(),
                                         BaseEnEcriture ? Dao::OpenMode::Shared : Dao::OpenMode::ReadOnly);
+        // A base whose upgrade was declined is read as it is.
+        DeclareColonnesAbsentes(*BaseFilms);
         RsFilms = BaseFilms->openRecordset(QStringLiteral("movie"), Dao::RecordsetType::Table);
         if (RsFilms->recordCount() > 0)
             break;

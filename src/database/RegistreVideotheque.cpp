@@ -122,9 +122,13 @@ QString AvisReglagesMisDeCote()
     const QString copie = cv::RegKey::takeOversizedCopy();
     if (copie.isEmpty())
         return {};
-    const QString taille = QLocale(QLocale::French).toString(double(QFileInfo(copie).size()) / (1024.0 * 1024.0), 'f', 1);
+    const qint64 octets = QFileInfo(copie).size();
+    const QLocale francais(QLocale::French);
+    const QString taille = octets < 1024 * 1024
+                               ? francais.toString(qRound64(double(octets) / 1024.0)) + QStringLiteral(" Ko")
+                               : francais.toString(double(octets) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mo");
     return QStringLiteral("Le fichier des réglages faisait ") + taille
-           + QStringLiteral(" Mo, bien plus qu'un fichier de réglages ne peut en contenir : il n'a pas été lu.\n\n"
+           + QStringLiteral(", bien plus qu'un fichier de réglages ne peut en contenir : il n'a pas été lu.\n\n"
                             "Il a été mis de côté sous le nom :\n")
            + QDir::toNativeSeparators(copie)
            + QStringLiteral("\n\nLe programme démarre avec les réglages par défaut.");

@@ -44,7 +44,9 @@ bool SeriePropre(short genre)
 {
     const QString colonne = genre == 1 ? QStringLiteral("numdvdbr") : QStringLiteral("numdvdhd");
     const QString code = genre == 1 ? QStringLiteral("7") : QStringLiteral("6");
-    if (auMoinsUneLigne(QStringLiteral("select %1,id from k7 where id='%2' and %1>0").arg(colonne, code)))
+    // A base kept on a layout older than the own series has no number in them.
+    const bool colonnePresente = !BaseFilms->absentColumn(QStringLiteral("k7"), colonne);
+    if (colonnePresente && auMoinsUneLigne(QStringLiteral("select %1,id from k7 where id='%2' and %1>0").arg(colonne, code)))
         return true;
     return !auMoinsUneLigne(QStringLiteral("select numdvd,id from k7 where id='%1' and numdvd>0").arg(code));
 }

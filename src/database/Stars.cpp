@@ -36,6 +36,9 @@ void ChargeEtoiles()
     // A collection whose table lost rows still shows a label for every rating.
     for (int note = 0; note < int(libellesParDefaut().size()); ++note)
         LibellesEtoiles[size_t(note)] = LibelleEtoileParDefaut(note);
+    // A base kept on a layout older than the labels' table shows the default labels.
+    if (!BaseFilms->hasTable(QStringLiteral("stars")))
+        return;
     auto rs = BaseFilms->openRecordset(QStringLiteral("select * from stars order by id"),
                                        Dao::RecordsetType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {

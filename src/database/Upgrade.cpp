@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -106,6 +107,39 @@ Etapes etapesManquantes(Dao::Database &db)
     }
     return manquantes;
 }
+
+// The columns the upgrade steps add, with the value each gives every row.
+struct ColonneAjoutee
+{
+    const char *table;
+    const char *colonne;
+    enum class Valeur { Drapeau, Zero, Vide } valeur;
+};
+constexpr ColonneAjoutee ColonnesAjoutees[] = {
+    {"divx", "hd", ColonneAjoutee::Valeur::Drapeau},
+    {"divx", "repaint", ColonneAjoutee::Valeur::Drapeau},
+    {"divx", "dtajout", ColonneAjoutee::Valeur::Vide},
+    {"divx", "en4K", ColonneAjoutee::Valeur::Drapeau},
+    {"divx", "hdLight", ColonneAjoutee::Valeur::Drapeau},
+    {"divx", "en4kLight", ColonneAjoutee::Valeur::Drapeau},
+    {"movie", "muet", ColonneAjoutee::Valeur::Drapeau},
+    {"movie", "dtmodif", ColonneAjoutee::Valeur::Vide},
+    {"movie", "dtmodiftxt", ColonneAjoutee::Valeur::Vide},
+    {"movie", "vu", ColonneAjoutee::Valeur::Drapeau},
+    {"movie", "pg", ColonneAjoutee::Valeur::Drapeau},
+    {"movie", "yt_idvideo", ColonneAjoutee::Valeur::Vide},
+    {"movie", "yt_title", ColonneAjoutee::Valeur::Vide},
+    {"movie", "yt_image", ColonneAjoutee::Valeur::Vide},
+    {"k7", "repaint", ColonneAjoutee::Valeur::Drapeau},
+    {"k7", "en3D", ColonneAjoutee::Valeur::Drapeau},
+    {"k7", "notec", ColonneAjoutee::Valeur::Drapeau},
+    {"k7", "dtajout", ColonneAjoutee::Valeur::Vide},
+    {"k7", "numdvdbr", ColonneAjoutee::Valeur::Zero},
+    {"k7", "numdvdhd", ColonneAjoutee::Valeur::Zero},
+    {"k7", "en4K", ColonneAjoutee::Valeur::Drapeau},
+    {"k7", "coffret_nb", ColonneAjoutee::Valeur::Vide},
+    {"infostat", "star5", ColonneAjoutee::Valeur::Zero},
+};
 
 // The DDL column list that re-creates `infostat` with its whole-number columns as Long, in
 // table order; NBK7 is added when the table has none, so that the next check passes.
@@ -592,6 +626,27 @@ void placeUn(Dao::Database &db, const QString &rangs)
 }
 
 } // namespace
+
+void DeclareColonnesAbsentes(Dao::Database &db)
+{
+    QHash<QString, Dao::TableDef> tables;
+    for (const ColonneAjoutee &c : ColonnesAjoutees) {
+        const QString table = QLatin1String(c.table), colonne = QLatin1String(c.colonne);
+        if (!tables.contains(table)) {
+            if (!db.hasTable(table))
+                continue;
+            tables.insert(table, db.tableDef(table));
+        }
+        if (tables[table].field(colonne))
+            continue;
+        const Dao::FieldDef *modele = Schema::Colonne(table, colonne);
+        const Dao::FieldDef champ = modele ? *modele : Dao::FieldDef::of(colonne, Dao::DataType::Text);
+        const cv::Value valeur = c.valeur == ColonneAjoutee::Valeur::Drapeau ? cv::Value(QStringLiteral("0"))
+                                 : c.valeur == ColonneAjoutee::Valeur::Zero  ? cv::Value(qint64(0))
+                                                                             : cv::Value(QString());
+        db.setAbsentColumn(table, champ, valeur);
+    }
+}
 
 void RepareIndexK7(Dao::Database &db)
 {

@@ -35,6 +35,12 @@ namespace Videotheque {
 // cv::Error when a table the check reads is missing.
 std::vector<int> EtapesMiseANiveau(Dao::Database &db);
 
+// A base kept on an older layout (the user declined its upgrade): each column an upgrade step
+// adds that its tables lack reads as the value the step gives every row ("0" for a flag,
+// 0 for a number, the empty text), so the windows show what the base holds and the rest as
+// empty. Nothing is written to the base.
+void DeclareColonnesAbsentes(Dao::Database &db);
+
 // The indexes `dvdordre`, `dvdbrordre` and `dvdhdordre` of `k7`, created when absent, and
 // place 1 for the DVD, Blu-Ray and DVD HD rows that have none.
 void RepareIndexK7(Dao::Database &db);

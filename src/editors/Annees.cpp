@@ -119,9 +119,7 @@ bool ValideAnneeFilm(Dao::Database &db, const QString &titre, const QString &ini
     if (y.isEmpty() || y == initiale.trimmed())
         return false;
     Dao::Transaction t(db);
-    auto film = editeurs::LigneFilm(db, titre);
-    if (film->eof())
-        return false;
+    auto film = editeurs::FilmAEcrire(db, titre);
     film->edit();
     film->setValue(QStringLiteral("annee"), y);
     editeurs::Marque(*film, QStringLiteral("Année"));

@@ -5,6 +5,7 @@
 
 namespace Videotheque {
 
+using editeurs::FilmAEcrire;
 using editeurs::LigneFilm;
 using editeurs::Marque;
 using editeurs::Texte;
@@ -83,9 +84,7 @@ qint16 ValideTitreFilm(Dao::Database &db, const QString &ancien, const QString &
         {"lstreal", "titre"},   {"lstpays", "titre"},
     };
     Dao::Transaction t(db);
-    auto film = LigneFilm(db, ancien);
-    if (film->eof())
-        return ChangementAucun;
+    auto film = FilmAEcrire(db, ancien);
     qint16 code = ChangementAucun;
     const bool renomme = nouveau != ancien;
     const QString muetStocke = Texte(*film, QStringLiteral("muet"));
@@ -137,9 +136,7 @@ bool EcritChampTexte(Dao::Database &db, const QString &titre, ChampTexte champ, 
                      const QString &avant, const QString &marque)
 {
     Dao::Transaction t(db);
-    auto film = LigneFilm(db, titre);
-    if (film->eof())
-        return false;
+    auto film = FilmAEcrire(db, titre);
     const bool change = valeur.trimmed() != avant.trimmed();
     film->edit();
     film->setValue(NomChamp(champ), valeur.trimmed());
@@ -153,9 +150,7 @@ bool EcritChampTexte(Dao::Database &db, const QString &titre, ChampTexte champ, 
 void EcritNote(Dao::Database &db, const QString &titre, int note)
 {
     Dao::Transaction t(db);
-    auto film = LigneFilm(db, titre);
-    if (film->eof())
-        return;
+    auto film = FilmAEcrire(db, titre);
     film->edit();
     film->setValue(QStringLiteral("note"), QString::number(qBound(0, note, 5)));
     Marque(*film, QStringLiteral("Notation"));
@@ -166,9 +161,7 @@ void EcritNote(Dao::Database &db, const QString &titre, int note)
 void SupprimeNote(Dao::Database &db, const QString &titre)
 {
     Dao::Transaction t(db);
-    auto film = LigneFilm(db, titre);
-    if (film->eof())
-        return;
+    auto film = FilmAEcrire(db, titre);
     film->edit();
     film->setValue(QStringLiteral("note"), QString());
     film->update();
@@ -191,9 +184,7 @@ QStringList FilmsLiesDe(Dao::Database &db, const QString &titre)
 QStringList EnregistreFilmsLies(Dao::Database &db, const QString &titre, const QStringList &liens)
 {
     Dao::Transaction t(db);
-    auto film = LigneFilm(db, titre);
-    if (film->eof())
-        return {};
+    auto film = FilmAEcrire(db, titre);
     QStringList retenus;
     for (const QString &l : liens) {
         const QString cherche = l.trimmed();
@@ -239,9 +230,7 @@ bool EcritPaysFilm(Dao::Database &db, const QString &titre, const QStringList &c
 {
     static const QString Champs[3] = {QStringLiteral("pays"), QStringLiteral("pays2"), QStringLiteral("pays3")};
     Dao::Transaction t(db);
-    auto film = LigneFilm(db, titre);
-    if (film->eof())
-        return false;
+    auto film = FilmAEcrire(db, titre);
     QStringList anciens;
     for (const QString &c : Champs)
         anciens << Texte(*film, c);

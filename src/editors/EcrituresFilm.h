@@ -9,7 +9,8 @@
 
 // The writes of the field editors on one film, each in one transaction: whole, or, when a
 // statement fails, not at all (the engine's cv::Error reaches the caller, the base as it was).
-// A film is named by its stored title; a film that is not there is left alone.
+// A film is named by its stored title; a film that is no longer there fails the write with
+// the engine's error for a deleted record (3167), as the film's other writes do (`FilmAEcrire`).
 namespace Videotheque {
 
 // --- Title, title in the language of origin, silent flag -------------------------------------

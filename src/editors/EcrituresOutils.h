@@ -3,6 +3,7 @@
 // Small pieces that the editors' writes share: a field read as trimmed text, a row found by a
 // text column under the program's rule for names, and the stamp of a film.
 #include "Database.h"
+#include "JetErrors.h"
 #include "MarqueModif.h"
 #include "Recordset.h"
 
@@ -38,6 +39,21 @@ inline std::unique_ptr<Dao::Recordset> Ligne(Dao::Database &db, const QString &t
 inline std::unique_ptr<Dao::Recordset> LigneFilm(Dao::Database &db, const QString &titre)
 {
     return Ligne(db, QStringLiteral("movie"), QStringLiteral("titre"), titre, [](Dao::Recordset &) { return true; });
+}
+
+// The film's row of `titre` that a write is about to change. A film that is no longer there
+// (deleted by another program, or another window, while its editor was open) fails the write
+// as a deleted record: the change would otherwise go nowhere while the editor showed it saved.
+inline std::unique_ptr<Dao::Recordset> FilmAEcrire(Dao::Database &db, const QString &titre)
+{
+    auto film = LigneFilm(db, titre);
+    if (film->eof())
+        throw cv::Error(Dao::Err::EnregistrementSupprime,
+                        QStringLiteral("Le film « %1 » n'est plus dans la base : il a été supprimé entre-temps, par "
+                                       "un autre programme ou depuis un autre poste.")
+                            .arg(titre.trimmed()),
+                        QStringLiteral("DAO.Recordset"));
+    return film;
 }
 
 // Sets the stamp of the film being edited on `film` (between its edit and update).

@@ -318,9 +318,7 @@ QString MotChangementImages(int code)
 void EcritImagesFilm(Dao::Database &db, const QString &titre, const std::array<QString, 4> &images, int code)
 {
     Dao::Transaction t(db);
-    auto film = editeurs::LigneFilm(db, titre);
-    if (film->eof())
-        return;
+    auto film = editeurs::FilmAEcrire(db, titre);
     film->edit();
     const QStringList colonnes = ColonnesFichier(GenreFichier::Image);
     for (int i = 0; i < 3; ++i)
@@ -357,9 +355,7 @@ MusiquesFilm LitMusiquesFilm(Dao::Database &db, const QString &titre)
 void EcritMusiquesFilm(Dao::Database &db, const QString &titre, const MusiquesFilm &m)
 {
     Dao::Transaction t(db);
-    auto film = editeurs::LigneFilm(db, titre);
-    if (film->eof())
-        return;
+    auto film = editeurs::FilmAEcrire(db, titre);
     film->edit();
     const QStringList colonnes = ColonnesFichier(GenreFichier::Musique);
     for (int i = 0; i < colonnes.size(); ++i)

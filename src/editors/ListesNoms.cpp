@@ -307,9 +307,7 @@ NomsEcrits EcritNomsFilm(Dao::Database &db, const ModeListe &m, const QString &t
 {
     NomsEcrits r;
     Dao::Transaction t(db);
-    auto film = editeurs::LigneFilm(db, titre);
-    if (film->eof())
-        return r;
+    auto film = editeurs::FilmAEcrire(db, titre);
     r.trouve = true;
     QStringList stockes;
     for (const QString &c : m.champs)

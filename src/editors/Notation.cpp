@@ -283,5 +283,16 @@ void frmStars::boutonPropre(int index)
 
 void frmStars::Enregistre()
 {
-    EnregistreFenetre(QStringLiteral("frmStars"), [] { frmStars().showModal(); });
+    EnregistreFenetre(QStringLiteral("frmStars"), [] {
+        // A base kept on an older layout has no table of labels: the defaults show, unchanged.
+        if (!Base().hasTable(QStringLiteral("stars"))) {
+            Dialogues::MsgBox(QStringLiteral("Cette base n'a pas encore de table des libellés des notes : elle n'a pas "
+                                             "été mise à jour. Les libellés par défaut sont affichés.\n\n"
+                                             "Acceptez la mise à jour de la base au prochain démarrage pour pouvoir "
+                                             "les modifier."),
+                              Dialogues::vbInformation, QStringLiteral("Libellés des notes"));
+            return;
+        }
+        frmStars().showModal();
+    });
 }

@@ -15,6 +15,7 @@
 #include "Selection.h"
 #include "Series.h"
 #include "Widgets.h"
+#include "Upgrade.h"
 
 #include <QHash>
 #include <QListView>
@@ -49,6 +50,8 @@ void Form2::chargeBaseUneFois(bool comptageDiffere)
     RsGenres.reset();
     BaseFilms = Dao::Database::open(RepData + FichierBase,
                                     BaseEnEcriture ? Dao::OpenMode::Shared : Dao::OpenMode::ReadOnly);
+    // A base whose upgrade was declined is read as it is.
+    DeclareColonnesAbsentes(*BaseFilms);
     RsFilms = BaseFilms->openRecordset(QStringLiteral("movie"), Dao::RecordsetType::Table);
     RsFilms->setIndex(QStringLiteral("titre"));
 

@@ -93,7 +93,15 @@ QString Texte(const cv::Value &v)
     return v.isNull() || v.isEmpty() ? QString() : v.toString();
 }
 
-// A name table being rebuilt: one row per folded name, the letters of the first film met.
+// The key of a name: names that differ only by letter case are one name, accents count, as
+// the name lists match them ('Comédie' and 'Comedie' are two genres). The columns' own rule,
+// which folds accents too, stays for searches and the indexes.
+QString CleNom(const QString &nom)
+{
+    return nom.toCaseFolded();
+}
+
+// A name table being rebuilt: one row per name (CleNom), the letters of the first film met.
 struct TableNoms
 {
     struct Nom
@@ -106,7 +114,7 @@ struct TableNoms
 
     void compte(const QString &nom)
     {
-        const QString cle = Dao::foldText(nom);
+        const QString cle = CleNom(nom);
         auto it = index.constFind(cle);
         if (it == index.constEnd()) {
             index.insert(cle, int(noms.size()));
@@ -498,7 +506,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                     const QString nom = valeur(champ).trimmed();
                     if (nom.isEmpty())
                         continue;
-                    const QString cle = Dao::foldText(nom);
+                    const QString cle = CleNom(nom);
                     const bool nouveau = !lies.contains(cle);
                     lies << cle;
                     compte(*f, nom, nouveau);

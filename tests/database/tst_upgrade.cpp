@@ -1,3 +1,5 @@
+#include "Base.h"
+#include "Stars.h"
 #include "Upgrade.h"
 #include "Videotheque.h"
 
@@ -10,11 +12,14 @@
 #include "Schema.h"
 #include "TestMain.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <future>
+#include <thread>
 #include <unistd.h>
 
 #include <functional>
@@ -215,7 +220,7 @@ class TestUpgrade : public QObject
 private Q_SLOTS:
     void cleanup()
     {
-        BaseFilms.reset();
+        FermeBase();
         BaseEnEcriture = true;
     }
 
@@ -681,6 +686,103 @@ private Q_SLOTS:
         QCOMPARE(script.questions()[0].texte,
                  QStringLiteral("La base de données 'Test' est actuellement verrouillée par un autre process.\r\n"
                                 "L'accès est donc momentanément impossible!"));
+    }
+
+    // Another program holds the base for a write that does not end: the message comes within
+    // a write's wait, not after a reader's long one.
+    void verrouilleeParUneEcritureSansFin()
+    {
+        const QString chemin = base();
+        std::promise<void> tenue;
+        std::thread autre([&] {
+            sqlite3 *db = nullptr;
+            sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            tenue.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(9000));
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(db);
+        });
+        tenue.get_future().wait();
+        QElapsedTimer chrono;
+        chrono.start();
+        bool poursuit = true;
+        {
+            Dialogues::Script script;
+            script.repond(vbOK);
+            poursuit = MiseANiveauBase();
+            QCOMPARE(script.questions().size(), 1);
+            QCOMPARE(script.questions()[0].texte,
+                     QStringLiteral("La base de données 'Test' est actuellement verrouillée par un autre process.\r\n"
+                                    "L'accès est donc momentanément impossible!"));
+        }
+        const qint64 attente = chrono.elapsed();
+        autre.join();
+        QVERIFY(!poursuit);
+        QVERIFY2(attente < 7000, qPrintable(QString::number(attente)));
+    }
+
+    // The upgrade declined, the program goes on with the base as it is: each column an upgrade
+    // step would add reads as that step's value, the rating labels as their defaults, and the
+    // base is not written.
+    void ancienneStructureLue_data()
+    {
+        QTest::addColumn<int>("rang");
+        for (size_t i = 0; i < vieillissements().size(); ++i)
+            QTest::newRow(vieillissements()[i].nom) << int(i);
+    }
+
+    void ancienneStructureLue()
+    {
+        QFETCH(int, rang);
+        const QString chemin = base(vieillissements()[size_t(rang)].applique);
+        const QByteArray avant = contenu(chemin);
+        {
+            Dialogues::Script script;
+            script.repond(vbNo).repond(vbYes);
+            QVERIFY(MiseANiveauBase());
+        }
+        {
+            // Nothing to tell: the base opens for use as it is.
+            Dialogues::Script script;
+            script.repond(vbOK);
+            const bool ouverte = OuvreBase();
+            QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
+            QVERIFY(ouverte);
+        }
+        ChargeEtoiles();
+        QCOMPARE(LibellesEtoiles[5], rang == 7 ? QStringLiteral("le Top du Top") : QStringLiteral("Culte"));
+        RsFilms->seek(QStringLiteral("="), {QStringLiteral("ALIEN")});
+        QVERIFY(!RsFilms->noMatch());
+        for (const char *table : {"movie", "k7", "divx", "infostat"}) {
+            const QString t = QString::fromLatin1(table);
+            auto parTable = BaseFilms->openRecordset(t, Dao::RecordsetType::Table);
+            auto selection = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM [%1]").arg(t));
+            auto lecteur = BaseFilms->openReader();
+            auto parLecteur = lecteur->openRecordset(QStringLiteral("SELECT * FROM [%1]").arg(t), Dao::RecordsetType::Snapshot);
+            for (Dao::Recordset *rs : {parTable.get(), selection.get(), parLecteur.get(), t == QLatin1String("movie") ? RsFilms.get() : parTable.get()}) {
+                QVERIFY(!rs->eof());
+                for (const Dao::FieldDef &f : Schema::Table(t)->fields) {
+                    try {
+                        const cv::Value v = rs->value(f.name);
+                        if (rs->fieldIndex(f.name) < 0 && (f.name == QLatin1String("vu") || f.name == QLatin1String("pg")))
+                            QCOMPARE(v.toString(), QStringLiteral("0"));
+                    } catch (const cv::Error &e) {
+                        QFAIL(qPrintable(QStringLiteral("%1.%2 : %3").arg(t, f.name, e.description())));
+                    }
+                }
+            }
+            if (t == QLatin1String("movie")) {
+                QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("ALIEN"));
+                // What the base lacks is not written.
+                RsFilms->edit();
+                if (RsFilms->fieldIndex(QStringLiteral("vu")) < 0)
+                    QVERIFY_THROWS_EXCEPTION(cv::Error, RsFilms->setValue(QStringLiteral("vu"), cv::Value(QStringLiteral("1"))));
+                RsFilms->cancelUpdate();
+            }
+        }
+        FermeBase();
+        QCOMPARE(contenu(chemin), avant);
     }
 
     // Another computer has the base open: read-only for the run, nothing checked or written.

@@ -16,6 +16,12 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
 using namespace Videotheque;
 using Lignes = QList<QStringList>;
 
@@ -39,6 +45,8 @@ private Q_SLOTS:
     void saisieEtValidation();
     void fermetureParLeTitreNEcritRien();
     void compteurDuResume();
+    void ecritureImpossibleGardeLaFenetre_data();
+    void ecritureImpossibleGardeLaFenetre();
 
 private:
     std::unique_ptr<Forms::Form> m_fiche;
@@ -138,6 +146,71 @@ void TestChamps::compteurDuResume()
     cvtest::GardeCapture(r.grab(), QStringLiteral("frmresume"));
     r.click(QStringLiteral("ButtonEx1"), 0);
     QCOMPARE(cvtest::Lignes(QStringLiteral("SELECT length(resume), dtmodiftxt FROM movie")), Lignes({{"550", "Résumé"}}));
+}
+
+// The film deleted by another program while the editor is open, or the base held by another
+// program's write: Enter tells why nothing was saved, the window stays open with the text
+// typed, and the main window's record keeps what the base holds.
+void TestChamps::ecritureImpossibleGardeLaFenetre_data()
+{
+    QTest::addColumn<bool>("supprime");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("film supprimé entre-temps")
+        << true << "Le film « FILM » n'est plus dans la base : il a été supprimé entre-temps, par un autre programme ou "
+                   "depuis un autre poste.";
+    QTest::newRow("base verrouillée par un autre programme") << false << "ne l'a pas libérée pendant l'attente";
+}
+
+void TestChamps::ecritureImpossibleGardeLaFenetre()
+{
+    QFETCH(bool, supprime);
+    QFETCH(QString, message);
+    NumChampDivers = 1;
+    Forms::setText(m_fiche->control("Ldivers"), QStringLiteral("Version longue"));
+    frmChampTexte f(frmChampTexte::Genre::Divers);
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    auto *boite = f.ctl<QLineEdit>(u"Text1");
+    boite->setFocus();
+    boite->selectAll();
+    QTest::keyClicks(boite, QStringLiteral("Nouveau texte"));
+    const QByteArray chemin = QFile::encodeName(cvtest::CheminBaseEditeurs());
+    std::promise<void> tenue, fin;
+    std::thread autre;
+    if (supprime) {
+        auto autreProgramme = Dao::Database::open(cvtest::CheminBaseEditeurs());
+        autreProgramme->execute(QStringLiteral("DELETE FROM movie WHERE titre = 'FILM'"), {}, Dao::FailOnError);
+    } else {
+        autre = std::thread([&] {
+            sqlite3 *db = nullptr;
+            sqlite3_open_v2(chemin.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            tenue.set_value();
+            fin.get_future().wait();
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(db);
+        });
+        tenue.get_future().wait();
+    }
+    {
+        Dialogues::Script s;
+        s.repond(Dialogues::vbOK);
+        QTest::keyClick(boite, Qt::Key_Return);
+        if (autre.joinable()) {
+            fin.set_value();
+            autre.join();
+        }
+        QCOMPARE(s.questions().size(), 1);
+        QVERIFY2(s.questions().first().texte.contains(message), qPrintable(s.questions().first().texte));
+        QCOMPARE(s.questions().first().icone, int(Dialogues::vbExclamation));
+    }
+    QVERIFY(f.isVisible());
+    QCOMPARE(boite->text(), QStringLiteral("Nouveau texte"));
+    QCOMPARE(Forms::text(m_fiche->control("Ldivers")), QStringLiteral("Version longue"));
+    QCOMPARE(cvtest::Lignes(QStringLiteral("SELECT divers FROM movie")),
+             supprime ? Lignes{} : Lignes({{QStringLiteral("Version longue")}}));
+    r.click(QStringLiteral("imgTitleClose"));
+    QVERIFY(!f.isVisible());
 }
 
 CV_TEST_MAIN(TestChamps)

@@ -3,6 +3,8 @@
 // films, countries, years and ratings; and a change that fails midway leaving the base whole.
 #include "Annees.h"
 #include "EcrituresFilm.h"
+#include "FichiersFilm.h"
+#include "JetErrors.h"
 #include "ListesNoms.h"
 
 #include "BaseBuilder.h"
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void anneeDuFilm();
     void notation();
     void champTexte();
+    void filmSupprimeEntreTemps_data();
+    void filmSupprimeEntreTemps();
 
 private:
     Dao::Database &ouvre();
@@ -624,6 +628,90 @@ void TestEcritures::champTexte()
     QVERIFY(EcritChampTexte(db, QStringLiteral("FILM"), ChampTexte::Duree, QString(), QStringLiteral("95"),
                             QStringLiteral("Durée")));
     QCOMPARE(lignes(db, QStringLiteral("SELECT duree, dtmodiftxt FROM movie")), Lignes({{"", "Durée"}}));
+}
+
+// Another program deletes the film while its editor is open: each write of the film fails as
+// a deleted record and writes nothing, rather than looking saved.
+void TestEcritures::filmSupprimeEntreTemps_data()
+{
+    QTest::addColumn<int>("ecriture");
+    const char *noms[] = {"titre", "champ texte", "note", "sans note", "films liés", "pays", "année", "acteurs",
+                          "images", "musiques"};
+    for (int i = 0; i < int(std::size(noms)); ++i)
+        QTest::newRow(noms[i]) << i;
+}
+
+void TestEcritures::filmSupprimeEntreTemps()
+{
+    QFETCH(int, ecriture);
+    {
+        cvtest::BaseBuilder b(m_chemin);
+        filmPartout(b, QStringLiteral("FILM"));
+        b.ligne(QStringLiteral("annee"), {{"lib_", "1979"}, {"nbf_", 0}});
+    }
+    Dao::Database &db = ouvre();
+    // Every row of every table the writes reach, before the other program's deletion.
+    const QStringList tables = {"movie", "k7", "divx", "FilmsLies", "histopret", "listact", "lstcompo", "lstgenre",
+                                "lstreal", "lstpays", "pays", "acteur", "annee"};
+    const auto contenu = [&] {
+        QMap<QString, Lignes> c;
+        for (const QString &t : tables)
+            c[t] = lignes(db, QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(t));
+        return c;
+    };
+    {
+        auto autre = Dao::Database::open(m_chemin);
+        autre->execute(QStringLiteral("DELETE FROM movie WHERE titre = 'FILM'"), {}, Dao::FailOnError);
+    }
+    const QMap<QString, Lignes> avant = contenu();
+    const QString film = QStringLiteral("FILM");
+    long erreur = 0;
+    QString texte;
+    try {
+        switch (ecriture) {
+        case 0:
+            ValideTitreFilm(db, film, QStringLiteral("FILM 2"), QStringLiteral("OLD VO"), QStringLiteral("VO"),
+                            QStringLiteral("0"));
+            break;
+        case 1:
+            EcritChampTexte(db, film, ChampTexte::Divers, QStringLiteral("perdu ?"), QString(),
+                            QStringLiteral("Informations Diverses"));
+            break;
+        case 2:
+            EcritNote(db, film, 3);
+            break;
+        case 3:
+            SupprimeNote(db, film);
+            break;
+        case 4:
+            EnregistreFilmsLies(db, film, {QStringLiteral("AUTRE")});
+            break;
+        case 5:
+            EcritPaysFilm(db, film, {QStringLiteral("FR")});
+            break;
+        case 6:
+            ValideAnneeFilm(db, film, QString(), QStringLiteral("1979"));
+            break;
+        case 7:
+            EcritNomsFilm(db, ModeDeListe(1), film, {QStringLiteral("Holm, Ian")}, QStringLiteral("Weaver, Sigourney"));
+            break;
+        case 8:
+            EcritImagesFilm(db, film, {QStringLiteral("a.jpg"), QString(), QString(), QString()}, 1);
+            break;
+        default: {
+            MusiquesFilm m;
+            m.fichiers << QStringLiteral("theme.mp3");
+            EcritMusiquesFilm(db, film, m);
+            break;
+        }
+        }
+    } catch (const cv::Error &e) {
+        erreur = e.number();
+        texte = e.description();
+    }
+    QCOMPARE(erreur, Dao::Err::EnregistrementSupprime);
+    QVERIFY2(texte.contains(QStringLiteral("« FILM »")) && texte.contains(QStringLiteral("supprimé")), qPrintable(texte));
+    QCOMPARE(contenu(), avant);
 }
 
 CV_TEST_MAIN(TestEcritures)

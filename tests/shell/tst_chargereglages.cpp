@@ -179,7 +179,7 @@ void TestChargeReglages::fichierTropGrand()
     QFile::remove(verrou.fileName());
     QVERIFY(!script.questions().isEmpty());
     const Question avis = script.questions().at(0);
-    QVERIFY2(avis.texte.startsWith(QStringLiteral("Le fichier des réglages faisait 8,0 Mo")), qPrintable(avis.texte));
+    QVERIFY2(avis.texte.startsWith(QStringLiteral("Le fichier des réglages faisait 256 Ko, bien plus")), qPrintable(avis.texte));
     QVERIFY2(avis.texte.contains(QDir::toNativeSeparators(fichier + QStringLiteral(".trop-grand"))), qPrintable(avis.texte));
     QVERIFY2(avis.texte.endsWith(QStringLiteral("Le programme démarre avec les réglages par défaut.")), qPrintable(avis.texte));
     QCOMPARE(avis.icone, int(vbExclamation));

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void nettoyage_data();
     void nettoyage();
     void noms();
+    void nomsAccentues();
     void pays_data();
     void pays();
     void paysTableVide();
@@ -235,6 +236,56 @@ void TestRegeneration::noms()
     QCOMPARE(Lignes(QStringLiteral("SELECT lib_, nbf_ FROM annee")), QStringList{QStringLiteral("1999|2")});
     QCOMPARE(Lignes(QStringLiteral("SELECT lib_, nbf_ FROM genre")), QStringList{QStringLiteral("Drame|1")});
     QCOMPARE(Valeur(QStringLiteral("SELECT genre2 FROM movie WHERE titre = 'A FILM'")), QString());
+}
+
+// Names that differ only by accents are two names (each its row, its count and its links);
+// those that differ only by letter case share the row of the first film met. The base's
+// indexes stay sound.
+void TestRegeneration::nomsAccentues()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(QStringLiteral("A FILM"), {{QStringLiteral("genre"), QStringLiteral("Comédie")},
+                                          {QStringLiteral("genre2"), QStringLiteral("Comedie")},
+                                          {QStringLiteral("real"), QStringLiteral("Élie, Jean")},
+                                          {QStringLiteral("acteur1"), QStringLiteral("ÄÄÄ, Anna")},
+                                          {QStringLiteral("acteur2"), QStringLiteral("AAA, Anna")}});
+        b.film(QStringLiteral("B FILM"), {{QStringLiteral("genre"), QStringLiteral("COMÉDIE")},
+                                          {QStringLiteral("real"), QStringLiteral("Elie, Jean")},
+                                          {QStringLiteral("acteur1"), QStringLiteral("äää, anna")}});
+        b.film(QStringLiteral("C FILM"), {{QStringLiteral("genre"), QStringLiteral("comedie")},
+                                          {QStringLiteral("compositeur"), QStringLiteral("Sæther, Åse")},
+                                          {QStringLiteral("compo2"), QStringLiteral("Saether, Ase")}});
+    }
+    Regenere();
+    const auto trie = [this](const QString &sql) {
+        QStringList l = Lignes(sql);
+        l.sort();
+        return l;
+    };
+    const auto triee = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    QCOMPARE(trie(QStringLiteral("SELECT lib_, nbf_ FROM genre")),
+             triee(QStringList{QStringLiteral("Comedie|2"), QStringLiteral("Comédie|2")}));
+    QCOMPARE(trie(QStringLiteral("SELECT lib, nbf FROM real")),
+             triee(QStringList{QStringLiteral("Elie, Jean|1"), QStringLiteral("Élie, Jean|1")}));
+    QCOMPARE(trie(QStringLiteral("SELECT lib, nbf FROM composit")),
+             triee(QStringList{QStringLiteral("Saether, Ase|1"), QStringLiteral("Sæther, Åse|1")}));
+    QCOMPARE(trie(QStringLiteral("SELECT lib_, nbf_ FROM acteur")),
+             triee(QStringList{QStringLiteral("AAA, Anna|1"), QStringLiteral("ÄÄÄ, Anna|2")}));
+    // The accented second genre is no repeat of the first: kept, and linked.
+    QCOMPARE(Valeur(QStringLiteral("SELECT genre2 FROM movie WHERE titre = 'A FILM'")), QStringLiteral("Comedie"));
+    QCOMPARE(trie(QStringLiteral("SELECT nom, titre FROM lstgenre")),
+             triee(QStringList{QStringLiteral("Comedie|A FILM"), QStringLiteral("comedie|C FILM"),
+                          QStringLiteral("Comédie|A FILM"), QStringLiteral("COMÉDIE|B FILM")}));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM listact")), QStringLiteral("3"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstcompo")), QStringLiteral("2"));
+    auto db = Dao::Database::open(m_base, Dao::OpenMode::ReadOnly);
+    Dao::detail::Stmt controle(db->handle(), QStringLiteral("PRAGMA integrity_check"));
+    QVERIFY(controle.step());
+    QCOMPARE(controle.text(0), QStringLiteral("ok"));
 }
 
 void TestRegeneration::pays_data()

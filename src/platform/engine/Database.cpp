@@ -50,9 +50,10 @@ namespace {
 // base as locked: long enough for a peer's short transaction on a shared folder, short
 // enough that the user is not left waiting without a word.
 constexpr int kBusyTimeoutMs = 5000;
-// A reader (a read-only connection, or any connection reading the catalogue as it opens)
-// changes nothing while it waits: a peer's long save (a compaction, an import) is worth
-// waiting out rather than refusing the base.
+// A read-only connection changes nothing while it waits: a peer's long save (a compaction,
+// an import) is worth waiting out rather than refusing the base. A connection that writes
+// waits as long as its writes even for the catalogue at its opening: a base another program
+// holds locked is told within that wait (at start-up nothing else shows meanwhile).
 constexpr int kReaderBusyTimeoutMs = 30000;
 
 enum class FileKind { Missing, Sqlite, Jet, Other };
@@ -192,7 +193,33 @@ std::unique_ptr<Database> Database::openReader() const
         return nullptr;
     std::unique_ptr<Database> db(new Database);
     db->openSqlite(m_path, OpenMode::ReadOnly, false, false);
+    db->m_absent = m_absent;
     return db;
+}
+
+void Database::setAbsentColumn(const QString &table, const FieldDef &field, const cv::Value &value)
+{
+    std::vector<AbsentColumn> &columns = m_absent[table.toLower()];
+    for (AbsentColumn &c : columns) {
+        if (c.field.name.compare(field.name, Qt::CaseInsensitive) == 0) {
+            c = {field, value};
+            return;
+        }
+    }
+    columns.push_back({field, value});
+}
+
+const Database::AbsentColumn *Database::absentColumn(const QString &table, const QString &name) const
+{
+    if (m_absent.isEmpty())
+        return nullptr;
+    const auto it = m_absent.constFind(table.toLower());
+    if (it == m_absent.constEnd())
+        return nullptr;
+    for (const AbsentColumn &c : *it)
+        if (c.field.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
 }
 
 std::unique_ptr<Database> Database::create(const QString &path)
@@ -256,14 +283,12 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool 
     }
     sqlite3_extended_result_codes(m_db, 1);
     detail::TableWatch::install(m_db, &m_watching);
-    sqlite3_busy_timeout(m_db, kReaderBusyTimeoutMs);
+    sqlite3_busy_timeout(m_db, m_readOnly ? kReaderBusyTimeoutMs : kBusyTimeoutMs);
     JetSql::registerFunctions(m_db, &m_failOnError);
     m_schema = std::make_unique<detail::Schema>(m_db);
     try {
         // Reading the catalogue is what tells a damaged or foreign file.
         detail::exec(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        if (!m_readOnly)
-            sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
         if (mode == OpenMode::Exclusive)
             detail::exec(m_db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
         // A savepoint keeps the pages it changes in a journal of its own, and a long write

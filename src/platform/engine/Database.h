@@ -5,6 +5,7 @@
 #include "Error.h"
 #include "Value.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -118,6 +119,18 @@ public:
     void deleteIndex(const QString &table, const QString &index);
     void deleteTable(const QString &table);
 
+    // Columns a table of this base lacks that the program reads (a base kept on an older
+    // layout): a table recordset on it, or a selection of all its columns, gives `value` for
+    // the name, as if every row held it; the column is not written (3265). An action statement
+    // or an expression naming it still fails (3061). Readers (openReader) take them too.
+    void setAbsentColumn(const QString &table, const FieldDef &field, const cv::Value &value);
+    struct AbsentColumn
+    {
+        FieldDef field;
+        cv::Value value;
+    };
+    const AbsentColumn *absentColumn(const QString &table, const QString &name) const;
+
     // QueryDefs: stored queries, names may hold blanks, matched without regard to case.
     std::vector<QueryDef> queryDefs() const;
     QueryDef queryDef(const QString &name) const; // 3265 when absent
@@ -190,6 +203,7 @@ private:
     int m_transOpened = 0; // of which opened in SQLite (by a write)
     std::unique_ptr<QObject> m_idleWatch; // settles pending statements when the thread goes idle
     std::vector<quint64> m_transGenerations; // the generation at each open BEGIN or SAVEPOINT
+    QHash<QString, std::vector<AbsentColumn>> m_absent; // lower-case table name -> its absent columns
     quint64 m_generation = 1;
 };
 

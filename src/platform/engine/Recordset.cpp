@@ -168,6 +168,8 @@ void Recordset::openQuery(const QString &jetSql, const Params &params, bool edit
     if (!st.baseTable.isEmpty()) {
         if (const TableDef *t = m_db->schema().table(st.baseTable)) {
             m_baseTable = t->name;
+            const QString list = st.selectList.trimmed();
+            m_allColumns = list == QLatin1String("*") || (list.endsWith(QLatin1String(".*")) && !list.contains(u','));
             m_hasRowid = true;
             m_editable = editable && m_type == RecordsetType::Dynaset;
             m_sql.insert(st.selectListStart, u' ' + st.rowidExpr + QStringLiteral(" AS cv_rowid_,"));
@@ -270,6 +272,12 @@ bool Recordset::hasCurrent() const { return currentRow() != nullptr; }
 cv::Value Recordset::columnValue(int column) const
 {
     checkOpen();
+    if (column < 0) {
+        // A column the base lacks: the same value on every row there is.
+        if (m_editMode == EditMode::None)
+            requireCurrent();
+        return m_absentValues[size_t(-column - 1)];
+    }
     if (m_editMode != EditMode::None)
         return m_buffer[size_t(column)];
     if (m_type == RecordsetType::Table && !m_foreign)
@@ -387,6 +395,8 @@ void Recordset::setColumnValue(int column, const cv::Value &v)
     checkOpen();
     if (m_editMode == EditMode::None)
         throw jetError(Err::SansEditAddNew);
+    if (column < 0)
+        throw jetError(Err::ElementIntrouvable, m_absentFields[size_t(-column - 1)].name());
     m_buffer[size_t(column)] = convert(column, v);
     m_assigned[size_t(column)] = true;
 }
@@ -417,9 +427,17 @@ Field &Recordset::field(const QString &name)
 {
     checkOpen();
     const int i = fieldIndex(name);
-    if (i < 0)
+    if (i >= 0)
+        return m_fields[size_t(i)];
+    for (Field &f : m_absentFields)
+        if (sameName(f.name(), name))
+            return f;
+    const QString table = m_type == RecordsetType::Table ? m_table : (m_allColumns ? m_baseTable : QString());
+    const Database::AbsentColumn *absent = table.isEmpty() || m_foreign ? nullptr : m_db->absentColumn(table, name);
+    if (!absent)
         throw jetError(Err::ElementIntrouvable, name);
-    return m_fields[size_t(i)];
+    m_absentValues.push_back(absent->value);
+    return m_absentFields.emplace_back(this, -int(m_absentValues.size()), absent->field);
 }
 
 // ---------------------------------------------------------------- table windows
@@ -1271,12 +1289,24 @@ void Recordset::update()
                     .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1));
             });
             values.push_back(cv::Value(rowid));
+            int changed = 0;
             m_db->retryingWrite([&] {
                 st.reset();
                 st.bindAll(values);
                 st.step();
+                changed = sqlite3_changes(m_db->handle());
             });
             st.reset();
+            if (changed == 0) {
+                // Another program (or a statement of this one) deleted the row meanwhile: the
+                // write went nowhere, and saying so is the caller's only way to know.
+                cancelUpdate();
+                if (m_type == RecordsetType::Table && !m_foreign)
+                    m_currentDeleted = true;
+                else if (m_pos >= 0 && m_pos < long(m_rows.size()))
+                    m_rows[size_t(m_pos)].deleted = true;
+                throw jetError(Err::EnregistrementSupprime);
+            }
         }
     } else {
         Stmt &st = statement([&](const QStringList &names) {
@@ -1387,6 +1417,7 @@ std::unique_ptr<Recordset> Recordset::clone() const
         rs->m_refreshSql = m_refreshSql;
         rs->m_params = m_params;
         rs->m_baseTable = m_baseTable;
+        rs->m_allColumns = m_allColumns;
         rs->m_hasRowid = m_hasRowid;
         rs->m_editable = m_editable;
         rs->m_columns = m_columns;

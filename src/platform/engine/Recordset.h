@@ -183,6 +183,11 @@ private:
     bool m_open = true;
     bool m_foreign = false;
     std::deque<Field> m_fields;
+    // Columns the base lacks that the program reads (Database::setAbsentColumn), numbered
+    // -1, -2 ... as they are asked for; only over a table or all of its columns.
+    std::deque<Field> m_absentFields;
+    std::vector<cv::Value> m_absentValues;
+    bool m_allColumns = false; // a selection of every column of m_baseTable
     mutable QString m_lastName; // the last field asked by name: loops ask the same names
     mutable int m_lastIndex = -1;
     std::vector<Column> m_columns;

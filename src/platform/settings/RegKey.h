@@ -48,7 +48,9 @@ public:
     // A real settings file holds a few hundred values, tens of kilobytes. A file larger than
     // this is never read: it is put aside under "<file>.trop-grand" (then numbered) and the
     // settings start empty; when it cannot be moved it reads as empty and is never written.
-    static constexpr qint64 MaxFileSize = 8LL << 20;
+    // Every write saves the whole file, and a start writes a few values: at this size a start
+    // takes a few tenths of a second more; at 8 MB it took 17 s.
+    static constexpr qint64 MaxFileSize = 256LL << 10;
     // The name the file was put aside under by this process since the last call (the empty
     // text when it was not), so that the program can say so once.
     static QString takeOversizedCopy(const QString &file = defaultFile());

@@ -150,6 +150,7 @@ private Q_SLOTS:
     void likeTimeBounded();
     void messagesNameTheFile();
     void readerWaitsOutALongWrite();
+    void writerOpenGivesUpWithinItsWait();
     void twoProgramsShareABase();
     void writerWaitsThenGivesUp_data();
     void writerWaitsThenGivesUp();
@@ -166,6 +167,8 @@ private Q_SLOTS:
     void bookmarkAcrossIndexChange();
     void cloneOfAWholeDynaset();
     void deleteWhileWalking();
+    void editOfARowDeletedMeanwhile_data();
+    void editOfARowDeletedMeanwhile();
     void longWalk_data();
     void longWalk();
     void recordCountRules();
@@ -485,6 +488,31 @@ void TestEngine::messagesNameTheFile()
     }
 }
 
+namespace {
+
+// Another connection holds `file` locked for `holdMs` from its return (a save that keeps
+// every reader out); its thread is joined by the caller.
+std::thread holdLocked(const QString &file, int holdMs, bool &held)
+{
+    std::promise<bool> taken;
+    std::future<bool> result = taken.get_future();
+    std::thread peer([file, holdMs, taken = std::move(taken)]() mutable {
+        sqlite3 *db = nullptr;
+        const bool ok = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+                        && sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        taken.set_value(ok);
+        if (ok) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close_v2(db);
+    });
+    held = result.get();
+    return peer;
+}
+
+} // namespace
+
 // A peer holding the base for a save longer than a writer's wait: an open that only reads
 // waits it out instead of refusing the base.
 void TestEngine::readerWaitsOutALongWrite()
@@ -492,29 +520,16 @@ void TestEngine::readerWaitsOutALongWrite()
     const QString file = path("longue.mdb");
     makeBase(file);
     constexpr int holdMs = 7000;
-    std::promise<bool> held;
-    std::thread peer([&] {
-        sqlite3 *db = nullptr;
-        const bool ok = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-                        && sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        held.set_value(ok);
-        if (ok) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        }
-        sqlite3_close_v2(db);
-    });
-    const bool locked = held.get_future().get();
+    bool locked = false;
+    std::thread peer = holdLocked(file, holdMs, locked);
     QElapsedTimer timer;
     timer.start();
     QString failure;
     long films = -1;
     try {
-        for (const auto mode : {Dao::OpenMode::ReadOnly, Dao::OpenMode::Shared}) {
-            auto db = Database::open(file, mode);
-            auto rs = db->openRecordset(QStringLiteral("select count(*) from movie"), RecordsetType::Snapshot);
-            films = rs->field(0).value().toString().toLong();
-        }
+        auto db = Database::open(file, Dao::OpenMode::ReadOnly);
+        auto rs = db->openRecordset(QStringLiteral("select count(*) from movie"), RecordsetType::Snapshot);
+        films = rs->field(0).value().toString().toLong();
     } catch (const cv::Error &e) {
         failure = e.description();
     }
@@ -524,6 +539,34 @@ void TestEngine::readerWaitsOutALongWrite()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(films >= 0);
     QVERIFY2(waited >= holdMs - 1500, qPrintable(QString::number(waited)));
+}
+
+// An open for writing waits for the base no longer than its writes do: a base another program
+// holds locked is told within that wait, not after the long one of a reader (at start-up
+// nothing shows meanwhile).
+void TestEngine::writerOpenGivesUpWithinItsWait()
+{
+    const QString file = path("tenue.mdb");
+    makeBase(file);
+    bool locked = false;
+    std::thread peer = holdLocked(file, 9000, locked);
+    QElapsedTimer timer;
+    timer.start();
+    cv::Error failure(0, QString());
+    try {
+        Database::open(file, Dao::OpenMode::Shared);
+    } catch (const cv::Error &e) {
+        failure = e;
+    }
+    const qint64 waited = timer.elapsed();
+    peer.join();
+    QVERIFY(locked);
+    QCOMPARE(failure.number(), Dao::Err::Verrouille);
+    QVERIFY2(failure.description().contains(QStringLiteral("ne l'a pas libérée pendant l'attente")),
+             qPrintable(failure.description()));
+    QVERIFY2(waited >= 4500 && waited < 7000, qPrintable(QString::number(waited)));
+    // Once the peer is done, the base opens.
+    QVERIFY(Database::open(file, Dao::OpenMode::Shared)->isOpen());
 }
 
 // Two programs on one base, each with its film table and a list read part way: each writes
@@ -1027,6 +1070,59 @@ void TestEngine::deleteWhileWalking()
     dyn->deleteRecord();
     dyn->moveNext();
     QCOMPARE(dyn->value("titre").toString(), QString("ETOILE"));
+}
+
+// Another program deletes the row a recordset stands on: its edit is refused as a deleted
+// record, nothing is written anywhere, and the recordset goes on.
+void TestEngine::editOfARowDeletedMeanwhile_data()
+{
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<bool>("fieldsRead");
+    QTest::newRow("table, champs lus avant") << true << true;
+    QTest::newRow("table, index seul") << true << false;
+    QTest::newRow("dynaset") << false << true;
+}
+
+void TestEngine::editOfARowDeletedMeanwhile()
+{
+    QFETCH(bool, table);
+    QFETCH(bool, fieldsRead);
+    const QString file = path(QStringLiteral("suppr%1%2.mdb").arg(int(table)).arg(int(fieldsRead)));
+    auto db = makeBase(file);
+    std::unique_ptr<Dao::Recordset> rs;
+    if (table) {
+        rs = db->openRecordset("movie");
+        rs->setIndex("titre");
+        rs->seek("=", {"ETOILE"});
+        QVERIFY(!rs->noMatch());
+    } else {
+        rs = db->openRecordset("select * from movie order by titre", RecordsetType::Dynaset);
+        rs->findFirst("titre = 'ETOILE'");
+        QVERIFY(!rs->noMatch());
+    }
+    if (fieldsRead)
+        QCOMPARE(rs->value("vu").toString(), QString("0"));
+    // The program waits for events between the two: its pending reads are settled.
+    db->settleCursors();
+    auto other = Database::open(file);
+    other->execute("DELETE FROM movie WHERE titre = 'ETOILE'", {}, Dao::FailOnError);
+    long error = 0;
+    try {
+        rs->edit();
+        rs->setValue("resume", cv::Value(QStringLiteral("écrit dans le vide")));
+        rs->update();
+    } catch (const cv::Error &e) {
+        error = e.number();
+    }
+    QCOMPARE(error, Dao::Err::EnregistrementSupprime);
+    QCOMPARE(scalar(db->handle(), "select count(*) from movie where resume is not null"), qint64(0));
+    QCOMPARE(scalar(db->handle(), "select count(*) from movie"), qint64(5));
+    // The same recordset moves on and writes the next row.
+    rs->moveFirst();
+    rs->edit();
+    rs->setValue("resume", cv::Value(QStringLiteral("écrit")));
+    rs->update();
+    QCOMPARE(scalar(db->handle(), "select count(*) from movie where resume = 'écrit'"), qint64(1));
 }
 
 void TestEngine::longWalk_data()

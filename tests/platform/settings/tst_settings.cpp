@@ -282,9 +282,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("keys");
         QTest::addColumn<int>("bigValueBytes");
-        QTest::newRow("200 000 valeurs") << 200000 << 0;
-        // Just below the bound past which a file is no settings file at all.
-        QTest::newRow("une valeur de 7 Mo") << 10 << 7 * 1024 * 1024;
+        // Just below the bound past which a file is no settings file at all: many short values,
+        // or one long one.
+        QTest::newRow("valeurs jusqu'à la borne") << int(RegKey::MaxFileSize / 24) << 0;
+        QTest::newRow("une valeur juste sous la borne") << 10 << int(RegKey::MaxFileSize) - 4096;
     }
     void largeFileReadOnce()
     {
@@ -317,6 +318,44 @@ private Q_SLOTS:
         const qint64 borne = 60000;
 #else
         const qint64 borne = 15000;
+#endif
+        QVERIFY2(clock.elapsed() < borne, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A start on a file just below the bound: the program reads a few hundred values and writes
+    // a few, each write saving the whole file; it takes a fraction of a second, not the
+    // seconds a file of megabytes took.
+    void startJustBelowTheBound()
+    {
+        {
+            QFile f(settingsPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray text;
+            for (int g = 0; text.size() < RegKey::MaxFileSize - 4096; ++g) {
+                text += "[Fenetre" + QByteArray::number(g) + "]\n";
+                for (int i = 0; i < 40; ++i)
+                    text += "Valeur" + QByteArray::number(i) + "=" + QByteArray::number(g * 1000 + i) + "\n";
+            }
+            QVERIFY(text.size() <= RegKey::MaxFileSize);
+            QCOMPARE(f.write(text), qint64(text.size()));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const RegKey root = RegKey::currentUser().open(QStringLiteral("Software\\Ovrin\\Cinaria Velta"));
+        QVERIFY(!root.isNull());
+        for (int i = 0; i < 300; ++i) {
+            const RegKey key = root.open(QStringLiteral("Fenetre%1").arg(i % 50));
+            QCOMPARE(key.value(QStringLiteral("Valeur%1").arg(i % 40)), QString::number((i % 50) * 1000 + i % 40));
+        }
+        const RegKey reglages = root.create(QStringLiteral("Cinaria"));
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(reglages.setValue(QStringLiteral("Demarrage%1").arg(i), QStringLiteral("oui")), long(RegKey::Success));
+        QVERIFY(!QFileInfo::exists(settingsPath() + QStringLiteral(".trop-grand")));
+        // A loaded machine stays well below the bound; 8 MB files took 17 s.
+#ifdef __SANITIZE_ADDRESS__
+        const qint64 borne = 10000;
+#else
+        const qint64 borne = 2500;
 #endif
         QVERIFY2(clock.elapsed() < borne, qPrintable(QString::number(clock.elapsed())));
     }
