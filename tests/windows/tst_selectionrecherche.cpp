@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(titresDesFleches(*f), Amour);
 
         f->ButtonEx1_Click(0);
-        QCOMPARE(Forms::text(f->control("SSPanel4")), QStringLiteral("Liste des 1 films"));
+        QCOMPARE(Forms::text(f->control("SSPanel4")), QStringLiteral("Liste de 1 film"));
         QCOMPARE(f->listeFilms()->model()->rowCount(), 1);
         QCOMPARE(f->listeFilms()->currentIndex().data().toString(), Amour.first());
         QCOMPARE(Forms::text(f->control("SSPanel2")), Amour.first());
