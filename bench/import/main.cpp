@@ -1,12 +1,20 @@
 // The import of a whole collection from another base (the run of the import window, supports,
 // video files and loans asked) into an empty base, at each size given (two sizes show whether
-// it grows linearly), against plain SQLite making the same inserts: the rows the import added,
-// table by table, inserted into the same empty base by statements prepared once, in one
-// transaction. Both sides are checked: every film and support of the source is in the base.
-// The import's first and ninth tenth of films are timed too: a run that slows as the base grows
-// shows it there, whatever the machine did between runs.
+// it grows linearly), and into a populated base (its films of other titles, their discs using
+// every number the 16-bit columns hold at 100,000 films, so that films whose disc finds no free
+// number are refused), against plain SQLite making the same inserts: the rows the import added,
+// table by table, inserted into a copy of the same base by statements prepared once, in one
+// transaction, with the import's page cache. Both sides are checked: every film and support of
+// the source is in the base, or, into a populated base, the films and supports the run counted
+// (each film either added or refused) and no other row. The copy of the base before each run
+// is not timed. The import's first and ninth tenth of films are timed too: a run that slows as
+// the base grows shows it there, whatever the machine did between runs.
 //
-//   bench_import [--films N]... [--result FILE]   (FILE: the base imported at the last size, kept)
+//   bench_import [--films N]... [--dans M]... [--result FILE]
+//
+// --dans M imports each size into a base of M films as well (by default 10,000 films into
+// 10,000 and into 100,000); FILE keeps the base imported last, to compare two builds' results.
+#include "CacheAgrandi.h"
 #include "Collection.h"
 #include "Engine.h"
 #include "ExecutionImport.h"
@@ -84,11 +92,38 @@ std::vector<Ajouts> lignesAjoutees(const QString &importee, const QString &vide)
     return out;
 }
 
-void report(const char *name, int films, double layer, double plain)
+void report(const QByteArray &name, int films, double layer, double plain)
 {
-    std::printf("%-30s %7d films  layer %9.1f ms (%6.3f ms a film)   sqlite %8.1f ms   ratio %5.2f\n", name, films, layer,
-                layer / films, plain, plain > 0 ? layer / plain : 0.0);
+    std::printf("%-30s %7d films  layer %9.1f ms (%6.3f ms a film)   sqlite %8.1f ms   ratio %5.2f\n", name.constData(), films,
+                layer, layer / films, plain, plain > 0 ? layer / plain : 0.0);
     std::fflush(stdout);
+}
+
+// The median of `runs` timings of `work`, each after an untimed `prepare`, in milliseconds.
+double medianeApres(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        QElapsedTimer chrono;
+        chrono.start();
+        work();
+        t.push_back(double(chrono.nsecsElapsed()) / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+QStringList titres(const Ajouts &films)
+{
+    int c = 0;
+    while (c < films.colonnes.size() && films.colonnes.at(c) != Dao::detail::quoteIdent(QStringLiteral("titre")))
+        ++c;
+    QStringList out;
+    for (const auto &ligne : films.lignes)
+        out << ligne[size_t(c)].toString();
+    out.sort();
+    return out;
 }
 
 } // namespace
@@ -96,25 +131,36 @@ void report(const char *name, int films, double layer, double plain)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    std::vector<int> tailles;
+    std::vector<int> tailles, bases;
     QString resultat;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
             tailles.push_back(args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--dans"))
+            bases.push_back(args[i + 1].toInt());
         else if (args[i] == QLatin1String("--result"))
             resultat = args[i + 1];
     }
-    if (tailles.empty())
+    if (tailles.empty() && bases.empty()) {
         tailles = {10000, 100000};
+        bases = {10000, 100000};
+    }
+    // Each size into an empty base, then the first size into each populated base.
+    std::vector<std::pair<int, int>> essaisFaits;
+    for (const int films : tailles)
+        essaisFaits.emplace_back(films, 0);
+    for (const int dans : bases)
+        essaisFaits.emplace_back(tailles.empty() ? 10000 : tailles.front(), dans);
 
-    for (const int films : tailles) {
+    for (const auto &[films, dans] : essaisFaits) {
         QTemporaryDir dir;
         const QString source = dir.filePath(QStringLiteral("source.mdb"));
-        const QString vide = dir.filePath(QStringLiteral("vide.mdb"));
+        const QString avant = dir.filePath(QStringLiteral("avant.mdb"));
         const QString cible = dir.filePath(QStringLiteral("cible.mdb"));
-        BancCollection::genere(source, films);
-        BancCollection::genere(vide, 0);
+        // Other titles than the base's: films numbered after its own.
+        BancCollection::genere(source, films, true, dans);
+        BancCollection::genere(avant, dans);
         using namespace Videotheque;
         RepData = dir.path() + QLatin1Char('/');
         RepUtilisateur = RepData;
@@ -126,13 +172,17 @@ int main(int argc, char **argv)
         Importation::OptionsImport options;
         options.supports = options.divx = options.prets = true;
 
-        const int essais = films <= 20000 ? 3 : 1;
+        const int essais = films <= 20000 && dans <= 20000 ? 3 : 1;
         const int dixieme = std::max(1, films / 10);
         std::vector<double> premiers, derniers; // ms a film
-        const double import = Mesure::medianeDe(essais, [&] {
+        std::vector<Importation::CompteursImport> comptes;
+        QStringList ajoutes;
+        const auto copie = [&] {
             BaseFilms.reset();
             QFile::remove(cible);
-            QFile::copy(vide, cible);
+            QFile::copy(avant, cible);
+        };
+        const double import = medianeApres(essais, copie, [&] {
             BaseFilms = Dao::Database::open(cible);
             // The films of the first and of the ninth tenth (the last would take the commit in).
             QElapsedTimer chrono;
@@ -146,9 +196,15 @@ int main(int argc, char **argv)
                 return true;
             };
             const auto r = Importation::ImporteFilms(ouverture.source, options, tous, suivi);
-            verifie(r.termine && r.compteurs.films == films, "films importés");
+            verifie(r.termine && r.compteurs.films + r.compteurs.ignores == films, "films importés");
+            comptes.push_back(r.compteurs);
+            ajoutes = r.titresAjoutes;
             BaseFilms.reset();
         });
+        // Every run gives the same result.
+        for (const auto &c : comptes)
+            verifie(c == comptes.front(), "les essais diffèrent");
+        const Importation::CompteursImport &c = comptes.front();
         std::sort(premiers.begin(), premiers.end());
         std::sort(derniers.begin(), derniers.end());
         if (!resultat.isEmpty()) {
@@ -160,24 +216,28 @@ int main(int argc, char **argv)
         sqlite3_open_v2(QFile::encodeName(source).constData(), &s, SQLITE_OPEN_READONLY, nullptr);
         const qint64 supports = compte(s, QStringLiteral("SELECT count(*) FROM k7"));
         sqlite3_close_v2(s);
-        const std::vector<Ajouts> ajouts = lignesAjoutees(cible, vide);
+        const std::vector<Ajouts> ajouts = lignesAjoutees(cible, avant);
+        ajoutes.sort();
         for (const Ajouts &a : ajouts) {
-            if (a.table == QLatin1String("movie"))
-                verifie(qint64(a.lignes.size()) == films, "films de la base");
-            if (a.table == QLatin1String("k7"))
-                verifie(qint64(a.lignes.size()) == supports, "supports de la base");
+            if (a.table == QLatin1String("movie")) {
+                verifie(qint64(a.lignes.size()) == c.films, "films de la base");
+                verifie(titres(a) == ajoutes, "titres de la base");
+            }
+            if (a.table == QLatin1String("k7")) {
+                verifie(qint64(a.lignes.size()) == c.supports, "supports de la base");
+                verifie(c.ignores > 0 || c.supports == supports, "supports de la source");
+            }
         }
 
-        const double plain = Mesure::medianeDe(essais, [&] {
-            QFile::remove(cible);
-            QFile::copy(vide, cible);
+        const double plain = medianeApres(essais, copie, [&] {
             sqlite3 *p = nullptr;
             sqlite3_open_v2(QFile::encodeName(cible).constData(), &p, SQLITE_OPEN_READWRITE, nullptr);
             Dao::JetSql::registerFunctions(p);
+            Dao::detail::exec(p, QStringLiteral("PRAGMA cache_size = -%1").arg(CacheAgrandi::Ko));
             Dao::detail::exec(p, QStringLiteral("BEGIN"));
             for (const Ajouts &a : ajouts) {
                 QStringList marques;
-                for (int c = 0; c < a.colonnes.size(); ++c)
+                for (int col = 0; col < a.colonnes.size(); ++col)
                     marques << QStringLiteral("?");
                 Dao::detail::Stmt st(p, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                             .arg(a.table, a.colonnes.join(u','), marques.join(u',')));
@@ -188,10 +248,15 @@ int main(int argc, char **argv)
                 }
             }
             Dao::detail::exec(p, QStringLiteral("COMMIT"));
-            verifie(compte(p, QStringLiteral("SELECT count(*) FROM movie")) == films, "films insérés");
+            verifie(compte(p, QStringLiteral("SELECT count(*) FROM movie")) == dans + c.films, "films insérés");
             sqlite3_close_v2(p);
         });
-        report("import of a whole collection", films, import, plain);
+        BaseFilms.reset();
+        const QByteArray nom = dans == 0 ? QByteArray("import of a whole collection")
+                                         : "import into " + QByteArray::number(dans) + " films";
+        report(nom, films, import, plain);
+        if (dans > 0)
+            std::printf("%-30s %7d films  %d added, %d refused, %d supports\n", "", films, c.films, c.ignores, c.supports);
         if (!premiers.empty() && !derniers.empty())
             std::printf("%-30s %7d films  first tenth %6.3f ms a film, ninth tenth %6.3f (x%.2f)\n", "", films,
                         premiers[premiers.size() / 2], derniers[derniers.size() / 2],

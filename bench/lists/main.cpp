@@ -1,16 +1,20 @@
 // The lists of the main window's tree on a large collection: for each list, the time from the
-// request to the tree on screen with its first page of nodes, against the time the engine and
-// plain SQLite take to step the list's plain query over the same first page (with their ratio;
-// a line whose sides read different rows is marked WRONG); and the quick search, each line's
+// request to the tree on screen with its first page of nodes, against plain SQLite replaying
+// the statements the list itself ran (SQLite's trace: each over the rows the list stepped it,
+// prepared before the timing), with their ratio; the lists of films whose content is one
+// statement have their whole tree read and checked, film by film, against that statement in
+// plain SQLite (a line whose tree differs is marked WRONG); and the quick search, each line's
 // result (the total, and the first title or name) checked against plain SQLite, with the time
 // plain SQLite takes to step the same first page. Every figure is the median of three runs;
 // the load average of the machine is printed with them. The program ends with 1 when a line
 // is wrong.
 //
-//   bench_lists [--films N] [--capture file.png] [--garde collection.mdb] [--seulement text]
+//   bench_lists [--films N] [--capture file.png] [--garde collection.mdb] [--seulement text] [--budget]
 //
 // With --capture the window shows one list and is grabbed to the file; with --seulement only
-// the lists and quick searches whose name or text holds that text are timed.
+// the lists and quick searches whose name or text holds that text are timed; --budget (a run
+// for timing, never set by CI) also fails when, at 100,000 films or more, a list of films by
+// support takes over 150 ms to show.
 #include "ArbreListes.h"
 #include "ArticlesTitres.h"
 #include "Base.h"
@@ -152,31 +156,103 @@ QString charge()
     return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 0);
 }
 
-// Plain SQLite: the list's statement as the engine rewrites it (a stored query by its own
-// text), stepped over the first page the tree shows (a batch of rows), every cell read with
-// sqlite3_column_*.
-double brutSqlite(const QString &jet, long &lignes)
+// One run of a statement as SQLite ran it: its text (parameters in) and the rows stepped.
+struct Execution
 {
-    QString sql = jet;
-    static const QRegularExpression stockee(QStringLiteral("^select \\* from \\[([^\\]]+)\\]$"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = stockee.match(sql);
-    if (m.hasMatch())
-        sql = BaseFilms->queryDef(m.captured(1)).sql;
-    const QByteArray texte = Dao::JetSql::rewrite(sql).toUtf8();
-    return mesure([&] {
-        sqlite3_stmt *st = nullptr;
+    QString sql;
+    long lignes = 0;
+    const void *st = nullptr;
+};
+
+// The statements a piece of work runs on the window's connection, each with its rows stepped.
+std::vector<Execution> instructions(const std::function<void()> &travail)
+{
+    std::vector<Execution> faites;
+    sqlite3 *db = BaseFilms->handle();
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW,
+        [](unsigned quoi, void *liste, void *p, void *) {
+            auto &f = *static_cast<std::vector<Execution> *>(liste);
+            if (quoi == SQLITE_TRACE_ROW) {
+                for (auto e = f.rbegin(); e != f.rend(); ++e)
+                    if (e->st == p) {
+                        ++e->lignes;
+                        break;
+                    }
+                return 0;
+            }
+            char *texte = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(p));
+            if (texte && !QByteArray(texte).startsWith("--"))
+                f.push_back({QString::fromUtf8(texte), 0, p});
+            sqlite3_free(texte);
+            return 0;
+        },
+        &faites);
+    travail();
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    return faites;
+}
+
+// Plain SQLite doing the list's own work: each statement it ran stepped over as many rows (and
+// the step after), every cell read with sqlite3_column_*; prepared before the timing, as the
+// engine keeps its statements prepared.
+double rejoue(const std::vector<Execution> &faites, long &lignes)
+{
+    std::vector<double> t;
+    for (int passe = 0; passe < 3; ++passe) {
+        std::vector<sqlite3_stmt *> prets;
+        for (const Execution &e : faites) {
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(BaseFilms->handle(), e.sql.toUtf8().constData(), -1, &st, nullptr);
+            prets.push_back(st);
+        }
+        QElapsedTimer chrono;
+        chrono.start();
         lignes = 0;
-        if (sqlite3_prepare_v2(BaseFilms->handle(), texte.constData(), -1, &st, nullptr) != SQLITE_OK) {
-            lignes = -1;
+        for (size_t i = 0; i < faites.size(); ++i)
+            if (prets[i])
+                for (long n = 0; n <= faites[i].lignes && sqlite3_step(prets[i]) == SQLITE_ROW; ++n)
+                    if (n < faites[i].lignes) {
+                        Mesure::litLigne(prets[i]);
+                        ++lignes;
+                    }
+        t.push_back(double(chrono.nsecsElapsed()) / 1e6);
+        for (sqlite3_stmt *st : prets)
             sqlite3_finalize(st);
-            return;
-        }
-        while (lignes < Listes::Arbre::TailleLot && sqlite3_step(st) == SQLITE_ROW) {
-            Mesure::litLigne(st);
-            ++lignes;
-        }
-        sqlite3_finalize(st);
-    });
+    }
+    std::sort(t.begin(), t.end());
+    return t[1];
+}
+
+// The titles of a statement read to its end in plain SQLite (on the window's connection, which
+// has the engine's collation and functions).
+QStringList titresSqlite(const char *sql)
+{
+    QStringList out;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(BaseFilms->handle(), sql, -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return out;
+}
+
+// The films of the tree's only group, all read: the tree against the expected titles, in order.
+bool memeContenu(Listes::Panneau &p, const QStringList &attendus, long &vus)
+{
+    p.arbre().chargeTout();
+    const QTreeWidget *vue = p.arbre().vue();
+    vus = -1;
+    if (vue->topLevelItemCount() != 1)
+        return false;
+    const QTreeWidgetItem *g = vue->topLevelItem(0);
+    vus = g->childCount();
+    if (vus != attendus.size())
+        return false;
+    for (int i = 0; i < g->childCount(); ++i)
+        if (!Listes::Arbre::cle(g->child(i)).endsWith(Listes::TexteFilm(attendus.at(i))))
+            return false;
+    return true;
 }
 
 // The group counts are read on a reader thread once the tree shows: the time until the last
@@ -214,7 +290,9 @@ int main(int argc, char **argv)
     int films = 10000;
     QString capture, garde; // --garde file: the collection is kept there and used again
     QString seulement;
+    bool budget = false;
     const QStringList args = app.arguments();
+    budget = args.contains(QStringLiteral("--budget"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
             films = args[i + 1].toInt();
@@ -236,11 +314,18 @@ int main(int argc, char **argv)
     PremierAffichage = true;
     QElapsedTimer gen;
     gen.start();
-    if (garde.isEmpty() || !QFile::exists(garde))
+    const bool genereIci = garde.isEmpty() || !QFile::exists(garde);
+    if (genereIci)
         genere(garde.isEmpty() ? RepData + FichierBase : garde, films);
     if (!garde.isEmpty())
         QFile::copy(garde, RepData + FichierBase);
-    std::printf("collection of %d films generated in %.0f ms\n", films, double(gen.elapsed()));
+    {
+        // A kept collection says its own size.
+        auto db = Dao::Database::open(RepData + FichierBase);
+        auto rs = db->openRecordset(QStringLiteral("select count(*) as n from movie"), Dao::RecordsetType::Snapshot);
+        films = int(rs->value(QStringLiteral("n")).toLongLong());
+    }
+    std::printf("collection of %d films %s in %.0f ms\n", films, genereIci ? "generated" : "copied", double(gen.elapsed()));
     // The program's own gate, as at its start: a kept collection of an older layout gets the
     // indexes of this one (its copy, never the kept file).
     QElapsedTimer porte;
@@ -268,57 +353,59 @@ int main(int argc, char **argv)
     {
         QByteArray nom;
         std::function<void()> appel;
-        const char *requete; // the list's plain statement, read to the end for comparison; null: none
+        const char *contenu; // the titles the tree holds, in its order, as one statement; null: not checked
     };
     std::vector<Liste> listes = {
-        {"by rating", [&] { p.ListParEtoiles(); }, "select * from movie where note >= '0' order by note"},
-        {"all films with a support", [&] { p.ListParK7(0); }, "select * from [reck701]"},
-        {"DVD", [&] { p.ListParK7(12); }, "select * from [reck75]"},
-        {"DVD copies", [&] { p.ListParK7(121); }, "select * from [reck75]"},
-        {"tapes", [&] { p.ListParK7(13); }, "select * from [reck713]"},
-        {"with music", [&] { p.ListParK7(9); }, "select * from [avec mus]"},
+        // The films with a support of the kinds, video files in the collection as the settings say.
+        {"all films with a support", [&] { p.ListParK7(0); },
+         DivXDansVideotheque ? "select titre from movie where titre in (select titre from k7 where id in "
+                               "('1','2','3','4','5','6','7')) or titre in (select d_titre from divx) order by titre"
+                             : "select titre from movie where titre in (select titre from k7 where id in "
+                               "('1','2','3','4','5','6','7')) order by titre"},
+        {"DVD", [&] { p.ListParK7(12); }, "select titre from movie where titre in (select titre from k7 where id = '5') order by titre"},
+        {"Blu-Ray", [&] { p.ListParK7(10); }, "select titre from movie where titre in (select titre from k7 where id = '7') order by titre"},
+        {"tapes", [&] { p.ListParK7(13); },
+         "select titre from movie where titre in (select titre from k7 where id in ('1','2')) order by titre"},
+        {"by rating", [&] { p.ListParEtoiles(); }, nullptr},
+        {"DVD copies", [&] { p.ListParK7(121); }, nullptr},
+        {"with music", [&] { p.ListParK7(9); },
+         "select titre from movie where trim(wavefic) <> '' or trim(audio_titre) <> '' order by titre"},
         {"with any trailer", [&] { p.ListParK7(16); },
-         "select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>'' order by titre"},
-        {"created the same day", [&] { p.ListParK7(17); }, "select * from movie order by dtajout"},
-        {"DVD by number", [&] { p.ListeSupportTries(1); }, "select * from k7 where id='5' order by numdvd"},
-        {"DVD by number, descending", [&] { p.ListeSupportTries(2); }, "select * from k7 where id='5' order by numdvd desc"},
-        {"Blu-Ray 4K", [&] { p.ListeSupportTries(13); }, "select * from k7 where id='7' and en3d='0' and en4K>'0' order by titre"},
-        {"DVD not copies", [&] { p.ListeSupportTries(15); }, "select * from k7 where id='5' and face='0' order by titre"},
-        {"multi-title DVD", [&] { p.ListeMultititres(2); },
-         "select * from K7 where (k7.numdvd in (select k7.numdvd from k7 where k7.ordre=2 and k7.id='5')) order by k7.numdvd,k7.ordre"},
-        {"support counts", [&] { p.ListeSupports(); }, "select count(*) from movie"},
-        {"supports by date", [&] { p.ListParDatesSupports(); },
-         "select val(dtajout) as c0, titre from k7 union all select val(dtajout), d_titre from divx order by 1 desc"},
-        {"video files", [&] { p.ListeDivx(); }, "select * from movie where divx='1' order by titre"},
-        {"discs of video files", [&] { p.ListeDVDDivx(); }, "select * from divx order by d_titre_dvd"},
-        {"video files HD", [&] { p.ListeDivxHD(2); }, "select * from divx order by d_titre"},
-        {"video files not found", [&] { p.ListeDivxHD(9); }, "select * from divx order by d_titre"},
-        {"same year", [&] { p.ListParChamps(7, RsFilms->value(QStringLiteral("annee")).toString()); },
-         "select * from movie order by annee"},
-        {"same audio CD", [&] { p.ListParChamps(4, QStringLiteral("CD 12")); }, "select * from movie order by ext_mus"},
-        {"video files plain", [&] { p.ListeDivxHD(6); }, "select * from divx order by d_titre"},
-        {"video files without file", [&] { p.ListeDivxHD(10); }, "select * from divx order by d_titre"},
-        {"actors", [&] { p.SSTV2()->hide(); TypeListe = 1; p.ListParActeur(); }, "select * from listact order by nom"},
-        {"directors", [&] { p.SSTV2()->hide(); TypeListe = 2; p.ListParActeur(); }, "select * from lstreal order by nom"},
-        {"composers", [&] { p.SSTV2()->hide(); TypeListe = 3; p.ListParActeur(); }, "select * from lstcompo order by nom"},
-        {"genres", [&] { p.SSTV2()->hide(); TypeListe = 4; p.ListParActeur(); }, "select * from lstgenre order by nom"},
-        {"films with music, by composer", [&] { p.SSTV2()->hide(); TypeListe = 6; p.ListParActeur(); },
-         "select * from lstcompo order by nom"},
-        {"directors with supports", [&] { p.SSTV2()->hide(); TypeListe = 11; p.ListParActeur(); }, "select * from lstreal order by nom"},
-        {"genres with supports", [&] { p.SSTV2()->hide(); TypeListe = 13; p.ListParActeur(); }, "select * from lstgenre order by nom"},
-        {"countries with supports", [&] { p.SSTV2()->hide(); TypeListe = 14; p.ListParActeur(); }, "select * from lstpays order by nom"},
-        {"countries", [&] { p.SSTV2()->hide(); TypeListe = 5; p.ListParActeur(); }, "select * from lstpays order by nom"},
-        {"similar titles", [&] { p.ListParTitre(); }, "select titre from movie order by titre"},
-        {"by audio CD", [&] { p.ListeParCD(1); }, "select * from movie order by audio_titre"},
-        {"seen", [&] { p.ListeAffiches(6); }, "select titre from movie where vu='1' order by titre"},
-        {"without support", [&] { p.ListeAffiches(14); },
-         "select titre from movie where k7<'1' and cdv<'1' and dvd<'1' and dvdhd<'1' and dvdbr<'1' and divx<'1' order by titre"},
-        {"colourised", [&] { p.ListeAffiches(5); }, "select titre from movie order by titre"},
-        {"music files by type", [&] { p.ListParExtMus(); }, "select * from movie where trim(wavefic)<>'' order by titre"},
-        {"on loan", [&] { p.ListeParEmprunteur(); }, "select * from histopret order by h_nom"},
-        {"linked films", [&] { p.SSTV2()->hide(); p.ListeDesFilmsLies(); }, "select * from filmslies order by titre"},
-        {"trailers by source", [&] { p.ListBAParType(); },
-         "select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>'' order by titre"},
+         "select titre from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>'' order by titre"},
+        {"created the same day", [&] { p.ListParK7(17); }, nullptr},
+        {"DVD by number", [&] { p.ListeSupportTries(1); }, nullptr},
+        {"DVD by number, descending", [&] { p.ListeSupportTries(2); }, nullptr},
+        {"Blu-Ray 4K", [&] { p.ListeSupportTries(13); }, nullptr},
+        {"DVD not copies", [&] { p.ListeSupportTries(15); }, nullptr},
+        {"multi-title DVD", [&] { p.ListeMultititres(2); }, nullptr},
+        {"support counts", [&] { p.ListeSupports(); }, nullptr},
+        {"supports by date", [&] { p.ListParDatesSupports(); }, nullptr},
+        {"video files", [&] { p.ListeDivx(); }, nullptr},
+        {"discs of video files", [&] { p.ListeDVDDivx(); }, nullptr},
+        {"video files HD", [&] { p.ListeDivxHD(2); }, nullptr},
+        {"video files not found", [&] { p.ListeDivxHD(9); }, nullptr},
+        {"same year", [&] { p.ListParChamps(7, RsFilms->value(QStringLiteral("annee")).toString()); }, nullptr},
+        {"same audio CD", [&] { p.ListParChamps(4, QStringLiteral("CD 12")); }, nullptr},
+        {"video files plain", [&] { p.ListeDivxHD(6); }, nullptr},
+        {"video files without file", [&] { p.ListeDivxHD(10); }, nullptr},
+        {"actors", [&] { p.SSTV2()->hide(); TypeListe = 1; p.ListParActeur(); }, nullptr},
+        {"directors", [&] { p.SSTV2()->hide(); TypeListe = 2; p.ListParActeur(); }, nullptr},
+        {"composers", [&] { p.SSTV2()->hide(); TypeListe = 3; p.ListParActeur(); }, nullptr},
+        {"genres", [&] { p.SSTV2()->hide(); TypeListe = 4; p.ListParActeur(); }, nullptr},
+        {"films with music, by composer", [&] { p.SSTV2()->hide(); TypeListe = 6; p.ListParActeur(); }, nullptr},
+        {"directors with supports", [&] { p.SSTV2()->hide(); TypeListe = 11; p.ListParActeur(); }, nullptr},
+        {"genres with supports", [&] { p.SSTV2()->hide(); TypeListe = 13; p.ListParActeur(); }, nullptr},
+        {"countries with supports", [&] { p.SSTV2()->hide(); TypeListe = 14; p.ListParActeur(); }, nullptr},
+        {"countries", [&] { p.SSTV2()->hide(); TypeListe = 5; p.ListParActeur(); }, nullptr},
+        {"similar titles", [&] { p.ListParTitre(); }, nullptr},
+        {"by audio CD", [&] { p.ListeParCD(1); }, nullptr},
+        {"seen", [&] { p.ListeAffiches(6); }, nullptr},
+        {"without support", [&] { p.ListeAffiches(14); }, nullptr},
+        {"colourised", [&] { p.ListeAffiches(5); }, nullptr},
+        {"music files by type", [&] { p.ListParExtMus(); }, nullptr},
+        {"on loan", [&] { p.ListeParEmprunteur(); }, nullptr},
+        {"linked films", [&] { p.SSTV2()->hide(); p.ListeDesFilmsLies(); }, nullptr},
+        {"trailers by source", [&] { p.ListBAParType(); }, nullptr},
     };
     // Every other code the menus call, timed to the tree on screen only.
     auto autre = [&](const char *routine, int code, std::function<void()> appel) {
@@ -342,14 +429,6 @@ int main(int argc, char **argv)
             TypeListe = qint16(type);
             p.ListParActeur();
         });
-    // The engine over the same first page.
-    auto lireTout = [](const QString &sql) {
-        auto rs = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
-        long n = 0;
-        for (; n < Listes::Arbre::TailleLot && !rs->eof(); rs->moveNext())
-            ++n;
-        return n;
-    };
     if (!capture.isEmpty()) {
         p.ListParK7(0);
         for (int i = 0; i < 5; ++i)
@@ -362,34 +441,38 @@ int main(int argc, char **argv)
     double pireTourListes = 0;
     int fautes = 0;
     std::printf("medians of 3 runs; load average %s\n", qPrintable(charge()));
-    std::printf("%-28s %10s %8s %10s %10s %12s %12s %7s %8s %6s\n", "list", "shown ms", "nodes", "counts ms", "turn ms",
-                "engine page", "sqlite page", "ratio", "rows", "load");
+    std::printf("%-28s %10s %8s %10s %10s %12s %7s %8s %9s %6s\n", "list", "shown ms", "nodes", "counts ms", "turn ms",
+                "sqlite ms", "ratio", "rows", "tree", "load");
     for (const Liste &l : listes) {
         if (!QString::fromUtf8(l.nom).contains(seulement))
             continue;
         int noeuds = 0;
         double comptes = 0;
-        const double t = mesure([&] {
+        const auto montre = [&] {
             p.SSTV2()->hide();
             l.appel();
             noeuds = p.arbre().nombre();
-        });
+        };
+        const double t = mesure(montre);
+        // Plain SQLite running what the list ran to show itself.
+        long lignes = 0;
+        const double brut = rejoue(instructions(montre), lignes);
         double tour = 0;
         comptes = attendsComptes(p, l.appel, tour);
-        if (l.requete) {
-            long lignes = 0, lignesSqlite = 0;
-            const double moteur = mesure([&] { lignes = lireTout(QString::fromUtf8(l.requete)); });
-            const double brut = brutSqlite(QString::fromUtf8(l.requete), lignesSqlite);
-            // The same rows on both sides, or the line says so.
-            const bool memes = lignesSqlite == lignes;
-            std::printf("%-28s %10.1f %8d %10.1f %10.1f %12.1f %12.1f %6.1fx %8ld %6s%s\n", l.nom.constData(), t, noeuds, comptes,
-                        tour, moteur, brut, moteur / std::max(0.001, brut), lignes, qPrintable(charge()),
-                        memes ? "" : qPrintable(QStringLiteral("  WRONG (SQLite %1 rows)").arg(lignesSqlite)));
-            fautes += memes ? 0 : 1;
-        } else {
-            std::printf("%-28s %10.1f %8d %10.1f %10.1f %12s %12s %7s %8s %6s\n", l.nom.constData(), t, noeuds, comptes, tour,
-                        "-", "-", "-", "-", qPrintable(charge()));
+        QString arbre = QStringLiteral("-");
+        bool juste = true;
+        if (l.contenu) {
+            long vus = 0;
+            const QStringList attendus = titresSqlite(l.contenu);
+            juste = memeContenu(p, attendus, vus);
+            arbre = juste ? QString::number(vus) : QStringLiteral("WRONG (%1 films, SQLite %2)").arg(vus).arg(attendus.size());
         }
+        const bool parSupport = l.nom == "all films with a support" || l.nom == "DVD" || l.nom == "Blu-Ray" || l.nom == "tapes";
+        const bool horsBudget = budget && parSupport && films >= 100000 && t > 150;
+        std::printf("%-28s %10.1f %8d %10.1f %10.1f %12.1f %6.1fx %8ld %9s %6s%s\n", l.nom.constData(), t, noeuds, comptes, tour,
+                    brut, t / std::max(0.001, brut), lignes, qPrintable(arbre), qPrintable(charge()),
+                    horsBudget ? "  OVER BUDGET" : "");
+        fautes += (juste ? 0 : 1) + (horsBudget ? 1 : 0);
         pire = std::max(pire, t);
         pireTourListes = std::max(pireTourListes, tour);
     }

@@ -2,18 +2,22 @@
 // - the multi-criteria search: the time from the criteria to the result the window shows (the
 //   query built, opened as the window opens it, moved to its last row and back, counted, and
 //   the first screenfuls of titles read into the result list), for searches of one to five
-//   criteria, against plain SQLite stepping the same statement to its end (the count) and
-//   reading the title of the rows the list shows;
+//   criteria, against plain SQLite replaying the statements the engine ran (SQLite's trace);
+//   the count and the titles the list shows are checked against the search's own statement
+//   stepped to its end in plain SQLite;
 // - the opening of the multi-criteria window (the bounds of its dates and numbers), against
-//   plain SQLite reading the same two ends of each bound;
+//   plain SQLite replaying the statements it ran; the DVD numbers' bounds are checked against
+//   a plain min and max, those of the films' times of addition against every time read;
 // - the "Recherche Rapide" window's search, against plain SQLite stepping the statement it
 //   runs; each line checks the films found against a plain count.
 //
-//   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture]
+//   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--budget]
 //
 // --base keeps the generated collection in FILE (and reuses it when it is there); --plan
 // prints SQLite's plan of each statement; --trace prints every statement the engine runs
-// during one pass, with its time; --ouverture times the multi-criteria window's opening alone.
+// during one pass, with its time; --ouverture times the multi-criteria window's opening alone;
+// --budget (a run for timing, never set by CI) fails the bench when, at 100,000 films or
+// more, the window's opening or a five-criteria search takes over 200 ms.
 #include "Collection.h"
 #include "Ctl.h"
 #include "FenetreRecherche.h"
@@ -23,6 +27,7 @@
 #include "RequeteRecherche.h"
 #include "Videotheque.h"
 
+#include "Basic.h"
 #include "Database.h"
 #include "JetSql.h"
 #include "Recordset.h"
@@ -42,6 +47,8 @@ namespace {
 
 // The rows of the result list's first screenfuls (two batches of the list model).
 constexpr long PremiereVue = 512;
+// What a window's opening or a search may take at 100,000 films (checked with --budget).
+constexpr double BudgetMs = 200;
 
 int traceProfil(unsigned, void *, void *p, void *x)
 {
@@ -66,40 +73,72 @@ void plan(sqlite3 *db, const QByteArray &sql)
     sqlite3_finalize(st);
 }
 
-// The statements a piece of work runs on a connection, as SQLite ran them (parameters in).
-QStringList instructions(sqlite3 *db, const std::function<void()> &travail)
+// One run of a statement as SQLite ran it: its text (parameters in) and the rows stepped.
+struct Execution
 {
-    QStringList sql;
+    QString sql;
+    long lignes = 0;
+    const void *st = nullptr;
+};
+
+// The statements a piece of work runs on a connection, each with the rows it was stepped over.
+std::vector<Execution> instructions(sqlite3 *db, const std::function<void()> &travail)
+{
+    std::vector<Execution> faites;
     sqlite3_trace_v2(
-        db, SQLITE_TRACE_STMT,
-        [](unsigned, void *liste, void *p, void *) {
+        db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW,
+        [](unsigned quoi, void *liste, void *p, void *) {
+            auto &f = *static_cast<std::vector<Execution> *>(liste);
+            if (quoi == SQLITE_TRACE_ROW) {
+                for (auto e = f.rbegin(); e != f.rend(); ++e)
+                    if (e->st == p) {
+                        ++e->lignes;
+                        break;
+                    }
+                return 0;
+            }
             char *texte = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(p));
             if (texte && !QByteArray(texte).startsWith("--"))
-                static_cast<QStringList *>(liste)->append(QString::fromUtf8(texte));
+                f.push_back({QString::fromUtf8(texte), 0, p});
             sqlite3_free(texte);
             return 0;
         },
-        &sql);
+        &faites);
     travail();
     sqlite3_trace_v2(db, 0, nullptr, nullptr);
-    return sql;
+    return faites;
 }
 
-// Plain SQLite doing the same work: each statement stepped to its end, every cell read.
-double rejoue(sqlite3 *db, const QStringList &sql, long &lignes)
+// Plain SQLite doing the same work: each statement stepped over as many rows as the engine
+// stepped it (and the step after), every cell read. The statements are prepared before the timing, as the engine
+// keeps its own prepared from one run to the next.
+double rejoue(sqlite3 *db, const std::vector<Execution> &faites, long &lignes)
 {
-    return Mesure::medianeDe(3, [&] {
-        lignes = 0;
-        for (const QString &s : sql) {
+    std::vector<double> t;
+    for (int passe = 0; passe < 3; ++passe) {
+        std::vector<sqlite3_stmt *> prets;
+        for (const Execution &e : faites) {
             sqlite3_stmt *st = nullptr;
-            if (sqlite3_prepare_v2(db, s.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
-                while (sqlite3_step(st) == SQLITE_ROW) {
-                    Mesure::litLigne(st);
-                    ++lignes;
-                }
-            sqlite3_finalize(st);
+            sqlite3_prepare_v2(db, e.sql.toUtf8().constData(), -1, &st, nullptr);
+            prets.push_back(st);
         }
-    });
+        QElapsedTimer chrono;
+        chrono.start();
+        lignes = 0;
+        // One step more than the rows: the step that found no further row did its search too.
+        for (size_t i = 0; i < faites.size(); ++i)
+            if (prets[i])
+                for (long n = 0; n <= faites[i].lignes && sqlite3_step(prets[i]) == SQLITE_ROW; ++n)
+                    if (n < faites[i].lignes) {
+                        Mesure::litLigne(prets[i]);
+                        ++lignes;
+                    }
+        t.push_back(double(chrono.nsecsElapsed()) / 1e6);
+        for (sqlite3_stmt *st : prets)
+            sqlite3_finalize(st);
+    }
+    std::sort(t.begin(), t.end());
+    return t[1];
 }
 
 // The quick search window's search, against plain SQLite running the statement it runs; the
@@ -157,11 +196,11 @@ int rechercheRapide(Dao::Database &base, int films)
 // The multi-criteria window's opening (its bounds of dates and numbers among the rest),
 // against plain SQLite running the statements it runs; the bounds are checked against plain
 // minimum and maximum of the DVD numbers.
-int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool avecTrace)
+int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool avecTrace, bool budget, int films)
 {
     RegistreVideotheque::OuvreCles();
     Videotheque::BaseFilms = Dao::Database::open(chemin);
-    QString bas, haut;
+    QString bas, haut, ajoutBas, ajoutHaut;
     const auto ouvre = [&] {
         Videotheque::frmrecherche f;
         f.load();
@@ -169,11 +208,13 @@ int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool ave
         QCoreApplication::processEvents();
         bas = Forms::text(f.control(u"NumDVD", 0));
         haut = Forms::text(f.control(u"NumDVD", 1));
+        ajoutBas = Forms::text(f.control(u"Text1", 0));
+        ajoutHaut = Forms::text(f.control(u"Text1", 1));
     };
     const double fenetre = Mesure::medianeDe(passes, ouvre);
     sqlite3 *db = Videotheque::BaseFilms->handle();
     long lignes = 0;
-    const QStringList sql = instructions(db, ouvre);
+    const std::vector<Execution> sql = instructions(db, ouvre);
     const double brut = rejoue(db, sql, lignes);
     QString attendu;
     {
@@ -183,13 +224,40 @@ int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool ave
             attendu = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
     }
-    const bool juste = bas + QLatin1Char(' ') + haut == attendu;
-    std::printf("Ouverture de la recherche multi-critères : %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)  DVD %s à %s%s\n",
-                fenetre, brut, lignes, fenetre / std::max(0.01, brut), qPrintable(bas), qPrintable(haut), juste ? "" : "  FAUX");
+    // The films' times of addition: every one read, the smallest and largest after 1970.
+    QString ajoutAttendu;
+    {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "select dtajout from movie where dtajout is not null", -1, &st, nullptr);
+        qint64 mini = 0, maxi = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto v = qint64(Basic::Val(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))));
+            if (v <= 0)
+                continue;
+            mini = mini == 0 ? v : std::min(mini, v);
+            maxi = std::max(maxi, v);
+        }
+        sqlite3_finalize(st);
+        const auto jour = [](qint64 s) { return Basic::DepuisHorodatage(s).date().toString(QStringLiteral("dd/MM/yyyy")); };
+        if (maxi > 0)
+            ajoutAttendu = jour(mini) + QLatin1Char(' ') + jour(maxi);
+        else
+            ajoutAttendu = QStringLiteral(" ");
+    }
+    const bool dates = ajoutBas + QLatin1Char(' ') + ajoutHaut == ajoutAttendu;
+    const bool juste = bas + QLatin1Char(' ') + haut == attendu && dates;
+    const bool horsBudget = budget && films >= 100000 && fenetre > BudgetMs;
+    std::printf("Ouverture de la recherche multi-critères : %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)  DVD %s à %s, "
+                "ajouts du %s au %s%s%s\n",
+                fenetre, brut, lignes, fenetre / std::max(0.01, brut), qPrintable(bas), qPrintable(haut), qPrintable(ajoutBas),
+                qPrintable(ajoutHaut),
+                dates ? (juste ? "" : "  FAUX")
+                      : qPrintable(QStringLiteral("  FAUX (ajouts attendus : %1)").arg(ajoutAttendu)),
+                horsBudget ? "  HORS BUDGET" : "");
     if (avecPlan)
-        for (const QString &s : sql) {
-            std::printf("    %s\n", qPrintable(s));
-            plan(db, s.toUtf8());
+        for (const Execution &e : sql) {
+            std::printf("    %s\n", qPrintable(e.sql));
+            plan(db, e.sql.toUtf8());
         }
     if (avecTrace) {
         sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, traceProfil, nullptr);
@@ -197,7 +265,7 @@ int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool ave
         sqlite3_trace_v2(db, 0, nullptr, nullptr);
     }
     Videotheque::BaseFilms.reset();
-    return juste ? 0 : 1;
+    return juste && !horsBudget ? 0 : 1;
 }
 
 } // namespace
@@ -207,7 +275,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int films = 100000, passes = 5;
     QString garde;
-    bool avecPlan = false, avecTrace = false, ouvertureSeule = false;
+    bool avecPlan = false, avecTrace = false, ouvertureSeule = false, budget = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         const bool suivant = i + 1 < argc;
@@ -223,13 +291,26 @@ int main(int argc, char **argv)
             avecTrace = true;
         else if (a == "--ouverture")
             ouvertureSeule = true;
+        else if (a == "--budget")
+            budget = true;
     }
     QTemporaryDir dossier;
     const QString chemin = garde.isEmpty() ? dossier.filePath(QStringLiteral("BDD_Banc.mdb")) : garde;
     if (garde.isEmpty() || !QFile::exists(chemin))
         BancCollection::genere(chemin, films);
+    {
+        // A kept collection says its own size.
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "select count(*) from movie", -1, &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            films = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close_v2(db);
+    }
     if (ouvertureSeule)
-        return ouvertureCriteres(chemin, passes, avecPlan, avecTrace) == 0 ? 0 : 1;
+        return ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films) == 0 ? 0 : 1;
     auto base = Dao::Database::open(chemin);
 
     struct Cas
@@ -272,7 +353,8 @@ int main(int argc, char **argv)
         Criteres criteres;
         c.prepare(criteres);
         const Requete r = ConstruitRequete(criteres);
-        long n = 0, nBrut = 0;
+        long n = 0;
+        QStringList titres;
         // What the window does: open, last row and back, count, a clone for the list and its
         // first batches of titles.
         auto recherche = [&] {
@@ -285,12 +367,20 @@ int main(int argc, char **argv)
             Forms::RecordsetModel liste(rs->clone(), {QStringLiteral("titre")});
             for (int i = 0; i < 2 && liste.canFetchMore(); ++i)
                 liste.fetchMore();
+            titres.clear();
+            for (int i = 0; i < liste.rowCount() && i < PremiereVue; ++i)
+                titres << liste.data(liste.index(i, 0)).toString();
         };
         const double moteur = Mesure::medianeDe(passes, recherche);
-        // Plain SQLite: the same statement as the engine rewrites it, stepped to its end for
-        // the count, the title read of the rows the list shows.
+        // Plain SQLite: the statements the engine ran for it, replayed.
+        long lignes = 0;
+        const double brut = rejoue(base->handle(), instructions(base->handle(), recherche), lignes);
+        // The result the window must show: the search's statement as the engine rewrites it,
+        // stepped to its end (the count), the titles of the rows the list shows.
         const QByteArray sql = Dao::JetSql::rewrite(r.sql).toUtf8();
-        const double brut = Mesure::medianeDe(passes, [&] {
+        long nBrut = 0;
+        QStringList titresBruts;
+        {
             sqlite3_stmt *st = nullptr;
             sqlite3_prepare_v2(base->handle(), sql.constData(), -1, &st, nullptr);
             for (size_t i = 0; i < r.parametres.size(); ++i) {
@@ -304,18 +394,18 @@ int main(int argc, char **argv)
             while (colonneTitre < sqlite3_column_count(st)
                    && QByteArray(sqlite3_column_name(st, colonneTitre)).compare("titre", Qt::CaseInsensitive) != 0)
                 ++colonneTitre;
-            nBrut = 0;
             while (sqlite3_step(st) == SQLITE_ROW) {
-                if (nBrut < PremiereVue)
-                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, colonneTitre)));
+                if (nBrut < titres.size())
+                    titresBruts << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, colonneTitre)));
                 ++nBrut;
             }
             sqlite3_finalize(st);
-        });
-        const bool juste = nBrut == n;
-        std::printf("  %-72s %7ld films  %8.1f ms  (SQLite seul %8.1f ms, x%.1f)%s\n", c.nom, n, moteur, brut,
-                    moteur / std::max(0.01, brut), juste ? "" : "  FAUX");
-        if (!juste)
+        }
+        const bool juste = nBrut == n && titresBruts == titres && (n == 0 || !titres.isEmpty());
+        const bool horsBudget = budget && QByteArray(c.nom).startsWith("cinq") && films >= 100000 && moteur > BudgetMs;
+        std::printf("  %-72s %7ld films  %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)%s%s\n", c.nom, n, moteur, brut,
+                    lignes, moteur / std::max(0.01, brut), juste ? "" : "  FAUX", horsBudget ? "  HORS BUDGET" : "");
+        if (!juste || horsBudget)
             ++echecs;
         if (avecPlan) {
             std::printf("    %s\n", sql.constData());
@@ -326,10 +416,8 @@ int main(int argc, char **argv)
             recherche();
             sqlite3_trace_v2(base->handle(), 0, nullptr, nullptr);
         }
-        if (QByteArray(c.nom).startsWith("cinq") && films >= 100000 && moteur > 200)
-            ++echecs;
     }
     echecs += rechercheRapide(*base, films);
-    echecs += ouvertureCriteres(chemin, passes, avecPlan, avecTrace);
+    echecs += ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films);
     return echecs == 0 ? 0 : 1;
 }

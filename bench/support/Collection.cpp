@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "Schema.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <random>
@@ -23,6 +24,46 @@ const char *const Pays[] = {"FRA", "USA", "ITA", "JPN", "GBR", "ALL"};
 constexpr int NumeroMax = 32767;
 int numero(int n) { return n % NumeroMax + 1; }
 
+// Times as the program stores them: seconds from 01/01/1970 00:00, local time read as UTC.
+constexpr qint64 Jour = 86400;
+const QDate Epoque(1970, 1, 1);
+constexpr qint64 PremierAjout = 9862 * Jour; // 01/01/1997: before 2001 a time has 9 digits
+constexpr qint64 DernierAjout = 20788 * Jour; // 01/12/2026
+
+// The dates of a film as a collection in use holds them: films added over the years in the
+// order of their rows (a few old ones with no time), each support bought on the day the film
+// was added or some weeks before (a few with no purchase date), the film's last change later.
+struct Dates
+{
+    QString ajout, modif;
+    qint64 jourAchat = -1; // days from 1970, or none
+};
+
+Dates datesDuFilm(std::mt19937 &rnd, int n, int films)
+{
+    Dates d;
+    if (rnd() % 32 == 0)
+        return d;
+    const qint64 ajout = PremierAjout + (DernierAjout - PremierAjout) * n / std::max(films, 1) + qint64(rnd() % (3 * Jour));
+    d.ajout = QString::number(ajout);
+    d.modif = QString::number(ajout + qint64(rnd() % (400 * Jour)));
+    if (rnd() % 10 != 0)
+        d.jourAchat = ajout / Jour - qint64(rnd() % 60);
+    return d;
+}
+
+cv::Value achat(const Dates &d)
+{
+    return d.jourAchat < 0 ? cv::Value::null() : cv::Value(Epoque.addDays(d.jourAchat).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+cv::Value secondesAchat(const Dates &d)
+{
+    return d.jourAchat < 0 ? cv::Value::null() : cv::Value(QString::number(d.jourAchat * Jour));
+}
+
+cv::Value texteOuNul(const QString &t) { return t.isEmpty() ? cv::Value::null() : cv::Value(t); }
+
 } // namespace
 
 QString titre(int n)
@@ -33,24 +74,27 @@ QString titre(int n)
         .arg(QString::fromLatin1(Articles[n % 6]));
 }
 
-void genere(const QString &chemin, int films, bool places)
+void genere(const QString &chemin, int films, bool places, int premier)
 {
     QFile::remove(chemin);
     auto db = Dao::Database::create(chemin);
     Schema::Cree(*db);
     std::mt19937 rnd(42);
+    // The dates draw from their own stream: the films and supports stay those of a seed of 42.
+    std::mt19937 rndDates(1997);
     auto ecrit = [&](const QString &sql, const Dao::Params &valeurs) { db->execute(sql, valeurs, Dao::FailOnError); };
     db->beginTrans();
     const char *const libelles[] = {"France", "Etats-Unis", "Italie", "Japon", "Royaume-Uni", "Allemagne"};
     for (int i = 0; i < 6; ++i)
         ecrit(QStringLiteral("INSERT INTO pays (lib_, abv_) VALUES (?, ?)"),
               {QString::fromUtf8(libelles[i]), QString::fromLatin1(Pays[i])});
-    for (int n = 0; n < films; ++n) {
+    for (int n = premier; n < premier + films; ++n) {
         const QString t = titre(n);
         const bool dvd = rnd() % 3 != 0, br = rnd() % 4 == 0, divx = rnd() % 5 == 0, k7 = rnd() % 6 == 0;
+        const Dates dates = datesDuFilm(rndDates, n - premier, films);
         ecrit(QStringLiteral("INSERT INTO movie (titre, titre_vo, real, genre, pays, annee, duree, avec, resume, "
-                             "compositeur, k7, dvd, dvdbr, divx, vu, note, pg, affiche) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             "compositeur, k7, dvd, dvdbr, divx, vu, note, pg, affiche, dtajout, dtmodif) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
               {t, t.left(20), QString::fromUtf8(Noms[rnd() % 10]), QStringLiteral("Drame"),
                QString::fromLatin1(Pays[rnd() % 6]), QString::number(1930 + int(rnd() % 90)),
                QString::number(80 + int(rnd() % 90)), QStringLiteral("Anne Martin, Paul Durand, Claire Moreau, Luc Garnier"),
@@ -59,22 +103,26 @@ void genere(const QString &chemin, int films, bool places)
                QString::fromUtf8(Noms[rnd() % 10]), k7 ? QStringLiteral("1") : QStringLiteral("0"),
                dvd ? QStringLiteral("1") : QStringLiteral("0"), br ? QStringLiteral("1") : QStringLiteral("0"),
                divx ? QStringLiteral("1") : QStringLiteral("0"), QString::number(rnd() % 2), QString::number(rnd() % 6),
-               QString::number(rnd() % 5), QStringLiteral("affiche%1.png").arg(n % 12)});
+               QString::number(rnd() % 5), QStringLiteral("affiche%1.png").arg(n % 12), texteOuNul(dates.ajout),
+               texteOuNul(dates.modif)});
         // Each row has its place on its disc, as the program gives it: a base without places
         // would be mended at every start, which is not what a collection in use costs.
         const cv::Value place = places ? cv::Value(n / NumeroMax + 1) : cv::Value::null();
         if (dvd)
-            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, face, ordre) VALUES (?, '5', ?, '0', ?)"),
-                  {t, numero(n), place});
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, face, ordre, achat, dtajout) VALUES (?, '5', ?, '0', ?, ?, ?)"),
+                  {t, numero(n), place, achat(dates), secondesAchat(dates)});
         if (br)
-            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvdbr, en3D, en4K, ordre) VALUES (?, '7', ?, '0', '0', ?)"),
-                  {t, numero(n), place});
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, numdvdbr, en3D, en4K, ordre, achat, dtajout) "
+                                 "VALUES (?, '7', ?, '0', '0', ?, ?, ?)"),
+                  {t, numero(n), place, achat(dates), secondesAchat(dates)});
         if (k7)
-            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, num, ordre) VALUES (?, '1', ?, ?)"),
-                  {t, numero(n / 3), places ? cv::Value(3 * (n / 3 / NumeroMax) + n % 3 + 1) : cv::Value::null()});
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, num, ordre, achat, dtajout) VALUES (?, '1', ?, ?, ?, ?)"),
+                  {t, numero(n / 3), places ? cv::Value(3 * (n / 3 / NumeroMax) + n % 3 + 1) : cv::Value::null(),
+                   achat(dates), secondesAchat(dates)});
         if (divx)
-            ecrit(QStringLiteral("INSERT INTO divx (d_titre, hd, hdlight, en4K, en4KLight) VALUES (?, '1', '0', '0', '0')"),
-                  {t});
+            ecrit(QStringLiteral("INSERT INTO divx (d_titre, hd, hdlight, en4K, en4KLight, d_dt, dtajout) "
+                                 "VALUES (?, '1', '0', '0', '0', ?, ?)"),
+                  {t, achat(dates), secondesAchat(dates)});
     }
     db->commitTrans();
     db->close();

@@ -547,8 +547,8 @@ private:
         const QString col = QLatin1Char('[') + m.colCourante + QLatin1Char(']');
         m_db.execute(QStringLiteral("UPDATE k7 SET ") + col + QStringLiteral(" = ? WHERE ") + col + QStringLiteral(" = ?"),
                      {cv::Value(qint64(nouveau)), cv::Value(n)}, Dao::FailOnError);
-        pris.erase(n);
-        pris.insert(int(nouveau));
+        numeroPris(m.colCourante, n, false);
+        numeroPris(m.colCourante, int(nouveau), true);
         // A disc brought earlier in this run that has just moved takes its later films along.
         for (auto &[cleSource, placee] : m_places) {
             if (placee.first == m.colCourante.toLower() && placee.second == n) {
@@ -566,6 +566,18 @@ private:
     {
         const auto it = m_places.find(clef);
         m_retour.places.emplace_back(clef, it == m_places.end() ? std::nullopt : std::optional(it->second));
+    }
+
+    // A number taken or freed in a column whose numbers are kept, noted so that a refused film
+    // gives it back.
+    void numeroPris(const QString &colonne, int numero, bool pris)
+    {
+        const auto it = m_numeros.find(colonne.toLower());
+        if (it == m_numeros.end())
+            return;
+        const bool change = pris ? it->second.insert(numero).second : it->second.erase(numero) > 0;
+        if (change)
+            m_retour.numeros.emplace_back(it->first, numero, pris);
     }
 
     void noteId(size_t ligne)
@@ -595,9 +607,17 @@ private:
             else
                 table->vus.erase(nom);
         }
+        // Its supports are gone with its savepoint: their numbers are given back, the others
+        // kept (reading a whole number column again after each refusal cost as much as the rest
+        // of an import into a large base).
+        for (auto r = m_retour.numeros.rbegin(); r != m_retour.numeros.rend(); ++r) {
+            auto &[colonne, numero, pris] = *r;
+            if (pris)
+                m_numeros[colonne].erase(numero);
+            else
+                m_numeros[colonne].insert(numero);
+        }
         m_retour = {};
-        // Its supports are gone with its savepoint: the numbers are read again when needed.
-        m_numeros.clear();
     }
 
     void ecritSupport(size_t ligne, const Medium &m, const QString &code, int numero,
@@ -637,8 +657,8 @@ private:
                 pose(QStringLiteral("dtajout"), cv::Value(s));
         }
         k.update();
-        if (const auto it = m_numeros.find(m.colCourante.toLower()); it != m_numeros.end() && numero > 0)
-            it->second.insert(numero);
+        if (numero > 0)
+            numeroPris(m.colCourante, numero, true);
         m_c.supports += 1;
         media.insert(m.codePret);
         drapeaux[m.drapeau] = m.valeurDrapeau;
@@ -818,6 +838,7 @@ private:
         std::vector<std::pair<std::pair<QString, int>, std::optional<std::pair<QString, int>>>> places;
         std::vector<std::pair<size_t, std::optional<QString>>> ids;
         std::vector<std::tuple<TableNoms *, QString, std::optional<TableNoms::Vu>>> noms;
+        std::vector<std::tuple<QString, int, bool>> numeros; // column, number, taken (or freed)
     };
     Retour m_retour; // what the film being imported changed, to put back if it is refused
     std::map<QString, std::vector<size_t>> m_k7, m_divx, m_prets;

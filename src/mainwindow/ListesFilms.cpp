@@ -102,20 +102,21 @@ void Panneau::ListParK7(int code)
         const char *texte;
         int image;
         bool parCode;
+        const char *ids; // the kinds of the stored query's supports, or null
     };
     static const Genre7 genres[] = {
-        {10, "reck77", "Vidéothèque Blu-Ray", 32, true},
-        {11, "reck76", "Vidéothèque DVD HD", 32, true},
-        {12, "reck75", "Vidéothèque DVD", 32, true},
-        {121, "reck75", "Vidéothèque DVD (Copie)", 32, true},
-        {13, "reck713", "Vidéothèque K7 + K7 Vo", 32, true},
-        {131, "reck71", "Vidéothèque K7 (sauf vo)", 32, true},
-        {132, "reck73", "Vidéothèque K7 Vo", 32, true},
-        {14, "reck724", "Vidéothèque CDV + CDV Vo", 32, true},
-        {141, "reck72", "Vidéothèque CDV (sauf vo)", 32, true},
-        {142, "reck74", "Vidéothèque CDV Vo", 32, true},
-        {8, "avec ba", "Films avec Bande-Annonce (Fichier)", 22, false},
-        {9, "avec mus", "Films avec musique", 6, false},
+        {10, "reck77", "Vidéothèque Blu-Ray", 32, true, "'7'"},
+        {11, "reck76", "Vidéothèque DVD HD", 32, true, "'6'"},
+        {12, "reck75", "Vidéothèque DVD", 32, true, "'5'"},
+        {121, "reck75", "Vidéothèque DVD (Copie)", 32, true, nullptr},
+        {13, "reck713", "Vidéothèque K7 + K7 Vo", 32, true, "'1','2'"},
+        {131, "reck71", "Vidéothèque K7 (sauf vo)", 32, true, "'1'"},
+        {132, "reck73", "Vidéothèque K7 Vo", 32, true, "'2'"},
+        {14, "reck724", "Vidéothèque CDV + CDV Vo", 32, true, "'3','4'"},
+        {141, "reck72", "Vidéothèque CDV (sauf vo)", 32, true, "'3'"},
+        {142, "reck74", "Vidéothèque CDV Vo", 32, true, "'4'"},
+        {8, "avec ba", "Films avec Bande-Annonce (Fichier)", 22, false, nullptr},
+        {9, "avec mus", "Films avec musique", 6, false, nullptr},
     };
     Cadre cadre;
     Source s;
@@ -185,6 +186,18 @@ void Panneau::ListParK7(int code)
             if (g.code != code)
                 continue;
             s.sql = QStringLiteral("select titre from [%1]").arg(QString::fromLatin1(g.source));
+            if (g.ids) {
+                // The films of the stored query, each film's supports probed on their index as
+                // the title index walks the films: the stored query gathers every support of
+                // the kind first, for each batch and for the look whether there is any. The
+                // count, which reads them all, gathers them once.
+                const QString ids = QString::fromLatin1(g.ids);
+                s.sql = QStringLiteral("select titre from movie as m where exists (select 1 from k7 where k7.titre = m.titre "
+                                       "and k7.id in (%1)) order by titre")
+                            .arg(ids);
+                sqlCompte = QStringLiteral("select titre from movie as m where m.titre in (select titre from k7 where id in (%1))")
+                                .arg(ids);
+            }
             texte = QString::fromUtf8(g.texte);
             image = g.image;
             parCode = g.parCode;

@@ -43,6 +43,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -821,9 +822,11 @@ void frmrecherche::VideFiche()
     for (const char *n : {"Label15", "Label16", "Label17"})
         Forms::setText(control(QString::fromLatin1(n)), {});
     {
+        // Silently: the bounds of the times of addition are read once, below, not at each
+        // change of the option too (a pass over every film at each reading).
         auto *creation = ctl<QRadioButton>(u"Option2", 0);
-        if (creation->isChecked())
-            ctl<QRadioButton>(u"Option2", 1)->setChecked(true);
+        auto *modification = ctl<QRadioButton>(u"Option2", 1);
+        const QSignalBlocker c(creation), m(modification);
         creation->setChecked(true);
     }
     for (int i = 1; i <= 3; ++i) {

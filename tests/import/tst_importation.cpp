@@ -711,6 +711,71 @@ private Q_SLOTS:
         QCOMPARE(lignes(QStringLiteral("SELECT count(*) FROM histopret")), QStringList{"0"});
     }
 
+    // A refused film gives back the numbers its supports took, and the base's disc it moved
+    // is back at its number: a later film of the run finds them free, or taken, as the base
+    // holds them.
+    void numerosApresRefus_data()
+    {
+        QTest::addColumn<QStringList>("existants");
+        QTest::addColumn<QStringList>("source"); // the film named in `refuse` is refused
+        QTest::addColumn<QString>("refuse");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QStringList>("attendu"); // titre|numdvd|ordre
+
+        QTest::newRow("a free number taken, then given back")
+            << QStringList{"ZED|5|numdvd=3"}
+            << QStringList{"ALIEN|5|numdvd=3", "BRAZIL|5|numdvd=9", "CUBE|5|numdvd=4", "DUNE|5|numdvd=9"}
+            << QStringLiteral("BRAZIL") << int(Supports_)
+            << QStringList{"ALIEN|4|1", "CUBE|5|1", "DUNE|9|1", "ZED|3|1"};
+        QTest::newRow("the next number taken, then given back")
+            << QStringList{"ZED|5|numdvd=3"}
+            << QStringList{"ALIEN|5|numdvd=3", "BRAZIL|5|numdvd=4", "CUBE|5|numdvd=9"}
+            << QStringLiteral("ALIEN") << int(Supports_)
+            << QStringList{"BRAZIL|4|1", "CUBE|9|1", "ZED|3|1"};
+        QTest::newRow("the base's disc moved, then back at its number")
+            << QStringList{"ZED|5|numdvd=3"}
+            << QStringList{"ALIEN|5|numdvd=3", "BRAZIL|5|numdvd=4", "CUBE|5|numdvd=3"}
+            << QStringLiteral("ALIEN") << int(Supports_ | RenumeroteCourante)
+            << QStringList{"BRAZIL|4|1", "CUBE|3|1", "ZED|5|1"};
+    }
+
+    void numerosApresRefus()
+    {
+        QFETCH(QStringList, existants);
+        QFETCH(QStringList, source);
+        QFETCH(QString, refuse);
+        QFETCH(int, options);
+        QFETCH(QStringList, attendu);
+        {
+            cvtest::BaseBuilder b(cible());
+            Supports(b, existants);
+        }
+        const QString chemin = autre(QStringLiteral("BDD_Refus.mdb"));
+        {
+            cvtest::BaseBuilder b(chemin);
+            Supports(b, source);
+        }
+        {
+            // A trailer title too long for the base: the film is refused when its row is
+            // written, after its supports. Written past the source's own check.
+            sqlite3 *db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(chemin).constData(), &db), SQLITE_OK);
+            const QByteArray sql = "DROP TRIGGER msys_cv_upd_movie; UPDATE movie SET titraf = '" + QByteArray(60, 'x')
+                                   + "' WHERE titre || '' = '" + refuse.toUtf8() + "'";
+            char *erreur = nullptr;
+            const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &erreur);
+            const QString message = QString::fromUtf8(erreur ? erreur : "");
+            sqlite3_free(erreur);
+            sqlite3_close(db);
+            QVERIFY2(rc == SQLITE_OK, qPrintable(message));
+        }
+        ouvreCible();
+        const auto r = importe(chemin, options);
+        QVERIFY2(r.termine, qPrintable(r.erreur));
+        QCOMPARE(r.compteurs.ignores, 1);
+        QCOMPARE(lignes(QStringLiteral("SELECT titre, numdvd, ordre FROM k7 ORDER BY titre")), attendu);
+    }
+
     // Each name counts the films that name it, however it is spelt and whatever the base held
     // before; a refused film takes back the names it added, so that a later film adds them
     // again.

@@ -1341,6 +1341,10 @@ void TestListes::comptesDesGroupes_data()
     QTest::addColumn<int>("lignes");
     QTest::newRow("every film with a support: one a film, no support without a film")
         << Appel([](Listes::Panneau &q) { q.ListParK7(0); }) << "Vidéothèque (Tous) (5)" << 5;
+    QTest::newRow("DVD: a film once, however many discs, no disc without its film")
+        << Appel([](Listes::Panneau &q) { q.ListParK7(12); }) << "Vidéothèque DVD (4)" << 4;
+    QTest::newRow("Blu-Ray: the kind's films only")
+        << Appel([](Listes::Panneau &q) { q.ListParK7(10); }) << "Vidéothèque Blu-Ray (1)" << 1;
     QTest::newRow("DVD copies: the film's first DVD decides, a film once")
         << Appel([](Listes::Panneau &q) { q.ListParK7(121); }) << "Vidéothèque DVD (Copie) (2)" << 2;
     QTest::newRow("DVD not copies: a title once")

@@ -24,6 +24,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <sqlite3.h>
+
 #include <memory>
 
 using namespace Videotheque;
@@ -111,6 +113,50 @@ private Q_SLOTS:
         QCOMPARE(script.questions()[0].texte,
                  QStringLiteral("La date '31/02/2020' n'est pas une date valide (format : jj/mm/aaaa)."));
         QVERIFY(f->SQLRecherche().isEmpty());
+    }
+
+    // The bounds of the films' times of addition are read by value, once at the opening (each
+    // reading is a pass over every film): a
+    // 9-digit time (before 2001) is the earliest though its text sorts last, a time written
+    // with a blank is read past it, and times that are no number take no part.
+    void bornesDesAjouts()
+    {
+        BaseFilms->beginTrans();
+        const auto film = [](const char *titre, const char *ajout) {
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, dtajout, dtmodif) VALUES (?, ?, ?)"),
+                               {QString::fromLatin1(titre), QString::fromLatin1(ajout), cvtest::Secondes(7, 7, 2022)},
+                               Dao::FailOnError);
+        };
+        film("AVANT 2001", "946684800");       // 01/01/2000
+        film("AVEC UN BLANC", " 1900000000");  // 17/03/2030
+        film("SANS DATE", "");
+        film("ZERO", "0");
+        film("PAS UN NOMBRE", "abc");
+        QStringList lectures; // the statements that read the films' times of addition
+        sqlite3_trace_v2(
+            BaseFilms->handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void *l, void *p, void *) {
+                const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(p)));
+                if (sql.contains(QLatin1String("dtajout"), Qt::CaseInsensitive)
+                    && sql.contains(QLatin1String("from movie"), Qt::CaseInsensitive))
+                    static_cast<QStringList *>(l)->append(sql);
+                return 0;
+            },
+            &lectures);
+        auto f = ouvre();
+        sqlite3_trace_v2(BaseFilms->handle(), 0, nullptr, nullptr);
+        QCOMPARE(Forms::text(f->control(u"Text1", 0)), QStringLiteral("01/01/2000"));
+        QCOMPARE(Forms::text(f->control(u"Text1", 1)), QStringLiteral("17/03/2030"));
+        QCOMPARE(lectures.size(), 1);
+        // The other option gives the times of change, and back again those of addition.
+        f->ctl<QRadioButton>(u"Option2", 1)->setChecked(true);
+        QCOMPARE(Forms::text(f->control(u"Text1", 0)), QStringLiteral("07/07/2022"));
+        QCOMPARE(Forms::text(f->control(u"Text1", 1)), QStringLiteral("07/07/2022"));
+        f->ctl<QRadioButton>(u"Option2", 0)->setChecked(true);
+        QCOMPARE(Forms::text(f->control(u"Text1", 0)), QStringLiteral("01/01/2000"));
+        QCOMPARE(Forms::text(f->control(u"Text1", 1)), QStringLiteral("17/03/2030"));
+        f.reset();
+        BaseFilms->rollback();
     }
 
     void caseSupportRemplitSesBornes()

@@ -74,6 +74,19 @@ JET_FN(fnVal)
         sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
         return;
     }
+    // Times and numbers are mostly stored as plain digits: read at once, without the text.
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const auto *c = sqlite3_value_text(argv[0]);
+        const int n = sqlite3_value_bytes(argv[0]);
+        qint64 entier = 0;
+        int i = 0;
+        for (; i < n && c[i] >= '0' && c[i] <= '9'; ++i)
+            entier = entier * 10 + (c[i] - '0');
+        if (i == n && n > 0 && n <= 15) {
+            sqlite3_result_int64(ctx, entier);
+            return;
+        }
+    }
     const double d = Basic::Val(textArg(argv, 0));
     if (d == std::floor(d) && std::fabs(d) < 9.0e15)
         sqlite3_result_int64(ctx, qint64(d));

@@ -143,6 +143,8 @@ private Q_SLOTS:
     void orderByExpression();
     void likeAndFunctions_data();
     void likeAndFunctions();
+    void valOfText_data();
+    void valOfText();
     void instrPlaces_data();
     void instrPlaces();
     void instrStatementFoldsOnce();
@@ -344,6 +346,47 @@ void TestEngine::likeAndFunctions()
     auto db = makeBase(path(QStringLiteral("like%1.mdb").arg(QTest::currentDataTag()).remove(u' ').remove(u'/')));
     auto rs = db->openRecordset("select titre from movie where " + where + " order by titre", RecordsetType::Snapshot);
     QCOMPARE(column(*rs, "titre"), titles);
+}
+
+// Val of a stored text, plain digits (read at once) and every other form alike: a whole number
+// as an integer, anything else as a double.
+void TestEngine::valOfText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("integer");
+    QTest::addColumn<double>("value");
+    QTest::newRow("digits") << "1234567890" << true << 1234567890.0;
+    QTest::newRow("nine digits") << "999999999" << true << 999999999.0;
+    QTest::newRow("leading zeros") << "0042" << true << 42.0;
+    QTest::newRow("fifteen digits") << "123456789012345" << true << 123456789012345.0;
+    QTest::newRow("sixteen digits") << "1234567890123456" << true << 1234567890123456.0;
+    QTest::newRow("past a double's whole numbers") << "12345678901234567" << false << 12345678901234567.0;
+    QTest::newRow("empty") << "" << true << 0.0;
+    QTest::newRow("a blank first") << " 1900000000" << true << 1900000000.0;
+    QTest::newRow("blanks within") << "12 34" << true << 1234.0;
+    QTest::newRow("letters after") << "12a" << true << 12.0;
+    QTest::newRow("sign") << "-7" << true << -7.0;
+    QTest::newRow("decimal") << "1.5" << false << 1.5;
+    QTest::newRow("hexadecimal") << "&H1F" << true << 31.0;
+    QTest::newRow("no number") << "abc" << true << 0.0;
+}
+
+void TestEngine::valOfText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, integer);
+    QFETCH(double, value);
+    auto db = makeBase(path(QStringLiteral("val%1.mdb").arg(QTest::currentDataTag()).remove(u' ').remove(u'\'')));
+    sqlite3_stmt *st = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db->handle(), "select jet_val(?1)", -1, &st, nullptr), SQLITE_OK);
+    const QByteArray t = text.toUtf8();
+    sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+    const int type = sqlite3_column_type(st, 0);
+    const double v = sqlite3_column_double(st, 0);
+    sqlite3_finalize(st);
+    QCOMPARE(type, integer ? SQLITE_INTEGER : SQLITE_FLOAT);
+    QCOMPARE(v, value);
 }
 
 void TestEngine::instrPlaces_data()
