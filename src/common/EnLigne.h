@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDeadlineTimer>
+#include "Telechargement.h"
+
 #include <QString>
 
 #include <array>
@@ -27,9 +28,9 @@ inline std::function<void()> OuvreFenetreMaj;
 
 // The start-up's check, at most once a day or after a failed one; nothing is asked of the
 // server past `echeance`.
-void VerifieEnLigne(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+void VerifieEnLigne(const Echeance &echeance = {});
 // Loads and reads the update list; "WebOnLine" records today, or "0" after a failure.
-void ChargeListeMaj(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+void ChargeListeMaj(const Echeance &echeance = {});
 // Reads the rendered text of the page awaited (TypePageServeur). False when the update list
 // lacks "Total : " or "Date : ": nothing is read then.
 bool LitPageMaj(const QString &texte);
@@ -37,7 +38,7 @@ bool LitPageMaj(const QString &texte);
 void CompteNouveauxFilmsWeb();
 // Reads the latest version and opens the update window when it is newer than the program and
 // than the version the user chose to ignore ("WebDerVer").
-void ChargeDerniereVersion(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+void ChargeDerniereVersion(const Echeance &echeance = {});
 
 // The program's version text: major, ".", minor and revision written after it (2, 7, 9 give
 // "2.79"), from the application's version "major.minor.revision".

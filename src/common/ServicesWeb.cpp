@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QUrl>
 
 namespace Videotheque {
 
@@ -127,17 +128,22 @@ QString AvecHorodatage(const QString &adresse)
     return adresse + QStringLiteral("?temps=") + QString::number(Basic::Horodatage());
 }
 
-std::optional<QString> TelechargeTexte(const QString &adresse, QDeadlineTimer echeance)
+std::optional<QString> TelechargeTexte(const QString &adresse, const Echeance &echeance)
 {
     UrlWeb = AvecHorodatage(adresse);
     QTemporaryFile copie(QDir(Systeme::DossierTemp()).filePath(QStringLiteral("cnrav-XXXXXX.txt")));
     if (!copie.open())
         return std::nullopt;
     copie.close();
-    for (int tentative = 0; tentative < TentativesTelechargement && !echeance.hasExpired(); ++tentative) {
-        const bool ok = TelechargeFichier(UrlWeb, copie.fileName(), DelaiDans(echeance, Web::DelaiTelechargementMs));
-        QCoreApplication::processEvents();
-        if (ok) {
+    for (int tentative = 0; tentative < TentativesTelechargement && !echeance.depassee(); ++tentative) {
+        const Web::Reponse reponse =
+            Web::Download(QUrl(UrlWeb), copie.fileName(), echeance.delaiDans(Web::DelaiTelechargementMs));
+        if (reponse.statut != 0)
+            echeance.repond();
+        // The windows repaint; a click waits until the look-ups are over, so that no window
+        // opens in the middle of them.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (reponse.ok) {
             QFile fichier(copie.fileName());
             if (!fichier.open(QIODevice::ReadOnly))
                 return std::nullopt;
@@ -186,7 +192,7 @@ QStringList LitElementsTexte(const QString &texte)
     return elements;
 }
 
-void MajAdressesSiteFilms(QDeadlineTimer echeance)
+void MajAdressesSiteFilms(const Echeance &echeance)
 {
     if (!PingServeur(echeance))
         return;
@@ -195,7 +201,7 @@ void MajAdressesSiteFilms(QDeadlineTimer echeance)
     MajAccesSiteFilms(echeance);
 }
 
-void MajAccesSiteFilms(QDeadlineTimer echeance)
+void MajAccesSiteFilms(const Echeance &echeance)
 {
     if (!PingServeur(echeance))
         return;
@@ -203,7 +209,7 @@ void MajAccesSiteFilms(QDeadlineTimer echeance)
         LitFichierSiteFilms(*texte, 5);
 }
 
-void MajReglagesTMDB(QDeadlineTimer echeance)
+void MajReglagesTMDB(const Echeance &echeance)
 {
     if (!PingServeur(echeance))
         return;
@@ -228,7 +234,7 @@ void MajReglagesTMDB(QDeadlineTimer echeance)
     TMDBActif = !Secrets::Lit(Secrets::ReglageCleTMDB).isEmpty();
 }
 
-void NotificationUrgente(QDeadlineTimer echeance)
+void NotificationUrgente(const Echeance &echeance)
 {
     InfoUrgenteAAfficher = false;
     if (!PingAncienSite(echeance))
