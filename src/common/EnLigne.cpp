@@ -121,6 +121,23 @@ void ChargeDerniereVersion(const Echeance &echeance)
         OuvreFenetreMaj();
 }
 
+QDate DateServeur(const QString &texte)
+{
+    const QString t = texte.trimmed();
+    for (const QString &forme : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/MM/dd"),
+                                 QStringLiteral("dd-MM-yyyy")}) {
+        if (const QDate d = QDate::fromString(t, forme); d.isValid())
+            return d;
+    }
+    return {};
+}
+
+QString DateServeurCourte(const QString &texte)
+{
+    const QDate d = DateServeur(texte);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : texte.trimmed();
+}
+
 QString VersionProgramme()
 {
     const QStringList parties = QCoreApplication::applicationVersion().split(QLatin1Char('.'));

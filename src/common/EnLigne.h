@@ -2,6 +2,7 @@
 
 #include "Telechargement.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -39,6 +40,13 @@ void CompteNouveauxFilmsWeb();
 // Reads the latest version and opens the update window when it is newer than the program and
 // than the version the user chose to ignore ("WebDerVer").
 void ChargeDerniereVersion(const Echeance &echeance = {});
+
+// The date of the film server's last update (WebDerMaj) in either form the update list has
+// given it: day/month/year ("17/12/2026") or year first ("2026-12-17"). Invalid for any
+// other text.
+QDate DateServeur(const QString &texte);
+// That date as day/month/year ("17/12/2026"); a text that is no date is shown as it stands.
+QString DateServeurCourte(const QString &texte);
 
 // The program's version text: major, ".", minor and revision written after it (2, 7, 9 give
 // "2.79"), from the application's version "major.minor.revision".

@@ -135,7 +135,7 @@ QString TexteCompteur(int index)
 
 QString DateEnClair(const QString &date)
 {
-    const QDate d = QDate::fromString(date.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate d = DateServeur(date);
     if (!d.isValid())
         return QStringLiteral("Inconnue");
     const QStringList mots = QLocale(QLocale::French, QLocale::France)

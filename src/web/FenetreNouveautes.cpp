@@ -134,7 +134,7 @@ void majWeb::Form_Load()
     CentreFenetre(this);
     NewFen::HabilleFenetre(this, false, false, false, false, false);
     setStyleSheet(QStringLiteral("majWeb { background: rgb(194, 216, 227); }"));
-    const QDate d = QDate::fromString(WebDerMaj.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = DateServeur(WebDerMaj);
     QString date = d.isValid() ? QLocale(QLocale::French).toString(d, QStringLiteral("dddd d MMMM yyyy")) : WebDerMaj.trimmed();
     QStringList mots = date.split(QLatin1Char(' '));
     for (QString &m : mots) {

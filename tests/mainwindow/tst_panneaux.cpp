@@ -64,6 +64,8 @@ private Q_SLOTS:
     void clicsBarre_data();
     void clicsBarre();
     void rafraichissementWeb();
+    void dateWeb_data();
+    void dateWeb();
     void postitPlace_data();
     void postitPlace();
     void postitGlisseEtFerme();
@@ -587,6 +589,33 @@ void TestPanneaux::clicsBarre()
 
 // The web site's refresh from the bar with a server that does not answer: the bar says so,
 // nothing opens and the window goes on.
+void TestPanneaux::dateWeb_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("panneau");
+    QTest::addColumn<QString>("barre");
+    QTest::newRow("day first, as the update list gives it")
+        << "17/12/2026" << " 17/12/2026" << "Jeudi 17 Décembre 2026";
+    QTest::newRow("year first") << "2026-12-17" << " 17/12/2026" << "Jeudi 17 Décembre 2026";
+    QTest::newRow("not a date") << "bientôt" << " bientôt" << "Inconnue";
+}
+
+// The date of the film server's last update reads the same in the web notice and in the side
+// bar, in either form the server gives it.
+void TestPanneaux::dateWeb()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, panneau);
+    QFETCH(QString, barre);
+    auto f = fenetre();
+    WebNbFilms = QStringLiteral("1520");
+    WebDerMaj = date;
+    NouveauxFilmsWeb = true;
+    Panneaux::AfficheMaj(*f);
+    QCOMPARE(texte(*f, "Label24"), panneau);
+    QCOMPARE(BarreMemo::DateEnClair(WebDerMaj), barre);
+}
+
 void TestPanneaux::rafraichissementWeb()
 {
     auto f = fenetre();
