@@ -234,21 +234,21 @@ void MajReglagesTMDB(const Echeance &echeance)
     TMDBActif = !Secrets::Lit(Secrets::ReglageCleTMDB).isEmpty();
 }
 
-void NotificationUrgente(const Echeance &echeance)
+bool NotificationUrgente(const Echeance &echeance)
 {
     InfoUrgenteAAfficher = false;
     if (!PingAncienSite(echeance))
-        return;
+        return false;
     const auto texte = TelechargeTexte(AdresseAncienSite + QStringLiteral("cinariavelta/cnranotification.txt"), echeance);
     if (!texte)
-        return;
+        return false;
     const QString premiere = texte->section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
     const QStringList champs = premiere.split(QLatin1Char('|'));
     bool nombre = false;
     const int numero = champs.at(0).trimmed().toInt(&nombre);
     // A line that does not start with a notice number is no notice (an error page, say).
     if (!nombre || numero < 0 || numero > 32767)
-        return;
+        return false;
     NumInfoUrgente = qint16(numero);
     TexteInfoUrgente = champs.value(1);
     const cv::RegKey cle = Secrets::CleReglages();
@@ -263,13 +263,14 @@ void NotificationUrgente(const Echeance &echeance)
             cle.setValue(QStringLiteral("Infos Ovrin"), QStringLiteral("2"));
             InfoUrgenteAAfficher = false;
         }
-        return;
+        return true;
     }
     Dialogues::MsgBox(QStringLiteral("Notification urgente !\n\nSuite à un problème technique, le site web "
                                      "'Cinaria Velta' est temporairement inaccessible.\n\n"
                                      "Merci de votre compréhension."),
                       Dialogues::vbCritical, QStringLiteral("Cinaria Velta"));
     EnLigneActif = false;
+    return true;
 }
 
 } // namespace Videotheque

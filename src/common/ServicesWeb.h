@@ -69,8 +69,10 @@ inline QString TexteInfoUrgente;
 inline bool InfoUrgenteAAfficher = false; // a notice waits to be shown on the main window
 inline bool InfoUrgenteNouvelle = false;  // notices show by themselves ("Infos Ovrin Auto")
 
-// Reads the notice file of the maker's former web host.
-void NotificationUrgente(const Echeance &echeance = {});
+// Reads the notice file of the maker's former web host. False when no notice line was read
+// (the host out of reach, the file missing, or no notice number on its first line): then
+// nothing but InfoUrgenteAAfficher (cleared) has changed.
+bool NotificationUrgente(const Echeance &echeance = {});
 
 // --- Helpers shared by the readers ----------------------------------------------------------------
 
