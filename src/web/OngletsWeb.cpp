@@ -590,10 +590,11 @@ void OngletWeb::AfficheFiche()
     if (!Champ(Real2).trimmed().isEmpty())
         real += QStringLiteral(" et ") + noms(Real2);
     Forms::setText(c(n.real), real);
+    // The film database's card names two countries, the cover site's three.
     QString pays = Champ(Pays1);
     if (!Champ(Pays2).isEmpty())
         pays += QLatin1Char('/') + Champ(Pays2);
-    if (!Champ(Pays3).isEmpty())
+    if (s != NumTMDB && !Champ(Pays3).isEmpty())
         pays += QLatin1Char('/') + Champ(Pays3);
     QString divers = Champ(Annee) + QStringLiteral("  -  ") + Champ(Duree) + QStringLiteral("mn  -  ") + pays
                      + QStringLiteral("  -  ") + Champ(Genre1);

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -192,6 +193,28 @@ private Q_SLOTS:
         QCOMPARE(rs->value(QStringLiteral("affiche")).toString(), QStringLiteral("matrix (1999).jpg"));
         QVERIFY(!m_fenetre->control(u"AfficheTMDB")->isVisible());
         QVERIFY(!actif("chameleonButton7", 1));
+    }
+
+    // The film database's card names the first two production countries, between the line's
+    // wide separators; the third one is kept for the import.
+    void carteDuServiceDeFilmsDeuxPays()
+    {
+        m_serveur->setResponse("/3/movie/603",
+                               Reponse(200,
+                                       "{\"runtime\":136,\"genres\":[{\"name\":\"Action\"}],\"production_countries\":"
+                                       "[{\"iso_3166_1\":\"FR\"},{\"iso_3166_1\":\"XK\"},{\"iso_3166_1\":\"DE\"}]}",
+                                       "application/json"));
+        const auto remet = qScopeGuard([this] {
+            m_serveur->setResponse("/3/movie/603", Reponse(200, ReponsesWeb::MatrixDetails, "application/json"));
+        });
+        ouvre(4);
+        tape("Text2", QStringLiteral("matrix"));
+        Dialogues::Script script;
+        m_runner->click(QStringLiteral("chameleonButton7"), 0);
+        m_runner->key(QStringLiteral("List7"), Qt::Key_Return);
+        QCOMPARE(textes(script.questions()), QStringList{});
+        QCOMPARE(texte("tmdb_Divers"), QStringLiteral("1999  -  136mn  -  FRA/DIV  -  Action"));
+        QCOMPARE(ChampsPageWeb->value(8), QStringLiteral("ALL"));
     }
 
     void ongletDuSiteDeJaquettes()
