@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QTcpServer>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -215,6 +216,36 @@ private Q_SLOTS:
         QCOMPARE(textes(script.questions()), QStringList{});
         QCOMPARE(texte("tmdb_Divers"), QStringLiteral("1999  -  136mn  -  FRA/DIV  -  Action"));
         QCOMPARE(ChampsPageWeb->value(8), QStringLiteral("ALL"));
+    }
+
+    // The maker's server out of reach and no film count known yet: entering the tab tries one
+    // refresh, which says once why it could not be made.
+    void ongletSansServeurDuFabricant()
+    {
+        const auto lit = [](const char *nom) {
+            return RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QString::fromUtf8(nom));
+        };
+        const QString nb = lit("TheMovieDB NbFilms");
+        const QString adresse = AdresseServeur;
+        const auto remet = qScopeGuard([&] {
+            RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("TheMovieDB NbFilms"), nb);
+            AdresseServeur = adresse;
+            EnLigneActif = true;
+        });
+        {
+            QTcpServer ferme;
+            QVERIFY(ferme.listen(QHostAddress::LocalHost));
+            AdresseServeur = QStringLiteral("http://127.0.0.1:%1/").arg(ferme.serverPort());
+        }
+        EnLigneActif = true;
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("TheMovieDB NbFilms"), QString());
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+        ouvre(4);
+        QCOMPARE(textes(script.questions()), QStringList{QStringLiteral("Problème d'accès au site Cinaria Velta.")});
+        QCOMPARE(texte("Label43"), QStringLiteral("En ligne"));
+        QCOMPARE(texte("Label41"), QStringLiteral("Inconnu"));
+        QCOMPARE(texte("Label42"), QStringLiteral("Inconnue"));
     }
 
     void ongletDuSiteDeJaquettes()
