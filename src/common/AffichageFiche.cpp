@@ -31,6 +31,7 @@ namespace {
 
 const QString ImageParDefaut = QStringLiteral("movet.bmp");
 const QString DrapeauInconnu = QStringLiteral("INC");
+const QString NomPaysInconnu = QStringLiteral("Inconnu");
 
 // Gaps of the countries line, in twips.
 constexpr double EcartPays = 200;
@@ -154,8 +155,17 @@ QString DrapeauPays(Forms::Form &fenetre, const QString &code, qint16 index)
     pays.setIndex(QStringLiteral("abv"));
     pays.seek(QStringLiteral("="), {Basic::Trim(code)});
     if (pays.noMatch()) {
-        drapeau.setPicture({});
-        return {};
+        if (Basic::Trim(code).isEmpty()) {
+            drapeau.setPicture({});
+            return {};
+        }
+        // A code the table lacks (a country removed, a code typed in another base) is an
+        // unknown country: its flag and its name, rather than a blank column.
+        pays.seek(QStringLiteral("="), {DrapeauInconnu});
+        if (pays.noMatch()) {
+            drapeau.setPicture(Forms::Icons().icon(DrapeauInconnu));
+            return NomPaysInconnu;
+        }
     }
     const QString nom = Basic::Trim(champ(pays, "lib_"));
     const QString abv = Basic::Trim(champ(pays, "abv_"));

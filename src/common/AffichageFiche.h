@@ -39,9 +39,9 @@ QString TexteDuree(const cv::Value &duree);
 // duration with "mn" and, for a silent film, "Muet", centred in the record zone.
 void AffichePaysAnneeDuree(Forms::Form &fenetre);
 
-// The name of country `code` (the empty text when the country table lacks it), its flag put
-// into `Image4`(index): the icon named by the code, "INC" when there is none. RsPays is left
-// on the index "abv".
+// The name of country `code`, its flag put into `Image4`(index): the icon named by the code,
+// "INC" when there is none. A code the country table lacks shows as the unknown country
+// "INC" ("Inconnu"); an empty code shows nothing. RsPays is left on the index "abv".
 QString DrapeauPays(Forms::Form &fenetre, const QString &code, qint16 index);
 
 // `Image5` shows "ecran_nb" for a black-and-white film, "ecran_coul" otherwise.

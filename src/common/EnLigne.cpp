@@ -26,7 +26,7 @@ qint32 Arrondi(double valeur)
 
 } // namespace
 
-void VerifieEnLigne(QDeadlineTimer echeance)
+void VerifieEnLigne(const Echeance &echeance)
 {
     const cv::RegKey cle = Secrets::CleReglages();
     const QString jour = cle.value(QStringLiteral("WebOnLine"));
@@ -43,14 +43,14 @@ void VerifieEnLigne(QDeadlineTimer echeance)
     ServeurAccessible = true;
 }
 
-void ChargeListeMaj(QDeadlineTimer echeance)
+void ChargeListeMaj(const Echeance &echeance)
 {
     UrlWeb = AvecHorodatage(AdresseServeur + QStringLiteral("data/listemaj.htm"));
     TypePageServeur = PageListeMaj;
-    if (echeance.hasExpired())
+    if (echeance.depassee())
         ServeurAccessible = false;
-    else
-        ChargePageServeur(DelaiDans(echeance, DelaiPageMs));
+    else if (ChargePageServeur(echeance.delaiDans(DelaiPageMs)))
+        echeance.repond();
     Secrets::CleReglages().setValue(QStringLiteral("WebOnLine"),
                                     ServeurAccessible ? QString::number(Basic::NumeroJour())
                                                       : QStringLiteral("0"));
@@ -106,19 +106,36 @@ void CompteNouveauxFilmsWeb()
     }
 }
 
-void ChargeDerniereVersion(QDeadlineTimer echeance)
+void ChargeDerniereVersion(const Echeance &echeance)
 {
     const QString propre = VersionProgramme();
     UrlWeb = AvecHorodatage(AdresseServeur + QStringLiteral("data/derniereversion.htm"));
     TypePageServeur = PageDerniereVersion;
-    if (!echeance.hasExpired())
-        ChargePageServeur(DelaiDans(echeance, DelaiPageMs));
+    if (!echeance.depassee() && ChargePageServeur(echeance.delaiDans(DelaiPageMs)))
+        echeance.repond();
     QString reference = Secrets::CleReglages().value(QStringLiteral("WebDerVer")).trimmed();
     if (CompareVersions(propre, reference).value_or(1) > 0)
         reference = propre;
     const QString derniere = DerniereVersion.trimmed();
     if (!derniere.isEmpty() && CompareVersions(derniere, reference).value_or(0) > 0 && OuvreFenetreMaj)
         OuvreFenetreMaj();
+}
+
+QDate DateServeur(const QString &texte)
+{
+    const QString t = texte.trimmed();
+    for (const QString &forme : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy/MM/dd"),
+                                 QStringLiteral("dd-MM-yyyy")}) {
+        if (const QDate d = QDate::fromString(t, forme); d.isValid())
+            return d;
+    }
+    return {};
+}
+
+QString DateServeurCourte(const QString &texte)
+{
+    const QDate d = DateServeur(texte);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : texte.trimmed();
 }
 
 QString VersionProgramme()

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDeadlineTimer>
+#include "Telechargement.h"
+
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -27,9 +29,9 @@ inline std::function<void()> OuvreFenetreMaj;
 
 // The start-up's check, at most once a day or after a failed one; nothing is asked of the
 // server past `echeance`.
-void VerifieEnLigne(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+void VerifieEnLigne(const Echeance &echeance = {});
 // Loads and reads the update list; "WebOnLine" records today, or "0" after a failure.
-void ChargeListeMaj(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+void ChargeListeMaj(const Echeance &echeance = {});
 // Reads the rendered text of the page awaited (TypePageServeur). False when the update list
 // lacks "Total : " or "Date : ": nothing is read then.
 bool LitPageMaj(const QString &texte);
@@ -37,7 +39,14 @@ bool LitPageMaj(const QString &texte);
 void CompteNouveauxFilmsWeb();
 // Reads the latest version and opens the update window when it is newer than the program and
 // than the version the user chose to ignore ("WebDerVer").
-void ChargeDerniereVersion(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+void ChargeDerniereVersion(const Echeance &echeance = {});
+
+// The date of the film server's last update (WebDerMaj) in either form the update list has
+// given it: day/month/year ("17/12/2026") or year first ("2026-12-17"). Invalid for any
+// other text.
+QDate DateServeur(const QString &texte);
+// That date as day/month/year ("17/12/2026"); a text that is no date is shown as it stands.
+QString DateServeurCourte(const QString &texte);
 
 // The program's version text: major, ".", minor and revision written after it (2, 7, 9 give
 // "2.79"), from the application's version "major.minor.revision".

@@ -48,7 +48,7 @@ private:
 
 } // namespace
 
-void ChargePageServeur(int delaiMs)
+bool ChargePageServeur(int delaiMs)
 {
     Web::Reponse reponse;
     {
@@ -59,9 +59,10 @@ void ChargePageServeur(int delaiMs)
         ServeurAccessible = false;
         if (reponse.delaiDepasse)
             Dialogues::MsgBox(MessageTimeoutPage, Dialogues::vbCritical, QStringLiteral("Cinaria Velta"));
-        return;
+        return reponse.statut != 0;
     }
     LitPageMaj(Web::LitPageHtml(Basic::LitTexte(reponse.corps)).texte);
+    return true;
 }
 
 bool ChargePageRecherche(const QString &adresse, int delaiMs)

@@ -144,20 +144,7 @@ bool Ecrit(const QString &reglage, const QString &valeur)
 
 QString DefautInstallation(const QString &reglage)
 {
-    // Lines "name=value"; names as the settings spell them (blanks included).
-    QFile fichier(QDir(Systeme::DossierLib()).filePath(QStringLiteral("installation.ini")));
-    if (!fichier.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList lignes = Basic::LitTexte(fichier.readAll()).split(QLatin1Char('\n'));
-    for (const QString &brute : lignes) {
-        const QString ligne = brute.trimmed();
-        const qsizetype egal = ligne.indexOf(QLatin1Char('='));
-        if (ligne.startsWith(QLatin1Char('#')) || egal <= 0)
-            continue;
-        if (ligne.left(egal).trimmed().compare(reglage, Qt::CaseInsensitive) == 0)
-            return ligne.mid(egal + 1).trimmed();
-    }
-    return {};
+    return RegistreVideotheque::DefautInstallation(reglage);
 }
 
 QString Masque(const QString &valeur)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QUrl>
 
 namespace Videotheque {
 
@@ -127,17 +128,22 @@ QString AvecHorodatage(const QString &adresse)
     return adresse + QStringLiteral("?temps=") + QString::number(Basic::Horodatage());
 }
 
-std::optional<QString> TelechargeTexte(const QString &adresse, QDeadlineTimer echeance)
+std::optional<QString> TelechargeTexte(const QString &adresse, const Echeance &echeance)
 {
     UrlWeb = AvecHorodatage(adresse);
     QTemporaryFile copie(QDir(Systeme::DossierTemp()).filePath(QStringLiteral("cnrav-XXXXXX.txt")));
     if (!copie.open())
         return std::nullopt;
     copie.close();
-    for (int tentative = 0; tentative < TentativesTelechargement && !echeance.hasExpired(); ++tentative) {
-        const bool ok = TelechargeFichier(UrlWeb, copie.fileName(), DelaiDans(echeance, Web::DelaiTelechargementMs));
-        QCoreApplication::processEvents();
-        if (ok) {
+    for (int tentative = 0; tentative < TentativesTelechargement && !echeance.depassee(); ++tentative) {
+        const Web::Reponse reponse =
+            Web::Download(QUrl(UrlWeb), copie.fileName(), echeance.delaiDans(Web::DelaiTelechargementMs));
+        if (reponse.statut != 0)
+            echeance.repond();
+        // The windows repaint; a click waits until the look-ups are over, so that no window
+        // opens in the middle of them.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (reponse.ok) {
             QFile fichier(copie.fileName());
             if (!fichier.open(QIODevice::ReadOnly))
                 return std::nullopt;
@@ -186,7 +192,7 @@ QStringList LitElementsTexte(const QString &texte)
     return elements;
 }
 
-void MajAdressesSiteFilms(QDeadlineTimer echeance)
+void MajAdressesSiteFilms(const Echeance &echeance)
 {
     if (!PingServeur(echeance))
         return;
@@ -195,7 +201,7 @@ void MajAdressesSiteFilms(QDeadlineTimer echeance)
     MajAccesSiteFilms(echeance);
 }
 
-void MajAccesSiteFilms(QDeadlineTimer echeance)
+void MajAccesSiteFilms(const Echeance &echeance)
 {
     if (!PingServeur(echeance))
         return;
@@ -203,7 +209,7 @@ void MajAccesSiteFilms(QDeadlineTimer echeance)
         LitFichierSiteFilms(*texte, 5);
 }
 
-void MajReglagesTMDB(QDeadlineTimer echeance)
+void MajReglagesTMDB(const Echeance &echeance)
 {
     if (!PingServeur(echeance))
         return;
@@ -228,21 +234,21 @@ void MajReglagesTMDB(QDeadlineTimer echeance)
     TMDBActif = !Secrets::Lit(Secrets::ReglageCleTMDB).isEmpty();
 }
 
-void NotificationUrgente(QDeadlineTimer echeance)
+bool NotificationUrgente(const Echeance &echeance)
 {
     InfoUrgenteAAfficher = false;
     if (!PingAncienSite(echeance))
-        return;
+        return false;
     const auto texte = TelechargeTexte(AdresseAncienSite + QStringLiteral("cinariavelta/cnranotification.txt"), echeance);
     if (!texte)
-        return;
+        return false;
     const QString premiere = texte->section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
     const QStringList champs = premiere.split(QLatin1Char('|'));
     bool nombre = false;
     const int numero = champs.at(0).trimmed().toInt(&nombre);
     // A line that does not start with a notice number is no notice (an error page, say).
     if (!nombre || numero < 0 || numero > 32767)
-        return;
+        return false;
     NumInfoUrgente = qint16(numero);
     TexteInfoUrgente = champs.value(1);
     const cv::RegKey cle = Secrets::CleReglages();
@@ -257,13 +263,14 @@ void NotificationUrgente(QDeadlineTimer echeance)
             cle.setValue(QStringLiteral("Infos Ovrin"), QStringLiteral("2"));
             InfoUrgenteAAfficher = false;
         }
-        return;
+        return true;
     }
     Dialogues::MsgBox(QStringLiteral("Notification urgente !\n\nSuite à un problème technique, le site web "
                                      "'Cinaria Velta' est temporairement inaccessible.\n\n"
                                      "Merci de votre compréhension."),
                       Dialogues::vbCritical, QStringLiteral("Cinaria Velta"));
     EnLigneActif = false;
+    return true;
 }
 
 } // namespace Videotheque

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDeadlineTimer>
+#include "Telechargement.h"
+
 #include <QString>
 #include <QList>
 #include <QStringList>
@@ -55,11 +56,11 @@ void ChargeSecrets();
 
 // The maker's older film-site file ("data/allocine.txt": the three address templates), then
 // MajAccesSiteFilms. Each reader asks nothing once `echeance` has passed.
-void MajAdressesSiteFilms(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+void MajAdressesSiteFilms(const Echeance &echeance = {});
 // The maker's newer film-site file ("data/allocinenew.txt": templates, partner code, key).
-void MajAccesSiteFilms(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+void MajAccesSiteFilms(const Echeance &echeance = {});
 // The maker's film database file ("data/themoviedb.txt": seven addresses and the API key).
-void MajReglagesTMDB(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+void MajReglagesTMDB(const Echeance &echeance = {});
 
 // --- Urgent notification -------------------------------------------------------------------------
 
@@ -68,8 +69,10 @@ inline QString TexteInfoUrgente;
 inline bool InfoUrgenteAAfficher = false; // a notice waits to be shown on the main window
 inline bool InfoUrgenteNouvelle = false;  // notices show by themselves ("Infos Ovrin Auto")
 
-// Reads the notice file of the maker's former web host.
-void NotificationUrgente(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+// Reads the notice file of the maker's former web host. False when no notice line was read
+// (the host out of reach, the file missing, or no notice number on its first line): then
+// nothing but InfoUrgenteAAfficher (cleared) has changed.
+bool NotificationUrgente(const Echeance &echeance = {});
 
 // --- Helpers shared by the readers ----------------------------------------------------------------
 
@@ -81,7 +84,7 @@ QStringList LitElementsTexte(const QString &texte);
 // Downloads `adresse` + "?temps=" + the time stamp into a private temporary file and returns
 // its text (UTF-8, or Windows-1252 for a file that is not valid UTF-8); at most two attempts,
 // yielding to the event loop after each, none begun past `echeance`. Nothing when both fail.
-std::optional<QString> TelechargeTexte(const QString &adresse, QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+std::optional<QString> TelechargeTexte(const QString &adresse, const Echeance &echeance = {});
 
 // `adresse` + "?temps=" + the time stamp: every address of the maker's servers carries it, so
 // no cache along the way answers in the server's place.

@@ -14,20 +14,39 @@ namespace Videotheque {
 
 namespace {
 
-bool Accessible(const QString &adresse, const QDeadlineTimer &echeance = QDeadlineTimer(QDeadlineTimer::Forever))
+bool Accessible(const QString &adresse, const Echeance &echeance = {})
 {
-    if (adresse.isEmpty() || echeance.hasExpired())
+    if (adresse.isEmpty() || echeance.depassee())
         return false;
-    return Web::HoteAccessible(adresse, 0, DelaiDans(echeance, Web::DelaiAccessibiliteMs));
+    const bool accessible = Web::HoteAccessible(adresse, 0, echeance.delaiDans(Web::DelaiAccessibiliteMs));
+    if (accessible)
+        echeance.repond();
+    return accessible;
 }
 
 } // namespace
 
-int DelaiDans(const QDeadlineTimer &echeance, int delaiMs)
+Echeance::Echeance(int silenceMs)
+    : m_etat(std::make_shared<Etat>(Etat{silenceMs, QDeadlineTimer(silenceMs)}))
 {
-    if (echeance.isForever())
+}
+
+bool Echeance::depassee() const
+{
+    return m_etat && m_etat->fin.hasExpired();
+}
+
+int Echeance::delaiDans(int delaiMs) const
+{
+    if (!m_etat)
         return delaiMs;
-    return int(std::clamp<qint64>(echeance.remainingTime(), 0, delaiMs));
+    return int(std::clamp<qint64>(m_etat->fin.remainingTime(), 0, delaiMs));
+}
+
+void Echeance::repond() const
+{
+    if (m_etat)
+        m_etat->fin.setRemainingTime(m_etat->silenceMs);
 }
 
 bool TelechargeFichier(const QString &adresse, const QString &fichier, int delaiMs)
@@ -71,7 +90,7 @@ QString TelechargeAfficheServeur(QString &nom, const QString &suffixe)
     return candidat;
 }
 
-bool PingServeur(QDeadlineTimer echeance)
+bool PingServeur(const Echeance &echeance)
 {
     if (!EnLigneActif) {
         ServeurAccessible = false;
@@ -85,7 +104,7 @@ bool PingSiteFilms()
     return Accessible(AdresseSiteFilms);
 }
 
-bool PingAncienSite(QDeadlineTimer echeance)
+bool PingAncienSite(const Echeance &echeance)
 {
     return Accessible(AdresseAncienSite, echeance);
 }

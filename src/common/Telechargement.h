@@ -5,6 +5,8 @@
 #include <QDeadlineTimer>
 #include <QString>
 
+#include <memory>
+
 // File downloads and reachability tests: every web feature of the main program goes through
 // them. A download never comes from a cache, is bounded in time and succeeds only on an HTTP
 // success status; a reachability test is a TCP connection to the host's web port, and a test
@@ -41,15 +43,38 @@ bool TelechargeFichier(const QString &adresse, const QString &fichier,
 // back unchanged and nothing is downloaded.
 QString TelechargeAfficheServeur(QString &nom, const QString &suffixe);
 
-// The time a call may take: its own bound, cut to what is left before `echeance` (a set of
-// calls sharing one bound, as the start-up's look-ups do); 0 once it has passed.
-int DelaiDans(const QDeadlineTimer &echeance, int delaiMs);
+// The bound of a set of calls to servers that may not answer (the start-up's look-ups): it
+// runs out only after `silenceMs` without any answer. Each call takes delaiDans(its own bound)
+// and none starts once the bound has passed; every answer (a connection accepted, an HTTP
+// status, even an error status) gives the bound back whole, so a server that answers gets all
+// its calls made, however many, and one that keeps silent holds the program `silenceMs` at most.
+// Copies share one bound. A default one never runs out: each call keeps its own bound.
+class Echeance
+{
+public:
+    Echeance() = default;
+    explicit Echeance(int silenceMs);
+
+    bool depassee() const;
+    // The call's own bound, cut to what is left; 0 once the bound has passed.
+    int delaiDans(int delaiMs) const;
+    // The server answered.
+    void repond() const;
+
+private:
+    struct Etat
+    {
+        int silenceMs = 0;
+        QDeadlineTimer fin;
+    };
+    std::shared_ptr<Etat> m_etat;
+};
 
 // The reachability tests of the five endpoints. Past `echeance` the maker's server and its
 // former host are not asked and count as out of reach.
-bool PingServeur(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever)); // false at once (ServeurAccessible cleared) when EnLigneActif is off
+bool PingServeur(const Echeance &echeance = {}); // false at once (ServeurAccessible cleared) when EnLigneActif is off
 bool PingSiteFilms();
-bool PingAncienSite(QDeadlineTimer echeance = QDeadlineTimer(QDeadlineTimer::Forever));
+bool PingAncienSite(const Echeance &echeance = {});
 bool PingSiteJaquettes(); // keeps its answer in SiteJaquettesAccessible
 bool PingTMDB();          // keeps its answer in TMDBAccessible
 

@@ -55,6 +55,19 @@ void branche(Forms::Form *fenetre)
     // The close picture does what the window's own close button would: a close request that
     // the window's QueryUnload may refuse.
     fenetre->onClick(u"imgTitleClose", [fenetre](int) { fenetre->close(); });
+    // A caption given after the framing (a window that names its film at each activation)
+    // shows in the title bar too, while the bar shows the caption: a text put there on
+    // purpose, as a notice scrolling through it, stays.
+    if (auto *etiquette = qobject_cast<QLabel *>(fenetre->control(u"lblTitle"))) {
+        QObject::connect(fenetre, &QWidget::windowTitleChanged, etiquette,
+                         [etiquette, montre = fenetre->caption()](const QString &legende) mutable {
+                             if (etiquette->text() == montre) {
+                                 Forms::setText(etiquette, legende);
+                                 etiquette->adjustSize();
+                             }
+                             montre = legende;
+                         });
+    }
 }
 
 void habille(Forms::Form *fenetre, bool aide, bool agrandir, bool reduire, bool rouge)

@@ -7,6 +7,7 @@
 #include "Videotheque.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QList>
@@ -172,6 +173,34 @@ long EcritValeur(const Cle &cle, const QString &nom, const QString &texte)
 {
     DernierStatut = cle.setValue(nom, texte);
     return DernierStatut;
+}
+
+QString DefautInstallation(const QString &nom)
+{
+    QFile fichier(QDir(Systeme::DossierLib()).filePath(QStringLiteral("installation.ini")));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lignes = Basic::LitTexte(fichier.readAll()).split(QLatin1Char('\n'));
+    for (const QString &brute : lignes) {
+        const QString ligne = brute.trimmed();
+        const qsizetype egal = ligne.indexOf(QLatin1Char('='));
+        if (ligne.startsWith(QLatin1Char('#')) || egal <= 0)
+            continue;
+        if (ligne.left(egal).trimmed().compare(nom, Qt::CaseInsensitive) == 0)
+            return ligne.mid(egal + 1).trimmed();
+    }
+    return {};
+}
+
+QString JetonVisionneuse()
+{
+    const QString nom = QStringLiteral("Jeton Visionneuse");
+    // The component has no handles of its own: it opens the main subkey to read it.
+    Cle cle = CleReglages;
+    if (cle.isNull() || !cle.exists())
+        cle = cv::RegKey::currentUser().open(cv::RegKey::ProgramKeyPath + QStringLiteral("\\Cinaria"));
+    const QString valeur = cle.isNull() ? QString() : cle.value(nom);
+    return valeur.isEmpty() ? DefautInstallation(nom) : valeur;
 }
 
 QString LitValeur(const Cle &cle, const QString &nom)

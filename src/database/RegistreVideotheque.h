@@ -73,6 +73,17 @@ long EcritValeur(const Cle &cle, const QString &nom, const QString &texte);
 // The text of a value, the empty text when it is missing or cannot be read.
 QString LitValeur(const Cle &cle, const QString &nom);
 
+// The deployment's default of a setting, from the file "installation.ini" of the Lib folder
+// (lines "name=value", names as the settings spell them, without regard to case; "#" begins a
+// comment); the empty text when the file gives none.
+QString DefautInstallation(const QString &nom);
+
+// The token the picture viewer component asks of its caller: the setting "Jeton Visionneuse"
+// of the main subkey, else the installation's default. The main program hands it over; the
+// component, loaded into any process, reads it again and works only for a caller that gave
+// the same text. Empty when neither holds one.
+QString JetonVisionneuse();
+
 // Window positions under FenetrePos, values "<class name>_Top" and "<class name>_Left" in
 // twips, when the setting Videotheque::SauvePositionsFenetres is on; otherwise nothing is read
 // or written. The window's class name is its objectName (the forms kit names each window so).

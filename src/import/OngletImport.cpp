@@ -481,7 +481,9 @@ void OngletImport::ImportDataDB(bool tous, bool vider)
         }
         return;
     }
-    const int ignores = r.compteurs.ignores;
+    // The question gives the number the counter shows, the films left out since it was last
+    // set to 0.
+    const int ignores = m_compteurs.ignores;
     if (ignores > 0) {
         const QString question =
             QString::number(ignores)

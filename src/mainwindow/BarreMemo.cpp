@@ -136,7 +136,7 @@ QString TexteCompteur(int index)
 
 QString DateEnClair(const QString &date)
 {
-    const QDate d = QDate::fromString(date.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate d = DateServeur(date);
     if (!d.isValid())
         return QStringLiteral("Inconnue");
     return Francais::DateEnLettres(d);

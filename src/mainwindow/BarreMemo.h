@@ -48,7 +48,8 @@ bool Affichable(int largeurPixels);
 // bar does not have).
 QString TexteCompteur(int index);
 
-// A date "dd/mm/yyyy" written as "Mardi 15 Décembre 2026"; "Inconnue" when it is unset
+// A date "dd/mm/yyyy" (or year first, as the film server may give it) written as
+// "Mardi 15 Décembre 2026"; "Inconnue" when it is unset
 // ("00/00/0000" or empty) or not a date.
 QString DateEnClair(const QString &date);
 

@@ -8,6 +8,7 @@
 #include "Form2.h"
 #include "Form2Etat.h"
 #include "ListesEtat.h"
+#include "Notifications.h"
 #include "PanneauListes.h"
 #include "Postit.h"
 #include "StatsNotes.h"
@@ -475,9 +476,7 @@ void autre(Forms::Form &f, const Commande &c)
     } else if (k == QLatin1String("SelBA")) {
         SelBAMus(f, champ("rep_ima"), RepBandesAnnonces);
     } else if (k == QLatin1String("DerniereNotification")) {
-        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Infos Ovrin"), QStringLiteral("1"));
-        NotificationUrgente();
-        InfoUrgenteAAfficher = true;
+        Notifications::AfficheDerniere(f);
     } else if (k == QLatin1String("LectureAutoNotifications")) {
         InfoUrgenteNouvelle = !InfoUrgenteNouvelle;
         RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Infos Ovrin Auto"),

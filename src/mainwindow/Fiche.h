@@ -102,8 +102,6 @@ void GrandeImage(Forms::Form &fenetre, QWidget &image, QWidget &cadre);
 
 // --- Full-size view -------------------------------------------------------------------------
 
-// The caller token the viewer component expects.
-inline const QString JetonVisionneuse = QStringLiteral("OV");
 // The component's file in the program's folder and its factory.
 inline const QString FichierVisionneuse = QStringLiteral("libcnravimavu.so");
 inline constexpr const char *FabriqueImavu = "cnravimavu_create";

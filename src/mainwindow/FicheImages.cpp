@@ -474,7 +474,7 @@ void AfficheTailleReelle(Forms::Form &fenetre, const FabriqueVisionneuse &fabriq
         return;
     }
     const QString ancien = FichiersImages[size_t(numero)];
-    visionneuse->ChkVideotheque = JetonVisionneuse;
+    visionneuse->ChkVideotheque = RegistreVideotheque::JetonVisionneuse();
     visionneuse->RepertoireFichiersImages = RepImages;
     visionneuse->FichierImage = ancien;
     visionneuse->NouveauNom.clear();

@@ -2,6 +2,7 @@
 
 #include "Ctl.h"
 #include "Dessin.h"
+#include "Dialogues.h"
 #include "Form.h"
 #include "Forms.h"
 #include "RegKey.h"
@@ -117,6 +118,28 @@ void MarqueLue(Forms::Form &f)
     Secrets::CleReglages().setValue(QStringLiteral("Infos Ovrin"), QString::number(NumInfoUrgente));
     imageCloche(f, false);
     InfoUrgenteAAfficher = false;
+}
+
+void AfficheDerniere(Forms::Form &f)
+{
+    const bool attendait = InfoUrgenteAAfficher;
+    const bool lue = NotificationUrgente();
+    if (lue && NumInfoUrgente == 0)
+        return; // the site's out-of-service notice has been shown
+    if (!lue || TexteInfoUrgente.trimmed().isEmpty()) {
+        // Out of reach, a notice waiting before still waits; an empty notice is none.
+        InfoUrgenteAAfficher = !lue && attendait;
+        Dialogues::MsgBox(lue ? QStringLiteral("Aucune notification à afficher : le site web 'Cinaria Velta' n'en "
+                                               "publie aucune pour le moment.")
+                              : QStringLiteral("Aucune notification à afficher : le site web 'Cinaria Velta' n'a pas "
+                                               "pu être joint.\n\nVérifiez votre connexion Internet ou réessayez "
+                                               "ultérieurement."),
+                          Dialogues::vbInformation, QStringLiteral("Cinaria Velta - Notifications"), &f);
+        return;
+    }
+    // Shown again at the next start too, until it is read.
+    Secrets::CleReglages().setValue(QStringLiteral("Infos Ovrin"), QStringLiteral("1"));
+    InfoUrgenteAAfficher = true;
 }
 
 void TicScroll(Forms::Form &f)

@@ -37,6 +37,11 @@ void lblTitle_Click(Forms::Form &f);
 // The notice read: its number kept, the bell at rest.
 void MarqueLue(Forms::Form &f);
 
+// "Afficher la dernière notification": the notice file read again and its notice made to wait
+// for the bell, shown even when it was read before. With no notice to show (the host out of
+// reach, an empty notice) the user is told so and nothing changes.
+void AfficheDerniere(Forms::Form &f);
+
 // Hooks the timers and clicks (once, at the window's creation).
 void Branche(Forms::Form &f);
 

@@ -506,7 +506,7 @@ LigneSauvegarde TexteSauvegardes(int nbSauves, const QString &bases)
 
 QString DateMaj(const QString &d)
 {
-    return QStringLiteral(" ") + d.right(2) + QLatin1Char('/') + d.mid(5, 2) + QLatin1Char('/') + d.left(4);
+    return QStringLiteral(" ") + DateServeurCourte(d);
 }
 
 void AfficheMaj(Forms::Form &f)

@@ -57,7 +57,7 @@ struct LigneSauvegarde
 // `nbSauves` as the backup reported it (0: not reported), `bases` the saved bases' names
 // joined by ", ".
 LigneSauvegarde TexteSauvegardes(int nbSauves, const QString &bases);
-// "yyyy-mm-dd" (any separators) read as " dd/mm/yyyy".
+// The film server's date, day/month/year or year first, as " dd/mm/yyyy".
 QString DateMaj(const QString &webDerMaj);
 
 void AfficheMaj(Forms::Form &f);

@@ -140,7 +140,7 @@ bool Demarre(int largeurEcran, int ppp)
         return false;
     }
     // The web look-ups wait for the menu: a server that never answers keeps no window away.
-    QTimer::singleShot(0, qApp, [] { ConsultationsWebDemarrage(QDeadlineTimer(DelaiWebDemarrageMs)); });
+    QTimer::singleShot(0, qApp, [] { ConsultationsWebDemarrage(Echeance(DelaiWebDemarrageMs)); });
     return true;
 }
 

@@ -232,7 +232,7 @@ void LitLecteurCD()
 
 } // namespace
 
-void ConsultationsWebDemarrage(QDeadlineTimer echeance)
+void ConsultationsWebDemarrage(const Echeance &echeance)
 {
     EnLigneActif = true;
     EnLigneActif = PingServeur(echeance);

@@ -5,9 +5,9 @@
 // directly. The shared state of the base services is in Videotheque.h, the web services'
 // settings in the headers of the common routines.
 
+#include "Telechargement.h"
 #include "Videotheque.h"
 
-#include <QDeadlineTimer>
 #include <QString>
 
 #include <optional>
@@ -94,10 +94,11 @@ inline bool SauvegardeFaite = false; // the main window shows its backups panel,
 
 // The start-up's look-ups on the web, made once the start menu shows: whether the maker's
 // server answers (EnLigneActif), its urgent notice, the web services' settings files and the
-// daily check. They share one bound, so a server that accepts and never answers (or a
-// firewall that drops the packets) holds the program up for that long at most.
+// daily check. They share one bound of silence (Echeance): a server that answers gets every
+// look-up made, one that accepts and never answers (or a firewall that drops the packets)
+// holds the program up for that long at most.
 inline constexpr int DelaiWebDemarrageMs = 5000;
-void ConsultationsWebDemarrage(QDeadlineTimer echeance);
+void ConsultationsWebDemarrage(const Echeance &echeance);
 
 // A sound setting may be on: its text is empty or "1" and the computer has a sound output.
 bool SonDisponible(const QString &texte);

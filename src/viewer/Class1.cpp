@@ -3,6 +3,7 @@
 #include "Dialogues.h"
 #include "Imavu.h"
 #include "Img1.h"
+#include "RegistreVideotheque.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -34,8 +35,13 @@ void VisionneuseComposant::VoirImage(QWidget *parent)
         v.fichierDemande = FichierImage;
     NouveauNom.clear();
 
-    // The caller token is kept but not checked: a library loaded into the caller's own
-    // process has nothing to protect against the caller.
+    // The component works only for the program that hands over the installation's token, to
+    // the letter.
+    const QString attendu = RegistreVideotheque::JetonVisionneuse();
+    if (attendu.isEmpty() || v.jeton != attendu) {
+        MsgBox(QStringLiteral("Cette DLL ne fonctionne pas en autonome"), vbOKOnly + vbCritical, TitreImavu, parent);
+        return;
+    }
     if (!DossierValide(v.dossier, v.NomActuel)) {
         MsgBox(QStringLiteral("Vous devez renseigner Repertoire Bmp"), vbOKOnly + vbCritical, TitreImavu, parent);
         return;

@@ -135,7 +135,7 @@ void majWeb::Form_Load()
     CentreFenetre(this);
     NewFen::HabilleFenetre(this, false, false, false, false, false);
     setStyleSheet(QStringLiteral("majWeb { background: rgb(194, 216, 227); }"));
-    const QDate d = QDate::fromString(WebDerMaj.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = DateServeur(WebDerMaj);
     setText(control(u"Label7"), d.isValid() ? Francais::DateEnLettres(d) : WebDerMaj.trimmed());
     setText(control(u"lblnbtotal"), WebNbFilms.trimmed());
     setText(control(u"Label9"), AdresseServeur);

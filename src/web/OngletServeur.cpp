@@ -347,8 +347,7 @@ void OngletServeur::Choisi()
         etat(true);
         Forms::setText(c("Label25"), Basic::Format(cv::Value(static_cast<qint64>(Basic::Val(WebNbFilms.trimmed()))),
                                                    QStringLiteral("#,##0")));
-        const QString d = WebDerMaj;
-        Forms::setText(c("Label26"), d.mid(8, 2) + QLatin1Char('/') + d.mid(5, 2) + QLatin1Char('/') + d.left(4));
+        Forms::setText(c("Label26"), DateServeurCourte(WebDerMaj));
         ButtonSatut(true);
         AffichageRepBmpTmp();
         Forms::setEnabled(c("SSTab2"), true);

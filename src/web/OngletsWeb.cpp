@@ -31,6 +31,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace FilmWeb {
 
 struct NomsOnglet
@@ -385,8 +387,15 @@ void OngletWeb::ChoisiTMDB()
         m_fenetre.ChangeOnglet(0);
         return;
     }
+    // One refresh at most for each entry into the tab: a refresh that failed has told why, and
+    // asking again at once would only say it again.
+    bool majTentee = false;
+    const auto maj = [&] {
+        if (!std::exchange(majTentee, true))
+            TMDB_Maj();
+    };
     if (lit("TheMovieDB NbFilms").isEmpty())
-        TMDB_Maj();
+        maj();
     if (PingTMDB()) {
         EtatSite(QStringLiteral("En ligne"), true);
         const QString nb = lit("TheMovieDB NbFilms");
@@ -394,7 +403,7 @@ void OngletWeb::ChoisiTMDB()
         Forms::setText(c(m_noms.date), lit("TheMovieDB DerMaj"));
         const QDate der = QDate::fromString(lit("TheMovieDB DerMaj"), QStringLiteral("dd/MM/yyyy"));
         if (!nb.isEmpty() && (!der.isValid() || der.daysTo(QDate::currentDate()) >= 20))
-            TMDB_Maj();
+            maj();
     } else {
         for (const char *nom : {m_noms.etat, m_noms.nb, m_noms.date}) {
             Forms::setText(c(nom), QStringLiteral("Inaccessible"));
@@ -404,7 +413,7 @@ void OngletWeb::ChoisiTMDB()
     if (Forms::text(c(m_noms.nb)).isEmpty()) {
         Forms::setText(c(m_noms.nb), QStringLiteral("Inconnu"));
         Forms::setText(c(m_noms.date), QStringLiteral("Inconnue"));
-        TMDB_Maj();
+        maj();
     }
     if (TMDBAccessible) {
         texte()->setEnabled(true);
@@ -464,9 +473,9 @@ void OngletWeb::TMDB_Maj()
     const bool tmdb = PingTMDB();
     if (!serveur || !tmdb) {
         m_fenetre.AffichageTransfert(false, 4, 4);
-        if (!PingServeur())
+        if (!serveur)
             Dialogues::MsgBox(QStringLiteral("Problème d'accès au site Cinaria Velta."), Dialogues::vbInformation, titre);
-        if (!PingTMDB())
+        if (!tmdb)
             Dialogues::MsgBox(QStringLiteral("Problème d'accès au site The Movie DB."), Dialogues::vbInformation, titre);
         return;
     }
@@ -590,10 +599,11 @@ void OngletWeb::AfficheFiche()
     if (!Champ(Real2).trimmed().isEmpty())
         real += QStringLiteral(" et ") + noms(Real2);
     Forms::setText(c(n.real), real);
+    // The film database's card names two countries, the cover site's three.
     QString pays = Champ(Pays1);
     if (!Champ(Pays2).isEmpty())
         pays += QLatin1Char('/') + Champ(Pays2);
-    if (!Champ(Pays3).isEmpty())
+    if (s != NumTMDB && !Champ(Pays3).isEmpty())
         pays += QLatin1Char('/') + Champ(Pays3);
     QString divers = Champ(Annee) + QStringLiteral("  -  ") + Champ(Duree) + QStringLiteral("mn  -  ") + pays
                      + QStringLiteral("  -  ") + Champ(Genre1);

@@ -809,8 +809,12 @@ private Q_SLOTS:
         QTest::newRow("three countries") << Value("FRA") << Value("USA") << Value("I") << "0"
                                          << QStringList{"France", "Etats-Unis d'Amérique", "Italie"} << 3
                                          << QList<bool>{true, true, true};
-        QTest::newRow("unknown code") << Value("XYZ") << Value::null() << Value::null() << "0" << QStringList{"", "", ""} << 1
-                                      << QList<bool>{false, false, false};
+        // A code the country table lacks is an unknown country.
+        QTest::newRow("unknown code") << Value("XYZ") << Value::null() << Value::null() << "0"
+                                      << QStringList{"Inconnu", "", ""} << 1 << QList<bool>{true, false, false};
+        QTest::newRow("unknown second code") << Value("FRA") << Value("QQQ") << Value::null() << "0"
+                                             << QStringList{"France", "Inconnu", ""} << 2
+                                             << QList<bool>{true, true, false};
         QTest::newRow("Null countries") << Value::null() << Value::null() << Value::null() << "0"
                                         << QStringList{"", "", ""} << 1 << QList<bool>{false, false, false};
         QTest::newRow("third without second") << Value("FRA") << Value::null() << Value("I") << "0"
@@ -858,11 +862,14 @@ private Q_SLOTS:
         }
         QCOMPARE(Forms::text(fiche.control("labv", 0)), pays.toString());
         // Each flag is the icon named by its code (the unknown-country one when it has none).
+        const auto drapeauDe = [](const Value &code) {
+            return Forms::Icons().icon(Forms::Icons().contains(code.toString()) ? code.toString() : QStringLiteral("INC"))
+                .toImage();
+        };
         if (drapeaux[0])
-            QCOMPARE(static_cast<Forms::PictureBox *>(drapeau[0])->picture().toImage(),
-                     Forms::Icons().icon(pays.toString()).toImage());
+            QCOMPARE(static_cast<Forms::PictureBox *>(drapeau[0])->picture().toImage(), drapeauDe(pays));
         if (drapeaux[1])
-            QCOMPARE(static_cast<Forms::PictureBox *>(drapeau[1])->picture().toImage(), usa.toImage());
+            QCOMPARE(static_cast<Forms::PictureBox *>(drapeau[1])->picture().toImage(), drapeauDe(pays2));
 
         // Each column as wide as its name or its flag, the other centred on it, 200 apart.
         double fin = 0;

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void renommageEtSuppression_data();
     void renommageEtSuppression();
     void titreLePlusProche();
+    void titreDeLaFenetre_data();
+    void titreDeLaFenetre();
 
     void ordreDeLecture_data();
     void ordreDeLecture();
@@ -406,6 +408,28 @@ void TestMusiques::titreLePlusProche()
 }
 
 // What plays after each end, from the first entry played: a list of entries, "stop" at the end.
+void TestMusiques::titreDeLaFenetre_data()
+{
+    QTest::addColumn<QString>("film");
+    QTest::addColumn<QString>("titre");
+    QTest::newRow("article put back in front") << "VISITEURS (LES)" << "Musiques pour 'LES VISITEURS'";
+    QTest::newRow("no article") << "MUET" << "Musiques pour 'MUET'";
+}
+
+// The title bar names the film whose music is chosen.
+void TestMusiques::titreDeLaFenetre()
+{
+    QFETCH(QString, film);
+    QFETCH(QString, titre);
+    ouvreFilm(film);
+    VisuMus f;
+    cvtest::FormRunner r(&f);
+    QCOMPARE(f.caption(), titre);
+    QCOMPARE(Forms::text(f.control(u"lblTitle")), titre);
+    QVERIFY(f.control(u"lblTitle")->width() >= f.control(u"lblTitle")->sizeHint().width());
+    r.click(QStringLiteral("ButtonEx1"), 1);
+}
+
 void TestMusiques::ordreDeLecture_data()
 {
     QTest::addColumn<bool>("tous");

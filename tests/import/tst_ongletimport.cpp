@@ -149,6 +149,14 @@ private Q_SLOTS:
         m_runner->key(QStringLiteral("DBList1"), Qt::Key_Return);
         QCOMPARE(script.questions().last().texte, QStringLiteral("Le film 'BRAZIL' est déjà présent dans la base."));
         QCOMPARE(texte("Label21", 4), QStringLiteral("2"));
+
+        // A third run of every film, all there now: the closing question gives the number the
+        // counter shows.
+        script.repond(Dialogues::vbNo).repond(Dialogues::vbNo);
+        m_runner->click(QStringLiteral("ImportFilms"));
+        QCOMPARE(texte("Label21", 4), QStringLiteral("5"));
+        QCOMPARE(script.questions().last().texte,
+                 QStringLiteral("5 Films ont été ignorés. Voulez-vous voir la liste de ces films ?"));
     }
 
     // Other files: refused, unreadable, or of a layout that offers fewer options.

@@ -236,7 +236,7 @@ private Q_SLOTS:
         QTest::newRow("blank duration keeps the label empty")
             << nulle << cvtest::Champs{{"duree", "   "}} << Attendus{{"lduree", ""}, {"bulle:lduree", ""}};
         QTest::newRow("country code missing from the country table")
-            << nulle << cvtest::Champs{{"pays", "ZZZ"}} << Attendus{{"lpays(0)", ""}, {"labv(0)", "ZZZ"}};
+            << nulle << cvtest::Champs{{"pays", "ZZZ"}} << Attendus{{"lpays(0)", "Inconnu"}, {"labv(0)", "ZZZ"}};
         QTest::newRow("age class X")
             << nulle << cvtest::Champs{{"pg", "5"}}
             << Attendus{{"bulle:pg", "Interdit aux moins de 18 ans - Classé X"}};
@@ -898,7 +898,7 @@ private Q_SLOTS:
         Fiche::AfficheTailleReelle(fenetre(), [&] {
             return Fiche::Visionneuse(std::make_unique<VisionneuseQuiRenomme>(nouveau.trimmed(), &vus));
         });
-        QCOMPARE(vus, (QStringList{Fiche::JetonVisionneuse, QStringLiteral("vieux.png")}));
+        QCOMPARE(vus, (QStringList{RegistreVideotheque::JetonVisionneuse(), QStringLiteral("vieux.png")}));
         for (auto it = champsApres.cbegin(); it != champsApres.cend(); ++it)
             QCOMPARE(RsFilms->value(it.key()).toString(), it.value());
         QVERIFY2(QFileInfo::exists(RepImages + fichierApres), qPrintable(fichierApres));
@@ -923,7 +923,7 @@ private Q_SLOTS:
             QSKIP("the viewer component is not built in this tree");
         const Fiche::Visionneuse v = Fiche::ChargeVisionneuse(dossier);
         QVERIFY(v);
-        v->ChkVideotheque = Fiche::JetonVisionneuse;
+        v->ChkVideotheque = RegistreVideotheque::JetonVisionneuse();
         QCOMPARE(v->NouveauNom, QString());
     }
 

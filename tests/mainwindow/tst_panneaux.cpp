@@ -13,6 +13,8 @@
 #include "Form2Etat.h"
 #include "Forms.h"
 #include "Historique.h"
+#include "HttpServer.h"
+#include "Commandes.h"
 #include "LockFile.h"
 #include "Notifications.h"
 #include "Panneaux.h"
@@ -60,10 +62,14 @@ private Q_SLOTS:
     void sauvegardes();
     void notification_data();
     void notification();
+    void derniereNotification_data();
+    void derniereNotification();
     void embleme();
     void clicsBarre_data();
     void clicsBarre();
     void rafraichissementWeb();
+    void dateWeb_data();
+    void dateWeb();
     void postitPlace_data();
     void postitPlace();
     void postitGlisseEtFerme();
@@ -534,6 +540,68 @@ void TestPanneaux::notification()
     QCOMPARE(Forms::tag(f->object("Imgnotif")), QStringLiteral("0"));
 }
 
+void TestPanneaux::derniereNotification_data()
+{
+    QTest::addColumn<bool>("joignable");
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::addColumn<bool>("attend");
+    QTest::addColumn<QString>("vuApres");
+    QTest::newRow("a notice") << true << QByteArray("4|Maintenance cette nuit") << QString() << true << "1";
+    QTest::newRow("a notice already read") << true << QByteArray("3|Déjà lue") << QString() << true << "1";
+    QTest::newRow("offline") << false << QByteArray() << "n'a pas pu être joint" << false << "5";
+    QTest::newRow("an empty notice") << true << QByteArray("4|") << "n'en publie aucune" << false << "5";
+}
+
+// "Afficher la dernière notification" shows the site's notice again; with nothing to show it
+// says so and changes nothing: no empty notice waits, "Infos Ovrin" keeps its value.
+void TestPanneaux::derniereNotification()
+{
+    QFETCH(bool, joignable);
+    QFETCH(QByteArray, ligne);
+    QFETCH(QString, message);
+    QFETCH(bool, attend);
+    QFETCH(QString, vuApres);
+    cvtest::HttpServer serveur;
+    serveur.setResponse("/cinariavelta/cnranotification.txt", {200, ligne});
+    if (joignable) {
+        AdresseAncienSite = serveur.url();
+    } else {
+        QTcpServer ferme;
+        QVERIFY(ferme.listen(QHostAddress::LocalHost));
+        AdresseAncienSite = QStringLiteral("http://127.0.0.1:%1/").arg(ferme.serverPort());
+    }
+    Secrets::CleReglages().setValue(QStringLiteral("Infos Ovrin"), QStringLiteral("5"));
+    NumInfoUrgente = 0;
+    TexteInfoUrgente.clear();
+    auto f = fenetre();
+    QWidget *titre = f->control("lblTitle");
+    const QString legende = Forms::text(titre);
+
+    Dialogues::Script script;
+    if (!message.isEmpty())
+        script.repond(Dialogues::vbOK);
+    commandes::ExecuteCommande(*f, commandes::NumeroCommande(QStringLiteral("Afficher la dernière notification")));
+    QCOMPARE(script.questions().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QVERIFY2(script.questions().at(0).texte.contains(message), qPrintable(script.questions().at(0).texte));
+        QVERIFY(script.questions().at(0).texte.startsWith(QStringLiteral("Aucune notification à afficher")));
+    }
+    QCOMPARE(InfoUrgenteAAfficher, attend);
+    QCOMPARE(Secrets::CleReglages().value(QStringLiteral("Infos Ovrin")), vuApres);
+
+    // The bell: a waiting notice scrolls through the title; nothing else does.
+    QTest::mouseClick(f->control("Imgnotif"), Qt::LeftButton);
+    QCOMPARE(f->timer("TimerNotif")->isEnabled(), attend);
+    if (attend) {
+        Notifications::TicScroll(*f);
+        QCOMPARE(Forms::text(titre), TexteInfoUrgente);
+        QTest::mouseClick(titre, Qt::LeftButton);
+        QCOMPARE(Secrets::CleReglages().value(QStringLiteral("Infos Ovrin")), QString::number(NumInfoUrgente));
+    }
+    QCOMPARE(Forms::text(titre), legende);
+}
+
 // The status bar's emblem counts 1 to 9, then 0, one picture a second.
 void TestPanneaux::embleme()
 {
@@ -587,6 +655,33 @@ void TestPanneaux::clicsBarre()
 
 // The web site's refresh from the bar with a server that does not answer: the bar says so,
 // nothing opens and the window goes on.
+void TestPanneaux::dateWeb_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("panneau");
+    QTest::addColumn<QString>("barre");
+    QTest::newRow("day first, as the update list gives it")
+        << "17/12/2026" << " 17/12/2026" << "Jeudi 17 Décembre 2026";
+    QTest::newRow("year first") << "2026-12-17" << " 17/12/2026" << "Jeudi 17 Décembre 2026";
+    QTest::newRow("not a date") << "bientôt" << " bientôt" << "Inconnue";
+}
+
+// The date of the film server's last update reads the same in the web notice and in the side
+// bar, in either form the server gives it.
+void TestPanneaux::dateWeb()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, panneau);
+    QFETCH(QString, barre);
+    auto f = fenetre();
+    WebNbFilms = QStringLiteral("1520");
+    WebDerMaj = date;
+    NouveauxFilmsWeb = true;
+    Panneaux::AfficheMaj(*f);
+    QCOMPARE(texte(*f, "Label24"), panneau);
+    QCOMPARE(BarreMemo::DateEnClair(WebDerMaj), barre);
+}
+
 void TestPanneaux::rafraichissementWeb()
 {
     auto f = fenetre();

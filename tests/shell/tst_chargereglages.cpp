@@ -85,7 +85,7 @@ void TestChargeReglages::reglagesVides()
     QCOMPARE(script.questions().at(0).titre, QStringLiteral("Cinaria Velta - Sauvegarde générale"));
     QFile::remove(verrou.fileName());
     // The look-ups that follow the start menu find no service.
-    ConsultationsWebDemarrage(QDeadlineTimer(DelaiWebDemarrageMs));
+    ConsultationsWebDemarrage(Echeance(DelaiWebDemarrageMs));
 
     const bool son = Media::PeripheriqueAudioPresent();
     QVERIFY(PremiereUtilisation);

@@ -5,6 +5,9 @@
 #include "Dialogues.h"
 #include "Reglages.h"
 #include "ServicesWeb.h"
+#include "EnLigne.h"
+#include "HttpServer.h"
+#include "Secrets.h"
 #include "ShellTest.h"
 #include "Telechargement.h"
 #include "Systeme.h"
@@ -84,6 +87,7 @@ class TestDemarrageReseau : public QObject
 private Q_SLOTS:
     void chargementSansReseau();
     void consultationsBornees();
+    void serveurQuiRepond();
     void menuAvantLeServeur();
 };
 
@@ -114,13 +118,73 @@ void TestDemarrageReseau::consultationsBornees()
     script.repond(Dialogues::vbOK);
     QElapsedTimer chrono;
     chrono.start();
-    ConsultationsWebDemarrage(QDeadlineTimer(DelaiWebDemarrageMs));
+    ConsultationsWebDemarrage(Echeance(DelaiWebDemarrageMs));
     const qint64 duree = chrono.elapsed();
     QVERIFY2(duree < DelaiWebDemarrageMs + 1500, qPrintable(QString::number(duree)));
     QVERIFY(serveur.connexions() > 0);
     QVERIFY(!ServeurAccessible);
     QVERIFY(!TMDBActif);
     QVERIFY(script.questions().size() <= 1);
+}
+
+// A server that answers gets every look-up made, however long they take together: the bound
+// is for silence only. Each answer here takes a little more than a third of the bound, so the
+// eight files and pages take more than twice the bound in all.
+void TestDemarrageReseau::serveurQuiRepond()
+{
+    constexpr int BorneMs = 800;
+    cvtest::HttpServer serveur;
+    const QByteArray cle = "0123456789abcdef0123456789abcdef";
+    const QByteArray partenaire = "100043982026";
+    const QByteArray modeles = "http://s/search?q=xxxxx\nhttp://s/movie?c=xxxxx\nhttp://s/video?m=xxxxx\n";
+    const QByteArray tmdb = "http://t/search?k=KKKKK\nhttp://t/page?p=PPPPP\nhttp://t/infos/MMMMM\n"
+                            "http://t/credits/MMMMM\nhttp://t/daily/DDDDD\nhttp://t/small/\nhttp://t/original/\n"
+                            "abcdef0123456789abcdef0123456789";
+    const auto fichier = [&](const QByteArray &chemin, const QByteArray &corps) {
+        cvtest::HttpServer::Response r(200, corps);
+        r.delayMs = BorneMs * 3 / 8;
+        serveur.setResponse(chemin, r);
+    };
+    fichier("/cinariavelta/cnranotification.txt", "3|Une nouvelle notice");
+    fichier("/data/allocine.txt", modeles);
+    fichier("/data/allocinenew.txt", modeles + partenaire + "\n" + cle);
+    fichier("/data/themoviedb.txt", tmdb);
+    fichier("/data/listemaj.htm", "<html><body>Total : 1520<br>Date : 17/12/2026 : 12 films</body></html>");
+    fichier("/data/derniereversion.htm", "<html><body>0.1</body></html>");
+    PrepareReglages(serveur.url());
+    EcritReglage(QStringLiteral("Infos Ovrin"), QStringLiteral("2"));
+    QVERIFY(ChargeReglages());
+
+    QElapsedTimer chrono;
+    chrono.start();
+    ConsultationsWebDemarrage(Echeance(BorneMs));
+    qInfo("look-ups made in %lld ms", chrono.elapsed());
+
+    QStringList chemins;
+    for (const cvtest::HttpServer::Request &r : serveur.requests())
+        chemins << QString::fromLatin1(r.path.left(r.path.indexOf('?')));
+    for (const char *chemin : {"/cinariavelta/cnranotification.txt", "/data/allocine.txt", "/data/allocinenew.txt",
+                               "/data/themoviedb.txt", "/data/listemaj.htm", "/data/derniereversion.htm"})
+        QVERIFY2(chemins.contains(QLatin1String(chemin)), qPrintable(chemins.join(QLatin1Char(' '))));
+    QVERIFY(EnLigneActif);
+    QVERIFY(InfoUrgenteAAfficher);
+    QCOMPARE(NumInfoUrgente, qint16(3));
+    // The 13 settings of the three files.
+    QCOMPARE(LitReglage(QStringLiteral("Allocine Search")), QStringLiteral("http://s/search?q=xxxxx"));
+    QCOMPARE(LitReglage(QStringLiteral("Allocine Movie")), QStringLiteral("http://s/movie?c=xxxxx"));
+    QCOMPARE(LitReglage(QStringLiteral("Allocine Video")), QStringLiteral("http://s/video?m=xxxxx"));
+    QCOMPARE(Secrets::Lit(Secrets::ReglagePartenaire), QString::fromLatin1(partenaire));
+    QCOMPARE(Secrets::Lit(Secrets::ReglageCleSecrete), QString::fromLatin1(cle));
+    const QStringList attendus = QString::fromLatin1(tmdb).split(QLatin1Char('\n'));
+    const QStringList reglages = ReglagesTMDB();
+    for (qsizetype i = 0; i < reglages.size(); ++i)
+        QCOMPARE(Secrets::EstSecret(reglages.at(i)) ? Secrets::Lit(reglages.at(i)) : LitReglage(reglages.at(i)),
+                 attendus.at(i));
+    QVERIFY(TMDBActif);
+    // The daily check was made and read.
+    QCOMPARE(LitReglage(QStringLiteral("WebOnLine")), QString::number(Basic::NumeroJour()));
+    QVERIFY(ServeurAccessible);
+    QCOMPARE(WebNbFilms, QStringLiteral("1520"));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "Imavu.h"
 #include "Img1.h"
 #include "Ctl.h"
+#include "RegKey.h"
 #include "Widgets.h"
 
 #include "FormRunner.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -305,6 +307,56 @@ private Q_SLOTS:
         QVERIFY(visionneuse.NouveauNom.isEmpty());
     }
 
+    // Only a caller that gives the installation's token, to the letter, gets the window: the
+    // token is a setting, the installation's default standing in while it is empty.
+    void jeton_data()
+    {
+        QTest::addColumn<QString>("reglage"); // "Jeton Visionneuse"
+        QTest::addColumn<QString>("donne");   // what the caller hands over
+        QTest::addColumn<bool>("ouvre");
+        QTest::newRow("the installation's token") << "" << "OV" << true;
+        QTest::newRow("another letter case") << "" << "ov" << false;
+        QTest::newRow("no token") << "" << "" << false;
+        QTest::newRow("a longer text") << "" << "OVX" << false;
+        QTest::newRow("the token of the settings") << "K7" << "K7" << true;
+        QTest::newRow("the default, once the setting has its own") << "K7" << "OV" << false;
+    }
+    void jeton()
+    {
+        QFETCH(QString, reglage);
+        QFETCH(QString, donne);
+        QFETCH(bool, ouvre);
+        const cv::RegKey cle = cv::RegKey::currentUser().create(cv::RegKey::ProgramKeyPath + QStringLiteral("\\Cinaria"));
+        cle.setValue(QStringLiteral("Jeton Visionneuse"), reglage);
+        const auto remet = qScopeGuard([&] { cle.deleteValue(QStringLiteral("Jeton Visionneuse")); });
+        ecrit(QStringLiteral("affiche.jpg"), {20, 20});
+        Dialogues::Script script;
+        if (!ouvre)
+            script.repond(Dialogues::vbOK);
+        bool vu = false;
+        if (ouvre) {
+            cvtest::FormRunner::whenModal([&](QWidget *w) {
+                vu = true;
+                if (auto *fenetre = qobject_cast<Img1 *>(w))
+                    fenetre->Command4_Click();
+            });
+        }
+        Imavu::VisionneuseComposant visionneuse;
+        visionneuse.ChkVideotheque = donne;
+        visionneuse.RepertoireFichiersImages = m_dossier;
+        visionneuse.FichierImage = QStringLiteral("affiche.jpg");
+        visionneuse.VoirImage();
+        QCOMPARE(vu, ouvre);
+        QCOMPARE(script.questions().size(), ouvre ? 0 : 1);
+        if (!ouvre) {
+            const Question &q = script.questions().first();
+            QCOMPARE(q.texte, QStringLiteral("Cette DLL ne fonctionne pas en autonome"));
+            QCOMPARE(q.titre, QStringLiteral("Image Taille Réelle"));
+            QCOMPARE(q.icone, int(Dialogues::vbCritical));
+            QVERIFY(visionneuse.NouveauNom.isEmpty());
+        }
+    }
+
     // A new object forgets the folder of the previous one; an empty property keeps the value.
     void nouvelObjetOublieLeDossier()
     {
@@ -313,6 +365,7 @@ private Q_SLOTS:
         Dialogues::Script script;
         script.repond(Dialogues::vbOK);
         Imavu::VisionneuseComposant suivante;
+        suivante.ChkVideotheque = QStringLiteral("OV");
         suivante.FichierImage = QStringLiteral("affiche.jpg");
         suivante.VoirImage();
         QCOMPARE(script.questions().size(), 1);
@@ -628,7 +681,7 @@ private Q_SLOTS:
         auto fabrique = reinterpret_cast<Fabrique>(bibliotheque.resolve("cnravimavu_create"));
         QVERIFY2(fabrique, qPrintable(bibliotheque.errorString()));
         std::unique_ptr<Imavu::Class1> visionneuse(fabrique());
-        visionneuse->ChkVideotheque = QStringLiteral("ov"); // the token is not checked
+        visionneuse->ChkVideotheque = QStringLiteral("OV"); // the installation's token
         visionneuse->RepertoireFichiersImages = m_dossier;
         visionneuse->FichierImage = QStringLiteral("affiche.png");
         visionneuse->NouveauNom.clear();

@@ -27,6 +27,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QTcpServer>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -192,6 +194,58 @@ private Q_SLOTS:
         QCOMPARE(rs->value(QStringLiteral("affiche")).toString(), QStringLiteral("matrix (1999).jpg"));
         QVERIFY(!m_fenetre->control(u"AfficheTMDB")->isVisible());
         QVERIFY(!actif("chameleonButton7", 1));
+    }
+
+    // The film database's card names the first two production countries, between the line's
+    // wide separators; the third one is kept for the import.
+    void carteDuServiceDeFilmsDeuxPays()
+    {
+        m_serveur->setResponse("/3/movie/603",
+                               Reponse(200,
+                                       "{\"runtime\":136,\"genres\":[{\"name\":\"Action\"}],\"production_countries\":"
+                                       "[{\"iso_3166_1\":\"FR\"},{\"iso_3166_1\":\"XK\"},{\"iso_3166_1\":\"DE\"}]}",
+                                       "application/json"));
+        const auto remet = qScopeGuard([this] {
+            m_serveur->setResponse("/3/movie/603", Reponse(200, ReponsesWeb::MatrixDetails, "application/json"));
+        });
+        ouvre(4);
+        tape("Text2", QStringLiteral("matrix"));
+        Dialogues::Script script;
+        m_runner->click(QStringLiteral("chameleonButton7"), 0);
+        m_runner->key(QStringLiteral("List7"), Qt::Key_Return);
+        QCOMPARE(textes(script.questions()), QStringList{});
+        QCOMPARE(texte("tmdb_Divers"), QStringLiteral("1999  -  136mn  -  FRA/DIV  -  Action"));
+        QCOMPARE(ChampsPageWeb->value(8), QStringLiteral("ALL"));
+    }
+
+    // The maker's server out of reach and no film count known yet: entering the tab tries one
+    // refresh, which says once why it could not be made.
+    void ongletSansServeurDuFabricant()
+    {
+        const auto lit = [](const char *nom) {
+            return RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QString::fromUtf8(nom));
+        };
+        const QString nb = lit("TheMovieDB NbFilms");
+        const QString adresse = AdresseServeur;
+        const auto remet = qScopeGuard([&] {
+            RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("TheMovieDB NbFilms"), nb);
+            AdresseServeur = adresse;
+            EnLigneActif = true;
+        });
+        {
+            QTcpServer ferme;
+            QVERIFY(ferme.listen(QHostAddress::LocalHost));
+            AdresseServeur = QStringLiteral("http://127.0.0.1:%1/").arg(ferme.serverPort());
+        }
+        EnLigneActif = true;
+        RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("TheMovieDB NbFilms"), QString());
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+        ouvre(4);
+        QCOMPARE(textes(script.questions()), QStringList{QStringLiteral("Problème d'accès au site Cinaria Velta.")});
+        QCOMPARE(texte("Label43"), QStringLiteral("En ligne"));
+        QCOMPARE(texte("Label41"), QStringLiteral("Inconnu"));
+        QCOMPARE(texte("Label42"), QStringLiteral("Inconnue"));
     }
 
     void ongletDuSiteDeJaquettes()

@@ -142,7 +142,7 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         if (!reply->isOpen() || tropGrand || expire || ecritureRatee) // aborted: nothing more to read
             return;
         // An answer that never ends keeps this handler busy: the time limit is kept here too.
-        if (chrono.elapsed() > timeoutMs)
+        if (!reply->isFinished() && chrono.elapsed() > timeoutMs)
             return abandonne(expire);
         if (annonceTropGrande())
             return abandonne(tropGrand);
@@ -173,9 +173,12 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
 
     if (!reply->isFinished()) {
         const int reste = int(qMax<qint64>(0, timeoutMs - chrono.elapsed()));
+        // A window opened over the wait (a modal one, from a timer) holds the loop as long as it
+        // stays: only an answer still coming when the wait ends has run out of time.
         if (Systeme::Attends(reste, [&](QEventLoop &loop) {
                 QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            }))
+            })
+            && !reply->isFinished())
             abandonne(expire);
     }
     lit();

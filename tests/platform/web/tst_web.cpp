@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QTimer>
 
 using cvtest::HttpServer;
 
@@ -152,6 +153,37 @@ private Q_SLOTS:
         QVERIFY(!r.ok);
         QVERIFY(r.delaiDepasse);
         QVERIFY(r.erreur.contains(QStringLiteral("délai")));
+    }
+
+    // A window of the program opened over the wait (from a timer, as the start menu's tip of
+    // the day) may hold the call past its bound: an answer that came in time is still taken.
+    void answerInTimeUnderAWindowOpenedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("page") << false;
+        QTest::newRow("download") << true;
+    }
+    void answerInTimeUnderAWindowOpenedMeanwhile()
+    {
+        QFETCH(bool, download);
+        m_server.setResponse("/vite", {200, "à temps"});
+        QTimer::singleShot(0, this, [] {
+            QEventLoop fenetre;
+            QTimer::singleShot(800, &fenetre, &QEventLoop::quit);
+            fenetre.exec();
+        });
+        const QString fichier = m_dir.filePath(QStringLiteral("vite.txt"));
+        const Web::Reponse r = download ? Web::Download(m_server.url("/vite"), fichier, 300)
+                                        : Web::Get(m_server.url("/vite"), 300);
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QVERIFY(!r.delaiDepasse);
+        if (download) {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("à temps"));
+        } else {
+            QCOMPARE(r.corps, QByteArray("à temps"));
+        }
     }
 
     // Every answer is bounded in size and time, however much the server sends.
