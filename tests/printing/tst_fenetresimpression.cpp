@@ -83,6 +83,8 @@ void TestFenetresImpression::entrees_data()
     QTest::newRow("muets") << "ChargeFrm8" << 8 << false << 0 << "Impression liste des 1 films muets";
     QTest::newRow("non vus") << "ChargeFilmsNonVu" << 13 << false << 0 << "Impression liste des films non vus";
     QTest::newRow("DivX") << "ChargeDivX" << 7 << false << 0 << "Impression liste films DivX";
+    // "Imprime la liste des films en DivX": a list by key, without the video files' layout.
+    QTest::newRow("DivX par la clé") << "ChargeFrm2" << 2 << false << 0 << "Impression liste des films de 'la vidéothèque'";
 }
 
 void TestFenetresImpression::entrees()
@@ -101,6 +103,7 @@ void TestFenetresImpression::entrees()
         {QStringLiteral("ChargeFrm8"), [] { ImpListe::ChargeFrm8(); }},
         {QStringLiteral("ChargeFilmsNonVu"), [] { ImpListe::ChargeFilmsNonVu(2); }},
         {QStringLiteral("ChargeDivX"), [] { ImpListe::ChargeDivX(); }},
+        {QStringLiteral("ChargeFrm2"), [] { ImpListe::ChargeFrm2(23); }},
     };
     Pendant<ImpListe>(entrees.at(entree), [&](ImpListe &w) {
         QCOMPARE(int(ImpListe::TypeImpression), type);

@@ -204,8 +204,10 @@ private Q_SLOTS:
         video.lecteur().arrete();
         QCOMPARE(video.lecteur().etat(), Media::EtatLecture::Arrete);
         // The next file is heard of again.
-        QVERIFY(video.ouvreEtJoue(chemin));
+        const QString autre = ecrit(m_dir.filePath(QStringLiteral("autre-") + fichier), QByteArray(2048, 'y'));
+        QVERIFY(video.ouvreEtJoue(autre));
         QTRY_COMPARE_WITH_TIMEOUT(erreurs.size(), 2, 15000);
+        QCOMPARE(erreurs.last().first().toString(), Media::MessageIllisible(autre));
         video.lecteur().arrete();
     }
 
