@@ -113,6 +113,11 @@ void TestFenetresImpression::entrees()
         const impression::DemandeListe d = w.Demande();
         QCOMPARE(int(d.disposition), disposition);
         QCOMPARE(Actif(w, u"Option1", 3), type == 7);
+        // Unavailable, it looks so: its text is not drawn in the colour of the others.
+        const auto *divx = w.ctl<QRadioButton>(u"Option1", 3);
+        const QPalette::ColorGroup groupe = divx->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        QCOMPARE(divx->palette().color(groupe, QPalette::WindowText) == w.ctl<QRadioButton>(u"Option1", 0)->palette().color(QPalette::Active, QPalette::WindowText),
+                 type == 7);
         if (type == 6) {
             QVERIFY(!Coche(w, u"Check1") && !Actif(w, u"Check1"));
             QVERIFY(!Coche(w, u"Check2") && !Actif(w, u"Check2"));
