@@ -23,6 +23,7 @@
 #include "TestMain.h"
 #include "Videotheque.h"
 
+#include <QWindow>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -757,13 +758,21 @@ private Q_SLOTS:
                                       qPrintable(Forms::text(f->control(u"Label5"))), 15000);
             ligne = Forms::text(f->control(u"Label5"));
             image = f->lecteur()->tailleImage();
-            // The picture itself, as the player's area shows it: the frames' colour (red 200,
-            // blue 60) at its centre, not a black or empty area.
+            // The picture itself, as the screen shows it: the player's own window (the video
+            // is drawn there, outside the widgets' painting) holds the frames' colour (red
+            // 200, blue 60) at its centre, not a black or empty area.
             QColor teinte;
             QTRY_VERIFY2_WITH_TIMEOUT(
                 [&] {
-                    const QImage vue = f->lecteur()->video()->grab().toImage();
-                    teinte = vue.isNull() ? QColor() : vue.pixelColor(vue.rect().center());
+                    teinte = QColor();
+                    for (QWindow *fenetre : QGuiApplication::allWindows()) {
+                        if (!fenetre->isVisible() || !fenetre->inherits("QVideoWindow") || !f->windowHandle()
+                            || !f->windowHandle()->isAncestorOf(fenetre))
+                            continue;
+                        const QImage ecran = f->screen()->grabWindow(fenetre->winId()).toImage();
+                        if (!ecran.isNull())
+                            teinte = ecran.pixelColor(ecran.rect().center());
+                    }
                     return teinte.isValid() && std::abs(teinte.red() - 200) < 40 && std::abs(teinte.blue() - 60) < 40;
                 }(),
                 qPrintable(QStringLiteral("the player's centre shows %1").arg(teinte.name())), 15000);
