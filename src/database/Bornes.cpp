@@ -163,6 +163,15 @@ std::optional<std::pair<QString, QString>> litBornes(const Critere &c)
     return std::pair{bas, rs->eof() ? QString() : texteBorne(rs->value(c.colonne), c.valeur)};
 }
 
+// True when the collection holds rows of the criterion's kind, dated or not.
+bool genreTenu(const Critere &c)
+{
+    const QString genre = QString(c.genre).remove(QLatin1Char('+'));
+    return compte(QStringLiteral("select count(*) as n from %1%2")
+                      .arg(c.table, genre.isEmpty() ? QString() : QStringLiteral(" where ") + genre))
+        > 0;
+}
+
 } // namespace
 
 void BornesRecherche(Forms::Form &fenetre, short n)
@@ -180,7 +189,9 @@ void BornesRecherche(Forms::Form &fenetre, short n)
     const std::optional<std::pair<QString, QString>> bornes = litBornes(*c);
     if (!bornes) {
         if (c->interrupteur) {
-            if (auto *box = fenetre.ctl<QCheckBox>(QString::fromLatin1(c->interrupteur))) {
+            // A kind held without dates of addition keeps its box: only its date bounds are empty.
+            const bool tenu = c->valeur == Valeur::Date && genreTenu(*c);
+            if (auto *box = fenetre.ctl<QCheckBox>(QString::fromLatin1(c->interrupteur)); box && !tenu) {
                 decoche(box);
                 Forms::setEnabled(box, false);
             }

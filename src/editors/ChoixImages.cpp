@@ -40,6 +40,8 @@ constexpr int Largeur = 640, Hauteur = 540;
 constexpr int Marge = 100 / P > 0 ? 100 / P : 1; // 100 twips, in pixels
 constexpr QRgb Bleu = qRgb(0, 0, 192);
 const char *const MimeApercu = "application/x-cinaria-apercu";
+// "l x H :" of a picture that did not load.
+const QString TailleInconnue = QStringLiteral("? x ?");
 const char *const Onglets = "  Affiche  |  Photo n°1  |  Photo n°2  ";
 
 const ControlSpec Propres[] = {
@@ -273,6 +275,8 @@ void VisuAff::AfficheImgReduite(QString &chemin)
         img = LitImageFichier(chemin);
     }
     if (img.isNull()) {
+        // The picture shown before is gone: its size is no longer the one shown.
+        Forms::setText(control(u"PicHL"), TailleInconnue);
         const int r = Dialogues::MsgBox(QStringLiteral("Erreur au chargement de l'image :\r\n") + chemin
                                             + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"),
                                         vbYesNo | vbExclamation, QStringLiteral("Erreur"), this);

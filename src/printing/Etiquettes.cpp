@@ -48,25 +48,29 @@ QRectF RectEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, doub
     return {gauche + colonne * f.pasColonne, haut + ligne * f.hauteur, f.largeur, f.hauteur};
 }
 
-QString EtiquetteHorsFeuille(const FeuilleEtiquettes &f, int numero, double gauche, double haut)
+QString HorsFeuilleA4(const QRectF &etiquette, double gauche, double haut, const QString &quoi)
 {
     constexpr double LargeurA4 = 210;
     constexpr double HauteurA4 = 297;
-    const QRectF r = RectEtiquette(f, numero, gauche, haut);
+    const QRectF r = etiquette.translated(gauche, haut);
     constexpr double Marge = 1e-6; // the millimetres of the sheet are decimal: no refusal by rounding
     if (r.left() >= -Marge && r.top() >= -Marge && r.right() <= LargeurA4 + Marge && r.bottom() <= HauteurA4 + Marge)
         return {};
-    const QRectF origine = RectEtiquette(f, numero, 0, 0);
-    const int gaucheMax = int(std::floor(LargeurA4 - origine.right() + Marge));
-    const int hautMax = int(std::floor(HauteurA4 - origine.bottom() + Marge));
-    return QStringLiteral("Avec une marge gauche de %1 mm et une marge haute de %2 mm, l'étiquette n° %3 sortirait de "
+    const int gaucheMax = int(std::floor(LargeurA4 - etiquette.right() + Marge));
+    const int hautMax = int(std::floor(HauteurA4 - etiquette.bottom() + Marge));
+    return QStringLiteral("Avec une marge gauche de %1 mm et une marge haute de %2 mm, %3 sortirait de "
                           "la feuille.\nPour cette étiquette, la marge gauche va de 0 à %4 mm et la marge haute de 0 à "
                           "%5 mm.")
         .arg(QString::number(gauche).replace(QLatin1Char('.'), QLatin1Char(',')),
-             QString::number(haut).replace(QLatin1Char('.'), QLatin1Char(',')))
-        .arg(std::clamp(numero, 1, f.nombre))
+             QString::number(haut).replace(QLatin1Char('.'), QLatin1Char(',')), quoi)
         .arg(gaucheMax)
         .arg(hautMax);
+}
+
+QString EtiquetteHorsFeuille(const FeuilleEtiquettes &f, int numero, double gauche, double haut)
+{
+    return HorsFeuilleA4(RectEtiquette(f, numero, 0, 0), gauche, haut,
+                         QStringLiteral("l'étiquette n° %1").arg(std::clamp(numero, 1, f.nombre)));
 }
 
 namespace {

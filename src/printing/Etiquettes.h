@@ -35,6 +35,12 @@ const FeuilleEtiquettes &FeuilleTitres(); // AVERY J8674, 16 labels in 1 column
 // window and the information sheets of tapes place labels with this one routine, so a label
 // lined up by the test print is where the sheet prints.
 QRectF RectEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, double haut);
+// Why a label lying at `etiquette` (millimetres from the paper's top left corner, no margin)
+// would leave the A4 paper once moved by the margins `gauche` and `haut`: a French message that
+// names the label (`quoi`, "l'étiquette du disque") and gives the largest margins that fit, or
+// the empty text when it lies wholly on the paper. Every window that places a label by typed
+// margins refuses them with it.
+QString HorsFeuilleA4(const QRectF &etiquette, double gauche, double haut, const QString &quoi);
 // Why label `numero` placed with those margins would not lie wholly on the A4 paper (a French
 // message that gives the largest margins that fit), or the empty text when it does.
 QString EtiquetteHorsFeuille(const FeuilleEtiquettes &f, int numero, double gauche, double haut);

@@ -4,10 +4,12 @@
 #include "Dossiers.h"
 #include "Forms.h"
 #include "Reglages.h"
+#include "Systeme.h"
 #include "Timer.h"
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
@@ -15,9 +17,12 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <cmath>
+#include <memory>
 
 using namespace Forms;
 
@@ -25,9 +30,33 @@ namespace {
 
 constexpr int P = TwipsPerPixel;
 
-QString Fichier(const QString &nom)
+QString Fichier(const QString &dossier, const QString &nom)
 {
-    return Videotheque::RepLib + QLatin1String(Videotheque::DossierHommage) + QLatin1Char('/') + nom;
+    return QDir(dossier).filePath(nom);
+}
+
+// The pictures are all there: the cover and the first picture of the second slideshow.
+bool JeuComplet(const QString &dossier)
+{
+    return QFileInfo::exists(Fichier(dossier, QStringLiteral("zw00.jpg")))
+        && QFileInfo::exists(Fichier(dossier, QStringLiteral("qximg0.jpg")));
+}
+
+// A folder of the user's cache (the temporary folder when the cache cannot be made) that the
+// pictures are unpacked into and that goes with the object: an installed program's Lib
+// folder cannot be written.
+std::unique_ptr<QTemporaryDir> DossierDeballage()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        auto d = std::make_unique<QTemporaryDir>(QDir(cache).filePath(QStringLiteral("hommage-XXXXXX")));
+        if (d->isValid())
+            return d;
+    }
+    auto d = std::make_unique<QTemporaryDir>(QDir(Systeme::DossierTemp()).filePath(QStringLiteral("hommage-XXXXXX")));
+    if (!d->isValid())
+        return nullptr;
+    return d;
 }
 
 void Centre(QWidget *fenetre)
@@ -137,27 +166,34 @@ QPixmap EmblemeHommage(int n, int cote)
 
 void DiaporamaHommage()
 {
-    const QString couverture = Fichier(QStringLiteral("zw00.jpg"));
-    if (!QFileInfo::exists(couverture)) {
+    // Pictures installed unpacked are shown where they are; a set is unpacked for the showing
+    // into a folder of the user's own, removed when the slideshow closes.
+    QString dossier = RepLib + QLatin1String(DossierHommage);
+    std::unique_ptr<QTemporaryDir> deballage;
+    if (!JeuComplet(dossier)) {
         const QString jeu = RepLib + QLatin1String(JeuHommage);
         if (!QFileInfo::exists(jeu))
             return;
-        DecompresseJeuImages(jeu, RepLib + QLatin1String(DossierHommage));
-        if (!QFileInfo::exists(couverture) || !QFileInfo::exists(Fichier(QStringLiteral("qximg0.jpg"))))
+        deballage = DossierDeballage();
+        if (!deballage)
+            return;
+        dossier = deballage->path();
+        DecompresseJeuImages(jeu, dossier);
+        if (!JeuComplet(dossier))
             return;
     }
     if (DiaporamaSuivant == 1) {
         DiaporamaSuivant = 0;
-        VisuQX().showModal();
+        VisuQX(dossier).showModal();
     } else {
         DiaporamaSuivant = 1;
-        VisuZW().showModal();
+        VisuZW(dossier).showModal();
     }
 }
 
 } // namespace Videotheque
 
-VisuZW::VisuZW() : Form({"VisuZW", nullptr, 600 * P, 450 * P}, ZWControles)
+VisuZW::VisuZW(const QString &dossier) : Form({"VisuZW", nullptr, 600 * P, 450 * P}, ZWControles), m_dossier(dossier)
 {
     onTimer("Timer1", [this] { Timer1_Timer(); });
     for (const char *nom : {"Image1", "Image2", "Image3"})
@@ -168,7 +204,7 @@ VisuZW::VisuZW() : Form({"VisuZW", nullptr, 600 * P, 450 * P}, ZWControles)
 void VisuZW::Form_Load()
 {
     auto *couverture = ctl<PictureBox>(u"Image3");
-    couverture->setPicture(QPixmap(Fichier(QStringLiteral("zw00.jpg"))));
+    couverture->setPicture(QPixmap(Fichier(m_dossier, QStringLiteral("zw00.jpg"))));
     auto *panneau = control(u"SSPanel1");
     panneau->resize(couverture->width() + 10, couverture->height() + 10);
     couverture->move(5, 5);
@@ -176,7 +212,7 @@ void VisuZW::Form_Load()
     m_n = 1;
     Timer1_Timer();
     ctl<QTextEdit>(u"RTB1")->setHtml(QString());
-    QFile texte(Fichier(QStringLiteral("cinezw.dat")));
+    QFile texte(Fichier(m_dossier, QStringLiteral("cinezw.dat")));
     if (texte.open(QIODevice::ReadOnly))
         ctl<QTextEdit>(u"RTB1")->setHtml(QString::fromUtf8(texte.readAll()));
     Centre(this);
@@ -189,7 +225,7 @@ void VisuZW::Form_Activate()
 
 void VisuZW::Timer1_Timer()
 {
-    const QPixmap diapo(Fichier(QStringLiteral("zw%1.jpg").arg(m_n)));
+    const QPixmap diapo(Fichier(m_dossier, QStringLiteral("zw%1.jpg").arg(m_n)));
     if (!diapo.isNull()) {
         auto *image = ctl<PictureBox>(u"Image2");
         const QRect cadre = control(u"Image1")->geometry();
@@ -214,7 +250,7 @@ void VisuZW::Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift)
     unload();
 }
 
-VisuQX::VisuQX() : Form({"VisuQX", nullptr, 600 * P, 470 * P}, QXControles)
+VisuQX::VisuQX(const QString &dossier) : Form({"VisuQX", nullptr, 600 * P, 470 * P}, QXControles), m_dossier(dossier)
 {
     onTimer("Timer1", [this] { Timer1_Timer(); });
     for (const char *nom : {"Image1", "Image2", "Image3", "Label1"})
@@ -225,7 +261,7 @@ VisuQX::VisuQX() : Form({"VisuQX", nullptr, 600 * P, 470 * P}, QXControles)
 void VisuQX::Form_Load()
 {
     for (int i = 0; i < 7; ++i)
-        ctl<PictureBox>(u"Image4", i)->setPicture(QPixmap(Fichier(QStringLiteral("qximg%1.jpg").arg(i))));
+        ctl<PictureBox>(u"Image4", i)->setPicture(QPixmap(Fichier(m_dossier, QStringLiteral("qximg%1.jpg").arg(i))));
     auto *diapo = ctl<PictureBox>(u"Image3");
     diapo->setPicture(ctl<PictureBox>(u"Image4", 0)->picture());
     auto *panneau = control(u"SSPanel1");

@@ -9,13 +9,15 @@
 // double-click does nothing.
 namespace Videotheque {
 
-// The folder of the unpacked pictures, under the Lib folder.
+// The folder of the pictures when they are installed unpacked, under the Lib folder.
 inline constexpr auto DossierHommage = "qxzw";
-// The picture set as the Lib folder may hold it, unpacked on first use.
+// The picture set as the Lib folder may hold it.
 inline constexpr auto JeuHommage = "qxzw.zip";
 
-// Shows `VisuZW` or `VisuQX`, alternately (DiaporamaSuivant), after unpacking the picture set
-// when needed. Nothing happens when no picture set is installed.
+// Shows `VisuZW` or `VisuQX`, alternately (DiaporamaSuivant). Pictures installed unpacked are
+// read where they are; otherwise the set is unpacked into a folder of the user's cache (the Lib
+// folder of an installed program cannot be written), removed when the slideshow closes.
+// Nothing happens when no picture set is installed.
 void DiaporamaHommage();
 
 // The two emblems of the slideshows that windows show where a double-click opens them:
@@ -30,7 +32,8 @@ class VisuZW : public Forms::Form
 {
     Q_OBJECT
 public:
-    VisuZW();
+    // `dossier`: the folder of the pictures.
+    explicit VisuZW(const QString &dossier);
     int Diapositive() const { return m_n; }
     // One step of the timer: shows slide n and moves on (30 comes back to 1).
     void Timer1_Timer();
@@ -41,6 +44,7 @@ protected:
     void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
+    QString m_dossier;
     int m_n = 1;
 };
 
@@ -50,7 +54,7 @@ class VisuQX : public Forms::Form
 {
     Q_OBJECT
 public:
-    VisuQX();
+    explicit VisuQX(const QString &dossier);
     int Diapositive() const { return m_n; }
     void Timer1_Timer();
 
@@ -59,5 +63,6 @@ protected:
     void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift) override;
 
 private:
+    QString m_dossier;
     int m_n = 1;
 };

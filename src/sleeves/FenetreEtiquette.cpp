@@ -7,6 +7,7 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "EtatJaquette.h"
+#include "Etiquettes.h"
 #include "FenetreJaquette.h"
 #include "FormatsTexte.h"
 #include "Forms.h"
@@ -261,7 +262,11 @@ QStringList FenetreEtiquette::films() const
 
 QString FenetreEtiquette::nomDocument() const
 {
-    return NomDocument(QStringLiteral("Etiquette"), Videotheque::ArticleDevant(Videotheque::TitreEnCours));
+    QStringList titres;
+    for (const QString &t : films())
+        titres << Videotheque::ArticleDevant(Basic::Trim(t));
+    const SupportDocument support = genre() == GenreEtiquette::DivX ? SupportDocument::DivX : supportDocument();
+    return NomDocument(QStringLiteral("Etiquette"), support, titres);
 }
 
 void FenetreEtiquette::InitJaquette()
@@ -432,10 +437,10 @@ DonneesEtiquette FenetreEtiquette::donnees(bool impression) const
     d.aligner = coche(u"Check4") && Forms::isEnabled(control(u"Check4"));
     d.fond = ChargeImage(m_fichierFond);
     if (impression) {
-        // Typed margins are taken whole; the label never leaves the A4 sheet, whatever was typed.
+        // Typed margins are taken whole; those that would put the label off the A4 sheet were
+        // refused before the print (reglagesAdmis), the bounds only keep the drawing on it.
         const auto marge = [this](int index, double page) {
-            return Mm(std::clamp(std::round(NombreReglage(ctl<QLineEdit>(u"Text2", index)->text())), 0.0,
-                                 page - DiametreEtiquetteMm));
+            return Mm(std::clamp(margeTapee(index), 0.0, page - DiametreEtiquetteMm));
         };
         d.gauche = marge(1, 210);
         d.haut = marge(0, 297);
@@ -477,6 +482,22 @@ DonneesEtiquette FenetreEtiquette::donnees(bool impression) const
         d.films.push_back(f);
     }
     return d;
+}
+
+double FenetreEtiquette::margeTapee(int index) const
+{
+    return std::round(NombreReglage(ctl<QLineEdit>(u"Text2", index)->text()));
+}
+
+bool FenetreEtiquette::reglagesAdmis()
+{
+    const QString raison =
+        Videotheque::impression::HorsFeuilleA4(QRectF(0, 0, DiametreEtiquetteMm, DiametreEtiquetteMm), margeTapee(1),
+                                               margeTapee(0), QStringLiteral("l'étiquette du disque"));
+    if (raison.isEmpty())
+        return true;
+    Dialogues::MsgBox(raison, Dialogues::vbExclamation, QStringLiteral("Marges de l'étiquette"), this);
+    return false;
 }
 
 void FenetreEtiquette::ImprimJaquette()

@@ -3,6 +3,7 @@
 #include "EtiquetteRonde.h"
 #include "JaqDivXCommun.h"
 #include "RegistreVideotheque.h"
+#include "SortieImpression.h"
 
 #include <QStringList>
 
@@ -53,8 +54,12 @@ public:
     // What the next drawing draws.
     DonneesEtiquette donnees(bool impression) const;
     QStringList films() const;
+    // A margin as typed ("Text2": 0 the top, 1 the left), in whole millimetres as printed.
+    double margeTapee(int index) const;
 
 protected:
+    // Margins that would put the label off the A4 sheet are refused, the user told which fit.
+    bool reglagesAdmis() override;
     void Form_Activate() override;
     void Form_Unload(bool &cancel) override;
     void avantFermeture() override;
@@ -67,6 +72,8 @@ protected:
     virtual double hautLignes() const = 0;
     virtual GenreEtiquette genre() const = 0;
     virtual QString entete() const { return {}; }
+    // The medium of a disc's label, which names the printed document.
+    virtual SupportDocument supportDocument() const { return SupportDocument::Aucun; }
     QString nomDocument() const override;
     void choisitFond(int index);
 

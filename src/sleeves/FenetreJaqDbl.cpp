@@ -115,7 +115,7 @@ bool FenetreJaqDbl::ImprimeEtFerme()
     QStringList noms;
     for (const QString &t : titres())
         noms << Videotheque::ArticleDevant(t);
-    imprimeur.setTitre(NomDocument(QStringLiteral("Jaquette"), noms));
+    imprimeur.setTitre(NomDocument(QStringLiteral("Jaquette"), supportDocument(), noms));
     if (!m_fichierPdf.isEmpty())
         imprimeur.choisitPdf(m_fichierPdf);
     imprimeur.setPapier(QPageSize::A4);

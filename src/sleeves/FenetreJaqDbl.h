@@ -2,6 +2,7 @@
 
 #include "ControlTable.h"
 #include "Form.h"
+#include "SortieImpression.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -96,6 +97,8 @@ protected:
     virtual bool noirEtBlanc() const = 0;
     // True when the preview's halves are its left and right halves.
     virtual bool moitiesCoteACote() const = 0;
+    // The medium of the sleeve, which names the printed document.
+    virtual SupportDocument supportDocument() const = 0;
 
     // Fills List1 with slots 1 and 2 of TitresChoisis; true when one title holds its own year.
     bool chargeTitres();

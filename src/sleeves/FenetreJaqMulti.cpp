@@ -574,9 +574,11 @@ bool FenetreJaqMulti::ImprimeEtFerme()
     QStringList titres;
     for (const QString &t : e.titres)
         titres << Videotheque::ArticleDevant(t);
+    const QString document =
+        NomDocument(QStringLiteral("Jaquette"), disque() ? SupportDuType(m_iType) : SupportDocument::K7, titres);
     const ResultatImpression r =
-        ImprimeSurPapier(Label1Imprimante(this), NomDocument(QStringLiteral("Jaquette"), titres), true, e.noirEtBlanc(),
-                         FichierPdfImpression, [&](Surface &s) { m_resultat = dessine(s, e, true); });
+        ImprimeSurPapier(Label1Imprimante(this), document, true, e.noirEtBlanc(), FichierPdfImpression,
+                         [&](Surface &s) { m_resultat = dessine(s, e, true); });
     Videotheque::ImpressionJaquette = false;
     Editions::Sablier(Editions::SablierInactif);
     if (!r.reussi) {

@@ -218,7 +218,8 @@ void FenetreJaquette::dessine(bool paysage, bool noirEtBlanc, const std::functio
     if (Videotheque::ImpressionJaquette) {
         const ResultatImpression r =
             ImprimeSurPapier(Label1Imprimante(this),
-                             NomDocument(QStringLiteral("Jaquette"), Videotheque::ArticleDevant(Videotheque::TitreEnCours)),
+                             NomDocument(QStringLiteral("Jaquette"), supportDocument(),
+                                         {Videotheque::ArticleDevant(Videotheque::TitreEnCours)}),
                              paysage, noirEtBlanc, FichierPdfImpression, [&](Surface &s) {
                 Videotheque::SortieJaquette = &s;
                 dessin(s);

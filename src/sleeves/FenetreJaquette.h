@@ -2,6 +2,7 @@
 
 #include "ControlTable.h"
 #include "Form.h"
+#include "SortieImpression.h"
 #include "JaquetteDisque.h"
 
 #include <QImage>
@@ -112,6 +113,8 @@ protected:
     void lisAnneeTitre();
     // Data shared by the sleeves: options, fonts, the film's record, the user.
     DonneesJaquette donneesCommunes() const;
+    // The medium of the sleeve, which names the printed document.
+    virtual SupportDocument supportDocument() const = 0;
     // The preview into `Picture1`, or the sheet onto the printer.
     void dessine(bool paysage, bool noirEtBlanc, const std::function<void(Surface &)> &dessin);
 

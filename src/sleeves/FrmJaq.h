@@ -37,6 +37,7 @@ public:
 
 protected:
     void Form_Load() override;
+    SupportDocument supportDocument() const override { return SupportDocument::K7; }
     void Form_Activate() override;
     void Form_Unload(bool &cancel) override;
 

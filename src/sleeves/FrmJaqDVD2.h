@@ -49,6 +49,7 @@ public:
 
 protected:
     void Form_Load() override;
+    SupportDocument supportDocument() const override { return SupportDuType(m_type); }
     void Form_Activate() override;
     void Form_Unload(bool &cancel) override;
 

@@ -39,6 +39,7 @@ protected:
     }
     bool noirEtBlanc() const override { return m_options.couleurs[17] == 1; }
     bool moitiesCoteACote() const override { return m_coteACote; }
+    SupportDocument supportDocument() const override { return SupportDocument::K7; }
 
 private:
     void relieControles();

@@ -31,6 +31,10 @@ protected:
     double hautLignes() const override { return 300; }
     GenreEtiquette genre() const override { return GenreEtiquette::Disque; }
     QString entete() const override;
+    SupportDocument supportDocument() const override
+    {
+        return m_type == 11 ? SupportDocument::Aucun : SupportDuType(m_type);
+    }
 
 private:
     int m_type = 1;

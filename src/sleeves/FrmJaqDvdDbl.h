@@ -38,6 +38,7 @@ protected:
     QPageLayout::Orientation orientation() const override { return QPageLayout::Portrait; }
     bool noirEtBlanc() const override { return m_options.couleurs[17] == 1; }
     bool moitiesCoteACote() const override { return m_affichesSeules; }
+    SupportDocument supportDocument() const override { return SupportDuType(m_options.iType); }
 
 private:
     void relieControles();

@@ -295,6 +295,14 @@ void frmjaqdvdmulti::Form_Unload(bool &cancel)
     RegistreVideotheque::SauvePosition(this);
 }
 
+QString frmjaqdvdmulti::nomDocument() const
+{
+    QStringList titres;
+    for (const FilmDisque &f : m_disque.films)
+        titres << f.titre;
+    return NomDocument(QStringLiteral("Jaquette"), SupportDocument::DivX, titres);
+}
+
 DonneesMultiDivX frmjaqdvdmulti::donnees() const
 {
     DonneesMultiDivX d;

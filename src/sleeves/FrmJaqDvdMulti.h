@@ -51,6 +51,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool &cancel) override;
+    // Named after every film of the sleeve.
+    QString nomDocument() const override;
 
 private:
     FilmsDuDisque m_disque;

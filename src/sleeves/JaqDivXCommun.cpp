@@ -184,6 +184,8 @@ void FenetreDivX::brancheOptions(const std::vector<int> &index, const char16_t *
         redessine();
     });
     onClick("Command4", [this](int) {
+        if (!reglagesAdmis())
+            return;
         ConfirmeSauvegardeJaquette(*this, SauveInfosJaquette());
         redessine();
     });
@@ -215,7 +217,8 @@ void FenetreDivX::redessine()
 
 QString FenetreDivX::nomDocument() const
 {
-    return NomDocument(QStringLiteral("Jaquette"), Videotheque::ArticleDevant(Videotheque::TitreEnCours));
+    return NomDocument(QStringLiteral("Jaquette"), SupportDocument::DivX,
+                       {Videotheque::ArticleDevant(Videotheque::TitreEnCours)});
 }
 
 void FenetreDivX::dessine(bool paysage, bool noirEtBlanc, double echelle, const QSizeF &pageApercu,
@@ -252,6 +255,8 @@ void FenetreDivX::dessine(bool paysage, bool noirEtBlanc, double echelle, const 
 
 void FenetreDivX::ImprimeEtFerme()
 {
+    if (!reglagesAdmis())
+        return;
     Videotheque::ImpressionJaquette = true;
     Editions::Sablier(Editions::SablierActif);
     ImprimJaquette();

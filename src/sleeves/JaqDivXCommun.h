@@ -129,6 +129,9 @@ protected:
     // printed size; or the printed page (A4, landscape or portrait).
     void dessine(bool paysage, bool noirEtBlanc, double echelle, const QSizeF &pageApercu, const Dessin &dessin);
     virtual void avantFermeture() {}
+    // Before a print or a save: false, the user told why, when what the window holds cannot
+    // be printed as it stands.
+    virtual bool reglagesAdmis() { return true; }
     // What a print is named after (its PDF file when no printer is installed).
     virtual QString nomDocument() const;
 

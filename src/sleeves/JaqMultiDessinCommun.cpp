@@ -82,7 +82,7 @@ int NombreFilmsMulti(const EtatJaqMulti &e, int maximum)
     return std::clamp(std::min(e.iNbFilms, static_cast<int>(e.titres.size())), 0, maximum);
 }
 
-void ImprimeLignes(Surface &s, Ecriture &w, const LignesHis &lignes, int montre, double x, bool rognees)
+void ImprimeLignes(Surface &s, Ecriture &w, const LignesHis &lignes, int montre, double x, bool rognees, double bas)
 {
     bool surRubrique = true;
     for (int j = 1; j <= std::min(montre, LignesHisMax); ++j) {
@@ -94,7 +94,13 @@ void ImprimeLignes(Surface &s, Ecriture &w, const LignesHis &lignes, int montre,
                 s.print(QString());
             s.setCurrentX(x);
         }
-        w.donnee(rognees ? ligne.trimmed() : ligne);
+        const QString texte = rognees ? ligne.trimmed() : ligne;
+        if (s.currentY() + s.textHeight(texte) > bas) {
+            if (surRubrique)
+                s.print(QString());
+            return;
+        }
+        w.donnee(texte);
         surRubrique = false;
     }
 }

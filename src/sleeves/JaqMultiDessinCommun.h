@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -57,8 +58,10 @@ int NombreFilmsMulti(const EtatJaqMulti &e, int maximum);
 class Ecriture;
 
 // Lines 1 to `montre` of a cut text, as data: line 1 ends the heading's line, the others start
-// at `x`; an empty line takes no room (a first line left empty still ends the heading's).
-void ImprimeLignes(Surface &s, Ecriture &w, const LignesHis &lignes, int montre, double x, bool rognees);
+// at `x`; an empty line takes no room (a first line left empty still ends the heading's). The
+// lines stop before the first one that would reach below `bas`.
+void ImprimeLignes(Surface &s, Ecriture &w, const LignesHis &lignes, int montre, double x, bool rognees,
+                   double bas = std::numeric_limits<double>::infinity());
 
 // The record's lines from the genre to the year line: "Genre : ", "Réalisateur : " (both at
 // `xGenre`), "Musique : " ending where "Réalisateur : " ends, then at `xAnnee` the year, the

@@ -130,13 +130,16 @@ void Bloc(Surface &s, const EtatJaqMulti &e, const FormatTri &f, double z, bool 
     s.setFontBold(false);
     QString resume = film.resume;
     const int nResume = CoupeHis(s, resume, lResume1, lSuite, lignes);
+    // The summary stops at the record's frame, above the support line when there is one.
+    const double basCadre = y + Int(f.bas * z);
+    const double yLigneDuBas = y + Int((f.bas - 200) * z);
     ImprimeLignes(s, w, lignes, papier ? (f.lignesPapier == 0 ? nResume : std::min(nResume, f.lignesPapier)) : f.lignesApercu,
-                  m, true);
+                  m, true, e.bPerso ? basCadre : yLigneDuBas);
 
     // Support line, centred under the block, narrowed to the block's width.
     if (e.bPerso)
         return;
-    LigneDuBas(s, e, z, film.infosSupport, x, y + Int((f.bas - 200) * z));
+    LigneDuBas(s, e, z, film.infosSupport, x, yLigneDuBas);
 }
 
 } // namespace

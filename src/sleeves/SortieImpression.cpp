@@ -42,6 +42,36 @@ QString NomDocument(const QString &genre, const QStringList &titres)
     return NomDocument(genre, presents.join(QStringLiteral(", ")));
 }
 
+SupportDocument SupportDuType(int iType)
+{
+    return iType == 2 ? SupportDocument::DVDHD : iType == 3 ? SupportDocument::BluRay : SupportDocument::DVD;
+}
+
+QString NomDocument(const QString &genre, SupportDocument support, const QStringList &titres)
+{
+    QString mot;
+    switch (support) {
+    case SupportDocument::Aucun:
+        break;
+    case SupportDocument::DVD:
+        mot = QStringLiteral("DVD");
+        break;
+    case SupportDocument::DVDHD:
+        mot = QStringLiteral("DVD HD");
+        break;
+    case SupportDocument::BluRay:
+        mot = QStringLiteral("Blu-Ray");
+        break;
+    case SupportDocument::K7:
+        mot = QStringLiteral("K7");
+        break;
+    case SupportDocument::DivX:
+        mot = QStringLiteral("DivX");
+        break;
+    }
+    return NomDocument(mot.isEmpty() ? genre : genre + QLatin1Char(' ') + mot, titres);
+}
+
 ResultatImpression ImprimeSurPapier(const QString &imprimante, const QString &document, bool paysage, bool noirEtBlanc,
                                     const QString &pdf, const std::function<void(Surface &)> &dessin)
 {

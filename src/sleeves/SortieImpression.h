@@ -40,6 +40,16 @@ struct ResultatImpression
 QString NomDocument(const QString &genre, const QString &titre);
 QString NomDocument(const QString &genre, const QStringList &titres);
 
+// The medium a sleeve or a disc label is made for: it names the kind of the document.
+enum class SupportDocument { Aucun, DVD, DVDHD, BluRay, K7, DivX };
+// The medium of a disc window's type: 2 DVD HD, 3 Blu-Ray, any other a DVD.
+SupportDocument SupportDuType(int iType);
+// The name of a sleeve or a label: its kind with its medium, then every film it shows, in
+// the order of the sheet ("Jaquette DVD - ALIEN", "Jaquette K7 - ALIEN, BRAZIL", "Etiquette
+// DivX - ..."; `genre` "Jaquette" or "Etiquette"), so that two prints of different kinds or
+// films never share a name.
+QString NomDocument(const QString &genre, SupportDocument support, const QStringList &titres);
+
 // One A4 sheet drawn by `dessin` on a surface in twips, at full size from the top left
 // corner of the printable area: on the printer `imprimante` (the program's printer when
 // empty or not installed), or into the PDF file `pdf` when it is given; with no printer at

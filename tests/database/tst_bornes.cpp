@@ -270,6 +270,52 @@ private Q_SLOTS:
         QCOMPARE(Forms::tag(f.control(boite, bas)), QString());
     }
 
+    // A kind the collection holds without any date of addition keeps its box, ticked and
+    // usable; only its date bounds are left empty.
+    void genreSansDates_data()
+    {
+        QTest::addColumn<int>("critere");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("colonne");
+        QTest::addColumn<QString>("interrupteur");
+        QTest::addColumn<int>("bas");
+        QTest::newRow("DVD") << 4 << "5" << "numdvd" << "DVD" << 2;
+        QTest::newRow("Blu-Ray") << 6 << "7" << "numdvdbr" << "DVDBR" << 4;
+        QTest::newRow("DVD HD") << 8 << "6" << "numdvdhd" << "DVDHD" << 6;
+        QTest::newRow("tapes") << 10 << "2" << "num" << "K7" << 8;
+        QTest::newRow("video CD") << 12 << "3" << "numcdv" << "CDV" << 10;
+        QTest::newRow("video files") << 13 << "" << "" << "FilmsDivX" << 12;
+    }
+
+    void genreSansDates()
+    {
+        QFETCH(int, critere);
+        QFETCH(QString, id);
+        QFETCH(QString, colonne);
+        QFETCH(QString, interrupteur);
+        QFETCH(int, bas);
+        if (id.isEmpty()) {
+            m_base->film(QStringLiteral("A"), {});
+            m_base->divx(QStringLiteral("A"), {{QStringLiteral("dtajout"), QString()}});
+        } else {
+            for (int n = 1; n <= 3; ++n)
+                support(QStringLiteral("F%1").arg(n), id, colonne, n, n == 2 ? QStringLiteral("0") : QString());
+        }
+        ouvre();
+        Fenetre f("frmrecherche");
+        int clics = 0;
+        f.onClick(interrupteur, [&](int) { ++clics; });
+        Forms::setText(f.control(u"Text1", bas), QStringLiteral("01/01/1980"));
+        BornesRecherche(f, short(critere));
+        auto *c = f.ctl<QCheckBox>(interrupteur);
+        QVERIFY(c->isChecked());
+        QVERIFY(c->isEnabled());
+        QCOMPARE(clics, 0);
+        QCOMPARE(texte(f, "Text1", bas), QString());
+        QCOMPARE(texte(f, "Text1", bas + 1), QString());
+        QCOMPARE(tag(f, "Text1", bas), QString());
+    }
+
     void dates_data()
     {
         QTest::addColumn<int>("critere");

@@ -428,6 +428,8 @@ void TestChoixImages::imageIllisible()
         QCOMPARE(s.questions().size(), 2);
         QVERIFY(s.questions().at(1).texte.startsWith(QLatin1String("Attention cette image")));
         QVERIFY(QFileInfo::exists(casse.fileName()));
+        // No size is known: the size of the picture shown before is not kept.
+        QCOMPARE(Forms::text(f->control(u"PicHL")), QStringLiteral("? x ?"));
     }
     f->ChoisitNom(QStringLiteral("b.jpg"));
     Dialogues::Script s;

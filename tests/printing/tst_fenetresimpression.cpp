@@ -83,6 +83,8 @@ void TestFenetresImpression::entrees_data()
     QTest::newRow("muets") << "ChargeFrm8" << 8 << false << 0 << "Impression liste de 1 film muet";
     QTest::newRow("non vus") << "ChargeFilmsNonVu" << 13 << false << 0 << "Impression liste des films non vus";
     QTest::newRow("DivX") << "ChargeDivX" << 7 << false << 0 << "Impression liste films DivX";
+    // "Imprime la liste des films en DivX": a list by key, without the video files' layout.
+    QTest::newRow("DivX par la clé") << "ChargeFrm2" << 2 << false << 0 << "Impression liste des films de 'la vidéothèque'";
 }
 
 void TestFenetresImpression::entrees()
@@ -101,6 +103,7 @@ void TestFenetresImpression::entrees()
         {QStringLiteral("ChargeFrm8"), [] { ImpListe::ChargeFrm8(); }},
         {QStringLiteral("ChargeFilmsNonVu"), [] { ImpListe::ChargeFilmsNonVu(2); }},
         {QStringLiteral("ChargeDivX"), [] { ImpListe::ChargeDivX(); }},
+        {QStringLiteral("ChargeFrm2"), [] { ImpListe::ChargeFrm2(23); }},
     };
     Pendant<ImpListe>(entrees.at(entree), [&](ImpListe &w) {
         QCOMPARE(int(ImpListe::TypeImpression), type);
@@ -110,6 +113,11 @@ void TestFenetresImpression::entrees()
         const impression::DemandeListe d = w.Demande();
         QCOMPARE(int(d.disposition), disposition);
         QCOMPARE(Actif(w, u"Option1", 3), type == 7);
+        // Unavailable, it looks so: its text is not drawn in the colour of the others.
+        const auto *divx = w.ctl<QRadioButton>(u"Option1", 3);
+        const QPalette::ColorGroup groupe = divx->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        QCOMPARE(divx->palette().color(groupe, QPalette::WindowText) == w.ctl<QRadioButton>(u"Option1", 0)->palette().color(QPalette::Active, QPalette::WindowText),
+                 type == 7);
         if (type == 6) {
             QVERIFY(!Coche(w, u"Check1") && !Actif(w, u"Check1"));
             QVERIFY(!Coche(w, u"Check2") && !Actif(w, u"Check2"));

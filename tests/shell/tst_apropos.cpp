@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Ctl.h"
 #include "Dialogues.h"
+#include "EcritureRefusee.h"
 #include "Fenetres.h"
 #include "FormRunner.h"
 #include "Hommage.h"
@@ -14,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QImage>
 #include <QLabel>
 #include <QTextEdit>
@@ -51,6 +54,7 @@ private Q_SLOTS:
 
     void hommageSansImages();
     void hommageEnAlternance();
+    void hommageLibEnLectureSeule();
     void diapositives();
 
     void fenetresEnregistrees();
@@ -359,10 +363,45 @@ void TestAPropos::hommageEnAlternance()
     QVERIFY(fermeesParTouche);
 }
 
+// An installed program's Lib folder cannot be written: the set it holds is unpacked into the
+// user's cache for the showing, the slideshows show, and nothing is left behind.
+void TestAPropos::hommageLibEnLectureSeule()
+{
+    QVERIFY(QFile::copy(qEnvironmentVariable("CINARIA_LIB") + QLatin1Char('/') + QLatin1String(JeuHommage),
+                        RepLib + QLatin1String(JeuHommage)));
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    const auto deballages = [&cache] {
+        return cache.entryList({QStringLiteral("hommage-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    QVERIFY(deballages().isEmpty());
+    DiaporamaSuivant = 0;
+    {
+        const cvtest::EcritureRefusee lectureSeule(RepLib);
+        for (const char *attendue : {"VisuZW", "VisuQX"}) {
+            QString vue;
+            QSize couverture;
+            QStringList pendant;
+            cvtest::FormRunner::whenModal([&](QWidget *w) {
+                vue = w->objectName();
+                auto *f = static_cast<Forms::Form *>(w);
+                couverture = f->ctl<Forms::PictureBox>(u"Image3")->picture().size();
+                pendant = deballages();
+                f->unload();
+            });
+            DiaporamaHommage();
+            QCOMPARE(vue, QLatin1String(attendue));
+            QVERIFY2(!couverture.isEmpty(), attendue);
+            QCOMPARE(pendant.size(), 1);
+            QVERIFY(deballages().isEmpty());
+        }
+    }
+    QVERIFY(!QFileInfo::exists(RepLib + QLatin1String(DossierHommage)));
+}
+
 void TestAPropos::diapositives()
 {
     ImagesHommage();
-    VisuZW zw;
+    VisuZW zw(RepLib + QStringLiteral("qxzw"));
     cvtest::FormRunner runner(&zw);
     QCOMPARE(zw.Diapositive(), 2); // slide 1 shown at load
     const QRect cadre = zw.control(u"Image1")->geometry();
@@ -376,7 +415,7 @@ void TestAPropos::diapositives()
         zw.Timer1_Timer();
     QCOMPARE(zw.Diapositive(), 1);
 
-    VisuQX qx;
+    VisuQX qx(RepLib + QStringLiteral("qxzw"));
     cvtest::FormRunner runnerQX(&qx);
     QList<int> largeurs;
     for (int i = 0; i < 7; ++i) {

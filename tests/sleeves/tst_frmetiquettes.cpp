@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void ordreDesFilms();
     void margesTapees_data();
     void margesTapees();
+    void margesHorsFeuille_data();
+    void margesHorsFeuille();
     void ligneNumero_data();
     void ligneNumero();
     void impressionPdf_data();
@@ -308,6 +311,56 @@ void TestFrmEtiquettes::margesTapees()
     f.unload();
 }
 
+void TestFrmEtiquettes::margesHorsFeuille_data()
+{
+    QTest::addColumn<QString>("haut");
+    QTest::addColumn<QString>("gauche");
+    QTest::addColumn<QString>("refus");
+    QTest::newRow("haut de 999 mm tapé") << "999" << "47" << "marge haute de 999 mm";
+    QTest::newRow("gauche de 95 mm") << "16" << "95" << "marge gauche de 95 mm";
+    QTest::newRow("négative") << "-5" << "0" << "marge haute de -5 mm";
+    QTest::newRow("aux bornes: imprimée") << "181" << "94" << "";
+}
+
+// Typed margins that would put the label off the A4 sheet are refused in French, with the
+// margins that fit, at the print and at the save; nothing is printed or written.
+void TestFrmEtiquettes::margesHorsFeuille()
+{
+    QFETCH(QString, haut);
+    QFETCH(QString, gauche);
+    QFETCH(QString, refus);
+    Titres(1);
+    auto f = Fenetre(QStringLiteral("1"));
+    cvtest::FormRunner r(f.get());
+    f->ctl<QLineEdit>(u"Text2", 0)->clear();
+    QTest::keyClicks(f->ctl<QLineEdit>(u"Text2", 0), haut);
+    f->ctl<QLineEdit>(u"Text2", 1)->clear();
+    QTest::keyClicks(f->ctl<QLineEdit>(u"Text2", 1), gauche);
+    Dialogues::Script script;
+    if (refus.isEmpty()) {
+        r.click(QStringLiteral("ButtonEx1"), 0);
+        QVERIFY(!f->isLoaded());
+        QCOMPARE(script.questions().size(), 0);
+        QCOMPARE(cvtest::PagePdf(Jaquettes::FichierPdfImpression), QSize(595, 842));
+        QVERIFY(cvtest::TextePdf(Jaquettes::FichierPdfImpression).contains(Film(1)));
+        return;
+    }
+    script.repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(f->isLoaded());
+    QVERIFY(!QFile::exists(Jaquettes::FichierPdfImpression));
+    r.click(QStringLiteral("Command4"));
+    QCOMPARE(script.questions().size(), 2);
+    for (const auto &q : script.questions()) {
+        QVERIFY2(q.texte.contains(refus), qPrintable(q.texte));
+        QVERIFY2(q.texte.contains(QStringLiteral("l'étiquette du disque sortirait de la feuille")), qPrintable(q.texte));
+        QVERIFY2(q.texte.contains(QStringLiteral("la marge gauche va de 0 à 94 mm et la marge haute de 0 à 181 mm")),
+                 qPrintable(q.texte));
+    }
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleJaquetteDisque, QStringLiteral("Jaquette9")), QString());
+    f->unload();
+}
+
 void TestFrmEtiquettes::ligneNumero_data()
 {
     QTest::addColumn<int>("code");
@@ -343,10 +396,13 @@ void TestFrmEtiquettes::impressionPdf_data()
     QTest::addColumn<QString>("genre");
     QTest::addColumn<bool>("sansImprimante");
     QTest::addColumn<QStringList>("lus");
-    QTest::newRow("DivX") << "divx" << false << QStringList{"DivX", "POLARS", "FILM 1", "FILM 2"};
-    QTest::newRow("DivX sans imprimante réglée") << "divx" << true << QStringList{"DivX", "FILM 1"};
-    QTest::newRow("Blu-Ray") << "3" << false << QStringList{"Blu-Ray n°3", "FILM 1", "FILM 2", "Melville"};
-    QTest::newRow("Blu-Ray sans imprimante réglée") << "3" << true << QStringList{"Blu-Ray n°3", "FILM 2"};
+    QTest::addColumn<QString>("fichier"); // with no printer: named after its kind and films
+    QTest::newRow("DivX") << "divx" << false << QStringList{"DivX", "POLARS", "FILM 1", "FILM 2"} << "";
+    QTest::newRow("DivX sans imprimante réglée") << "divx" << true << QStringList{"DivX", "FILM 1"}
+                                                 << "Etiquette DivX - FILM 1, FILM 2.pdf";
+    QTest::newRow("Blu-Ray") << "3" << false << QStringList{"Blu-Ray n°3", "FILM 1", "FILM 2", "Melville"} << "";
+    QTest::newRow("Blu-Ray sans imprimante réglée") << "3" << true << QStringList{"Blu-Ray n°3", "FILM 2"}
+                                                    << "Etiquette Blu-Ray - FILM 1, FILM 2.pdf";
 }
 
 void TestFrmEtiquettes::impressionPdf()
@@ -354,6 +410,7 @@ void TestFrmEtiquettes::impressionPdf()
     QFETCH(QString, genre);
     QFETCH(bool, sansImprimante);
     QFETCH(QStringList, lus);
+    QFETCH(QString, fichier);
     if (sansImprimante)
         Jaquettes::FichierPdfImpression.clear();
     Titres(2);
@@ -372,8 +429,10 @@ void TestFrmEtiquettes::impressionPdf()
     const QString pdf = sansImprimante ? f->pdfImprime() : Jaquettes::FichierPdfImpression;
     QVERIFY2(!pdf.isEmpty(), "no PDF was written");
     QCOMPARE(script.questions().size(), sansImprimante ? 1 : 0);
-    if (sansImprimante)
+    if (sansImprimante) {
         QVERIFY(script.questions()[0].texte.contains(pdf));
+        QCOMPARE(QFileInfo(pdf).fileName(), fichier);
+    }
     QCOMPARE(cvtest::PagePdf(pdf), QSize(595, 842)); // A4 portrait
     const QString texte = cvtest::TextePdf(pdf);
     for (const QString &l : lus)

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void boitiersEtEchelle();
     void impressionPdf();
     void filmAbsentRefuse();
+    void sansImprimante();
 
 private:
     void base(const QString &k7);
@@ -205,6 +207,23 @@ void TestFrmJaq::filmAbsentRefuse()
     for (const Dialogues::Question &q : script.questions())
         QCOMPARE(q.texte, QStringLiteral("Le film 'ALIEN' n'est pas dans la base de données."));
     QVERIFY(!QFile::exists(Jaquettes::FichierPdfImpression));
+}
+
+// With no printer, the PDF is named after the sleeve's kind and its film.
+void TestFrmJaq::sansImprimante()
+{
+    base(QStringLiteral("2"));
+    Jaquettes::FichierPdfImpression.clear();
+    frmjaq f;
+    cvtest::FormRunner r(&f);
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(!f.isLoaded());
+    const QString pdf = f.pdfImprime();
+    QCOMPARE(QFileInfo(pdf).fileName(), QStringLiteral("Jaquette K7 - LES TONTONS FLINGUEURS.pdf"));
+    QVERIFY(script.questions().value(0).texte.contains(pdf));
+    QFile::remove(pdf);
 }
 
 CV_TEST_MAIN(TestFrmJaq)

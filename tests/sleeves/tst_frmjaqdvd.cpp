@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -227,8 +228,10 @@ void TestFrmJaqDvd::impressionPdf()
     const QString pdf = sansImprimante ? f.pdfImprime() : Jaquettes::FichierPdfImpression;
     QVERIFY2(!pdf.isEmpty(), "no PDF was written");
     QCOMPARE(script.questions().size(), sansImprimante ? 1 : 0);
-    if (sansImprimante)
+    if (sansImprimante) {
         QVERIFY(script.questions()[0].texte.contains(pdf));
+        QCOMPARE(QFileInfo(pdf).fileName(), QStringLiteral("Jaquette DivX - LE CERCLE ROUGE.pdf"));
+    }
     QCOMPARE(cvtest::PagePdf(pdf), QSize(842, 595)); // A4 landscape
     // The title on the front, the back and the spines; the record; the video file's line.
     const QString texte = cvtest::TextePdf(pdf);

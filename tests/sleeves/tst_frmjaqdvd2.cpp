@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void ouverture();
     void optionsLuesEtSauvees();
     void impressionPdf();
+    void sansImprimante_data();
+    void sansImprimante();
 
 private:
     QTemporaryDir m_dossier;
@@ -213,6 +216,33 @@ void TestFrmJaqDVD2::impressionPdf()
     QCOMPARE(qRound(m.captured(1).toDouble()), 842);
     QCOMPARE(qRound(m.captured(2).toDouble()), 595);
     QCOMPARE(f.tranche().zoom, 1.0);
+}
+
+void TestFrmJaqDVD2::sansImprimante_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("DVD") << 1 << "Jaquette DVD - LE CERCLE ROUGE.pdf";
+    QTest::newRow("Blu-Ray") << 3 << "Jaquette Blu-Ray - LE CERCLE ROUGE.pdf";
+}
+
+// With no printer, the PDF is named after the sleeve's kind and its film, so that the DVD
+// and the tape sleeves of one film are two files.
+void TestFrmJaqDVD2::sansImprimante()
+{
+    QFETCH(int, code);
+    QFETCH(QString, fichier);
+    Jaquettes::FichierPdfImpression.clear();
+    frmjaqdvd2 f(static_cast<qint16>(code));
+    cvtest::FormRunner r(&f);
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(!f.isLoaded());
+    const QString pdf = f.pdfImprime();
+    QCOMPARE(QFileInfo(pdf).fileName(), fichier);
+    QVERIFY(script.questions().value(0).texte.contains(pdf));
+    QFile::remove(pdf);
 }
 
 CV_TEST_MAIN(TestFrmJaqDVD2)

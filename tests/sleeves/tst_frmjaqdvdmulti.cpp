@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -304,8 +305,14 @@ void TestFrmJaqDvdMulti::impressionPdf()
     const QString pdf = sansImprimante ? f.pdfImprime() : Jaquettes::FichierPdfImpression;
     QVERIFY2(!pdf.isEmpty(), "no PDF was written");
     QCOMPARE(script.questions().size(), sansImprimante ? 1 : 0);
-    if (sansImprimante)
+    if (sansImprimante) {
         QVERIFY(script.questions()[0].texte.contains(pdf));
+        // Named after every film of the disc, not the current one only.
+        QStringList films;
+        for (int k = 1; k <= 6; ++k)
+            films << Titre(QStringLiteral("SIX"), k);
+        QCOMPARE(QFileInfo(pdf).fileName(), QStringLiteral("Jaquette DivX - ") + films.join(QStringLiteral(", ")) + QStringLiteral(".pdf"));
+    }
     QCOMPARE(cvtest::PagePdf(pdf), QSize(842, 595)); // A4 landscape
     // The sheet as printed: the disc name and the six films' rows.
     const QString texte = cvtest::TextePdf(pdf);

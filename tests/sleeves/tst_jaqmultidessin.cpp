@@ -83,6 +83,8 @@ const QStringList Titres{QStringLiteral("TRAIN DE NUIT (1958)"), QStringLiteral(
                          QStringLiteral("ZARDOZ"), QStringLiteral("SOLARIS"), QStringLiteral("STALKER"),
                          QStringLiteral("METROPOLIS"), QStringLiteral("NOSFERATU"), QStringLiteral("PLAYTIME")};
 
+const QString Bavard = QStringLiteral("BAVARD");
+
 } // namespace
 
 class TestJaqMultiDessin : public QObject
@@ -97,6 +99,8 @@ private Q_SLOTS:
     void disqueTroisQuatre();
     void disqueFiche();
     void disqueApercu();
+    void resumeDansLeCadre_data();
+    void resumeDansLeCadre();
     void cassetteTroisQuatre_data();
     void cassetteTroisQuatre();
     void cassetteLigneDuBas_data();
@@ -141,6 +145,17 @@ void TestJaqMultiDessin::initTestCase()
     for (int i = 2; i < Titres.size(); ++i)
         b.film(Titres[i], {{"annee", QString::number(1960 + i)}, {"genre", QStringLiteral("Science-fiction")},
                            {"k7", QStringLiteral("1")}, {"affiche", QStringLiteral("absente.jpg")}});
+    // A record that fills its block: version line, original title, four lines of cast and a
+    // summary far longer than the frame.
+    QStringList phrases;
+    for (int i = 1; i <= 40; ++i)
+        phrases << QStringLiteral("Phrase %1 du résumé qui raconte encore une fois toute l'histoire.").arg(i);
+    b.film(Bavard, {{"annee", QStringLiteral("1975")}, {"genre", QStringLiteral("Drame")}, {"k7", QStringLiteral("3")},
+                    {"titre_vo", QStringLiteral("The Talker")}, {"real", QStringLiteral("Scott, Ridley")},
+                    {"avec", QStringLiteral("Alain Delon, Jean Gabin, Lino Ventura, Bourvil, Yves Montand, Simone "
+                                            "Signoret, Romy Schneider, Michel Piccoli, Philippe Noiret, Annie Girardot")},
+                    {"roman", QStringLiteral("Georges Simenon")}, {"resume", phrases.join(QLatin1Char(' '))}});
+    b.k7(Bavard, QStringLiteral("5"), 12, {{"face", QStringLiteral("1")}, {"stereo", QStringLiteral("5")}});
     for (int i = 0; i < Titres.size(); ++i) {
         b.k7(Titres[i], QStringLiteral("5"), 12, {{"face", QStringLiteral("1")}, {"stereo", QStringLiteral("5")}});
         b.k7(Titres[i], QStringLiteral("1"), 7,
@@ -393,6 +408,55 @@ void TestJaqMultiDessin::disqueApercu()
     QCOMPARE(DeCouleur(cadres, Couleur(21)).first().twips.bottomRight(), QPointF(100 + 1980, 1500 + 1470));
     QVERIFY(DeCouleur(s.du(Genre::Texte), Couleur(SlotJaqMulti::Utilisateur)).isEmpty());
     QCOMPARE(Tournes(s).size(), 4);
+}
+
+void TestJaqMultiDessin::resumeDansLeCadre_data()
+{
+    QTest::addColumn<int>("boitier");
+    QTest::addColumn<bool>("papier");
+    QTest::addColumn<bool>("perso");
+    const char *noms[] = {"DVD", "DVD Slim", "Blu-Ray", "Blu-Ray Slim"};
+    for (int b = 0; b < 4; ++b) {
+        QTest::addRow("%s, papier", noms[b]) << b << true << false;
+        QTest::addRow("%s, aperçu", noms[b]) << b << false << false;
+    }
+    QTest::newRow("DVD personnalisée, sans ligne du bas") << 0 << true << true;
+}
+
+// A summary longer than its block stops at the record's frame, above the support line: no
+// line crosses the frame or the support line.
+void TestJaqMultiDessin::resumeDansLeCadre()
+{
+    QFETCH(int, boitier);
+    QFETCH(bool, papier);
+    QFETCH(bool, perso);
+    EtatJaqMulti e = etat(3, boitier);
+    e.titres = QStringList{Bavard, Titres[1], Titres[2]};
+    e.bPerso = perso;
+    cvtest::SurfaceEnregistree s;
+    ImprimJaquetteDvdTri(s, base(), e, papier);
+    // Film 1: its record frame in slot 4, its data in slot 12.
+    const QRectF cadre = DeCouleur(s.du(Genre::Rectangle), Couleur(4)).first().twips;
+    double bas = cadre.bottom();
+    if (!perso) {
+        const QList<OperationDessin> lignesDuBas = DeCouleur(s.du(Genre::Texte), Couleur(SlotJaqMulti::Utilisateur));
+        QVERIFY(!lignesDuBas.isEmpty());
+        bas = lignesDuBas.first().twips.top();
+    }
+    const QList<OperationDessin> donnees = DeCouleur(s.du(Genre::Texte), Couleur(12));
+    QStringList resume;
+    for (const OperationDessin &op : donnees) {
+        s.setFontName(op.police);
+        s.setFontSize(op.taille);
+        s.setFontBold(op.gras);
+        QVERIFY2(op.twips.top() + s.textHeight(op.texte) <= bas + 0.5,
+                 qPrintable(QStringLiteral("%1 reaches %2, below %3").arg(op.enClair()).arg(op.twips.top() + s.textHeight(op.texte)).arg(bas)));
+        if (op.texte.contains(QStringLiteral("Phrase")) || op.texte.contains(QStringLiteral("résumé")))
+            resume << op.texte;
+    }
+    // The summary is there, its first lines as the room allows.
+    QVERIFY2(!resume.isEmpty(), qPrintable(s.journal()));
+    QVERIFY(resume.first().startsWith(QStringLiteral("Phrase 1 ")));
 }
 
 void TestJaqMultiDessin::cassetteTroisQuatre_data()

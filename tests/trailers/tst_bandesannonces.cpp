@@ -23,6 +23,7 @@
 #include "TestMain.h"
 #include "Videotheque.h"
 
+#include <QWindow>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -734,6 +735,8 @@ private Q_SLOTS:
         const QString avi = dossier.filePath(QStringLiteral("Les Visiteurs (1993).avi"));
         QVERIFY(EcritAviMjpeg(avi, QSize(320, 240), 50));
         TitreEnCours = QStringLiteral("VISITEURS (LES)");
+        // The window used a second time shows its picture as the first did.
+        for (int fois = 1; fois <= 2; ++fois) {
         QString ligne;
         QSize image;
         bool vu = false;
@@ -755,15 +758,37 @@ private Q_SLOTS:
                                       qPrintable(Forms::text(f->control(u"Label5"))), 15000);
             ligne = Forms::text(f->control(u"Label5"));
             image = f->lecteur()->tailleImage();
+            // The picture itself, as the screen shows it: the player's own window (the video
+            // is drawn there, outside the widgets' painting) holds the frames' colour (red
+            // 200, blue 60) at its centre, not a black or empty area.
+            QColor teinte;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                [&] {
+                    teinte = QColor();
+                    for (QWindow *fenetre : QGuiApplication::allWindows()) {
+                        if (!fenetre->isVisible() || !fenetre->inherits("QVideoWindow") || !f->windowHandle()
+                            || !f->windowHandle()->isAncestorOf(fenetre))
+                            continue;
+                        const QImage ecran = f->screen()->grabWindow(fenetre->winId()).toImage();
+                        if (!ecran.isNull())
+                            teinte = ecran.pixelColor(ecran.rect().center());
+                    }
+                    return teinte.isValid() && std::abs(teinte.red() - 200) < 40 && std::abs(teinte.blue() - 60) < 40;
+                }(),
+                qPrintable(QStringLiteral("the player's centre shows %1").arg(teinte.name())), 15000);
             // Under a real display, the window as the screen shows it (the picture is drawn by
             // the video layer, outside the widgets' own painting).
             if (qEnvironmentVariableIsSet("CV_CAPTURES"))
-                f->screen()->grabWindow(f->winId()).save(qEnvironmentVariable("CV_CAPTURES") + QStringLiteral("/frmBA.png"));
+                f->screen()->grabWindow(f->winId()).save(qEnvironmentVariable("CV_CAPTURES")
+                                                         + QStringLiteral("/frmBA_%1.png").arg(fois));
+            // Closed as the user does, by "Fermer".
+            QTest::mouseClick(f->control(u"ButtonEx1", 0), Qt::LeftButton);
         });
         FrmBA::ChargeFrm(avi, 1);
         QVERIFY(vu);
         QCOMPARE(image, QSize(320, 240));
         QVERIFY2(ligne.startsWith(QStringLiteral("Résolution : 320x240 - Durée : 00:02 - Taille : ")), qPrintable(ligne));
+        }
     }
 };
 

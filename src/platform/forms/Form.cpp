@@ -113,8 +113,11 @@ void applyColours(QWidget *w, const Props &p)
         return;
     QPalette pal = w->palette();
     if (p.fore) {
+        // The disabled look keeps the style's grey, so that a control switched off (and the
+        // controls of a frame that gives them its colour) reads as unavailable.
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            pal.setColor(role, colour(p.fore));
+            for (auto groupe : {QPalette::Active, QPalette::Inactive})
+                pal.setColor(groupe, role, colour(p.fore));
     }
     if (p.back) {
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})

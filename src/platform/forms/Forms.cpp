@@ -28,6 +28,11 @@ bool xcbPluginPresent()
 
 void preparePlatform()
 {
+    // The windows draw with QPainter alone. Through the X server's OpenGL the media library's
+    // video windows showed nothing from the second player window of a run on (black, no picture
+    // size); without OpenGL they draw every frame themselves.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return;
     if (qEnvironmentVariableIsEmpty("DISPLAY") || !xcbPluginPresent())

@@ -23,15 +23,15 @@ Lecteur::Lecteur(bool sonSeul, QObject *parent)
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
         if (s == QMediaPlayer::EndOfMedia)
             Q_EMIT finDeLecture();
-        else if (s == QMediaPlayer::InvalidMedia && m_player->error() == QMediaPlayer::NoError)
-            signale(QStringLiteral("Le fichier %1 ne peut pas être lu.")
-                        .arg(QDir::toNativeSeparators(m_fichier)));
+        else if (s == QMediaPlayer::InvalidMedia)
+            signaleIllisible();
     });
-    connect(m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &texte) {
-                signale(QStringLiteral("Le fichier %1 ne peut pas être lu : %2")
-                            .arg(QDir::toNativeSeparators(m_fichier), texte));
-            });
+    // The media library reports a file in several errors of its own words (English): the
+    // user hears once, in French, that the file cannot be played.
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error erreur, const QString &) {
+        if (erreur != QMediaPlayer::NoError)
+            signaleIllisible();
+    });
 }
 
 Lecteur::~Lecteur()
@@ -45,6 +45,7 @@ bool Lecteur::ouvre(const QString &path)
     m_player->stop();
     m_fichier = path;
     m_erreur.clear();
+    m_illisibleSignale = false;
     QString refus = RefusFichier(path);
     if (refus.isEmpty() && m_sonSeul && !m_sortie)
         refus = MessageSansPeripherique;
@@ -118,6 +119,14 @@ QSize Lecteur::tailleVideoDecrite() const
 void Lecteur::setSortieVideo(QObject *sortie)
 {
     m_player->setVideoOutput(sortie);
+}
+
+void Lecteur::signaleIllisible()
+{
+    if (m_illisibleSignale || m_fichier.isEmpty())
+        return;
+    m_illisibleSignale = true;
+    signale(MessageIllisible(m_fichier));
 }
 
 void Lecteur::signale(const QString &message)

@@ -52,12 +52,15 @@ Q_SIGNALS:
 
 private:
     void signale(const QString &message);
+    // The one message of a file the media library cannot play, told once per file opened.
+    void signaleIllisible();
 
     bool m_sonSeul;
     QMediaPlayer *m_player; // child
     QAudioOutput *m_sortie = nullptr; // child; none without a sound device
     QString m_fichier;
     QString m_erreur;
+    bool m_illisibleSignale = false;
     int m_volume = 100;
 };
 

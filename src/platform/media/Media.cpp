@@ -49,6 +49,13 @@ QString RefusFichier(const QString &path)
     return {};
 }
 
+QString MessageIllisible(const QString &path)
+{
+    return QStringLiteral("Le fichier « %1 » ne peut pas être lu : il est abîmé, ou son format n'est pas de ceux que "
+                          "le programme sait lire.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 bool JoueSon(const QString &wavPath, bool attendre)
 {
     if (!RefusFichier(wavPath).isEmpty() || !PeripheriqueAudioPresent())

@@ -29,4 +29,8 @@ inline const QString MessageSansPeripherique =
 // The reason why a file cannot be handed to a player (missing, MIDI), or the empty text.
 QString RefusFichier(const QString &path);
 
+// What a player tells of a file it was given and cannot play (damaged, or of a kind no
+// installed decoder reads), whatever the media library said, and said once.
+QString MessageIllisible(const QString &path);
+
 } // namespace Media

@@ -53,6 +53,12 @@ private Q_SLOTS:
         m_son = ecrit(m_dir.filePath(QStringLiteral("cine_4.wav")), wav(200));
         m_midi = ecrit(m_dir.filePath(QStringLiteral("theme.MID")), "MThd\0\0\0\x06\0\0\0\x01\0\x60");
         m_faux = ecrit(m_dir.filePath(QStringLiteral("ba.avi")), QByteArray(4096, 'x'));
+        // An AVI's outline whose stream data are noise.
+        using cvtest::Le32;
+        const QByteArray bruit(8192, '\x5a');
+        ecrit(m_dir.filePath(QStringLiteral("abimee.avi")),
+              "RIFF" + Le32(quint32(4 + 12 + bruit.size())) + "AVI " + "LIST" + Le32(quint32(4 + bruit.size())) + "hdrl"
+                  + bruit);
         qInfo("audio outputs: %d", int(QMediaDevices::audioOutputs().size()));
     }
 
@@ -172,16 +178,37 @@ private Q_SLOTS:
         QCOMPARE(video.lecteur().etat(), Media::EtatLecture::Arrete);
     }
 
-    // A file that is not a video is reported, not thrown, within a bound.
+    void videoUndecodableFileReported_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("no video at all") << QStringLiteral("ba.avi");
+        QTest::newRow("a video header over damaged data") << QStringLiteral("abimee.avi");
+    }
+
+    // A file that is not a video is reported, not thrown, within a bound: one French message
+    // that says the file cannot be played, whatever the media library said and how often.
     void videoUndecodableFileReported()
     {
+        QFETCH(QString, fichier);
         Media::LecteurVideo video;
         video.resize(320, 240);
         video.show();
-        QVERIFY(video.ouvreEtJoue(m_faux));
+        QSignalSpy erreurs(&video.lecteur(), &Media::Lecteur::erreur);
+        const QString chemin = m_dir.filePath(fichier);
+        QVERIFY(video.ouvreEtJoue(chemin));
         QTRY_VERIFY_WITH_TIMEOUT(!video.lecteur().derniereErreur().isEmpty(), 15000);
+        QTest::qWait(1500); // the library's later errors on the same file
+        QCOMPARE(erreurs.size(), 1);
+        QCOMPARE(erreurs.first().first().toString(), Media::MessageIllisible(chemin));
+        QVERIFY(Media::MessageIllisible(chemin).contains(QStringLiteral("ne peut pas être lu")));
         video.lecteur().arrete();
         QCOMPARE(video.lecteur().etat(), Media::EtatLecture::Arrete);
+        // The next file is heard of again.
+        const QString autre = ecrit(m_dir.filePath(QStringLiteral("autre-") + fichier), QByteArray(2048, 'y'));
+        QVERIFY(video.ouvreEtJoue(autre));
+        QTRY_COMPARE_WITH_TIMEOUT(erreurs.size(), 2, 15000);
+        QCOMPARE(erreurs.last().first().toString(), Media::MessageIllisible(autre));
+        video.lecteur().arrete();
     }
 
 private:
