@@ -246,6 +246,15 @@ DateAjout DeriveDateAjout(const std::optional<QString> &achat, const QString &pl
     return {d, t};
 }
 
+QStringList InstructionsNettoyage()
+{
+    QStringList sql;
+    for (const Nettoyage &n : Nettoyages)
+        if (!n.vidageComplet || VidageCompletOutils)
+            sql << QString::fromLatin1(n.sql);
+    return sql;
+}
+
 void NettoieBase(Dao::Database &db, SuiviRegeneration *suivi)
 {
     if (suivi) {
