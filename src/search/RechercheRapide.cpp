@@ -312,6 +312,10 @@ frmQuick::frmQuick() : Form(FormSpec{"frmQuick", "Recherche Rapide", L * Px, H *
         ctl<PictureBox>(nom)->setPicture(EmblemeHommage(n));
         onDoubleClick(nom, [](int) { DiaporamaHommage(); });
     }
+    // One line of text each: the views size every item as the first instead of measuring each
+    // of 100,000 titles at every layout.
+    for (const char *n : {"List1", "List2", "List3", "List4", "List5"})
+        ctl<QListWidget>(QString::fromLatin1(n))->setUniformItemSizes(true);
     for (const char *n : {"List1", "List5", "List6"}) {
         const QString nom = QString::fromLatin1(n);
         connect(ctl<QListWidget>(nom), &QListWidget::itemDoubleClicked, this, [this, nom] { choisit(nom); });
