@@ -469,7 +469,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
     Famille annee{"annee", "lib_", "nbf_", nullptr, {}};
     Famille acteur{"acteur", "lib_", "nbf_", "listact", {}};
 
-    const CacheAgrandi cache(db);
+
     db.beginTrans();
     int total = 0;
     try {
@@ -709,6 +709,9 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             }
         }
         films.reset();
+        // Given back before the indexes are built again (each sort takes its room then).
+        supports = {};
+        titresDivx = {};
 
         // The name tables and their links, written once the films are read.
         for (Famille *f : {&real, &genre, &compo, &annee, &acteur}) {
@@ -719,6 +722,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                                                    {QString::fromLatin1(f->libelle), QString::fromLatin1(f->compteur)}, true};
             for (const TableNoms::Nom &n : f->noms.noms)
                 ecrit(insertion, {cv::Value(n.libelle), cv::Value(n.compteur)}, true, ecriture);
+            f->noms = {};
         }
         // A country of the fixed list that the base's table lacks gets its row rather than
         // losing its count (the unknown country among them).
@@ -731,6 +735,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         for (const TableNoms::Nom &n : pays.noms.noms)
             ecrit(QStringLiteral("UPDATE pays SET nbf_ = ? WHERE abv_ = ?"), {cv::Value(n.compteur), cv::Value(n.libelle)}, true,
                   {QStringLiteral("pays"), {QStringLiteral("nbf_")}, false});
+        pays.noms = {};
         index.reconstruit();
 
         // Support rows without a film go; the others get their addition dates again.
