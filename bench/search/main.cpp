@@ -6,8 +6,10 @@
 //   reading the title of the rows the list shows;
 // - the opening of the multi-criteria window (the bounds of its dates and numbers), against
 //   plain SQLite reading the same two ends of each bound;
-// - the "Recherche Rapide" window's search, against plain SQLite stepping the statement it
-//   runs; each line checks the films found against a plain count.
+// - the "Recherche Rapide" search, against plain SQLite stepping the statements it runs, and
+//   its window as the user waits: to the first films painted and to every list filled and
+//   painted; each line checks the films found against a plain count, and the window's lists
+//   against the search's result.
 //
 //   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture]
 //

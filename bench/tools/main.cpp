@@ -5,9 +5,9 @@
 //   same lines (text) or the same cells (.xlsx, same writer); the films written are checked;
 // - the backup of the base (archive made and checked), against `zip` at its default level plus
 //   `unzip -t` of the same file; the archive is checked;
-// - the regeneration, phase by phase, with the time per film; its compaction against SQLite's
-//   VACUUM INTO of the same base, and the whole against plain SQLite reading the same columns
-//   of every film and writing the same rows into the rebuilt tables.
+// - the regeneration, phase by phase, with the time per film and its peak memory, against
+//   plain SQLite doing the same clean-up, compaction and rebuild writes on the same damaged
+//   base in the same run (RegenerationBrute), whose result must be the program's.
 //
 //   bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration] [--regeneree DIR]
 //
