@@ -33,17 +33,6 @@ namespace {
 using Mesure::litLigne;
 using Mesure::medianeDe;
 
-// The rows of a plain statement, every cell read.
-long readAll(Dao::detail::Stmt &st)
-{
-    long n = 0;
-    while (st.step()) {
-        litLigne(st.get());
-        ++n;
-    }
-    return n;
-}
-
 // A wrong result fails the bench: its figure would time other work.
 void check(bool ok, const char *what)
 {
@@ -51,6 +40,41 @@ void check(bool ok, const char *what)
         std::fprintf(stderr, "wrong result: %s\n", what);
         std::exit(1);
     }
+}
+
+// What a row read whole gives, the same on both sides: the texts that are not empty (in
+// their order) and the number of other cells that are not Null.
+struct Cells
+{
+    qint64 texts = 0;
+    long others = 0;
+    long rows = 0;
+    bool operator==(const Cells &) const = default;
+};
+
+void addValue(Cells &c, const cv::Value &v)
+{
+    if (v.isText()) {
+        if (!v.toString().isEmpty())
+            c.texts = c.texts * 31 + qHash(v.toString());
+    } else if (!v.isNull() && !v.isEmpty()) {
+        ++c.others;
+    }
+}
+
+void addPlainRow(Cells &c, sqlite3_stmt *st, int first = 0)
+{
+    for (int i = first; i < sqlite3_column_count(st); ++i) {
+        const int type = sqlite3_column_type(st, i);
+        if (type == SQLITE_TEXT) {
+            if (sqlite3_column_bytes(st, i) > 0)
+                c.texts = c.texts * 31
+                          + qHash(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i)));
+        } else if (type != SQLITE_NULL) {
+            ++c.others;
+        }
+    }
+    ++c.rows;
 }
 
 void report(const char *name, double layer, double plain)
@@ -176,23 +200,71 @@ int main(int argc, char **argv)
         report("walk movie in index order (titre)", walk, walkPlain);
     }
 
-    // A dynaset over a join, walked to its end.
+    // The same walk reading every field of each row, as a window showing whole records does.
+    if (runs("every field")) {
+        Cells layerCells, plainCells;
+        const double walk = medianeDe(3, [&] {
+            layerCells = {};
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                for (int i = 0; i < rs->fieldCount(); ++i)
+                    addValue(layerCells, rs->field(i).value());
+                ++layerCells.rows;
+            }
+        });
+        const double walkPlain = medianeDe(3, [&] {
+            plainCells = {};
+            Dao::detail::Stmt st(plain, QStringLiteral("SELECT * FROM movie ORDER BY titre, rowid"));
+            while (st.step())
+                addPlainRow(plainCells, st.get());
+        });
+        check(layerCells.rows == films && layerCells == plainCells, "every field of every film, in title order");
+        report("walk movie reading every field", walk, walkPlain);
+    }
+
+    // A selection of every film by year, walked to its end reading every field.
+    if (runs("by year")) {
+        const QString byYear = QStringLiteral("select * from movie order by annee");
+        Cells layerCells, plainCells;
+        const double walk = medianeDe(3, [&] {
+            layerCells = {};
+            auto d = db->openRecordset(byYear, Dao::RecordsetType::Snapshot);
+            for (; !d->eof(); d->moveNext()) {
+                for (int i = 0; i < d->fieldCount(); ++i)
+                    addValue(layerCells, d->field(i).value());
+                ++layerCells.rows;
+            }
+        });
+        const double walkPlain = medianeDe(3, [&] {
+            plainCells = {};
+            Dao::detail::Stmt st(plain, Dao::JetSql::rewrite(byYear));
+            while (st.step())
+                addPlainRow(plainCells, st.get());
+        });
+        check(layerCells.rows == films && layerCells == plainCells, "every field of every film by year");
+        report("all films by year, every field", walk, walkPlain);
+    }
+
+    // A dynaset over a join, walked to its end reading each of its fields.
     if (runs("join")) {
         const QString join = QStringLiteral("select movie.titre, movie.annee, k7.id, k7.numdvd from movie, k7 "
                                             "where movie.titre = k7.titre and k7.id = '5' order by movie.titre");
+        Cells layerCells, plainCells;
         const double dyn = medianeDe(3, [&] {
+            layerCells = {};
             auto d = db->openRecordset(join, Dao::RecordsetType::Dynaset);
-            long n = 0;
-            for (; !d->eof(); d->moveNext())
-                n += d->value(QStringLiteral("numdvd")).toLongLong() >= 0;
-            if (n == 0)
-                std::abort();
+            for (; !d->eof(); d->moveNext()) {
+                for (int i = 0; i < d->fieldCount(); ++i)
+                    addValue(layerCells, d->field(i).value());
+                ++layerCells.rows;
+            }
         });
         const double dynPlain = medianeDe(3, [&] {
+            plainCells = {};
             Dao::detail::Stmt st(plain, Dao::JetSql::rewrite(join));
-            if (readAll(st) == 0)
-                std::abort();
+            while (st.step())
+                addPlainRow(plainCells, st.get());
         });
+        check(layerCells.rows > 0 && layerCells == plainCells, "the join's rows, every field");
         report("dynaset over a join", dyn, dynPlain);
     }
 
@@ -224,23 +296,48 @@ int main(int argc, char **argv)
         });
         report("empty transaction, list open", emptyTrans, emptyTransPlain);
     }
-    const QString other = QStringLiteral("UPDATE genre SET nbf_ = nbf_ WHERE lib_ = ?");
-    const QString own = QStringLiteral("UPDATE movie SET vu = vu WHERE titre = ?");
+    // Each run writes a value of its own, so that a write that did nothing is seen: after the
+    // runs, the last value written is read back, and the open list still gives its next row.
+    const QString other = QStringLiteral("UPDATE genre SET nbf_ = ? WHERE lib_ = ?");
+    const QString own = QStringLiteral("UPDATE movie SET vu = ? WHERE titre = ?");
+    // The row the list reaches at its next move (it stands on its second).
+    const QString third = [&] {
+        Dao::detail::Stmt st(plain, Dao::JetSql::rewrite(titles));
+        for (int i = 0; i < 3; ++i)
+            st.step();
+        return st.text(0);
+    }();
     for (const auto &[name, sql] : {std::pair{"write to another table, list open", other},
                                     std::pair{"write to the listed table, list open", own}}) {
         if (!runs(name))
             continue;
-        const cv::Value key = sql == own ? cv::Value(Bench::titleOf(films / 2)) : cv::Value(QStringLiteral("Drame"));
+        const bool listed = sql == own;
+        const cv::Value key = listed ? cv::Value(Bench::titleOf(films / 2)) : cv::Value(QStringLiteral("Drame"));
+        int run = 0;
+        const auto value = [&] { return listed ? cv::Value(QString::number(run % 2)) : cv::Value(1000 + run); };
         const double layer = medianeDe(5, [&] {
+            ++run;
             auto list = openList();
-            db->execute(sql, {key}, Dao::FailOnError);
+            db->execute(sql, {value(), key}, Dao::FailOnError);
         });
         const double plainWrite = medianeDe(5, [&] {
+            ++run;
             Dao::detail::Stmt st = openPlainList();
             Dao::detail::Stmt w(plain, Dao::JetSql::rewrite(sql));
-            w.bind(1, key);
+            w.bindAll({value(), key});
             w.step();
         });
+        // Checked once more outside the timing: the layer's write is there, the list reads on.
+        ++run;
+        auto list = openList();
+        db->execute(sql, {value(), key}, Dao::FailOnError);
+        list->moveNext();
+        check(!list->eof() && list->value(QStringLiteral("titre")).toString() == third, "the list's next row after the write");
+        list.reset();
+        Dao::detail::Stmt back(plain, listed ? QStringLiteral("SELECT vu FROM movie WHERE titre = ?")
+                                             : QStringLiteral("SELECT nbf_ FROM genre WHERE lib_ = ?"));
+        back.bind(1, key);
+        check(back.step() && back.value(0).toString() == value().toString(), "the value written");
         report(name, layer, plainWrite);
     }
 
@@ -258,7 +355,18 @@ int main(int argc, char **argv)
         st.step();
         loansBefore = st.int64(0);
     }
+    // The rows each side added, read back before they go: both sides must have added the same.
+    std::vector<Cells> added;
     auto removeAdded = [&] {
+        Cells c;
+        Dao::detail::Stmt rows(plain, QStringLiteral("SELECT h_titre, h_nom, h_date, h_type_support, h_encours FROM histopret "
+                                                     "WHERE h_nom = 'DUPONT, Jean' ORDER BY rowid"));
+        while (rows.step())
+            addPlainRow(c, rows.get());
+        rows = Dao::detail::Stmt();
+        check(c.rows == adds, "rows added");
+        added.push_back(c);
+        check(added.front() == c, "the same rows added by the layer and by SQLite");
         Dao::detail::exec(plain, QStringLiteral("DELETE FROM histopret WHERE h_nom = 'DUPONT, Jean'"));
         Dao::detail::Stmt st(plain, QStringLiteral("SELECT count(*) FROM histopret"));
         st.step();

@@ -2,8 +2,11 @@
 // the opening (base load, counters, first record), one step to the next film with its record
 // drawn again, and the film list scrolled a page at a time (rows read against rows held).
 //
-//   bench_mainwindow [--films N] [--capture file.png]
+//   bench_mainwindow [--films N] [--capture file.png] [--budgets]
 //
+// Each step's result is checked against plain SQLite (the film shown); a wrong one fails the
+// bench. --budgets (a run for timing) also fails it when the opening or the next film misses
+// its budget: a busy machine alone never fails it otherwise.
 // With --capture the window is shown on a small sample collection with posters and grabbed
 // to the file, at the size of the screen it runs on (run it under Xvfb at the size wanted).
 #include "Base.h"
@@ -66,6 +69,15 @@ void affiches(const QString &dossier)
 using Mesure::litLigne;
 using Mesure::medianeDe;
 
+// A wrong result fails the bench: its figure would time other work.
+void verifie(bool juste, const char *quoi)
+{
+    if (!juste) {
+        std::fprintf(stderr, "wrong result: %s\n", quoi);
+        std::exit(1);
+    }
+}
+
 void rapport(const char *nom, double fenetre, double sqlite)
 {
     std::printf("%-36s window %9.2f ms   sqlite %9.2f ms   ratio %6.2f\n", nom, fenetre, sqlite,
@@ -80,6 +92,7 @@ int main(int argc, char **argv)
     int films = 10000;
     QString capture;
     const QStringList args = app.arguments();
+    const bool budgets = args.contains(QLatin1String("--budgets"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
             films = args[i + 1].toInt();
@@ -184,6 +197,13 @@ int main(int argc, char **argv)
                                 "from movie order by titre limit 32"));
         lireFiche(BancCollection::titre(0));
     });
+    // The film a plain walk of the titles reaches at `rang`.
+    auto titreAuRang = [&](int rang) {
+        Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie ORDER BY titre LIMIT 1 OFFSET ?")));
+        st.bind(1, cv::Value(rang));
+        return st.step() ? st.text(0) : QString();
+    };
+    verifie(RsFilms && RsFilms->value(QStringLiteral("titre")).toString() == titreAuRang(0), "the first film shown");
     rapport("opening (load, counters, 1st film)", ouverture, ouvertureBrute);
 
     // One step to the next film, the record drawn again.
@@ -209,6 +229,7 @@ int main(int argc, char **argv)
                                    }
                                })
                                / pas;
+    verifie(RsSelection->value(QStringLiteral("titre")).toString() == titreAuRang(pas), "the film reached step by step");
     rapport("next film with its record", suivant, suivantBrut);
 
     // A film far from the current one (history arrows, quick search): the list's row is found
@@ -230,6 +251,7 @@ int main(int argc, char **argv)
                                 }
                             })
                             / double(loin.size());
+    verifie(RsFilms->value(QStringLiteral("titre")).toString() == loin.back(), "the far film shown");
     rapport("a film far away with its record", saut, sautBrut);
 
     // The list scrolled a page at a time: rows are read as they come into view.
@@ -246,6 +268,7 @@ int main(int argc, char **argv)
     }
     const double parPage = defile.nsecsElapsed() / 1e6 / pages;
     const int lues = fenetre->modeleFilms()->rowCount();
+    verifie(lues > 0 && lues <= films, "the rows of the film list");
     std::printf("%-36s %9.2f ms per page; %d of %d rows read\n", "film list scrolled to its end x40", parPage, lues,
                 films);
     std::printf("budgets: opening %.0f ms (< 1000), next film %.2f ms (< 30), far film %.2f ms\n", ouverture, suivant,
@@ -253,5 +276,5 @@ int main(int argc, char **argv)
     fenetre.reset();
     FermeBase();
     sqlite3_close_v2(brut); // the statement "film" is still open: closes when it ends
-    return ouverture < 1000 && suivant < 30 ? 0 : 1;
+    return !budgets || (ouverture < 1000 && suivant < 30) ? 0 : 1;
 }

@@ -8,8 +8,10 @@
 // - the opening of the multi-criteria window (the bounds of its dates and numbers), against
 //   plain SQLite replaying the statements it ran; the DVD numbers' bounds are checked against
 //   a plain min and max, those of the films' times of addition against every time read;
-// - the "Recherche Rapide" window's search, against plain SQLite stepping the statement it
-//   runs; each line checks the films found against a plain count.
+// - the "Recherche Rapide" search, against plain SQLite stepping the statements it runs, and
+//   its window as the user waits: to the first films painted and to every list filled and
+//   painted; each line checks the films found against a plain count, and the window's lists
+//   against the search's result.
 //
 //   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--budget]
 //
@@ -35,6 +37,7 @@
 
 #include <QElapsedTimer>
 #include <QApplication>
+#include <QListWidget>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -141,30 +144,101 @@ double rejoue(sqlite3 *db, const std::vector<Execution> &faites, long &lignes)
     return t[1];
 }
 
+// Notes the first paint of a list that shows items.
+class PremierePeinture : public QObject
+{
+public:
+    PremierePeinture(QListWidget *liste, QElapsedTimer &chrono) : m_liste(liste), m_chrono(chrono)
+    {
+        liste->viewport()->installEventFilter(this);
+    }
+    double moment = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && moment == 0 && m_liste->count() > 0)
+            moment = double(m_chrono.nsecsElapsed()) / 1e6;
+        return false;
+    }
+
+private:
+    QListWidget *m_liste;
+    QElapsedTimer &m_chrono;
+};
+
+// The items of a list, in its order.
+QStringList items(const QListWidget *l)
+{
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text();
+    return t;
+}
+
+// The "Recherche Rapide" window as its user waits for it: from the search asked to the first
+// films painted, and to every list filled and painted. Each list must show what the search
+// routine finds (the film list in its sorted order).
+struct Fenetre
+{
+    double premiers = 0, fin = 0;
+    bool juste = true;
+};
+Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &attendu)
+{
+    Videotheque::frmQuick f;
+    f.load();
+    f.show();
+    QCoreApplication::processEvents();
+    Forms::setText(f.control(u"Text1"), texte);
+    QElapsedTimer chrono;
+    PremierePeinture peinture(f.ctl<QListWidget>(u"List1"), chrono);
+    chrono.start();
+    f.ChercheFilms();
+    QCoreApplication::processEvents();
+    Fenetre r;
+    r.fin = double(chrono.nsecsElapsed()) / 1e6;
+    r.premiers = peinture.moment > 0 ? peinture.moment : r.fin;
+    QStringList films = attendu.films;
+    std::sort(films.begin(), films.end());
+    const std::pair<const char *, const QStringList *> listes[] = {
+        {"List2", &attendu.acteurs}, {"List3", &attendu.realisateurs}, {"List4", &attendu.compositeurs}};
+    r.juste = items(f.ctl<QListWidget>(u"List1")) == films;
+    for (const auto &[nom, noms] : listes)
+        r.juste = r.juste && f.ctl<QListWidget>(QString::fromLatin1(nom))->count() == noms->size();
+    f.close();
+    return r;
+}
+
 // The quick search window's search, against plain SQLite running the statement it runs; the
 // films found are checked against SQLite's own case-exact instr over the titles.
 int rechercheRapide(Dao::Database &base, int films)
 {
     int echecs = 0;
     std::printf("Recherche Rapide sur %d films (médiane de 3)\n", films);
+    // The window's history file goes beside its base, in a folder of its own.
+    QTemporaryDir donnees;
+    RegistreVideotheque::OuvreCles();
+    Videotheque::RepData = donnees.path() + QLatin1Char('/');
+    Videotheque::FichierBase = QStringLiteral("BDD_Banc.mdb");
     for (const char *texte : {"zzzz", "soleil 4", "martin", "Paul Durand", "e"}) {
         Videotheque::TrouvesRapides r;
         const auto cherche = [&] { r = Videotheque::ChercheRapide(base, QString::fromUtf8(texte), false); };
         const double moteur = Mesure::medianeDe(3, cherche);
-        // As the window searches: a first look whose films are shown before the whole walk ends.
-        QElapsedTimer chrono;
-        double vus = 0;
-        const double fenetre = Mesure::medianeDe(3, [&] {
-            vus = 0;
-            chrono.start();
-            const Videotheque::TrouvesRapides f = Videotheque::ChercheRapide(
-                base, QString::fromUtf8(texte), false, {},
-                [&](const Videotheque::TrouvesRapides &) { vus = double(chrono.nsecsElapsed()) / 1e6; });
-            if (vus == 0)
-                vus = double(chrono.nsecsElapsed()) / 1e6;
-            if (f.films != r.films)
-                vus = -1;
-        });
+        // The window itself, on its own connection to the base.
+        std::vector<double> premiers, fins;
+        bool fenetreJuste = true;
+        Videotheque::BaseFilms = Dao::Database::open(base.path());
+        for (int passe = 0; passe < 3; ++passe) {
+            const Fenetre f = fenetreRapide(QString::fromUtf8(texte), r);
+            premiers.push_back(f.premiers);
+            fins.push_back(f.fin);
+            fenetreJuste = fenetreJuste && f.juste;
+        }
+        Videotheque::BaseFilms.reset();
+        std::sort(premiers.begin(), premiers.end());
+        std::sort(fins.begin(), fins.end());
+        const double vus = fenetreJuste ? premiers[1] : -1, fenetre = fins[1];
         long lignes = 0;
         const double brut = rejoue(base.handle(), instructions(base.handle(), cherche), lignes);
         const QString s = QString::fromUtf8(texte).toUpper();
@@ -182,10 +256,10 @@ int rechercheRapide(Dao::Database &base, int films)
         }
         const bool juste = attendus == r.films.size() && vus >= 0;
         std::printf("  %-14s %7lld films %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)"
-                    "  fenêtre : premiers films %6.1f ms, fin %6.1f ms%s\n",
+                    "  fenêtre : premiers films %6.1f ms, listes remplies %6.1f ms (x%.2f)%s\n",
                     (QByteArray("'") + texte + "'").constData(), static_cast<long long>(r.films.size()),
                     static_cast<long long>(r.realisateurs.size()), static_cast<long long>(r.compositeurs.size()), moteur, brut,
-                    lignes, moteur / std::max(0.01, brut), vus, fenetre,
+                    lignes, moteur / std::max(0.01, brut), vus, fenetre, fenetre / std::max(0.01, brut),
                     juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 attendus)").arg(attendus)));
         if (!juste)
             ++echecs;

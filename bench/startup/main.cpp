@@ -5,7 +5,7 @@
 // the program once the first film is painted.
 //
 //   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb] [--keep] [--garde DIR]
-//                 [--mending-only]
+//                 [--mending-only] [--budgets]
 //
 // Without --films it measures 10,000 and 100,000 films; each figure is the median of the
 // runs (3 by default). Each size is measured twice: on a collection whose supports have their
@@ -16,7 +16,9 @@
 // DISPLAY of the caller, for instance an Xvfb). --keep leaves the private homes in place
 // (their paths are printed) to profile the program by hand; --garde keeps the generated
 // collections in DIR and takes them again at the next run; --mending-only times the mending
-// against plain SQLite alone, without starting the program.
+// against plain SQLite alone, without starting the program. A wrong result fails the bench; a
+// missed budget ("MISSED") fails it only with --budgets (a run for timing), so that a busy
+// machine alone never fails it.
 #include "CacheAgrandi.h"
 #include "Collection.h"
 #include "Database.h"
@@ -317,6 +319,8 @@ int main(int argc, char **argv)
     const bool garde = args.contains(QLatin1String("--keep"));
     // Only the mending against plain SQLite, without starting the program.
     const bool mendingOnly = args.contains(QLatin1String("--mending-only"));
+    const bool budgets = args.contains(QLatin1String("--budgets"));
+    bool dansLesBudgets = true;
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
             tailles.push_back(args[++i].toInt());
@@ -419,6 +423,7 @@ int main(int argc, char **argv)
         const double menu = mediane(menus), fiche = mediane(fiches), memoire = mediane(memoires);
         if (places)
             medianes.push_back({films, Releve{menu, fiche, memoire}});
+        dansLesBudgets = dansLesBudgets && menu < MenuMax && fiche < FicheMax && memoire < MemoireMax;
         std::printf("%d films%s (median): start menu %.0f ms (%s < %.0f), first film %.0f ms (%s < %.0f), "
                     "peak memory %.0f MB (%s < %.0f)\n",
                     films, sorte, menu, menu < MenuMax ? "ok" : "MISSED", MenuMax, fiche, fiche < FicheMax ? "ok" : "MISSED",
@@ -432,6 +437,9 @@ int main(int argc, char **argv)
         const double rMenu = a.menu > 0 ? b.menu / a.menu : 0, rFiche = a.fiche > 0 ? b.fiche / a.fiche : 0;
         std::printf("%d against %d films: start menu x%.2f (%s), first film x%.2f (%s)\n", grande, petite, rMenu,
                     rMenu < 2 ? "ok" : "MISSED", rFiche, rFiche < 2 ? "ok" : "MISSED");
+        dansLesBudgets = dansLesBudgets && rMenu < 2 && rFiche < 2;
     }
-    return complet ? 0 : 1;
+    if (budgets && !dansLesBudgets)
+        std::printf("budgets missed\n");
+    return complet && (!budgets || dansLesBudgets) ? 0 : 1;
 }

@@ -5,9 +5,9 @@
 //   same lines (text) or the same cells (.xlsx, same writer); the films written are checked;
 // - the backup of the base (archive made and checked), against `zip` at its default level plus
 //   `unzip -t` of the same file; the archive is checked;
-// - the regeneration, phase by phase, with the time per film; its compaction against SQLite's
-//   VACUUM INTO of the same base, and the whole against plain SQLite reading the same columns
-//   of every film and writing the same rows into the rebuilt tables.
+// - the regeneration, phase by phase, with the time per film and its peak memory, against
+//   plain SQLite doing the same clean-up, compaction and rebuild writes on the same damaged
+//   base in the same run (RegenerationBrute), whose result must be the program's.
 //
 //   bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration] [--regeneree DIR]
 //
@@ -28,6 +28,7 @@
 #include "Sauvegardes.h"
 #include "Schema.h"
 #include "Sheet.h"
+#include "SqliteUtil.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +39,11 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <random>
@@ -251,6 +256,305 @@ QStringList TablesFausses(const std::map<QString, std::pair<qint64, quint64>> &e
     return fausses;
 }
 
+// The rows of a base's table as SQLite holds them, each cell copied; freed with the holder.
+struct LignesBrutes
+{
+    struct Ligne
+    {
+        qint64 rowid = 0;
+        std::vector<sqlite3_value *> cellules;
+    };
+    std::vector<Ligne> lignes;
+    std::map<qint64, size_t> parRowid;
+    LignesBrutes() = default;
+    LignesBrutes(const LignesBrutes &) = delete;
+    LignesBrutes &operator=(const LignesBrutes &) = delete;
+    LignesBrutes(LignesBrutes &&) = default;
+    ~LignesBrutes()
+    {
+        for (Ligne &l : lignes)
+            for (sqlite3_value *v : l.cellules)
+                sqlite3_value_free(v);
+    }
+    const Ligne *ligne(qint64 rowid) const
+    {
+        const auto it = parRowid.find(rowid);
+        return it == parRowid.end() ? nullptr : &lignes[it->second];
+    }
+};
+
+// The rows of a statement whose first column is the rowid.
+LignesBrutes LitLignes(sqlite3 *db, const QString &sql)
+{
+    LignesBrutes r;
+    Dao::detail::Stmt st(db, sql);
+    while (st.step()) {
+        LignesBrutes::Ligne l;
+        l.rowid = sqlite3_column_int64(st.get(), 0);
+        for (int c = 1; c < sqlite3_column_count(st.get()); ++c)
+            l.cellules.push_back(sqlite3_value_dup(sqlite3_column_value(st.get(), c)));
+        r.parRowid[l.rowid] = r.lignes.size();
+        r.lignes.push_back(std::move(l));
+    }
+    return r;
+}
+
+// The same cell: same storage class and same bytes.
+bool MemeCellule(sqlite3_value *a, sqlite3_stmt *st, int c)
+{
+    const int type = sqlite3_column_type(st, c);
+    if (sqlite3_value_type(a) != type)
+        return false;
+    if (type == SQLITE_NULL)
+        return true;
+    if (type == SQLITE_INTEGER)
+        return sqlite3_value_int64(a) == sqlite3_column_int64(st, c);
+    if (type == SQLITE_FLOAT)
+        return sqlite3_value_double(a) == sqlite3_column_double(st, c);
+    const int n = sqlite3_column_bytes(st, c);
+    return sqlite3_value_bytes(a) == n && std::memcmp(sqlite3_value_blob(a), sqlite3_column_blob(st, c), size_t(n)) == 0;
+}
+
+void Execute(sqlite3 *db, const QString &sql)
+{
+    Dao::detail::exec(db, sql);
+}
+
+// The indexes of a table (their CREATE text, in their order) whose text names one of `mots`
+// (all of them without), dropped; a table with a unique index keeps its indexes.
+QStringList RetireIndex(sqlite3 *db, const QString &table, const QStringList &mots = {})
+{
+    QStringList noms, creations;
+    {
+        Dao::detail::Stmt st(db, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                                "COLLATE NOCASE ORDER BY rowid"));
+        st.bind(1, cv::Value(table));
+        while (st.step()) {
+            const QString sql = st.value(1).toString();
+            if (sql.isEmpty() || sql.startsWith(QLatin1String("CREATE UNIQUE"), Qt::CaseInsensitive))
+                return {};
+            if (creations.isEmpty() && !mots.isEmpty()
+                && std::none_of(mots.begin(), mots.end(), [&](const QString &m) { return sql.contains(m, Qt::CaseInsensitive); }))
+                continue;
+            noms << st.text(0);
+            creations << sql;
+        }
+    }
+    for (const QString &n : noms)
+        Execute(db, QStringLiteral("DROP INDEX \"%1\"").arg(n));
+    return creations;
+}
+
+struct PhasesBrutes
+{
+    double nettoyage = 0, compactage = 0, reconstruction = 0;
+    long lignes = 0;
+    QStringList fausses; // the tables whose content differs from the program's
+};
+
+// Plain SQLite doing the regeneration's work on a copy of the damaged base: the same clean-up
+// statements in one transaction, the compaction (VACUUM INTO, the copy forced to disk and
+// renamed over the base), and the rebuild: the same reads (support rows, countries, the films'
+// columns in title order), the film rows that change rewritten by rowid, the rebuilt tables'
+// rows inserted one by one with their indexes dropped and built again after, the support rows
+// without a film deleted and the others' dates rewritten, in one transaction; without the
+// rules' triggers, which a plain program does not have. The rows it writes are those of the
+// program's result (read beforehand, untimed): what is timed is the work of writing them.
+// Its result must be the program's, table by table.
+PhasesBrutes RegenerationBrute(const QString &abimee, const QString &regeneree, const QString &dossier)
+{
+    const QStringList reconstruites = {QStringLiteral("real"), QStringLiteral("genre"), QStringLiteral("composit"),
+                                       QStringLiteral("annee"), QStringLiteral("acteur"), QStringLiteral("lstreal"),
+                                       QStringLiteral("lstpays"), QStringLiteral("lstgenre"), QStringLiteral("lstcompo"),
+                                       QStringLiteral("listact")};
+    const QString colonnesFilm = QStringLiteral("titre, real, real2, compositeur, compo2, genre, genre2, pays, pays2, pays3, "
+                                                "acteur1, acteur2, acteur3, acteur4, acteur5, acteur6, acteur7, acteur8, annee, "
+                                                "avec, divx, k7, cdv, dvd, dvdhd, dvdbr");
+    const QStringList nomsColonnesFilm = colonnesFilm.split(QStringLiteral(", "));
+    // The program's result, untimed.
+    sqlite3 *resultat = nullptr;
+    sqlite3_open_v2(QFile::encodeName(regeneree).constData(), &resultat, SQLITE_OPEN_READONLY, nullptr);
+    const LignesBrutes films = LitLignes(resultat, QStringLiteral("SELECT rowid, %1 FROM movie").arg(colonnesFilm));
+    std::map<QString, LignesBrutes> tables;
+    for (const QString &t : reconstruites + QStringList{QStringLiteral("pays")})
+        tables.emplace(t, LitLignes(resultat, QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(t)));
+    const LignesBrutes k7 = LitLignes(resultat, QStringLiteral("SELECT rowid, achat, dtajout FROM k7"));
+    const LignesBrutes divx = LitLignes(resultat, QStringLiteral("SELECT rowid, d_dt, dtajout FROM divx"));
+    sqlite3_close(resultat);
+
+    PhasesBrutes r;
+    const QString base = QDir(dossier).filePath(QStringLiteral("brut.mdb"));
+    const QString copie = QDir(dossier).filePath(QStringLiteral("brut_new.mdb"));
+    QFile::remove(base);
+    QFile::remove(copie);
+    QFile::copy(abimee, base);
+    auto ouvre = [&] {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(base).constData(), &db);
+        Dao::JetSql::registerFunctions(db);
+        Execute(db, QStringLiteral("PRAGMA cache_size = -32768"));
+        Execute(db, QStringLiteral("PRAGMA temp_store = MEMORY"));
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        return db;
+    };
+    QElapsedTimer t;
+    t.start();
+    sqlite3 *db = ouvre();
+    Execute(db, QStringLiteral("BEGIN"));
+    for (const QString &sql : Tools::InstructionsNettoyage())
+        Execute(db, Dao::JetSql::rewrite(sql));
+    Execute(db, QStringLiteral("COMMIT"));
+    sqlite3_close(db);
+    r.nettoyage = ms(t);
+
+    t.restart();
+    db = ouvre();
+    Execute(db, QStringLiteral("VACUUM INTO '%1'").arg(copie));
+    sqlite3_close(db);
+    {
+        QFile f(copie);
+        f.open(QIODevice::ReadWrite);
+        ::fsync(f.handle());
+    }
+    std::filesystem::rename(QFile::encodeName(copie).toStdString(), QFile::encodeName(base).toStdString());
+    r.compactage = ms(t);
+
+    t.restart();
+    db = ouvre();
+    Execute(db, QStringLiteral("BEGIN"));
+    for (const char *lecture : {"SELECT d_titre FROM divx", "SELECT id, titre FROM k7", "SELECT rowid, abv_ FROM pays",
+                                "SELECT count(*) FROM movie"}) {
+        Dao::detail::Stmt st(db, QString::fromLatin1(lecture));
+        while (st.step())
+            Mesure::litLigne(st.get());
+    }
+    QStringList index;
+    for (const QString &table : reconstruites)
+        index += RetireIndex(db, table);
+    {
+        Dao::detail::Stmt st(db, Dao::JetSql::rewrite(QStringLiteral("SELECT rowid, %1 FROM movie ORDER BY titre").arg(colonnesFilm)));
+        std::map<QString, std::unique_ptr<Dao::detail::Stmt>> majs;
+        while (st.step()) {
+            Mesure::litLigne(st.get());
+            const LignesBrutes::Ligne *voulue = films.ligne(sqlite3_column_int64(st.get(), 0));
+            if (!voulue)
+                continue;
+            QStringList changees;
+            std::vector<sqlite3_value *> valeurs;
+            for (int c = 0; c < int(voulue->cellules.size()); ++c)
+                if (!MemeCellule(voulue->cellules[size_t(c)], st.get(), c + 1)) {
+                    changees << nomsColonnesFilm.at(c) + QStringLiteral(" = ?");
+                    valeurs.push_back(voulue->cellules[size_t(c)]);
+                }
+            if (changees.isEmpty())
+                continue;
+            auto &maj = majs[changees.join(u',')];
+            if (!maj)
+                maj = std::make_unique<Dao::detail::Stmt>(db, QStringLiteral("UPDATE movie SET %1 WHERE rowid = ?").arg(changees.join(u',')));
+            maj->reset();
+            for (size_t i = 0; i < valeurs.size(); ++i)
+                sqlite3_bind_value(maj->get(), int(i + 1), valeurs[i]);
+            sqlite3_bind_int64(maj->get(), int(valeurs.size() + 1), sqlite3_column_int64(st.get(), 0));
+            maj->step();
+        }
+    }
+    for (const QString &table : reconstruites) {
+        const LignesBrutes &lignes = tables.at(table);
+        if (lignes.lignes.empty())
+            continue;
+        QStringList marques;
+        for (size_t i = 0; i < lignes.lignes.front().cellules.size(); ++i)
+            marques << QStringLiteral("?");
+        Dao::detail::Stmt insere(db, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marques.join(u',')));
+        for (const LignesBrutes::Ligne &l : lignes.lignes) {
+            insere.reset();
+            for (size_t i = 0; i < l.cellules.size(); ++i)
+                sqlite3_bind_value(insere.get(), int(i + 1), l.cellules[i]);
+            insere.step();
+            ++r.lignes;
+        }
+    }
+    {
+        // The countries: each count written again, the rows the base lacked added.
+        const LignesBrutes avant = LitLignes(db, QStringLiteral("SELECT rowid FROM pays"));
+        const LignesBrutes &pays = tables.at(QStringLiteral("pays"));
+        Dao::detail::Stmt compte(db, QStringLiteral("UPDATE pays SET nbf_ = ? WHERE rowid = ?"));
+        Dao::detail::Stmt colonnes(db, QStringLiteral("SELECT * FROM pays LIMIT 0"));
+        const int nbf = [&] {
+            for (int c = 0; c < sqlite3_column_count(colonnes.get()); ++c)
+                if (QByteArray(sqlite3_column_name(colonnes.get(), c)).compare("nbf_", Qt::CaseInsensitive) == 0)
+                    return c;
+            return -1;
+        }();
+        for (const LignesBrutes::Ligne &l : pays.lignes) {
+            if (avant.ligne(l.rowid)) {
+                compte.reset();
+                sqlite3_bind_value(compte.get(), 1, l.cellules[size_t(nbf)]);
+                sqlite3_bind_int64(compte.get(), 2, l.rowid);
+                compte.step();
+            } else {
+                QStringList marques;
+                for (size_t i = 0; i < l.cellules.size(); ++i)
+                    marques << QStringLiteral("?");
+                Dao::detail::Stmt insere(db, QStringLiteral("INSERT INTO pays VALUES (%1)").arg(marques.join(u',')));
+                for (size_t i = 0; i < l.cellules.size(); ++i)
+                    sqlite3_bind_value(insere.get(), int(i + 1), l.cellules[i]);
+                insere.step();
+            }
+        }
+    }
+    for (const QString &sql : index)
+        Execute(db, sql);
+    // The supports: rows without a film deleted, the others' dates written again.
+    for (const auto &[table, titre, achat, voulues] : {std::tuple{"k7", "titre", "achat", &k7}, {"divx", "d_titre", "d_dt", &divx}}) {
+        std::vector<qint64> orphelines;
+        std::vector<const LignesBrutes::Ligne *> majs;
+        {
+            Dao::detail::Stmt st(db, QStringLiteral("SELECT rowid, %1, %2, dtajout FROM %3").arg(QLatin1String(titre), QLatin1String(achat), QLatin1String(table)));
+            while (st.step()) {
+                Mesure::litLigne(st.get());
+                const LignesBrutes::Ligne *l = voulues->ligne(sqlite3_column_int64(st.get(), 0));
+                if (!l)
+                    orphelines.push_back(sqlite3_column_int64(st.get(), 0));
+                else if (!MemeCellule(l->cellules[0], st.get(), 2) || !MemeCellule(l->cellules[1], st.get(), 3))
+                    majs.push_back(l);
+            }
+        }
+        Dao::detail::Stmt efface(db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QLatin1String(table)));
+        for (qint64 cle : orphelines) {
+            efface.reset();
+            efface.bind(1, cv::Value(cle));
+            efface.step();
+        }
+        const QStringList indexDates = majs.size() >= 2000 ? RetireIndex(db, QLatin1String(table), {QStringLiteral("dtajout"), QLatin1String(achat)})
+                                                           : QStringList();
+        Dao::detail::Stmt maj(db, QStringLiteral("UPDATE %1 SET dtajout = ?, %2 = ? WHERE rowid = ?").arg(QLatin1String(table), QLatin1String(achat)));
+        for (const LignesBrutes::Ligne *l : majs) {
+            maj.reset();
+            sqlite3_bind_value(maj.get(), 1, l->cellules[1]);
+            sqlite3_bind_value(maj.get(), 2, l->cellules[0]);
+            sqlite3_bind_int64(maj.get(), 3, l->rowid);
+            maj.step();
+        }
+        for (const QString &sql : indexDates)
+            Execute(db, sql);
+    }
+    Execute(db, QStringLiteral("COMMIT"));
+    sqlite3_close(db);
+    r.reconstruction = ms(t);
+
+    auto sansSchema = [](std::map<QString, std::pair<qint64, quint64>> e) {
+        e.erase(QStringLiteral("(schéma)"));
+        return e;
+    };
+    const auto brut = sansSchema(Empreinte(base)), programme = sansSchema(Empreinte(regeneree));
+    for (const auto &[table, valeur] : programme)
+        if (!brut.count(table) || brut.at(table) != valeur)
+            r.fausses << table;
+    QFile::remove(base);
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -374,9 +678,6 @@ int main(int argc, char **argv)
             const int n = Tools::RegenereBase(*db);
             const double t3 = ms(t);
             const double pointe = Mesure::pointeMemoire();
-            // What phase 3 wrote, for the plain side to write again.
-            const char *const tables[] = {"real", "genre", "composit", "annee", "acteur", "lstreal", "lstpays", "lstgenre",
-                                          "lstcompo", "listact"};
             db->close();
             db.reset();
             // The regenerated base against the expected one, every table whole.
@@ -391,43 +692,19 @@ int main(int argc, char **argv)
                 QFile::remove(copieRegeneree);
                 QFile::copy(chemin, copieRegeneree);
             }
-            // Plain SQLite: the compaction as VACUUM INTO; the films' columns read and the
-            // rebuilt tables' rows written again with their indexes, in one transaction.
-            sqlite3 *brut = nullptr;
-            sqlite3_open(QFile::encodeName(chemin).constData(), &brut);
-            Dao::JetSql::registerFunctions(brut);
-            const QString vide = data + QStringLiteral("vacuum.mdb");
-            QFile::remove(vide);
-            t.restart();
-            sqlite3_exec(brut, QStringLiteral("VACUUM INTO '%1'").arg(vide).toUtf8().constData(), nullptr, nullptr, nullptr);
-            const double p2 = ms(t);
-            for (const char *table : tables)
-                sqlite3_exec(brut, QStringLiteral("CREATE TEMP TABLE c_%1 AS SELECT * FROM %1; DELETE FROM %1;").arg(QLatin1String(table)).toUtf8().constData(),
-                             nullptr, nullptr, nullptr);
-            t.restart();
-            sqlite3_exec(brut, "BEGIN", nullptr, nullptr, nullptr);
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(brut, "SELECT titre, real, real2, compositeur, compo2, genre, genre2, pays, pays2, pays3, acteur1, "
-                                     "acteur2, acteur3, acteur4, acteur5, acteur6, acteur7, acteur8, annee, avec, divx, k7, cdv, "
-                                     "dvd, dvdhd, dvdbr FROM movie ORDER BY titre", -1, &st, nullptr);
-            while (sqlite3_step(st) == SQLITE_ROW)
-                Mesure::litLigne(st);
-            sqlite3_finalize(st);
-            long lignes = 0;
-            for (const char *table : tables) {
-                sqlite3_exec(brut, QStringLiteral("INSERT INTO %1 SELECT * FROM c_%1").arg(QLatin1String(table)).toUtf8().constData(),
-                             nullptr, nullptr, nullptr);
-                lignes += sqlite3_changes(brut);
-            }
-            sqlite3_exec(brut, "COMMIT", nullptr, nullptr, nullptr);
-            const double p3 = ms(t);
-            sqlite3_close(brut);
+            // Plain SQLite doing the same work, from the same damaged base.
+            const PhasesBrutes brut = RegenerationBrute(copie, chemin, data);
             const double total = t1 + t2 + t3;
-            std::printf("  régénération %9.0f ms   (phase 1 %.0f, phase 2 %.0f [VACUUM INTO %.0f], phase 3 %.0f [SQLite seul %.0f, "
-                        "%ld lignes]) %.1f us / film, pointe %.0f Mo%s%s\n",
-                        total, t1, t2, p2, t3, p3, lignes, total * 1000.0 / std::max(1, n), pointe,
+            const double plancher = brut.nettoyage + brut.compactage + brut.reconstruction;
+            const bool memeResultat = brut.fausses.isEmpty();
+            std::printf("  régénération %9.0f ms   (SQLite seul %.0f ms, x%.2f; phase 1 %.0f [%.0f], phase 2 %.0f [%.0f], "
+                        "phase 3 %.0f [%.0f, %ld lignes]) %.1f us / film, pointe %.0f Mo%s%s%s\n",
+                        total, plancher, total / std::max(1.0, plancher), t1, brut.nettoyage, t2, brut.compactage, t3,
+                        brut.reconstruction, brut.lignes, total * 1000.0 / std::max(1, n), pointe,
                         attendue == EmpreintesAttendues.end() ? "  (pas de résultat attendu pour cette taille)" : "",
-                        juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 films, tables %2)").arg(n).arg(fausses.join(QStringLiteral(", ")))));
+                        juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 films, tables %2)").arg(n).arg(fausses.join(QStringLiteral(", ")))),
+                        memeResultat ? "" : qPrintable(QStringLiteral("  SQLITE SEUL DIFFÉRENT (tables %1)").arg(brut.fausses.join(QStringLiteral(", ")))));
+            echecs += memeResultat ? 0 : 1;
             echecs += juste ? 0 : 1;
             QFile::remove(copie);
         }

@@ -3,6 +3,7 @@
 #include "Base.h"
 #include "CacheAgrandi.h"
 #include "Ldb.h"
+#include "SansControleLignes.h"
 #include "Schema.h"
 #include "Stars.h"
 #include "Videotheque.h"
@@ -593,30 +594,6 @@ std::vector<int> EtapesMiseANiveau(Dao::Database &db)
 constexpr long PlacesEnBloc = 2000;
 
 namespace {
-
-// While alive, the table rules (column widths, number ranges) are not checked again on the
-// rows this connection writes. For a write of a value that meets its column's rule and leaves
-// the row's other values as they were: checking the whole row at each row is a third of the
-// places' mending, and a value an older layout left past a rule would refuse the write.
-// The rules stay in the base; statements prepared meanwhile are prepared again after.
-class SansControleLignes
-{
-public:
-    explicit SansControleLignes(Dao::Database &db)
-        : m_db(db.handle())
-    {
-        // -1 reads the setting; the call that changes it reports the new one.
-        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &m_avant);
-        sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    }
-    SansControleLignes(const SansControleLignes &) = delete;
-    SansControleLignes &operator=(const SansControleLignes &) = delete;
-    ~SansControleLignes() { sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, m_avant, nullptr); }
-
-private:
-    sqlite3 *m_db;
-    int m_avant = 1;
-};
 
 // Place 1 for the rows `rangs` picks; the place meets its column's rule.
 void placeUn(Dao::Database &db, const QString &rangs)

@@ -141,8 +141,7 @@ QString legende(const QString &mot, qsizetype n)
 
 void remplit(QListWidget *l, const QStringList &items)
 {
-    l->clear();
-    l->addItems(items);
+    Forms::setItems(l, items);
 }
 
 } // namespace
@@ -219,22 +218,23 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     int lus = 0;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
     // meanwhile): SQLite's statement itself, its columns read by place. `borne` restricts it
-    // to the titles up to a title, or after it.
-    auto parcourt = [&](const QString &borne, const QString &titreBorne) {
+    // to the titles up to a title, or after it; `surIndex`: the rows are few and are read along
+    // the title index.
+    auto parcourt = [&](const QString &borne, const Dao::Params &valeursBorne, bool surIndex) {
         QStringList filtres;
         if (!ou.isEmpty())
             filtres << ou;
         if (!borne.isEmpty())
             filtres << borne;
-        // "+titre": the few films kept are sorted, rather than every film fetched along the title index.
+        // "+titre": the films kept are sorted, rather than every film fetched along the title index.
         Dao::detail::Stmt st(base.handle(),
-                             Dao::JetSql::rewrite(QStringLiteral("select [%1] from movie%2 order by +[titre]")
-                                                      .arg(colonnes, filtres.isEmpty() ? QString()
-                                                                                       : QStringLiteral(" where ")
-                                                                                             + filtres.join(QStringLiteral(" and ")))));
+                             Dao::JetSql::rewrite(QStringLiteral("select [%1] from movie%2 order by %3[titre]")
+                                                      .arg(colonnes,
+                                                           filtres.isEmpty() ? QString()
+                                                                             : QStringLiteral(" where ") + filtres.join(QStringLiteral(" and ")),
+                                                           surIndex ? QString() : QStringLiteral("+"))));
         Dao::Params p = valeurs;
-        if (!borne.isEmpty())
-            p.push_back(titreBorne);
+        p.insert(p.end(), valeursBorne.begin(), valeursBorne.end());
         st.bindAll(p);
         while (st.step()) {
             const QString titre = st.text(Titre);
@@ -277,13 +277,16 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     if (premiers && titreAuRang(FilmsPourPremierCoup))
         borne = titreAuRang(TitresPremierCoup);
     if (!borne) {
-        parcourt({}, {});
+        parcourt({}, {}, false);
     } else {
-        parcourt(QStringLiteral("([titre] is null or [titre] <= ?)"), *borne);
+        // The films without a title come first, then the first titles along the index (a
+        // condition on a title or none would have SQLite read the whole table).
+        parcourt(QStringLiteral("[titre] is null"), {}, true);
+        parcourt(QStringLiteral("[titre] <= ?"), {*borne}, true);
         if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
             premiers(r);
         // "+": the rest is read in table order and sorted, not fetched along the index.
-        parcourt(QStringLiteral("+[titre] > ?"), *borne);
+        parcourt(QStringLiteral("+[titre] > ?"), {*borne}, false);
     }
     if (pas)
         pas(lus);
@@ -309,6 +312,10 @@ frmQuick::frmQuick() : Form(FormSpec{"frmQuick", "Recherche Rapide", L * Px, H *
         ctl<PictureBox>(nom)->setPicture(EmblemeHommage(n));
         onDoubleClick(nom, [](int) { DiaporamaHommage(); });
     }
+    // One line of text each: the views size every item as the first instead of measuring each
+    // of 100,000 titles at every layout.
+    for (const char *n : {"List1", "List2", "List3", "List4", "List5"})
+        ctl<QListWidget>(QString::fromLatin1(n))->setUniformItemSizes(true);
     for (const char *n : {"List1", "List5", "List6"}) {
         const QString nom = QString::fromLatin1(n);
         connect(ctl<QListWidget>(nom), &QListWidget::itemDoubleClicked, this, [this, nom] { choisit(nom); });

@@ -10,9 +10,11 @@
 #include "JetText.h"
 #include "Maintenance.h"
 #include "Outils.h"
+#include "JetErrors.h"
 #include "Pays.h"
 #include "SqliteUtil.h"
 #include "RegistreVideotheque.h"
+#include "SansControleLignes.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -20,13 +22,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 
 #include <array>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Tools {
@@ -220,6 +225,107 @@ private:
 };
 
 
+// The characters of a text as SQLite's length() counts them (a pair of UTF-16 units is one).
+qsizetype Longueur(const QString &t)
+{
+    qsizetype n = t.size();
+    for (const QChar c : t)
+        n -= c.isLowSurrogate() ? 1 : 0;
+    return n;
+}
+
+// The rebuild writes with the table rules' triggers suspended, and checks here each value it
+// writes against its column's rule, as the trigger checks it: a refused name is left out, a
+// refused film row stops the run with the rule's error. A value already in the row and left as
+// it was is not checked again.
+class ReglesColonnes
+{
+public:
+    explicit ReglesColonnes(Dao::Database &db)
+        : m_db(db)
+    {
+    }
+
+    // The columns a statement writes, in the order of its parameters; for an insert, the
+    // required columns it leaves out count too.
+    struct Ecriture
+    {
+        QString table;
+        QStringList colonnes;
+        bool insertion = false;
+    };
+
+    std::optional<cv::Error> refus(const Ecriture &e, const Dao::Params &valeurs)
+    {
+        const Dao::TableDef &t = table(e.table);
+        for (qsizetype i = 0; i < e.colonnes.size() && i < qsizetype(valeurs.size()); ++i) {
+            const Dao::FieldDef *f = t.field(e.colonnes.at(i));
+            if (f)
+                if (auto r = refus(*f, valeurs[size_t(i)]))
+                    return r;
+        }
+        if (e.insertion)
+            for (const Dao::FieldDef &f : t.fields)
+                if (f.required && !f.autoIncrement && f.defaultValue.isEmpty()
+                    && !e.colonnes.contains(f.name, Qt::CaseInsensitive))
+                    return Dao::jetError(Dao::Err::NullInterdit, f.name);
+        return std::nullopt;
+    }
+
+private:
+    static std::optional<cv::Error> refus(const Dao::FieldDef &f, const cv::Value &v)
+    {
+        if (v.isNull() || v.isEmpty()) {
+            if (f.required && !f.autoIncrement)
+                return Dao::jetError(Dao::Err::NullInterdit, f.name);
+            return std::nullopt;
+        }
+        switch (f.type) {
+        case Dao::DataType::Text:
+        case Dao::DataType::Memo: {
+            const qsizetype n = Longueur(v.toString());
+            if (f.type == Dao::DataType::Text && n > f.size)
+                return Dao::jetError(Dao::Err::ChampTropPetit, f.name);
+            if (!f.allowZeroLength && n == 0)
+                return Dao::jetError(Dao::Err::ChaineVideInterdite, f.name);
+            break;
+        }
+        case Dao::DataType::Byte:
+        case Dao::DataType::Integer:
+        case Dao::DataType::Long: {
+            if (!v.isNumber())
+                return Dao::jetError(Dao::Err::ConversionType, f.name);
+            const double d = v.toDouble();
+            const double lo = f.type == Dao::DataType::Byte ? 0 : f.type == Dao::DataType::Integer ? -32768 : -2147483648.0;
+            const double hi = f.type == Dao::DataType::Byte ? 255 : f.type == Dao::DataType::Integer ? 32767 : 2147483647.0;
+            if (d < lo || d > hi)
+                return Dao::jetError(Dao::Err::DepassementNumerique, f.name);
+            break;
+        }
+        case Dao::DataType::Single:
+        case Dao::DataType::Double:
+        case Dao::DataType::Currency:
+            if (!v.isNumber())
+                return Dao::jetError(Dao::Err::ConversionType, f.name);
+            break;
+        default:
+            break;
+        }
+        return std::nullopt;
+    }
+
+    const Dao::TableDef &table(const QString &nom)
+    {
+        auto it = m_tables.find(nom.toLower());
+        if (it == m_tables.end())
+            it = m_tables.emplace(nom.toLower(), m_db.tableDef(nom)).first;
+        return it->second;
+    }
+
+    Dao::Database &m_db;
+    std::map<QString, Dao::TableDef> m_tables;
+};
+
 } // namespace
 
 qint64 PlancherAjout()
@@ -254,6 +360,15 @@ DateAjout DeriveDateAjout(const std::optional<QString> &achat, const QString &pl
     return {d, t};
 }
 
+QStringList InstructionsNettoyage()
+{
+    QStringList sql;
+    for (const Nettoyage &n : Nettoyages)
+        if (!n.vidageComplet || VidageCompletOutils)
+            sql << QString::fromLatin1(n.sql);
+    return sql;
+}
+
 void NettoieBase(Dao::Database &db, SuiviRegeneration *suivi)
 {
     if (suivi) {
@@ -262,17 +377,30 @@ void NettoieBase(Dao::Database &db, SuiviRegeneration *suivi)
         suivi->patiente();
     }
     const CacheAgrandi cache(db);
+    ReglesColonnes regles(db);
+    // A statement that writes one constant meeting its column's rule runs without the rules'
+    // triggers (each would check every row it writes whole); the others keep them.
+    static const QRegularExpression constante(QStringLiteral("^UPDATE (\\w+) SET (\\w+) = '([^']*)' WHERE "));
+    std::optional<SansControleLignes> sansTriggers;
     db.beginTrans();
     try {
         for (const Nettoyage &n : Nettoyages) {
             if (n.vidageComplet && !VidageCompletOutils)
                 continue;
-            db.execute(QString::fromLatin1(n.sql));
+            const QString sql = QString::fromLatin1(n.sql);
+            const QRegularExpressionMatch m = constante.match(sql);
+            const bool verifiee = m.hasMatch() && !regles.refus({m.captured(1), {m.captured(2)}, false}, {cv::Value(m.captured(3))});
+            if (verifiee && !sansTriggers)
+                sansTriggers.emplace(db);
+            else if (!verifiee)
+                sansTriggers.reset();
+            db.execute(sql);
             if (suivi && n.progres > 0) {
                 suivi->barre(n.progres, MaxNettoyage);
                 suivi->patiente();
             }
         }
+        sansTriggers.reset();
         db.commitTrans();
     } catch (...) {
         db.rollback();
@@ -349,7 +477,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
     Famille annee{"annee", "lib_", "nbf_", nullptr, {}};
     Famille acteur{"acteur", "lib_", "nbf_", "listact", {}};
 
-    const CacheAgrandi cache(db);
+
     db.beginTrans();
     int total = 0;
     try {
@@ -361,6 +489,8 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         // Rows are written as the films are read: nothing is kept of a film once it is counted.
         db.settleCursors();
         db.touch();
+        const SansControleLignes sansTriggers(db);
+        ReglesColonnes regles(db);
         IndexMisDeCote index(db);
         for (const char *table : {"real", "genre", "composit", "annee", "acteur", "lstreal", "lstpays", "lstgenre", "lstcompo", "listact"})
             index.retire(QString::fromLatin1(table));
@@ -372,7 +502,12 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 it = prepares.insert(sql, std::make_shared<Dao::detail::Stmt>(db.handle(), sql));
             return **it;
         };
-        auto ecrit = [&](const QString &sql, const Dao::Params &params, bool ignoreRefus) {
+        auto ecrit = [&](const QString &sql, const Dao::Params &params, bool ignoreRefus, const ReglesColonnes::Ecriture &e) {
+            if (auto refus = regles.refus(e, params)) {
+                if (!ignoreRefus)
+                    throw *refus;
+                return;
+            }
             Dao::detail::Stmt &st = prepare(sql);
             st.reset();
             st.bindAll(params);
@@ -396,8 +531,11 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         }
         QSet<QString> titresFilms;
         std::vector<QString> insertionsLiens;
-        for (Famille *f : {&real, &pays, &genre, &compo, &acteur})
+        std::vector<ReglesColonnes::Ecriture> ecrituresLiens;
+        for (Famille *f : {&real, &pays, &genre, &compo, &acteur}) {
             insertionsLiens.push_back(QStringLiteral("INSERT INTO %1 (nom, titre) VALUES (?, ?)").arg(QString::fromLatin1(f->liens)));
+            ecrituresLiens.push_back({QString::fromLatin1(f->liens), {QStringLiteral("nom"), QStringLiteral("titre")}, true});
+        }
         // The film's row is rewritten only for the fields that change: one statement per list
         // of fields.
         QHash<QString, QString> miseAJour;
@@ -491,7 +629,8 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             // Names and links. A name is linked once per film, with the letters of that film.
             auto lie = [&](Famille &f, const QString &nom) {
                 const int rangFamille = &f == &real ? 0 : &f == &pays ? 1 : &f == &genre ? 2 : &f == &compo ? 3 : 4;
-                ecrit(insertionsLiens[size_t(rangFamille)], {cv::Value(nom), cv::Value(titre)}, true);
+                ecrit(insertionsLiens[size_t(rangFamille)], {cv::Value(nom), cv::Value(titre)}, true,
+                      ecrituresLiens[size_t(rangFamille)]);
             };
             auto compte = [&](Famille &f, const QString &nom, bool lier) {
                 f.noms.compte(nom);
@@ -559,9 +698,11 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             if (!changes.empty()) {
                 QString fields; // the changed fields in their order, one letter each
                 Dao::Params params;
+                ReglesColonnes::Ecriture ecriture{QStringLiteral("movie"), {}, false};
                 for (const auto &[champ, v] : changes) {
                     fields += QChar(u'a' + champ);
                     params.push_back(cv::Value(v));
+                    ecriture.colonnes << QString::fromLatin1(NomsChamps[champ]);
                 }
                 params.push_back(lit(F::Cle));
                 auto sql = miseAJour.constFind(fields);
@@ -572,28 +713,37 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                     sql = miseAJour.insert(fields, QStringLiteral("UPDATE movie SET ") + affectations.join(QStringLiteral(", "))
                                                        + QStringLiteral(" WHERE rowid = ?"));
                 }
-                ecrit(*sql, params, false);
+                ecrit(*sql, params, false, ecriture);
             }
         }
         films.reset();
+        // Given back before the indexes are built again (each sort takes its room then).
+        supports = {};
+        titresDivx = {};
 
         // The name tables and their links, written once the films are read.
         for (Famille *f : {&real, &genre, &compo, &annee, &acteur}) {
             const QString insertion = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
                                           .arg(QString::fromLatin1(f->table), QString::fromLatin1(f->libelle),
                                                QString::fromLatin1(f->compteur));
+            const ReglesColonnes::Ecriture ecriture{QString::fromLatin1(f->table),
+                                                   {QString::fromLatin1(f->libelle), QString::fromLatin1(f->compteur)}, true};
             for (const TableNoms::Nom &n : f->noms.noms)
-                ecrit(insertion, {cv::Value(n.libelle), cv::Value(n.compteur)}, true);
+                ecrit(insertion, {cv::Value(n.libelle), cv::Value(n.compteur)}, true, ecriture);
+            f->noms = {};
         }
         // A country of the fixed list that the base's table lacks gets its row rather than
         // losing its count (the unknown country among them).
         for (const TableNoms::Nom &n : pays.noms.noms) {
             if (!paysDeLaTable.contains(Dao::foldText(n.libelle)))
                 ecrit(QStringLiteral("INSERT INTO pays (abv_, lib_, ico_, nbf_) VALUES (?, ?, 0, 0)"),
-                      {cv::Value(n.libelle), cv::Value(Videotheque::NomPaysFixe(n.libelle))}, true);
+                      {cv::Value(n.libelle), cv::Value(Videotheque::NomPaysFixe(n.libelle))}, true,
+                      {QStringLiteral("pays"), {QStringLiteral("abv_"), QStringLiteral("lib_"), QStringLiteral("ico_"), QStringLiteral("nbf_")}, true});
         }
         for (const TableNoms::Nom &n : pays.noms.noms)
-            ecrit(QStringLiteral("UPDATE pays SET nbf_ = ? WHERE abv_ = ?"), {cv::Value(n.compteur), cv::Value(n.libelle)}, true);
+            ecrit(QStringLiteral("UPDATE pays SET nbf_ = ? WHERE abv_ = ?"), {cv::Value(n.compteur), cv::Value(n.libelle)}, true,
+                  {QStringLiteral("pays"), {QStringLiteral("nbf_")}, false});
+        pays.noms = {};
         index.reconstruit();
 
         // Support rows without a film go; the others get their addition dates again.
@@ -642,13 +792,15 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             rs = Dao::detail::Stmt();
             for (qint64 cle : orphelines)
                 ecrit(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QString::fromLatin1(p.table)), {cv::Value(cle)},
-                      true);
+                      true, {QString::fromLatin1(p.table), {}, false});
             const QString maj = QStringLiteral("UPDATE %1 SET dtajout = ?, %2 = ? WHERE rowid = ?")
                                     .arg(QString::fromLatin1(p.table), QString::fromLatin1(p.achat));
             if (majs.size() >= MajsEnBloc)
                 index.retire(QString::fromLatin1(p.table), {QStringLiteral("dtajout"), QString::fromLatin1(p.achat)});
+            const ReglesColonnes::Ecriture ecritureMaj{QString::fromLatin1(p.table),
+                                                      {QStringLiteral("dtajout"), QString::fromLatin1(p.achat)}, false};
             for (const Maj &m : majs)
-                ecrit(maj, {cv::Value(m.dtajout), cv::Value(m.achat), cv::Value(m.cle)}, true);
+                ecrit(maj, {cv::Value(m.dtajout), cv::Value(m.achat), cv::Value(m.cle)}, true, ecritureMaj);
             index.reconstruit();
         }
         db.commitTrans();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +43,9 @@ inline constexpr auto MarqueurRegeneration = "okregen.sav";
 // regeneration under way (MarqueRegeneration) stands from the first phase to the end of the
 // last, and stays after a failure.
 void NettoieCompacteBase(SuiviRegeneration *suivi = nullptr);
+
+// The clean-up's statements in the Jet dialect, in their order, as phase 1 runs them now.
+QStringList InstructionsNettoyage();
 
 // Phase 1 alone, on an open base.
 void NettoieBase(Dao::Database &db, SuiviRegeneration *suivi = nullptr);

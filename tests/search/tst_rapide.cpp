@@ -8,7 +8,9 @@
 #include "Recordset.h"
 #include "TestMain.h"
 
+#include <QListWidget>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -155,6 +157,27 @@ private Q_SLOTS:
         f.ChercheFilms();
         QCOMPARE(appels, 1);
         QVERIFY(!f.RechercheEnCours());
+    }
+
+    void listesRempliesDUnCoup()
+    {
+        // The sorted lists of a large result are filled at once: item by item, the view laid
+        // itself out again at each film (seconds at 100,000 films before the window answered).
+        frmQuick f;
+        f.load();
+        f.show();
+        auto *films = f.ctl<QListWidget>(u"List1");
+        QSignalSpy insertions(films->model(), &QAbstractItemModel::rowsInserted);
+        f.ChercheFilms(); // an empty text lists every film, director and composer
+        const TrouvesRapides r = ChercheRapide(*BaseFilms, QString(), false);
+        QCOMPARE(insertions.count(), 1);
+        QStringList tries = r.films;
+        std::sort(tries.begin(), tries.end());
+        QStringList montres;
+        for (int i = 0; i < films->count(); ++i)
+            montres << films->item(i)->text();
+        QCOMPARE(montres, tries);
+        QCOMPARE(f.ctl<QListWidget>(u"List3")->count(), r.realisateurs.size());
     }
 
     void legendesEntieres()

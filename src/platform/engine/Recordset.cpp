@@ -290,8 +290,14 @@ cv::Value Recordset::columnValue(int column) const
 cv::Value Recordset::tableValue(int column) const
 {
     const Row &r = requireCurrent();
-    if (!r.values.empty())
-        return r.values[size_t(column)];
+    if (!r.values.empty()) {
+        // Read with its window: a write since then has it read again.
+        if (r.generation != m_db->generation()) {
+            loadCurrent();
+            m_current->generation = m_db->generation();
+        }
+        return m_current->values[size_t(column)];
+    }
     for (size_t i = 0; i < m_indexCols.size(); ++i)
         if (m_indexCols[i] == column)
             return r.keys[i];
@@ -301,6 +307,7 @@ cv::Value Recordset::tableValue(int column) const
         return m_lazyValue;
     if (sameRow) {
         loadCurrent();
+        m_wholeRows = true;
         return m_current->values[size_t(column)];
     }
     Stmt &st = cached(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
@@ -499,7 +506,7 @@ QString Recordset::orderBy(bool forward) const
 
 std::vector<Recordset::Row> Recordset::tableQuery(const QString &where, const Params &binds, bool forward, int limit) const
 {
-    QString sql = tableSelect(false);
+    QString sql = tableSelect(m_wholeRows);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     // The window's size is bound: one statement serves the windows of every size.
@@ -511,7 +518,7 @@ std::vector<Recordset::Row> Recordset::tableQuery(const QString &where, const Pa
     std::vector<Row> out;
     out.reserve(size_t(limit));
     while (st.step())
-        out.push_back(tableRow(st.get(), false));
+        out.push_back(tableRow(st.get(), m_wholeRows));
     st.reset();
     return out;
 }
@@ -667,6 +674,7 @@ void Recordset::setNoCurrent(bool bof, bool eof)
 void Recordset::tableEdge(bool first)
 {
     m_windowSize = 16;
+    m_wholeRows = false;
     std::vector<Row> rows = tableQuery({}, {}, first, m_windowSize);
     if (rows.empty()) {
         setNoCurrent(true, true);
@@ -694,6 +702,13 @@ void Recordset::tableStep(bool forward)
         if (!m_cursor->stmt().step()) {
             releaseCursor();
             setNoCurrent(false, true);
+            return;
+        }
+        if (m_cursorWhole) {
+            Row r = tableRow(st, true);
+            m_current->rowid = r.rowid;
+            m_current->values = std::move(r.values);
+            m_current->keys = std::move(r.keys);
             return;
         }
         m_current->rowid = sqlite3_column_int64(st, 0);
@@ -726,8 +741,9 @@ void Recordset::tableStep(bool forward)
             const QString beyond = keyWhere({KeyPart{column, false, rows.back().keys.front()}}, true, true, binds, nullsBeyond);
             tableSetWindow(std::move(rows), forward);
             if (!nullsBeyond) {
-                const QString sql = tableSelect(false) + QStringLiteral(" WHERE ") + beyond + orderBy(true);
+                const QString sql = tableSelect(m_wholeRows) + QStringLiteral(" WHERE ") + beyond + orderBy(true);
                 m_cursor = std::make_unique<detail::Cursor>(m_db, this, sql, binds);
+                m_cursorWhole = m_wholeRows;
             }
             return;
         }
@@ -1099,6 +1115,7 @@ void Recordset::seek(const QString &op, const Params &key)
     }
     std::vector<Row> rows;
     m_windowSize = 16;
+    m_wholeRows = false;
     if (op == QLatin1String("=")) {
         Params binds;
         QStringList where;

@@ -208,6 +208,11 @@ private:
     mutable quint64 m_lazyGeneration = 0;
     mutable int m_lazyColumn = -1;
     mutable cv::Value m_lazyValue;
+    // A walk whose rows are asked for more than one field: its windows, and the statement it
+    // reads on along, read every column (a look-up of the row by rowid at each move costs
+    // more). Dropped at each Seek and each new walk from an end.
+    mutable bool m_wholeRows = false;
+    bool m_cursorWhole = false; // the walk's statement reads every column
     bool m_currentDeleted = false;
     std::vector<Row> m_window;
     long m_windowPos = -1;

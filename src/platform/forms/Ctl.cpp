@@ -267,6 +267,20 @@ void setText(QObject *o, const QString &text)
         o->setProperty(CaptionProperty, text);
 }
 
+void setItems(QListWidget *l, QStringList items)
+{
+    l->clear();
+    const bool sorted = l->isSortingEnabled();
+    if (sorted) {
+        // A list item compares its text unit by unit, as QString's own order does; a sorted
+        // list box sorts ascending.
+        std::stable_sort(items.begin(), items.end());
+        l->setSortingEnabled(false);
+    }
+    l->addItems(items);
+    l->setSortingEnabled(sorted);
+}
+
 QString tag(const QObject *o) { return o->property(TagProperty).toString(); }
 void setTag(QObject *o, const QString &tag) { o->setProperty(TagProperty, tag); }
 

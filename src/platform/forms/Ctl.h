@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QLabel;
+class QListWidget;
 class QObject;
 class QWidget;
 
@@ -42,6 +44,11 @@ void widenToCaption(QWidget *w);
 // A word-wrapped label showing only the whole lines its height holds: a text too long ends with
 // "…" on the last of them, and the whole text becomes the label's tooltip.
 void setTextWholeLines(QLabel *l, const QString &text);
+
+// The items of a list box replaced by `items` in one insertion. A sorted list box gets them in
+// the order its own sorted insertion gives; item by item, the view would lay itself out again
+// at each of them (seconds for a list of 100,000 titles).
+void setItems(QListWidget *l, QStringList items);
 
 QString tag(const QObject *o);
 void setTag(QObject *o, const QString &tag);

@@ -370,6 +370,27 @@ private Q_SLOTS:
         QCOMPARE(text(c), QStringLiteral("DVD"));
     }
 
+    void sortedListFilledAtOnce()
+    {
+        // All at once, the same order as the sorted list's own insertion item by item.
+        const ControlSpec rows[] = {{Kind::ListBox, "a", -1, 0, 0, 1500, 1500, nullptr, {}, {.style = Style::Sorted}},
+                                    {Kind::ListBox, "b", -1, 0, 1600, 1500, 1500, nullptr, {}, {.style = Style::Sorted}}};
+        Form f(SampleSpec, rows);
+        const QStringList items{"Été", "ete", "ÉTÉ 2", "zèbre", "Zoé", "10 ans", "2 ans", "(LE) FILM", "éclair", "Eclair"};
+        auto *parItem = f.ctl<QListWidget>(u"a");
+        for (const QString &t : items)
+            parItem->addItem(t);
+        auto *enBloc = f.ctl<QListWidget>(u"b");
+        enBloc->addItem(QStringLiteral("effacé"));
+        QSignalSpy insertions(enBloc->model(), &QAbstractItemModel::rowsInserted);
+        setItems(enBloc, items);
+        QCOMPARE(insertions.count(), 1);
+        QVERIFY(enBloc->isSortingEnabled());
+        QCOMPARE(enBloc->count(), parItem->count());
+        for (int i = 0; i < parItem->count(); ++i)
+            QCOMPARE(enBloc->item(i)->text(), parItem->item(i)->text());
+    }
+
     void modalEntryAndActivationOrder()
     {
         LoggingForm menu("frmMnu1");
