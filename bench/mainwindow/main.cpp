@@ -2,10 +2,10 @@
 // the opening (base load, counters, first record), one step to the next film with its record
 // drawn again, and the film list scrolled a page at a time (rows read against rows held).
 //
-//   bench_mainwindow [--films N] [--capture file.png] [--budgets]
+//   bench_mainwindow [--films N] [--capture file.png] [--budget]
 //
 // Each step's result is checked against plain SQLite (the film shown); a wrong one fails the
-// bench. --budgets (a run for timing) also fails it when the opening or the next film misses
+// bench. --budget (a run for timing) also fails it when the opening or the next film misses
 // its budget: a busy machine alone never fails it otherwise.
 // With --capture the window is shown on a small sample collection with posters and grabbed
 // to the file, at the size of the screen it runs on (run it under Xvfb at the size wanted).
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
     int films = 10000;
     QString capture;
     const QStringList args = app.arguments();
-    const bool budgets = args.contains(QLatin1String("--budgets"));
+    const bool budgets = args.contains(QLatin1String("--budget"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
             films = args[i + 1].toInt();

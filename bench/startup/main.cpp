@@ -5,7 +5,7 @@
 // the program once the first film is painted.
 //
 //   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb] [--keep] [--garde DIR]
-//                 [--mending-only] [--budgets]
+//                 [--mending-only] [--budget]
 //
 // Without --films it measures 10,000 and 100,000 films; each figure is the median of the
 // runs (3 by default). Each size is measured twice: on a collection whose supports have their
@@ -17,7 +17,7 @@
 // (their paths are printed) to profile the program by hand; --garde keeps the generated
 // collections in DIR and takes them again at the next run; --mending-only times the mending
 // against plain SQLite alone, without starting the program. A wrong result fails the bench; a
-// missed budget ("MISSED") fails it only with --budgets (a run for timing), so that a busy
+// missed budget ("MISSED") fails it only with --budget (a run for timing), so that a busy
 // machine alone never fails it.
 #include "CacheAgrandi.h"
 #include "Collection.h"
@@ -319,7 +319,7 @@ int main(int argc, char **argv)
     const bool garde = args.contains(QLatin1String("--keep"));
     // Only the mending against plain SQLite, without starting the program.
     const bool mendingOnly = args.contains(QLatin1String("--mending-only"));
-    const bool budgets = args.contains(QLatin1String("--budgets"));
+    const bool budgets = args.contains(QLatin1String("--budget"));
     bool dansLesBudgets = true;
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
