@@ -79,6 +79,31 @@ QString ElementBase(const QString &nom, long nbFilms, const QString &sauvegarde,
            + sauvegarde + QString(50, QLatin1Char(' ')) + QLatin1Char('|') + fichier;
 }
 
+QStringList EnColonnes(const QStringList &elements)
+{
+    QList<QStringList> lignes;
+    QList<qsizetype> largeurs;
+    for (const QString &e : elements) {
+        QStringList champs = e.split(QLatin1Char('|'));
+        for (qsizetype i = 0; i < champs.size(); ++i) {
+            champs[i] = champs.at(i).trimmed();
+            if (largeurs.size() <= i)
+                largeurs.append(0);
+            largeurs[i] = std::max(largeurs.at(i), champs.at(i).size());
+        }
+        lignes.append(champs);
+    }
+    QStringList alignes;
+    for (const QStringList &champs : std::as_const(lignes)) {
+        QString ligne;
+        for (qsizetype i = 0; i < champs.size(); ++i)
+            ligne += i + 1 < champs.size() ? champs.at(i).leftJustified(largeurs.at(i)) + QStringLiteral("  |  ")
+                                           : champs.at(i);
+        alignes.append(ligne);
+    }
+    return alignes;
+}
+
 std::optional<Descripteur> LitDescripteur(const QString &chemin)
 {
     QFile f(chemin);

@@ -25,6 +25,11 @@ struct ListeDeBases
 QString ElementBase(const QString &nom, long nbFilms, const QString &sauvegarde, const QString &fichier,
                     bool toujoursPluriel = false);
 
+// The items of ElementBase for a list in fixed-pitch letters: each field between the "|" has
+// the width of its column's widest, so the "|" of every line stand one under the other. The
+// fields read back the same once trimmed.
+QStringList EnColonnes(const QStringList &elements);
+
 // Display name and date of the last backup of a descriptor file (".dat"): its fields are
 // separated by line ends or commas, quotes around a field dropped, the last pair counting.
 // Nothing when it holds no field or cannot be read.

@@ -103,6 +103,12 @@ void habille(Forms::Form *fenetre, bool aide, bool agrandir, bool reduire, bool 
     // 6. The caption, sized to its text.
     QWidget *etiquette = fenetre->control(u"lblTitle");
     if (etiquette) {
+        if (auto *l = qobject_cast<QLabel *>(etiquette)) {
+            QFont police = l->font();
+            police.setStretch(QFont::Unstretched);
+            l->setFont(police);
+            l->setToolTip(QString());
+        }
         Forms::setText(etiquette, fenetre->caption());
         etiquette->adjustSize();
         etiquette->move(GaucheTitre, TopTitre);
@@ -127,6 +133,26 @@ void habille(Forms::Form *fenetre, bool aide, bool agrandir, bool reduire, bool 
         place(options[1] = fenetre->control(u"imgTitleMinimize"), w - RetraitReduire, TopBoutons);
     if (aidePose)
         place(options[2] = fenetre->control(u"imgTitleHelp"), w - RetraitAide, TopBoutons);
+    // 9. A caption longer than the bar's room (up to its right end piece and its buttons) is set in
+    // narrower letters, down to 80%; what still does not fit ends with "…", whole in its tooltip.
+    if (auto *l = qobject_cast<QLabel *>(etiquette)) {
+        int fin = std::min(w - LargeurBout, fermer ? fermer->x() : w);
+        for (const QWidget *o : options)
+            if (o)
+                fin = std::min(fin, o->x());
+        const int place = fin - GaucheTitre - 2;
+        if (place > 0 && l->width() > place) {
+            QFont police = l->font();
+            police.setStretch(std::max(80, 100 * place / l->width()));
+            l->setFont(police);
+            l->adjustSize();
+            if (l->width() > place) {
+                l->setToolTip(fenetre->caption());
+                l->setText(l->fontMetrics().elidedText(fenetre->caption(), Qt::ElideRight, place));
+                l->resize(place, l->height());
+            }
+        }
+    }
     for (QWidget *c : {milieu, gauche, droite, fermer, options[0], options[1], options[2], etiquette}) {
         if (c)
             c->raise();

@@ -54,7 +54,7 @@ const ControlSpec Propres[] = {
      {.fore = qRgb(255, 255, 255), .back = DebutBarre}},
     {Kind::Panel3D, "SSPanel5", -1, 36 * P, 40 * P, 250 * P, 506 * P},
     {Kind::Label, "Label1", 0, 8 * P, 8 * P, 60 * P, 16 * P, "Liste des ", Gras, {.fore = Bleu, .container = "SSPanel5", .style = Style::Transparent | Style::AutoSize}},
-    {Kind::Label, "Label1", 1, 70 * P, 8 * P, 30 * P, 16 * P, nullptr, Gras, {.fore = qRgb(255, 0, 0), .container = "SSPanel5", .style = Style::Transparent | Style::AutoSize}},
+    {Kind::Label, "Label1", 1, 70 * P, 8 * P, 30 * P, 16 * P, nullptr, Gras, {.fore = qRgb(160, 0, 0), .container = "SSPanel5", .style = Style::Transparent | Style::AutoSize}},
     {Kind::Label, "Label1", 2, 100 * P, 8 * P, 120 * P, 16 * P, " fichiers disponibles", Gras, {.fore = Bleu, .container = "SSPanel5", .style = Style::Transparent | Style::AutoSize}},
     {Kind::Label, "Label1", 3, 40 * P, 26 * P, 170 * P, 16 * P, "(MP3, Wav, Mid, Wma, M4a)", Normal, {.fore = qRgb(128, 0, 0), .container = "SSPanel5", .style = Style::Transparent | Style::AutoSize}},
     {Kind::ListBox, "File1", -1, 8 * P, 48 * P, 234 * P, 450 * P, nullptr, Normal, {.container = "SSPanel5"}},

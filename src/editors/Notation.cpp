@@ -47,7 +47,7 @@ const ControlSpec NotesPropres[] = {
     {Kind::Image, "Etoiles", 4, 0, 20 * P, LargeurEtoile * P, LargeurEtoile * P, nullptr, {},
      {.container = "SSPanel2", .style = Style::Stretch}},
     {Kind::Label, "DetailNotes", -1, 10 * P, 62 * P, 320 * P, 20 * P, nullptr, {"MS Sans Serif", 9.75, true},
-     {.fore = qRgb(192, 0, 0), .align = Align::Center, .container = "SSPanel2", .style = Style::Transparent}},
+     {.fore = qRgb(160, 0, 0), .align = Align::Center, .container = "SSPanel2", .style = Style::Transparent}},
     {Kind::CommandButton, "chameleonButton1", -1, 0, 96 * P, 170 * P, 28 * P, "Supprimer la notation",
      {"MS Sans Serif", 8.25, true}, {.container = "SSPanel2"}},
     {Kind::Panel3D, "SSPanel3", -1, 0, 216 * P, LargeurNotes * P, 44 * P},

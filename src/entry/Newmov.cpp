@@ -765,7 +765,7 @@ void Fenetre::ChangeOnglet(int onglet)
         auto *bases = ctl<QComboBox>(u"ListDBCNRAv");
         bases->clear();
         const ListeDeBases liste = ListeBases(FenetreBases::Newmov);
-        bases->addItems(liste.elements);
+        bases->addItems(Videotheque::EnColonnes(liste.elements));
         if (liste.choisi >= 0)
             bases->setCurrentIndex(liste.choisi);
         OuvreBaseChoisie();

@@ -130,9 +130,11 @@ void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
 
     if (const cv::Value avec = rs.value(QStringLiteral("avec")); !avec.isNull()) {
         Forms::setWidth(&acteurs, Forms::width(&resume));
-        if (!Basic::Trim(avec.toString()).isEmpty())
-            Forms::setText(&acteurs, avec.toString());
         agranditJusqua(acteurs, Forms::top(&widget(fenetre, "Label5")), 20);
+        // Whole lines only, as the summary: a cast longer than its place ends with "…" above the
+        // music's row, never cut through a line (the whole cast in its tooltip).
+        if (!Basic::Trim(avec.toString()).isEmpty())
+            Forms::setTextWholeLines(&acteurs, avec.toString());
         if (PoliceInterligne > 0)
             autoTaille(acteurs, true);
     }

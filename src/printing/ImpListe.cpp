@@ -350,9 +350,10 @@ void ImpListe::ChargeFrm2(int code)
         nom = InversePrenomNom(ValeurChamp).toString();
     } else {
         TexteEntete = QStringLiteral("de la vidéothèque");
-        nom = QStringLiteral("la vidéothèque");
     }
-    Ouvre(QStringLiteral("Impression liste des films de '") + nom + QStringLiteral("'"));
+    // The whole collection is no name to quote.
+    Ouvre(code > 2 ? QStringLiteral("Impression de la vidéothèque")
+                   : QStringLiteral("Impression liste des films de '") + nom + QStringLiteral("'"));
 }
 
 void ImpListe::ChargeFrm3()
@@ -390,7 +391,7 @@ void ImpListe::ChargeFrm6(int code)
     NomChamp = QString::number(code);
     const QString mot = QString::fromLatin1(mots[code - 1]);
     TexteEntete = QStringLiteral("de la vidéothèque triée par n° de ") + mot;
-    Ouvre(QStringLiteral("Impression liste des films en ") + mot + QStringLiteral(" triée par n°"), [](ImpListe &w) {
+    Ouvre(QStringLiteral("Impression des films en ") + mot + QStringLiteral(" par n°"), [](ImpListe &w) {
         for (int i = 0; i <= 2; ++i)
             Forms::setEnabled(w.control(u"Option1", i), false);
         for (const char16_t *nom : {u"Check1", u"Check2"}) {

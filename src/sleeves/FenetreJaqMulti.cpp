@@ -84,7 +84,7 @@ const ControlSpec Propres[] = {
     {Kind::OptionButton, "Option2", 3, 2400, 600, 2200, 255, "Personnalisée", Normal, {.container = "Frame5"}},
     // Right panel: the case format or the tape's options, the colours, the save button.
     {Kind::Panel3D, "SSPanel2", -1, Panneau, 540, Largeur - Panneau - 120, 7920},
-    {Kind::Frame, "Frame9", -1, 120, 60, 6180, 600, "Format d'impression pour les boitiers", Gras, {.container = "SSPanel2"}},
+    {Kind::Frame, "Frame9", -1, 120, 60, 6180, 600, "Format d'impression pour les boîtiers", Gras, {.container = "SSPanel2"}},
     {Kind::OptionButton, "Option7", 0, 120, 270, 1200, 255, "DVD", Normal, {.container = "Frame9"}},
     {Kind::OptionButton, "Option7", 1, 1440, 270, 1400, 255, "DVD Slim", Normal, {.container = "Frame9"}},
     {Kind::OptionButton, "Option7", 2, 2960, 270, 1300, 255, "Blu-Ray", Normal, {.container = "Frame9"}},

@@ -71,7 +71,7 @@ const ControlSpec Propres[] = {
     {Kind::Image, "Image4", 1, 5700, 1350, 480, 480, nullptr, {}, {.container = "SSPanel2", .style = Style::Stretch}},
     {Kind::Panel3D, "SSPanel1", -1, 570, 4110, 4815, 1200},
     {Kind::CommandButton, "Command4", -1, 90, 90, 2250, 375, "Sauvegarder la configuration", Normal, {.container = "SSPanel1"}},
-    {Kind::Frame, "Frame1", -1, 2430, 60, 2295, 1080, " Format du boitier ", Gras, {.container = "SSPanel1"}},
+    {Kind::Frame, "Frame1", -1, 2430, 60, 2295, 1080, " Format du boîtier ", Gras, {.container = "SSPanel1"}},
     {Kind::OptionButton, "Option1", 0, 90, 240, 2100, 195, "DVD Normal", Normal, {.container = "Frame1"}},
     {Kind::OptionButton, "Option1", 1, 90, 435, 2100, 195, "DVD Slim", Normal, {.container = "Frame1"}},
     {Kind::OptionButton, "Option1", 2, 90, 630, 2100, 195, "DVD BR/HD Normal", Normal, {.container = "Frame1"}},

@@ -48,7 +48,7 @@ const ControlSpec Propres[] = {
 
     {Kind::Panel3D, "SSPanel2", -1, 5520, 540, 6360, 5700},
     {Kind::Frame, "SSFrame6", -1, 120, 120, 3000, 2880, "Divers", Gras, {.container = "SSPanel2"}},
-    {Kind::Frame, "Frame2", -1, 120, 270, 2760, 570, " Format boitier ", Gras, {.container = "SSFrame6"}},
+    {Kind::Frame, "Frame2", -1, 120, 270, 2760, 570, " Format boîtier ", Gras, {.container = "SSFrame6"}},
     {Kind::OptionButton, "Option1", 0, 150, 240, 1100, 255, "CD", Normal, {.container = "Frame2"}},
     {Kind::OptionButton, "Option1", 1, 1400, 240, 1100, 255, "DVD", Normal, {.container = "Frame2"}},
     {Kind::Frame, "Frame3", -1, 120, 930, 2760, 1110, "  Disposition  ", Gras, {.container = "SSFrame6"}},

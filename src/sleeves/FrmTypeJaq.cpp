@@ -48,8 +48,10 @@ const ControlSpec Propres[] = {
     {Kind::PictureButton, "chameleonButton1", 1, 3030, 480, 2550, 600, "Blu-ray", Bouton, {.container = "SSPanel1"}},
     {Kind::PictureButton, "chameleonButton1", 2, 270, 1260, 2550, 600, "DVD HD", Bouton, {.container = "SSPanel1"}},
     {Kind::PictureButton, "chameleonButton1", 3, 3030, 1260, 2550, 600, "DivX", Bouton, {.container = "SSPanel1"}},
-    {Kind::Panel3D, "SSPanel3", -1, 2100, 2280, 1650, 750, "Retour", {"MS Sans Serif", 8.25, true}, {.container = "SSPanel1"}},
-    {Kind::Image, "Image1", -1, 570, 90, 480, 480, nullptr, {}, {.container = "SSPanel3", .style = Style::Stretch,
+    {Kind::Panel3D, "SSPanel3", -1, 2100, 2280, 1650, 750, "Retour", {"MS Sans Serif", 8.25, true},
+     {.align = Align::Right, .container = "SSPanel1"}},
+    // The arrow on the left, the caption on its right.
+    {Kind::Image, "Image1", -1, 240, 135, 480, 480, nullptr, {}, {.container = "SSPanel3", .style = Style::Stretch,
      .tooltip = "Retour aux choix des jaquettes"}},
     {Kind::Panel3D, "SSPanel2", -1, 0, Hauteur - 570, Largeur, 570},
     {Kind::Label, "Label1", -1, 480, 180, 4500, 255, nullptr, {"MS Sans Serif", 8.25, true},

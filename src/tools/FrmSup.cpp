@@ -32,7 +32,7 @@ const ControlSpec ControlesPropres[] = {
      {.fore = qRgb(255, 0, 0), .container = "SSFrame1", .style = Style::DropDownList, .containerIndex = 0}},
     {Kind::Frame, "SSFrame1", 1, 6100, 560, 1700, 700, "Nb de films", Gras},
     {Kind::Label, "Label2", -1, 150, 300, 1400, 285, nullptr, Gras,
-     {.fore = qRgb(255, 0, 0), .back = qRgb(255, 255, 255), .align = Align::Center, .container = "SSFrame1",
+     {.fore = qRgb(192, 0, 0), .back = qRgb(255, 255, 255), .align = Align::Center, .container = "SSFrame1",
       .style = Style::Border, .containerIndex = 1}},
     {Kind::ListBox, "DBList1", -1, 600, 1400, 4000, 4000, nullptr, Gras},
     {Kind::Label, "Label3", -1, 600, 5450, 4000, 230, "Un clic = Sélection du film", {"MS Sans Serif", 8.25, false, true},

@@ -38,7 +38,7 @@ const ControlSpec ControlesPropres[] = {
      {.fore = qRgb(255, 0, 0), .container = "SSFrame1", .style = Style::DropDownList | Style::Sorted, .containerIndex = 0}},
     {Kind::Frame, "SSFrame1", 1, 5715, 165, 1470, 660, "Nb de films", Gras, {.container = "SSPanel1"}},
     {Kind::Label, "Label2", -1, 120, 270, 1230, 285, nullptr, Gras,
-     {.fore = qRgb(255, 0, 0), .back = qRgb(255, 255, 255), .align = Align::Center, .container = "SSFrame1",
+     {.fore = qRgb(192, 0, 0), .back = qRgb(255, 255, 255), .align = Align::Center, .container = "SSFrame1",
       .style = Style::Border, .containerIndex = 1}},
     {Kind::Frame, "SSFrame2", -1, 975, 1080, 5355, 2850, "Opération en cours", Gras, {.container = "SSPanel1"}},
     {Kind::Image, "Image1", 0, 240, 600, 480, 480, nullptr, {}, {.visible = false, .container = "SSFrame2"}},

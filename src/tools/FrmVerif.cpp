@@ -36,7 +36,7 @@ const ControlSpec ControlesPropres[] = {
      {.fore = qRgb(255, 0, 0), .container = "SSFrame1", .style = Style::DropDownList, .containerIndex = 0}},
     {Kind::Frame, "SSFrame1", 1, 6800, 560, 1700, 700, "Nb de films", Gras},
     {Kind::Label, "Label2", -1, 150, 300, 1400, 285, nullptr, Gras,
-     {.fore = qRgb(255, 0, 0), .back = qRgb(255, 255, 255), .align = Align::Center, .container = "SSFrame1",
+     {.fore = qRgb(192, 0, 0), .back = qRgb(255, 255, 255), .align = Align::Center, .container = "SSFrame1",
       .style = Style::Border, .containerIndex = 1}},
     {Kind::Label, "Label11", 0, 8700, 650, 2280, 255, "Numérotation Blu-ray :", Gras, {.style = Style::Transparent}},
     {Kind::Label, "Label12", 0, 11010, 650, 1990, 255, nullptr, Gras, {.fore = qRgb(0, 0, 192), .style = Style::Transparent}},

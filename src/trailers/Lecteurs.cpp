@@ -50,7 +50,7 @@ constexpr Props Bouton{.fore = qRgb(192, 0, 0), .container = "SSPanel1"};
         {Kind::Panel3D, "SSPanel2", -1, 585, 735, 9615, 6420},                                                         \
         {Kind::Panel3D, "SSPanel1", -1, 0, 7365, 10515, 525, nullptr, {}, {.back = Bleu}},                             \
         {Kind::Label, "Label3", -1, 330, 150, 0, 240, "Informations : ", Gras,                                         \
-         {.fore = qRgb(0, 255, 255), .container = "SSPanel1", .style = Style::AutoSize | Style::Transparent}},         \
+         {.fore = qRgb(255, 255, 255), .container = "SSPanel1", .style = Style::AutoSize | Style::Transparent}},       \
         {Kind::Label, "Label5", -1, 1110, 150, 6225, 240, nullptr, Gras,                                               \
          {.fore = qRgb(255, 255, 0), .container = "SSPanel1", .style = Style::Transparent}}
 
@@ -67,7 +67,7 @@ const ControlSpec ProprAllocine[] = {
     {Kind::Label, "Label6", -1, 900, 2700, 8000, 1200,
      "Choisissez une Bande-Annonce dans la liste : elle s'ouvre dans votre navigateur (\"Lire\"), "
      "ou se télécharge dans le dossier des Bandes Annonces (\"Télécharger\").",
-     {"Arial", 11, true}, {.fore = qRgb(255, 255, 255), .align = Align::Center, .container = "SSPanel2",
+     {"Arial", 11, true}, {.fore = qRgb(0, 0, 128), .align = Align::Center, .container = "SSPanel2",
                            .style = Style::WordWrap | Style::Transparent}},
     {Kind::ComboBox, "Combo1", -1, 1680, 75, 3465, 315, nullptr, {}, {.visible = false, .container = "SSPanel1",
                                                                        .style = Style::DropDownList}},

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void cleanup();
     void elementPluriel_data();
     void elementPluriel();
+    void enColonnes();
     void descripteur_data();
     void descripteur();
     void reglages();
@@ -88,6 +89,36 @@ void TestCollections::elementPluriel()
                          QStringLiteral("BDD_Principale.mdb"), reference),
              element(QStringLiteral("Principale"), compte, QStringLiteral("03/05/2012"),
                      QStringLiteral("BDD_Principale.mdb")));
+}
+
+// The import tab's list in fixed-pitch letters: the "|" of every line one under the other, the
+// fields unchanged once trimmed.
+void TestCollections::enColonnes()
+{
+    const QStringList elements{
+        ElementBase(QStringLiteral("Principale"), 1200, QStringLiteral("03/05/2012"),
+                    QStringLiteral("BDD_Principale.mdb")),
+        ElementBase(QStringLiteral("Films de la famille Martin"), 1, QStringLiteral("00/00/0000"),
+                    QStringLiteral("BDD_Martin.mdb")),
+        ElementBase(QStringLiteral("Vieux"), -1, QStringLiteral("01/02/2020"), QStringLiteral("BDD_Vieux.mdb"))};
+    const QStringList lignes = EnColonnes(elements);
+    QCOMPARE(lignes.size(), elements.size());
+    const auto barres = [](const QString &ligne) {
+        QList<qsizetype> places;
+        for (qsizetype i = ligne.indexOf(QLatin1Char('|')); i >= 0; i = ligne.indexOf(QLatin1Char('|'), i + 1))
+            places << i;
+        return places;
+    };
+    QCOMPARE(barres(lignes.at(0)).size(), 3);
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        QCOMPARE(barres(lignes.at(i)), barres(lignes.at(0)));
+        QStringList avant = elements.at(i).split(QLatin1Char('|')), apres = lignes.at(i).split(QLatin1Char('|'));
+        for (QString &c : avant)
+            c = c.trimmed();
+        for (QString &c : apres)
+            c = c.trimmed();
+        QCOMPARE(apres, avant);
+    }
 }
 
 void TestCollections::descripteur_data()

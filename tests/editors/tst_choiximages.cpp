@@ -351,7 +351,7 @@ void TestChoixImages::suppression()
     QCOMPARE(QFileInfo::exists(RepImages + nom), !supprime);
     QCOMPARE(Champ(TitreEnCours, QStringLiteral("affiche")), affiche);
     if (supprime) {
-        QCOMPARE(Forms::text(f->control(u"Label1")), QStringLiteral("Liste des 5 Affiches disponibles"));
+        QCOMPARE(Forms::text(f->control(u"Label1")), QStringLiteral("Liste des 5 affiches disponibles"));
         QCOMPARE(f->ctl<QListWidget>(u"List1")->currentRow(), 0);
     }
 }

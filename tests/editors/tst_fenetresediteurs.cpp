@@ -310,7 +310,7 @@ void TestFenetresEditeurs::paysProposeLaFrance()
     frmpays f;
     cvtest::FormRunner r(&f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    QCOMPARE(Forms::text(f.control(u"lblTitle")), QStringLiteral("Liste des 2 Pays disponibles"));
+    QCOMPARE(Forms::text(f.control(u"lblTitle")), QStringLiteral("Liste des 2 pays disponibles"));
     QCOMPARE(f.PaysChoisis(), QStringList{QStringLiteral("FRA")});
     QCOMPARE(Forms::text(f.control(u"PaysNom")), QStringLiteral("France"));
     QCOMPARE(Forms::text(f.control(u"Label8")), QStringLiteral("2"));

@@ -200,7 +200,7 @@ void TestMusiques::choixDesFichiers()
     QCOMPARE(Forms::text(f.control(u"Label1", 1)), QStringLiteral("9"));
     if (film == QLatin1String("VISITEURS (LES)")) {
         QCOMPARE(f.ListeFilm(), (QStringList{"Theme.mp3", "valse.wav", "final.wav"}));
-        QCOMPARE(Forms::text(f.control(u"SSFrame5")), QStringLiteral("Liste des 3 Musiques du film"));
+        QCOMPARE(Forms::text(f.control(u"SSFrame5")), QStringLiteral("Liste des 3 musiques du film"));
         QCOMPARE(Forms::text(f.control(u"Label2")), QStringLiteral("Theme.mp3"));
         QCOMPARE(f.ctl<QListWidget>(u"File1")->currentItem()->text(), QStringLiteral("Theme.mp3"));
         QVERIFY(Forms::isVisible(f.control(u"imgson")));

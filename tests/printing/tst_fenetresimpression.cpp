@@ -77,7 +77,7 @@ void TestFenetresImpression::entrees_data()
     QTest::addColumn<int>("disposition"); // -1 none
     QTest::addColumn<QString>("caption");
     QTest::newRow("realisateur") << "ChargeFrm1" << 1 << false << 0 << "Impression liste des films de 'Ridley Scott'";
-    QTest::newRow("numeros K7") << "ChargeFrm6" << 6 << false << -1 << "Impression liste des films en K7 triée par n°";
+    QTest::newRow("numeros K7") << "ChargeFrm6" << 6 << false << -1 << "Impression des films en K7 par n°";
     QTest::newRow("supports par dates") << "ChargeFrm11" << 11 << true << -1 << "Impression liste des supports classés par dates";
     QTest::newRow("tous les films") << "ChargeFrm4" << 4 << false << 0 << "Impression liste des 5 films ";
     QTest::newRow("muets") << "ChargeFrm8" << 8 << false << 0 << "Impression liste de 1 film muet";

@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -26,6 +28,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace cvtest {
 
@@ -63,6 +67,72 @@ bool controleVisible(const QWidget *w)
     return false;
 }
 
+// Where a caption's letters lie in its control (the control's own coordinates), or an empty
+// rectangle for a control without a caption.
+QRect zoneTexte(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty() && l->pixmap().isNull()) {
+        const QRect c = l->contentsRect();
+        const QSize taille = l->wordWrap()
+                                 ? QSize(c.width(), l->fontMetrics()
+                                                        .boundingRect(QRect(0, 0, c.width(), 100000),
+                                                                      int(l->alignment()) | Qt::TextWordWrap, l->text())
+                                                        .height())
+                                 : QSize(largeurTexte(l, l->text()),
+                                         l->fontMetrics().height() * int(l->text().count(QLatin1Char('\n')) + 1));
+        return QStyle::alignedRect(l->layoutDirection(), l->alignment(), taille, c);
+    }
+    if (const auto *g = qobject_cast<const QGroupBox *>(w); g && !g->title().isEmpty())
+        return QRect(6, 0, largeurTexte(g, g->title()) + 6, g->fontMetrics().height());
+    if (const auto *p = qobject_cast<const Forms::Panel3D *>(w); p && !p->caption().isEmpty()) {
+        // The panel drawn alone, without its controls: its caption's letters are the pixels
+        // that differ from its face (the bevels along the edges left out).
+        QImage seul(p->size(), QImage::Format_RGB32);
+        const_cast<Forms::Panel3D *>(p)->render(&seul, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QRgb face = seul.pixel(p->width() / 2, 3);
+        QRect lettres;
+        for (int y = 3; y < seul.height() - 3; ++y)
+            for (int x = 3; x < seul.width() - 3; ++x)
+                if (seul.pixel(x, y) != face)
+                    lettres |= QRect(x, y, 1, 1);
+        return lettres;
+    }
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
+        const auto *b = static_cast<const QAbstractButton *>(w);
+        return b->text().isEmpty() ? QRect() : QRect(QPoint(0, 0), QSize(b->sizeHint().width(), b->height()));
+    }
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty())
+        return QStyle::alignedRect(b->layoutDirection(), Qt::AlignCenter,
+                                   QSize(largeurTexte(b, b->text()), b->fontMetrics().height()), b->rect());
+    return {};
+}
+
+// A rectangle of `w` in the window's coordinates, as far as `w` and its containers show it.
+QRect partVisible(const QWidget *w, const QRect &r, const QWidget *fenetre)
+{
+    QRect vu =
+        QRect(w->mapTo(fenetre, r.topLeft()), r.size()).intersected(QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size()));
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        vu = vu.intersected(QRect(p->mapTo(fenetre, QPoint(0, 0)), p->size()));
+        if (p == fenetre)
+            break;
+    }
+    return vu;
+}
+
+QString texteDe(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (const auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    if (const auto *p = qobject_cast<const Forms::Panel3D *>(w))
+        return p->caption();
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    return {};
+}
+
 } // namespace
 
 QStringList TextesCoupes(const QWidget *fenetre)
@@ -92,9 +162,20 @@ QStringList TextesCoupes(const QWidget *fenetre)
             place = b->width();
             besoin = largeurTexte(b, texte) + 4;
         }
-        // A word-wrapped label may end its last whole line with an ellipsis, its tooltip whole.
+        // A word-wrapped label may end its last whole line with an ellipsis, its tooltip whole;
+        // its lines must all show in its height.
         const auto *enLignes = qobject_cast<const QLabel *>(w);
-        if (besoin > place || (elidee(texte) && !(enLignes && enLignes->wordWrap())))
+        bool coupe = besoin > place || (elidee(texte) && !(enLignes && enLignes->wordWrap()));
+        if (enLignes && enLignes->wordWrap() && !texte.isEmpty() && enLignes->pixmap().isNull())
+            coupe = coupe || zoneTexte(w).height() > enLignes->contentsRect().height() + 1;
+        // A caption whose end its container hides (the control runs past the container's edge
+        // on the right or the left; a text that scrolls up through its box is meant to).
+        if (!coupe && w->isVisibleTo(fenetre)) {
+            const QRect zone = zoneTexte(w).intersected(w->rect());
+            const QRect vu = partVisible(w, zone, fenetre);
+            coupe = !zone.isEmpty() && vu.height() > 0 && vu.width() < zone.width() - 1;
+        }
+        if (coupe)
             coupes << w->objectName() + QStringLiteral(": ") + texte;
         // Items of lists (on one line, or wrapped) and drop-down lists: each reads whole.
         if (const auto *l = qobject_cast<const QListWidget *>(w); l && !l->wordWrap()) {
@@ -113,6 +194,85 @@ QStringList TextesCoupes(const QWidget *fenetre)
         }
     }
     return coupes;
+}
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    const auto lineaire = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
+}
+
+// The colour that more than half of `zone` shows (the caption's own colour left out), if any.
+std::optional<QColor> fondUni(const QImage &image, const QRect &zone, QRgb lettres)
+{
+    QHash<QRgb, int> comptes;
+    int total = 0;
+    const QRect r = zone.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFFu;
+            if (p == (lettres & 0xFFFFFFu))
+                continue;
+            ++comptes[p];
+            ++total;
+        }
+    QRgb plus = 0;
+    int n = 0;
+    for (auto it = comptes.cbegin(); it != comptes.cend(); ++it)
+        if (it.value() > n) {
+            n = it.value();
+            plus = it.key();
+        }
+    if (total == 0 || 2 * n <= total)
+        return std::nullopt;
+    return QColor::fromRgb(plus);
+}
+
+} // namespace
+
+double Contraste(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QStringList ContrastesFaibles(const QWidget *fenetre)
+{
+    QStringList faibles;
+    const QImage image = const_cast<QWidget *>(fenetre)->grab().toImage();
+    const qreal echelle = image.devicePixelRatio();
+    for (const QWidget *w : fenetre->findChildren<QWidget *>()) {
+        // Greyed controls are not measured, as WCAG leaves them out.
+        if (!w->isVisibleTo(fenetre) || !w->isEnabled())
+            continue;
+        QString texte;
+        QRect zone(w->mapTo(fenetre, QPoint(0, 0)), w->size());
+        if (const auto *l = qobject_cast<const QLabel *>(w); l && l->pixmap().isNull()) {
+            texte = Qt::mightBeRichText(l->text()) ? QString() : l->text();
+        } else if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
+            texte = g->title();
+            zone.setSize(QSize(std::min(g->width(), largeurTexte(g, texte) + 16), g->fontMetrics().height()));
+        } else if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) {
+            texte = static_cast<const QAbstractButton *>(w)->text();
+        }
+        if (texte.trimmed().isEmpty())
+            continue;
+        const QColor lettres = w->palette().color(w->foregroundRole());
+        const QRect pixels = QRectF(QPointF(zone.topLeft()) * echelle, QSizeF(zone.size()) * echelle).toRect();
+        const std::optional<QColor> fond = fondUni(image, pixels, lettres.rgb());
+        if (!fond)
+            continue;
+        // WCAG's large letters: 18 points, or 14 points in bold.
+        const QFont police = w->font();
+        const bool grandes = police.pointSizeF() >= 18 || (police.bold() && police.pointSizeF() >= 14);
+        const double ratio = Contraste(lettres, *fond);
+        if (ratio < (grandes ? 3.0 : 4.5))
+            faibles << w->objectName() + QStringLiteral(": ") + texte
+                           + QStringLiteral(" (%1:1 on %2)").arg(ratio, 0, 'f', 1).arg(fond->name());
+    }
+    return faibles;
 }
 
 namespace {
@@ -168,12 +328,86 @@ QStringList Chevauchements(const QWidget *fenetre, const QStringList &permis)
 
 namespace {
 
+// Whether `haut` is painted over `bas`: a control over its containers, a later sibling (or
+// what it holds) over an earlier one.
+bool peintDessus(const QWidget *haut, const QWidget *bas)
+{
+    QList<const QWidget *> lignee;
+    for (const QWidget *w = haut; w; w = w->parentWidget())
+        lignee.prepend(w);
+    QList<const QWidget *> autre;
+    for (const QWidget *w = bas; w; w = w->parentWidget())
+        autre.prepend(w);
+    int i = 0;
+    while (i < lignee.size() && i < autre.size() && lignee.at(i) == autre.at(i))
+        ++i;
+    if (i == autre.size())
+        return true; // `bas` holds `haut`
+    if (i == lignee.size())
+        return false; // `haut` holds `bas`
+    const QObjectList freres = lignee.at(i - 1)->children();
+    return freres.indexOf(const_cast<QWidget *>(lignee.at(i))) > freres.indexOf(const_cast<QWidget *>(autre.at(i)));
+}
+
+} // namespace
+
+QStringList TextesCouverts(const QWidget *fenetre, const QStringList &permis)
+{
+    QStringList couverts;
+    QList<const QWidget *> controles;
+    for (const QWidget *w : fenetre->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(fenetre) || w->isWindow() || !controleVisible(w))
+            continue;
+        bool partie = false; // a part of a composite control (a list's scroll bar ...)
+        for (const QWidget *p = w->parentWidget(); p && p != fenetre; p = p->parentWidget())
+            partie = partie || composite(p);
+        if (!partie)
+            controles << w;
+    }
+    for (const QWidget *w : std::as_const(controles)) {
+        const QRect zone = zoneTexte(w).intersected(w->rect());
+        if (zone.isEmpty() || texteDe(w).trimmed().isEmpty())
+            continue;
+        const QRect lettres = partVisible(w, zone, fenetre);
+        for (const QWidget *autre : std::as_const(controles)) {
+            if (autre == w || autre->isAncestorOf(w) || !peintDessus(autre, w))
+                continue;
+            const QRect dessus = partVisible(autre, autre->rect(), fenetre).intersected(lettres);
+            // A stroke of a letter or more: 3 pixels each way.
+            if (dessus.width() < 3 || dessus.height() < 3)
+                continue;
+            // A deliberate overlap of what holds either control holds for both.
+            bool permise = false;
+            for (const QWidget *a = autre; a && a != fenetre && !permise; a = a->parentWidget())
+                for (const QWidget *b = w; b && b != fenetre && !permise; b = b->parentWidget())
+                    permise = pairePermise(permis, b->objectName(), a->objectName());
+            if (!permise)
+                couverts << w->objectName() + QStringLiteral(": ") + texteDe(w) + QStringLiteral(" (under ")
+                                + autre->objectName() + QLatin1Char(')');
+        }
+        // A frame's line through the caption of a control inside the frame.
+        if (const auto *g = qobject_cast<const QGroupBox *>(w->parentWidget()); g && !g->isFlat()) {
+            const QRect cadre = g->rect().adjusted(0, g->title().isEmpty() ? 0 : g->fontMetrics().height() / 2, 0, 0);
+            const QRect dans = QRect(w->mapTo(g, zone.topLeft()), zone.size());
+            const QRect interieur = cadre.adjusted(2, 2, -2, -2);
+            if (dans.intersects(cadre) && !interieur.contains(dans))
+                couverts << w->objectName() + QStringLiteral(": ") + texteDe(w) + QStringLiteral(" (on the line of ")
+                                + g->objectName() + QLatin1Char(')');
+        }
+    }
+    return couverts;
+}
+
+namespace {
+
 QString NomDe(const QWidget *w)
 {
     if (const auto *f = qobject_cast<const Forms::Form *>(w))
         return f->className();
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
+
+} // namespace
 
 QStringList Fautes(const QWidget *w, const QStringList &permis)
 {
@@ -183,6 +417,10 @@ QStringList Fautes(const QWidget *w, const QStringList &permis)
         fautes << nom + QStringLiteral(": caption cut: ") + c;
     for (const QString &c : Chevauchements(w, permis))
         fautes << nom + QStringLiteral(": overlap: ") + c;
+    for (const QString &c : TextesCouverts(w, permis))
+        fautes << nom + QStringLiteral(": caption covered: ") + c;
+    for (const QString &c : ContrastesFaibles(w))
+        fautes << nom + QStringLiteral(": low contrast: ") + c;
     const QRect ecran = QGuiApplication::primaryScreen()->geometry();
     if (!ecran.contains(w->frameGeometry()))
         fautes << nom + QStringLiteral(": beyond the screen: %1,%2 %3x%4")
@@ -192,6 +430,8 @@ QStringList Fautes(const QWidget *w, const QStringList &permis)
                             .arg(w->frameGeometry().height());
     return fautes;
 }
+
+namespace {
 
 void Ferme(QWidget *w)
 {

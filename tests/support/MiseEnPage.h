@@ -11,7 +11,8 @@ namespace cvtest {
 
 // The captions of a window that do not show whole in their control (labels, boxes, option
 // buttons, frame titles, buttons, the items of lists and drop-down lists), as "name: text".
-// A caption shortened with an ellipsis counts as cut.
+// A caption shortened with an ellipsis counts as cut, so does a word-wrapped label whose lines
+// run past its height and a caption whose end its container hides.
 QStringList TextesCoupes(const QWidget *fenetre);
 
 // The pairs of visible controls of a window that overlap one another within their common
@@ -20,6 +21,27 @@ QStringList TextesCoupes(const QWidget *fenetre);
 // lists ("nameA / nameB", either order; "name_*" stands for every element of a control array)
 // are the window's deliberate overlaps.
 QStringList Chevauchements(const QWidget *fenetre, const QStringList &permis = {});
+
+// The captions of a window whose letters stand out too little from the plain colour under them
+// (labels, frame titles, boxes and option buttons the user can act on), as "name: text (ratio:1)":
+// WCAG's contrast ratio of the caption's colour against the colour most of its place shows, at
+// least 4.5:1 (3:1 for large letters). A caption on a picture or a shading, where no one colour
+// covers most of its place, is not measured.
+QStringList ContrastesFaibles(const QWidget *fenetre);
+
+// WCAG's contrast ratio of two colours, from 1 (the same lightness) to 21 (black on white).
+double Contraste(const QColor &a, const QColor &b);
+
+// The captions of a window that something hides in part, as "name: text (under other)" or
+// "name: text (on the line of frame)": another control painted over the letters (a control the
+// caption's own panel or frame holds, a neighbour of another container), or the line of the
+// frame that holds the caption drawn through it. `permis` is as for Chevauchements.
+QStringList TextesCouverts(const QWidget *fenetre, const QStringList &permis = {});
+
+// The faults of one window as it shows now (a panel the user opened in it, say), as the walk
+// gives them: "Window: caption cut: ...", "Window: overlap: ...", "Window: caption covered: ...",
+// "Window: low contrast: ..." or "Window: beyond the screen: ...".
+QStringList Fautes(const QWidget *fenetre, const QStringList &permis = {});
 
 // What a walk of windows saw: the faults of each window, "Window: caption cut: ...",
 // "Window: overlap: ..." or "Window: beyond the screen: ...", and the windows in the order seen.
