@@ -93,6 +93,46 @@ private:
     bool m_pressed = false;
 };
 
+// Hands an event to the view's own handling of its viewport, past the viewport's filters
+// (which have seen it already).
+struct ViewportAccess : QAbstractItemView
+{
+    static bool deliver(QAbstractItemView *view, QEvent *e) { return (view->*(&ViewportAccess::viewportEvent))(e); }
+};
+
+// The release that ends a double click in a list. The toolkit keeps the double-clicked row as
+// the pressed row by its number, so when the double click removed that row (a name taken out
+// of a list), the release clicked the row that moved up under the pointer: that release clicks
+// nothing. A double click that left the row in place ends as before.
+class DoubleClickRelease : public QObject
+{
+public:
+    explicit DoubleClickRelease(QAbstractItemView *view) : QObject(view), m_view(view) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            m_row = m_view->indexAt(static_cast<QMouseEvent *>(e)->position().toPoint());
+            m_afterDouble = m_row.isValid();
+        } else if (e->type() == QEvent::MouseButtonPress) {
+            m_afterDouble = false;
+        } else if (e->type() == QEvent::MouseButtonRelease && std::exchange(m_afterDouble, false)) {
+            const QModelIndex here = m_view->indexAt(static_cast<QMouseEvent *>(e)->position().toPoint());
+            if (m_row.isValid() && here == m_row)
+                return false;
+            // The view still ends its press (selection, drag state); the window hears nothing.
+            const QSignalBlocker quiet(m_view);
+            ViewportAccess::deliver(m_view, e);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QAbstractItemView *m_view;
+    QPersistentModelIndex m_row;
+    bool m_afterDouble = false;
+};
+
 Qt::Alignment horizontal(Align a, Qt::Alignment fallback)
 {
     switch (a) {
@@ -554,6 +594,8 @@ QObject *Form::build(const ControlSpec &desc)
     }
     case Kind::PictureButton: {
         auto *b = new PictureButton(parentWidget);
+        // A picture button of the Cancel style is pressed by Escape, as a command button is.
+        b->setProperty("cvCancel", bool(p.style & Style::Cancel));
         b->setText(caption);
         b->setPicture(picture);
         b->setFlat(p.style & Style::Flat);
@@ -580,6 +622,8 @@ QObject *Form::build(const ControlSpec &desc)
     const bool painted = qobject_cast<LcdDisplay *>(w) || qobject_cast<GradientBar *>(w) ||
                          qobject_cast<Panel3D *>(w) || qobject_cast<PictureButton *>(w) ||
                          qobject_cast<PictureBox *>(w);
+    if (auto *view = qobject_cast<QAbstractItemView *>(w))
+        view->viewport()->installEventFilter(new DoubleClickRelease(view));
     if (!painted)
         applyColours(w, p);
     w->setGeometry(toPixels(desc.left), toPixels(desc.top), toPixels(desc.width), toPixels(desc.height));
@@ -678,6 +722,10 @@ int Form::showModal()
     QPointer<Form> guard(this);
     show();
     if (guard && isVisible()) {
+        // Shown again after a hide, a window keeps its place in the stack: the opener that
+        // came forward meanwhile (the launcher raises itself) would cover it.
+        raise();
+        activateWindow();
         QEventLoop loop;
         m_modalLoop = &loop;
         loop.exec(QEventLoop::DialogExec);
@@ -800,11 +848,14 @@ void Form::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         // Escape presses the window's Cancel button when it has one; it never closes the
-        // window by itself.
-        for (QPushButton *b : findChildren<QPushButton *>()) {
-            if (b->property("cvCancel").toBool() && b->isVisible() && b->isEnabled()) {
-                b->click();
-                return;
+        // window by itself. Escape held down in a window that closed on it (a preview) goes
+        // on repeating here: a repeat presses nothing.
+        if (!e->isAutoRepeat()) {
+            for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
+                if (b->property("cvCancel").toBool() && b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    return;
+                }
             }
         }
         e->ignore();
@@ -928,6 +979,10 @@ bool Form::eventFilter(QObject *watched, QEvent *e)
             Form_KeyUp(code, ke->modifiers());
             return code == 0;
         }
+        // A key held down repeats its press: the repeats of a key pressed in another window
+        // (a preview closed on it) are not this window's.
+        if (ke->isAutoRepeat() && !m_keysDown.contains(code))
+            return false;
         m_keysDown.insert(code);
         Form_KeyDown(code, ke->modifiers());
         if (code == 0)
