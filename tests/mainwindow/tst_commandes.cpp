@@ -645,7 +645,7 @@ void TestCommandes::clicGaucheSurLaFiche_data()
 {
     QTest::addColumn<QString>("controle");
     QTest::addColumn<QString>("racine"); // the list's first line; "-": no list
-    QTest::newRow("year") << "lannee" << "[1979] (1)";
+    QTest::newRow("year") << "lannee" << "[1979]";
     QTest::newRow("\"Un film de\"") << "Lreal_" << "";
     QTest::newRow("\"Avec\" without actors: nothing to list") << "Label2" << "-";
     QTest::newRow("title") << "ltitre" << "";

@@ -12,6 +12,7 @@
 #include "Widgets.h"
 
 #include <QPainter>
+#include <QTimer>
 
 using namespace Videotheque;
 using Dialogues::Script;
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    // Before registreDesFenetres, whose failing window leaves the program ending.
+    void filmsDevantLeLanceur();
     void registreDesFenetres();
     void controles_data();
     void controles();
@@ -36,7 +39,6 @@ private Q_SLOTS:
     void pretsSurBaseEnLectureSeule();
     void rechercheEtSelection_data();
     void rechercheEtSelection();
-    void filmsDevantLeLanceur();
     void retour();
     void capture();
 };
@@ -284,14 +286,14 @@ void TestFrmMnu2::filmsDevantLeLanceur()
     espion.log = &levees;
     QStringList devant; // the last window raised while the main window was shown
     EnregistreFenetre(QStringLiteral("frmrecherche"), [&] {
-        cvtest::FormRunner::whenModal([&](QWidget *) {
+        QTimer::singleShot(0, &recherche, [&] {
             RelireSelection = true;
             recherche.unload();
         });
         recherche.showModal();
     });
     EnregistreFenetre(QStringLiteral("Form2"), [&] {
-        cvtest::FormRunner::whenModal([&](QWidget *) {
+        QTimer::singleShot(0, &films, [&] {
             devant << (levees.isEmpty() ? QString() : levees.last());
             films.hide();
         });
@@ -303,7 +305,7 @@ void TestFrmMnu2::filmsDevantLeLanceur()
     cvtest::FormRunner fenetre(&lanceur);
     lanceur.Btn2_Click(0);
     lanceur.Btn2_Click(0);
-    QCOMPARE(devant, (QStringList{QStringLiteral("Form2"), QStringLiteral("Form2")}));
+    QVERIFY2(devant == (QStringList{QStringLiteral("Form2"), QStringLiteral("Form2")}), qPrintable(devant.join(QLatin1Char(',')) + QLatin1String(" / ") + levees.join(QLatin1Char(','))));
     QVERIFY(levees.contains(QStringLiteral("frmMnu2"))); // the launcher came forward meanwhile
 }
 
