@@ -185,16 +185,19 @@ private Q_SLOTS:
         QFETCH(QString, controle);
         frmQuick f;
         bool ouverte = false;
+        bool fermeeParEchap = false;
         cvtest::FormRunner::whenModal([&](QWidget *) {
             ouverte = f.isVisible();
             QWidget *w = f.control(controle);
             w->setFocus();
             QTest::keyClick(w, Qt::Key_Escape);
+            fermeeParEchap = !f.isLoaded() && !f.isVisible();
+            if (!fermeeParEchap)
+                f.unload();
         });
         f.showModal();
         QVERIFY(ouverte);
-        QVERIFY(!f.isLoaded());
-        QVERIFY(!f.isVisible());
+        QVERIFY(fermeeParEchap);
     }
 
     void requeteHasard_data()

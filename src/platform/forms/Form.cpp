@@ -93,46 +93,6 @@ private:
     bool m_pressed = false;
 };
 
-// Hands an event to the view's own handling of its viewport, past the viewport's filters
-// (which have seen it already).
-struct ViewportAccess : QAbstractItemView
-{
-    static bool deliver(QAbstractItemView *view, QEvent *e) { return (view->*(&ViewportAccess::viewportEvent))(e); }
-};
-
-// The release that ends a double click in a list. The toolkit keeps the double-clicked row as
-// the pressed row by its number, so when the double click removed that row (a name taken out
-// of a list), the release clicked the row that moved up under the pointer: that release clicks
-// nothing. A double click that left the row in place ends as before.
-class DoubleClickRelease : public QObject
-{
-public:
-    explicit DoubleClickRelease(QAbstractItemView *view) : QObject(view), m_view(view) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick) {
-            m_row = m_view->indexAt(static_cast<QMouseEvent *>(e)->position().toPoint());
-            m_afterDouble = m_row.isValid();
-        } else if (e->type() == QEvent::MouseButtonPress) {
-            m_afterDouble = false;
-        } else if (e->type() == QEvent::MouseButtonRelease && std::exchange(m_afterDouble, false)) {
-            const QModelIndex here = m_view->indexAt(static_cast<QMouseEvent *>(e)->position().toPoint());
-            if (m_row.isValid() && here == m_row)
-                return false;
-            // The view still ends its press (selection, drag state); the window hears nothing.
-            const QSignalBlocker quiet(m_view);
-            ViewportAccess::deliver(m_view, e);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QAbstractItemView *m_view;
-    QPersistentModelIndex m_row;
-    bool m_afterDouble = false;
-};
-
 Qt::Alignment horizontal(Align a, Qt::Alignment fallback)
 {
     switch (a) {
@@ -622,8 +582,6 @@ QObject *Form::build(const ControlSpec &desc)
     const bool painted = qobject_cast<LcdDisplay *>(w) || qobject_cast<GradientBar *>(w) ||
                          qobject_cast<Panel3D *>(w) || qobject_cast<PictureButton *>(w) ||
                          qobject_cast<PictureBox *>(w);
-    if (auto *view = qobject_cast<QAbstractItemView *>(w))
-        view->viewport()->installEventFilter(new DoubleClickRelease(view));
     if (!painted)
         applyColours(w, p);
     w->setGeometry(toPixels(desc.left), toPixels(desc.top), toPixels(desc.width), toPixels(desc.height));

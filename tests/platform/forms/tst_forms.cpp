@@ -865,40 +865,6 @@ private Q_SLOTS:
         QCOMPARE(chercher.count(), 0);
     }
 
-    // A double click that takes the row out of its list: the release of the button, over the
-    // row that moved up under the pointer, clicks nothing. One that leaves it clicks it.
-    void doubleClickRemovingARowClicksNoOther()
-    {
-        LoggingForm f;
-        auto *liste = f.ctl<QListWidget>(u"List1");
-        liste->addItems({QStringLiteral("Un"), QStringLiteral("Deux"), QStringLiteral("Trois")});
-        QStringList clics;
-        connect(liste, &QListWidget::itemClicked, this, [&clics](QListWidgetItem *it) { clics << it->text(); });
-        connect(liste, &QListWidget::itemDoubleClicked, this, [liste](QListWidgetItem *it) {
-            if (it->text() == QLatin1String("Deux")) {
-                delete liste->takeItem(liste->row(it));
-                liste->setCurrentRow(0);
-            }
-        });
-        cvtest::FormRunner run(&f);
-        const QPoint deux = liste->visualItemRect(liste->item(1)).center();
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, deux);
-        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, deux);
-        QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, deux);
-        QCOMPARE(clics, QStringList{QStringLiteral("Deux")});
-        QCOMPARE(liste->count(), 2);
-        QCOMPARE(liste->currentRow(), 0);
-        QCOMPARE(liste->selectedItems().size(), 1);
-        QCOMPARE(liste->selectedItems().first()->text(), QStringLiteral("Un"));
-        clics.clear();
-        const QPoint trois = liste->visualItemRect(liste->item(1)).center();
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, trois);
-        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, trois);
-        QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, trois);
-        QVERIFY(!clics.isEmpty());
-        QCOMPARE(clics.last(), QStringLiteral("Trois"));
-    }
-
     // A window shown modally a second time, after its opener came forward meanwhile, is raised
     // in front of it again: hidden and shown, a window keeps its place in the stack.
     void modalShownAgainComesInFront()
