@@ -930,17 +930,25 @@ bool Form::eventFilter(QObject *watched, QEvent *e)
             return false;
         auto *ke = static_cast<QKeyEvent *>(e);
         int code = ke->key();
+        // A key held down in another window (a preview closed on it) repeats here. The window
+        // system gives each repeat as a release and a press of one time stamp, which the toolkit
+        // does not always tell for a repeat: a press at the time of the release of a key this
+        // window never saw pressed is one.
+        static constexpr char HeldElsewhere[] = "cvKeyHeldElsewhere";
+        const QVariantList ailleurs = property(HeldElsewhere).toList();
         if (t == QEvent::KeyRelease) {
             // A key held down repeats its press only; a key pressed elsewhere is not ours.
+            if (!m_keysDown.contains(code))
+                setProperty(HeldElsewhere, QVariantList{code, QVariant::fromValue(ke->timestamp())});
             if (ke->isAutoRepeat() || !m_keysDown.remove(code))
                 return false;
             Form_KeyUp(code, ke->modifiers());
             return code == 0;
         }
-        // A key held down repeats its press: the repeats of a key pressed in another window
-        // (a preview closed on it) are not this window's.
-        if (ke->isAutoRepeat() && !m_keysDown.contains(code))
-            return false;
+        const quint64 lacheAilleurs = ailleurs.size() == 2 && ailleurs.at(0).toInt() == code ? ailleurs.at(1).toULongLong() : 0;
+        const bool repete = ke->isAutoRepeat() || (lacheAilleurs != 0 && ke->timestamp() - lacheAilleurs <= 1);
+        if (repete && !m_keysDown.contains(code))
+            return true;
         m_keysDown.insert(code);
         Form_KeyDown(code, ke->modifiers());
         if (code == 0)

@@ -834,6 +834,15 @@ private Q_SLOTS:
             QKeyEvent repete(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
             QApplication::sendEvent(nom, &repete);
         }
+        // A repeat the toolkit does not flag: a release and a press of one time stamp.
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent lache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+            lache.setTimestamp(1000 + 40 * i);
+            QApplication::sendEvent(nom, &lache);
+            QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            appui.setTimestamp(1000 + 40 * i);
+            QApplication::sendEvent(nom, &appui);
+        }
         QCOMPARE(f.seen, QString());
         QCOMPARE(cancel.count(), 0);
         QVERIFY(f.isVisible());
