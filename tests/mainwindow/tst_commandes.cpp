@@ -657,6 +657,8 @@ void TestCommandes::clicGaucheSurLaFiche()
 {
     QFETCH(QString, controle);
     QFETCH(QString, racine);
+    Dialogues::Script script; // the poster a test before this one removed is told of
+    script.parDefaut();
     ouvre();
     auto &p = m_f->Listes();
     QVERIFY(!Forms::isVisible(p.SSTV2()));
