@@ -92,9 +92,10 @@ private Q_SLOTS:
     void titreQuiRessembleAUneCommande();
     void vuEnNombre_data();
     void vuEnNombre();
-    void fichierAfficheSupprime();
+    // Before fichierAfficheSupprime, which leaves the film's poster unreadable.
     void clicGaucheSurLaFiche_data();
     void clicGaucheSurLaFiche();
+    void fichierAfficheSupprime();
 
 private:
     void ouvre(bool ecriture = true);
@@ -657,8 +658,6 @@ void TestCommandes::clicGaucheSurLaFiche()
 {
     QFETCH(QString, controle);
     QFETCH(QString, racine);
-    Dialogues::Script script; // the poster a test before this one removed is told of
-    script.parDefaut();
     ouvre();
     auto &p = m_f->Listes();
     QVERIFY(!Forms::isVisible(p.SSTV2()));
