@@ -338,8 +338,12 @@ bool Form2::eventFilter(QObject *watched, QEvent *e)
     return Form::eventFilter(watched, e);
 }
 
+// The window's click is a click on its face. A label lets the release of its own click go on
+// to the window: that release must not hide the list the label has just opened.
 void Form2::mouseReleaseEvent(QMouseEvent *e)
 {
-    Form_Click();
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && rect().contains(p) && !childAt(p))
+        Form_Click();
     Form::mouseReleaseEvent(e);
 }

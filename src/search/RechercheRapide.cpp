@@ -100,7 +100,7 @@ const ControlSpec ControlesRapides[] = {
     {Kind::ProgressBar, "Bar1", -1, 110 * Px, 12 * Px, 560 * Px, 20 * Px, nullptr, {},
      dans("SSPanel1", {.visible = false, .min = 1, .max = 2, .value = 1})},
     {Kind::PictureButton, "ButtonEx1", 1, (L - 140) * Px, 8 * Px, 120 * Px, 28 * Px, "Fermer", Gras,
-     dans("SSPanel1", {.fore = RougeFonce, .back = Blanc, .tooltip = "Ferme la fenêtre"})},
+     dans("SSPanel1", {.fore = RougeFonce, .back = Blanc, .style = Style::Cancel, .tooltip = "Ferme la fenêtre"})},
 };
 
 // Films read between two paints of the window.

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void ajoutAuFilm_data();
     void ajoutAuFilm();
     void confirmeEcritLeFilm();
+    void retraitSelectionneLePremierNom();
     void listeVideRefuseePourLesGenres();
     void pourLeNouveauFilm();
     void nouveauNom_data();
@@ -265,6 +266,35 @@ void TestEditeurNoms::confirmeEcritLeFilm()
     QCOMPARE(cvtest::Lignes(QStringLiteral("SELECT nom FROM listact ORDER BY nom")), Lignes({{"Beta, Bob"}, {"Zeta, Zoé"}}));
     QCOMPARE(Forms::text(m_fiche->control(u"linter")), QStringLiteral("Bob Beta, Zoé Zeta"));
     QCOMPARE(ActeursFilm[2], QStringLiteral("Zeta, Zoé"));
+}
+
+// The user's double click on the second name ends with the release of the button over the
+// third name, which moved up under the pointer: the first name is the one selected.
+void TestEditeurNoms::retraitSelectionneLePremierNom()
+{
+    collection(1, {QStringLiteral("Alpha, Ann"), QStringLiteral("Beta, Bob"), QStringLiteral("Gamma, Gus")});
+    frmARCG f;
+    montre(f);
+    auto *film = f.ctl<QListWidget>(u"List1");
+    const QPoint point = film->visualItemRect(film->item(1)).center();
+    doubleClicLigne(film, film->visualItemRect(film->item(1)));
+    QTest::mouseRelease(film->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(f.NomsDuFilm(), QStringList({QStringLiteral("Alpha, Ann"), QStringLiteral("Gamma, Gus")}));
+    QCOMPARE(film->currentRow(), 0);
+    QCOMPARE(film->selectedItems().size(), 1);
+    QCOMPARE(film->selectedItems().first()->text(), QStringLiteral("Alpha, Ann"));
+    QCOMPARE(Forms::text(f.control(u"Label6")), QStringLiteral("Alpha, Ann"));
+    QCOMPARE(f.NomCourant(), QStringLiteral("Alpha, Ann"));
+    QCOMPARE(Forms::text(f.control(u"Text1")), QStringLiteral("Alpha"));
+    // A double click on a name that stays (a second one on the first name removes it).
+    const QPoint premier = film->visualItemRect(film->item(0)).center();
+    QTest::mouseClick(film->viewport(), Qt::LeftButton, {}, film->visualItemRect(film->item(1)).center());
+    QCOMPARE(film->currentRow(), 1);
+    QCOMPARE(Forms::text(f.control(u"Label6")), QStringLiteral("Gamma, Gus"));
+    doubleClicLigne(film, film->visualItemRect(film->item(0)));
+    QTest::mouseRelease(film->viewport(), Qt::LeftButton, {}, premier);
+    QCOMPARE(f.NomsDuFilm(), QStringList{QStringLiteral("Gamma, Gus")});
+    QCOMPARE(Forms::text(f.control(u"Label6")), QStringLiteral("Gamma, Gus"));
 }
 
 void TestEditeurNoms::listeVideRefuseePourLesGenres()

@@ -5,6 +5,7 @@
 #include "Commandes.h"
 #include "CommandesEtat.h"
 #include "Menus.h"
+#include "PanneauListes.h"
 #include "Suppressions.h"
 
 #include "Base.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -90,6 +92,9 @@ private Q_SLOTS:
     void titreQuiRessembleAUneCommande();
     void vuEnNombre_data();
     void vuEnNombre();
+    // Before fichierAfficheSupprime, which leaves the film's poster unreadable.
+    void clicGaucheSurLaFiche_data();
+    void clicGaucheSurLaFiche();
     void fichierAfficheSupprime();
 
 private:
@@ -635,6 +640,48 @@ void TestCommandes::fichierAfficheSupprime()
     QVERIFY(QFile::exists(QDir(RepImages).filePath(QStringLiteral("commune.jpg"))));
     QCOMPARE(lignes(QStringLiteral("SELECT affiche, photo1 FROM movie WHERE titre = 'ALIEN'")), (Lignes{{"movet.bmp", ""}}));
     QVERIFY(questions(s).last().contains(QLatin1String("un autre film l'utilise")));
+}
+
+void TestCommandes::clicGaucheSurLaFiche_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("racine"); // the list's first line; "-": no list
+    QTest::newRow("year") << "lannee" << "[1979]";
+    QTest::newRow("\"Un film de\"") << "Lreal_" << "";
+    QTest::newRow("\"Avec\" without actors: nothing to list") << "Label2" << "-";
+    QTest::newRow("title") << "ltitre" << "";
+}
+
+// A left click on a label of the record opens its list, which stays open: the label lets the
+// release go on to the window, whose own click (on its face only) hides the lists.
+void TestCommandes::clicGaucheSurLaFiche()
+{
+    QFETCH(QString, controle);
+    QFETCH(QString, racine);
+    ouvre();
+    auto &p = m_f->Listes();
+    QVERIFY(!Forms::isVisible(p.SSTV2()));
+    QWidget *w = m_f->control(controle);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    if (racine == QLatin1String("-")) {
+        QVERIFY(!Forms::isVisible(p.SSTV2()));
+        return;
+    }
+    QVERIFY(Forms::isVisible(p.SSTV2()));
+    QVERIFY(p.TV2()->topLevelItemCount() > 0);
+    if (!racine.isEmpty())
+        QCOMPARE(p.TV2()->topLevelItem(0)->text(0), racine);
+    // A click on the window's face, outside every control, hides the list.
+    QPoint vide(-1, -1);
+    for (int y = m_f->height() / 2; y < m_f->height() && vide.x() < 0; y += 10)
+        for (int x = m_f->width() / 2; x < m_f->width(); x += 10)
+            if (!m_f->childAt(QPoint(x, y))) {
+                vide = QPoint(x, y);
+                break;
+            }
+    QVERIFY(vide.x() >= 0);
+    QTest::mouseClick(m_f.get(), Qt::LeftButton, {}, vide);
+    QVERIFY(!Forms::isVisible(p.SSTV2()));
 }
 
 CV_TEST_MAIN(TestCommandes)

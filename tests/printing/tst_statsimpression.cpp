@@ -3,6 +3,7 @@
 #include "Dialogues.h"
 #include "FicheEtat.h"
 #include "Impact.h"
+#include "FormRunner.h"
 #include "ImpStat.h"
 #include "ListesEtat.h"
 #include "OutilsImpression.h"
@@ -12,6 +13,7 @@
 #include "TestMain.h"
 
 #include <QListWidget>
+#include <QPrintPreviewDialog>
 #include <QRadioButton>
 
 using namespace Videotheque;
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void stats();
     void statsGenerales();
     void listeVideNonPrete();
+    void echapTenueDansLApercu();
 
 private:
     static QStringList Jaquette(int colonnes = 4);
@@ -253,6 +256,40 @@ void TestStatsImpression::listeVideNonPrete()
     QCOMPARE(script2.questions().size(), 1); // where the PDF went
     const QString t = cvtest::TextePdf(Systeme::DossierDocuments() + QStringLiteral("/Liste des CD.pdf"));
     QVERIFY2(t.contains(QStringLiteral("CD1")), qPrintable(t));
+}
+
+// Escape closes the preview on its press; held down, it goes on repeating in the statistics
+// window under it, which stays open (its own Escape closes it).
+void TestStatsImpression::echapTenueDansLApercu()
+{
+    ImpStat::FamilleStat = 3;
+    ImpStat::TypeStat = 1;
+    ImpStat::ListePrete = false;
+    auto w = ImpStat::Prepare(QStringLiteral("Impression Statistiques 'CD-Rom'"));
+    cvtest::FormRunner run(w.get());
+    bool apercu = false;
+    QTimer::singleShot(300, [&] {
+        for (QWidget *t : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<QPrintPreviewDialog *>(t);
+            if (!d || !d->isVisible())
+                continue;
+            apercu = true;
+            QTest::keyPress(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+            QVERIFY(!d->isVisible());
+            QWidget *sous = w->focusWidget() ? w->focusWidget() : w.get();
+            for (int i = 0; i < 3; ++i) {
+                QKeyEvent repete(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(sous, &repete);
+            }
+        }
+    });
+    run.click(QStringLiteral("ButtonEx1"), 2);
+    QVERIFY(apercu);
+    QVERIFY(w->isLoaded());
+    QVERIFY(w->isVisible());
+    // Escape pressed in the window itself closes it, as in every printout window.
+    run.key(QStringLiteral("Option1"), Qt::Key_Escape, Qt::NoModifier, 0);
+    QVERIFY(!w->isLoaded());
 }
 
 CV_TEST_MAIN(TestStatsImpression)

@@ -4,6 +4,7 @@
 #include "RechercheRapide.h"
 
 #include "Ctl.h"
+#include "FormRunner.h"
 #include "LignesLues.h"
 #include "Recordset.h"
 #include "TestMain.h"
@@ -192,6 +193,34 @@ private Q_SLOTS:
         Forms::setText(f.control(u"Frame2"), QStringLiteral("Liste des 99999 Films trouvés (recherche dans Titre et Titre Vo)"));
         const QStringList coupes = cvtest::TextesCoupes(&f);
         QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral(" | "))));
+    }
+
+    // Escape closes the window, as "Fermer" does, from the text box or from a list.
+    void echapFerme_data()
+    {
+        QTest::addColumn<QString>("controle");
+        QTest::newRow("text box") << "Text1";
+        QTest::newRow("history list") << "List6";
+    }
+
+    void echapFerme()
+    {
+        QFETCH(QString, controle);
+        frmQuick f;
+        bool ouverte = false;
+        bool fermeeParEchap = false;
+        cvtest::FormRunner::whenModal([&](QWidget *) {
+            ouverte = f.isVisible();
+            QWidget *w = f.control(controle);
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+            fermeeParEchap = !f.isLoaded() && !f.isVisible();
+            if (!fermeeParEchap)
+                f.unload();
+        });
+        f.showModal();
+        QVERIFY(ouverte);
+        QVERIFY(fermeeParEchap);
     }
 
     void requeteHasard_data()

@@ -2,6 +2,7 @@
 #include "Dialogues.h"
 #include "Error.h"
 #include "Fenetres.h"
+#include "Form.h"
 #include "FormRunner.h"
 #include "Forms.h"
 #include "FrmMnu1Images.h"
@@ -11,6 +12,7 @@
 #include "Widgets.h"
 
 #include <QPainter>
+#include <QTimer>
 
 using namespace Videotheque;
 using Dialogues::Script;
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    // Before registreDesFenetres, whose failing window leaves the program ending.
+    void filmsDevantLeLanceur();
     void registreDesFenetres();
     void controles_data();
     void controles();
@@ -259,6 +263,50 @@ void TestFrmMnu2::rechercheEtSelection()
     lanceur.Btn2_Click(0);
     QCOMPARE(films, filmsOuverts);
     QCOMPARE(RelireSelection, drapeauApres);
+}
+
+// The main window, hidden by its "Menu" button and shown again by the next search, stands in
+// front of the launcher each time, though the launcher came forward when the search closed.
+void TestFrmMnu2::filmsDevantLeLanceur()
+{
+    static const Forms::ControlSpec Rien[] = {{Forms::Kind::Label, "Label1", -1, 0, 0, 600, 255, "Essai"}};
+    Forms::Form recherche(Forms::FormSpec{"frmrecherche", "Recherche Multi-Critères", 3000, 2000}, Rien);
+    Forms::Form films(Forms::FormSpec{"Form2", "Cinaria Velta", 6000, 4000}, Rien);
+    QStringList levees; // the windows raised, in order
+    struct Espion : QObject
+    {
+        QStringList *log = nullptr;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::ZOrderChange)
+                *log << o->objectName();
+            return false;
+        }
+    } espion;
+    espion.log = &levees;
+    QStringList devant; // the last window raised while the main window was shown
+    EnregistreFenetre(QStringLiteral("frmrecherche"), [&] {
+        QTimer::singleShot(0, &recherche, [&] {
+            RelireSelection = true;
+            recherche.unload();
+        });
+        recherche.showModal();
+    });
+    EnregistreFenetre(QStringLiteral("Form2"), [&] {
+        QTimer::singleShot(0, &films, [&] {
+            devant << (levees.isEmpty() ? QString() : levees.last());
+            films.hide();
+        });
+        films.showModal();
+    });
+    frmMnu2 lanceur;
+    lanceur.installEventFilter(&espion);
+    films.installEventFilter(&espion);
+    cvtest::FormRunner fenetre(&lanceur);
+    lanceur.Btn2_Click(0);
+    lanceur.Btn2_Click(0);
+    QVERIFY2(devant == (QStringList{QStringLiteral("Form2"), QStringLiteral("Form2")}), qPrintable(devant.join(QLatin1Char(',')) + QLatin1String(" / ") + levees.join(QLatin1Char(','))));
+    QVERIFY(levees.contains(QStringLiteral("frmMnu2"))); // the launcher came forward meanwhile
 }
 
 void TestFrmMnu2::retour()

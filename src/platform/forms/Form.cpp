@@ -590,6 +590,8 @@ QObject *Form::build(const ControlSpec &desc)
     }
     case Kind::PictureButton: {
         auto *b = new PictureButton(parentWidget);
+        // A picture button of the Cancel style is pressed by Escape, as a command button is.
+        b->setProperty("cvCancel", bool(p.style & Style::Cancel));
         b->setText(caption);
         b->setPicture(picture);
         b->setFlat(p.style & Style::Flat);
@@ -714,6 +716,10 @@ int Form::showModal()
     QPointer<Form> guard(this);
     show();
     if (guard && isVisible()) {
+        // Shown again after a hide, a window keeps its place in the stack: the opener that
+        // came forward meanwhile (the launcher raises itself) would cover it.
+        raise();
+        activateWindow();
         QEventLoop loop;
         m_modalLoop = &loop;
         loop.exec(QEventLoop::DialogExec);
@@ -836,11 +842,14 @@ void Form::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         // Escape presses the window's Cancel button when it has one; it never closes the
-        // window by itself.
-        for (QPushButton *b : findChildren<QPushButton *>()) {
-            if (b->property("cvCancel").toBool() && b->isVisible() && b->isEnabled()) {
-                b->click();
-                return;
+        // window by itself. Escape held down in a window that closed on it (a preview) goes
+        // on repeating here: a repeat presses nothing.
+        if (!e->isAutoRepeat()) {
+            for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
+                if (b->property("cvCancel").toBool() && b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    return;
+                }
             }
         }
         e->ignore();
@@ -957,13 +966,25 @@ bool Form::eventFilter(QObject *watched, QEvent *e)
             return false;
         auto *ke = static_cast<QKeyEvent *>(e);
         int code = ke->key();
+        // A key held down in another window (a preview closed on it) repeats here. The window
+        // system gives each repeat as a release and a press of one time stamp, which the toolkit
+        // does not always tell for a repeat: a press at the time of the release of a key this
+        // window never saw pressed is one.
+        static constexpr char HeldElsewhere[] = "cvKeyHeldElsewhere";
+        const QVariantList ailleurs = property(HeldElsewhere).toList();
         if (t == QEvent::KeyRelease) {
             // A key held down repeats its press only; a key pressed elsewhere is not ours.
+            if (!m_keysDown.contains(code))
+                setProperty(HeldElsewhere, QVariantList{code, QVariant::fromValue(ke->timestamp())});
             if (ke->isAutoRepeat() || !m_keysDown.remove(code))
                 return false;
             Form_KeyUp(code, ke->modifiers());
             return code == 0;
         }
+        const quint64 lacheAilleurs = ailleurs.size() == 2 && ailleurs.at(0).toInt() == code ? ailleurs.at(1).toULongLong() : 0;
+        const bool repete = ke->isAutoRepeat() || (lacheAilleurs != 0 && ke->timestamp() - lacheAilleurs <= 1);
+        if (repete && !m_keysDown.contains(code))
+            return true;
         m_keysDown.insert(code);
         Form_KeyDown(code, ke->modifiers());
         if (code == 0)

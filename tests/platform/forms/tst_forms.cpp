@@ -875,6 +875,92 @@ private Q_SLOTS:
         QCOMPARE(first.up, (QList<int>{Qt::Key_Space, Qt::Key_Left}));
     }
 
+    // Escape held down in a preview that closed on its first press goes on repeating in the
+    // window under it: the repeats are not that window's, and press no Cancel button.
+    void heldKeyOfAClosedWindowActsNowhere()
+    {
+        PreviewForm f;
+        cvtest::FormRunner run(&f);
+        QSignalSpy cancel(f.ctl<QPushButton>(u"cmdAnnuler"), &QPushButton::clicked);
+        QWidget *nom = f.control(u"txtNom");
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repete(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(nom, &repete);
+        }
+        // A repeat the toolkit does not flag: a release and a press of one time stamp.
+        for (int i = 0; i < 2; ++i) {
+            QKeyEvent lache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+            lache.setTimestamp(1000 + 40 * i);
+            QApplication::sendEvent(nom, &lache);
+            QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            appui.setTimestamp(1000 + 40 * i);
+            QApplication::sendEvent(nom, &appui);
+        }
+        QCOMPARE(f.seen, QString());
+        QCOMPARE(cancel.count(), 0);
+        QVERIFY(f.isVisible());
+        // A key pressed in the window itself and held down: the window sees its repeats.
+        QTest::keyPress(nom, Qt::Key_Left);
+        QKeyEvent repete(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(nom, &repete);
+        QCOMPARE(f.seen, QString(QChar(Qt::Key_Left)) + QChar(Qt::Key_Left));
+        QTest::keyRelease(nom, Qt::Key_Left);
+        // Escape pressed in the window itself presses its Cancel button.
+        run.key("txtNom", Qt::Key_Escape);
+        QCOMPARE(cancel.count(), 1);
+    }
+
+    // A picture button of the Cancel style is pressed by Escape, as a command button is.
+    void escapePressesACancelPictureButton()
+    {
+        const ControlSpec rows[] = {
+            {Kind::TextBox, "txt", -1, 0, 0, 1500, 300},
+            {Kind::PictureButton, "ButtonEx1", 1, 0, 600, 1200, 375, "Fermer", {}, {.style = Style::Cancel}},
+            {Kind::PictureButton, "ButtonEx1", 2, 1500, 600, 1200, 375, "Rechercher"},
+        };
+        Form f(SampleSpec, rows);
+        QSignalSpy fermer(f.ctl<PictureButton>(u"ButtonEx1", 1), &QAbstractButton::clicked);
+        QSignalSpy chercher(f.ctl<PictureButton>(u"ButtonEx1", 2), &QAbstractButton::clicked);
+        cvtest::FormRunner run(&f);
+        run.key("txt", Qt::Key_Escape);
+        QCOMPARE(fermer.count(), 1);
+        QCOMPARE(chercher.count(), 0);
+    }
+
+    // A window shown modally a second time, after its opener came forward meanwhile, is raised
+    // in front of it again: hidden and shown, a window keeps its place in the stack.
+    void modalShownAgainComesInFront()
+    {
+        LoggingForm opener("frmMnu2");
+        LoggingForm child("Form2");
+        opener.showModeless();
+        QStringList levees;
+        struct Levees : QObject
+        {
+            QStringList *log;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::ZOrderChange)
+                    *log << o->objectName();
+                return false;
+            }
+        } espion;
+        espion.log = &levees;
+        opener.installEventFilter(&espion);
+        child.installEventFilter(&espion);
+        for (int fois = 1; fois <= 2; ++fois) {
+            QString dernier;
+            cvtest::FormRunner::whenModal([&](QWidget *) {
+                dernier = levees.isEmpty() ? QString() : levees.last();
+                child.hide();
+            });
+            child.showModal();
+            QCOMPARE(dernier, QStringLiteral("Form2"));
+            opener.raise();
+        }
+        opener.unload();
+    }
+
     void refusedCloseKeepsModalLoopRunning()
     {
         LoggingForm f;
