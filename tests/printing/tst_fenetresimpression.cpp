@@ -84,7 +84,7 @@ void TestFenetresImpression::entrees_data()
     QTest::newRow("non vus") << "ChargeFilmsNonVu" << 13 << false << 0 << "Impression liste des films non vus";
     QTest::newRow("DivX") << "ChargeDivX" << 7 << false << 0 << "Impression liste films DivX";
     // "Imprime la liste des films en DivX": a list by key, without the video files' layout.
-    QTest::newRow("DivX par la clé") << "ChargeFrm2" << 2 << false << 0 << "Impression liste des films de 'la vidéothèque'";
+    QTest::newRow("DivX par la clé") << "ChargeFrm2" << 2 << false << 0 << "Impression de la vidéothèque";
 }
 
 void TestFenetresImpression::entrees()

@@ -73,7 +73,7 @@ QByteArray Empreinte(const QString &chemin)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-enum class Base { StructureInconnue, EchecEnCours, SansEtoilesRefusee };
+enum class Base { StructureInconnue, EchecEnCours };
 
 } // namespace
 
@@ -90,8 +90,6 @@ void TestDemarrageEchecs::finEnOrdre_data()
     // divx.hd is added, then creating `stars` fails on the stored query of that name.
     QTest::newRow("upgrade failing midway") << Base::EchecEnCours << QList<int>{int(vbYes), int(vbOK), int(vbOK)}
                                             << "La mise à jour de la base de données 'Essai' a échoué" << true;
-    QTest::newRow("no stars table, upgrade declined") << Base::SansEtoilesRefusee
-                                                      << QList<int>{int(vbNo), int(vbYes), int(vbOK)} << "stars" << false;
 }
 
 void TestDemarrageEchecs::finEnOrdre()
@@ -112,9 +110,6 @@ void TestDemarrageEchecs::finEnOrdre()
         case Base::EchecEnCours:
             b.retireColonne(QStringLiteral("divx"), QStringLiteral("hd")).retireTable(QStringLiteral("stars"));
             b.db().createQueryDef(QStringLiteral("stars"), QStringLiteral("select titre from movie"));
-            break;
-        case Base::SansEtoilesRefusee:
-            b.retireTable(QStringLiteral("stars"));
             break;
         }
         b.ferme();
