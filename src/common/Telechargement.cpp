@@ -18,10 +18,9 @@ bool Accessible(const QString &adresse, const Echeance &echeance = {})
 {
     if (adresse.isEmpty() || echeance.depassee())
         return false;
-    const bool accessible = Web::HoteAccessible(adresse, 0, echeance.delaiDans(Web::DelaiAccessibiliteMs));
-    if (accessible)
-        echeance.repond();
-    return accessible;
+    // A connection taken is no answer: a host that takes it and then says nothing must not
+    // push the bound back.
+    return Web::HoteAccessible(adresse, 0, echeance.delaiDans(Web::DelaiAccessibiliteMs));
 }
 
 } // namespace
