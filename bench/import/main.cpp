@@ -99,21 +99,6 @@ void report(const QByteArray &name, int films, double layer, double plain)
     std::fflush(stdout);
 }
 
-// The median of `runs` timings of `work`, each after an untimed `prepare`, in milliseconds.
-double medianeApres(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer chrono;
-        chrono.start();
-        work();
-        t.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
 QStringList titres(const Ajouts &films)
 {
     int c = 0;
@@ -182,7 +167,7 @@ int main(int argc, char **argv)
             QFile::remove(cible);
             QFile::copy(avant, cible);
         };
-        const double import = medianeApres(essais, copie, [&] {
+        const double import = Mesure::medianeApres(essais, copie, [&] {
             BaseFilms = Dao::Database::open(cible);
             // The films of the first and of the ninth tenth (the last would take the commit in).
             QElapsedTimer chrono;
@@ -229,7 +214,7 @@ int main(int argc, char **argv)
             }
         }
 
-        const double plain = medianeApres(essais, copie, [&] {
+        const double plain = Mesure::medianeApres(essais, copie, [&] {
             sqlite3 *p = nullptr;
             sqlite3_open_v2(QFile::encodeName(cible).constData(), &p, SQLITE_OPEN_READWRITE, nullptr);
             Dao::JetSql::registerFunctions(p);

@@ -22,6 +22,7 @@
 #include "Dialogues.h"
 #include "JetSql.h"
 #include "Mesure.h"
+#include "Rejeu.h"
 #include "Form2.h"
 #include "Form2Etat.h"
 #include "ListesEtat.h"
@@ -157,73 +158,6 @@ QString charge()
 }
 
 // One run of a statement as SQLite ran it: its text (parameters in) and the rows stepped.
-struct Execution
-{
-    QString sql;
-    long lignes = 0;
-    const void *st = nullptr;
-};
-
-// The statements a piece of work runs on the window's connection, each with its rows stepped.
-std::vector<Execution> instructions(const std::function<void()> &travail)
-{
-    std::vector<Execution> faites;
-    sqlite3 *db = BaseFilms->handle();
-    sqlite3_trace_v2(
-        db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW,
-        [](unsigned quoi, void *liste, void *p, void *) {
-            auto &f = *static_cast<std::vector<Execution> *>(liste);
-            if (quoi == SQLITE_TRACE_ROW) {
-                for (auto e = f.rbegin(); e != f.rend(); ++e)
-                    if (e->st == p) {
-                        ++e->lignes;
-                        break;
-                    }
-                return 0;
-            }
-            char *texte = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(p));
-            if (texte && !QByteArray(texte).startsWith("--"))
-                f.push_back({QString::fromUtf8(texte), 0, p});
-            sqlite3_free(texte);
-            return 0;
-        },
-        &faites);
-    travail();
-    sqlite3_trace_v2(db, 0, nullptr, nullptr);
-    return faites;
-}
-
-// Plain SQLite doing the list's own work: each statement it ran stepped over as many rows (and
-// the step after), every cell read with sqlite3_column_*; prepared before the timing, as the
-// engine keeps its statements prepared.
-double rejoue(const std::vector<Execution> &faites, long &lignes)
-{
-    std::vector<double> t;
-    for (int passe = 0; passe < 3; ++passe) {
-        std::vector<sqlite3_stmt *> prets;
-        for (const Execution &e : faites) {
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(BaseFilms->handle(), e.sql.toUtf8().constData(), -1, &st, nullptr);
-            prets.push_back(st);
-        }
-        QElapsedTimer chrono;
-        chrono.start();
-        lignes = 0;
-        for (size_t i = 0; i < faites.size(); ++i)
-            if (prets[i])
-                for (long n = 0; n <= faites[i].lignes && sqlite3_step(prets[i]) == SQLITE_ROW; ++n)
-                    if (n < faites[i].lignes) {
-                        Mesure::litLigne(prets[i]);
-                        ++lignes;
-                    }
-        t.push_back(double(chrono.nsecsElapsed()) / 1e6);
-        for (sqlite3_stmt *st : prets)
-            sqlite3_finalize(st);
-    }
-    std::sort(t.begin(), t.end());
-    return t[1];
-}
-
 // The titles of a statement read to its end in plain SQLite (on the window's connection, which
 // has the engine's collation and functions).
 QStringList titresSqlite(const char *sql)
@@ -456,7 +390,7 @@ int main(int argc, char **argv)
         const double t = mesure(montre);
         // Plain SQLite running what the list ran to show itself.
         long lignes = 0;
-        const double brut = rejoue(instructions(montre), lignes);
+        const double brut = Mesure::rejoue(BaseFilms->handle(), Mesure::instructions(BaseFilms->handle(), montre), lignes);
         double tour = 0;
         comptes = attendsComptes(p, l.appel, tour);
         QString arbre = QStringLiteral("-");

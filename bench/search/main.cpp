@@ -24,6 +24,7 @@
 #include "Ctl.h"
 #include "FenetreRecherche.h"
 #include "Mesure.h"
+#include "Rejeu.h"
 #include "RechercheRapide.h"
 #include "RegistreVideotheque.h"
 #include "RequeteRecherche.h"
@@ -77,73 +78,6 @@ void plan(sqlite3 *db, const QByteArray &sql)
 }
 
 // One run of a statement as SQLite ran it: its text (parameters in) and the rows stepped.
-struct Execution
-{
-    QString sql;
-    long lignes = 0;
-    const void *st = nullptr;
-};
-
-// The statements a piece of work runs on a connection, each with the rows it was stepped over.
-std::vector<Execution> instructions(sqlite3 *db, const std::function<void()> &travail)
-{
-    std::vector<Execution> faites;
-    sqlite3_trace_v2(
-        db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW,
-        [](unsigned quoi, void *liste, void *p, void *) {
-            auto &f = *static_cast<std::vector<Execution> *>(liste);
-            if (quoi == SQLITE_TRACE_ROW) {
-                for (auto e = f.rbegin(); e != f.rend(); ++e)
-                    if (e->st == p) {
-                        ++e->lignes;
-                        break;
-                    }
-                return 0;
-            }
-            char *texte = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(p));
-            if (texte && !QByteArray(texte).startsWith("--"))
-                f.push_back({QString::fromUtf8(texte), 0, p});
-            sqlite3_free(texte);
-            return 0;
-        },
-        &faites);
-    travail();
-    sqlite3_trace_v2(db, 0, nullptr, nullptr);
-    return faites;
-}
-
-// Plain SQLite doing the same work: each statement stepped over as many rows as the engine
-// stepped it (and the step after), every cell read. The statements are prepared before the timing, as the engine
-// keeps its own prepared from one run to the next.
-double rejoue(sqlite3 *db, const std::vector<Execution> &faites, long &lignes)
-{
-    std::vector<double> t;
-    for (int passe = 0; passe < 3; ++passe) {
-        std::vector<sqlite3_stmt *> prets;
-        for (const Execution &e : faites) {
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db, e.sql.toUtf8().constData(), -1, &st, nullptr);
-            prets.push_back(st);
-        }
-        QElapsedTimer chrono;
-        chrono.start();
-        lignes = 0;
-        // One step more than the rows: the step that found no further row did its search too.
-        for (size_t i = 0; i < faites.size(); ++i)
-            if (prets[i])
-                for (long n = 0; n <= faites[i].lignes && sqlite3_step(prets[i]) == SQLITE_ROW; ++n)
-                    if (n < faites[i].lignes) {
-                        Mesure::litLigne(prets[i]);
-                        ++lignes;
-                    }
-        t.push_back(double(chrono.nsecsElapsed()) / 1e6);
-        for (sqlite3_stmt *st : prets)
-            sqlite3_finalize(st);
-    }
-    std::sort(t.begin(), t.end());
-    return t[1];
-}
-
 // Notes the first paint of a list that shows items.
 class PremierePeinture : public QObject
 {
@@ -240,7 +174,7 @@ int rechercheRapide(Dao::Database &base, int films)
         std::sort(fins.begin(), fins.end());
         const double vus = fenetreJuste ? premiers[1] : -1, fenetre = fins[1];
         long lignes = 0;
-        const double brut = rejoue(base.handle(), instructions(base.handle(), cherche), lignes);
+        const double brut = Mesure::rejoue(base.handle(), Mesure::instructions(base.handle(), cherche), lignes);
         const QString s = QString::fromUtf8(texte).toUpper();
         // The films expected: titles holding the upper-cased text as stored (SQLite's own instr).
         long attendus = 0;
@@ -288,8 +222,8 @@ int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool ave
     const double fenetre = Mesure::medianeDe(passes, ouvre);
     sqlite3 *db = Videotheque::BaseFilms->handle();
     long lignes = 0;
-    const std::vector<Execution> sql = instructions(db, ouvre);
-    const double brut = rejoue(db, sql, lignes);
+    const std::vector<Mesure::Execution> sql = Mesure::instructions(db, ouvre);
+    const double brut = Mesure::rejoue(db, sql, lignes);
     QString attendu;
     {
         sqlite3_stmt *st = nullptr;
@@ -329,7 +263,7 @@ int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool ave
                       : qPrintable(QStringLiteral("  FAUX (ajouts attendus : %1)").arg(ajoutAttendu)),
                 horsBudget ? "  HORS BUDGET" : "");
     if (avecPlan)
-        for (const Execution &e : sql) {
+        for (const Mesure::Execution &e : sql) {
             std::printf("    %s\n", qPrintable(e.sql));
             plan(db, e.sql.toUtf8());
         }
@@ -448,7 +382,7 @@ int main(int argc, char **argv)
         const double moteur = Mesure::medianeDe(passes, recherche);
         // Plain SQLite: the statements the engine ran for it, replayed.
         long lignes = 0;
-        const double brut = rejoue(base->handle(), instructions(base->handle(), recherche), lignes);
+        const double brut = Mesure::rejoue(base->handle(), Mesure::instructions(base->handle(), recherche), lignes);
         // The result the window must show: the search's statement as the engine rewrites it,
         // stepped to its end (the count), the titles of the rows the list shows.
         const QByteArray sql = Dao::JetSql::rewrite(r.sql).toUtf8();

@@ -14,11 +14,12 @@
 
 namespace Mesure {
 
-// The median of `runs` timings of `work`, in milliseconds.
-inline double medianeDe(int runs, const std::function<void()> &work)
+// The median of `runs` timings of `work`, each after an untimed `prepare`, in milliseconds.
+inline double medianeApres(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
 {
     std::vector<double> t;
     for (int i = 0; i < runs; ++i) {
+        prepare();
         QElapsedTimer chrono;
         chrono.start();
         work();
@@ -26,6 +27,12 @@ inline double medianeDe(int runs, const std::function<void()> &work)
     }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
+}
+
+// The median of `runs` timings of `work`, in milliseconds.
+inline double medianeDe(int runs, const std::function<void()> &work)
+{
+    return medianeApres(runs, [] {}, work);
 }
 
 // Every cell of the current row, read as a plain program would: sqlite3_column_* into its
