@@ -26,7 +26,7 @@ using ConfigOutils::P;
 
 const ControlSpec PremiereControlesPropres[] = {
     {Kind::GradientBar, "ABar1", -1, 0, 30 * P, 30 * P, 420 * P, "Première  utilisation  ....", {"Arial", 11, true}},
-    {Kind::Label, "Label2", -1, 44 * P, 40 * P, 560 * P, 24 * P, "A lire attentivement", {"Times New Roman", 14, true, true},
+    {Kind::Label, "Label2", -1, 44 * P, 40 * P, 560 * P, 24 * P, "À lire attentivement", {"Times New Roman", 14, true, true},
      {.fore = BleuNuit, .style = Style::Transparent}},
     {Kind::RichTextBox, "RTB1", -1, 44 * P, 70 * P, 560 * P, 370 * P, nullptr, {"Arial", 10}, {.style = Style::ReadOnly}},
     {Kind::Panel3D, "SSPanel2", -1, 0, 450 * P, 620 * P, 50 * P},
