@@ -7,7 +7,7 @@ CV_PACKAGES=(
   libsqlite3-dev sqlite3 libzip-dev zlib1g-dev libxlsxwriter-dev mdbtools-dev mdbtools qtkeychain-qt6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35
-  zip unzip xvfb poppler-utils ccache lld
+  zip unzip xvfb xauth poppler-utils ccache lld
 )
 
 cv_install_deps() {

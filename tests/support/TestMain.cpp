@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "Forms.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QCoreApplication>
@@ -65,6 +67,11 @@ IsolatedHome::IsolatedHome() : m_dir(QDir::tempPath() + QStringLiteral("/cinaria
 QString homePath()
 {
     return g_home;
+}
+
+void preparePlatform()
+{
+    Forms::preparePlatform();
 }
 
 } // namespace cvtest

@@ -21,6 +21,10 @@ private:
 // The private home of the running test.
 QString homePath();
 
+// The platform set up as the programs set it up before their application object, so that a
+// test run under a real display meets what the user meets there.
+void preparePlatform();
+
 // Runs the test object with every unexpected warning turned into a failure of the test
 // function that caused it. A test that expects a warning declares it first with
 // QTest::ignoreMessage(QtWarningMsg, ...) (exact text or pattern); a declared warning that
@@ -33,6 +37,7 @@ int runFailingOnWarnings(QObject *testObject, int argc, char **argv);
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         cvtest::IsolatedHome home;                                                                 \
+        cvtest::preparePlatform();                                                                 \
         QApplication app(argc, argv);                                                              \
         TestClass tc;                                                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -735,8 +735,10 @@ private Q_SLOTS:
         const QString avi = dossier.filePath(QStringLiteral("Les Visiteurs (1993).avi"));
         QVERIFY(EcritAviMjpeg(avi, QSize(320, 240), 50));
         TitreEnCours = QStringLiteral("VISITEURS (LES)");
-        // The window used a second time shows its picture as the first did.
-        for (int fois = 1; fois <= 2; ++fois) {
+        // The window used again shows its picture as the first did (under a real display the
+        // media library's video windows played nothing from the second one on, now and
+        // then: three windows make that show).
+        for (int fois = 1; fois <= 3; ++fois) {
         QString ligne;
         QSize image;
         bool vu = false;
