@@ -870,7 +870,7 @@ void TestForm2::menuDeLaListe()
         QTest::mousePress(liste->viewport(), Qt::RightButton, {}, ici);
         QTest::mouseRelease(liste->viewport(), Qt::RightButton, {}, ici);
         QCOMPARE(lecteur.menus, 1);
-        for (const char *article : {"Imprime la liste des films", "Affiche la liste des films en prêts",
+        for (const char *article : {"Imprime la liste des films", "Affiche la liste des films en prêt",
                                     "Affiche le postit mobile"})
             QVERIFY2(lecteur.articles.contains(QString::fromUtf8(article)), qPrintable(lecteur.articles.join('|')));
     }
