@@ -516,7 +516,7 @@ QObject *Form::build(const ControlSpec &desc)
         break;
     }
     case Kind::Grid: {
-        auto *g = new QTableView(parentWidget);
+        auto *g = new DataGridView(parentWidget);
         g->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_controlFont).height() + 4);
         w = g;
         break;
