@@ -11,6 +11,11 @@ namespace Forms {
 // Reads the rows under `root` that `model` has not read yet (a recordset's in one insertion).
 void readRest(QAbstractItemModel &model, const QModelIndex &root = {});
 
+// A double click acts on its row (removes it, adds it elsewhere), and the rows may move under
+// the pointer meanwhile: while its button stays down, the pointer moving selects no other row.
+// Every list and grid of the kit's windows behaves so.
+void holdDoubleClick(QAbstractItemView &view);
+
 // The list of one column (a data-bound list): End and Ctrl+End.
 class DataListView : public QListView
 {
