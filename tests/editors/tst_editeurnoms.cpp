@@ -67,6 +67,7 @@ private Q_SLOTS:
     void confirmeEcritLeFilm();
     void retraitSelectionneLePremierNom();
     void retraitPuisPointeurQuiBouge();
+    void choixAuClavier();
     void listeVideRefuseePourLesGenres();
     void pourLeNouveauFilm();
     void nouveauNom_data();
@@ -328,6 +329,28 @@ void TestEditeurNoms::retraitPuisPointeurQuiBouge()
     QCOMPARE(f.NomsDuFilm(), QStringList({QStringLiteral("Alphonse, Ann"), QStringLiteral("Gamma, Gus")}));
     QCOMPARE(cvtest::Lignes(QStringLiteral("SELECT lib_ FROM acteur ORDER BY lib_")),
              Lignes({{"Alphonse, Ann"}, {"Beta, Bob"}, {"Gamma, Gus"}, {"Zeta, Zoé"}}));
+}
+
+// A name of the film's list chosen with the arrow keys is selected as by a click.
+void TestEditeurNoms::choixAuClavier()
+{
+    collection(1, {QStringLiteral("Alpha, Ann"), QStringLiteral("Beta, Bob"), QStringLiteral("Gamma, Gus")});
+    frmARCG f;
+    montre(f);
+    auto *film = f.ctl<QListWidget>(u"List1");
+    film->setFocus();
+    QTest::keyClick(film, Qt::Key_Down);
+    QCOMPARE(film->selectedItems().first()->text(), QStringLiteral("Beta, Bob"));
+    QCOMPARE(Forms::text(f.control(u"Label6")), QStringLiteral("Beta, Bob"));
+    QCOMPARE(f.NomCourant(), QStringLiteral("Beta, Bob"));
+    QCOMPARE(Forms::text(f.control(u"Text1")), QStringLiteral("Beta"));
+    QCOMPARE(Forms::text(f.control(u"Text2")), QStringLiteral("Bob"));
+    // Moved with the arrows of the window, the name stays the active one.
+    m_runner->click(QStringLiteral("UpDown1"), 1);
+    QCOMPARE(f.NomsDuFilm(), QStringList({QStringLiteral("Alpha, Ann"), QStringLiteral("Gamma, Gus"), QStringLiteral("Beta, Bob")}));
+    QCOMPARE(film->currentRow(), 2);
+    QCOMPARE(Forms::text(f.control(u"Label6")), QStringLiteral("Beta, Bob"));
+    QCOMPARE(Forms::text(f.control(u"Text1")), QStringLiteral("Beta"));
 }
 
 void TestEditeurNoms::listeVideRefuseePourLesGenres()
