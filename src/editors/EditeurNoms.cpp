@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMimeData>
+#include <QScopedValueRollback>
 
 using namespace Forms;
 using namespace Videotheque;
@@ -134,6 +135,12 @@ frmARCG::frmARCG()
     });
     QListWidget *film = listeFilm();
     connect(film, &QListWidget::itemClicked, this, [this, film](QListWidgetItem *it) { selectionneDansFilm(film->row(it)); });
+    // A name chosen with the keyboard is selected as by a click: the active name and the boxes
+    // follow it, and "Modifier" acts on the name they show.
+    connect(film, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (!m_choixDansFilm)
+            selectionneDansFilm(ligne);
+    });
     connect(film, &QListWidget::itemDoubleClicked, this, [this, film](QListWidgetItem *it) {
         delete film->takeItem(film->row(it));
         if (film->count() == 0) {
@@ -333,6 +340,7 @@ void frmARCG::selectionneDansFilm(int ligne)
     QListWidget *film = listeFilm();
     if (ligne < 0 || ligne >= film->count())
         return;
+    const QScopedValueRollback enCours(m_choixDansFilm, true);
     film->setCurrentRow(ligne);
     Forms::setEnabled(control(u"UpDown1", 0), true);
     Forms::setEnabled(control(u"UpDown1", 1), true);

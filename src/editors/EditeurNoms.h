@@ -69,5 +69,6 @@ private:
     QString m_nomsInitiaux;
     bool m_sauteActivation = false;
     bool m_sansMiseEnForme = false;
+    bool m_choixDansFilm = false; // selectionneDansFilm is running
     std::unique_ptr<Forms::RecordsetModel> m_modele;
 };

@@ -239,7 +239,7 @@ const std::vector<Commande> &TableCommandes()
         {190, {QStringLiteral("Imprime la liste des films en DivX HD")}, false, Genre::Impression, QStringLiteral("ImpListe.ChargeDivXHD"), 0},
         {191, {QStringLiteral("Imprime la jaquette DivX")}, false, Genre::Jaquette, QStringLiteral("DivX"), 1},
         {192, {QStringLiteral("Options DivX")}, false, Genre::Fenetre, QStringLiteral("DivxOpt"), 0},
-        {193, {QStringLiteral("Affiche la liste des films en prêts")}, false, Genre::Liste, QStringLiteral("ListeParEmprunteur"), 0},
+        {193, {QStringLiteral("Affiche la liste des films en prêt")}, false, Genre::Liste, QStringLiteral("ListeParEmprunteur"), 0},
         {194, {QStringLiteral("Retour des prêts")}, false, Genre::Autre, QStringLiteral("RetourPrets"), 0},
         {195, {QStringLiteral("Impressions diverses des prêts")}, false, Genre::Fenetre, QStringLiteral("ImpPret"), 0},
         {196, {QStringLiteral("Liste des films avec Musique")}, false, Genre::Liste, QStringLiteral("ListParK7"), 9},

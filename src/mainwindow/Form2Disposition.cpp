@@ -192,8 +192,12 @@ void Form2::CentreObj()
     QWidget *pourcent = control("BarPourcent");
     Forms::setWidth(bar1, std::max(0, Forms::left(b0) - Forms::width(nbFilm) - 300 - Forms::left(bar1)));
     Forms::setLeft(nbFilm, Forms::left(bar1) + Forms::width(bar1) + 50);
-    Forms::setLeft(nbSel, Forms::left(bar1) + (Forms::width(bar1) - (Forms::width(pourcent) + Forms::width(nbSel) + 50)) / 2);
-    Forms::setLeft(pourcent, Forms::left(nbSel) + 600);
+    // The count ends where its label ends (it is right-aligned); its share follows a blank
+    // further, so that they read "231 (11%)", not "231(11%)".
+    constexpr int EcartPart = 60;
+    Forms::setLeft(nbSel,
+                   Forms::left(bar1) + (Forms::width(bar1) - (Forms::width(pourcent) + Forms::width(nbSel) + EcartPart)) / 2);
+    Forms::setLeft(pourcent, Forms::left(nbSel) + Forms::width(nbSel) + EcartPart);
 
     QWidget *liste = control("DBList1");
     Forms::setHeight(liste, B - Forms::top(liste) - 100);

@@ -108,7 +108,7 @@ const ControlSpec Lignes[] = {
     {Kind::Image, "Image6", -1, 5280, 75, 660, 540, nullptr, {}, {.container = "BarreEtat", .tooltip = "Film suivant"}},
     {Kind::ProgressBar, "Bar1", -1, 6060, 195, 1950, 300, nullptr, {}, {.container = "BarreEtat"}},
     {Kind::Label, "BarNBSel", -1, 6360, 225, 600, 255, nullptr, {"Arial", 9, true}, {.fore = qRgb(255, 255, 255), .align = Align::Right, .container = "BarreEtat", .style = Style::Transparent}},
-    {Kind::Label, "BarPourcent", -1, 6960, 225, 720, 255, nullptr, {"Arial", 9, true}, {.fore = qRgb(255, 255, 255), .container = "BarreEtat", .style = Style::Transparent}},
+    {Kind::Label, "BarPourcent", -1, 7020, 225, 720, 255, nullptr, {"Arial", 9, true}, {.fore = qRgb(255, 255, 255), .container = "BarreEtat", .style = Style::Transparent}},
     {Kind::Label, "BarNBFilm", -1, 8100, 225, 720, 255, nullptr, {"Arial", 9, true}, {.fore = qRgb(255, 255, 255), .container = "BarreEtat", .style = Style::Transparent}},
     {Kind::PictureButton, "ButtonEx1", 0, 8955, 150, 1455, 390, "Liste des Films", {"Arial", 9, true}, {.container = "BarreEtat", .tooltip = "Affiche la liste des films"}},
     {Kind::PictureButton, "ButtonEx1", 1, 10515, 150, 1290, 390, "Menu", {"Arial", 9, true}, {.container = "BarreEtat", .tooltip = "Retour au menu général"}},

@@ -379,7 +379,7 @@ const char *const Tables = R"TABLES(
 @DBList1
 19||Imprime la liste des films
 -||-
-39||Affiche la liste des films en prêts
+39||Affiche la liste des films en prêt
 -||-
 -|?panneau|Cache le panneau 'Détails'
 3|?!panneau|Affiche le panneau 'Détails'
@@ -390,7 +390,7 @@ const char *const Tables = R"TABLES(
 @BarNBFilm
 40||Sélectionne tous les films
 -||-
-39||Affiche la liste des films en prêts
+39||Affiche la liste des films en prêt
 -||-
 19||Imprime la liste de tous les films
 @Imgson
@@ -474,7 +474,7 @@ const char *const Tables = R"TABLES(
 -||-
 19||Imprime la liste des films par notations
 @Pret
-39||Affiche la liste des films en prêts
+39||Affiche la liste des films en prêt
 -||-
 18|W|Retour des prêts
 -||-

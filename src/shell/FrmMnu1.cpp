@@ -392,6 +392,13 @@ void frmMnu1::AffichageLCD()
     lcd2->setVisible(true);
 }
 
+void frmMnu1::SuitLaBase()
+{
+    if (NbFilms != 0
+        && (ctl<LcdDisplay>(u"LCD2")->text(1) != QString::number(NbFilms) || ZdrTXT != DefZDR()))
+        AffichageLCD();
+}
+
 QString frmMnu1::DefZDR() const
 {
     QString texte = QStringLiteral("Cinaria Velta") + QString::fromUtf8(NoticeProgramme) + Espaces(EspacesTicker) +

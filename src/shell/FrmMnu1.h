@@ -51,6 +51,10 @@ public:
     void Btn1_Click(int index);
     void Btn5_Click();
     void AffichageLCD();
+    // The counter and the ticker shown again when the active base or its number of films
+    // changed meanwhile (a base made active, films added or deleted from a window the
+    // launcher opened), left running otherwise.
+    void SuitLaBase();
     void m_t2_ThatTime();
     bool OkBmp(const QImage &image, const QString &strImg);
     void ChargeLed();

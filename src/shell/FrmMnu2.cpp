@@ -4,6 +4,7 @@
 #include "Dialogues.h"
 #include "Fenetres.h"
 #include "Forms.h"
+#include "FrmMnu1.h"
 #include "FrmMnu1Images.h"
 #include "NewFen.h"
 #include "Reglages.h"
@@ -88,7 +89,14 @@ void frmMnu2::ChargeBmp()
     }
 }
 
-void frmMnu2::Form_Activate() { raise(); }
+void frmMnu2::Form_Activate()
+{
+    raise();
+    // The menu stands under the launcher and shows its count and base through it: a window
+    // the launcher opened may have made another base active.
+    if (auto *menu = qobject_cast<frmMnu1 *>(parentWidget()))
+        menu->SuitLaBase();
+}
 
 void frmMnu2::Form_Unload(bool &) { LanceurOuvert = false; }
 

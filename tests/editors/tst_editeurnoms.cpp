@@ -66,6 +66,8 @@ private Q_SLOTS:
     void ajoutAuFilm();
     void confirmeEcritLeFilm();
     void retraitSelectionneLePremierNom();
+    void retraitPuisPointeurQuiBouge();
+    void choixAuClavier();
     void listeVideRefuseePourLesGenres();
     void pourLeNouveauFilm();
     void nouveauNom_data();
@@ -295,6 +297,60 @@ void TestEditeurNoms::retraitSelectionneLePremierNom()
     QTest::mouseRelease(film->viewport(), Qt::LeftButton, {}, premier);
     QCOMPARE(f.NomsDuFilm(), QStringList{QStringLiteral("Gamma, Gus")});
     QCOMPARE(Forms::text(f.control(u"Label6")), QStringLiteral("Gamma, Gus"));
+}
+
+// A user's double click often moves the pointer a pixel before its button comes up: the name
+// that moved under the pointer after the removal must not become the selected one, on which
+// "Modifier l'acteur" would act.
+void TestEditeurNoms::retraitPuisPointeurQuiBouge()
+{
+    collection(1, {QStringLiteral("Alpha, Ann"), QStringLiteral("Beta, Bob"), QStringLiteral("Gamma, Gus")});
+    frmARCG f;
+    montre(f);
+    auto *film = f.ctl<QListWidget>(u"List1");
+    const QPoint point = film->visualItemRect(film->item(1)).center();
+    doubleClicLigne(film, film->visualItemRect(film->item(1)));
+    for (const QPoint &ici : {point + QPoint(1, 0), point + QPoint(1, 1)}) {
+        QMouseEvent bouge(QEvent::MouseMove, ici, film->viewport()->mapToGlobal(ici), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(film->viewport(), &bouge);
+    }
+    QTest::mouseRelease(film->viewport(), Qt::LeftButton, {}, point + QPoint(1, 1));
+    QCOMPARE(f.NomsDuFilm(), QStringList({QStringLiteral("Alpha, Ann"), QStringLiteral("Gamma, Gus")}));
+    QCOMPARE(film->currentRow(), 0);
+    QCOMPARE(film->selectedItems().size(), 1);
+    QCOMPARE(film->selectedItems().first()->text(), QStringLiteral("Alpha, Ann"));
+
+    // The boxes hold the selected name; renaming it renames that one.
+    Forms::setText(f.control(u"Text1"), QStringLiteral("Alphonse"));
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    m_runner->click(QStringLiteral("Command3"), 1);
+    QCOMPARE(f.NomsDuFilm(), QStringList({QStringLiteral("Alphonse, Ann"), QStringLiteral("Gamma, Gus")}));
+    QCOMPARE(cvtest::Lignes(QStringLiteral("SELECT lib_ FROM acteur ORDER BY lib_")),
+             Lignes({{"Alphonse, Ann"}, {"Beta, Bob"}, {"Gamma, Gus"}, {"Zeta, Zoé"}}));
+}
+
+// A name of the film's list chosen with the arrow keys is selected as by a click.
+void TestEditeurNoms::choixAuClavier()
+{
+    collection(1, {QStringLiteral("Alpha, Ann"), QStringLiteral("Beta, Bob"), QStringLiteral("Gamma, Gus")});
+    frmARCG f;
+    montre(f);
+    auto *film = f.ctl<QListWidget>(u"List1");
+    film->setFocus();
+    QTest::keyClick(film, Qt::Key_Down);
+    QCOMPARE(film->selectedItems().first()->text(), QStringLiteral("Beta, Bob"));
+    QCOMPARE(Forms::text(f.control(u"Label6")), QStringLiteral("Beta, Bob"));
+    QCOMPARE(f.NomCourant(), QStringLiteral("Beta, Bob"));
+    QCOMPARE(Forms::text(f.control(u"Text1")), QStringLiteral("Beta"));
+    QCOMPARE(Forms::text(f.control(u"Text2")), QStringLiteral("Bob"));
+    // Moved with the arrows of the window, the name stays the active one.
+    m_runner->click(QStringLiteral("UpDown1"), 1);
+    QCOMPARE(f.NomsDuFilm(), QStringList({QStringLiteral("Alpha, Ann"), QStringLiteral("Gamma, Gus"), QStringLiteral("Beta, Bob")}));
+    QCOMPARE(film->currentRow(), 2);
+    QCOMPARE(Forms::text(f.control(u"Label6")), QStringLiteral("Beta, Bob"));
+    QCOMPARE(Forms::text(f.control(u"Text1")), QStringLiteral("Beta"));
 }
 
 void TestEditeurNoms::listeVideRefuseePourLesGenres()

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void commandes_data();
     void commandes();
     void titreQuiRessembleAUneCommande();
+    void listeDesPrets_data();
+    void listeDesPrets();
     void vuEnNombre_data();
     void vuEnNombre();
     // Before fichierAfficheSupprime, which leaves the film's poster unreadable.
@@ -569,6 +571,33 @@ void TestCommandes::commandes()
     commandes::ExecuteCommande(*m_f, commandes::NumeroCommande(libelle));
     QCOMPARE(Ouvertes, ouvertes);
     QCOMPARE(int(TypeListe), typeListe);
+}
+
+// The loans item, « en prêt » like every other caption, runs the list of the supports on loan
+// from each menu that offers it.
+void TestCommandes::listeDesPrets_data()
+{
+    QTest::addColumn<QString>("controle");
+    for (const char *c : {"Pret", "DBList1", "BarNBFilm"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void TestCommandes::listeDesPrets()
+{
+    QFETCH(QString, controle);
+    ouvre();
+    const QString libelle = QStringLiteral("Affiche la liste des films en prêt");
+    const auto articles = menus::ArticlesMenu(*m_f, controle);
+    const auto article = std::find_if(articles.begin(), articles.end(),
+                                      [&](const menus::Article &a) { return a.libelle == libelle; });
+    QVERIFY2(article != articles.end(), qPrintable(libelles(articles).join(QLatin1Char('|'))));
+    QCOMPARE(article->donnee.toInt(), commandes::NumeroCommande(libelle));
+    commandes::ExecuteCommandeMenu(*m_f, article->donnee);
+    QTreeWidget *vue = m_f->Listes().arbre().vue();
+    QCOMPARE(vue->topLevelItemCount(), 1);
+    QVERIFY2(vue->topLevelItem(0)->text(0).startsWith(QStringLiteral("Supports en prêt")),
+             qPrintable(vue->topLevelItem(0)->text(0)));
+    QCOMPARE(vue->topLevelItem(0)->child(0)->text(0).left(6), QStringLiteral("Dupont"));
 }
 
 // A film entry carries its title: a film named like a command is shown, the command never runs.

@@ -870,7 +870,7 @@ void TestForm2::menuDeLaListe()
         QTest::mousePress(liste->viewport(), Qt::RightButton, {}, ici);
         QTest::mouseRelease(liste->viewport(), Qt::RightButton, {}, ici);
         QCOMPARE(lecteur.menus, 1);
-        for (const char *article : {"Imprime la liste des films", "Affiche la liste des films en prêts",
+        for (const char *article : {"Imprime la liste des films", "Affiche la liste des films en prêt",
                                     "Affiche le postit mobile"})
             QVERIFY2(lecteur.articles.contains(QString::fromUtf8(article)), qPrintable(lecteur.articles.join('|')));
     }
@@ -1001,6 +1001,12 @@ void TestForm2::barreEtatLisible()
     RelireSelection = true;
     f->AfficheEtat();
     QWidget *barre = f->control("BarreEtat");
+    // The count (right-aligned) and its share read apart, a blank between them.
+    QWidget *compte = f->control("BarNBSel");
+    QWidget *part = f->control("BarPourcent");
+    QCOMPARE(Forms::text(part), QStringLiteral("(%1%)").arg(films ? selection * 100 / films : 0));
+    const int ecart = part->geometry().left() - (compte->geometry().right() + 1);
+    QVERIFY2(ecart >= part->fontMetrics().horizontalAdvance(QLatin1Char(' ')), qPrintable(QString::number(ecart)));
     for (const char *nom : {"BarNBSel", "BarPourcent"}) {
         QWidget *etiquette = f->control(nom);
         QVERIFY(etiquette->geometry().intersects(f->control("Bar1")->geometry()));

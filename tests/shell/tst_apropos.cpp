@@ -1,5 +1,6 @@
 #include "APropos.h"
 #include "Astuce.h"
+#include "Collections.h"
 #include "Config.h"
 #include "Ctl.h"
 #include "Dialogues.h"
@@ -25,6 +26,9 @@
 using namespace Dialogues;
 using namespace Videotheque;
 
+using FabriqueAvis = std::function<Forms::Form *()>;
+Q_DECLARE_METATYPE(FabriqueAvis)
+
 class TestAPropos : public QObject
 {
     Q_OBJECT
@@ -46,6 +50,8 @@ private Q_SLOTS:
     void astuceVide();
     void astucesAbsentes();
     void fermetureParLeCadre();
+    void avisFermesParEchap_data();
+    void avisFermesParEchap();
     void astucesLivrees();
 
     void premiereUtilisation();
@@ -277,6 +283,35 @@ void TestAPropos::fermetureParLeCadre()
     QVERIFY(!f.isLoaded());
     QVERIFY(!AstucesEnAttente);
     QVERIFY(!AstucesAuDemarrage);
+}
+
+// The notices of a first start close on Escape, as by their one closing button.
+void TestAPropos::avisFermesParEchap_data()
+{
+    QTest::addColumn<FabriqueAvis>("fabrique");
+    QTest::newRow("reference base") << FabriqueAvis([] { return new BDDTesselBrume; });
+    QTest::newRow("first use") << FabriqueAvis([] { return new frmRichTxt; });
+    QTest::newRow("tip of the day") << FabriqueAvis([] { return new frmTip; });
+}
+
+void TestAPropos::avisFermesParEchap()
+{
+    QFETCH(FabriqueAvis, fabrique);
+    RepLib = Systeme::DossierLib() + QLatin1Char('/');
+    const std::unique_ptr<Forms::Form> f(fabrique());
+    bool ouverte = false;
+    bool fermee = false;
+    cvtest::FormRunner::whenModal([&](QWidget *) {
+        ouverte = f->isVisible();
+        QWidget *cible = QApplication::focusWidget() ? QApplication::focusWidget() : f.get();
+        QTest::keyClick(cible, Qt::Key_Escape);
+        fermee = !f->isLoaded() && !f->isVisible();
+        if (!fermee)
+            f->unload();
+    });
+    f->showModal();
+    QVERIFY(ouverte);
+    QVERIFY(fermee);
 }
 
 void TestAPropos::astucesLivrees()

@@ -7,6 +7,7 @@
 #include "FormRunner.h"
 #include "Forms.h"
 #include "FrmMnu1.h"
+#include "FrmMnu2.h"
 #include "LcdDisplay.h"
 #include "Pictures.h"
 #include "RegistreVideotheque.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void compteurDeFilms();
     void ticker_data();
     void ticker();
+    void baseActiveChangeeSousLeLanceur();
     void couleurLed_data();
     void couleurLed();
     void affichetteAuDessusDuTicker();
@@ -361,6 +363,37 @@ void TestFrmMnu1::ticker()
     QVERIFY2(texte.endsWith(fin), qPrintable(texte));
     QVERIFY(texte.startsWith(QStringLiteral("Cinaria Velta - la vidéothèque de vos films") + QString(12, ' ') +
                              "Version (3.14)" + QString(12, ' ') + "Base active : "));
+}
+
+// Another base made active from the settings, which the launcher opened: as soon as the
+// launcher comes back, the menu under it counts that base's films and names it in its ticker.
+void TestFrmMnu1::baseActiveChangeeSousLeLanceur()
+{
+    auto menu = MenuCharge();
+    cvtest::FormRunner fenetreMenu(menu.get());
+    NbFilms = 1;
+    NomBase = QStringLiteral("Principale");
+    menu->AffichageLCD();
+    EnregistreFenetre(QStringLiteral("Config"), [] {
+        Forms::Form reglages({"frmEssai", "Essai", 1500, 1500}, {});
+        QTimer::singleShot(0, &reglages, [&reglages] {
+            NbFilms = 8;
+            NomBase = QStringLiteral("Tessel");
+            reglages.unload();
+        });
+        reglages.showModal();
+    });
+    {
+        frmMnu2 lanceur(menu.get());
+        cvtest::FormRunner fenetreLanceur(&lanceur);
+        lanceur.Btn2_Click(5);
+        QVERIFY(lanceur.isVisible());
+        QCOMPARE(menu->ctl<Forms::LcdDisplay>(u"LCD2")->visibleText(), QStringLiteral("8"));
+        QVERIFY2(menu->ZdrTXT.contains(QStringLiteral("Base active : Tessel")), qPrintable(menu->ZdrTXT));
+        QVERIFY(menu->ctl<Forms::LcdDisplay>(u"LCD1")->tickerRunning());
+    }
+    RetireFenetre(QStringLiteral("Config"));
+    NomBase = QStringLiteral("Principale");
 }
 
 void TestFrmMnu1::couleurLed_data()

@@ -444,6 +444,7 @@ QObject *Form::build(const ControlSpec &desc)
     case Kind::ListBox: {
         auto *l = new QListWidget(parentWidget);
         l->setSortingEnabled(p.style & Style::Sorted);
+        holdDoubleClick(*l);
         w = l;
         break;
     }
@@ -516,13 +517,15 @@ QObject *Form::build(const ControlSpec &desc)
         break;
     }
     case Kind::Grid: {
-        auto *g = new QTableView(parentWidget);
+        auto *g = new DataGridView(parentWidget);
+        holdDoubleClick(*g);
         g->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_controlFont).height() + 4);
         w = g;
         break;
     }
     case Kind::DataList: {
         auto *l = new DataListView(parentWidget);
+        holdDoubleClick(*l);
         l->setUniformItemSizes(true); // lets a list of many thousand titles lay out at once
         l->setEditTriggers(QAbstractItemView::NoEditTriggers);
         w = l;

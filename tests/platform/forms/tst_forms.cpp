@@ -1474,6 +1474,8 @@ private Q_SLOTS:
     }
 
     void recordsetModelReadsInBatches();
+    void dataBoundViewsReachTheEnd_data();
+    void dataBoundViewsReachTheEnd();
     void recordsetModelEdits_data();
     void recordsetModelEdits();
     void framedSampleScreenshot();
@@ -1540,6 +1542,41 @@ void TestForms::recordsetModelReadsInBatches()
     model.reload();
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.findBookmark(last), Films - 1);
+}
+
+void TestForms::dataBoundViewsReachTheEnd_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("list, End") << int(Kind::DataList) << int(Qt::NoModifier);
+    QTest::newRow("list, Ctrl+End") << int(Kind::DataList) << int(Qt::ControlModifier);
+    QTest::newRow("grid, Ctrl+End") << int(Kind::Grid) << int(Qt::ControlModifier);
+}
+
+// A window's data-bound list or grid reads its model as it scrolls; the move to the end reaches
+// the last record, not the last one read, and a second move stays there.
+void TestForms::dataBoundViewsReachTheEnd()
+{
+    QFETCH(int, kind);
+    QFETCH(int, modifiers);
+    constexpr int Films = 2000;
+    auto db = filmBase(QStringLiteral("fin%1.mdb").arg(QString::fromLatin1(QTest::currentDataTag())).remove(QRegularExpression(QStringLiteral("[^a-zA-Z0-9.]"))), Films);
+    const ControlSpec row{Kind(kind), "vue", -1, 0, 0, 4000, 3000};
+    Form f(SampleSpec, std::span(&row, 1));
+    RecordsetModel model(db->openRecordset(QStringLiteral("SELECT titre, annee FROM movie ORDER BY titre")),
+                         {QStringLiteral("titre"), QStringLiteral("annee")});
+    auto *vue = f.ctl<QAbstractItemView>("vue");
+    vue->setModel(&model);
+    cvtest::FormRunner run(&f);
+    QTRY_VERIFY(model.rowCount() > 0);
+    QVERIFY(model.rowCount() < Films);
+    vue->setFocus();
+    vue->setCurrentIndex(model.index(0, 0));
+    for (int fois = 0; fois < 2; ++fois) {
+        QTest::keyClick(vue, Qt::Key_End, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(vue->currentIndex().row(), Films - 1);
+        QCOMPARE(model.data(model.index(vue->currentIndex().row(), 0)).toString(), QStringLiteral("Film 01999"));
+    }
 }
 
 void TestForms::recordsetModelEdits_data()
