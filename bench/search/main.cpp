@@ -13,11 +13,12 @@
 //   painted; each line checks the films found against a plain count, and the window's lists
 //   against the search's result.
 //
-//   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--budget]
+//   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--rapide] [--budget]
 //
 // --base keeps the generated collection in FILE (and reuses it when it is there); --plan
 // prints SQLite's plan of each statement; --trace prints every statement the engine runs
-// during one pass, with its time; --ouverture times the multi-criteria window's opening alone;
+// during one pass, with its time; --ouverture times the multi-criteria window's opening alone,
+// --rapide the "Recherche Rapide" search and its window alone;
 // --budget (a run for timing, never set by CI) fails the bench when, at 100,000 films or
 // more, the window's opening or a five-criteria search takes over 200 ms.
 #include "Collection.h"
@@ -283,7 +284,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int films = 100000, passes = 5;
     QString garde;
-    bool avecPlan = false, avecTrace = false, ouvertureSeule = false, budget = false;
+    bool avecPlan = false, avecTrace = false, ouvertureSeule = false, rapideSeule = false, budget = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         const bool suivant = i + 1 < argc;
@@ -299,6 +300,8 @@ int main(int argc, char **argv)
             avecTrace = true;
         else if (a == "--ouverture")
             ouvertureSeule = true;
+        else if (a == "--rapide")
+            rapideSeule = true;
         else if (a == "--budget")
             budget = true;
     }
@@ -320,6 +323,8 @@ int main(int argc, char **argv)
     if (ouvertureSeule)
         return ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films) == 0 ? 0 : 1;
     auto base = Dao::Database::open(chemin);
+    if (rapideSeule)
+        return rechercheRapide(*base, films) == 0 ? 0 : 1;
 
     struct Cas
     {
