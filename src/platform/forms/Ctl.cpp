@@ -267,6 +267,35 @@ void setText(QObject *o, const QString &text)
         o->setProperty(CaptionProperty, text);
 }
 
+namespace {
+
+// Sorts ascending, stable, in a time that follows how far the items are from their order: the
+// runs already in order are merged two by two (the titles a search reads in the base's order
+// of titles come nearly in this order already).
+void sortByRuns(QStringList &items)
+{
+    const qsizetype n = items.size();
+    std::vector<qsizetype> bounds{0};
+    for (qsizetype i = 1; i < n; ++i)
+        if (items.at(i) < items.at(i - 1))
+            bounds.push_back(i);
+    bounds.push_back(n);
+    const auto first = items.begin();
+    while (bounds.size() > 2) {
+        std::vector<qsizetype> merged{0};
+        for (size_t k = 0; k + 2 < bounds.size(); k += 2) {
+            std::inplace_merge(first + bounds[k], first + bounds[k + 1], first + bounds[k + 2]);
+            merged.push_back(bounds[k + 2]);
+        }
+        // An odd run left over goes on as it is.
+        if (bounds.size() % 2 == 0)
+            merged.push_back(bounds.back());
+        bounds = std::move(merged);
+    }
+}
+
+} // namespace
+
 void setItems(QListWidget *l, QStringList items)
 {
     l->clear();
@@ -274,7 +303,7 @@ void setItems(QListWidget *l, QStringList items)
     if (sorted) {
         // A list item compares its text unit by unit, as QString's own order does; a sorted
         // list box sorts ascending.
-        std::stable_sort(items.begin(), items.end());
+        sortByRuns(items);
         l->setSortingEnabled(false);
     }
     l->addItems(items);
