@@ -378,6 +378,15 @@ private Q_SLOTS:
         QTest::newRow("à l'envers") << QStringList{"Zoé", "zèbre", "ete", "Eclair", "2 ans", "10 ans", "(LE) FILM"};
         // The order of titles in the base: accented capitals among the others, in three runs.
         QTest::newRow("presque dans l'ordre") << QStringList{"ABBA", "ÉCLAIR", "ECLIPSE", "ÉTÉ", "ETOILE", "ZORRO"};
+        // Titles in the base's order: accented initials make runs within runs, some of them
+        // merged at the first pass and some carried over, with a few titles twice.
+        QStringList titres;
+        const char *const mots[] = {"DERNIER", "ÉCLAIR", "ÉTÉ", "FLEUVE", "ZÈBRE", "ÉTOILE", "ZOÉ"};
+        for (const char *a : mots)
+            for (const char *b : mots)
+                for (int i = 0; i < 12; ++i)
+                    titres << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(a), QString::fromUtf8(b)).arg(i % 10);
+        QTest::newRow("par blocs") << titres;
         QTest::newRow("doublons") << QStringList{"b", "a", "b", "a", "c", "a", "b"};
         QTest::newRow("un seul") << QStringList{"seul"};
         QTest::newRow("aucun") << QStringList{};
