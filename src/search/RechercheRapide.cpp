@@ -108,9 +108,10 @@ const ControlSpec ControlesRapides[] = {
 constexpr int FilmsParPas = 500;
 constexpr int MsEntreEvenements = 50;
 
-// Titles of the first look of a search (see ChercheRapide), made on collections of at least
-// `FilmsPourPremierCoup` films only: a smaller one is searched whole sooner than in two parts.
-constexpr int TitresPremierCoup = 2000;
+// Titles of the first look of a search (see ChercheRapide): a few screenfuls of the film list,
+// read in a few milliseconds. Made on collections of at least `FilmsPourPremierCoup` films only:
+// a smaller one is searched whole sooner than in two parts.
+constexpr int TitresPremierCoup = 250;
 constexpr int FilmsPourPremierCoup = 20000;
 
 bool personne(const QString &v, const QString &s)

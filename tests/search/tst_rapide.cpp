@@ -129,7 +129,7 @@ private Q_SLOTS:
             QCOMPARE(r.realisateurs, entier.realisateurs);
             QCOMPARE(vues.size(), 1);
             const QStringList &premiers = vues.first().films;
-            QVERIFY2(premiers.size() >= 1900 && premiers.size() < entier.films.size(), qPrintable(QString::number(premiers.size())));
+            QVERIFY2(premiers.size() >= 240 && premiers.size() < entier.films.size(), qPrintable(QString::number(premiers.size())));
             QCOMPARE(premiers, entier.films.mid(0, premiers.size()));
         }
         QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).films.first(), QStringLiteral("ZIGZAG 00000"));
