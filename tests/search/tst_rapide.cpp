@@ -17,6 +17,28 @@
 
 using namespace Videotheque;
 
+namespace {
+
+// Calls `vu` at each paint of a widget.
+class Peinture : public QObject
+{
+public:
+    Peinture(QWidget *w, std::function<void()> vu) : m_vu(std::move(vu)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            m_vu();
+        return false;
+    }
+
+private:
+    std::function<void()> m_vu;
+};
+
+} // namespace
+
 class TstRapide : public QObject
 {
     Q_OBJECT
@@ -140,6 +162,25 @@ private Q_SLOTS:
                                                   [&](const TrouvesRapides &) { ++appels; });
         QCOMPARE(loin.films, QStringList{"ZIGZAG 20099"});
         QCOMPARE(appels, 0);
+        // The window paints the first films before it reads the rest (the rest's first row
+        // comes only when SQLite has sorted it all).
+        frmQuick f;
+        f.load();
+        f.show();
+        Forms::setText(f.control(u"Text1"), QStringLiteral("zig"));
+        auto *films = f.ctl<QListWidget>(u"List1");
+        cvtest::LignesLues lues(BaseFilms->handle(), "movie");
+        int luesALaPeinture = -1, montres = 0;
+        Peinture peinture(films->viewport(), [&] {
+            if (luesALaPeinture < 0 && films->count() > 0) {
+                luesALaPeinture = lues.lignes();
+                montres = films->count();
+            }
+        });
+        f.ChercheFilms();
+        QVERIFY2(luesALaPeinture >= 0 && luesALaPeinture < 300, qPrintable(QString::number(luesALaPeinture)));
+        QVERIFY2(montres >= 240 && montres < films->count(), qPrintable(QString::number(montres)));
+        QCOMPARE(films->count(), 20100);
     }
 
     void pasDeSecondeRechercheSimultanee()
