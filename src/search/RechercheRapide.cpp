@@ -283,9 +283,10 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     int lus = 0;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
     // meanwhile): SQLite's statement itself, its cells compared where SQLite holds them.
-    // `borne` restricts it to the titles up to a title, or after it; `surIndex`: the rows are
-    // few and are read along the title index.
-    auto parcourt = [&](const QString &borne, const Dao::Params &valeursBorne, bool surIndex) {
+    // `borne` restricts it to the titles up to a title; `surIndex`: the rows are few and are
+    // read along the title index; the first `deja` rows, already looked at, are passed over.
+    // Gives the number of rows stepped.
+    auto parcourt = [&](const QString &borne, const Dao::Params &valeursBorne, bool surIndex, int deja = 0) {
         QStringList filtres;
         if (!ou.isEmpty())
             filtres << ou;
@@ -302,7 +303,10 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         p.insert(p.end(), valeursBorne.begin(), valeursBorne.end());
         st.bindAll(p);
         sqlite3_stmt *ligne = st.get();
+        int n = 0;
         while (st.step()) {
+            if (n++ < deja)
+                continue;
             const QByteArrayView titre = cellule(ligne, Titre);
             bool trouve = cherche.dans(titre) || cherche.dans(cellule(ligne, TitreVo));
             for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
@@ -319,6 +323,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             if (pas && ++lus % FilmsParPas == 0)
                 pas(lus);
         }
+        return n;
     };
     // The first titles of the title index are looked at first, on that index: what they hold
     // is shown at once, before the walk of all the others (titles are unique, so the two
@@ -337,12 +342,14 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     } else {
         // The films without a title come first, then the first titles along the index (a
         // condition on a title or none would have SQLite read the whole table).
-        parcourt(QStringLiteral("[titre] is null"), {}, true);
-        parcourt(QStringLiteral("[titre] <= ?"), {*borne}, true);
+        int dejaVus = parcourt(QStringLiteral("[titre] is null"), {}, true);
+        dejaVus += parcourt(QStringLiteral("[titre] <= ?"), {*borne}, true);
         if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
             premiers(r);
-        // "+": the rest is read in table order and sorted, not fetched along the index.
-        parcourt(QStringLiteral("+[titre] > ?"), {*borne}, false);
+        // Then the one walk's statement, read in table order and sorted by SQLite: its first
+        // rows are those just looked at (no title first, then the titles in order), passed
+        // over rather than compared with the last title at each row.
+        parcourt({}, {}, false, dejaVus);
     }
     if (pas)
         pas(lus);

@@ -140,9 +140,13 @@ private Q_SLOTS:
                                {QStringLiteral("ZIGZAG %1").arg(20099 - i, 5, 10, QLatin1Char('0')),
                                 i % 2 ? QStringLiteral("Zigler, Anna") : QString()},
                                Dao::FailOnError);
+        // A film without a title comes before every title.
+        BaseFilms->execute(QStringLiteral("INSERT INTO movie (real) VALUES ('Zigler, Bob')"), {}, Dao::FailOnError);
         BaseFilms->commitTrans();
-        const auto efface = qScopeGuard(
-            [] { BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre >= 'ZIGZAG' AND titre < 'ZIGZAH'"), {}, Dao::FailOnError); });
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE (titre >= 'ZIGZAG' AND titre < 'ZIGZAH') OR titre IS NULL"), {},
+                               Dao::FailOnError);
+        });
         for (const QString &texte : {QStringLiteral("zig"), QString()}) {
             const TrouvesRapides entier = ChercheRapide(*BaseFilms, texte, false);
             QList<TrouvesRapides> vues;
@@ -155,7 +159,7 @@ private Q_SLOTS:
             QCOMPARE(premiers, entier.films.mid(0, premiers.size()));
         }
         QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).films.first(), QStringLiteral("ZIGZAG 00000"));
-        QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).realisateurs, QStringList{"Zigler, Anna"});
+        QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).realisateurs, (QStringList{"Zigler, Bob", "Zigler, Anna"}));
         // Nothing among the first titles: nothing shown before the end.
         int appels = 0;
         const TrouvesRapides loin = ChercheRapide(*BaseFilms, QStringLiteral("zigzag 20099"), false, {},
