@@ -13,11 +13,12 @@
 //   painted; each line checks the films found against a plain count, and the window's lists
 //   against the search's result.
 //
-//   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--budget]
+//   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--rapide] [--texte T] [--budget]
 //
 // --base keeps the generated collection in FILE (and reuses it when it is there); --plan
 // prints SQLite's plan of each statement; --trace prints every statement the engine runs
-// during one pass, with its time; --ouverture times the multi-criteria window's opening alone;
+// during one pass, with its time; --ouverture times the multi-criteria window's opening alone,
+// --rapide the "Recherche Rapide" search and its window alone (--texte: on that text only);
 // --budget (a run for timing, never set by CI) fails the bench when, at 100,000 films or
 // more, the window's opening or a five-criteria search takes over 200 ms.
 #include "Collection.h"
@@ -146,35 +147,52 @@ Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &a
 
 // The quick search window's search, against plain SQLite running the statement it runs; the
 // films found are checked against SQLite's own case-exact instr over the titles.
-int rechercheRapide(Dao::Database &base, int films)
+int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, int passes)
 {
     int echecs = 0;
-    std::printf("Recherche Rapide sur %d films (médiane de 3)\n", films);
+    std::printf("Recherche Rapide sur %d films (médianes de %d passes ; chaque rapport à SQLite seul, passe par passe)\n", films,
+                passes);
     // The window's history file goes beside its base, in a folder of its own.
     QTemporaryDir donnees;
     RegistreVideotheque::OuvreCles();
     Videotheque::RepData = donnees.path() + QLatin1Char('/');
     Videotheque::FichierBase = QStringLiteral("BDD_Banc.mdb");
-    for (const char *texte : {"zzzz", "soleil 4", "martin", "Paul Durand", "e"}) {
+    const auto mediane = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    for (const QString &mot : textes) {
+        const QByteArray utf8 = mot.toUtf8();
+        const char *texte = utf8.constData();
         Videotheque::TrouvesRapides r;
         const auto cherche = [&] { r = Videotheque::ChercheRapide(base, QString::fromUtf8(texte), false); };
-        const double moteur = Mesure::medianeDe(3, cherche);
+        // The statements plain SQLite steps: those the search ran, over the rows it stepped each.
+        const std::vector<Mesure::Execution> sql = Mesure::instructions(base.handle(), cherche);
+        long lignes = 0;
         // The window itself, on its own connection to the base.
-        std::vector<double> premiers, fins;
-        bool fenetreJuste = true;
         Videotheque::BaseFilms = Dao::Database::open(base.path());
-        for (int passe = 0; passe < 3; ++passe) {
+        // Each pass times the search, the window and plain SQLite one after the other, so
+        // that each ratio compares runs of the same moment of a shared machine.
+        std::vector<double> moteurs, premiers, fins, bruts, rapportsMoteur, rapportsFenetre;
+        bool fenetreJuste = true;
+        for (int passe = 0; passe < passes; ++passe) {
+            QElapsedTimer chrono;
+            chrono.start();
+            cherche();
+            const double moteur = double(chrono.nsecsElapsed()) / 1e6;
             const Fenetre f = fenetreRapide(QString::fromUtf8(texte), r);
+            const double brut = Mesure::rejoueUneFois(base.handle(), sql, lignes);
+            moteurs.push_back(moteur);
             premiers.push_back(f.premiers);
             fins.push_back(f.fin);
+            bruts.push_back(brut);
+            rapportsMoteur.push_back(moteur / std::max(0.01, brut));
+            rapportsFenetre.push_back(f.fin / std::max(0.01, brut));
             fenetreJuste = fenetreJuste && f.juste;
         }
         Videotheque::BaseFilms.reset();
-        std::sort(premiers.begin(), premiers.end());
-        std::sort(fins.begin(), fins.end());
-        const double vus = fenetreJuste ? premiers[1] : -1, fenetre = fins[1];
-        long lignes = 0;
-        const double brut = Mesure::rejoue(base.handle(), Mesure::instructions(base.handle(), cherche), lignes);
+        const double vus = fenetreJuste ? mediane(premiers) : -1, fenetre = mediane(fins), moteur = mediane(moteurs),
+                     brut = mediane(bruts);
         const QString s = QString::fromUtf8(texte).toUpper();
         // The films expected: titles holding the upper-cased text as stored (SQLite's own instr).
         long attendus = 0;
@@ -189,11 +207,11 @@ int rechercheRapide(Dao::Database &base, int films)
             sqlite3_finalize(st);
         }
         const bool juste = attendus == r.films.size() && vus >= 0;
-        std::printf("  %-14s %7lld films %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)"
+        std::printf("  %-14s %7lld films %6lld act. %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.2f)"
                     "  fenêtre : premiers films %6.1f ms, listes remplies %6.1f ms (x%.2f)%s\n",
-                    (QByteArray("'") + texte + "'").constData(), static_cast<long long>(r.films.size()),
+                    (QByteArray("'") + texte + "'").constData(), static_cast<long long>(r.films.size()), static_cast<long long>(r.acteurs.size()),
                     static_cast<long long>(r.realisateurs.size()), static_cast<long long>(r.compositeurs.size()), moteur, brut,
-                    lignes, moteur / std::max(0.01, brut), vus, fenetre, fenetre / std::max(0.01, brut),
+                    lignes, mediane(rapportsMoteur), vus, fenetre, mediane(rapportsFenetre),
                     juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 attendus)").arg(attendus)));
         if (!juste)
             ++echecs;
@@ -283,7 +301,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int films = 100000, passes = 5;
     QString garde;
-    bool avecPlan = false, avecTrace = false, ouvertureSeule = false, budget = false;
+    QStringList textes{QStringLiteral("zzzz"), QStringLiteral("soleil 4"), QStringLiteral("martin"), QStringLiteral("Paul Durand"),
+                       QStringLiteral("e")};
+    bool avecPlan = false, avecTrace = false, ouvertureSeule = false, rapideSeule = false, budget = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         const bool suivant = i + 1 < argc;
@@ -299,6 +319,10 @@ int main(int argc, char **argv)
             avecTrace = true;
         else if (a == "--ouverture")
             ouvertureSeule = true;
+        else if (a == "--rapide")
+            rapideSeule = true;
+        else if (a == "--texte" && suivant)
+            textes = QStringList{QString::fromLocal8Bit(argv[++i])};
         else if (a == "--budget")
             budget = true;
     }
@@ -320,6 +344,8 @@ int main(int argc, char **argv)
     if (ouvertureSeule)
         return ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films) == 0 ? 0 : 1;
     auto base = Dao::Database::open(chemin);
+    if (rapideSeule)
+        return rechercheRapide(*base, films, textes, passes) == 0 ? 0 : 1;
 
     struct Cas
     {
@@ -425,7 +451,7 @@ int main(int argc, char **argv)
             sqlite3_trace_v2(base->handle(), 0, nullptr, nullptr);
         }
     }
-    echecs += rechercheRapide(*base, films);
+    echecs += rechercheRapide(*base, films, textes, passes);
     echecs += ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films);
     return echecs == 0 ? 0 : 1;
 }

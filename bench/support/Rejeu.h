@@ -52,34 +52,40 @@ inline std::vector<Execution> instructions(sqlite3 *db, const std::function<void
     return faites;
 }
 
-// Plain SQLite doing the same work: each statement stepped over as many rows as the engine
-// stepped it (and the step after), every cell read. The statements are prepared before the timing, as the engine
-// keeps its own prepared from one run to the next.
+// One pass of plain SQLite doing the same work: each statement stepped over as many rows as the
+// engine stepped it (and the step after), every cell read. The statements are prepared before
+// the timing, as the engine keeps its own prepared from one run to the next.
+inline double rejoueUneFois(sqlite3 *db, const std::vector<Execution> &faites, long &lignes)
+{
+    std::vector<sqlite3_stmt *> prets;
+    for (const Execution &e : faites) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, e.sql.toUtf8().constData(), -1, &st, nullptr);
+        prets.push_back(st);
+    }
+    QElapsedTimer chrono;
+    chrono.start();
+    lignes = 0;
+    // One step more than the rows: the step that found no further row did its search too.
+    for (size_t i = 0; i < faites.size(); ++i)
+        if (prets[i])
+            for (long n = 0; n <= faites[i].lignes && sqlite3_step(prets[i]) == SQLITE_ROW; ++n)
+                if (n < faites[i].lignes) {
+                    litLigne(prets[i]);
+                    ++lignes;
+                }
+    const double t = double(chrono.nsecsElapsed()) / 1e6;
+    for (sqlite3_stmt *st : prets)
+        sqlite3_finalize(st);
+    return t;
+}
+
+// The median of three such passes.
 inline double rejoue(sqlite3 *db, const std::vector<Execution> &faites, long &lignes)
 {
     std::vector<double> t;
-    for (int passe = 0; passe < 3; ++passe) {
-        std::vector<sqlite3_stmt *> prets;
-        for (const Execution &e : faites) {
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(db, e.sql.toUtf8().constData(), -1, &st, nullptr);
-            prets.push_back(st);
-        }
-        QElapsedTimer chrono;
-        chrono.start();
-        lignes = 0;
-        // One step more than the rows: the step that found no further row did its search too.
-        for (size_t i = 0; i < faites.size(); ++i)
-            if (prets[i])
-                for (long n = 0; n <= faites[i].lignes && sqlite3_step(prets[i]) == SQLITE_ROW; ++n)
-                    if (n < faites[i].lignes) {
-                        litLigne(prets[i]);
-                        ++lignes;
-                    }
-        t.push_back(double(chrono.nsecsElapsed()) / 1e6);
-        for (sqlite3_stmt *st : prets)
-            sqlite3_finalize(st);
-    }
+    for (int passe = 0; passe < 3; ++passe)
+        t.push_back(rejoueUneFois(db, faites, lignes));
     std::sort(t.begin(), t.end());
     return t[1];
 }

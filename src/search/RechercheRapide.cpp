@@ -22,6 +22,7 @@
 #include <optional>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
@@ -103,19 +104,15 @@ const ControlSpec ControlesRapides[] = {
      dans("SSPanel1", {.fore = RougeFonce, .back = Blanc, .style = Style::Cancel, .tooltip = "Ferme la fenêtre"})},
 };
 
-// Films read between two paints of the window.
+// Films read between two looks at the time, and the time between two paints of the window.
 constexpr int FilmsParPas = 500;
+constexpr int MsEntreEvenements = 50;
 
-// Titles of the first look of a search (see ChercheRapide), made on collections of at least
-// `FilmsPourPremierCoup` films only: a smaller one is searched whole sooner than in two parts.
-constexpr int TitresPremierCoup = 2000;
+// Titles of the first look of a search (see ChercheRapide): a few screenfuls of the film list,
+// read in a few milliseconds. Made on collections of at least `FilmsPourPremierCoup` films only:
+// a smaller one is searched whole sooner than in two parts.
+constexpr int TitresPremierCoup = 250;
 constexpr int FilmsPourPremierCoup = 20000;
-
-// An empty field (or none) holds nothing.
-bool contient(const QString &t, const QString &s)
-{
-    return !t.isEmpty() && t.contains(s);
-}
 
 bool personne(const QString &v, const QString &s)
 {
@@ -134,14 +131,67 @@ void ajoute(QStringList &liste, QSet<QString> &vus, const QString &nom, bool rep
     liste << nom;
 }
 
+// A cell as SQLite holds it, in UTF-8, read in place (valid until the next step).
+QByteArrayView cellule(sqlite3_stmt *st, int col)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, col));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(st, col)) : QByteArrayView();
+}
+
+QString enTexte(QByteArrayView v) { return QString::fromUtf8(v); }
+
+bool ascii(QByteArrayView v)
+{
+    unsigned char ou = 0;
+    for (const char c : v)
+        ou |= static_cast<unsigned char>(c);
+    return ou < 0x80;
+}
+
+// The searched text compared with the cells as they are read: a field holds it as stored, or
+// upper-cased. The UTF-8 bytes answer as the decoded text would; an upper-cased field of plain
+// ASCII is upper-cased in a buffer of its own; other text goes through QString.
+class Cherche
+{
+public:
+    explicit Cherche(const QString &s) : m_s(s), m_octets(s.toUtf8()), m_exact(QString::fromUtf8(m_octets) == s) {}
+
+    // An empty field (or none) holds nothing.
+    bool dans(QByteArrayView v) const
+    {
+        if (v.isEmpty())
+            return false;
+        return m_exact ? v.indexOf(m_octets) >= 0 : enTexte(v).contains(m_s);
+    }
+    bool dansMajuscules(QByteArrayView v)
+    {
+        if (v.isEmpty())
+            return false;
+        if (!m_exact || !ascii(v))
+            return enTexte(v).toUpper().contains(m_s);
+        m_tampon.resize(v.size());
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            const char c = v[i];
+            m_tampon[i] = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
+        }
+        return QByteArrayView(m_tampon).indexOf(m_octets) >= 0;
+    }
+
+private:
+    QString m_s;
+    QByteArray m_octets;
+    bool m_exact;
+    QByteArray m_tampon;
+};
+
 QString legende(const QString &mot, qsizetype n)
 {
     return (n > 1 ? QStringLiteral("Liste des ") : QString()) + Francais::Nombre(n, mot);
 }
 
-void remplit(QListWidget *l, const QStringList &items)
+void remplit(QListWidget *l, QStringList items)
 {
-    Forms::setItems(l, items);
+    Forms::setItems(l, std::move(items));
 }
 
 } // namespace
@@ -206,21 +256,37 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     const QString ou = conditions.isEmpty() ? QString() : QLatin1Char('(') + conditions.join(QStringLiteral(" or ")) + QLatin1Char(')');
     enum { Titre, TitreVo, Real, Real2, Compositeur, Compo2, Avec, Acteur1, Options = Acteur1 + 8 };
     TrouvesRapides r;
-    QSet<QString> acteurs, realisateurs, compositeurs;
-    // The same names come back film after film: each is compared once.
-    QHash<QString, bool> noms;
-    auto estPersonne = [&](const QString &v) {
-        auto it = noms.constFind(v);
-        if (it == noms.constEnd())
-            it = noms.insert(v, personne(v, s));
-        return *it;
+    Cherche cherche(s);
+    // The same names come back film after film: each, as stored, is compared once and added
+    // once to each list (a list compares its names trimmed and upper-cased, or as written).
+    enum Liste { Acteurs, Realisateurs, Compositeurs };
+    struct Nom
+    {
+        bool personne = false;
+        bool dans[3] = {};
+    };
+    QHash<QByteArray, Nom> noms;
+    QSet<QString> vus[3];
+    QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
+    auto nomLu = [&](QByteArrayView v, Liste l) {
+        // An empty name is no one's.
+        if (v.isEmpty())
+            return;
+        auto it = noms.find(QByteArray::fromRawData(v.data(), v.size()));
+        if (it == noms.end())
+            it = noms.insert(v.toByteArray(), Nom{personne(enTexte(v), s)});
+        if (!it->personne || it->dans[l])
+            return;
+        it->dans[l] = true;
+        ajoute(*listes[l], vus[l], enTexte(v), l != Compositeurs);
     };
     int lus = 0;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
-    // meanwhile): SQLite's statement itself, its columns read by place. `borne` restricts it
-    // to the titles up to a title, or after it; `surIndex`: the rows are few and are read along
-    // the title index.
-    auto parcourt = [&](const QString &borne, const Dao::Params &valeursBorne, bool surIndex) {
+    // meanwhile): SQLite's statement itself, its cells compared where SQLite holds them.
+    // `borne` restricts it to the titles up to a title; `surIndex`: the rows are few and are
+    // read along the title index; the first `deja` rows, already looked at, are passed over.
+    // Gives the number of rows stepped.
+    auto parcourt = [&](const QString &borne, const Dao::Params &valeursBorne, bool surIndex, int deja = 0) {
         QStringList filtres;
         if (!ou.isEmpty())
             filtres << ou;
@@ -236,33 +302,28 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         Dao::Params p = valeurs;
         p.insert(p.end(), valeursBorne.begin(), valeursBorne.end());
         st.bindAll(p);
+        sqlite3_stmt *ligne = st.get();
+        int n = 0;
         while (st.step()) {
-            const QString titre = st.text(Titre);
-            bool trouve = contient(titre, s) || contient(st.text(TitreVo), s);
+            if (n++ < deja)
+                continue;
+            const QByteArrayView titre = cellule(ligne, Titre);
+            bool trouve = cherche.dans(titre) || cherche.dans(cellule(ligne, TitreVo));
             for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
-                trouve = contient(st.text(Options + i).toUpper(), s);
+                trouve = cherche.dansMajuscules(cellule(ligne, Options + i));
             if (trouve)
-                r.films << titre;
-            for (int c : {Real, Real2}) {
-                const QString v = st.text(c);
-                if (estPersonne(v))
-                    ajoute(r.realisateurs, realisateurs, v, true);
-            }
-            for (int c : {Compositeur, Compo2}) {
-                const QString v = st.text(c);
-                if (estPersonne(v))
-                    ajoute(r.compositeurs, compositeurs, v, false);
-            }
-            if (contient(st.text(Avec).toUpper(), s)) {
-                for (int i = 0; i < 8; ++i) {
-                    const QString v = st.text(Acteur1 + i);
-                    if (estPersonne(v))
-                        ajoute(r.acteurs, acteurs, v, true);
-                }
-            }
+                r.films << enTexte(titre);
+            nomLu(cellule(ligne, Real), Realisateurs);
+            nomLu(cellule(ligne, Real2), Realisateurs);
+            nomLu(cellule(ligne, Compositeur), Compositeurs);
+            nomLu(cellule(ligne, Compo2), Compositeurs);
+            if (cherche.dansMajuscules(cellule(ligne, Avec)))
+                for (int i = 0; i < 8; ++i)
+                    nomLu(cellule(ligne, Acteur1 + i), Acteurs);
             if (pas && ++lus % FilmsParPas == 0)
                 pas(lus);
         }
+        return n;
     };
     // The first titles of the title index are looked at first, on that index: what they hold
     // is shown at once, before the walk of all the others (titles are unique, so the two
@@ -281,12 +342,14 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     } else {
         // The films without a title come first, then the first titles along the index (a
         // condition on a title or none would have SQLite read the whole table).
-        parcourt(QStringLiteral("[titre] is null"), {}, true);
-        parcourt(QStringLiteral("[titre] <= ?"), {*borne}, true);
+        int dejaVus = parcourt(QStringLiteral("[titre] is null"), {}, true);
+        dejaVus += parcourt(QStringLiteral("[titre] <= ?"), {*borne}, true);
         if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
             premiers(r);
-        // "+": the rest is read in table order and sorted, not fetched along the index.
-        parcourt(QStringLiteral("+[titre] > ?"), {*borne}, false);
+        // Then the one walk's statement, read in table order and sorted by SQLite: its first
+        // rows are those just looked at (no title first, then the titles in order), passed
+        // over rather than compared with the last title at each row.
+        parcourt({}, {}, false, dejaVus);
     }
     if (pas)
         pas(lus);
@@ -461,32 +524,49 @@ void frmQuick::ChercheFilms()
     auto *barre = ctl<TextProgressBar>(u"Bar1");
     Forms::setVisible(barre, true);
     TrouvesRapides r;
+    QElapsedTimer depuis;
     try {
         r = ChercheRapide(*BaseFilms, Forms::text(control(u"Text1")), ctl<QCheckBox>(u"Check1")->isChecked(),
-                          [barre](int lus) {
-                              // The films kept are not known ahead: the bar turns over every few hundred.
-                              barre->setValue(1 + (lus / FilmsParPas) % 2);
+                          [barre, &depuis](int) {
+                              // Events go through often enough for the window to answer, not at
+                              // every few hundred films (each time the bar is painted again).
+                              if (depuis.isValid() && depuis.elapsed() < MsEntreEvenements)
+                                  return;
+                              depuis.start();
+                              // The films kept are not known ahead: the bar turns over.
+                              barre->setValue(barre->value() == 1 ? 2 : 1);
                               QCoreApplication::processEvents();
                           },
                           [this](const TrouvesRapides &premiers) {
-                              // The first films and names while the rest is read.
-                              remplit(ctl<QListWidget>(u"List1"), premiers.films);
-                              remplit(ctl<QListWidget>(u"List2"), premiers.acteurs);
-                              remplit(ctl<QListWidget>(u"List3"), premiers.realisateurs);
-                              remplit(ctl<QListWidget>(u"List4"), premiers.compositeurs);
+                              // The first films and names while the rest is read, painted at
+                              // once: the next rows come only when SQLite has sorted the rest,
+                              // which lets no event through meanwhile.
+                              const std::pair<const char16_t *, const QStringList *> listes[] = {
+                                  {u"List1", &premiers.films},
+                                  {u"List2", &premiers.acteurs},
+                                  {u"List3", &premiers.realisateurs},
+                                  {u"List4", &premiers.compositeurs}};
+                              for (const auto &[nom, items] : listes) {
+                                  auto *l = ctl<QListWidget>(nom);
+                                  remplit(l, *items);
+                                  l->doItemsLayout();
+                                  l->viewport()->repaint();
+                              }
                               QCoreApplication::processEvents();
                           });
     } catch (const cv::Error &) {
         // An unreadable table ends the walk with what was found.
     }
-    remplit(ctl<QListWidget>(u"List1"), r.films);
-    remplit(ctl<QListWidget>(u"List2"), r.acteurs);
-    remplit(ctl<QListWidget>(u"List3"), r.realisateurs);
-    remplit(ctl<QListWidget>(u"List4"), r.compositeurs);
-    if (!r.films.isEmpty()) {
+    // The lists take the names as they are (a copy would be sorted in their place).
+    const qsizetype films = r.films.size();
+    remplit(ctl<QListWidget>(u"List1"), std::move(r.films));
+    remplit(ctl<QListWidget>(u"List2"), std::move(r.acteurs));
+    remplit(ctl<QListWidget>(u"List3"), std::move(r.realisateurs));
+    remplit(ctl<QListWidget>(u"List4"), std::move(r.compositeurs));
+    if (films > 0) {
         Forms::setVisible(control(u"Label1"), true);
         Forms::setText(control(u"Frame2"), QStringLiteral("Liste ")
-                                               + Francais::DesNombre(r.films.size(), QStringLiteral("film trouvé"),
+                                               + Francais::DesNombre(films, QStringLiteral("film trouvé"),
                                                                      QStringLiteral("films trouvés"))
                                                + QStringLiteral(" (recherche dans Titre et Titre Vo)"));
     }

@@ -17,6 +17,28 @@
 
 using namespace Videotheque;
 
+namespace {
+
+// Calls `vu` at each paint of a widget.
+class Peinture : public QObject
+{
+public:
+    Peinture(QWidget *w, std::function<void()> vu) : m_vu(std::move(vu)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            m_vu();
+        return false;
+    }
+
+private:
+    std::function<void()> m_vu;
+};
+
+} // namespace
+
 class TstRapide : public QObject
 {
     Q_OBJECT
@@ -118,9 +140,13 @@ private Q_SLOTS:
                                {QStringLiteral("ZIGZAG %1").arg(20099 - i, 5, 10, QLatin1Char('0')),
                                 i % 2 ? QStringLiteral("Zigler, Anna") : QString()},
                                Dao::FailOnError);
+        // A film without a title comes before every title.
+        BaseFilms->execute(QStringLiteral("INSERT INTO movie (real) VALUES ('Zigler, Bob')"), {}, Dao::FailOnError);
         BaseFilms->commitTrans();
-        const auto efface = qScopeGuard(
-            [] { BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre >= 'ZIGZAG' AND titre < 'ZIGZAH'"), {}, Dao::FailOnError); });
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE (titre >= 'ZIGZAG' AND titre < 'ZIGZAH') OR titre IS NULL"), {},
+                               Dao::FailOnError);
+        });
         for (const QString &texte : {QStringLiteral("zig"), QString()}) {
             const TrouvesRapides entier = ChercheRapide(*BaseFilms, texte, false);
             QList<TrouvesRapides> vues;
@@ -129,17 +155,36 @@ private Q_SLOTS:
             QCOMPARE(r.realisateurs, entier.realisateurs);
             QCOMPARE(vues.size(), 1);
             const QStringList &premiers = vues.first().films;
-            QVERIFY2(premiers.size() >= 1900 && premiers.size() < entier.films.size(), qPrintable(QString::number(premiers.size())));
+            QVERIFY2(premiers.size() >= 240 && premiers.size() < entier.films.size(), qPrintable(QString::number(premiers.size())));
             QCOMPARE(premiers, entier.films.mid(0, premiers.size()));
         }
         QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).films.first(), QStringLiteral("ZIGZAG 00000"));
-        QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).realisateurs, QStringList{"Zigler, Anna"});
+        QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("zig"), false).realisateurs, (QStringList{"Zigler, Bob", "Zigler, Anna"}));
         // Nothing among the first titles: nothing shown before the end.
         int appels = 0;
         const TrouvesRapides loin = ChercheRapide(*BaseFilms, QStringLiteral("zigzag 20099"), false, {},
                                                   [&](const TrouvesRapides &) { ++appels; });
         QCOMPARE(loin.films, QStringList{"ZIGZAG 20099"});
         QCOMPARE(appels, 0);
+        // The window paints the first films before it reads the rest (the rest's first row
+        // comes only when SQLite has sorted it all).
+        frmQuick f;
+        f.load();
+        f.show();
+        Forms::setText(f.control(u"Text1"), QStringLiteral("zig"));
+        auto *films = f.ctl<QListWidget>(u"List1");
+        cvtest::LignesLues lues(BaseFilms->handle(), "movie");
+        int luesALaPeinture = -1, montres = 0;
+        Peinture peinture(films->viewport(), [&] {
+            if (luesALaPeinture < 0 && films->count() > 0) {
+                luesALaPeinture = lues.lignes();
+                montres = films->count();
+            }
+        });
+        f.ChercheFilms();
+        QVERIFY2(luesALaPeinture >= 0 && luesALaPeinture < 300, qPrintable(QString::number(luesALaPeinture)));
+        QVERIFY2(montres >= 240 && montres < films->count(), qPrintable(QString::number(montres)));
+        QCOMPARE(films->count(), 20100);
     }
 
     void pasDeSecondeRechercheSimultanee()

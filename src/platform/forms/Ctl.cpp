@@ -267,6 +267,78 @@ void setText(QObject *o, const QString &text)
         o->setProperty(CaptionProperty, text);
 }
 
+namespace {
+
+// The first place in [first, last) where `before` stops holding (it holds for a prefix), looked
+// for from the start in growing steps: a short prefix costs few comparisons.
+template<class Pred>
+QString *gallop(QString *first, QString *last, Pred before)
+{
+    const qsizetype n = last - first;
+    qsizetype low = 0, step = 1;
+    while (low + step < n && before(first[low + step])) {
+        low += step;
+        step *= 2;
+    }
+    return std::partition_point(first + low, first + std::min(low + step, n), before);
+}
+
+// Merges the sorted runs [a, m) and [m, b) of `from` into the same places of `to`, block by
+// block (the left run first among equal texts).
+void mergeRuns(QString *from, QString *to, qsizetype a, qsizetype m, qsizetype b)
+{
+    QString *i = from + a, *j = from + m, *out = to + a;
+    QString *const endI = from + m, *const endJ = from + b;
+    while (i != endI && j != endJ) {
+        QString *k = gallop(i, endI, [j](const QString &t) { return !(*j < t); });
+        out = std::move(i, k, out);
+        i = k;
+        if (i == endI)
+            break;
+        k = gallop(j, endJ, [i](const QString &t) { return t < *i; });
+        out = std::move(j, k, out);
+        j = k;
+    }
+    out = std::move(i, endI, out);
+    std::move(j, endJ, out);
+}
+
+// Sorts ascending, stable, in a time that follows how far the items are from their order: the
+// runs already in order are merged two by two, a block at a time. The titles a search reads in
+// the base's order of titles come in a few long runs (accented initials apart, for instance).
+void sortByRuns(QStringList &items)
+{
+    const qsizetype n = items.size();
+    std::vector<qsizetype> bounds{0};
+    for (qsizetype i = 1; i < n; ++i)
+        if (items.at(i) < items.at(i - 1))
+            bounds.push_back(i);
+    bounds.push_back(n);
+    if (bounds.size() <= 2)
+        return;
+    QStringList other(n);
+    QString *from = items.data(), *to = other.data();
+    while (bounds.size() > 2) {
+        std::vector<qsizetype> merged{0};
+        for (size_t k = 0; k + 2 < bounds.size(); k += 2) {
+            mergeRuns(from, to, bounds[k], bounds[k + 1], bounds[k + 2]);
+            merged.push_back(bounds[k + 2]);
+        }
+        // An odd run left over goes on as it is.
+        if (bounds.size() % 2 == 0) {
+            const qsizetype last = bounds[bounds.size() - 2];
+            std::move(from + last, from + n, to + last);
+            merged.push_back(n);
+        }
+        bounds = std::move(merged);
+        std::swap(from, to);
+    }
+    if (from == other.data())
+        items = std::move(other);
+}
+
+} // namespace
+
 void setItems(QListWidget *l, QStringList items)
 {
     l->clear();
@@ -274,7 +346,7 @@ void setItems(QListWidget *l, QStringList items)
     if (sorted) {
         // A list item compares its text unit by unit, as QString's own order does; a sorted
         // list box sorts ascending.
-        std::stable_sort(items.begin(), items.end());
+        sortByRuns(items);
         l->setSortingEnabled(false);
     }
     l->addItems(items);

@@ -370,13 +370,35 @@ private Q_SLOTS:
         QCOMPARE(text(c), QStringLiteral("DVD"));
     }
 
+    void sortedListFilledAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("mêlés") << QStringList{"Été", "ete", "ÉTÉ 2", "zèbre", "Zoé", "10 ans", "2 ans", "(LE) FILM", "éclair", "Eclair"};
+        QTest::newRow("déjà dans l'ordre") << QStringList{"(LE) FILM", "10 ans", "2 ans", "Eclair", "ete", "zèbre"};
+        QTest::newRow("à l'envers") << QStringList{"Zoé", "zèbre", "ete", "Eclair", "2 ans", "10 ans", "(LE) FILM"};
+        // The order of titles in the base: accented capitals among the others, in three runs.
+        QTest::newRow("presque dans l'ordre") << QStringList{"ABBA", "ÉCLAIR", "ECLIPSE", "ÉTÉ", "ETOILE", "ZORRO"};
+        // Titles in the base's order: accented initials make runs within runs, some of them
+        // merged at the first pass and some carried over, with a few titles twice.
+        QStringList titres;
+        const char *const mots[] = {"DERNIER", "ÉCLAIR", "ÉTÉ", "FLEUVE", "ZÈBRE", "ÉTOILE", "ZOÉ"};
+        for (const char *a : mots)
+            for (const char *b : mots)
+                for (int i = 0; i < 12; ++i)
+                    titres << QStringLiteral("%1 %2 %3").arg(QString::fromUtf8(a), QString::fromUtf8(b)).arg(i % 10);
+        QTest::newRow("par blocs") << titres;
+        QTest::newRow("doublons") << QStringList{"b", "a", "b", "a", "c", "a", "b"};
+        QTest::newRow("un seul") << QStringList{"seul"};
+        QTest::newRow("aucun") << QStringList{};
+    }
+
     void sortedListFilledAtOnce()
     {
         // All at once, the same order as the sorted list's own insertion item by item.
+        QFETCH(QStringList, items);
         const ControlSpec rows[] = {{Kind::ListBox, "a", -1, 0, 0, 1500, 1500, nullptr, {}, {.style = Style::Sorted}},
                                     {Kind::ListBox, "b", -1, 0, 1600, 1500, 1500, nullptr, {}, {.style = Style::Sorted}}};
         Form f(SampleSpec, rows);
-        const QStringList items{"Été", "ete", "ÉTÉ 2", "zèbre", "Zoé", "10 ans", "2 ans", "(LE) FILM", "éclair", "Eclair"};
         auto *parItem = f.ctl<QListWidget>(u"a");
         for (const QString &t : items)
             parItem->addItem(t);
@@ -384,7 +406,7 @@ private Q_SLOTS:
         enBloc->addItem(QStringLiteral("effacé"));
         QSignalSpy insertions(enBloc->model(), &QAbstractItemModel::rowsInserted);
         setItems(enBloc, items);
-        QCOMPARE(insertions.count(), 1);
+        QCOMPARE(insertions.count(), items.isEmpty() ? 0 : 1);
         QVERIFY(enBloc->isSortingEnabled());
         QCOMPARE(enBloc->count(), parItem->count());
         for (int i = 0; i < parItem->count(); ++i)
