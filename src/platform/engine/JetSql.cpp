@@ -512,6 +512,57 @@ std::vector<Token> valueTokens(const cv::Value &v)
             {T::RParen, QStringLiteral(")")}};
 }
 
+// The clause word a token is, for the quick look below: 't' for a word a table follows
+// (FROM, JOIN, UPDATE, INTO), 'f' for FROM, 'e' for a word that ends a FROM list, 0 otherwise.
+char motDeClause(const Token &t)
+{
+    if (t.type != T::Word)
+        return 0;
+    switch (t.text.size()) {
+    case 2:
+        return is(t, "on") ? 'e' : 0;
+    case 4:
+        return is(t, "from") ? 'f' : (is(t, "join") || is(t, "into")) ? 't' : 0;
+    case 5:
+        return (is(t, "where") || is(t, "group") || is(t, "order")) ? 'e' : 0;
+    case 6:
+        return is(t, "update") ? 't' : is(t, "select") ? 'e' : 0;
+    default:
+        return 0;
+    }
+}
+
+// Whether a name of the statement may be a column one of its tables lacks: a quick look that
+// spares every statement on a base of the current layout the work of SansAbsentes.
+bool nommeAbsente(const std::vector<Token> &tk, const AbsentColumns &absent)
+{
+    std::vector<const QString *> tables;
+    char prev = 0;
+    bool inFrom = false;
+    for (const Token &t : tk) {
+        if (t.type == T::Space)
+            continue;
+        const char mot = motDeClause(t);
+        if (mot == 'f')
+            inFrom = true;
+        else if (mot == 'e')
+            inFrom = false;
+        if (isName(t) && (prev == 't' || prev == 'f' || (prev == ',' && inFrom)))
+            tables.push_back(&t.text);
+        prev = t.type == T::Comma ? ',' : mot;
+    }
+    if (tables.empty())
+        return false;
+    for (const Token &t : tk) {
+        if (t.type != T::Word && t.type != T::Bracket)
+            continue;
+        for (const QString *table : tables)
+            if (absent(*table, t.text))
+                return true;
+    }
+    return false;
+}
+
 class SansAbsentes
 {
 public:
@@ -1159,7 +1210,7 @@ Statement parse(const QString &jetSql, const AbsentColumns &absent)
     else
         st.kind = Kind::Other;
     int parameters = -1;
-    if (absent && st.kind != Kind::Other) {
+    if (absent && st.kind != Kind::Other && nommeAbsente(tk, absent)) {
         std::vector<Token> without;
         if (SansAbsentes(tk, absent).run(without, parameters))
             tk = std::move(without);
