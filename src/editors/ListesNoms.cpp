@@ -137,11 +137,6 @@ const ModeListe &ModeDeListe(qint16 typeListe)
     return modes.at(typeListe >= 1 && typeListe <= 4 ? size_t(typeListe - 1) : 0);
 }
 
-bool MemeNom(const QString &a, const QString &b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 QString NomStocke(Dao::Database &db, const ModeListe &m, const QString &nom)
 {
     if (nom.trimmed().isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Database.h"
+#include "Noms.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,10 +33,6 @@ struct ModeListe
 
 // The mode of `typeListe`; anything outside 1 to 4 is taken as 1.
 const ModeListe &ModeDeListe(qint16 typeListe);
-
-// Two names are the same name when they match trimmed, letter case aside (the tables'
-// lookups ignore case); accents count.
-bool MemeNom(const QString &a, const QString &b);
 
 // The stored label of `nom` in the name table (the same name, see MemeNom), or the empty
 // text when the table lacks it.

@@ -4,6 +4,7 @@
 #include "FormatsTexte.h"
 #include "Form2Etat.h"
 #include "Import.h"
+#include "Noms.h"
 #include "Schema.h"
 #include "Videotheque.h"
 
@@ -108,8 +109,7 @@ void AjoutRealCompoGenre(Dao::Recordset &zdb, const QString &ndx1, Dao::Recordse
         }
     }
     zdb.setIndex(ndx1);
-    zdb.seek(QStringLiteral("="), {nom});
-    if (!zdb.noMatch()) {
+    if (Videotheque::ChercheNom(zdb, libelle, nom.toString())) {
         zdb.edit();
         zdb.setValue(compteur, cv::Value(zdb.value(compteur).toLongLong() + 1));
     } else {

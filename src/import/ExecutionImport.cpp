@@ -9,6 +9,7 @@
 #include "Import.h"
 #include "JetText.h"
 #include "JournauxImport.h"
+#include "Noms.h"
 #include "Recordset.h"
 #include "Schema.h"
 #include "Series.h"
@@ -46,12 +47,6 @@ bool estVide(const cv::Value &v) { return v.isNull() || v.isEmpty() || v.toStrin
 
 QString texteDe(const cv::Value &v) { return v.isNull() || v.isEmpty() ? QString() : v.toString().trimmed(); }
 
-// Names in the order, and with the equality, of the base's text indexes.
-struct OrdreTexte
-{
-    bool operator()(const QString &a, const QString &b) const { return Dao::compareText(a, b) < 0; }
-};
-
 // A name table (directors, genres, composers, actors, countries, years) as the run sees it:
 // each name met, its row, and the films the run has added to it that its count does not hold
 // yet. A name is sought in the base once a run and its count written once, at the end,
@@ -66,7 +61,7 @@ struct TableNoms
         Dao::Bookmark ligne = 0;
         qint64 enAttente = 0;
     };
-    std::map<QString, Vu, OrdreTexte> vus;
+    std::map<QString, Vu, Videotheque::OrdreNoms> vus; // one entry per name (Videotheque::MemeNom)
 
     void ouvre(Dao::Recordset &rs, const QString &index)
     {
@@ -88,8 +83,7 @@ struct TableNoms
     {
         if (vus.count(nom))
             return true;
-        noms->seek(QStringLiteral("="), {cv::Value(nom)});
-        if (noms->noMatch())
+        if (!Videotheque::ChercheNom(*noms, libelle, nom))
             return false;
         vus.emplace(nom, Vu{noms->bookmark(), 0});
         return true;

@@ -6,6 +6,7 @@
 #include "Form2Etat.h"
 #include "Historique.h"
 #include "MarqueModif.h"
+#include "Noms.h"
 #include "Series.h"
 #include "Videotheque.h"
 
@@ -67,13 +68,13 @@ std::optional<QHash<QString, QString>> ligneFilm(Dao::Database &db, const QStrin
     return r;
 }
 
-// Each name once, compared without regard to case as the base compares them.
+// Each name once, as the name lists match names (letter case aside, accents kept).
 void ajouteNom(QStringList &noms, QSet<QString> &vus, const QString &nom)
 {
     const QString n = Basic::Trim(nom);
-    if (n.isEmpty() || vus.contains(n.toCaseFolded()))
+    if (n.isEmpty() || vus.contains(CleNom(n)))
         return;
-    vus.insert(n.toCaseFolded());
+    vus.insert(CleNom(n));
     noms << n;
 }
 
@@ -90,10 +91,20 @@ void baisseCompteurs(Dao::Database &db, const QString &titre, const QHash<QStrin
             for (; !rs->eof(); rs->moveNext())
                 ajouteNom(noms, vus, rs->field(0).value().toString());
         }
-        for (const QString &nom : noms)
-            db.execute(QStringLiteral("UPDATE [%1] SET [%2] = [%2] - 1 WHERE [%3] = ? AND [%2] > 0")
-                           .arg(q(t.table), q(t.compteur), q(t.libelle)),
-                       {nom}, Dao::FailOnError);
+        for (const QString &nom : noms) {
+            // The column's rule finds the spellings that differ by accents too: only the rows
+            // of this very name (letter case aside) lose the film.
+            auto lignes = db.openRecordset(QStringLiteral("SELECT rowid AS ligne, [%2] FROM [%1] WHERE [%2] = ?")
+                                               .arg(q(t.table), q(t.libelle)),
+                                           Dao::RecordsetType::Snapshot, {nom});
+            for (; !lignes->eof(); lignes->moveNext()) {
+                if (!MemeNom(lignes->field(1).value().toString(), nom))
+                    continue;
+                db.execute(QStringLiteral("UPDATE [%1] SET [%2] = [%2] - 1 WHERE rowid = ? AND [%2] > 0")
+                               .arg(q(t.table), q(t.compteur)),
+                           {lignes->field(0).value()}, Dao::FailOnError);
+            }
+        }
         if (t.liens)
             db.execute(QStringLiteral("DELETE * FROM [%1] WHERE titre = ?").arg(q(t.liens)), {titre},
                        Dao::FailOnError);

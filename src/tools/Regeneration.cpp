@@ -9,6 +9,7 @@
 #include "JetSql.h"
 #include "JetText.h"
 #include "Maintenance.h"
+#include "Noms.h"
 #include "Outils.h"
 #include "JetErrors.h"
 #include "Pays.h"
@@ -98,13 +99,7 @@ QString Texte(const cv::Value &v)
     return v.isNull() || v.isEmpty() ? QString() : v.toString();
 }
 
-// The key of a name: names that differ only by letter case are one name, accents count, as
-// the name lists match them ('Comédie' and 'Comedie' are two genres). The columns' own rule,
-// which folds accents too, stays for searches and the indexes.
-QString CleNom(const QString &nom)
-{
-    return nom.toCaseFolded();
-}
+using Videotheque::CleNom;
 
 // A name table being rebuilt: one row per name (CleNom), the letters of the first film met.
 struct TableNoms

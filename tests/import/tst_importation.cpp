@@ -829,6 +829,47 @@ private Q_SLOTS:
                               "DUNE|Natali, Vincenzo"}));
     }
 
+    // Names that differ only by accents are two names, those that differ only by letter case
+    // one: a film counts under the row of its own letters, even where the base already holds
+    // both spellings; the base stays sound.
+    void nomsAccentues()
+    {
+        {
+            cvtest::BaseBuilder b(cible());
+            b.film(QStringLiteral("EXISTANT"), {{QStringLiteral("genre"), QStringLiteral("Comédie")},
+                                                {QStringLiteral("genre2"), QStringLiteral("Comedie")}});
+            b.genre(QStringLiteral("EXISTANT"), QStringLiteral("Comédie"));
+            b.ligne(QStringLiteral("genre"), {{QStringLiteral("lib_"), QStringLiteral("Comedie")}, {QStringLiteral("nbf_"), 1}});
+            b.ligne(QStringLiteral("lstgenre"), {{QStringLiteral("titre"), QStringLiteral("EXISTANT")},
+                                                 {QStringLiteral("nom"), QStringLiteral("Comedie")}});
+            b.realisateur(QStringLiteral("EXISTANT"), QStringLiteral("Eric, Jean"));
+        }
+        {
+            cvtest::BaseBuilder b(autre(QStringLiteral("BDD_Accents.mdb")));
+            b.film(QStringLiteral("ALIEN"), {{QStringLiteral("genre"), QStringLiteral("comedie")},
+                                             {QStringLiteral("real"), QStringLiteral("Éric, Jean")},
+                                             {QStringLiteral("acteur1"), QStringLiteral("ÄÄÄ, Anna")}});
+            b.film(QStringLiteral("BRAZIL"), {{QStringLiteral("genre"), QStringLiteral("COMÉDIE")},
+                                              {QStringLiteral("real"), QStringLiteral("ERIC, JEAN")},
+                                              {QStringLiteral("acteur1"), QStringLiteral("AAA, Anna")},
+                                              {QStringLiteral("acteur2"), QStringLiteral("äää, anna")}});
+        }
+        ouvreCible();
+        const auto r = importe(autre(QStringLiteral("BDD_Accents.mdb")), 0);
+        QVERIFY2(r.termine, qPrintable(r.erreur));
+        QCOMPARE(r.devenirs, (std::vector<DevenirFilm>{DevenirFilm::Ajoute, DevenirFilm::Ajoute}));
+        QCOMPARE(lignes(QStringLiteral("SELECT lib_, nbf_ FROM genre ORDER BY rowid")),
+                 (QStringList{"Comédie|2", "Comedie|2"}));
+        QCOMPARE(lignes(QStringLiteral("SELECT lib, nbf FROM real ORDER BY rowid")),
+                 (QStringList{"Eric, Jean|2", "Éric, Jean|1"}));
+        QCOMPARE(lignes(QStringLiteral("SELECT lib_, nbf_ FROM acteur ORDER BY rowid")),
+                 (QStringList{"ÄÄÄ, Anna|2", "AAA, Anna|1"}));
+        QCOMPARE(lignes(QStringLiteral("SELECT titre, nom FROM lstgenre ORDER BY rowid")),
+                 (QStringList{"EXISTANT|Comédie", "EXISTANT|Comedie", "ALIEN|comedie", "BRAZIL|COMÉDIE"}));
+        fermeCible();
+        QCOMPARE(Lit(cible()).integrite, QStringLiteral("ok"));
+    }
+
     // An import killed at any disk write leaves a base that passes the integrity check and is
     // the base before the run (or, once committed, after it).
     void interrompue()

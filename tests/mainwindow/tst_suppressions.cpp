@@ -84,6 +84,7 @@ private Q_SLOTS:
     void filmSupprime_data();
     void filmSupprime();
     void filmAbsentNeChangeRien();
+    void nomsAccentues();
     void echecEnCoursLaisseLaBase();
     void supports_data();
     void supports();
@@ -158,6 +159,17 @@ void TestSuppressions::filmAbsentNeChangeRien()
     const Lignes avant = lignes(m_base->db(), QStringLiteral("SELECT lib, nbf FROM real ORDER BY lib"));
     QVERIFY(!SupprimeFilmBase(m_base->db(), QStringLiteral("AVEU")));
     QCOMPARE(lignes(m_base->db(), QStringLiteral("SELECT lib, nbf FROM real ORDER BY lib")), avant);
+}
+
+// A name that differs only by accents is another name: its counter stays.
+void TestSuppressions::nomsAccentues()
+{
+    m_base->db().execute(QStringLiteral("UPDATE movie SET genre = 'Drâme' WHERE titre = 'BRAZIL'"), {}, Dao::FailOnError);
+    m_base->ligne(QStringLiteral("genre"), {{"lib_", "Drâme"}, {"nbf_", 1}});
+    m_base->ligne(QStringLiteral("lstgenre"), {{"titre", "BRAZIL"}, {"nom", "Drâme"}});
+    QVERIFY(SupprimeFilmBase(m_base->db(), QStringLiteral("L'AVEU")));
+    QCOMPARE(lignes(m_base->db(), QStringLiteral("SELECT lib_, nbf_ FROM genre ORDER BY rowid")),
+             (Lignes{{"Drame", "1"}, {"Drâme", "1"}}));
 }
 
 void TestSuppressions::echecEnCoursLaisseLaBase()

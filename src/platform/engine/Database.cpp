@@ -499,7 +499,13 @@ long Database::execute(const QString &sql, const Params &params, int options)
     const auto found = m_statements->entries.find(key);
     detail::StatementCache::Entry *entry = found != m_statements->entries.end() ? found->second.get() : nullptr;
     if (!entry) {
-        const JetSql::Statement st = JetSql::parse(sql);
+        JetSql::AbsentColumns absent;
+        if (!m_absent.isEmpty())
+            absent = [this](const QString &table, const QString &column) -> const cv::Value * {
+                const AbsentColumn *c = absentColumn(table, column);
+                return c ? &c->value : nullptr;
+            };
+        const JetSql::Statement st = JetSql::parse(sql, absent);
         if (st.kind == JetSql::Kind::Select)
             throw cv::Error(3065, QStringLiteral("Impossible d'exécuter une requête Sélection."));
         requireWritable();

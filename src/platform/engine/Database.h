@@ -121,8 +121,9 @@ public:
 
     // Columns a table of this base lacks that the program reads (a base kept on an older
     // layout): a table recordset on it, or a selection of all its columns, gives `value` for
-    // the name, as if every row held it; the column is not written (3265). An action statement
-    // or an expression naming it still fails (3061). Readers (openReader) take them too.
+    // the name, as if every row held it, and a value set to it is not written; a statement
+    // naming it reads `value` there, INSERT and UPDATE leave it out (JetSql::parse). Readers
+    // (openReader) take them too.
     void setAbsentColumn(const QString &table, const FieldDef &field, const cv::Value &value);
     struct AbsentColumn
     {

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 
 namespace Dao::JetSql {
@@ -495,6 +496,404 @@ QString rewriteTokens(const std::vector<Token> &tk, size_t from, size_t to, int 
     return out;
 }
 
+// ---------------------------------------------------------------- columns a base lacks
+
+// The tokens that read as an absent column's value.
+std::vector<Token> valueTokens(const cv::Value &v)
+{
+    if (v.isNull())
+        return {{T::Word, QStringLiteral("NULL")}};
+    if (v.isText() || v.isEmpty())
+        return {{T::SString, v.isEmpty() ? QString() : v.toString()}};
+    // A bare whole number would be read as a column's position in ORDER BY and GROUP BY.
+    return {{T::Word, QStringLiteral("CAST")}, {T::LParen, QStringLiteral("(")},
+            {T::Number, QString::number(v.toLongLong())}, {T::Space, QStringLiteral(" ")},
+            {T::Word, QStringLiteral("AS")}, {T::Space, QStringLiteral(" ")}, {T::Word, QStringLiteral("INTEGER")},
+            {T::RParen, QStringLiteral(")")}};
+}
+
+// The clause word a token is, for the quick look below: 't' for a word a table follows
+// (FROM, JOIN, UPDATE, INTO), 'f' for FROM, 'e' for a word that ends a FROM list, 0 otherwise.
+char motDeClause(const Token &t)
+{
+    if (t.type != T::Word)
+        return 0;
+    switch (t.text.size()) {
+    case 2:
+        return is(t, "on") ? 'e' : 0;
+    case 4:
+        return is(t, "from") ? 'f' : (is(t, "join") || is(t, "into")) ? 't' : 0;
+    case 5:
+        return (is(t, "where") || is(t, "group") || is(t, "order")) ? 'e' : 0;
+    case 6:
+        return is(t, "update") ? 't' : is(t, "select") ? 'e' : 0;
+    default:
+        return 0;
+    }
+}
+
+// Whether a name of the statement may be a column one of its tables lacks: a quick look that
+// spares every statement on a base of the current layout the work of SansAbsentes.
+bool nommeAbsente(const std::vector<Token> &tk, const AbsentColumns &absent)
+{
+    std::vector<const QString *> tables;
+    char prev = 0;
+    bool inFrom = false;
+    for (const Token &t : tk) {
+        if (t.type == T::Space)
+            continue;
+        const char mot = motDeClause(t);
+        if (mot == 'f')
+            inFrom = true;
+        else if (mot == 'e')
+            inFrom = false;
+        if (isName(t) && (prev == 't' || prev == 'f' || (prev == ',' && inFrom)))
+            tables.push_back(&t.text);
+        prev = t.type == T::Comma ? ',' : mot;
+    }
+    if (tables.empty())
+        return false;
+    for (const Token &t : tk) {
+        if (t.type != T::Word && t.type != T::Bracket)
+            continue;
+        for (const QString *table : tables)
+            if (absent(*table, t.text))
+                return true;
+    }
+    return false;
+}
+
+class SansAbsentes
+{
+public:
+    SansAbsentes(const std::vector<Token> &tk, const AbsentColumns &absent) : m_tk(tk), m_absent(absent)
+    {
+        for (size_t i = 0; i < tk.size(); ++i) {
+            if (tk[i].type == T::Space)
+                continue;
+            m_depth.push_back(m_sig.empty() ? 0 : m_depth.back() + (m_tk[m_sig.back()].type == T::LParen ? 1 : 0)
+                                                      - (tk[i].type == T::RParen ? 1 : 0));
+            m_sig.push_back(i);
+        }
+    }
+
+    // False when the statement names no column its tables lack: it is left as it is.
+    bool run(std::vector<Token> &out, int &parameters)
+    {
+        findTables();
+        if (m_tables.isEmpty())
+            return false;
+        m_action.assign(m_tk.size(), Keep);
+        if (sigIs(0, "insert"))
+            insertList();
+        else if (sigIs(0, "update"))
+            updateList();
+        references();
+        if (!m_changed)
+            return false;
+        out.clear();
+        int number = 0;
+        for (size_t i = 0; i < m_tk.size(); ++i) {
+            if (m_tk[i].type == T::Param)
+                ++number;
+            if (m_action[i] == Drop)
+                continue;
+            if (m_action[i] == Replace) {
+                const auto &r = m_replacements.at(i);
+                out.insert(out.end(), r.begin(), r.end());
+                continue;
+            }
+            if (m_tk[i].type == T::Param && m_dropsParameter)
+                out.push_back({T::Param, QStringLiteral("?%1").arg(number)});
+            else
+                out.push_back(m_tk[i]);
+        }
+        parameters = number;
+        return true;
+    }
+
+private:
+    enum Action { Keep, Drop, Replace };
+
+    const Token &sigTok(size_t k) const { return m_tk[m_sig[k]]; }
+    bool sigIs(size_t k, const char *word) const { return k < m_sig.size() && is(sigTok(k), word); }
+    bool sigType(size_t k, T type) const { return k < m_sig.size() && sigTok(k).type == type; }
+
+    // The tables of the statement that lack columns, by their name and their alias.
+    void findTables()
+    {
+        std::vector<bool> inFrom(1, false);
+        for (size_t k = 0; k < m_sig.size(); ++k) {
+            const Token &t = sigTok(k);
+            const size_t d = size_t(m_depth[k]);
+            if (inFrom.size() <= d + 1)
+                inFrom.resize(d + 2, false);
+            if (t.type == T::LParen)
+                inFrom[d + 1] = false;
+            if (t.type == T::Word) {
+                const QString lower = t.text.toLower();
+                if (lower == QLatin1String("from"))
+                    inFrom[d] = true;
+                else if (lower == QLatin1String("where") || lower == QLatin1String("group") || lower == QLatin1String("order")
+                         || lower == QLatin1String("having") || lower == QLatin1String("union") || lower == QLatin1String("on"))
+                    inFrom[d] = false;
+            }
+            if (!isName(t) || k == 0)
+                continue;
+            const Token &prev = sigTok(k - 1);
+            const bool table = is(prev, "from") || is(prev, "join") || is(prev, "update") || is(prev, "into")
+                               || (prev.type == T::Comma && inFrom[d]);
+            if (!table)
+                continue;
+            const QString name = t.text.toLower();
+            m_tables.insert(name, t.text);
+            size_t a = k + 1;
+            if (sigIs(a, "as"))
+                ++a;
+            static const QSet<QString> notAlias = wordSet({"where", "inner", "left", "right", "outer", "cross", "join",
+                "on", "order", "group", "set", "values", "union", "having", "limit", "select", "natural", "full"});
+            if (a < m_sig.size() && isName(sigTok(a)) && !notAlias.contains(sigTok(a).text.toLower()))
+                m_tables.insert(sigTok(a).text.toLower(), t.text);
+        }
+    }
+
+    // The absent column `column` of the table known as `qualifier`, or of any table of the
+    // statement when unqualified.
+    const cv::Value *absentValue(const QString &qualifier, const QString &column) const
+    {
+        if (!qualifier.isEmpty()) {
+            const auto t = m_tables.constFind(qualifier.toLower());
+            return t == m_tables.constEnd() ? nullptr : m_absent(*t, column);
+        }
+        for (auto t = m_tables.constBegin(); t != m_tables.constEnd(); ++t)
+            if (const cv::Value *v = m_absent(t.value(), column))
+                return v;
+        return nullptr;
+    }
+
+    // A column reference ([q.]c) starting at sig[k]: its last significant position, and the
+    // value when the column is absent.
+    const cv::Value *reference(size_t k, size_t &last) const
+    {
+        last = k;
+        if (!isColumnName(sigTok(k)))
+            return nullptr;
+        if (k + 2 < m_sig.size() && isDot(sigTok(k + 1)) && isColumnName(sigTok(k + 2))) {
+            last = k + 2;
+            return absentValue(sigTok(k).text, sigTok(k + 2).text);
+        }
+        return absentValue({}, sigTok(k).text);
+    }
+
+    void drop(size_t firstToken, size_t lastToken)
+    {
+        for (size_t i = firstToken; i <= lastToken; ++i) {
+            if (m_tk[i].type == T::Param)
+                m_dropsParameter = true;
+            m_action[i] = Drop;
+        }
+        m_changed = true;
+    }
+
+    struct Item
+    {
+        size_t first, last; // significant positions
+    };
+
+    // The items of a list at depth `depth` from sig[from], up to a closing parenthesis or a
+    // word of `enders` at that depth; `end` is where it stopped.
+    std::vector<Item> items(size_t from, int depth, std::initializer_list<const char *> enders, size_t &end) const
+    {
+        std::vector<Item> out;
+        size_t start = from;
+        size_t k = from;
+        for (; k < m_sig.size(); ++k) {
+            const Token &t = sigTok(k);
+            if (m_depth[k] < depth || (m_depth[k] == depth && t.type == T::RParen) || t.type == T::Semicolon)
+                break;
+            if (m_depth[k] == depth && t.type == T::Word) {
+                bool stop = false;
+                for (const char *w : enders)
+                    stop = stop || is(t, w);
+                if (stop)
+                    break;
+            }
+            if (m_depth[k] == depth && t.type == T::Comma) {
+                out.push_back({start, k - 1});
+                start = k + 1;
+            }
+        }
+        if (k > start)
+            out.push_back({start, k - 1});
+        end = k;
+        return out;
+    }
+
+    // Drops the items whose flag is set, with the commas that would be left over.
+    void dropItems(const std::vector<Item> &list, const std::vector<bool> &dropped)
+    {
+        bool keptBefore = false;
+        for (size_t j = 0; j < list.size(); ++j) {
+            if (j > 0) {
+                const size_t comma = list[j].first - 1;
+                if (dropped[j] || !keptBefore)
+                    drop(m_sig[comma], m_sig[comma]);
+            }
+            if (dropped[j]) {
+                size_t first = m_sig[list[j].first];
+                while (first > 0 && m_tk[first - 1].type == T::Space && m_action[first - 1] == Keep)
+                    --first;
+                drop(first, m_sig[list[j].last]);
+            }
+            else
+                keptBefore = true;
+        }
+    }
+
+    // INSERT INTO t (columns) VALUES (...) | SELECT ...: the absent columns and their values out.
+    void insertList()
+    {
+        size_t k = 1;
+        if (!sigIs(k, "into"))
+            return;
+        ++k;
+        if (k >= m_sig.size() || !isName(sigTok(k)))
+            return;
+        const QString table = sigTok(k).text;
+        ++k;
+        if (!sigType(k, T::LParen))
+            return;
+        size_t end = 0;
+        const std::vector<Item> columns = items(k + 1, m_depth[k] + 1, {}, end);
+        m_insertColumnsEnd = end;
+        std::vector<bool> dropped(columns.size(), false);
+        bool any = false;
+        for (size_t j = 0; j < columns.size(); ++j) {
+            const Item &c = columns[j];
+            const size_t last = c.last;
+            if (c.first == last && isColumnName(sigTok(last)) && m_absent(table, sigTok(last).text))
+                dropped[j] = any = true;
+        }
+        if (!any || dropped.size() == size_t(std::count(dropped.begin(), dropped.end(), true)))
+            return;
+        dropItems(columns, dropped);
+        size_t v = end + 1;
+        if (sigIs(v, "values") && sigType(v + 1, T::LParen)) {
+            size_t e = 0;
+            const std::vector<Item> values = items(v + 2, m_depth[v + 1] + 1, {}, e);
+            if (values.size() == dropped.size())
+                dropItems(values, dropped);
+        } else if (sigIs(v, "select")) {
+            size_t s = v + 1;
+            if (sigIs(s, "distinct"))
+                ++s;
+            size_t e = 0;
+            const std::vector<Item> values = items(s, m_depth[v], {"from"}, e);
+            if (values.size() == dropped.size())
+                dropItems(values, dropped);
+        }
+    }
+
+    // UPDATE t SET c = ..., ...: the assignments of absent columns out.
+    void updateList()
+    {
+        size_t k = 0;
+        while (k < m_sig.size() && !(m_depth[k] == 0 && is(sigTok(k), "set")))
+            ++k;
+        if (k >= m_sig.size())
+            return;
+        size_t end = 0;
+        const std::vector<Item> list = items(k + 1, 0, {"where"}, end);
+        std::vector<bool> dropped(list.size(), false);
+        bool any = false;
+        for (size_t j = 0; j < list.size(); ++j) {
+            size_t last = 0;
+            if (reference(list[j].first, last) && sigType(last + 1, T::Op) && sigTok(last + 1).text == u'=')
+                dropped[j] = any = true;
+        }
+        if (!any)
+            return;
+        if (std::all_of(dropped.begin(), dropped.end(), [](bool b) { return b; })) {
+            // Nothing left to set: the statement still finds its rows.
+            drop(m_sig[list.front().first], m_sig[list.back().last]);
+            m_action[m_sig[list.front().first]] = Replace;
+            m_replacements[m_sig[list.front().first]] = {{T::Word, QStringLiteral("rowid")}, {T::Space, QStringLiteral(" ")},
+                                                         {T::Op, QStringLiteral("=")}, {T::Space, QStringLiteral(" ")},
+                                                         {T::Word, QStringLiteral("rowid")}};
+            return;
+        }
+        dropItems(list, dropped);
+    }
+
+    // Every other naming of an absent column reads its value.
+    void references()
+    {
+        struct Select
+        {
+            int depth;
+            bool inList;
+        };
+        std::vector<Select> selects;
+        for (size_t k = 0; k < m_sig.size(); ++k) {
+            const Token &t = sigTok(k);
+            const int d = m_depth[k];
+            while (!selects.empty() && selects.back().depth > d)
+                selects.pop_back();
+            if (is(t, "select")) {
+                selects.push_back({d, true});
+                continue;
+            }
+            if (is(t, "from") && !selects.empty() && selects.back().depth == d)
+                selects.back().inList = false;
+            if (m_action[m_sig[k]] != Keep || (m_insertColumnsEnd > 0 && k <= m_insertColumnsEnd))
+                continue;
+            if (!isColumnName(t) || (k > 0 && (isDot(sigTok(k - 1)) || is(sigTok(k - 1), "as"))))
+                continue;
+            if (sigType(k + 1, T::LParen))
+                continue; // a call
+            if (k > 0) {
+                const Token &prev = sigTok(k - 1);
+                if (is(prev, "from") || is(prev, "join") || is(prev, "update") || is(prev, "into") || is(prev, "table"))
+                    continue;
+            }
+            size_t last = 0;
+            const cv::Value *v = reference(k, last);
+            if (!v)
+                continue;
+            std::vector<Token> with = valueTokens(*v);
+            const bool item = !selects.empty() && selects.back().inList && selects.back().depth == d;
+            if (item) {
+                const bool starts = k > 0 && (sigTok(k - 1).type == T::Comma || is(sigTok(k - 1), "select")
+                                              || is(sigTok(k - 1), "distinct") || is(sigTok(k - 1), "distinctrow")
+                                              || (sigTok(k - 1).type == T::Number && k > 1 && is(sigTok(k - 2), "top")));
+                const bool ends = last + 1 >= m_sig.size() || sigTok(last + 1).type == T::Comma || is(sigTok(last + 1), "from")
+                                  || sigTok(last + 1).type == T::Semicolon;
+                if (starts && ends) {
+                    with.push_back({T::Space, QStringLiteral(" ")});
+                    with.push_back({T::Word, QStringLiteral("AS")});
+                    with.push_back({T::Space, QStringLiteral(" ")});
+                    with.push_back({T::Bracket, sigTok(last).text});
+                }
+            }
+            drop(m_sig[k], m_sig[last]);
+            m_action[m_sig[k]] = Replace;
+            m_replacements[m_sig[k]] = std::move(with);
+            k = last;
+        }
+    }
+
+    const std::vector<Token> &m_tk;
+    const AbsentColumns &m_absent;
+    std::vector<size_t> m_sig;
+    std::vector<int> m_depth; // parenthesis depth of each significant token
+    QHash<QString, QString> m_tables; // lower-case name or alias -> the table
+    std::vector<Action> m_action;
+    std::map<size_t, std::vector<Token>> m_replacements;
+    size_t m_insertColumnsEnd = 0;
+    bool m_changed = false;
+    bool m_dropsParameter = false;
+};
+
 [[noreturn]] void syntax(const QString &sql) { throw jetError(Err::SyntaxeExpression, sql); }
 
 class DdlReader
@@ -785,9 +1184,9 @@ bool typeFromWord(const QString &word, int size, FieldDef &f)
     return true;
 }
 
-Statement parse(const QString &jetSql)
+Statement parse(const QString &jetSql, const AbsentColumns &absent)
 {
-    const std::vector<Token> tk = tokenize(jetSql);
+    std::vector<Token> tk = tokenize(jetSql);
     const size_t first = nextSig(tk, 0);
     Statement st;
     if (first >= tk.size())
@@ -810,8 +1209,18 @@ Statement parse(const QString &jetSql)
         st.kind = Kind::Delete;
     else
         st.kind = Kind::Other;
+    int parameters = -1;
+    if (absent && st.kind != Kind::Other && nommeAbsente(tk, absent)) {
+        std::vector<Token> without;
+        if (SansAbsentes(tk, absent).run(without, parameters))
+            tk = std::move(without);
+        else
+            parameters = -1;
+    }
     SelectShape shape;
     st.sql = rewriteTokens(tk, 0, tk.size(), st.parameters, st.kind == Kind::Select ? &shape : nullptr);
+    if (parameters >= 0)
+        st.parameters = parameters;
     if (st.kind == Kind::Select && shape.simple && shape.froms == 1 && shape.selectEnd >= 0 && !shape.table.isEmpty()
         && shape.fromStart > shape.selectEnd) {
         int fromEnd = shape.fromEnd >= 0 ? shape.fromEnd : int(st.sql.size());

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "TableDef.h"
+#include "Value.h"
 
 #include <QString>
+
+#include <functional>
 
 #include <vector>
 
@@ -44,7 +47,15 @@ struct Statement
     int selectListStart = -1; // offset of selectList in sql
 };
 
-Statement parse(const QString &jetSql);
+// Columns a base lacks (Database::setAbsentColumn): the value every row reads for column
+// `column` of table `table` (names as the statement writes them), null when the table has it.
+using AbsentColumns = std::function<const cv::Value *(const QString &table, const QString &column)>;
+
+// With `absent`, a statement over such a table reads each absent column it names as its value
+// (a selected column keeps its name); INSERT and UPDATE leave the column out, and the
+// placeholders keep their numbers, so the caller binds the same values. An UPDATE left with
+// nothing to set sets the rowid to itself: it matches and counts the same rows, changes none.
+Statement parse(const QString &jetSql, const AbsentColumns &absent = {});
 inline QString rewrite(const QString &jetSql) { return parse(jetSql).sql; }
 
 // A Jet type word of DDL ("TEXT", "LONG", "YESNO", ...) with its optional size.

@@ -160,7 +160,11 @@ void Recordset::openForeign(const QString &table)
 
 void Recordset::openQuery(const QString &jetSql, const Params &params, bool editable)
 {
-    const JetSql::Statement st = JetSql::parse(jetSql);
+    const Database *db = m_db;
+    const JetSql::Statement st = JetSql::parse(jetSql, [db](const QString &table, const QString &column) -> const cv::Value * {
+        const Database::AbsentColumn *c = db->absentColumn(table, column);
+        return c ? &c->value : nullptr;
+    });
     if (st.kind != JetSql::Kind::Select)
         throw jetError(Err::SyntaxeExpression, jetSql);
     m_params = params;
@@ -403,7 +407,7 @@ void Recordset::setColumnValue(int column, const cv::Value &v)
     if (m_editMode == EditMode::None)
         throw jetError(Err::SansEditAddNew);
     if (column < 0)
-        throw jetError(Err::ElementIntrouvable, m_absentFields[size_t(-column - 1)].name());
+        return; // a column the base lacks keeps its value: nothing of it is written
     m_buffer[size_t(column)] = convert(column, v);
     m_assigned[size_t(column)] = true;
 }
@@ -1167,7 +1171,17 @@ void Recordset::find(const QString &criteria, const Params &params, long from, i
         cols << expr + QStringLiteral(" AS ") + quoteIdent(seen.contains(key) ? QStringLiteral("cv_dup_%1").arg(i) : f.name);
         seen.insert(key);
     }
-    const JetSql::Statement where = JetSql::parse(QStringLiteral("SELECT 1 FROM cv_row WHERE ") + criteria);
+    // The columns of a base kept on an older layout read as their value here too.
+    JetSql::AbsentColumns absent;
+    if (m_allColumns && !m_foreign) {
+        absent = [this, &seen](const QString &table, const QString &column) -> const cv::Value * {
+            if (table.compare(QLatin1String("cv_row"), Qt::CaseInsensitive) != 0 || seen.contains(column.toLower()))
+                return nullptr;
+            const Database::AbsentColumn *c = m_db->absentColumn(m_baseTable, column);
+            return c ? &c->value : nullptr;
+        };
+    }
+    const JetSql::Statement where = JetSql::parse(QStringLiteral("SELECT 1 FROM cv_row WHERE ") + criteria, absent);
     QString sql = where.sql;
     sql.replace(QStringLiteral("FROM cv_row"), QStringLiteral("FROM (SELECT %1)").arg(cols.join(u',')));
     Stmt st(m_db->handle(), sql);

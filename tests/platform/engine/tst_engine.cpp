@@ -136,6 +136,9 @@ class TestEngine : public QObject
 private Q_SLOTS:
     void dialect_data();
     void dialect();
+    void absentColumnsInStatements_data();
+    void absentColumnsInStatements();
+    void absentColumnsOnABase();
     void collation();
     void textRuleEverywhere_data();
     void textRuleEverywhere();
@@ -232,6 +235,115 @@ void TestEngine::dialect()
     QFETCH(QString, jet);
     QFETCH(QString, sqlite);
     QCOMPARE(Dao::JetSql::rewrite(jet), sqlite);
+}
+
+// A base kept on an older layout: each column it lacks reads as its value wherever a
+// statement names it, and writes leave it out with the placeholders keeping their numbers.
+void TestEngine::absentColumnsInStatements_data()
+{
+    QTest::addColumn<QString>("jet");
+    QTest::addColumn<QString>("sqlite");
+    QTest::newRow("selected, keeps its name") << "select titre, dtmodif from movie order by val(dtmodif) desc"
+                                              << "select titre, '' COLLATE JETTEXT AS \"dtmodif\" from movie order by jet_val('') desc";
+    QTest::newRow("compared") << "SELECT Count(*) FROM movie WHERE muet = '1'"
+                              << "SELECT Count(*) FROM movie WHERE '0' COLLATE JETTEXT = '1' COLLATE JETTEXT";
+    QTest::newRow("number, ordered")
+        << "select top 3 titre, numdvdbr from k7 order by numdvdbr, titre"
+        << "select titre, CAST(0 AS INTEGER) AS \"numdvdbr\" from k7 order by CAST(0 AS INTEGER), titre LIMIT 3";
+    QTest::newRow("alias in a join")
+        << "select m.titre, k.numdvdbr from movie as m inner join k7 k on m.titre = k.titre where k.numdvdbr > 0 or m.muet = '1'"
+        << "select m.titre, CAST(0 AS INTEGER) AS \"numdvdbr\" from movie as m inner join k7 k on m.titre = k.titre "
+           "where CAST(0 AS INTEGER) > 0 or '0' COLLATE JETTEXT = '1' COLLATE JETTEXT";
+    QTest::newRow("another table's column stays")
+        << "select k7.titre from k7, movie where movie.titre = k7.titre and k7.ordre = 1"
+        << "select k7.titre from k7, movie where movie.titre = k7.titre and k7.ordre = 1";
+    QTest::newRow("update leaves it out") << "UPDATE movie SET vu = ?, dtmodif = ?, resume = ? WHERE titre = ?"
+                                          << "UPDATE movie SET vu = ?1, resume = ?3 WHERE titre = ?4";
+    QTest::newRow("update of it alone") << "UPDATE movie SET dtmodif = ?, muet = ? WHERE titre = ?"
+                                        << "UPDATE movie SET rowid = rowid WHERE titre = ?3";
+    QTest::newRow("insert leaves it out") << "INSERT INTO movie (titre, dtmodif, vu, muet) VALUES (?, ?, '0', ?)"
+                                          << "INSERT INTO movie (titre, vu) VALUES (?1, '0')";
+    QTest::newRow("insert select") << "insert into movie (titre, muet) select titre, '1' from k7 where numdvdbr = 0"
+                                   << "insert into movie (titre) select titre from k7 where CAST(0 AS INTEGER) = 0";
+    QTest::newRow("subquery") << "select titre from movie where titre in (select titre from k7 where numdvdbr = ?) and vu = ?"
+                              << "select titre from movie where titre in (select titre from k7 where CAST(0 AS INTEGER) = ? COLLATE JETTEXT) "
+                                 "and vu = ?";
+    QTest::newRow("named after as, called, or another table") << "select dtmodif(titre) as muet from acteur"
+                                                              << "select dtmodif(titre) as muet from acteur";
+}
+
+void TestEngine::absentColumnsInStatements()
+{
+    QFETCH(QString, jet);
+    QFETCH(QString, sqlite);
+    const QHash<QString, QHash<QString, cv::Value>> lacks{
+        {"movie", {{"dtmodif", cv::Value(QString())}, {"muet", cv::Value(QStringLiteral("0"))}}},
+        {"k7", {{"numdvdbr", cv::Value(qint64(0))}}}};
+    const auto absent = [&](const QString &table, const QString &column) -> const cv::Value * {
+        const auto t = lacks.constFind(table.toLower());
+        if (t == lacks.constEnd())
+            return nullptr;
+        const auto c = t->constFind(column.toLower());
+        return c == t->constEnd() ? nullptr : &*c;
+    };
+    QCOMPARE(Dao::JetSql::parse(jet, absent).sql, sqlite);
+}
+
+// The same on a real base: reads, counts, joins, searches and writes naming what the base
+// lacks run without error, write what the base has, and leave its layout as it is.
+void TestEngine::absentColumnsOnABase()
+{
+    const QString file = path("ancienne.mdb");
+    makeBase(file).reset();
+    auto db = Database::open(file);
+    db->setAbsentColumn("movie", Dao::FieldDef::text("dtmodif", 20), cv::Value(QString()));
+    db->setAbsentColumn("movie", Dao::FieldDef::text("muet", 1), cv::Value(QStringLiteral("0")));
+    db->setAbsentColumn("k7", Dao::FieldDef::of("numdvdbr", Dao::DataType::Integer), cv::Value(qint64(0)));
+    try {
+        auto recent = db->openRecordset("select top 2 titre, dtmodif from movie order by val(dtmodif) desc, titre",
+                                        RecordsetType::Snapshot);
+        QCOMPARE(recent->value("titre").toString(), QString("ALIEN"));
+        QCOMPARE(recent->value("dtmodif").toString(), QString());
+        const auto count = [&](const char *sql) {
+            return db->openRecordset(sql, RecordsetType::Snapshot)->field(0).value().toLongLong();
+        };
+        QCOMPARE(count("SELECT Count(*) FROM movie WHERE muet = '1'"), 0);
+        QCOMPARE(count("SELECT Count(*) FROM movie WHERE muet = '0'"), 6);
+        auto join = db->openRecordset("select m.titre, k.numdvdbr from movie as m inner join k7 k on m.titre = k.titre "
+                                      "order by k.numdvdbr, m.titre", RecordsetType::Snapshot);
+        QCOMPARE(join->value("numdvdbr").toLongLong(), 0);
+        QCOMPARE(join->recordCount() > 0, true);
+
+        QCOMPARE(db->execute("UPDATE movie SET resume = ?, dtmodif = ? WHERE titre = ?", {"lu", "123", "ALIEN"},
+                             Dao::FailOnError), 1L);
+        QCOMPARE(scalar(db->handle(), "select count(*) from movie where resume = 'lu' and titre = 'ALIEN'"), qint64(1));
+        // Nothing left to set: the row is found and counted, nothing changes.
+        QCOMPARE(db->execute("UPDATE movie SET dtmodif = ?, muet = ? WHERE titre = ?", {"123", "1", "ZORRO"},
+                             Dao::FailOnError), 1L);
+        db->execute("INSERT INTO movie (titre, dtmodif, muet, vu) VALUES (?, ?, ?, ?)", {"NOUVEAU", "1", "1", "1"},
+                    Dao::FailOnError);
+        QCOMPARE(scalar(db->handle(), "select count(*) from movie where titre = 'NOUVEAU' and vu = '1'"), qint64(1));
+
+        // A film saved through its table: what the base has is written.
+        auto films = db->openRecordset("movie");
+        films->setIndex("titre");
+        films->seek("=", {"ZORRO"});
+        films->edit();
+        films->setValue("dtmodif", cv::Value(QStringLiteral("456")));
+        films->setValue("resume", cv::Value(QStringLiteral("écrit")));
+        films->update();
+        QCOMPARE(films->value("dtmodif").toString(), QString());
+        QCOMPARE(scalar(db->handle(), "select count(*) from movie where resume = 'écrit' and titre = 'ZORRO'"), qint64(1));
+
+        auto dyn = db->openRecordset("select * from movie order by titre", RecordsetType::Dynaset);
+        dyn->findFirst("muet = '0' and titre = 'ZORRO'");
+        QVERIFY(!dyn->noMatch());
+    } catch (const cv::Error &e) {
+        QFAIL(qPrintable(e.description()));
+    }
+    QCOMPARE(scalar(db->handle(), "select count(*) from movie"), qint64(7));
+    QVERIFY(!db->tableDef("movie").field("dtmodif"));
+    QVERIFY(!db->tableDef("k7").field("numdvdbr"));
 }
 
 void TestEngine::collation()
