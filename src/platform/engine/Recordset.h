@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cells.h"
 #include "Database.h"
 #include "Field.h"
 
@@ -114,11 +115,21 @@ public:
 private:
     friend class Database;
     friend class detail::Cursor;
+    // A row of a table recordset's window.
     struct Row
     {
+        qint64 rowid = 0;
+        std::vector<cv::Value> values; // every column; empty for a row not read yet
+        std::vector<cv::Value> keys;   // the current index's columns, in its order
+        quint64 generation = 0;     // the database's generation when it was read
+        bool deleted = false;
+        bool held = true;
+    };
+    // A row of a dynaset or snapshot: its cells are in m_cells.
+    struct Record
+    {
         qint64 rowid = 0;           // table rowid, or the row's place in a plain snapshot
-        std::vector<cv::Value> values; // every column; empty for a table row not read yet
-        std::vector<cv::Value> keys;   // table rows: the current index's columns, in its order
+        detail::CellStore::Ref cells = 0;
         quint64 generation = 0;     // the database's generation when it was read
         bool deleted = false;
         bool held = true;           // values read; false for a row known by its rowid only
@@ -140,8 +151,13 @@ private:
     void openQuery(const QString &sql, const Params &params, bool editable = true);
     void openForeign(const QString &table);
     void checkOpen() const;
-    const Row *currentRow() const;
-    const Row &requireCurrent() const;
+    bool tableType() const { return m_type == RecordsetType::Table && !m_foreign; }
+    const Row *currentRow() const;       // table type
+    const Record *currentRecord() const; // the others
+    [[noreturn]] void noCurrent() const;
+    const Row &requireRow() const;
+    const Record &requireRecord() const;
+    qint64 requireRowid() const;
     void requireTable() const;
     void requireQuery() const;
     void requireUpdatable() const;
@@ -170,6 +186,7 @@ private:
     void readKeyset();
     void releaseCursor();
     Row readRow(sqlite3_stmt *st, int firstValue) const;
+    Record readRecord(sqlite3_stmt *st, int firstValue);
     void refreshRow(size_t pos);
     bool queryGo(long from, int direction); // first live row from `from` going that way
     void find(const QString &criteria, const Params &params, long from, int direction);
@@ -228,7 +245,9 @@ private:
     bool m_hasRowid = false; // rows carry the base table's rowid: read again by it when needed
     bool m_editable = false; // a dynaset over one table, written through that rowid
     std::unique_ptr<detail::Cursor> m_cursor;
-    std::vector<Row> m_rows;
+    std::vector<Record> m_rows;
+    detail::CellStore m_cells;
+    std::vector<detail::CellStore::Rule> m_rules; // how each column's cells are read
     bool m_allRead = false;
     long m_pos = -1;
     long m_reached = 0;

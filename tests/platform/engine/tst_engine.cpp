@@ -174,6 +174,8 @@ private Q_SLOTS:
     void longWalk_data();
     void longWalk();
     void recordCountRules();
+    void rowsKeepEveryType();
+    void snapshotKeepsWhatItRead();
     void dynasetEditAndFind();
     void storedQueries();
     void ddlAndDropColumn();
@@ -1286,6 +1288,73 @@ void TestEngine::recordCountRules()
     QVERIFY(empty->bof() && empty->eof());
     QCOMPARE(empty->recordCount(), 0L);
     QVERIFY_THROWS_EXCEPTION(cv::Error, empty->moveNext());
+}
+
+// Every kind of value a row holds reads back from a dynaset or a snapshot as the table gives
+// it (type and value), the long ones and the expressions too, and again after a clone.
+void TestEngine::rowsKeepEveryType()
+{
+    auto db = makeBase(path("types.mdb"));
+    db->execute("CREATE TABLE tous (t TEXT(50), m MEMO, b YESNO, o BYTE, i SHORT, l LONG, s SINGLE, d DOUBLE, c CURRENCY, "
+                "dt DATETIME)");
+    const QString longText = QString(70000, u'é') + "fin";
+    db->execute("INSERT INTO tous VALUES ('Été', ?, true, 200, -3, 123456, 1.5, -2.25, 10.5, #03/25/2024 14:30:15#)", {longText});
+    db->execute("INSERT INTO tous VALUES ('', '', false, 0, 0, 0, 0, 0, 0, #01/01/1900#)");
+    db->execute("INSERT INTO tous (t) VALUES (Null)");
+    const QStringList names{"t", "m", "b", "o", "i", "l", "s", "d", "c", "dt"};
+    std::vector<std::vector<cv::Value>> expected;
+    auto table = db->openRecordset("tous");
+    for (; !table->eof(); table->moveNext()) {
+        auto &row = expected.emplace_back();
+        for (const QString &n : names)
+            row.push_back(table->value(n));
+    }
+    QCOMPARE(expected.size(), size_t(3));
+    QVERIFY(expected[0][1].toString() == longText && expected[0][2].isBool() && expected[0][9].isDate());
+    QVERIFY(expected[1][0].isText() && expected[2][0].isNull() && expected[2][9].isNull());
+    for (const auto type : {RecordsetType::Snapshot, RecordsetType::Dynaset}) {
+        auto rs = db->openRecordset("select *, 1 + 1 as n, 2.5 as x, 'a' || t as e, null as z from tous", type);
+        auto check = [&](Dao::Recordset &r, const char *what) {
+            size_t i = 0;
+            for (r.moveFirst(); !r.eof(); r.moveNext(), ++i) {
+                for (int c = 0; c < names.size(); ++c)
+                    QVERIFY2(r.value(names[c]) == expected[i][size_t(c)], qPrintable(QStringLiteral("%1 %2").arg(what, names[c])));
+                QVERIFY(r.value("n") == cv::Value(qint64(2)) && r.value("x") == cv::Value(2.5) && r.value("z").isNull());
+                QVERIFY(r.value("e") == (i == 2 ? cv::Value::null() : cv::Value("a" + expected[i][0].toString())));
+            }
+            QCOMPARE(i, size_t(3));
+        };
+        check(*rs, "read");
+        rs->moveLast();
+        auto copy = rs->clone();
+        check(*copy, "clone");
+        check(*rs, "read again");
+    }
+}
+
+// A snapshot keeps the values of the rows it read: a write after them changes nothing it
+// shows, where a dynaset shows the row as written, longer or shorter than it was.
+void TestEngine::snapshotKeepsWhatItRead()
+{
+    auto db = makeBase(path("snapkeeps.mdb"));
+    auto snap = db->openRecordset("select titre, vu, resume from movie order by titre", RecordsetType::Snapshot);
+    auto dyn = db->openRecordset("select titre, vu, resume from movie order by titre", RecordsetType::Dynaset);
+    const QStringList titles = column(*snap, "titre");
+    QCOMPARE(column(*dyn, "titre"), titles);
+    db->execute("UPDATE movie SET vu = '1', resume = 'un résumé bien plus long que rien'");
+    QCOMPARE(column(*snap, "vu"), QStringList(6, "0"));
+    QCOMPARE(column(*snap, "resume"), QStringList(6, QString()));
+    QCOMPARE(column(*dyn, "vu"), QStringList(6, "1"));
+    QCOMPARE(column(*dyn, "resume"), QStringList(6, "un résumé bien plus long que rien"));
+    db->execute("UPDATE movie SET resume = 'court' WHERE titre = 'zorro'");
+    db->execute("UPDATE movie SET resume = Null WHERE titre = 'alien'");
+    QCOMPARE(column(*dyn, "resume"),
+             (QStringList{QString(), "un résumé bien plus long que rien", "un résumé bien plus long que rien",
+                          "un résumé bien plus long que rien", "un résumé bien plus long que rien", "court"}));
+    dyn->moveFirst();
+    QVERIFY(dyn->value("resume").isNull());
+    QCOMPARE(column(*snap, "titre"), titles);
+    QCOMPARE(snap->recordCount(), 6L);
 }
 
 void TestEngine::dynasetEditAndFind()
