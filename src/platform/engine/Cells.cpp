@@ -8,8 +8,10 @@ namespace Dao::detail {
 
 namespace {
 
-// Rows are put one after the other in blocks of this size; a larger row has a block of its own.
+// Rows are put one after the other in blocks of up to this size, the first small (a list read
+// a little holds little) and each next one twice the last; a larger row has a block of its own.
 constexpr quint32 kBlock = 1u << 20;
+constexpr quint32 kFirstBlock = 1u << 14;
 
 template<class T>
 T load(const char *p)
@@ -213,8 +215,9 @@ CellStore &CellStore::operator=(const CellStore &o)
 CellStore::Ref CellStore::place(quint32 size)
 {
     if (m_blocks.empty() || m_blocks.back().used + size > m_blocks.back().capacity) {
+        const quint32 next = m_blocks.empty() ? kFirstBlock : std::min(kBlock, m_blocks.back().capacity * 2);
         Block &b = m_blocks.emplace_back();
-        b.capacity = std::max(size, kBlock);
+        b.capacity = std::max(size, next);
         b.data = std::make_unique_for_overwrite<char[]>(b.capacity);
     }
     Block &block = m_blocks.back();

@@ -9,6 +9,8 @@
 #include "Schema.h"
 #include "SqliteUtil.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,6 +79,11 @@ Cursor::Cursor(Database *db, Recordset *owner, const QString &sql, const Params 
 Cursor::~Cursor() { m_db->detach(this); }
 
 void Cursor::settle() { m_owner->fetchAll(); }
+
+bool Cursor::readsOnAcross(const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten)
+{
+    return !m_reads.intersects(rowsWritten) && m_owner->readsOnAcross(m_stmt.get(), columnsWritten);
+}
 
 } // namespace detail
 
@@ -178,6 +185,7 @@ void Recordset::openQuery(const QString &jetSql, const Params &params, bool edit
             m_editable = editable && m_type == RecordsetType::Dynaset;
             m_sql.insert(st.selectListStart, u' ' + st.rowidExpr + QStringLiteral(" AS cv_rowid_,"));
             m_refreshSql = QStringLiteral("SELECT %1, %2 %3 WHERE %1 = ?").arg(st.rowidExpr, st.selectList, st.fromClause);
+            m_rowidSql = QStringLiteral("SELECT %1 %2").arg(st.rowidExpr, st.sql.mid(st.fromStart));
         }
     }
     // Columns: named as the statement names them; typed after their base column.
@@ -192,6 +200,8 @@ void Recordset::openQuery(const QString &jetSql, const Params &params, bool edit
         const char *origin = sqlite3_column_origin_name(ps, c);
         const TableDef *t = table ? m_db->schema().table(QString::fromUtf8(table)) : nullptr;
         const FieldDef *base = t && origin ? t->field(QString::fromUtf8(origin)) : nullptr;
+        if (!base || !origin || !sameName(f.name, QString::fromUtf8(origin)))
+            m_rowidSql.clear();
         if (base) {
             const QString alias = f.name;
             f = *base;
@@ -217,6 +227,7 @@ void Recordset::startQuery()
     releaseCursor();
     m_rows.clear();
     m_cells.clear();
+    m_steadyColumns.reset();
     m_allRead = false;
     m_reached = 0;
     m_cursor = std::make_unique<detail::Cursor>(m_db, this, m_sql, m_params);
@@ -861,6 +872,46 @@ void Recordset::readKeyset()
     releaseCursor();
 }
 
+// A write that sets none of the columns the pending statement's filter and order read, nor
+// any indexed column of the tables it reads (the index it walks is left as it was), leaves
+// the rows it has still to give and their order as they were: the statement reads on, and
+// gives those rows as written. A statement that sorted its rows or built an index holds
+// values of before the write: it is settled.
+bool Recordset::readsOnAcross(sqlite3_stmt *pending, const QSet<QString> &columnsWritten)
+{
+    if (tableType() || !m_hasRowid || m_rowidSql.isEmpty() || columnsWritten.isEmpty()
+        || sqlite3_stmt_status(pending, SQLITE_STMTSTATUS_SORT, 0) > 0
+        || sqlite3_stmt_status(pending, SQLITE_STMTSTATUS_AUTOINDEX, 0) > 0)
+        return false;
+    if (!m_steadyColumns) {
+        QSet<QString> steady;
+        // An ORDER BY by an output column's number would order the rowid alone.
+        static const QRegularExpression literal(QStringLiteral("'(?:[^']|'')*'"));
+        static const QRegularExpression byNumber(QStringLiteral("(\\bby|,)\\s*\\d"), QRegularExpression::CaseInsensitiveOption);
+        if (!QString(m_rowidSql).remove(literal).contains(byNumber)) {
+            try {
+                TableWatch watch(m_db->watchSlot());
+                Stmt probe(m_db->handle(), m_rowidSql);
+                steady = watch.columnsRead;
+                for (const QString &name : std::as_const(watch.reads)) {
+                    const TableDef *t = m_db->schema().table(name);
+                    if (!t) {
+                        steady.clear();
+                        break;
+                    }
+                    for (const FieldDef &f : t->fields)
+                        if (std::any_of(t->indexes.begin(), t->indexes.end(), [&](const IndexDef &ix) { return ix.uses(f.name); }))
+                            steady.insert(name + u'.' + f.name.toLower());
+                }
+            } catch (const cv::Error &) {
+                steady.clear();
+            }
+        }
+        m_steadyColumns = std::move(steady);
+    }
+    return !m_steadyColumns->isEmpty() && !m_steadyColumns->intersects(columnsWritten);
+}
+
 long Recordset::rowsHeld() const
 {
     if (tableType())
@@ -1460,6 +1511,7 @@ std::unique_ptr<Recordset> Recordset::clone() const
     } else {
         rs->m_sql = m_sql;
         rs->m_refreshSql = m_refreshSql;
+        rs->m_rowidSql = m_rowidSql;
         rs->m_params = m_params;
         rs->m_baseTable = m_baseTable;
         rs->m_allColumns = m_allColumns;

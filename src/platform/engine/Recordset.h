@@ -105,8 +105,10 @@ public:
     cv::Value value(const QString &name) { return field(name).value(); }
     void setValue(const QString &name, const cv::Value &v) { field(name).setValue(v); }
 
-    // Rows whose values are held in memory (the benchmarks and tests watch it).
+    // Rows whose values are held in memory, and whether its statement is still read as it
+    // moves (the benchmarks and tests watch them).
     long rowsHeld() const;
+    bool statementPending() const { return m_cursor != nullptr; }
 
     // Internals used by Field.
     cv::Value columnValue(int column) const;
@@ -185,6 +187,7 @@ private:
     void fetchAll();
     void readKeyset();
     void releaseCursor();
+    bool readsOnAcross(sqlite3_stmt *pending, const QSet<QString> &columnsWritten);
     Row readRow(sqlite3_stmt *st, int firstValue) const;
     Record readRecord(sqlite3_stmt *st, int firstValue);
     void refreshRow(size_t pos);
@@ -244,6 +247,13 @@ private:
     QString m_baseTable;
     bool m_hasRowid = false; // rows carry the base table's rowid: read again by it when needed
     bool m_editable = false; // a dynaset over one table, written through that rowid
+    // The statement with its rowid for only column: what its filter and order read. Empty when
+    // an output column has another name than its table's column (an ORDER BY may name it).
+    QString m_rowidSql;
+    // The columns a write must leave alone for the pending statement to read on across it:
+    // those its filter and order read, and every indexed column of the tables it reads.
+    // Worked out at the first write that asks; empty when it cannot read on.
+    std::optional<QSet<QString>> m_steadyColumns;
     std::unique_ptr<detail::Cursor> m_cursor;
     std::vector<Record> m_rows;
     detail::CellStore m_cells;

@@ -183,6 +183,8 @@ private Q_SLOTS:
     void transactionsRollBack();
     void openStatementsAcrossWrites_data();
     void openStatementsAcrossWrites();
+    void listReadsOnAcrossAWrite_data();
+    void listReadsOnAcrossAWrite();
     void compaction();
     void damagedCopyRefused_data();
     void damagedCopyRefused();
@@ -1572,6 +1574,69 @@ void TestEngine::openStatementsAcrossWrites()
         for (rs->moveNext(); !rs->eof(); rs->moveNext())
             seen << rs->value("titre").toString();
         QVERIFY2(seen == walk, qPrintable(QStringLiteral("%1: %2").arg(kind, seen.join(" | "))));
+    }
+}
+
+void TestEngine::listReadsOnAcrossAWrite_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<QStringList>("walk");
+    const QString byTitle = "select * from movie order by titre";
+    const QStringList all{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZORRO"};
+    QTest::newRow("column neither sorted nor filtered") << byTitle << "UPDATE movie SET vu = '1' WHERE titre = 'zorro'" << true << all;
+    QTest::newRow("two such columns, rows already read too")
+        << byTitle << "UPDATE movie SET vu = '1', resume = 'vu' WHERE titre IN ('zorro', 'alien')" << true << all;
+    QTest::newRow("sorted column") << byTitle << "UPDATE movie SET titre = 'ZZ TOP', vu = '1' WHERE titre = 'zorro'" << false
+                                   << QStringList{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZZ TOP"};
+    QTest::newRow("filtered column") << "select * from movie where pg = '0' order by titre"
+                                     << "UPDATE movie SET pg = '1', vu = '1' WHERE titre = 'zorro'" << false << all;
+    QTest::newRow("indexed column") << byTitle << "UPDATE movie SET dtajout = '5', vu = '1' WHERE titre = 'zorro'" << false << all;
+    QTest::newRow("row added") << byTitle << "INSERT INTO movie (titre, vu) VALUES ('ZEBRE', '1')" << false << all;
+    QTest::newRow("list sorted by SQLite") << "select * from movie order by dtajout desc, titre"
+                                            << "UPDATE movie SET vu = '1' WHERE titre = 'zorro'" << false << QStringList();
+    QTest::newRow("column renamed in the list") << "select titre, vu as pg from movie order by titre"
+                                                << "UPDATE movie SET vu = '1' WHERE titre = 'zorro'" << false << all;
+}
+
+// A list read part way reads on along its statement across a write that changes none of the
+// columns it is sorted or filtered by (nor an indexed one): the rows it has still to give are
+// the same, in the same order, and show as written. Other writes settle it as a keyset.
+void TestEngine::listReadsOnAcrossAWrite()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, write);
+    QFETCH(bool, pending);
+    QFETCH(QStringList, walk);
+    for (const auto type : {RecordsetType::Snapshot, RecordsetType::Dynaset}) {
+        const bool snapshot = type == RecordsetType::Snapshot;
+        auto db = makeBase(path(QStringLiteral("suite-%1-%2.mdb").arg(QTest::currentDataTag()).arg(int(type))).remove(u' '));
+        db->execute("CREATE INDEX derajout ON movie (dtajout DESC)");
+        auto rs = db->openRecordset(list, type);
+        rs->moveNext();
+        const QString second = rs->value("titre").toString();
+        QVERIFY(rs->statementPending());
+        db->execute(write, {}, Dao::FailOnError);
+        QVERIFY2(rs->statementPending() == pending, snapshot ? "snapshot" : "dynaset");
+        QCOMPARE(rs->value("titre").toString(), second);
+        QStringList seen;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            seen << rs->value("titre").toString();
+            // A row read before the write keeps its values in a snapshot only.
+            if (((seen.last() == "ZORRO" || seen.last() == "ZZ TOP") && write.contains("zorro"))
+                || (seen.last() == "ALIEN" && write.contains("alien")))
+                QCOMPARE(rs->value(rs->fieldIndex("vu") >= 0 ? "vu" : "pg").toString(),
+                         QString(snapshot && seen.last() == "ALIEN" ? "0" : "1"));
+        }
+        if (!walk.isEmpty())
+            QCOMPARE(seen, walk);
+        if (write.contains("resume")) {
+            rs->moveLast();
+            QCOMPARE(rs->value("resume").toString(), QString("vu"));
+            rs->moveFirst();
+            QCOMPARE(rs->value("resume").toString(), QString(snapshot ? "" : "vu"));
+        }
     }
 }
 
