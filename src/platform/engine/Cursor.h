@@ -17,6 +17,8 @@ class Cursor
 {
 public:
     Cursor(Database *db, Recordset *owner, const QString &sql, const Params &params);
+    // Over a statement prepared already, with the tables it reads.
+    Cursor(Database *db, Recordset *owner, Stmt stmt, QSet<QString> reads, const Params &params);
     ~Cursor();
     Cursor(const Cursor &) = delete;
     Cursor &operator=(const Cursor &) = delete;

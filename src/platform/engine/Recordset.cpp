@@ -76,6 +76,13 @@ Cursor::Cursor(Database *db, Recordset *owner, const QString &sql, const Params 
     m_db->attach(this);
 }
 
+Cursor::Cursor(Database *db, Recordset *owner, Stmt stmt, QSet<QString> reads, const Params &params)
+    : m_db(db), m_owner(owner), m_stmt(std::move(stmt)), m_reads(std::move(reads))
+{
+    m_stmt.bindAll(params);
+    m_db->attach(this);
+}
+
 Cursor::~Cursor() { m_db->detach(this); }
 
 void Cursor::settle() { m_owner->fetchAll(); }
@@ -188,17 +195,31 @@ void Recordset::openQuery(const QString &jetSql, const Params &params, bool edit
             m_rowidSql = QStringLiteral("SELECT %1 %2").arg(st.rowidExpr, st.sql.mid(st.fromStart));
         }
     }
-    // Columns: named as the statement names them; typed after their base column.
-    Stmt probe(m_db->handle(), m_sql);
+    // Columns: named as the statement names them; typed after their base column. The
+    // statement is then the one read.
+    QSet<QString> reads;
+    Stmt probe;
+    {
+        TableWatch watch(m_db->watchSlot());
+        probe = Stmt(m_db->handle(), m_sql);
+        reads = watch.reads;
+    }
     sqlite3_stmt *ps = probe.get();
     const int first = m_hasRowid ? 1 : 0;
+    // Each lookup of the schema asks SQLite whether it changed: once per table named.
+    QByteArray lastTable;
+    const TableDef *lastDef = nullptr;
     for (int c = first; c < sqlite3_column_count(ps); ++c) {
         FieldDef f;
         f.name = QString::fromUtf8(sqlite3_column_name(ps, c));
         Column col;
         const char *table = sqlite3_column_table_name(ps, c);
         const char *origin = sqlite3_column_origin_name(ps, c);
-        const TableDef *t = table ? m_db->schema().table(QString::fromUtf8(table)) : nullptr;
+        if (table && lastTable != table) {
+            lastTable = table;
+            lastDef = m_db->schema().table(QString::fromUtf8(table));
+        }
+        const TableDef *t = table ? lastDef : nullptr;
         const FieldDef *base = t && origin ? t->field(QString::fromUtf8(origin)) : nullptr;
         if (!base || !origin || !sameName(f.name, QString::fromUtf8(origin)))
             m_rowidSql.clear();
@@ -219,10 +240,10 @@ void Recordset::openQuery(const QString &jetSql, const Params &params, bool edit
         // An expression of no declared type gives each cell as SQLite stores it.
         m_rules.push_back({f.type, col.table.isEmpty() && f.size == 0 && f.type == DataType::Memo && !sqlite3_column_decltype(ps, c)});
     }
-    startQuery();
+    startQuery(&probe, std::move(reads));
 }
 
-void Recordset::startQuery()
+void Recordset::startQuery(detail::Stmt *prepared, QSet<QString> reads)
 {
     releaseCursor();
     m_rows.clear();
@@ -230,7 +251,8 @@ void Recordset::startQuery()
     m_steadyColumns.reset();
     m_allRead = false;
     m_reached = 0;
-    m_cursor = std::make_unique<detail::Cursor>(m_db, this, m_sql, m_params);
+    m_cursor = prepared ? std::make_unique<detail::Cursor>(m_db, this, std::move(*prepared), std::move(reads), m_params)
+                        : std::make_unique<detail::Cursor>(m_db, this, m_sql, m_params);
     queryGo(0, 1);
 }
 

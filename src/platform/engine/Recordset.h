@@ -182,7 +182,8 @@ private:
     void tableSetWindow(std::vector<Row> rows, bool forward);
 
     // Query types: rows read so far, in order.
-    void startQuery();
+    // `prepared`: the statement prepared already (moved from), with the tables it reads.
+    void startQuery(detail::Stmt *prepared = nullptr, QSet<QString> reads = {});
     bool fetchMore(size_t wanted);
     void fetchAll();
     void readKeyset();
