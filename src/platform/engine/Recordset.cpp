@@ -123,6 +123,7 @@ void Recordset::close()
 {
     releaseCursor();
     m_statements.clear();
+    m_writes.clear();
     m_open = false;
     m_rows.clear();
     m_cells.clear();
@@ -1392,22 +1393,32 @@ void Recordset::update()
         for (size_t i = 0; i < m_fields.size(); ++i)
             if (assignedKey[qsizetype(i) + 1] == u'1')
                 names << quoteIdent(m_columns[i].sqlName);
+        TableWatch watch(m_db->watchSlot());
         st = std::make_unique<Stmt>(m_db->handle(), text(names));
+        m_writes[assignedKey] = {watch.rowsWritten, watch.columnsWritten};
         return *st;
     };
-    m_db->settleReaders({table.toLower()});
+    // An edit settles only the lists it could disturb (as a statement's write does).
+    Stmt *change = nullptr;
+    if (m_editMode == EditMode::Edit && !values.empty()) {
+        change = &statement([&](const QStringList &names) {
+            QStringList sets;
+            for (int i = 0; i < names.size(); ++i)
+                sets << names[i] + QStringLiteral(" = ") + param(i + 1);
+            return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
+                .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1));
+        });
+        const auto &writes = m_writes[assignedKey];
+        m_db->settleReaders({table.toLower()}, writes.first, writes.second);
+    } else {
+        m_db->settleReaders({table.toLower()});
+    }
     m_db->touch();
     qint64 rowid = 0;
     if (m_editMode == EditMode::Edit) {
         rowid = requireRowid();
-        if (!values.empty()) {
-            Stmt &st = statement([&](const QStringList &names) {
-                QStringList sets;
-                for (int i = 0; i < names.size(); ++i)
-                    sets << names[i] + QStringLiteral(" = ") + param(i + 1);
-                return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
-                    .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1));
-            });
+        if (change) {
+            Stmt &st = *change;
             values.emplace_back(rowid);
             int changed = 0;
             m_db->retryingWrite([&] {

@@ -197,6 +197,9 @@ private:
 
     detail::Stmt &cached(const QString &sql) const; // prepared once per recordset, reset for reuse
     mutable std::map<QString, std::unique_ptr<detail::Stmt>> m_statements;
+    // What each of update()'s statements writes: the tables it adds or deletes rows of, and
+    // the columns it sets ("table.column"), as SQLite told them at its preparation.
+    std::map<QString, std::pair<QSet<QString>, QSet<QString>>> m_writes;
 
     Database *m_db;
     RecordsetType m_type;

@@ -1594,6 +1594,10 @@ void TestEngine::listReadsOnAcrossAWrite_data()
                                      << "UPDATE movie SET pg = '1', vu = '1' WHERE titre = 'zorro'" << false << all;
     QTest::newRow("indexed column") << byTitle << "UPDATE movie SET dtajout = '5', vu = '1' WHERE titre = 'zorro'" << false << all;
     QTest::newRow("row added") << byTitle << "INSERT INTO movie (titre, vu) VALUES ('ZEBRE', '1')" << false << all;
+    QTest::newRow("column neither sorted nor filtered, edited on the table")
+        << byTitle << "edit zorro: vu" << true << all;
+    QTest::newRow("sorted column edited on the table") << byTitle << "edit zorro: titre" << false
+                                                        << QStringList{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZZ TOP"};
     QTest::newRow("list sorted by SQLite") << "select * from movie order by dtajout desc, titre"
                                             << "UPDATE movie SET vu = '1' WHERE titre = 'zorro'" << false << QStringList();
     QTest::newRow("column renamed in the list") << "select titre, vu as pg from movie order by titre"
@@ -1617,7 +1621,18 @@ void TestEngine::listReadsOnAcrossAWrite()
         rs->moveNext();
         const QString second = rs->value("titre").toString();
         QVERIFY(rs->statementPending());
-        db->execute(write, {}, Dao::FailOnError);
+        if (write.startsWith("edit zorro: ")) {
+            auto films = db->openRecordset("movie");
+            films->setIndex("titre");
+            films->seek("=", {"zorro"});
+            films->edit();
+            films->setValue("vu", "1");
+            if (write.endsWith("titre"))
+                films->setValue("titre", "ZZ TOP");
+            films->update();
+        } else {
+            db->execute(write, {}, Dao::FailOnError);
+        }
         QVERIFY2(rs->statementPending() == pending, snapshot ? "snapshot" : "dynaset");
         QCOMPARE(rs->value("titre").toString(), second);
         QStringList seen;
