@@ -24,6 +24,7 @@
 #include "Engine.h"
 #include "FrmEdListe.h"
 #include "JetSql.h"
+#include "JetText.h"
 #include "Mesure.h"
 #include "Outils.h"
 #include "Regeneration.h"
@@ -115,53 +116,57 @@ void Collection(const QString &garde, const QString &modele, const QString &chem
     }
 }
 
-// The films of the export as plain SQLite reads them, title order, each with its support
-// rows (the first of each kind, as the export takes them), and each cell worded as the export
-// words it: the title, then the kind of DVD, DVDHD, Blu-Ray and video file, K7 and CDV.
+// The films of the export as plain SQLite reads them, title order, each cell worded as the
+// export words it: the title, then the kind of DVD, DVDHD, Blu-Ray and video file, K7 and CDV,
+// the kinds from the first support row of each title (the DVD and Blu-Ray rows, the video
+// files), read once beforehand as the export reads them.
 long LitFilmsBruts(const QString &base, const std::function<void(const QStringList &)> &ligne)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     Dao::JetSql::registerFunctions(db);
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT m.titre, m.dvd, m.dvdhd, m.dvdbr, m.divx, m.k7, m.cdv, d.face, b.en3D, b.en4K, x.hd, x.en4K, "
-                       "x.hdLight, x.en4kLight FROM movie m "
-                       "LEFT JOIN (SELECT titre, face, min(rowid) FROM k7 WHERE id = '5' GROUP BY titre) d ON d.titre = m.titre "
-                       "LEFT JOIN (SELECT titre, en3D, en4K, min(rowid) FROM k7 WHERE id = '7' GROUP BY titre) b ON b.titre = m.titre "
-                       "LEFT JOIN (SELECT d_titre, hd, en4K, hdLight, en4kLight, min(rowid) FROM divx GROUP BY d_titre) x "
-                       "ON x.d_titre = m.titre ORDER BY m.titre",
-                       -1, &st, nullptr);
-    long n = 0;
-    QStringList cellules;
     const auto texte = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))); };
     const auto nul = [&](int c) { return sqlite3_column_type(st, c) == SQLITE_NULL; };
+    const auto cle = [](const QString &titre) { return Dao::foldText(titre.trimmed()); };
+    QHash<QString, QString> dvd, bluRay, divx;
+    sqlite3_prepare_v2(db, "SELECT titre, id, face, en3D, en4K FROM k7 WHERE id = '5' OR id = '7' ORDER BY titre", -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
+        if (texte(1) == QLatin1String("5")) {
+            if (!dvd.contains(cle(texte(0))))
+                dvd.insert(cle(texte(0)), !nul(2) && texte(2) != QLatin1String("0") ? QStringLiteral("DVDcopie") : QStringLiteral("DVD"));
+        } else if (!bluRay.contains(cle(texte(0)))) {
+            const QString paire = texte(3) + texte(4);
+            bluRay.insert(cle(texte(0)), paire == QLatin1String("10")   ? QStringLiteral("Blu-Ray 3D")
+                                         : paire == QLatin1String("01") ? QStringLiteral("Blu-Ray 4K")
+                                         : paire == QLatin1String("11") ? QStringLiteral("Blu-Ray 4K 3D")
+                                                                        : QStringLiteral("Blu-Ray"));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "SELECT d_titre, hd, en4K, hdLight, en4kLight FROM divx ORDER BY d_titre", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (divx.contains(cle(texte(0))))
+            continue;
+        const bool hd = texte(1) > QLatin1String("0"), en4k = texte(2) == QLatin1String("1");
+        divx.insert(cle(texte(0)), en4k && texte(4) == QLatin1String("1") ? QStringLiteral("DivX 4KLight")
+                                   : hd && texte(3) == QLatin1String("1") ? QStringLiteral("DivX HDLight")
+                                   : en4k                                 ? QStringLiteral("DivX 4K")
+                                   : hd                                   ? QStringLiteral("DivX HD")
+                                                                          : QStringLiteral("DivX"));
+    }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "SELECT titre, dvd, dvdhd, dvdbr, divx, k7, cdv FROM movie ORDER BY titre", -1, &st, nullptr);
+    long n = 0;
+    QStringList cellules;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString titre = texte(0);
         cellules.clear();
-        cellules << texte(0);
-        cellules << (texte(1) != QLatin1String("1") ? QString()
-                     : !nul(7) && texte(7) != QLatin1String("0") ? QStringLiteral("DVDcopie")
-                                                                  : QStringLiteral("DVD"));
+        cellules << titre;
+        cellules << (texte(1) == QLatin1String("1") ? dvd.value(cle(titre), QStringLiteral("DVD")) : QString());
         cellules << (texte(2) == QLatin1String("1") ? QStringLiteral("DVDHD") : QString());
-        QString bluRay;
-        if (texte(3) == QLatin1String("1")) {
-            const QString paire = texte(8) + texte(9);
-            bluRay = paire == QLatin1String("10")   ? QStringLiteral("Blu-Ray 3D")
-                     : paire == QLatin1String("01") ? QStringLiteral("Blu-Ray 4K")
-                     : paire == QLatin1String("11") ? QStringLiteral("Blu-Ray 4K 3D")
-                                                    : QStringLiteral("Blu-Ray");
-        }
-        cellules << bluRay;
-        QString divx;
-        if (texte(4) == QLatin1String("1")) {
-            const bool hd = texte(10) > QLatin1String("0"), en4k = texte(11) == QLatin1String("1");
-            divx = en4k && texte(13) == QLatin1String("1") ? QStringLiteral("DivX 4KLight")
-                   : hd && texte(12) == QLatin1String("1") ? QStringLiteral("DivX HDLight")
-                   : en4k                                  ? QStringLiteral("DivX 4K")
-                   : hd                                    ? QStringLiteral("DivX HD")
-                                                           : QStringLiteral("DivX");
-        }
-        cellules << divx;
+        cellules << (texte(3) == QLatin1String("1") ? bluRay.value(cle(titre), QStringLiteral("Blu-Ray")) : QString());
+        cellules << (texte(4) == QLatin1String("1") ? divx.value(cle(titre), QStringLiteral("DivX")) : QString());
         cellules << (!nul(5) && texte(5) != QLatin1String("0") ? QStringLiteral("K7") : QString());
         cellules << (!nul(6) && texte(6) != QLatin1String("0") ? QStringLiteral("CDV") : QString());
         ligne(cellules);
