@@ -2,7 +2,8 @@
 // tool doing the same work, at each size given (two sizes show whether it grows linearly):
 // - the list export of the window (title and supports of every film) in text and in .xlsx,
 //   counters and bars included, against plain SQLite reading the same columns and writing the
-//   same lines (text) or the same cells (.xlsx, same writer); the films written are checked;
+//   same lines (text) or the same cells (.xlsx, same writer); the films written are checked,
+//   and the exported file's content against the plain one's, line by line or cell by cell;
 // - the backup of the base (archive made and checked), against `zip` at its default level plus
 //   `unzip -t` of the same file; the archive is checked;
 // - the regeneration, phase by phase, with the time per film and its peak memory, against
@@ -16,11 +17,14 @@
 // --garde keeps the generated collections in DIR and uses them again (copies are worked on);
 // --regeneree keeps each regenerated base in DIR, to compare the rebuilt tables between runs.
 #include "Archive.h"
+#include "CellulesXlsx.h"
+#include "ClasseurFilms.h"
 #include "Collection.h"
 #include "Dialogues.h"
 #include "Engine.h"
 #include "FrmEdListe.h"
 #include "JetSql.h"
+#include "JetText.h"
 #include "Mesure.h"
 #include "Outils.h"
 #include "Regeneration.h"
@@ -112,21 +116,59 @@ void Collection(const QString &garde, const QString &modele, const QString &chem
     }
 }
 
-// Plain SQLite: the title and support columns of every film in title order, each row handed
-// to `ligne` as texts; the rows read.
+// The films of the export as plain SQLite reads them, title order, each cell worded as the
+// export words it: the title, then the kind of DVD, DVDHD, Blu-Ray and video file, K7 and CDV,
+// the kinds from the first support row of each title (the DVD and Blu-Ray rows, the video
+// files), read once beforehand as the export reads them.
 long LitFilmsBruts(const QString &base, const std::function<void(const QStringList &)> &ligne)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     Dao::JetSql::registerFunctions(db);
     sqlite3_stmt *st = nullptr;
+    const auto texte = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))); };
+    const auto nul = [&](int c) { return sqlite3_column_type(st, c) == SQLITE_NULL; };
+    const auto cle = [](const QString &titre) { return Dao::foldText(titre.trimmed()); };
+    QHash<QString, QString> dvd, bluRay, divx;
+    sqlite3_prepare_v2(db, "SELECT titre, id, face, en3D, en4K FROM k7 WHERE id = '5' OR id = '7' ORDER BY titre", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (texte(1) == QLatin1String("5")) {
+            if (!dvd.contains(cle(texte(0))))
+                dvd.insert(cle(texte(0)), !nul(2) && texte(2) != QLatin1String("0") ? QStringLiteral("DVDcopie") : QStringLiteral("DVD"));
+        } else if (!bluRay.contains(cle(texte(0)))) {
+            const QString paire = texte(3) + texte(4);
+            bluRay.insert(cle(texte(0)), paire == QLatin1String("10")   ? QStringLiteral("Blu-Ray 3D")
+                                         : paire == QLatin1String("01") ? QStringLiteral("Blu-Ray 4K")
+                                         : paire == QLatin1String("11") ? QStringLiteral("Blu-Ray 4K 3D")
+                                                                        : QStringLiteral("Blu-Ray"));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "SELECT d_titre, hd, en4K, hdLight, en4kLight FROM divx ORDER BY d_titre", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        if (divx.contains(cle(texte(0))))
+            continue;
+        const bool hd = texte(1) > QLatin1String("0"), en4k = texte(2) == QLatin1String("1");
+        divx.insert(cle(texte(0)), en4k && texte(4) == QLatin1String("1") ? QStringLiteral("DivX 4KLight")
+                                   : hd && texte(3) == QLatin1String("1") ? QStringLiteral("DivX HDLight")
+                                   : en4k                                 ? QStringLiteral("DivX 4K")
+                                   : hd                                   ? QStringLiteral("DivX HD")
+                                                                          : QStringLiteral("DivX"));
+    }
+    sqlite3_finalize(st);
     sqlite3_prepare_v2(db, "SELECT titre, dvd, dvdhd, dvdbr, divx, k7, cdv FROM movie ORDER BY titre", -1, &st, nullptr);
     long n = 0;
     QStringList cellules;
     while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString titre = texte(0);
         cellules.clear();
-        for (int c = 0; c < 7; ++c)
-            cellules << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
+        cellules << titre;
+        cellules << (texte(1) == QLatin1String("1") ? dvd.value(cle(titre), QStringLiteral("DVD")) : QString());
+        cellules << (texte(2) == QLatin1String("1") ? QStringLiteral("DVDHD") : QString());
+        cellules << (texte(3) == QLatin1String("1") ? bluRay.value(cle(titre), QStringLiteral("Blu-Ray")) : QString());
+        cellules << (texte(4) == QLatin1String("1") ? divx.value(cle(titre), QStringLiteral("DivX")) : QString());
+        cellules << (!nul(5) && texte(5) != QLatin1String("0") ? QStringLiteral("K7") : QString());
+        cellules << (!nul(6) && texte(6) != QLatin1String("0") ? QStringLiteral("CDV") : QString());
         ligne(cellules);
         ++n;
     }
@@ -135,12 +177,12 @@ long LitFilmsBruts(const QString &base, const std::function<void(const QStringLi
     return n;
 }
 
-// The same lines written as the text export pads them.
+// The same lines written as the text export pads them (the title's column holds 50 letters).
 long ExportBrutTexte(const QString &base, const QString &fichier)
 {
     QFile f(fichier);
     f.open(QIODevice::WriteOnly);
-    const int largeurs[] = {70, 10, 6, 14, 14, 2, 3};
+    const int largeurs[] = {50, 10, 6, 14, 14, 2, 3};
     return LitFilmsBruts(base, [&](const QStringList &cellules) {
         QString ligne;
         for (int c = 0; c < 7; ++c)
@@ -149,22 +191,24 @@ long ExportBrutTexte(const QString &base, const QString &fichier)
     });
 }
 
-// The same cells through the same sheet writer.
+// The same cells through the same sheet writer, each as the export writes a film's column.
 long ExportBrutTableur(const QString &base, const QString &fichier)
 {
+    static const char *const champs[] = {"titre", "dvd", "dvdhd", "dvdbr", "divx", "k7", "cdv"};
     Sheet::Classeur classeur(fichier);
     int rang = 4;
     const long n = LitFilmsBruts(base, [&](const QStringList &cellules) {
         ++rang;
         for (int c = 0; c < 7; ++c)
-            classeur.ecrit(rang, c + 1, cellules.at(c));
+            Videotheque::EcritCelluleFilm(classeur, rang, c + 1, QString::fromLatin1(champs[c]), cellules.at(c));
     });
     classeur.ferme();
     return n;
 }
 
-// The export window on the base, every film, title and supports; the films written.
-int ExportFenetre(int format)
+// The export window on the base, every film, title and supports; the films written, and the
+// file written in `fichier`.
+int ExportFenetre(int format, QString &fichier)
 {
     Dialogues::Script script;
     script.repond(Dialogues::vbOK);
@@ -174,8 +218,46 @@ int ExportFenetre(int format)
     QMetaObject::invokeMethod(f.control(u"Option3", format), "click");
     f.RepDest = Videotheque::RepDataOutils;
     QFile::remove(f.RepDest + f.FicDest);
+    fichier = f.RepDest + f.FicDest;
     f.show();
     return f.LanceExportation();
+}
+
+// The last `n` lines of a text export: its films, under the title and the headings.
+QStringList LignesFilms(const QString &fichier, int n)
+{
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lignes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+    return lignes.mid(std::max<qsizetype>(0, lignes.size() - n));
+}
+
+// Where the program's export and the plain one differ first, empty when they hold the same
+// films: the same lines (text), or the same cells in the rows of the films and none beyond
+// them (.xlsx, where the films start on row 5).
+QString PremiereDifference(int format, const QString &programme, const QString &brut, int films)
+{
+    if (format == 0) {
+        const QStringList a = LignesFilms(programme, films), b = LignesFilms(brut, films);
+        if (a.size() != films || b.size() != films)
+            return QStringLiteral("%1 et %2 lignes de films").arg(a.size()).arg(b.size());
+        for (int i = 0; i < films; ++i)
+            if (a.at(i) != b.at(i))
+                return QStringLiteral("film %1 : « %2 » au lieu de « %3 »").arg(i + 1).arg(a.at(i).trimmed(), b.at(i).trimmed());
+        return {};
+    }
+    const QHash<QString, cvtest::CelluleXlsx> a = cvtest::CellulesXlsx(programme), b = cvtest::CellulesXlsx(brut);
+    for (int ligne = 5; ligne <= 5 + films; ++ligne) {
+        for (int c = 1; c <= 7; ++c) {
+            const QString ref = cvtest::RefXlsx(c, ligne);
+            if (a.contains(ref) != b.contains(ref) || a.value(ref).valeur != b.value(ref).valeur)
+                return QStringLiteral("cellule %1 : « %2 » au lieu de « %3 »").arg(ref, a.value(ref).valeur, b.value(ref).valeur);
+        }
+    }
+    return {};
 }
 
 bool Commande(const QString &programme, const QStringList &args)
@@ -616,17 +698,19 @@ int main(int argc, char **argv)
             Mesure::remetPointe();
             QElapsedTimer t;
             t.start();
-            const int ecrits = ExportFenetre(format);
+            QString fichier;
+            const int ecrits = ExportFenetre(format, fichier);
             const double programme = ms(t);
             const double pointe = Mesure::pointeMemoire();
             t.restart();
             const QString brutFichier = data + (format == 0 ? QStringLiteral("brut.txt") : QStringLiteral("brut.xlsx"));
             const long brut = format == 0 ? ExportBrutTexte(chemin, brutFichier) : ExportBrutTableur(chemin, brutFichier);
             const double plancher = ms(t);
-            const bool juste = ecrits == films && brut == films;
+            const QString difference = PremiereDifference(format, fichier, brutFichier, films);
+            const bool juste = ecrits == films && brut == films && difference.isEmpty();
             std::printf("  export %-5s %9.0f ms   (SQLite et écriture seules %7.0f ms, x%.1f)  %d films, pointe %.0f Mo%s\n",
                         format == 0 ? "texte" : "xlsx", programme, plancher, programme / std::max(1.0, plancher), ecrits,
-                        pointe, juste ? "" : "  FAUX");
+                        pointe, juste ? "" : qPrintable(QStringLiteral("  FAUX ") + difference));
             echecs += juste ? 0 : 1;
         }
 

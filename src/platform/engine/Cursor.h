@@ -17,6 +17,8 @@ class Cursor
 {
 public:
     Cursor(Database *db, Recordset *owner, const QString &sql, const Params &params);
+    // Over a statement prepared already, with the tables it reads.
+    Cursor(Database *db, Recordset *owner, Stmt stmt, QSet<QString> reads, const Params &params);
     ~Cursor();
     Cursor(const Cursor &) = delete;
     Cursor &operator=(const Cursor &) = delete;
@@ -24,6 +26,10 @@ public:
     Stmt &stmt() { return m_stmt; }
     // Whether the statement reads any of these tables (lower-cased names).
     bool reads(const QSet<QString> &tables) const { return m_reads.intersects(tables); }
+    // Whether it can stay pending across a write adding or deleting rows of `rowsWritten`
+    // and setting these columns: the write changes no row it has still to give, nor the order
+    // or the filter it gives them by (the owner tells).
+    bool readsOnAcross(const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten);
     void settle(); // the owner takes the remaining rows (as rowids when it can) and drops this cursor
 
 private:

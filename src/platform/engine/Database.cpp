@@ -36,6 +36,8 @@ struct StatementCache
     {
         Stmt stmt;
         QSet<QString> writes; // lower-cased table names
+        QSet<QString> rowsWritten;    // the tables it adds or deletes rows of
+        QSet<QString> columnsWritten; // "table.column" it sets
     };
     // Statements spelt with their values inside would pile up: the cache starts again past this.
     static constexpr int kMaxEntries = 64;
@@ -463,6 +465,15 @@ void Database::settleReaders(const QSet<QString> &tables)
             c->settle();
 }
 
+void Database::settleReaders(const QSet<QString> &tables, const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten)
+{
+    const std::vector<detail::Cursor *> pending = m_cursors;
+    for (detail::Cursor *c : pending)
+        if (std::find(m_cursors.begin(), m_cursors.end(), c) != m_cursors.end() && c->reads(tables)
+            && !c->readsOnAcross(rowsWritten, columnsWritten))
+            c->settle();
+}
+
 long Database::execute(const QString &sql, const Params &params, int options)
 {
     if (m_mdb)
@@ -472,8 +483,9 @@ long Database::execute(const QString &sql, const Params &params, int options)
     m_recordsAffected = 0;
     const bool failOnError = (options & FailOnError) != 0;
     const auto run = [&](detail::StatementCache::Entry &e) {
-        // Only the statements reading what this one writes must be settled first.
-        settleReaders(e.writes);
+        // Only the statements reading what this one writes must be settled first, and of
+        // those only the ones whose rows it could move, add or hide.
+        settleReaders(e.writes, e.rowsWritten, e.columnsWritten);
         touch();
         m_failOnError = failOnError;
         try {
@@ -554,6 +566,8 @@ long Database::execute(const QString &sql, const Params &params, int options)
             detail::TableWatch watch(&m_watching);
             made->stmt = detail::Stmt(m_db, text);
             made->writes = watch.writes;
+            made->rowsWritten = watch.rowsWritten;
+            made->columnsWritten = watch.columnsWritten;
         }
         if (!rows) {
             // Anything else may change what every statement reads.

@@ -174,6 +174,9 @@ public:
     void detach(detail::Cursor *c);
     void settleCursors(); // every pending statement settled (schema changes, rollback, close)
     void settleReaders(const QSet<QString> &tables); // those reading these tables (lower-case names)
+    // Those reading these tables that a write adding or deleting rows of `rowsWritten`, or
+    // setting these columns ("table.column"), could disturb; the others read on.
+    void settleReaders(const QSet<QString> &tables, const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten);
     // The table watch alive on this connection: its authorizer, installed once (installing one
     // makes SQLite prepare every kept statement again), reports to it.
     detail::TableWatch **watchSlot() { return &m_watching; }

@@ -1230,6 +1230,7 @@ Statement parse(const QString &jetSql, const AbsentColumns &absent)
         st.rowidExpr = quoteIdent(shape.alias.isEmpty() ? shape.table : shape.alias) + QStringLiteral(".rowid");
         st.selectList = st.sql.mid(shape.selectEnd, shape.fromStart - shape.selectEnd).trimmed();
         st.selectListStart = shape.selectEnd;
+        st.fromStart = shape.fromStart;
         st.fromClause = st.sql.mid(shape.fromStart, fromEnd - shape.fromStart);
     }
     return st;

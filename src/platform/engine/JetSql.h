@@ -45,6 +45,7 @@ struct Statement
     QString selectList; // between SELECT and FROM
     QString fromClause; // FROM ... up to WHERE/ORDER BY/the end
     int selectListStart = -1; // offset of selectList in sql
+    int fromStart = -1;       // offset of the FROM clause in sql
 };
 
 // Columns a base lacks (Database::setAbsentColumn): the value every row reads for column

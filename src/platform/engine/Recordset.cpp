@@ -9,6 +9,8 @@
 #include "Schema.h"
 #include "SqliteUtil.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,9 +76,21 @@ Cursor::Cursor(Database *db, Recordset *owner, const QString &sql, const Params 
     m_db->attach(this);
 }
 
+Cursor::Cursor(Database *db, Recordset *owner, Stmt stmt, QSet<QString> reads, const Params &params)
+    : m_db(db), m_owner(owner), m_stmt(std::move(stmt)), m_reads(std::move(reads))
+{
+    m_stmt.bindAll(params);
+    m_db->attach(this);
+}
+
 Cursor::~Cursor() { m_db->detach(this); }
 
 void Cursor::settle() { m_owner->fetchAll(); }
+
+bool Cursor::readsOnAcross(const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten)
+{
+    return !m_reads.intersects(rowsWritten) && m_owner->readsOnAcross(m_stmt.get(), columnsWritten);
+}
 
 } // namespace detail
 
@@ -109,8 +123,10 @@ void Recordset::close()
 {
     releaseCursor();
     m_statements.clear();
+    m_writes.clear();
     m_open = false;
     m_rows.clear();
+    m_cells.clear();
     m_window.clear();
     m_current.reset();
     m_editMode = EditMode::None;
@@ -146,12 +162,15 @@ void Recordset::openForeign(const QString &table)
     }
     // Foreign files are small imports: read once, walked in file order.
     auto cursor = m_db->mdb()->openTable(def.name);
+    std::vector<cv::Value> values;
     while (cursor->next()) {
-        Row r;
+        Record r;
         r.rowid = qint64(m_rows.size());
+        values.clear();
         for (int i = 0; i < int(def.fields.size()); ++i)
-            r.values.push_back(cursor->value(i));
-        m_rows.push_back(std::move(r));
+            values.push_back(cursor->value(i));
+        r.cells = m_cells.add(values);
+        m_rows.push_back(r);
     }
     m_allRead = true;
     m_reached = long(m_rows.size());
@@ -178,20 +197,37 @@ void Recordset::openQuery(const QString &jetSql, const Params &params, bool edit
             m_editable = editable && m_type == RecordsetType::Dynaset;
             m_sql.insert(st.selectListStart, u' ' + st.rowidExpr + QStringLiteral(" AS cv_rowid_,"));
             m_refreshSql = QStringLiteral("SELECT %1, %2 %3 WHERE %1 = ?").arg(st.rowidExpr, st.selectList, st.fromClause);
+            m_rowidSql = QStringLiteral("SELECT %1 %2").arg(st.rowidExpr, st.sql.mid(st.fromStart));
         }
     }
-    // Columns: named as the statement names them; typed after their base column.
-    Stmt probe(m_db->handle(), m_sql);
+    // Columns: named as the statement names them; typed after their base column. The
+    // statement is then the one read.
+    QSet<QString> reads;
+    Stmt probe;
+    {
+        TableWatch watch(m_db->watchSlot());
+        probe = Stmt(m_db->handle(), m_sql);
+        reads = watch.reads;
+    }
     sqlite3_stmt *ps = probe.get();
     const int first = m_hasRowid ? 1 : 0;
+    // Each lookup of the schema asks SQLite whether it changed: once per table named.
+    QByteArray lastTable;
+    const TableDef *lastDef = nullptr;
     for (int c = first; c < sqlite3_column_count(ps); ++c) {
         FieldDef f;
         f.name = QString::fromUtf8(sqlite3_column_name(ps, c));
         Column col;
         const char *table = sqlite3_column_table_name(ps, c);
         const char *origin = sqlite3_column_origin_name(ps, c);
-        const TableDef *t = table ? m_db->schema().table(QString::fromUtf8(table)) : nullptr;
+        if (table && lastTable != table) {
+            lastTable = table;
+            lastDef = m_db->schema().table(QString::fromUtf8(table));
+        }
+        const TableDef *t = table ? lastDef : nullptr;
         const FieldDef *base = t && origin ? t->field(QString::fromUtf8(origin)) : nullptr;
+        if (!base || !origin || !sameName(f.name, QString::fromUtf8(origin)))
+            m_rowidSql.clear();
         if (base) {
             const QString alias = f.name;
             f = *base;
@@ -206,17 +242,22 @@ void Recordset::openQuery(const QString &jetSql, const Params &params, bool edit
         f.ordinalPosition = int(m_fields.size());
         m_fields.emplace_back(this, int(m_fields.size()), f);
         m_columns.push_back(col);
+        // An expression of no declared type gives each cell as SQLite stores it.
+        m_rules.push_back({f.type, col.table.isEmpty() && f.size == 0 && f.type == DataType::Memo && !sqlite3_column_decltype(ps, c)});
     }
-    startQuery();
+    startQuery(&probe, std::move(reads));
 }
 
-void Recordset::startQuery()
+void Recordset::startQuery(detail::Stmt *prepared, QSet<QString> reads)
 {
     releaseCursor();
     m_rows.clear();
+    m_cells.clear();
+    m_steadyColumns.reset();
     m_allRead = false;
     m_reached = 0;
-    m_cursor = std::make_unique<detail::Cursor>(m_db, this, m_sql, m_params);
+    m_cursor = prepared ? std::make_unique<detail::Cursor>(m_db, this, std::move(*prepared), std::move(reads), m_params)
+                        : std::make_unique<detail::Cursor>(m_db, this, m_sql, m_params);
     queryGo(0, 1);
 }
 
@@ -229,49 +270,70 @@ bool Recordset::updatable() const
 
 // ---------------------------------------------------------------- values
 
+// A table row read whole.
 Recordset::Row Recordset::readRow(sqlite3_stmt *st, int firstValue) const
 {
     Row r;
     r.rowid = firstValue > 0 ? sqlite3_column_int64(st, 0) : 0;
     r.generation = m_db->generation();
     r.values.reserve(m_fields.size());
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        const int col = int(i) + firstValue;
-        const FieldDef &f = m_fields[i].def();
-        if (m_type != RecordsetType::Table && m_columns[i].table.isEmpty() && f.size == 0 && f.type == DataType::Memo
-            && !sqlite3_column_decltype(st, col))
-            r.values.push_back(detail::fromSqlite(sqlite3_column_value(st, col)));
-        else
-            r.values.push_back(detail::fromColumn(st, col, f.type));
-    }
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        r.values.push_back(detail::fromColumn(st, int(i) + firstValue, m_fields[i].def().type));
+    return r;
+}
+
+Recordset::Record Recordset::readRecord(sqlite3_stmt *st, int firstValue)
+{
+    Record r;
+    r.rowid = firstValue > 0 ? sqlite3_column_int64(st, 0) : 0;
+    r.generation = m_db->generation();
+    r.cells = m_cells.add(st, firstValue, m_rules);
     return r;
 }
 
 const Recordset::Row *Recordset::currentRow() const
 {
-    if (m_bof || m_eof)
+    if (m_bof || m_eof || !tableType())
         return nullptr;
-    if (m_type == RecordsetType::Table && !m_foreign)
-        return m_current && !m_currentDeleted ? &*m_current : nullptr;
+    return m_current && !m_currentDeleted ? &*m_current : nullptr;
+}
+
+const Recordset::Record *Recordset::currentRecord() const
+{
+    if (m_bof || m_eof || tableType())
+        return nullptr;
     if (m_pos < 0 || m_pos >= long(m_rows.size()) || m_rows[size_t(m_pos)].deleted)
         return nullptr;
     return &m_rows[size_t(m_pos)];
 }
 
-const Recordset::Row &Recordset::requireCurrent() const
+void Recordset::noCurrent() const
+{
+    const bool deleted = !m_bof && !m_eof && (tableType() ? m_currentDeleted : (m_pos >= 0 && m_pos < long(m_rows.size())));
+    throw jetError(deleted ? Err::EnregistrementSupprime : Err::AucunEnregistrement);
+}
+
+const Recordset::Row &Recordset::requireRow() const
 {
     checkOpen();
     const Row *r = currentRow();
-    if (!r) {
-        const bool deleted = !m_bof && !m_eof
-                             && ((m_type == RecordsetType::Table && !m_foreign) ? m_currentDeleted
-                                                                                 : (m_pos >= 0 && m_pos < long(m_rows.size())));
-        throw jetError(deleted ? Err::EnregistrementSupprime : Err::AucunEnregistrement);
-    }
+    if (!r)
+        noCurrent();
     return *r;
 }
 
-bool Recordset::hasCurrent() const { return currentRow() != nullptr; }
+const Recordset::Record &Recordset::requireRecord() const
+{
+    checkOpen();
+    const Record *r = currentRecord();
+    if (!r)
+        noCurrent();
+    return *r;
+}
+
+qint64 Recordset::requireRowid() const { return tableType() ? requireRow().rowid : requireRecord().rowid; }
+
+bool Recordset::hasCurrent() const { return tableType() ? currentRow() != nullptr : currentRecord() != nullptr; }
 
 cv::Value Recordset::columnValue(int column) const
 {
@@ -279,21 +341,21 @@ cv::Value Recordset::columnValue(int column) const
     if (column < 0) {
         // A column the base lacks: the same value on every row there is.
         if (m_editMode == EditMode::None)
-            requireCurrent();
+            requireRowid();
         return m_absentValues[size_t(-column - 1)];
     }
     if (m_editMode != EditMode::None)
         return m_buffer[size_t(column)];
-    if (m_type == RecordsetType::Table && !m_foreign)
+    if (tableType())
         return tableValue(column);
-    return requireCurrent().values[size_t(column)];
+    return m_cells.value(requireRecord().cells, column);
 }
 
 // A walk or a Seek reads the index's columns only: a loop reading one field of each row
 // reads that one, and a caller reading several gets the whole row once.
 cv::Value Recordset::tableValue(int column) const
 {
-    const Row &r = requireCurrent();
+    const Row &r = requireRow();
     if (!r.values.empty()) {
         // Read with its window: a write since then has it read again.
         if (r.generation != m_db->generation()) {
@@ -763,10 +825,10 @@ bool Recordset::fetchMore(size_t wanted)
 {
     while (m_rows.size() < wanted && m_cursor) {
         if (m_cursor->stmt().step()) {
-            Row r = readRow(m_cursor->stmt().get(), m_hasRowid ? 1 : 0);
+            Record r = readRecord(m_cursor->stmt().get(), m_hasRowid ? 1 : 0);
             if (!m_hasRowid)
                 r.rowid = qint64(m_rows.size());
-            m_rows.push_back(std::move(r));
+            m_rows.push_back(r);
         } else {
             m_allRead = true;
             releaseCursor();
@@ -798,7 +860,7 @@ void Recordset::readKeyset()
     if (!m_cursor)
         return;
     const auto keep = [this](qint64 rowid) {
-        Row &r = m_rows.emplace_back();
+        Record &r = m_rows.emplace_back();
         r.rowid = rowid;
         r.held = false;
     };
@@ -837,16 +899,56 @@ void Recordset::readKeyset()
     releaseCursor();
 }
 
+// A write that sets none of the columns the pending statement's filter and order read, nor
+// any indexed column of the tables it reads (the index it walks is left as it was), leaves
+// the rows it has still to give and their order as they were: the statement reads on, and
+// gives those rows as written. A statement that sorted its rows or built an index holds
+// values of before the write: it is settled.
+bool Recordset::readsOnAcross(sqlite3_stmt *pending, const QSet<QString> &columnsWritten)
+{
+    if (tableType() || !m_hasRowid || m_rowidSql.isEmpty() || columnsWritten.isEmpty()
+        || sqlite3_stmt_status(pending, SQLITE_STMTSTATUS_SORT, 0) > 0
+        || sqlite3_stmt_status(pending, SQLITE_STMTSTATUS_AUTOINDEX, 0) > 0)
+        return false;
+    if (!m_steadyColumns) {
+        QSet<QString> steady;
+        // An ORDER BY by an output column's number would order the rowid alone.
+        static const QRegularExpression literal(QStringLiteral("'(?:[^']|'')*'"));
+        static const QRegularExpression byNumber(QStringLiteral("(\\bby|,)\\s*\\d"), QRegularExpression::CaseInsensitiveOption);
+        if (!QString(m_rowidSql).remove(literal).contains(byNumber)) {
+            try {
+                TableWatch watch(m_db->watchSlot());
+                Stmt probe(m_db->handle(), m_rowidSql);
+                steady = watch.columnsRead;
+                for (const QString &name : std::as_const(watch.reads)) {
+                    const TableDef *t = m_db->schema().table(name);
+                    if (!t) {
+                        steady.clear();
+                        break;
+                    }
+                    for (const FieldDef &f : t->fields)
+                        if (std::any_of(t->indexes.begin(), t->indexes.end(), [&](const IndexDef &ix) { return ix.uses(f.name); }))
+                            steady.insert(name + u'.' + f.name.toLower());
+                }
+            } catch (const cv::Error &) {
+                steady.clear();
+            }
+        }
+        m_steadyColumns = std::move(steady);
+    }
+    return !m_steadyColumns->isEmpty() && !m_steadyColumns->intersects(columnsWritten);
+}
+
 long Recordset::rowsHeld() const
 {
-    if (m_type == RecordsetType::Table && !m_foreign)
+    if (tableType())
         return long(m_window.size()) + (m_current ? 1 : 0);
-    return long(std::count_if(m_rows.begin(), m_rows.end(), [](const Row &r) { return r.held; }));
+    return long(std::count_if(m_rows.begin(), m_rows.end(), [](const Record &r) { return r.held; }));
 }
 
 void Recordset::refreshRow(size_t pos)
 {
-    Row &r = m_rows[pos];
+    Record &r = m_rows[pos];
     if (!m_hasRowid || r.deleted)
         return;
     // A snapshot keeps the values it read; a dynaset reads a row again after a write.
@@ -859,7 +961,7 @@ void Recordset::refreshRow(size_t pos)
     st.bind(st.parameterCount(), cv::Value(r.rowid));
     const bool found = st.step();
     if (found) {
-        r.values = readRow(st.get(), 1).values;
+        r.cells = m_cells.replace(r.cells, st.get(), 1, m_rules);
         r.held = true;
     }
     st.reset();
@@ -877,13 +979,13 @@ bool Recordset::queryGo(long from, int direction)
         if (p < 0) {
             m_pos = -1;
             m_bof = true;
-            m_eof = m_rows.empty() || (m_allRead && std::all_of(m_rows.begin(), m_rows.end(), [](const Row &r) { return r.deleted; }));
+            m_eof = m_rows.empty() || (m_allRead && std::all_of(m_rows.begin(), m_rows.end(), [](const Record &r) { return r.deleted; }));
             return false;
         }
         if (!fetchMore(size_t(p) + 1)) {
             m_pos = long(m_rows.size());
             m_eof = true;
-            m_bof = m_rows.empty() || std::all_of(m_rows.begin(), m_rows.end(), [](const Row &r) { return r.deleted; });
+            m_bof = m_rows.empty() || std::all_of(m_rows.begin(), m_rows.end(), [](const Record &r) { return r.deleted; });
             return false;
         }
         refreshRow(size_t(p));
@@ -959,7 +1061,7 @@ void Recordset::move(long rows)
 {
     checkOpen();
     if (rows != 0)
-        requireCurrent();
+        requireRowid();
     for (; rows > 0 && !m_eof; --rows)
         moveNext();
     for (; rows < 0 && !m_bof; ++rows)
@@ -987,10 +1089,9 @@ long Recordset::recordCount()
 long Recordset::absolutePosition()
 {
     checkOpen();
-    const Row *r = currentRow();
-    if (!r)
+    if (!hasCurrent())
         return -1;
-    if (m_type == RecordsetType::Table && !m_foreign) {
+    if (const Row *r = currentRow()) {
         Params binds;
         bool nullsBefore = false;
         const QString where = keyWhere(keyOf(*r, true), false, true, binds, nullsBefore);
@@ -1038,7 +1139,7 @@ void Recordset::setAbsolutePosition(long pos)
     }
 }
 
-Bookmark Recordset::bookmark() const { return requireCurrent().rowid; }
+Bookmark Recordset::bookmark() const { return requireRowid(); }
 
 Bookmark Recordset::lastModified() const
 {
@@ -1190,12 +1291,12 @@ void Recordset::find(const QString &criteria, const Params &params, long from, i
         if (p < 0 || !fetchMore(size_t(p) + 1))
             break;
         refreshRow(size_t(p));
-        const Row &r = m_rows[size_t(p)];
+        const Record &r = m_rows[size_t(p)];
         if (r.deleted)
             continue;
         st.reset();
         for (int i = 0; i < n; ++i)
-            st.bind(i + 1, r.values[size_t(i)]);
+            st.bind(i + 1, m_cells.value(r.cells, i));
         for (size_t i = 0; i < params.size(); ++i)
             st.bind(n + int(i) + 1, params[i]);
         if (st.step()) {
@@ -1241,10 +1342,13 @@ void Recordset::requireUpdatable() const
 void Recordset::edit()
 {
     requireUpdatable();
-    if (requireCurrent().values.empty())
-        loadCurrent();
-    const Row &r = requireCurrent();
-    m_buffer = r.values;
+    if (tableType()) {
+        if (requireRow().values.empty())
+            loadCurrent();
+        m_buffer = requireRow().values;
+    } else {
+        m_buffer = m_cells.values(requireRecord().cells, int(m_fields.size()));
+    }
     m_assigned.assign(m_fields.size(), false);
     m_editMode = EditMode::Edit;
 }
@@ -1303,23 +1407,33 @@ void Recordset::update()
         for (size_t i = 0; i < m_fields.size(); ++i)
             if (assignedKey[qsizetype(i) + 1] == u'1')
                 names << quoteIdent(m_columns[i].sqlName);
+        TableWatch watch(m_db->watchSlot());
         st = std::make_unique<Stmt>(m_db->handle(), text(names));
+        m_writes[assignedKey] = {watch.rowsWritten, watch.columnsWritten};
         return *st;
     };
-    m_db->settleReaders({table.toLower()});
+    // An edit settles only the lists it could disturb (as a statement's write does).
+    Stmt *change = nullptr;
+    if (m_editMode == EditMode::Edit && !values.empty()) {
+        change = &statement([&](const QStringList &names) {
+            QStringList sets;
+            for (int i = 0; i < names.size(); ++i)
+                sets << names[i] + QStringLiteral(" = ") + param(i + 1);
+            return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
+                .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1));
+        });
+        const auto &writes = m_writes[assignedKey];
+        m_db->settleReaders({table.toLower()}, writes.first, writes.second);
+    } else {
+        m_db->settleReaders({table.toLower()});
+    }
     m_db->touch();
     qint64 rowid = 0;
     if (m_editMode == EditMode::Edit) {
-        rowid = requireCurrent().rowid;
-        if (!values.empty()) {
-            Stmt &st = statement([&](const QStringList &names) {
-                QStringList sets;
-                for (int i = 0; i < names.size(); ++i)
-                    sets << names[i] + QStringLiteral(" = ") + param(i + 1);
-                return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
-                    .arg(quoteIdent(table), sets.join(u','), param(int(names.size()) + 1));
-            });
-            values.push_back(cv::Value(rowid));
+        rowid = requireRowid();
+        if (change) {
+            Stmt &st = *change;
+            values.emplace_back(rowid);
             int changed = 0;
             m_db->retryingWrite([&] {
                 st.reset();
@@ -1390,16 +1504,15 @@ void Recordset::update()
         refreshRow(size_t(m_pos));
     } else {
         fetchAll();
-        Row r;
+        Record r;
         r.rowid = rowid;
         r.generation = 0;
-        r.values.assign(m_fields.size(), cv::Value::null());
-        m_rows.push_back(std::move(r));
+        m_rows.push_back(r);
         refreshRow(m_rows.size() - 1);
         if (m_rows.back().deleted) {
             // outside the dynaset's filter: shown with the values written, as DAO does
             m_rows.back().deleted = false;
-            m_rows.back().values = written;
+            m_rows.back().cells = m_cells.add(written);
         }
         ++m_reached;
         if (m_bof && m_eof)
@@ -1411,9 +1524,8 @@ void Recordset::deleteRecord()
 {
     requireUpdatable();
     cancelUpdate();
-    const Row &r = requireCurrent();
     const QString table = m_type == RecordsetType::Table ? m_table : m_baseTable;
-    const qint64 rowid = r.rowid;
+    const qint64 rowid = requireRowid();
     m_db->settleReaders({table.toLower()});
     m_db->touch();
     Stmt st(m_db->handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(table)));
@@ -1446,26 +1558,29 @@ std::unique_ptr<Recordset> Recordset::clone() const
     } else {
         rs->m_sql = m_sql;
         rs->m_refreshSql = m_refreshSql;
+        rs->m_rowidSql = m_rowidSql;
         rs->m_params = m_params;
         rs->m_baseTable = m_baseTable;
         rs->m_allColumns = m_allColumns;
         rs->m_hasRowid = m_hasRowid;
         rs->m_editable = m_editable;
         rs->m_columns = m_columns;
+        rs->m_rules = m_rules;
         for (const Field &f : m_fields)
             rs->m_fields.emplace_back(rs.get(), int(rs->m_fields.size()), f.def());
         if (m_allRead && m_hasRowid) {
             // A clone shares the set of rows of a recordset read to its end: no second query.
             // Their values are read again as the clone reaches them when the base changed.
             rs->m_rows = m_rows;
+            rs->m_cells = m_cells;
             rs->m_allRead = true;
             rs->queryGo(0, 1);
         } else {
             rs->startQuery();
         }
     }
-    if (const Row *r = currentRow())
-        rs->setBookmark(r->rowid);
+    if (hasCurrent())
+        rs->setBookmark(requireRowid());
     return rs;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cells.h"
 #include "Database.h"
 #include "Field.h"
 
@@ -104,8 +105,10 @@ public:
     cv::Value value(const QString &name) { return field(name).value(); }
     void setValue(const QString &name, const cv::Value &v) { field(name).setValue(v); }
 
-    // Rows whose values are held in memory (the benchmarks and tests watch it).
+    // Rows whose values are held in memory, and whether its statement is still read as it
+    // moves (the benchmarks and tests watch them).
     long rowsHeld() const;
+    bool statementPending() const { return m_cursor != nullptr; }
 
     // Internals used by Field.
     cv::Value columnValue(int column) const;
@@ -114,11 +117,21 @@ public:
 private:
     friend class Database;
     friend class detail::Cursor;
+    // A row of a table recordset's window.
     struct Row
     {
+        qint64 rowid = 0;
+        std::vector<cv::Value> values; // every column; empty for a row not read yet
+        std::vector<cv::Value> keys;   // the current index's columns, in its order
+        quint64 generation = 0;     // the database's generation when it was read
+        bool deleted = false;
+        bool held = true;
+    };
+    // A row of a dynaset or snapshot: its cells are in m_cells.
+    struct Record
+    {
         qint64 rowid = 0;           // table rowid, or the row's place in a plain snapshot
-        std::vector<cv::Value> values; // every column; empty for a table row not read yet
-        std::vector<cv::Value> keys;   // table rows: the current index's columns, in its order
+        detail::CellStore::Ref cells = 0;
         quint64 generation = 0;     // the database's generation when it was read
         bool deleted = false;
         bool held = true;           // values read; false for a row known by its rowid only
@@ -140,8 +153,13 @@ private:
     void openQuery(const QString &sql, const Params &params, bool editable = true);
     void openForeign(const QString &table);
     void checkOpen() const;
-    const Row *currentRow() const;
-    const Row &requireCurrent() const;
+    bool tableType() const { return m_type == RecordsetType::Table && !m_foreign; }
+    const Row *currentRow() const;       // table type
+    const Record *currentRecord() const; // the others
+    [[noreturn]] void noCurrent() const;
+    const Row &requireRow() const;
+    const Record &requireRecord() const;
+    qint64 requireRowid() const;
     void requireTable() const;
     void requireQuery() const;
     void requireUpdatable() const;
@@ -164,18 +182,24 @@ private:
     void tableSetWindow(std::vector<Row> rows, bool forward);
 
     // Query types: rows read so far, in order.
-    void startQuery();
+    // `prepared`: the statement prepared already (moved from), with the tables it reads.
+    void startQuery(detail::Stmt *prepared = nullptr, QSet<QString> reads = {});
     bool fetchMore(size_t wanted);
     void fetchAll();
     void readKeyset();
     void releaseCursor();
+    bool readsOnAcross(sqlite3_stmt *pending, const QSet<QString> &columnsWritten);
     Row readRow(sqlite3_stmt *st, int firstValue) const;
+    Record readRecord(sqlite3_stmt *st, int firstValue);
     void refreshRow(size_t pos);
     bool queryGo(long from, int direction); // first live row from `from` going that way
     void find(const QString &criteria, const Params &params, long from, int direction);
 
     detail::Stmt &cached(const QString &sql) const; // prepared once per recordset, reset for reuse
     mutable std::map<QString, std::unique_ptr<detail::Stmt>> m_statements;
+    // What each of update()'s statements writes: the tables it adds or deletes rows of, and
+    // the columns it sets ("table.column"), as SQLite told them at its preparation.
+    std::map<QString, std::pair<QSet<QString>, QSet<QString>>> m_writes;
 
     Database *m_db;
     RecordsetType m_type;
@@ -227,8 +251,17 @@ private:
     QString m_baseTable;
     bool m_hasRowid = false; // rows carry the base table's rowid: read again by it when needed
     bool m_editable = false; // a dynaset over one table, written through that rowid
+    // The statement with its rowid for only column: what its filter and order read. Empty when
+    // an output column has another name than its table's column (an ORDER BY may name it).
+    QString m_rowidSql;
+    // The columns a write must leave alone for the pending statement to read on across it:
+    // those its filter and order read, and every indexed column of the tables it reads.
+    // Worked out at the first write that asks; empty when it cannot read on.
+    std::optional<QSet<QString>> m_steadyColumns;
     std::unique_ptr<detail::Cursor> m_cursor;
-    std::vector<Row> m_rows;
+    std::vector<Record> m_rows;
+    detail::CellStore m_cells;
+    std::vector<detail::CellStore::Rule> m_rules; // how each column's cells are read
     bool m_allRead = false;
     long m_pos = -1;
     long m_reached = 0;

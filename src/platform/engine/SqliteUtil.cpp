@@ -240,22 +240,32 @@ DataType typeFromDeclared(const QString &decl)
 
 void TableWatch::install(sqlite3 *db, TableWatch **slot) { sqlite3_set_authorizer(db, &TableWatch::authorize, slot); }
 
-int TableWatch::authorize(void *slot, int action, const char *a, const char *, const char *, const char *)
+int TableWatch::authorize(void *slot, int action, const char *a, const char *b, const char *, const char *)
 {
     TableWatch *w = *static_cast<TableWatch **>(slot);
     if (!w || !a)
         return SQLITE_OK;
+    const auto column = [&] { return (QString::fromUtf8(a) + u'.' + QString::fromUtf8(b)).toLower(); };
     switch (action) {
     case SQLITE_READ:
         if (w->m_lastRead != a) {
             w->m_lastRead = a;
             w->reads.insert(QString::fromUtf8(a).toLower());
         }
+        if (b)
+            w->columnsRead.insert(column());
+        break;
+    case SQLITE_UPDATE:
+        w->writes.insert(QString::fromUtf8(a).toLower());
+        if (b)
+            w->columnsWritten.insert(column());
+        else
+            w->rowsWritten.insert(QString::fromUtf8(a).toLower());
         break;
     case SQLITE_INSERT:
-    case SQLITE_UPDATE:
     case SQLITE_DELETE:
         w->writes.insert(QString::fromUtf8(a).toLower());
+        w->rowsWritten.insert(QString::fromUtf8(a).toLower());
         break;
     default:
         break;

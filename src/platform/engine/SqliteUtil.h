@@ -66,6 +66,9 @@ public:
 
     QSet<QString> reads;
     QSet<QString> writes;
+    QSet<QString> columnsRead;    // "table.column"
+    QSet<QString> columnsWritten; // "table.column" an UPDATE sets
+    QSet<QString> rowsWritten;    // tables it adds rows to or deletes rows from
 
 private:
     static int authorize(void *slot, int action, const char *a, const char *, const char *, const char *);

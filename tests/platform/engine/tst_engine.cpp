@@ -177,6 +177,8 @@ private Q_SLOTS:
     void longWalk_data();
     void longWalk();
     void recordCountRules();
+    void rowsKeepEveryType();
+    void snapshotKeepsWhatItRead();
     void dynasetEditAndFind();
     void storedQueries();
     void ddlAndDropColumn();
@@ -184,6 +186,8 @@ private Q_SLOTS:
     void transactionsRollBack();
     void openStatementsAcrossWrites_data();
     void openStatementsAcrossWrites();
+    void listReadsOnAcrossAWrite_data();
+    void listReadsOnAcrossAWrite();
     void compaction();
     void damagedCopyRefused_data();
     void damagedCopyRefused();
@@ -1400,6 +1404,73 @@ void TestEngine::recordCountRules()
     QVERIFY_THROWS_EXCEPTION(cv::Error, empty->moveNext());
 }
 
+// Every kind of value a row holds reads back from a dynaset or a snapshot as the table gives
+// it (type and value), the long ones and the expressions too, and again after a clone.
+void TestEngine::rowsKeepEveryType()
+{
+    auto db = makeBase(path("types.mdb"));
+    db->execute("CREATE TABLE tous (t TEXT(50), m MEMO, b YESNO, o BYTE, i SHORT, l LONG, s SINGLE, d DOUBLE, c CURRENCY, "
+                "dt DATETIME)");
+    const QString longText = QString(70000, u'é') + "fin";
+    db->execute("INSERT INTO tous VALUES ('Été', ?, true, 200, -3, 123456, 1.5, -2.25, 10.5, #03/25/2024 14:30:15#)", {longText});
+    db->execute("INSERT INTO tous VALUES ('', '', false, 0, 0, 0, 0, 0, 0, #01/01/1900#)");
+    db->execute("INSERT INTO tous (t) VALUES (Null)");
+    const QStringList names{"t", "m", "b", "o", "i", "l", "s", "d", "c", "dt"};
+    std::vector<std::vector<cv::Value>> expected;
+    auto table = db->openRecordset("tous");
+    for (; !table->eof(); table->moveNext()) {
+        auto &row = expected.emplace_back();
+        for (const QString &n : names)
+            row.push_back(table->value(n));
+    }
+    QCOMPARE(expected.size(), size_t(3));
+    QVERIFY(expected[0][1].toString() == longText && expected[0][2].isBool() && expected[0][9].isDate());
+    QVERIFY(expected[1][0].isText() && expected[2][0].isNull() && expected[2][9].isNull());
+    for (const auto type : {RecordsetType::Snapshot, RecordsetType::Dynaset}) {
+        auto rs = db->openRecordset("select *, 1 + 1 as n, 2.5 as x, 'a' || t as e, null as z from tous", type);
+        auto check = [&](Dao::Recordset &r, const char *what) {
+            size_t i = 0;
+            for (r.moveFirst(); !r.eof(); r.moveNext(), ++i) {
+                for (int c = 0; c < names.size(); ++c)
+                    QVERIFY2(r.value(names[c]) == expected[i][size_t(c)], qPrintable(QStringLiteral("%1 %2").arg(what, names[c])));
+                QVERIFY(r.value("n") == cv::Value(qint64(2)) && r.value("x") == cv::Value(2.5) && r.value("z").isNull());
+                QVERIFY(r.value("e") == (i == 2 ? cv::Value::null() : cv::Value("a" + expected[i][0].toString())));
+            }
+            QCOMPARE(i, size_t(3));
+        };
+        check(*rs, "read");
+        rs->moveLast();
+        auto copy = rs->clone();
+        check(*copy, "clone");
+        check(*rs, "read again");
+    }
+}
+
+// A snapshot keeps the values of the rows it read: a write after them changes nothing it
+// shows, where a dynaset shows the row as written, longer or shorter than it was.
+void TestEngine::snapshotKeepsWhatItRead()
+{
+    auto db = makeBase(path("snapkeeps.mdb"));
+    auto snap = db->openRecordset("select titre, vu, resume from movie order by titre", RecordsetType::Snapshot);
+    auto dyn = db->openRecordset("select titre, vu, resume from movie order by titre", RecordsetType::Dynaset);
+    const QStringList titles = column(*snap, "titre");
+    QCOMPARE(column(*dyn, "titre"), titles);
+    db->execute("UPDATE movie SET vu = '1', resume = 'un résumé bien plus long que rien'");
+    QCOMPARE(column(*snap, "vu"), QStringList(6, "0"));
+    QCOMPARE(column(*snap, "resume"), QStringList(6, QString()));
+    QCOMPARE(column(*dyn, "vu"), QStringList(6, "1"));
+    QCOMPARE(column(*dyn, "resume"), QStringList(6, "un résumé bien plus long que rien"));
+    db->execute("UPDATE movie SET resume = 'court' WHERE titre = 'zorro'");
+    db->execute("UPDATE movie SET resume = Null WHERE titre = 'alien'");
+    QCOMPARE(column(*dyn, "resume"),
+             (QStringList{QString(), "un résumé bien plus long que rien", "un résumé bien plus long que rien",
+                          "un résumé bien plus long que rien", "un résumé bien plus long que rien", "court"}));
+    dyn->moveFirst();
+    QVERIFY(dyn->value("resume").isNull());
+    QCOMPARE(column(*snap, "titre"), titles);
+    QCOMPARE(snap->recordCount(), 6L);
+}
+
 void TestEngine::dynasetEditAndFind()
 {
     auto db = makeBase(path("dyn.mdb"));
@@ -1615,6 +1686,84 @@ void TestEngine::openStatementsAcrossWrites()
         for (rs->moveNext(); !rs->eof(); rs->moveNext())
             seen << rs->value("titre").toString();
         QVERIFY2(seen == walk, qPrintable(QStringLiteral("%1: %2").arg(kind, seen.join(" | "))));
+    }
+}
+
+void TestEngine::listReadsOnAcrossAWrite_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<QStringList>("walk");
+    const QString byTitle = "select * from movie order by titre";
+    const QStringList all{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZORRO"};
+    QTest::newRow("column neither sorted nor filtered") << byTitle << "UPDATE movie SET vu = '1' WHERE titre = 'zorro'" << true << all;
+    QTest::newRow("two such columns, rows already read too")
+        << byTitle << "UPDATE movie SET vu = '1', resume = 'vu' WHERE titre IN ('zorro', 'alien')" << true << all;
+    QTest::newRow("sorted column") << byTitle << "UPDATE movie SET titre = 'ZZ TOP', vu = '1' WHERE titre = 'zorro'" << false
+                                   << QStringList{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZZ TOP"};
+    QTest::newRow("filtered column") << "select * from movie where pg = '0' order by titre"
+                                     << "UPDATE movie SET pg = '1', vu = '1' WHERE titre = 'zorro'" << false << all;
+    QTest::newRow("indexed column") << byTitle << "UPDATE movie SET dtajout = '5', vu = '1' WHERE titre = 'zorro'" << false << all;
+    QTest::newRow("row added") << byTitle << "INSERT INTO movie (titre, vu) VALUES ('ZEBRE', '1')" << false << all;
+    QTest::newRow("column neither sorted nor filtered, edited on the table")
+        << byTitle << "edit zorro: vu" << true << all;
+    QTest::newRow("sorted column edited on the table") << byTitle << "edit zorro: titre" << false
+                                                        << QStringList{"ALIEN", "brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ETOILE", "ZZ TOP"};
+    QTest::newRow("list sorted by SQLite") << "select * from movie order by dtajout desc, titre"
+                                            << "UPDATE movie SET vu = '1' WHERE titre = 'zorro'" << false << QStringList();
+    QTest::newRow("column renamed in the list") << "select titre, vu as pg from movie order by titre"
+                                                << "UPDATE movie SET vu = '1' WHERE titre = 'zorro'" << false << all;
+}
+
+// A list read part way reads on along its statement across a write that changes none of the
+// columns it is sorted or filtered by (nor an indexed one): the rows it has still to give are
+// the same, in the same order, and show as written. Other writes settle it as a keyset.
+void TestEngine::listReadsOnAcrossAWrite()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, write);
+    QFETCH(bool, pending);
+    QFETCH(QStringList, walk);
+    for (const auto type : {RecordsetType::Snapshot, RecordsetType::Dynaset}) {
+        const bool snapshot = type == RecordsetType::Snapshot;
+        auto db = makeBase(path(QStringLiteral("suite-%1-%2.mdb").arg(QTest::currentDataTag()).arg(int(type))).remove(u' '));
+        db->execute("CREATE INDEX derajout ON movie (dtajout DESC)");
+        auto rs = db->openRecordset(list, type);
+        rs->moveNext();
+        const QString second = rs->value("titre").toString();
+        QVERIFY(rs->statementPending());
+        if (write.startsWith("edit zorro: ")) {
+            auto films = db->openRecordset("movie");
+            films->setIndex("titre");
+            films->seek("=", {"zorro"});
+            films->edit();
+            films->setValue("vu", "1");
+            if (write.endsWith("titre"))
+                films->setValue("titre", "ZZ TOP");
+            films->update();
+        } else {
+            db->execute(write, {}, Dao::FailOnError);
+        }
+        QVERIFY2(rs->statementPending() == pending, snapshot ? "snapshot" : "dynaset");
+        QCOMPARE(rs->value("titre").toString(), second);
+        QStringList seen;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+            seen << rs->value("titre").toString();
+            // A row read before the write keeps its values in a snapshot only.
+            if (((seen.last() == "ZORRO" || seen.last() == "ZZ TOP") && write.contains("zorro"))
+                || (seen.last() == "ALIEN" && write.contains("alien")))
+                QCOMPARE(rs->value(rs->fieldIndex("vu") >= 0 ? "vu" : "pg").toString(),
+                         QString(snapshot && seen.last() == "ALIEN" ? "0" : "1"));
+        }
+        if (!walk.isEmpty())
+            QCOMPARE(seen, walk);
+        if (write.contains("resume")) {
+            rs->moveLast();
+            QCOMPARE(rs->value("resume").toString(), QString("vu"));
+            rs->moveFirst();
+            QCOMPARE(rs->value("resume").toString(), QString(snapshot ? "" : "vu"));
+        }
     }
 }
 
