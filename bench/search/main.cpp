@@ -29,6 +29,7 @@
 #include "RechercheRapide.h"
 #include "RegistreVideotheque.h"
 #include "RequeteRecherche.h"
+#include "TextList.h"
 #include "Videotheque.h"
 
 #include "Basic.h"
@@ -39,7 +40,6 @@
 
 #include <QElapsedTimer>
 #include <QApplication>
-#include <QListWidget>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -83,7 +83,7 @@ void plan(sqlite3 *db, const QByteArray &sql)
 class PremierePeinture : public QObject
 {
 public:
-    PremierePeinture(QListWidget *liste, QElapsedTimer &chrono) : m_liste(liste), m_chrono(chrono)
+    PremierePeinture(Forms::TextList *liste, QElapsedTimer &chrono) : m_liste(liste), m_chrono(chrono)
     {
         liste->viewport()->installEventFilter(this);
     }
@@ -98,18 +98,9 @@ protected:
     }
 
 private:
-    QListWidget *m_liste;
+    Forms::TextList *m_liste;
     QElapsedTimer &m_chrono;
 };
-
-// The items of a list, in its order.
-QStringList items(const QListWidget *l)
-{
-    QStringList t;
-    for (int i = 0; i < l->count(); ++i)
-        t << l->item(i)->text();
-    return t;
-}
 
 // The "Recherche Rapide" window as its user waits for it: from the search asked to the first
 // films painted, and to every list filled and painted. Each list must show what the search
@@ -127,7 +118,7 @@ Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &a
     QCoreApplication::processEvents();
     Forms::setText(f.control(u"Text1"), texte);
     QElapsedTimer chrono;
-    PremierePeinture peinture(f.ctl<QListWidget>(u"List1"), chrono);
+    PremierePeinture peinture(f.ctl<Forms::TextList>(u"List1"), chrono);
     chrono.start();
     f.ChercheFilms();
     QCoreApplication::processEvents();
@@ -138,9 +129,9 @@ Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &a
     std::sort(films.begin(), films.end());
     const std::pair<const char *, const QStringList *> listes[] = {
         {"List2", &attendu.acteurs}, {"List3", &attendu.realisateurs}, {"List4", &attendu.compositeurs}};
-    r.juste = items(f.ctl<QListWidget>(u"List1")) == films;
+    r.juste = f.ctl<Forms::TextList>(u"List1")->items() == films;
     for (const auto &[nom, noms] : listes)
-        r.juste = r.juste && f.ctl<QListWidget>(QString::fromLatin1(nom))->count() == noms->size();
+        r.juste = r.juste && f.ctl<Forms::TextList>(QString::fromLatin1(nom))->count() == noms->size();
     f.close();
     return r;
 }

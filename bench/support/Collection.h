@@ -4,7 +4,8 @@
 
 // A collection in the program's own layout (the base the program creates): films with their
 // supports (DVD, Blu-ray, tapes) and video files, a few countries, and the dates a collection in
-// use holds (the film's addition and last change, each support's purchase; a few rows without).
+// use holds (the film's addition and last change, each support's purchase; a few rows without),
+// and a cast of a few actors a film among tens of thousands.
 // Every row is written with fail-on-error, so a value a column cannot hold stops the generator
 // instead of being dropped.
 namespace BancCollection {

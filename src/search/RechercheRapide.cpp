@@ -17,6 +17,7 @@
 #include "Pictures.h"
 #include "Recordset.h"
 #include "SqliteUtil.h"
+#include "TextList.h"
 #include "Widgets.h"
 
 #include <optional>
@@ -71,19 +72,19 @@ const ControlSpec ControlesRapides[] = {
     // As wide as the films of a person below it: the caption with its count reads whole.
     {Kind::Frame, "Frame2", -1, 30 * Px, 134 * Px, 430 * Px, 214 * Px,
      "Liste des Films trouvés (recherche dans Titre et Titre Vo)"},
-    {Kind::ListBox, "List1", -1, 8 * Px, 18 * Px, 414 * Px, 172 * Px, nullptr, {}, dans("Frame2", {.style = Style::Sorted})},
+    {Kind::ListBox, "List1", -1, 8 * Px, 18 * Px, 414 * Px, 172 * Px, nullptr, {}, dans("Frame2", {.style = Style::Sorted | Style::Texts})},
     {Kind::Label, "Label1", -1, 8 * Px, 194 * Px, 414 * Px, 14 * Px, "Double clic = accès direct à la fiche du film", {},
      dans("Frame2", {.visible = false, .fore = RougeFonce, .style = Style::Transparent})},
     {Kind::Frame, "Frame1", -1, 466 * Px, 134 * Px, 210 * Px, 214 * Px, "Liste des acteurs"},
-    {Kind::ListBox, "List2", -1, 8 * Px, 18 * Px, 194 * Px, 172 * Px, nullptr, {}, dans("Frame1", {.style = Style::Sorted})},
+    {Kind::ListBox, "List2", -1, 8 * Px, 18 * Px, 194 * Px, 172 * Px, nullptr, {}, dans("Frame1", {.style = Style::Sorted | Style::Texts})},
     {Kind::Label, "Label4", -1, 8 * Px, 194 * Px, 194 * Px, 14 * Px, "Double clic = liste des films", {},
      dans("Frame1", {.visible = false, .fore = RougeFonce, .style = Style::Transparent})},
     {Kind::Frame, "Frame3", -1, 682 * Px, 134 * Px, 210 * Px, 106 * Px, "Liste des réalisateurs"},
-    {Kind::ListBox, "List3", -1, 8 * Px, 18 * Px, 194 * Px, 68 * Px, nullptr, {}, dans("Frame3", {.style = Style::Sorted})},
+    {Kind::ListBox, "List3", -1, 8 * Px, 18 * Px, 194 * Px, 68 * Px, nullptr, {}, dans("Frame3", {.style = Style::Sorted | Style::Texts})},
     {Kind::Label, "Label5", -1, 8 * Px, 88 * Px, 194 * Px, 14 * Px, "Double clic = liste des films", {},
      dans("Frame3", {.visible = false, .fore = RougeFonce, .style = Style::Transparent})},
     {Kind::Frame, "Frame4", -1, 682 * Px, 242 * Px, 210 * Px, 106 * Px, "Liste des compositeurs"},
-    {Kind::ListBox, "List4", -1, 8 * Px, 18 * Px, 194 * Px, 68 * Px, nullptr, {}, dans("Frame4", {.style = Style::Sorted})},
+    {Kind::ListBox, "List4", -1, 8 * Px, 18 * Px, 194 * Px, 68 * Px, nullptr, {}, dans("Frame4", {.style = Style::Sorted | Style::Texts})},
     {Kind::Label, "Label6", -1, 8 * Px, 88 * Px, 194 * Px, 14 * Px, "Double clic = liste des films", {},
      dans("Frame4", {.visible = false, .fore = RougeFonce, .style = Style::Transparent})},
     {Kind::Frame, "Frame5", -1, 30 * Px, 352 * Px, 430 * Px, 214 * Px, "Films de "},
@@ -189,10 +190,7 @@ QString legende(const QString &mot, qsizetype n)
     return (n > 1 ? QStringLiteral("Liste des ") : QString()) + Francais::Nombre(n, mot);
 }
 
-void remplit(QListWidget *l, QStringList items)
-{
-    Forms::setItems(l, std::move(items));
-}
+void remplit(Forms::TextList *l, QStringList items) { l->setItems(std::move(items)); }
 
 } // namespace
 
@@ -376,16 +374,19 @@ frmQuick::frmQuick() : Form(FormSpec{"frmQuick", "Recherche Rapide", L * Px, H *
         onDoubleClick(nom, [](int) { DiaporamaHommage(); });
     }
     // One line of text each: the views size every item as the first instead of measuring each
-    // of 100,000 titles at every layout.
-    for (const char *n : {"List1", "List2", "List3", "List4", "List5"})
-        ctl<QListWidget>(QString::fromLatin1(n))->setUniformItemSizes(true);
-    for (const char *n : {"List1", "List5", "List6"}) {
+    // of 100,000 titles at every layout. The films and names found are texts alone (no item
+    // object for each of 100,000 rows).
+    for (const char *n : {"List1", "List2", "List3", "List4"})
+        ctl<Forms::TextList>(QString::fromLatin1(n))->setUniformItemSizes(true);
+    ctl<QListWidget>(u"List5")->setUniformItemSizes(true);
+    connect(ctl<Forms::TextList>(u"List1"), &Forms::TextList::rowDoubleClicked, this, [this] { choisit(QStringLiteral("List1")); });
+    for (const char *n : {"List5", "List6"}) {
         const QString nom = QString::fromLatin1(n);
         connect(ctl<QListWidget>(nom), &QListWidget::itemDoubleClicked, this, [this, nom] { choisit(nom); });
     }
-    connect(ctl<QListWidget>(u"List2"), &QListWidget::itemDoubleClicked, this, [this] { ListeFilmsActeur(); });
-    connect(ctl<QListWidget>(u"List3"), &QListWidget::itemDoubleClicked, this, [this] { ListeFilmsRealCompo(1); });
-    connect(ctl<QListWidget>(u"List4"), &QListWidget::itemDoubleClicked, this, [this] { ListeFilmsRealCompo(2); });
+    connect(ctl<Forms::TextList>(u"List2"), &Forms::TextList::rowDoubleClicked, this, [this] { ListeFilmsActeur(); });
+    connect(ctl<Forms::TextList>(u"List3"), &Forms::TextList::rowDoubleClicked, this, [this] { ListeFilmsRealCompo(1); });
+    connect(ctl<Forms::TextList>(u"List4"), &Forms::TextList::rowDoubleClicked, this, [this] { ListeFilmsRealCompo(2); });
     auto *texte = ctl<QLineEdit>(u"Text1");
     connect(texte, &QLineEdit::textChanged, this, [this](const QString &t) {
         Forms::setEnabled(control(u"ButtonEx1", 2), !t.trimmed().isEmpty());
@@ -469,10 +470,19 @@ void frmQuick::Form_Unload(bool &)
 
 void frmQuick::choisit(const QString &liste)
 {
-    auto *l = ctl<QListWidget>(liste);
-    if (!l->currentItem() || m_enCours)
+    if (m_enCours)
         return;
-    TitreEnCours = l->currentItem()->text();
+    // A film without a title is a row too: the current row counts, not its text.
+    if (auto *t = ctlIfAny<Forms::TextList>(liste)) {
+        if (t->currentRow() < 0)
+            return;
+        TitreEnCours = t->currentText();
+    } else {
+        auto *l = ctl<QListWidget>(liste);
+        if (!l->currentItem())
+            return;
+        TitreEnCours = l->currentItem()->text();
+    }
     close();
 }
 
@@ -499,8 +509,9 @@ void frmQuick::ChargeHST()
 
 void frmQuick::VideFen()
 {
-    for (const char *n : {"List1", "List2", "List3", "List4", "List5"})
-        ctl<QListWidget>(QString::fromLatin1(n))->clear();
+    for (const char *n : {"List1", "List2", "List3", "List4"})
+        ctl<Forms::TextList>(QString::fromLatin1(n))->clear();
+    ctl<QListWidget>(u"List5")->clear();
     for (const char *n : {"Label1", "Label3", "Label4", "Label5", "Label6"})
         Forms::setVisible(control(QString::fromLatin1(n)), false);
     Forms::setText(control(u"Frame1"), QStringLiteral("Liste des acteurs"));
@@ -547,7 +558,7 @@ void frmQuick::ChercheFilms()
                                   {u"List3", &premiers.realisateurs},
                                   {u"List4", &premiers.compositeurs}};
                               for (const auto &[nom, items] : listes) {
-                                  auto *l = ctl<QListWidget>(nom);
+                                  auto *l = ctl<Forms::TextList>(nom);
                                   remplit(l, *items);
                                   l->doItemsLayout();
                                   l->viewport()->repaint();
@@ -559,10 +570,10 @@ void frmQuick::ChercheFilms()
     }
     // The lists take the names as they are (a copy would be sorted in their place).
     const qsizetype films = r.films.size();
-    remplit(ctl<QListWidget>(u"List1"), std::move(r.films));
-    remplit(ctl<QListWidget>(u"List2"), std::move(r.acteurs));
-    remplit(ctl<QListWidget>(u"List3"), std::move(r.realisateurs));
-    remplit(ctl<QListWidget>(u"List4"), std::move(r.compositeurs));
+    remplit(ctl<Forms::TextList>(u"List1"), std::move(r.films));
+    remplit(ctl<Forms::TextList>(u"List2"), std::move(r.acteurs));
+    remplit(ctl<Forms::TextList>(u"List3"), std::move(r.realisateurs));
+    remplit(ctl<Forms::TextList>(u"List4"), std::move(r.compositeurs));
     if (films > 0) {
         Forms::setVisible(control(u"Label1"), true);
         Forms::setText(control(u"Frame2"), QStringLiteral("Liste ")
@@ -591,7 +602,7 @@ void frmQuick::legendesPersonnes()
         {"List3", "Frame3", "Label5", "réalisateur"},
         {"List4", "Frame4", "Label6", "compositeur"}};
     for (auto [liste, cadre, aide, mot] : personnes) {
-        const int n = ctl<QListWidget>(QString::fromLatin1(liste))->count();
+        const int n = ctl<Forms::TextList>(QString::fromLatin1(liste))->count();
         if (n == 0)
             continue;
         Forms::setVisible(control(QString::fromLatin1(aide)), true);
@@ -601,10 +612,10 @@ void frmQuick::legendesPersonnes()
 
 void frmQuick::ListeFilmsActeur()
 {
-    auto *l = ctl<QListWidget>(u"List2");
-    if (!l->currentItem() || !BaseFilms)
+    auto *l = ctl<Forms::TextList>(u"List2");
+    if (l->currentRow() < 0 || !BaseFilms)
         return;
-    const QString nom = l->currentItem()->text().trimmed();
+    const QString nom = l->currentText().trimmed();
     auto *films = ctl<QListWidget>(u"List5");
     films->clear();
     Forms::setText(control(u"Frame5"), QStringLiteral("Liste des films de : ") + nom);
@@ -628,10 +639,10 @@ void frmQuick::ListeFilmsActeur()
 
 void frmQuick::ListeFilmsRealCompo(int genre)
 {
-    auto *l = ctl<QListWidget>(genre == 1 ? u"List3" : u"List4");
-    if (!l->currentItem() || !BaseFilms)
+    auto *l = ctl<Forms::TextList>(genre == 1 ? u"List3" : u"List4");
+    if (l->currentRow() < 0 || !BaseFilms)
         return;
-    const QString nom = l->currentItem()->text().trimmed();
+    const QString nom = l->currentText().trimmed();
     auto *films = ctl<QListWidget>(u"List5");
     films->clear();
     Forms::setText(control(u"Frame5"), QStringLiteral("Liste des films de : ") + nom);

@@ -8,6 +8,7 @@
 #include "LignesLues.h"
 #include "Recordset.h"
 #include "TestMain.h"
+#include "TextList.h"
 
 #include <QListWidget>
 #include <QScopeGuard>
@@ -172,7 +173,7 @@ private Q_SLOTS:
         f.load();
         f.show();
         Forms::setText(f.control(u"Text1"), QStringLiteral("zig"));
-        auto *films = f.ctl<QListWidget>(u"List1");
+        auto *films = f.ctl<Forms::TextList>(u"List1");
         cvtest::LignesLues lues(BaseFilms->handle(), "movie");
         int luesALaPeinture = -1, montres = 0;
         Peinture peinture(films->viewport(), [&] {
@@ -212,18 +213,62 @@ private Q_SLOTS:
         frmQuick f;
         f.load();
         f.show();
-        auto *films = f.ctl<QListWidget>(u"List1");
+        auto *films = f.ctl<Forms::TextList>(u"List1");
         QSignalSpy insertions(films->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy remplacements(films->model(), &QAbstractItemModel::modelReset);
         f.ChercheFilms(); // an empty text lists every film, director and composer
         const TrouvesRapides r = ChercheRapide(*BaseFilms, QString(), false);
-        QCOMPARE(insertions.count(), 1);
+        QCOMPARE(insertions.count() + remplacements.count(), 1);
         QStringList tries = r.films;
         std::sort(tries.begin(), tries.end());
         QStringList montres;
         for (int i = 0; i < films->count(); ++i)
-            montres << films->item(i)->text();
+            montres << films->text(i);
         QCOMPARE(montres, tries);
-        QCOMPARE(f.ctl<QListWidget>(u"List3")->count(), r.realisateurs.size());
+        QCOMPARE(f.ctl<Forms::TextList>(u"List3")->count(), r.realisateurs.size());
+    }
+
+    // A double click on a film found (a title or none) opens its card: the window closes on
+    // it; a double click on no row does nothing.
+    void doubleClicSurUnFilm_data()
+    {
+        QTest::addColumn<int>("ligne");
+        QTest::newRow("first film") << 0;
+        QTest::newRow("third film") << 2;
+        QTest::newRow("below the films") << -1;
+    }
+
+    void doubleClicSurUnFilm()
+    {
+        QFETCH(int, ligne);
+        frmQuick f;
+        f.load();
+        f.show();
+        const QString avant = TitreEnCours; // the film the main window shows
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.ChercheFilms(); // an empty text lists every film
+        auto *films = f.ctl<Forms::TextList>(u"List1");
+        QVERIFY(films->count() > 3);
+        // The arrow keys move the current film as in any list box.
+        films->setFocus();
+        films->setCurrentRow(0);
+        QTest::keyClick(films, Qt::Key_Down);
+        QCOMPARE(films->currentRow(), 1);
+        QCOMPARE(Forms::text(films), films->text(1));
+        films->setCurrentRow(-1);
+        const QPoint ou = ligne >= 0 ? films->visualRect(films->model()->index(ligne, 0)).center()
+                                     : QPoint(5, films->viewport()->height() - 3);
+        QVERIFY(ligne >= 0 || !films->indexAt(ou).isValid());
+        QTest::mouseClick(films->viewport(), Qt::LeftButton, {}, ou);
+        QTest::mouseDClick(films->viewport(), Qt::LeftButton, {}, ou);
+        if (ligne >= 0) {
+            QCOMPARE(films->currentRow(), ligne);
+            QCOMPARE(TitreEnCours, films->text(ligne));
+            QVERIFY(!f.isVisible());
+        } else {
+            QCOMPARE(TitreEnCours, avant);
+            QVERIFY(f.isVisible());
+        }
     }
 
     void legendesEntieres()
@@ -246,6 +291,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("controle");
         QTest::newRow("text box") << "Text1";
         QTest::newRow("history list") << "List6";
+        QTest::newRow("films found") << "List1";
     }
 
     void echapFerme()

@@ -1,6 +1,7 @@
 #include "MiseEnPage.h"
 
 #include "Form.h"
+#include "TextList.h"
 #include "Widgets.h"
 
 #include <QAbstractButton>
@@ -187,6 +188,13 @@ QStringList TextesCoupes(const QWidget *fenetre)
             for (int i = 0; i < l->count(); ++i)
                 if (largeurTexte(l, l->item(i)->text()) > largeur)
                     coupes << w->objectName() + QStringLiteral(": ") + l->item(i)->text();
+        } else if (const auto *t = qobject_cast<const Forms::TextList *>(w); t && !t->wordWrap()) {
+            const bool defile = t->count() * t->sizeHintForRow(0) > t->height() - 2 * t->frameWidth();
+            const int largeur = t->width() - 2 * t->frameWidth() - 8
+                                - (defile ? t->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+            for (const QString &item : t->items())
+                if (largeurTexte(t, item) > largeur)
+                    coupes << w->objectName() + QStringLiteral(": ") + item;
         } else if (const auto *c = qobject_cast<const QComboBox *>(w)) {
             for (int i = 0; i < c->count(); ++i)
                 if (largeurTexte(c, c->itemText(i)) > c->width() - 26)

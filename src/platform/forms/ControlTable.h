@@ -59,6 +59,7 @@ enum Style : unsigned {
     Sorted = 1u << 13,      // ListBox, ComboBox
     Inset = 1u << 14,       // Panel3D: bevel inset rather than raised
     OneShot = 1u << 15,     // Timer: fires once per start
+    Texts = 1u << 16,       // ListBox: texts alone, in one list (TextList), for tens of thousands of rows
 };
 
 // Font of a control: no face means the window's font.

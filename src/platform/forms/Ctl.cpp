@@ -1,6 +1,7 @@
 #include "Ctl.h"
 
 #include "Forms.h"
+#include "TextList.h"
 #include "Timer.h"
 
 #include <QAbstractButton>
@@ -90,6 +91,8 @@ QString text(const QObject *o)
         return c->currentText();
     if (auto *lw = qobject_cast<const QListWidget *>(o))
         return lw->currentItem() ? lw->currentItem()->text() : QString();
+    if (auto *tl = qobject_cast<const TextList *>(o))
+        return tl->currentText();
     if (auto *w = qobject_cast<const QWidget *>(o); w && w->isWindow())
         return w->windowTitle();
     return o->property(CaptionProperty).toString();
@@ -261,6 +264,9 @@ void setText(QObject *o, const QString &text)
         const auto found = lw->findItems(text, Qt::MatchExactly);
         if (!found.isEmpty())
             lw->setCurrentItem(found.first());
+    } else if (auto *tl = qobject_cast<TextList *>(o)) {
+        if (const int row = tl->find(text); row >= 0)
+            tl->setCurrentRow(row);
     } else if (auto *w = qobject_cast<QWidget *>(o); w && w->isWindow())
         w->setWindowTitle(text);
     else
@@ -352,6 +358,8 @@ void setItems(QListWidget *l, QStringList items)
     l->addItems(items);
     l->setSortingEnabled(sorted);
 }
+
+void sortTexts(QStringList &items) { sortByRuns(items); }
 
 QString tag(const QObject *o) { return o->property(TagProperty).toString(); }
 void setTag(QObject *o, const QString &tag) { o->setProperty(TagProperty, tag); }

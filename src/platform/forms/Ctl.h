@@ -49,6 +49,8 @@ void setTextWholeLines(QLabel *l, const QString &text);
 // the order its own sorted insertion gives; item by item, the view would lay itself out again
 // at each of them (seconds for a list of 100,000 titles).
 void setItems(QListWidget *l, QStringList items);
+// The texts in the order a sorted list box keeps them (QString's order, unit by unit).
+void sortTexts(QStringList &items);
 
 QString tag(const QObject *o);
 void setTag(QObject *o, const QString &tag);

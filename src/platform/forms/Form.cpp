@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "LcdDisplay.h"
 #include "Pictures.h"
+#include "TextList.h"
 #include "Timer.h"
 #include "Widgets.h"
 #include "WindowServices.h"
@@ -442,6 +443,13 @@ QObject *Form::build(const ControlSpec &desc)
         break;
     }
     case Kind::ListBox: {
+        if (p.style & Style::Texts) {
+            auto *t = new TextList(parentWidget);
+            t->setSorted(p.style & Style::Sorted);
+            holdDoubleClick(*t);
+            w = t;
+            break;
+        }
         auto *l = new QListWidget(parentWidget);
         l->setSortingEnabled(p.style & Style::Sorted);
         holdDoubleClick(*l);
@@ -655,6 +663,11 @@ void Form::connectClicks(QObject *o, std::function<void(int)> handler, bool dbl)
             connect(lw, &QListWidget::itemDoubleClicked, this, call);
         else
             connect(lw, &QListWidget::itemClicked, this, call);
+    } else if (auto *tl = qobject_cast<TextList *>(o)) {
+        if (dbl)
+            connect(tl, &TextList::rowDoubleClicked, this, call);
+        else
+            connect(tl, &TextList::rowClicked, this, call);
     } else if (auto *w = qobject_cast<QWidget *>(o)) {
         w->installEventFilter(new ClickFilter(w, call, dbl));
     }

@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "RecordsetModel.h"
 #include "TestMain.h"
+#include "TextList.h"
 #include "Timer.h"
 #include "Widgets.h"
 #include "WindowServices.h"
@@ -397,7 +398,8 @@ private Q_SLOTS:
         // All at once, the same order as the sorted list's own insertion item by item.
         QFETCH(QStringList, items);
         const ControlSpec rows[] = {{Kind::ListBox, "a", -1, 0, 0, 1500, 1500, nullptr, {}, {.style = Style::Sorted}},
-                                    {Kind::ListBox, "b", -1, 0, 1600, 1500, 1500, nullptr, {}, {.style = Style::Sorted}}};
+                                    {Kind::ListBox, "b", -1, 0, 1600, 1500, 1500, nullptr, {}, {.style = Style::Sorted}},
+                                    {Kind::ListBox, "c", -1, 1600, 0, 1500, 1500, nullptr, {}, {.style = Style::Sorted | Style::Texts}}};
         Form f(SampleSpec, rows);
         auto *parItem = f.ctl<QListWidget>(u"a");
         for (const QString &t : items)
@@ -411,6 +413,44 @@ private Q_SLOTS:
         QCOMPARE(enBloc->count(), parItem->count());
         for (int i = 0; i < parItem->count(); ++i)
             QCOMPARE(enBloc->item(i)->text(), parItem->item(i)->text());
+        // The list of texts alone keeps the same order.
+        auto *textes = f.ctl<TextList>(u"c");
+        textes->setItems({QStringLiteral("effacé")});
+        textes->setItems(items);
+        QCOMPARE(textes->count(), parItem->count());
+        for (int i = 0; i < parItem->count(); ++i)
+            QCOMPARE(textes->text(i), parItem->item(i)->text());
+    }
+
+    void textListAsListBox()
+    {
+        // The list box's texts, current row and double click, without an item per row.
+        const ControlSpec rows[] = {{Kind::ListBox, "lst", -1, 0, 0, 1500, 1500, nullptr, {}, {.style = Style::Texts}}};
+        Form f(SampleSpec, rows);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *l = f.ctl<TextList>(u"lst");
+        l->setItems({"un", "", "deux"}); // unsorted: as given
+        QCOMPARE(l->text(2), QStringLiteral("deux"));
+        QCOMPARE(l->currentRow(), -1);
+        QCOMPARE(text(l), QString());
+        setText(l, QStringLiteral("deux"));
+        QCOMPARE(l->currentRow(), 2);
+        QCOMPARE(text(l), QStringLiteral("deux"));
+        setText(l, QStringLiteral("absent"));
+        QCOMPARE(l->currentRow(), 2);
+        int clics = 0, doubles = 0;
+        f.onClick(u"lst", [&](int) { ++clics; });
+        f.onDoubleClick(u"lst", [&](int) { ++doubles; });
+        const QPoint vide = l->visualRect(l->model()->index(1, 0)).center();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, vide);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, vide);
+        QCOMPARE(l->currentRow(), 1); // a row without text is a row
+        QVERIFY(clics >= 1);
+        QCOMPARE(doubles, 1);
+        l->clear();
+        QCOMPARE(l->count(), 0);
+        QCOMPARE(l->currentRow(), -1);
     }
 
     void modalEntryAndActivationOrder()
