@@ -232,7 +232,7 @@ void cleDe(QByteArrayView v, bool replie, QByteArray &cle)
     cle = (replie ? enTexte(v).trimmed().toUpper() : enTexte(v)).toUtf8();
 }
 
-// The names met in a walk, each once: their bytes one after the other in one buffer, and an
+// The names met in a walk (or the forms a list compares them in), each once: their bytes one after the other in one buffer, and an
 // open table of their hashes (bytes are compared only where the hashes agree, one name read
 // from memory per name looked up).
 class NomsLus
@@ -374,7 +374,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     // UTF-8: the same as comparing the decoded texts).
     enum Liste { Acteurs, Realisateurs, Compositeurs };
     NomsLus noms;
-    QSet<QByteArray> vus[3];
+    NomsLus vus[3];
     QByteArray cle;
     QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
     auto nomLu = [&](QByteArrayView v, Liste l) {
@@ -389,11 +389,10 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             return;
         n.dans[l] = true;
         cleDe(v, l != Compositeurs, cle);
-        if (vus[l].contains(cle))
-            return;
-        // A copy of its own: the buffer is filled again for the next name.
-        vus[l].insert(QByteArray(cle.constData(), cle.size()));
-        *listes[l] << enTexte(v);
+        bool pasVu = false;
+        vus[l].trouve(cle, pasVu);
+        if (pasVu)
+            *listes[l] << enTexte(v);
     };
     int lus = 0;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
