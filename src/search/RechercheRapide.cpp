@@ -232,9 +232,10 @@ void cleDe(QByteArrayView v, bool replie, QByteArray &cle)
     cle = (replie ? enTexte(v).trimmed().toUpper() : enTexte(v)).toUtf8();
 }
 
-// The names met in a walk (or the forms a list compares them in), each once: their bytes one after the other in one buffer, and an
-// open table of their hashes (bytes are compared only where the hashes agree, one name read
-// from memory per name looked up).
+// The names met in a walk (or the forms a list compares them in), each once: their bytes one
+// after the other in one buffer, and an open table of their hashes, 8 bytes a case, so that the
+// table stays small (its pages are new memory at each search); bytes are compared only where
+// the hashes agree.
 class NomsLus
 {
 public:
@@ -247,25 +248,27 @@ public:
     // The name of these bytes (valid until the next call); `nouveau` when met for the first time.
     Nom &trouve(QByteArrayView v, bool &nouveau)
     {
-        if (size_t(m_nombre + 1) * 2 > m_cases.size())
+        if ((m_noms.size() + 1) * 2 > m_cases.size())
             agrandit();
         // No name hashes to 0, the mark of an empty case.
-        const size_t h = qHash(v, 0) | 1;
+        const quint32 h = quint32(qHash(v, 0)) | 1;
         const size_t masque = m_cases.size() - 1;
         for (size_t i = h & masque;; i = (i + 1) & masque) {
             Case &c = m_cases[i];
             if (c.hash == 0) {
                 c.hash = h;
-                c.debut = m_octets.size();
-                c.taille = v.size();
+                c.rang = quint32(m_noms.size());
+                m_noms.push_back(Entree{m_octets.size(), v.size(), {}});
                 m_octets.append(v);
-                ++m_nombre;
                 nouveau = true;
-                return c.nom;
+                return m_noms.back().nom;
             }
-            if (c.hash == h && c.taille == v.size() && std::memcmp(m_octets.constData() + c.debut, v.data(), size_t(v.size())) == 0) {
+            if (c.hash != h)
+                continue;
+            Entree &e = m_noms[c.rang];
+            if (e.taille == v.size() && std::memcmp(m_octets.constData() + e.debut, v.data(), size_t(v.size())) == 0) {
                 nouveau = false;
-                return c.nom;
+                return e.nom;
             }
         }
     }
@@ -273,7 +276,11 @@ public:
 private:
     struct Case
     {
-        size_t hash = 0;
+        quint32 hash = 0;
+        quint32 rang = 0;
+    };
+    struct Entree
+    {
         qsizetype debut = 0;
         qsizetype taille = 0;
         Nom nom;
@@ -281,7 +288,7 @@ private:
 
     void agrandit()
     {
-        std::vector<Case> anciennes(std::max<size_t>(m_cases.size() * 2, 4096));
+        std::vector<Case> anciennes(std::max<size_t>(m_cases.size() * 2, 256));
         anciennes.swap(m_cases);
         const size_t masque = m_cases.size() - 1;
         for (const Case &c : anciennes) {
@@ -295,8 +302,8 @@ private:
     }
 
     std::vector<Case> m_cases;
+    std::vector<Entree> m_noms;
     QByteArray m_octets;
-    qsizetype m_nombre = 0;
 };
 
 QString legende(const QString &mot, qsizetype n)

@@ -167,6 +167,27 @@ private Q_SLOTS:
         QVERIFY(!attendus[0].isEmpty());
     }
 
+    void beaucoupDeNoms()
+    {
+        // More names than the first table holds: each kept once, in the films' order.
+        QStringList attendus;
+        BaseFilms->beginTrans();
+        for (int i = 0; i < 700; ++i) {
+            const QString nom = QStringLiteral("Nom%1, Élise").arg(i);
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, avec, acteur1, acteur2) VALUES (?, ?, ?, ?)"),
+                               {QStringLiteral("ZZ NOMS %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Élise"), nom,
+                                nom.toLower()},
+                               Dao::FailOnError);
+            attendus << nom;
+        }
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre >= 'ZZ NOMS' AND titre < 'ZZ NOMT'"), {},
+                               Dao::FailOnError);
+        });
+        QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("élise"), false).acteurs, attendus);
+    }
+
     void litLesSeulsFilmsCandidats_data()
     {
         QTest::addColumn<QString>("texte");
