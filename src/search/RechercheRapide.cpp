@@ -31,7 +31,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSet>
 
 namespace Videotheque {
 
