@@ -20,7 +20,9 @@
 #include "TextList.h"
 #include "Widgets.h"
 
+#include <cstring>
 #include <optional>
+#include <vector>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,7 +31,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSet>
 
 namespace Videotheque {
 
@@ -122,16 +123,6 @@ bool personne(const QString &v, const QString &s)
     return v.toUpper().contains(s) || InversePrenomNom(v).toString().toUpper().contains(s);
 }
 
-// Adds a name unless the list holds it; `cle` gives the form names are compared in.
-void ajoute(QStringList &liste, QSet<QString> &vus, const QString &nom, bool replie)
-{
-    const QString cle = replie ? nom.trimmed().toUpper() : nom;
-    if (vus.contains(cle))
-        return;
-    vus.insert(cle);
-    liste << nom;
-}
-
 // A cell as SQLite holds it, in UTF-8, read in place (valid until the next step).
 QByteArrayView cellule(sqlite3_stmt *st, int col)
 {
@@ -141,17 +132,45 @@ QByteArrayView cellule(sqlite3_stmt *st, int col)
 
 QString enTexte(QByteArrayView v) { return QString::fromUtf8(v); }
 
-bool ascii(QByteArrayView v)
+// Upper-cases UTF-8 text in `out` as QString::toUpper would: ASCII, and the two bytes of each
+// Latin-1 character (accented letters lose 0x20 from their second byte). False for any other
+// text (µ, ß and ÿ leave Latin-1 or grow), which then goes through QString.
+bool majuscules(QByteArrayView v, QByteArray &out)
 {
-    unsigned char ou = 0;
-    for (const char c : v)
-        ou |= static_cast<unsigned char>(c);
-    return ou < 0x80;
+    const auto *p = reinterpret_cast<const unsigned char *>(v.data());
+    const qsizetype n = v.size();
+    out.resize(n);
+    char *o = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            o[i] = char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+            continue;
+        }
+        if ((c != 0xC2 && c != 0xC3) || i + 1 == n)
+            return false;
+        const unsigned char d = p[i + 1];
+        if (d < 0x80 || d > 0xBF || (c == 0xC2 && d == 0xB5) || (c == 0xC3 && (d == 0x9F || d == 0xBF)))
+            return false;
+        o[i] = char(c);
+        o[i + 1] = char(c == 0xC3 && d >= 0xA0 && d != 0xB7 ? d - 0x20 : d);
+        ++i;
+    }
+    return true;
+}
+
+// Neither end is a blank QString::trimmed would take off (nor a control character, nor a
+// two-byte character: those go through QString).
+bool sansBlancAuxBouts(QByteArrayView v)
+{
+    const auto premier = static_cast<unsigned char>(v.front());
+    const auto dernier = static_cast<unsigned char>(v.back());
+    return premier > ' ' && premier != 0xC2 && dernier > ' ' && (v.size() < 2 || static_cast<unsigned char>(v[v.size() - 2]) != 0xC2);
 }
 
 // The searched text compared with the cells as they are read: a field holds it as stored, or
-// upper-cased. The UTF-8 bytes answer as the decoded text would; an upper-cased field of plain
-// ASCII is upper-cased in a buffer of its own; other text goes through QString.
+// upper-cased. The UTF-8 bytes answer as the decoded text would; an upper-cased field of
+// ASCII and Latin-1 is upper-cased in a buffer of its own; other text goes through QString.
 class Cherche
 {
 public:
@@ -168,14 +187,31 @@ public:
     {
         if (v.isEmpty())
             return false;
-        if (!m_exact || !ascii(v))
+        if (!m_exact || !majuscules(v, m_tampon))
             return enTexte(v).toUpper().contains(m_s);
-        m_tampon.resize(v.size());
-        for (qsizetype i = 0; i < v.size(); ++i) {
-            const char c = v[i];
-            m_tampon[i] = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
-        }
         return QByteArrayView(m_tampon).indexOf(m_octets) >= 0;
+    }
+    // A name holds the text as written or first name first ("Nom, Prénom" read "Prénom Nom").
+    bool personne(QByteArrayView v)
+    {
+        if (v.isEmpty())
+            return false;
+        if (!m_exact || !majuscules(v, m_tampon))
+            return Videotheque::personne(enTexte(v), m_s);
+        const QByteArrayView u(m_tampon);
+        if (u.indexOf(m_octets) >= 0)
+            return true;
+        const qsizetype virgule = u.indexOf(',');
+        if (virgule < 0)
+            return false;
+        QByteArrayView prenom = u.sliced(virgule + 1);
+        while (!prenom.isEmpty() && prenom.front() == ' ')
+            prenom = prenom.sliced(1);
+        while (!prenom.isEmpty() && prenom.back() == ' ')
+            prenom.chop(1);
+        m_inverse.clear();
+        m_inverse.append(prenom).append(' ').append(u.first(virgule));
+        return QByteArrayView(m_inverse).indexOf(m_octets) >= 0;
     }
 
 private:
@@ -183,6 +219,90 @@ private:
     QByteArray m_octets;
     bool m_exact;
     QByteArray m_tampon;
+    QByteArray m_inverse;
+};
+
+// The form a list compares its names in, as UTF-8 in `cle`: trimmed and upper-cased, or as
+// written.
+void cleDe(QByteArrayView v, bool replie, QByteArray &cle)
+{
+    if (replie && sansBlancAuxBouts(v) && majuscules(v, cle))
+        return;
+    cle = (replie ? enTexte(v).trimmed().toUpper() : enTexte(v)).toUtf8();
+}
+
+// The names met in a walk (or the forms a list compares them in), each once: their bytes one
+// after the other in one buffer, and an open table of their hashes, 8 bytes a case, so that the
+// table stays small (its pages are new memory at each search); bytes are compared only where
+// the hashes agree.
+class NomsLus
+{
+public:
+    struct Nom
+    {
+        bool personne = false;
+        bool dans[3] = {};
+    };
+
+    // The name of these bytes (valid until the next call); `nouveau` when met for the first time.
+    Nom &trouve(QByteArrayView v, bool &nouveau)
+    {
+        if ((m_noms.size() + 1) * 2 > m_cases.size())
+            agrandit();
+        // No name hashes to 0, the mark of an empty case.
+        const quint32 h = quint32(qHash(v, 0)) | 1;
+        const size_t masque = m_cases.size() - 1;
+        for (size_t i = h & masque;; i = (i + 1) & masque) {
+            Case &c = m_cases[i];
+            if (c.hash == 0) {
+                c.hash = h;
+                c.rang = quint32(m_noms.size());
+                m_noms.push_back(Entree{m_octets.size(), v.size(), {}});
+                m_octets.append(v);
+                nouveau = true;
+                return m_noms.back().nom;
+            }
+            if (c.hash != h)
+                continue;
+            Entree &e = m_noms[c.rang];
+            if (e.taille == v.size() && std::memcmp(m_octets.constData() + e.debut, v.data(), size_t(v.size())) == 0) {
+                nouveau = false;
+                return e.nom;
+            }
+        }
+    }
+
+private:
+    struct Case
+    {
+        quint32 hash = 0;
+        quint32 rang = 0;
+    };
+    struct Entree
+    {
+        qsizetype debut = 0;
+        qsizetype taille = 0;
+        Nom nom;
+    };
+
+    void agrandit()
+    {
+        std::vector<Case> anciennes(std::max<size_t>(m_cases.size() * 2, 256));
+        anciennes.swap(m_cases);
+        const size_t masque = m_cases.size() - 1;
+        for (const Case &c : anciennes) {
+            if (c.hash == 0)
+                continue;
+            size_t i = c.hash & masque;
+            while (m_cases[i].hash != 0)
+                i = (i + 1) & masque;
+            m_cases[i] = c;
+        }
+    }
+
+    std::vector<Case> m_cases;
+    std::vector<Entree> m_noms;
+    QByteArray m_octets;
 };
 
 QString legende(const QString &mot, qsizetype n)
@@ -256,27 +376,29 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     TrouvesRapides r;
     Cherche cherche(s);
     // The same names come back film after film: each, as stored, is compared once and added
-    // once to each list (a list compares its names trimmed and upper-cased, or as written).
+    // once to each list (a list compares its names trimmed and upper-cased, or as written, in
+    // UTF-8: the same as comparing the decoded texts).
     enum Liste { Acteurs, Realisateurs, Compositeurs };
-    struct Nom
-    {
-        bool personne = false;
-        bool dans[3] = {};
-    };
-    QHash<QByteArray, Nom> noms;
-    QSet<QString> vus[3];
+    NomsLus noms;
+    NomsLus vus[3];
+    QByteArray cle;
     QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
     auto nomLu = [&](QByteArrayView v, Liste l) {
         // An empty name is no one's.
         if (v.isEmpty())
             return;
-        auto it = noms.find(QByteArray::fromRawData(v.data(), v.size()));
-        if (it == noms.end())
-            it = noms.insert(v.toByteArray(), Nom{personne(enTexte(v), s)});
-        if (!it->personne || it->dans[l])
+        bool nouveau = false;
+        NomsLus::Nom &n = noms.trouve(v, nouveau);
+        if (nouveau)
+            n.personne = cherche.personne(v);
+        if (!n.personne || n.dans[l])
             return;
-        it->dans[l] = true;
-        ajoute(*listes[l], vus[l], enTexte(v), l != Compositeurs);
+        n.dans[l] = true;
+        cleDe(v, l != Compositeurs, cle);
+        bool pasVu = false;
+        vus[l].trouve(cle, pasVu);
+        if (pasVu)
+            *listes[l] << enTexte(v);
     };
     int lus = 0;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else

@@ -1,5 +1,6 @@
 // The quick search's walk and the random pick on the small fixed collection.
 #include "BaseRecherche.h"
+#include "FormatsTexte.h"
 #include "Hasard.h"
 #include "RechercheRapide.h"
 
@@ -102,6 +103,89 @@ private Q_SLOTS:
         QCOMPARE(r.realisateurs, realisateurs);
         QCOMPARE(r.compositeurs, compositeurs);
         QCOMPARE(r.acteurs, acteurs);
+    }
+
+    void nomsCompares_data()
+    {
+        QTest::addColumn<QString>("texte");
+        for (const char *t : {"e", "é", "ss", "Zoé Hélène", "ève", "µ", "ÿ", "ø", "renée zoé"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+
+    void nomsCompares()
+    {
+        // The names are read as UTF-8 and compared as the texts they are: the lists hold the
+        // same names, in the same order, as the texts upper-cased and trimmed would give.
+        const QStringList acteurs[] = {
+            {"Hélène, Zoé", "hélène, zoé", "  Éric  ", "Éric", "\u00A0Éric", "Straße, Erna", "STRASSE, ERNA", "Ève"},
+            {"ève", "ÿvette", "Ÿvette", "µe Müller", "Ægir, Øle", "æGIR, øLE", "Renée,Zoé ", "Zoé ,  Renée"}};
+        const QString reals[][2] = {{"  Hélène, Zoé", "HÉLÈNE, ZOÉ "}, {"Éric Ïle", "éric ïle"}};
+        BaseFilms->beginTrans();
+        for (int f = 0; f < 2; ++f) {
+            Dao::Params p{QStringLiteral("ZZ DISTRIBUTION %1").arg(f), acteurs[f].join(QStringLiteral(", ")) + QStringLiteral(", Zoé Hélène, Renée Zoé"),
+                          reals[f][0],
+                          reals[f][1], reals[f][0], reals[f][1]};
+            for (const QString &a : acteurs[f])
+                p.push_back(a);
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, avec, real, real2, compositeur, compo2, acteur1, acteur2, "
+                                              "acteur3, acteur4, acteur5, acteur6, acteur7, acteur8) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               p, Dao::FailOnError);
+        }
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre IN ('ZZ DISTRIBUTION 0', 'ZZ DISTRIBUTION 1')"), {}, Dao::FailOnError);
+        });
+        QFETCH(QString, texte);
+        const QString s = texte.trimmed().toUpper();
+        auto personne = [&](const QString &v) {
+            return !v.isEmpty() && (v.toUpper().contains(s) || InversePrenomNom(v).toString().toUpper().contains(s));
+        };
+        QStringList attendus[3];
+        QSet<QString> vus[3];
+        auto ajoute = [&](int l, const QString &v, bool replie) {
+            if (!personne(v) || vus[l].contains(replie ? v.trimmed().toUpper() : v))
+                return;
+            vus[l].insert(replie ? v.trimmed().toUpper() : v);
+            attendus[l] << v;
+        };
+        auto rs = BaseFilms->openRecordset(QStringLiteral("select * from movie order by titre"), Dao::RecordsetType::Snapshot);
+        for (; !rs->eof(); rs->moveNext()) {
+            auto champ = [&](const QString &c) { return rs->value(c).toString(); };
+            for (const char *c : {"real", "real2"})
+                ajoute(1, champ(QLatin1String(c)), true);
+            for (const char *c : {"compositeur", "compo2"})
+                ajoute(2, champ(QLatin1String(c)), false);
+            if (champ(QStringLiteral("avec")).toUpper().contains(s))
+                for (int i = 1; i <= 8; ++i)
+                    ajoute(0, champ(QStringLiteral("acteur%1").arg(i)), true);
+        }
+        const TrouvesRapides r = ChercheRapide(*BaseFilms, texte, false);
+        QCOMPARE(r.acteurs, attendus[0]);
+        QCOMPARE(r.realisateurs, attendus[1]);
+        QCOMPARE(r.compositeurs, attendus[2]);
+        QVERIFY(!attendus[0].isEmpty());
+    }
+
+    void beaucoupDeNoms()
+    {
+        // More names than the first table holds: each kept once, in the films' order.
+        QStringList attendus;
+        BaseFilms->beginTrans();
+        for (int i = 0; i < 700; ++i) {
+            const QString nom = QStringLiteral("Nom%1, Élise").arg(i);
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, avec, acteur1, acteur2) VALUES (?, ?, ?, ?)"),
+                               {QStringLiteral("ZZ NOMS %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Élise"), nom,
+                                nom.toLower()},
+                               Dao::FailOnError);
+            attendus << nom;
+        }
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre >= 'ZZ NOMS' AND titre < 'ZZ NOMT'"), {},
+                               Dao::FailOnError);
+        });
+        QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("élise"), false).acteurs, attendus);
     }
 
     void litLesSeulsFilmsCandidats_data()
