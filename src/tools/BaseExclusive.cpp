@@ -61,7 +61,7 @@ bool OuvreBaseExclusive(const QString &nom, QWidget *fenetre, bool garderFilms)
     CheminBaseOutils = RepDataOutils + fichier;
     for (;;) {
         try {
-            BaseOutils = Dao::Database::open(CheminBaseOutils, Dao::OpenMode::Exclusive);
+            BaseOutils = OuvreBaseOutils(CheminBaseOutils, Dao::OpenMode::Exclusive);
             break;
         } catch (const cv::Error &e) {
             LitFichierVerrou();

@@ -200,7 +200,7 @@ bool FrmAnalys::OpenFic(const QString &zBDD)
     chemin->setToolTip(chemin->text());
     for (;;) {
         try {
-            m_db = Dao::Database::open(mdbOri, Dao::OpenMode::Exclusive);
+            m_db = OuvreBaseOutils(mdbOri, Dao::OpenMode::Exclusive);
             return true;
         } catch (const cv::Error &e) {
             if (e.number() != 3356 && e.number() != 3045) {

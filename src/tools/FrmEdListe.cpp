@@ -179,7 +179,7 @@ void frmEdListe::initdb(const QString &nom)
     NbFilmsTot = 0;
     NbFilmsAExporter = 0;
     try {
-        BaseOutils = Dao::Database::open(CheminBaseOutils);
+        BaseOutils = OuvreBaseOutils(CheminBaseOutils);
         NbFilmsTot = Tools::CompteSelection(*BaseOutils, false);
         NbFilmsAExporter = Tools::CompteSelection(*BaseOutils, Export_Films == 1);
     } catch (const cv::Error &) {

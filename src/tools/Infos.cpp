@@ -155,7 +155,7 @@ void infos::LitDataGen(const QString &nom)
     const char *const comptes[] = {"Lnbfilms", "Lnbk7", "Lnbfaff", "Lnbba", "Lnbreal", "Lnbact", "LnbCompo", "LnbMus", "LnbPrets"};
     BaseOutils.reset();
     try {
-        BaseOutils = Dao::Database::open(RepDataOutils + FichierBaseChoisieOutils);
+        BaseOutils = OuvreBaseOutils(RepDataOutils + FichierBaseChoisieOutils);
         Dao::Database &db = *BaseOutils;
         const qint64 films = Compte(db, QStringLiteral("SELECT count(*) FROM movie"));
         ctl<QLabel>(u"Lnbfilms")->setText(Nombre(films));

@@ -4,6 +4,7 @@
 #include "Dialogues.h"
 #include "RegistreVideotheque.h"
 #include "Systeme.h"
+#include "Upgrade.h"
 
 #include <QCollator>
 #include <QDir>
@@ -194,6 +195,13 @@ const LigneBase *LigneDuNom(const QString &nom)
         if (!ligne.nom.isEmpty() && ligne.nom == nom)
             return &ligne;
     return nullptr;
+}
+
+std::unique_ptr<Dao::Database> OuvreBaseOutils(const QString &chemin, Dao::OpenMode mode)
+{
+    auto db = Dao::Database::open(chemin, mode);
+    DeclareColonnesAbsentes(*db);
+    return db;
 }
 
 } // namespace Videotheque

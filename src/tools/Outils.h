@@ -65,6 +65,10 @@ QStringList NomsBases();
 // The row whose display name equals `nom` exactly, or null.
 const LigneBase *LigneDuNom(const QString &nom);
 
+// Opens a base of the collection: one kept on an older layout reads the columns it lacks as
+// the upgrade would have set them, as in the main program.
+std::unique_ptr<Dao::Database> OuvreBaseOutils(const QString &chemin, Dao::OpenMode mode = Dao::OpenMode::Shared);
+
 // Fills a list or combo box with NomsBases().
 template<class Liste> void RemplitListeBases(Liste *liste)
 {

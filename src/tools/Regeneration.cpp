@@ -517,7 +517,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                     throw;
             }
         };
-        auto films = std::make_unique<Dao::detail::Stmt>(db.handle(), Dao::JetSql::rewrite(QString::fromLatin1(ChampsFilm)));
+        auto films = std::make_unique<Dao::detail::Stmt>(db.handle(), db.parse(QString::fromLatin1(ChampsFilm)).sql);
         if (suivi) {
             suivi->phase(2, SuiviRegeneration::Etat::EnCours);
             suivi->barre(0, total);
@@ -752,8 +752,12 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         } passes[] = {{"k7", "titre", "achat", QStringLiteral("Janvier 1980"), QStringLiteral("Janvier 1980")},
                       {"divx", "d_titre", "d_dt", QString(), QStringLiteral("01/01/1980")}};
         for (const auto &p : passes) {
-            Dao::detail::Stmt rs(db.handle(), QStringLiteral("SELECT rowid, %1, %2, dtajout FROM %3")
+            // A base kept on an older layout may lack the time of addition: its purchase texts
+            // are still set right.
+            const bool avecAjout = !db.absentColumn(QString::fromLatin1(p.table), QStringLiteral("dtajout"));
+            Dao::detail::Stmt rs(db.handle(), QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4")
                                                   .arg(QString::fromLatin1(p.titre), QString::fromLatin1(p.achat),
+                                                       avecAjout ? QStringLiteral("dtajout") : QStringLiteral("NULL"),
                                                        QString::fromLatin1(p.table)));
             std::vector<qint64> orphelines;
             struct Maj
@@ -781,21 +785,26 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                     connue = dates.insert(Texte(a), DeriveDateAjout(Texte(a), p.plancher));
                 const DateAjout &d = a.isNull() ? *dateSansAchat : *connue;
                 const QString dt = QString::number(d.secondes);
-                if (dt != Texte(rs.value(3)) || d.texte != Texte(a) || a.isNull())
+                if ((avecAjout && dt != Texte(rs.value(3))) || d.texte != Texte(a) || a.isNull())
                     majs.push_back({cle, dt, d.texte});
             }
             rs = Dao::detail::Stmt();
             for (qint64 cle : orphelines)
                 ecrit(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QString::fromLatin1(p.table)), {cv::Value(cle)},
                       true, {QString::fromLatin1(p.table), {}, false});
-            const QString maj = QStringLiteral("UPDATE %1 SET dtajout = ?, %2 = ? WHERE rowid = ?")
-                                    .arg(QString::fromLatin1(p.table), QString::fromLatin1(p.achat));
+            QStringList ecrites{QString::fromLatin1(p.achat)};
+            if (avecAjout)
+                ecrites.prepend(QStringLiteral("dtajout"));
+            const QString maj = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                    .arg(QString::fromLatin1(p.table), ecrites.join(QStringLiteral(" = ?, ")));
             if (majs.size() >= MajsEnBloc)
-                index.retire(QString::fromLatin1(p.table), {QStringLiteral("dtajout"), QString::fromLatin1(p.achat)});
-            const ReglesColonnes::Ecriture ecritureMaj{QString::fromLatin1(p.table),
-                                                      {QStringLiteral("dtajout"), QString::fromLatin1(p.achat)}, false};
+                index.retire(QString::fromLatin1(p.table), ecrites);
+            const ReglesColonnes::Ecriture ecritureMaj{QString::fromLatin1(p.table), ecrites, false};
             for (const Maj &m : majs)
-                ecrit(maj, {cv::Value(m.dtajout), cv::Value(m.achat), cv::Value(m.cle)}, true, ecritureMaj);
+                ecrit(maj,
+                      avecAjout ? Dao::Params{cv::Value(m.dtajout), cv::Value(m.achat), cv::Value(m.cle)}
+                                : Dao::Params{cv::Value(m.achat), cv::Value(m.cle)},
+                      true, ecritureMaj);
             index.reconstruit();
         }
         db.commitTrans();
@@ -842,7 +851,7 @@ void NettoieCompacteBase(SuiviRegeneration *suivi)
         suivi->phase(1, SuiviRegeneration::Etat::Terminee);
         suivi->patiente();
     }
-    BaseOutils = Dao::Database::open(CheminBaseOutils);
+    BaseOutils = OuvreBaseOutils(CheminBaseOutils);
     RegenereBase(*BaseOutils, suivi);
     QFile::remove(marque);
 }
@@ -856,7 +865,7 @@ QString RegenerationAuto()
         erreur = QStringLiteral("Le nom de base '") + FichierBaseChoisieOutils + QStringLiteral("' est refusé.");
     } else {
         try {
-            BaseOutils = Dao::Database::open(CheminBaseOutils, Dao::OpenMode::Exclusive);
+            BaseOutils = OuvreBaseOutils(CheminBaseOutils, Dao::OpenMode::Exclusive);
             NettoieCompacteBase(nullptr);
             RsFilmsOutils.reset();
             BaseOutils.reset();

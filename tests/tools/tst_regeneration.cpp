@@ -5,6 +5,7 @@
 #include "Maintenance.h"
 #include "SqliteUtil.h"
 #include "Videotheque.h"
+#include "Vieillissements.h"
 
 #include <QDate>
 #include <QDir>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void drapeauxSupports();
     void supportsOrphelinsEtDates();
     void baseSansFilm();
+    void ancienneDisposition_data();
+    void ancienneDisposition();
     void indexReconstruits();
     void compactage();
     void regenerationAuto();
@@ -68,7 +71,7 @@ void TestRegeneration::Regenere(bool complet)
 {
     FichierBaseChoisieOutils = QStringLiteral("BDD_Films.mdb");
     CheminBaseOutils = m_base;
-    BaseOutils = Dao::Database::open(m_base, Dao::OpenMode::Exclusive);
+    BaseOutils = OuvreBaseOutils(m_base, Dao::OpenMode::Exclusive);
     if (complet) {
         Tools::NettoieCompacteBase();
     } else {
@@ -421,6 +424,37 @@ void TestRegeneration::baseSansFilm()
 
 // Many names, links and support dates written at once: the indexes of the tables written are
 // the same afterwards (each as it was made, in the same order) and hold every row.
+void TestRegeneration::ancienneDisposition_data()
+{
+    QTest::addColumn<int>("rang");
+    for (size_t i = 0; i < cvtest::vieillissements().size(); ++i)
+        QTest::newRow(cvtest::vieillissements()[i].nom) << int(i);
+}
+
+// A base kept on an older layout (its upgrade declined) is regenerated like any other.
+void TestRegeneration::ancienneDisposition()
+{
+    QFETCH(int, rang);
+    {
+        cvtest::BaseBuilder b(m_base);
+        cvtest::vieillissements()[size_t(rang)].applique(b);
+        cvtest::remplit(b);
+    }
+    const QString disposition = QStringLiteral("SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                               "WHERE m.type = 'table' ORDER BY m.name, p.cid");
+    const QStringList avant = Lignes(disposition);
+    try {
+        Regenere();
+    } catch (const cv::Error &e) {
+        QFAIL(e.what());
+    }
+    QCOMPARE(Lignes(disposition), avant);
+    QCOMPARE(Lignes(QStringLiteral("SELECT titre FROM movie ORDER BY titre")), (QStringList{QStringLiteral("ALIEN"), QStringLiteral("BRAZIL")}));
+    // The purchase texts set right, with or without the time of addition.
+    QCOMPARE(Lignes(QStringLiteral("SELECT titre, achat FROM k7 ORDER BY titre")),
+             (QStringList{QStringLiteral("ALIEN|Février 2001"), QStringLiteral("BRAZIL|Janvier 1980")}));
+}
+
 void TestRegeneration::indexReconstruits()
 {
     const QStringList tables{QStringLiteral("k7"), QStringLiteral("divx"), QStringLiteral("real"), QStringLiteral("acteur"),

@@ -224,6 +224,16 @@ const Database::AbsentColumn *Database::absentColumn(const QString &table, const
     return nullptr;
 }
 
+JetSql::Statement Database::parse(const QString &jetSql) const
+{
+    if (m_absent.isEmpty())
+        return JetSql::parse(jetSql);
+    return JetSql::parse(jetSql, [this](const QString &table, const QString &column) -> const cv::Value * {
+        const AbsentColumn *c = absentColumn(table, column);
+        return c ? &c->value : nullptr;
+    });
+}
+
 std::unique_ptr<Database> Database::create(const QString &path)
 {
     if (QFileInfo::exists(path))
@@ -511,13 +521,7 @@ long Database::execute(const QString &sql, const Params &params, int options)
     const auto found = m_statements->entries.find(key);
     detail::StatementCache::Entry *entry = found != m_statements->entries.end() ? found->second.get() : nullptr;
     if (!entry) {
-        JetSql::AbsentColumns absent;
-        if (!m_absent.isEmpty())
-            absent = [this](const QString &table, const QString &column) -> const cv::Value * {
-                const AbsentColumn *c = absentColumn(table, column);
-                return c ? &c->value : nullptr;
-            };
-        const JetSql::Statement st = JetSql::parse(sql, absent);
+        const JetSql::Statement st = parse(sql);
         if (st.kind == JetSql::Kind::Select)
             throw cv::Error(3065, QStringLiteral("Impossible d'exécuter une requête Sélection."));
         requireWritable();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JetSql.h"
 #include "TableDef.h"
 
 #include "Error.h"
@@ -131,6 +132,9 @@ public:
         cv::Value value;
     };
     const AbsentColumn *absentColumn(const QString &table, const QString &name) const;
+    // A statement of the dialect as SQLite runs it on this base (its absent columns read
+    // their value, INSERT and UPDATE leave them out): for statements prepared on handle().
+    JetSql::Statement parse(const QString &jetSql) const;
 
     // QueryDefs: stored queries, names may hold blanks, matched without regard to case.
     std::vector<QueryDef> queryDefs() const;

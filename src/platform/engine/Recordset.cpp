@@ -179,11 +179,7 @@ void Recordset::openForeign(const QString &table)
 
 void Recordset::openQuery(const QString &jetSql, const Params &params, bool editable)
 {
-    const Database *db = m_db;
-    const JetSql::Statement st = JetSql::parse(jetSql, [db](const QString &table, const QString &column) -> const cv::Value * {
-        const Database::AbsentColumn *c = db->absentColumn(table, column);
-        return c ? &c->value : nullptr;
-    });
+    const JetSql::Statement st = m_db->parse(jetSql);
     if (st.kind != JetSql::Kind::Select)
         throw jetError(Err::SyntaxeExpression, jetSql);
     m_params = params;
