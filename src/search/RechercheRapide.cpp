@@ -20,7 +20,10 @@
 #include "TextList.h"
 #include "Widgets.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
+#include <type_traits>
 #include <optional>
 #include <vector>
 #include <QCheckBox>
@@ -231,9 +234,10 @@ void cleDe(QByteArrayView v, bool replie, QByteArray &cle)
     cle = (replie ? enTexte(v).trimmed().toUpper() : enTexte(v)).toUtf8();
 }
 
-// The names met in a walk (or the forms a list compares them in), each once: their bytes one
-// after the other in one buffer, and an open table of their hashes, 8 bytes a case, so that the
-// table stays small (its pages are new memory at each search); bytes are compared only where
+// The names met in a walk (or the forms a list compares them in), each once: one buffer of
+// records one after the other (what is known of the name, its length, its bytes), and an open
+// table of their hashes, 8 bytes a case, each case the hash and the place of its record, so
+// that a name met again costs the table's case and its record; bytes are compared only where
 // the hashes agree.
 class NomsLus
 {
@@ -244,10 +248,11 @@ public:
         bool dans[3] = {};
     };
 
-    // The name of these bytes (valid until the next call); `nouveau` when met for the first time.
-    Nom &trouve(QByteArrayView v, bool &nouveau)
+    // The name of these bytes (valid until the next call); `nouveau` when met for the first
+    // time; `place` its record's, which `octets` reads back.
+    Nom &trouve(QByteArrayView v, bool &nouveau, quint32 &place)
     {
-        if ((m_noms.size() + 1) * 2 > m_cases.size())
+        if ((m_nombre + 1) * 2 > m_cases.size())
             agrandit();
         // No name hashes to 0, the mark of an empty case.
         const quint32 h = quint32(qHash(v, 0)) | 1;
@@ -256,38 +261,63 @@ public:
             Case &c = m_cases[i];
             if (c.hash == 0) {
                 c.hash = h;
-                c.rang = quint32(m_noms.size());
-                m_noms.push_back(Entree{m_octets.size(), v.size(), {}});
-                m_octets.append(v);
+                c.place = quint32(m_octets.size());
+                const auto taille = quint32(v.size());
+                m_octets.resize(m_octets.size() + qsizetype(Entete + taille));
+                char *e = m_octets.data() + c.place;
+                std::memcpy(e + sizeof(Nom), &taille, sizeof taille);
+                std::memcpy(e + Entete, v.data(), taille);
+                ++m_nombre;
                 nouveau = true;
-                return m_noms.back().nom;
+                place = c.place;
+                return *new (e) Nom{};
             }
             if (c.hash != h)
                 continue;
-            Entree &e = m_noms[c.rang];
-            if (e.taille == v.size() && std::memcmp(m_octets.constData() + e.debut, v.data(), size_t(v.size())) == 0) {
+            char *e = m_octets.data() + c.place;
+            quint32 taille = 0;
+            std::memcpy(&taille, e + sizeof(Nom), sizeof taille);
+            if (taille == quint32(v.size()) && std::memcmp(e + Entete, v.data(), taille) == 0) {
                 nouveau = false;
-                return e.nom;
+                place = c.place;
+                return *std::launder(reinterpret_cast<Nom *>(e));
             }
         }
     }
+    Nom &trouve(QByteArrayView v, bool &nouveau)
+    {
+        quint32 place = 0;
+        return trouve(v, nouveau, place);
+    }
+
+    QByteArrayView octets(quint32 place) const
+    {
+        const char *e = m_octets.constData() + place;
+        quint32 taille = 0;
+        std::memcpy(&taille, e + sizeof(Nom), sizeof taille);
+        return QByteArrayView(e + Entete, taille);
+    }
+
+    // Forgets every name, the memory kept for the next walk.
+    void vide()
+    {
+        std::fill(m_cases.begin(), m_cases.end(), Case{});
+        m_nombre = 0;
+        m_octets.resize(0);
+    }
 
 private:
+    static_assert(alignof(Nom) == 1 && std::is_trivially_copyable_v<Nom>);
+    static constexpr size_t Entete = sizeof(Nom) + sizeof(quint32);
     struct Case
     {
         quint32 hash = 0;
-        quint32 rang = 0;
-    };
-    struct Entree
-    {
-        qsizetype debut = 0;
-        qsizetype taille = 0;
-        Nom nom;
+        quint32 place = 0;
     };
 
     void agrandit()
     {
-        std::vector<Case> anciennes(std::max<size_t>(m_cases.size() * 2, 256));
+        std::vector<Case> anciennes(std::max<size_t>(m_cases.size() * 2, 4096));
         anciennes.swap(m_cases);
         const size_t masque = m_cases.size() - 1;
         for (const Case &c : anciennes) {
@@ -301,7 +331,7 @@ private:
     }
 
     std::vector<Case> m_cases;
-    std::vector<Entree> m_noms;
+    size_t m_nombre = 0;
     QByteArray m_octets;
 };
 
@@ -312,7 +342,39 @@ QString legende(const QString &mot, qsizetype n)
 
 void remplit(Forms::TextList *l, QStringList items) { l->setItems(std::move(items)); }
 
+// Whether UTF-8 bytes in their order are these texts in QString's order: valid, and no
+// character from U+E000 on (UTF-16 puts those after the characters beyond U+FFFF).
+bool ordreOctetsSur(QByteArrayView v)
+{
+    for (const char c : v)
+        if (static_cast<unsigned char>(c) >= 0xEE)
+            return false;
+    return v.isValidUtf8();
+}
+
 } // namespace
+
+// The names met (each once), the forms each list has, and each list's names found (the
+// places of their records among the names met, in the order met).
+struct EspaceRapide::Tables
+{
+    NomsLus noms;
+    NomsLus vus[3];
+    QByteArray cle;
+    std::vector<quint32> trouves[3];
+
+    void vide()
+    {
+        noms.vide();
+        for (int l = 0; l < 3; ++l) {
+            vus[l].vide();
+            trouves[l].clear();
+        }
+    }
+};
+
+EspaceRapide::EspaceRapide() : tables(std::make_unique<Tables>()) {}
+EspaceRapide::~EspaceRapide() = default;
 
 namespace {
 
@@ -358,7 +420,8 @@ Dao::Params conditionsRapides(const QString &s, bool avecOptions, QStringList &c
 
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
                              const std::function<void(int)> &pas,
-                             const std::function<void(const TrouvesRapides &)> &premiers)
+                             const std::function<void(const TrouvesRapides &)> &premiers, EspaceRapide *espace,
+                             bool nomsTries)
 {
     const QString s = texte.trimmed().toUpper();
     QStringList lues{QStringLiteral("titre"), QStringLiteral("titre_vo"), QStringLiteral("real"), QStringLiteral("real2"),
@@ -379,26 +442,38 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     // once to each list (a list compares its names trimmed and upper-cased, or as written, in
     // UTF-8: the same as comparing the decoded texts).
     enum Liste { Acteurs, Realisateurs, Compositeurs };
-    NomsLus noms;
-    NomsLus vus[3];
-    QByteArray cle;
+    std::optional<EspaceRapide> propre;
+    EspaceRapide::Tables &t = *(espace ? espace : &propre.emplace())->tables;
+    t.vide();
     QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
     auto nomLu = [&](QByteArrayView v, Liste l) {
         // An empty name is no one's.
         if (v.isEmpty())
             return;
         bool nouveau = false;
-        NomsLus::Nom &n = noms.trouve(v, nouveau);
+        quint32 place = 0;
+        NomsLus::Nom &n = t.noms.trouve(v, nouveau, place);
         if (nouveau)
             n.personne = cherche.personne(v);
         if (!n.personne || n.dans[l])
             return;
         n.dans[l] = true;
-        cleDe(v, l != Compositeurs, cle);
+        cleDe(v, l != Compositeurs, t.cle);
         bool pasVu = false;
-        vus[l].trouve(cle, pasVu);
+        t.vus[l].trouve(t.cle, pasVu);
         if (pasVu)
-            *listes[l] << enTexte(v);
+            t.trouves[l].push_back(place);
+    };
+    // The names found become texts only when they are given: those found since the last time.
+    size_t faits[3] = {};
+    auto enTextes = [&] {
+        for (int l = 0; l < 3; ++l) {
+            const std::vector<quint32> &trouves = t.trouves[l];
+            listes[l]->reserve(qsizetype(trouves.size()));
+            for (size_t i = faits[l]; i < trouves.size(); ++i)
+                *listes[l] << enTexte(t.noms.octets(trouves[i]));
+            faits[l] = trouves.size();
+        }
     };
     int lus = 0;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
@@ -464,6 +539,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         // condition on a title or none would have SQLite read the whole table).
         int dejaVus = parcourt(QStringLiteral("[titre] is null"), {}, true);
         dejaVus += parcourt(QStringLiteral("[titre] <= ?"), {*borne}, true);
+        enTextes();
         if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
             premiers(r);
         // Then the one walk's statement, read in table order and sorted by SQLite: its first
@@ -471,6 +547,22 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         // over rather than compared with the last title at each row.
         parcourt({}, {}, false, dejaVus);
     }
+    // Sorted as bytes where that is QString's order (no text compared, each made in its
+    // place), else made in the order met and sorted as texts.
+    bool enTextesTries[3] = {};
+    for (int l = 0; nomsTries && l < 3; ++l) {
+        std::vector<quint32> &trouves = t.trouves[l];
+        faits[l] = 0;
+        listes[l]->clear();
+        if (std::all_of(trouves.begin(), trouves.end(), [&](quint32 place) { return ordreOctetsSur(t.noms.octets(place)); }))
+            std::sort(trouves.begin(), trouves.end(), [&](quint32 a, quint32 b) { return t.noms.octets(a) < t.noms.octets(b); });
+        else
+            enTextesTries[l] = true;
+    }
+    enTextes();
+    for (int l = 0; l < 3; ++l)
+        if (enTextesTries[l])
+            std::sort(listes[l]->begin(), listes[l]->end());
     if (pas)
         pas(lus);
     return r;
@@ -659,6 +751,7 @@ void frmQuick::ChercheFilms()
     TrouvesRapides r;
     QElapsedTimer depuis;
     try {
+        // The window's own tables, and its names sorted as its lists show them.
         r = ChercheRapide(*BaseFilms, Forms::text(control(u"Text1")), ctl<QCheckBox>(u"Check1")->isChecked(),
                           [barre, &depuis](int) {
                               // Events go through often enough for the window to answer, not at
@@ -686,7 +779,8 @@ void frmQuick::ChercheFilms()
                                   l->viewport()->repaint();
                               }
                               QCoreApplication::processEvents();
-                          });
+                          },
+                          &m_espace, true);
     } catch (const cv::Error &) {
         // An unreadable table ends the walk with what was found.
     }

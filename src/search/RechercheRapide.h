@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace Dao {
 class Database;
@@ -20,15 +21,34 @@ struct TrouvesRapides
     QStringList films, acteurs, realisateurs, compositeurs;
 };
 
+// The memory a window keeps from one quick search to the next: the tables of the names met
+// are emptied rather than made anew (their pages stay written) and grow only past the
+// largest search yet.
+class EspaceRapide
+{
+public:
+    EspaceRapide();
+    ~EspaceRapide();
+    EspaceRapide(const EspaceRapide &) = delete;
+    EspaceRapide &operator=(const EspaceRapide &) = delete;
+
+    struct Tables;
+    std::unique_ptr<Tables> tables;
+};
+
 // Looks at the films in title order. The text is compared, upper-cased, with the titles as
 // stored and with the upper-cased names (also first name first). Only the films whose fields
 // may hold the text are read (one statement, the columns compared). `pas` is called every
 // few hundred films read and at the end, with the number read; it lets the window paint.
 // `premiers`, when given, receives the films and names of the first rows in title order as
-// soon as they are known, when the search keeps more than those.
+// soon as they are known, when the search keeps more than those. The names come in the order
+// they are first met, or, with `nomsTries`, each list in QString's order (the order of the
+// window's sorted lists: sorted as UTF-8 where that is the same). `espace`, when given, lends
+// its tables.
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
                              const std::function<void(int lus)> &pas = {},
-                             const std::function<void(const TrouvesRapides &)> &premiers = {});
+                             const std::function<void(const TrouvesRapides &)> &premiers = {},
+                             EspaceRapide *espace = nullptr, bool nomsTries = false);
 
 // The quick search window "frmQuick".
 class frmQuick : public Forms::Form
@@ -60,6 +80,7 @@ private:
     void legendesPersonnes();
     bool m_enCours = false;
     bool m_fermerApres = false;
+    EspaceRapide m_espace;
 };
 
 } // namespace Videotheque

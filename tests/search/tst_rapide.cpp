@@ -115,13 +115,16 @@ private Q_SLOTS:
     void nomsCompares()
     {
         // The names are read as UTF-8 and compared as the texts they are: the lists hold the
-        // same names, in the same order, as the texts upper-cased and trimmed would give.
+        // same names, in the same order, as the texts upper-cased and trimmed would give; asked
+        // sorted (the window), each list in QString's order, which is not the UTF-8 bytes' order
+        // for characters beyond U+FFFF against those from U+E000 on.
         const QStringList acteurs[] = {
             {"Hélène, Zoé", "hélène, zoé", "  Éric  ", "Éric", "\u00A0Éric", "Straße, Erna", "STRASSE, ERNA", "Ève"},
-            {"ève", "ÿvette", "Ÿvette", "µe Müller", "Ægir, Øle", "æGIR, øLE", "Renée,Zoé ", "Zoé ,  Renée"}};
-        const QString reals[][2] = {{"  Hélène, Zoé", "HÉLÈNE, ZOÉ "}, {"Éric Ïle", "éric ïle"}};
+            {"ève", "ÿvette", "Ÿvette", "µe Müller", "Ægir, Øle", "æGIR, øLE", "Renée,Zoé ", "Zoé ,  Renée"},
+            {"\U0001D49Cnne, Eve", "\uFB01ne, Eve", "Zed, Eve", "Abel, Eve", "\uE000ve", "Ève", "Wen", "Aube"}};
+        const QString reals[][2] = {{"  Hélène, Zoé", "HÉLÈNE, ZOÉ "}, {"Éric Ïle", "éric ïle"}, {"\U0001D49Cbe", "\uFB02e"}};
         BaseFilms->beginTrans();
-        for (int f = 0; f < 2; ++f) {
+        for (int f = 0; f < 3; ++f) {
             Dao::Params p{QStringLiteral("ZZ DISTRIBUTION %1").arg(f), acteurs[f].join(QStringLiteral(", ")) + QStringLiteral(", Zoé Hélène, Renée Zoé"),
                           reals[f][0],
                           reals[f][1], reals[f][0], reals[f][1]};
@@ -134,7 +137,9 @@ private Q_SLOTS:
         }
         BaseFilms->commitTrans();
         const auto efface = qScopeGuard([] {
-            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre IN ('ZZ DISTRIBUTION 0', 'ZZ DISTRIBUTION 1')"), {}, Dao::FailOnError);
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre IN ('ZZ DISTRIBUTION 0', 'ZZ DISTRIBUTION 1', "
+                                              "'ZZ DISTRIBUTION 2')"),
+                               {}, Dao::FailOnError);
         });
         QFETCH(QString, texte);
         const QString s = texte.trimmed().toUpper();
@@ -165,6 +170,16 @@ private Q_SLOTS:
         QCOMPARE(r.realisateurs, attendus[1]);
         QCOMPARE(r.compositeurs, attendus[2]);
         QVERIFY(!attendus[0].isEmpty());
+        // Sorted, with the tables of a window that searched something else before.
+        for (QStringList &a : attendus)
+            std::sort(a.begin(), a.end());
+        EspaceRapide espace;
+        ChercheRapide(*BaseFilms, QStringLiteral("a"), false, {}, {}, &espace, true);
+        const TrouvesRapides tries = ChercheRapide(*BaseFilms, texte, false, {}, {}, &espace, true);
+        QCOMPARE(tries.acteurs, attendus[0]);
+        QCOMPARE(tries.realisateurs, attendus[1]);
+        QCOMPARE(tries.compositeurs, attendus[2]);
+        QCOMPARE(tries.films, r.films);
     }
 
     void beaucoupDeNoms()
