@@ -248,14 +248,33 @@ public:
         bool dans[3] = {};
     };
 
+    // No name hashes to 0, the mark of an empty case.
+    static quint32 hache(QByteArrayView v) { return quint32(qHash(v, 0)) | 1; }
+
+    // The names of a film are looked for together: their cases asked of memory first, then the
+    // records the cases point to, while the other names' are on their way (a table larger than
+    // the caches waits for memory at each name otherwise).
+    void demandeCase(quint32 h) const
+    {
+        if (!m_cases.empty())
+            __builtin_prefetch(&m_cases[h & (m_cases.size() - 1)]);
+    }
+    void demandeFiche(quint32 h) const
+    {
+        if (m_cases.empty())
+            return;
+        const Case &c = m_cases[h & (m_cases.size() - 1)];
+        if (c.hash == h)
+            __builtin_prefetch(m_octets.constData() + c.place);
+    }
+
     // The name of these bytes (valid until the next call); `nouveau` when met for the first
     // time; `place` its record's, which `octets` reads back.
-    Nom &trouve(QByteArrayView v, bool &nouveau, quint32 &place)
+    Nom &trouve(QByteArrayView v, bool &nouveau, quint32 &place) { return trouve(v, hache(v), nouveau, place); }
+    Nom &trouve(QByteArrayView v, quint32 h, bool &nouveau, quint32 &place)
     {
         if ((m_nombre + 1) * 2 > m_cases.size())
             agrandit();
-        // No name hashes to 0, the mark of an empty case.
-        const quint32 h = quint32(qHash(v, 0)) | 1;
         const size_t masque = m_cases.size() - 1;
         for (size_t i = h & masque;; i = (i + 1) & masque) {
             Case &c = m_cases[i];
@@ -446,13 +465,13 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     EspaceRapide::Tables &t = *(espace ? espace : &propre.emplace())->tables;
     t.vide();
     QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
-    auto nomLu = [&](QByteArrayView v, Liste l) {
+    auto nomLu = [&](QByteArrayView v, quint32 h, Liste l) {
         // An empty name is no one's.
         if (v.isEmpty())
             return;
         bool nouveau = false;
         quint32 place = 0;
-        NomsLus::Nom &n = t.noms.trouve(v, nouveau, place);
+        NomsLus::Nom &n = t.noms.trouve(v, h, nouveau, place);
         if (nouveau)
             n.personne = cherche.personne(v);
         if (!n.personne || n.dans[l])
@@ -508,13 +527,23 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
                 trouve = cherche.dansMajuscules(cellule(ligne, Options + i));
             if (trouve)
                 r.films << enTexte(titre);
-            nomLu(cellule(ligne, Real), Realisateurs);
-            nomLu(cellule(ligne, Real2), Realisateurs);
-            nomLu(cellule(ligne, Compositeur), Compositeurs);
-            nomLu(cellule(ligne, Compo2), Compositeurs);
-            if (cherche.dansMajuscules(cellule(ligne, Avec)))
-                for (int i = 0; i < 8; ++i)
-                    nomLu(cellule(ligne, Acteur1 + i), Acteurs);
+            // The film's names, in the order they are taken: directors, composers, and the
+            // actors when the cast holds the text.
+            const int nombre = cherche.dansMajuscules(cellule(ligne, Avec)) ? 12 : 4;
+            QByteArrayView v[12];
+            quint32 h[12] = {};
+            for (int i = 0; i < nombre; ++i) {
+                v[i] = cellule(ligne, i < 2 ? Real + i : i < 4 ? Compositeur + i - 2 : Acteur1 + i - 4);
+                if (!v[i].isEmpty()) {
+                    h[i] = NomsLus::hache(v[i]);
+                    t.noms.demandeCase(h[i]);
+                }
+            }
+            for (int i = 0; i < nombre; ++i)
+                if (h[i])
+                    t.noms.demandeFiche(h[i]);
+            for (int i = 0; i < nombre; ++i)
+                nomLu(v[i], h[i], i < 2 ? Realisateurs : i < 4 ? Compositeurs : Acteurs);
             if (pas && ++lus % FilmsParPas == 0)
                 pas(lus);
         }
