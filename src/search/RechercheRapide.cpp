@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QtEndian>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
@@ -371,6 +372,31 @@ bool ordreOctetsSur(QByteArrayView v)
     return v.isValidUtf8();
 }
 
+// Sorts the names of these records by their bytes: each with its first eight bytes as one
+// number (a shorter name padded with zeros, which keeps the order), the records read only
+// where those agree.
+void trieOctets(std::vector<quint32> &places, const NomsLus &noms)
+{
+    struct Cle
+    {
+        quint64 debut;
+        quint32 place;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(places.size());
+    for (const quint32 place : places) {
+        const QByteArrayView v = noms.octets(place);
+        uchar huit[8] = {};
+        std::memcpy(huit, v.data(), size_t(std::min<qsizetype>(v.size(), 8)));
+        cles.push_back({qFromBigEndian<quint64>(huit), place});
+    }
+    std::sort(cles.begin(), cles.end(), [&](const Cle &a, const Cle &b) {
+        return a.debut != b.debut ? a.debut < b.debut : noms.octets(a.place) < noms.octets(b.place);
+    });
+    for (size_t i = 0; i < cles.size(); ++i)
+        places[i] = cles[i].place;
+}
+
 } // namespace
 
 // The names met (each once), the forms each list has, and each list's names found (the
@@ -584,7 +610,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         faits[l] = 0;
         listes[l]->clear();
         if (std::all_of(trouves.begin(), trouves.end(), [&](quint32 place) { return ordreOctetsSur(t.noms.octets(place)); }))
-            std::sort(trouves.begin(), trouves.end(), [&](quint32 a, quint32 b) { return t.noms.octets(a) < t.noms.octets(b); });
+            trieOctets(trouves, t.noms);
         else
             enTextesTries[l] = true;
     }
