@@ -250,8 +250,12 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
         const char *texte = utf8.constData();
         Videotheque::TrouvesRapides r;
         const auto cherche = [&] { r = Videotheque::ChercheRapide(base, QString::fromUtf8(texte), false); };
-        // The statements plain SQLite steps: those the search ran, over the rows it stepped each.
-        const std::vector<Mesure::Execution> sql = Mesure::instructions(base.handle(), cherche);
+        // The statements plain SQLite steps: those the search runs in one walk on one connection,
+        // over the rows it stepped each (the search itself reads a large collection in two walks
+        // at the same time, the second on a connection of its own).
+        const std::vector<Mesure::Execution> sql = Mesure::instructions(base.handle(), [&] {
+            Videotheque::ChercheRapide(base, QString::fromUtf8(texte), false, {}, {}, {.unSeulLecteur = true});
+        });
         long lignes = 0;
         // The walk: the statement stepped over the most rows.
         QString marche;

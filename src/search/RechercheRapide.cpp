@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <new>
 #include <type_traits>
 #include <optional>
@@ -465,9 +466,9 @@ Dao::Params conditionsRapides(const QString &s, bool avecOptions, QStringList &c
 
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
                              const std::function<void(int)> &pas,
-                             const std::function<void(const TrouvesRapides &)> &premiers, EspaceRapide *espace,
-                             bool nomsTries)
+                             const std::function<void(const TrouvesRapides &)> &premiers, const OptionsRapides &options)
 {
+    EspaceRapide *espace = options.espace;
     const QString s = texte.trimmed().toUpper();
     QStringList lues{QStringLiteral("titre"), QStringLiteral("titre_vo"), QStringLiteral("real"), QStringLiteral("real2"),
                      QStringLiteral("compositeur"), QStringLiteral("compo2"), QStringLiteral("avec")};
@@ -482,33 +483,41 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     const QString ou = conditions.isEmpty() ? QString() : QLatin1Char('(') + conditions.join(QStringLiteral(" or ")) + QLatin1Char(')');
     enum { Titre, TitreVo, Real, Real2, Compositeur, Compo2, Avec, Acteur1, Options = Acteur1 + 8 };
     TrouvesRapides r;
-    Cherche cherche(s);
     // The same names come back film after film: each, as stored, is compared once and added
     // once to each list (a list compares its names trimmed and upper-cased, or as written, in
     // UTF-8: the same as comparing the decoded texts).
     enum Liste { Acteurs, Realisateurs, Compositeurs };
     std::optional<EspaceRapide> propre;
-    EspaceRapide::Tables &t = *(espace ? espace : &propre.emplace())->tables;
+    if (!espace)
+        espace = &propre.emplace();
+    EspaceRapide::Tables &t = *espace->tables;
     t.vide();
-    QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
-    auto nomLu = [&](QByteArrayView v, quint32 h, Liste l) {
+    // What one walk keeps: its films, and the names it found in its tables.
+    struct Marche
+    {
+        Cherche cherche;
+        EspaceRapide::Tables &t;
+        QStringList &films;
+    };
+    auto nomLu = [](Marche &m, QByteArrayView v, quint32 h, Liste l) {
         // An empty name is no one's.
         if (v.isEmpty())
             return;
         bool nouveau = false;
         quint32 place = 0;
-        NomsLus::Nom &n = t.noms.trouve(v, h, nouveau, place);
+        NomsLus::Nom &n = m.t.noms.trouve(v, h, nouveau, place);
         if (nouveau)
-            n.personne = cherche.personne(v);
+            n.personne = m.cherche.personne(v);
         if (!n.personne || n.dans[l])
             return;
         n.dans[l] = true;
-        cleDe(v, l != Compositeurs, t.cle);
+        cleDe(v, l != Compositeurs, m.t.cle);
         bool pasVu = false;
-        t.vus[l].trouve(t.cle, pasVu);
+        m.t.vus[l].trouve(m.t.cle, pasVu);
         if (pasVu)
-            t.trouves[l].push_back(place);
+            m.t.trouves[l].push_back(place);
     };
+    QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
     // The names found become texts only when they are given: those found since the last time.
     size_t faits[3] = {};
     auto enTextes = [&] {
@@ -523,24 +532,26 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     int lus = 0;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
     // meanwhile): SQLite's statement itself, its cells compared where SQLite holds them.
-    // `borne` restricts it to the titles up to a title; `surIndex`: the rows are few and are
-    // read along the title index; the first `deja` rows, already looked at, are passed over.
-    // Gives the number of rows stepped.
-    auto parcourt = [&](const QString &borne, const Dao::Params &valeursBorne, bool surIndex, int deja = 0) {
+    // `borne` restricts it to some titles; `surIndex`: the rows are few and are read along the
+    // title index; the first `deja` rows, already looked at, are passed over. `avance`: the
+    // walk that tells `pas`. Gives the number of rows stepped.
+    auto parcourt = [&](Dao::Database &db, Marche &m, const QString &borne, const Dao::Params &valeursBorne, bool surIndex,
+                        int deja, bool avance) {
+        // The titles' bound first: the rows outside it are not compared.
         QStringList filtres;
-        if (!ou.isEmpty())
-            filtres << ou;
         if (!borne.isEmpty())
             filtres << borne;
+        if (!ou.isEmpty())
+            filtres << ou;
         // "+titre": the films kept are sorted, rather than every film fetched along the title index.
-        Dao::detail::Stmt st(base.handle(),
+        Dao::detail::Stmt st(db.handle(),
                              Dao::JetSql::rewrite(QStringLiteral("select [%1] from movie%2 order by %3[titre]")
                                                       .arg(colonnes,
                                                            filtres.isEmpty() ? QString()
                                                                              : QStringLiteral(" where ") + filtres.join(QStringLiteral(" and ")),
                                                            surIndex ? QString() : QStringLiteral("+"))));
-        Dao::Params p = valeurs;
-        p.insert(p.end(), valeursBorne.begin(), valeursBorne.end());
+        Dao::Params p = valeursBorne;
+        p.insert(p.end(), valeurs.begin(), valeurs.end());
         st.bindAll(p);
         sqlite3_stmt *ligne = st.get();
         int n = 0;
@@ -548,64 +559,121 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             if (n++ < deja)
                 continue;
             const QByteArrayView titre = cellule(ligne, Titre);
-            bool trouve = cherche.dans(titre) || cherche.dans(cellule(ligne, TitreVo));
+            bool trouve = m.cherche.dans(titre) || m.cherche.dans(cellule(ligne, TitreVo));
             for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
-                trouve = cherche.dansMajuscules(cellule(ligne, Options + i));
+                trouve = m.cherche.dansMajuscules(cellule(ligne, Options + i));
             if (trouve)
-                r.films << enTexte(titre);
+                m.films << enTexte(titre);
             // The film's names, in the order they are taken: directors, composers, and the
             // actors when the cast holds the text.
-            const int nombre = cherche.dansMajuscules(cellule(ligne, Avec)) ? 12 : 4;
+            const int nombre = m.cherche.dansMajuscules(cellule(ligne, Avec)) ? 12 : 4;
             QByteArrayView v[12];
             quint32 h[12] = {};
             for (int i = 0; i < nombre; ++i) {
                 v[i] = cellule(ligne, i < 2 ? Real + i : i < 4 ? Compositeur + i - 2 : Acteur1 + i - 4);
                 if (!v[i].isEmpty()) {
                     h[i] = NomsLus::hache(v[i]);
-                    t.noms.demandeCase(h[i]);
+                    m.t.noms.demandeCase(h[i]);
                 }
             }
             for (int i = 0; i < nombre; ++i)
                 if (h[i])
-                    t.noms.demandeFiche(h[i]);
+                    m.t.noms.demandeFiche(h[i]);
             for (int i = 0; i < nombre; ++i)
-                nomLu(v[i], h[i], i < 2 ? Realisateurs : i < 4 ? Compositeurs : Acteurs);
-            if (pas && ++lus % FilmsParPas == 0)
+                nomLu(m, v[i], h[i], i < 2 ? Realisateurs : i < 4 ? Compositeurs : Acteurs);
+            if (avance && pas && ++lus % FilmsParPas == 0)
                 pas(lus);
         }
         return n;
     };
-    // The first titles of the title index are looked at first, on that index: what they hold
-    // is shown at once, before the walk of all the others (titles are unique, so the two
-    // parts give what one walk gives, in the same order).
-    std::optional<QString> borne;
-    auto titreAuRang = [&](int rang) -> std::optional<QString> {
+    Marche marche{Cherche(s), t, r.films};
+    auto titreAuRang = [&](qint64 rang) -> std::optional<QString> {
         Dao::detail::Stmt st(base.handle(), QStringLiteral("select titre from movie order by titre limit 1 offset %1").arg(rang - 1));
         if (st.step())
             return st.text(0);
         return std::nullopt;
     };
-    if (premiers && titreAuRang(FilmsPourPremierCoup))
-        borne = titreAuRang(TitresPremierCoup);
-    if (!borne) {
-        parcourt({}, {}, false);
-    } else {
-        // The films without a title come first, then the first titles along the index (a
-        // condition on a title or none would have SQLite read the whole table).
-        int dejaVus = parcourt(QStringLiteral("[titre] is null"), {}, true);
-        dejaVus += parcourt(QStringLiteral("[titre] <= ?"), {*borne}, true);
+    // A large collection is read in parts: what it holds is shown sooner, and read in two walks
+    // at the same time.
+    const bool grande = (premiers || !options.unSeulLecteur) && titreAuRang(FilmsPourPremierCoup).has_value();
+    int dejaVus = 0;
+    if (premiers && grande) {
+        // The first titles of the title index are looked at first, on that index: what they
+        // hold is shown at once, before the walk of all the others (titles are unique, so the
+        // parts give what one walk gives, in the same order). The films without a title come
+        // first, then the first titles along the index (a condition on a title or none would
+        // have SQLite read the whole table).
+        const std::optional<QString> borne = titreAuRang(TitresPremierCoup);
+        dejaVus = parcourt(base, marche, QStringLiteral("[titre] is null"), {}, true, 0, true);
+        if (borne)
+            dejaVus += parcourt(base, marche, QStringLiteral("[titre] <= ?"), {*borne}, true, 0, true);
         enTextes();
         if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
             premiers(r);
-        // Then the one walk's statement, read in table order and sorted by SQLite: its first
-        // rows are those just looked at (no title first, then the titles in order), passed
-        // over rather than compared with the last title at each row.
-        parcourt({}, {}, false, dejaVus);
+    }
+    // The titles after the middle one are walked at the same time on a second connection, in a
+    // thread of their own with their own tables, then taken after the others as one walk would
+    // have taken them (the titles of the first look all come before the middle one).
+    std::optional<QString> milieu;
+    std::unique_ptr<Dao::Database> lecteur;
+    if (grande && !options.unSeulLecteur) {
+        Dao::detail::Stmt compte(base.handle(), QStringLiteral("select count(*) from movie"));
+        if (compte.step())
+            milieu = titreAuRang(std::max<qint64>(1, compte.int64(0) / 2));
+        try {
+            if (milieu)
+                lecteur = base.openReader();
+        } catch (const cv::Error &) {
+            // No second connection: one walk reads them all.
+        }
+    }
+    QStringList films2;
+    std::optional<Marche> seconde;
+    std::future<void> fil;
+    QString avantMilieu;
+    if (lecteur) {
+        if (!espace->secondes)
+            espace->secondes = std::make_unique<EspaceRapide::Tables>();
+        espace->secondes->vide();
+        seconde.emplace(Marche{Cherche(s), *espace->secondes, films2});
+        avantMilieu = QStringLiteral("(+[titre] is null or +[titre] <= ?)");
+        fil = std::async(std::launch::async, [&] {
+            parcourt(*lecteur, *seconde, QStringLiteral("+[titre] > ?"), {*milieu}, false, 0, false);
+        });
+    }
+    // The walk's statement, read in table order and sorted by SQLite: its first rows are those
+    // of the first look (no title first, then the titles in order), passed over rather than
+    // compared with the last title at each row.
+    parcourt(base, marche, avantMilieu, lecteur ? Dao::Params{*milieu} : Dao::Params{}, false, dejaVus, true);
+    if (fil.valid()) {
+        fil.get();
+        const EspaceRapide::Tables &t2 = *espace->secondes;
+        // The second half's films come after the first's; its names after theirs, each list's
+        // name kept where its form was not found before (the names it found hold the text).
+        r.films += std::move(films2);
+        for (int l = 0; l < 3; ++l) {
+            for (const quint32 place2 : t2.trouves[l]) {
+                const QByteArrayView v = t2.noms.octets(place2);
+                bool nouveau = false;
+                quint32 place = 0;
+                NomsLus::Nom &n = t.noms.trouve(v, nouveau, place);
+                if (nouveau)
+                    n.personne = true;
+                if (n.dans[l])
+                    continue;
+                n.dans[l] = true;
+                cleDe(v, l != Compositeurs, t.cle);
+                bool pasVu = false;
+                t.vus[l].trouve(t.cle, pasVu);
+                if (pasVu)
+                    t.trouves[l].push_back(place);
+            }
+        }
     }
     // Sorted as bytes where that is QString's order (no text compared, each made in its
     // place), else made in the order met and sorted as texts.
     bool enTextesTries[3] = {};
-    for (int l = 0; nomsTries && l < 3; ++l) {
+    for (int l = 0; options.nomsTries && l < 3; ++l) {
         std::vector<quint32> &trouves = t.trouves[l];
         faits[l] = 0;
         listes[l]->clear();
@@ -835,7 +903,7 @@ void frmQuick::ChercheFilms()
                               }
                               QCoreApplication::processEvents();
                           },
-                          &m_espace, true);
+                          {.espace = &m_espace, .nomsTries = true});
     } catch (const cv::Error &) {
         // An unreadable table ends the walk with what was found.
     }

@@ -34,6 +34,20 @@ public:
 
     struct Tables;
     std::unique_ptr<Tables> tables;
+    // Those of the walk of the second half of a large collection.
+    std::unique_ptr<Tables> secondes;
+};
+
+// How a quick search is made: `espace`, when given, lends its tables; `nomsTries`: each list
+// of names in QString's order (the order of the window's sorted lists: sorted as UTF-8 where
+// that is the same), else in the order they are first met; `unSeulLecteur`: a large
+// collection is read in one walk on the one connection (else its second half at the same time
+// on a second one).
+struct OptionsRapides
+{
+    EspaceRapide *espace = nullptr;
+    bool nomsTries = false;
+    bool unSeulLecteur = false;
 };
 
 // Looks at the films in title order. The text is compared, upper-cased, with the titles as
@@ -41,14 +55,11 @@ public:
 // may hold the text are read (one statement, the columns compared). `pas` is called every
 // few hundred films read and at the end, with the number read; it lets the window paint.
 // `premiers`, when given, receives the films and names of the first rows in title order as
-// soon as they are known, when the search keeps more than those. The names come in the order
-// they are first met, or, with `nomsTries`, each list in QString's order (the order of the
-// window's sorted lists: sorted as UTF-8 where that is the same). `espace`, when given, lends
-// its tables.
+// soon as they are known, when the search keeps more than those.
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
                              const std::function<void(int lus)> &pas = {},
                              const std::function<void(const TrouvesRapides &)> &premiers = {},
-                             EspaceRapide *espace = nullptr, bool nomsTries = false);
+                             const OptionsRapides &options = {});
 
 // The quick search window "frmQuick".
 class frmQuick : public Forms::Form

@@ -174,8 +174,8 @@ private Q_SLOTS:
         for (QStringList &a : attendus)
             std::sort(a.begin(), a.end());
         EspaceRapide espace;
-        ChercheRapide(*BaseFilms, QStringLiteral("a"), false, {}, {}, &espace, true);
-        const TrouvesRapides tries = ChercheRapide(*BaseFilms, texte, false, {}, {}, &espace, true);
+        ChercheRapide(*BaseFilms, QStringLiteral("a"), false, {}, {}, {.espace = &espace, .nomsTries = true});
+        const TrouvesRapides tries = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.espace = &espace, .nomsTries = true});
         QCOMPARE(tries.acteurs, attendus[0]);
         QCOMPARE(tries.realisateurs, attendus[1]);
         QCOMPARE(tries.compositeurs, attendus[2]);
@@ -285,6 +285,74 @@ private Q_SLOTS:
         QVERIFY2(luesALaPeinture >= 0 && luesALaPeinture < 300, qPrintable(QString::number(luesALaPeinture)));
         QVERIFY2(montres >= 240 && montres < films->count(), qPrintable(QString::number(montres)));
         QCOMPARE(films->count(), 20100);
+    }
+
+    void deuxLecteurs_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("avecPremiers");
+        QTest::addColumn<bool>("tries");
+        QTest::newRow("nom des deux moitiés") << "zag" << false << false;
+        QTest::newRow("avec la première vue") << "zag" << true << false;
+        QTest::newRow("noms triés") << "zag" << true << true;
+        QTest::newRow("tout") << "" << false << false;
+        QTest::newRow("loin dans la seconde moitié") << "zigzag 2009" << true << false;
+    }
+
+    void deuxLecteurs()
+    {
+        // A large collection is read in two walks at once, the titles after the middle one on a
+        // second connection: the result is the one walk's, the first form met of each name
+        // kept (in the first half when both hold one), the second half's own names after.
+        const QString formes[][2] = {{"Zagreb, Ana", "zagreb, ana "}, {"Lazare, Zag", "Lazare, Zag"}, {"Zagal, Eva", "ZAGAL, EVA"}};
+        BaseFilms->beginTrans();
+        for (int i = 0; i < 20100; ++i) {
+            const int moitie = i < 10050 ? 0 : 1;
+            const QString &acteur = formes[i % 3][moitie];
+            const QString seulement = moitie ? QStringLiteral("Zagorin, Boris %1").arg(i % 7) : QString();
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, avec, acteur1, acteur2, compositeur, real) "
+                                              "VALUES (?, ?, ?, ?, ?, ?)"),
+                               {QStringLiteral("ZIGZAG %1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Zag et les autres"),
+                                acteur, seulement, formes[(i + 1) % 3][moitie], i % 5 ? QString() : acteur},
+                               Dao::FailOnError);
+        }
+        BaseFilms->execute(QStringLiteral("INSERT INTO movie (real, avec, acteur1) VALUES ('Zagal, Eva', 'Zag', 'ZAGREB, ANA')"), {},
+                           Dao::FailOnError);
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE (titre >= 'ZIGZAG' AND titre < 'ZIGZAH') OR titre IS NULL"), {},
+                               Dao::FailOnError);
+        });
+        QFETCH(QString, texte);
+        QFETCH(bool, avecPremiers);
+        QFETCH(bool, tries);
+        const TrouvesRapides une = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.unSeulLecteur = true});
+        QVERIFY(une.films.size() > 0);
+        EspaceRapide espace;
+        int lignes = 0;
+        TrouvesRapides deux;
+        {
+            cvtest::LignesLues lues(BaseFilms->handle(), "movie");
+            deux = ChercheRapide(*BaseFilms, texte, false, {}, avecPremiers ? [](const TrouvesRapides &) {} : std::function<void(const TrouvesRapides &)>(),
+                                 {.espace = &espace, .nomsTries = tries});
+            lignes = lues.lignes();
+        }
+        // The second half was read elsewhere.
+        QVERIFY2(lignes < 15000, qPrintable(QString::number(lignes)));
+        QCOMPARE(deux.films, une.films);
+        const std::pair<const QStringList *, const QStringList *> listes[] = {
+            {&deux.acteurs, &une.acteurs}, {&deux.realisateurs, &une.realisateurs}, {&deux.compositeurs, &une.compositeurs}};
+        for (auto [lu, attendu] : listes) {
+            QStringList a = *attendu;
+            if (tries)
+                std::sort(a.begin(), a.end());
+            QCOMPARE(*lu, a);
+        }
+        if (texte == QLatin1String("zag")) {
+            QCOMPARE(une.acteurs.mid(0, 3), (QStringList{"ZAGREB, ANA", "Lazare, Zag", "Zagal, Eva"}));
+            QVERIFY(une.acteurs.contains(QStringLiteral("Zagorin, Boris 6")));
+            QCOMPARE(une.compositeurs.size(), 5);
+        }
     }
 
     void pasDeSecondeRechercheSimultanee()
