@@ -45,6 +45,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 using namespace Videotheque::Recherche;
 
@@ -136,9 +137,101 @@ Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &a
     return r;
 }
 
-// The quick search window's search, against plain SQLite running the statement it runs; the
-// films found are checked against SQLite's own case-exact instr over the titles.
-int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, int passes)
+// The quick search's work done by plain SQLite alone: the routine's own statement (the films
+// that may hold the text, in title order, sorted once), then the routine's tests in SQL
+// (SQLite's own upper, instr, trim and substr): a title or original title holding the
+// upper-cased text as stored; the names of each list as stored, each once (SQLite's own set,
+// as the routine keeps each name met once), an actor only from a film whose cast ("avec")
+// upper-cased holds the text; each such name kept when upper-cased it holds the text as
+// written or first name first ("Nom, Prénom" read "Prénom Nom"); then each list's names once
+// by their key (trimmed and upper-cased for actors and directors, as written for composers),
+// in the walk's order (each name where first met). SQLite's sets are ordered trees where the
+// routine hashes; the films pass through both sets (titles are unique, nothing is dropped),
+// which the routine does not do. A name sharing its key with another written otherwise comes
+// twice here and once in the routine, and SQLite's upper leaves letters beyond ASCII as they
+// are: the four lists are checked against the routine's. Without the optional fields (the
+// bench searches without them).
+class MemeTravail
+{
+public:
+    MemeTravail(sqlite3 *db, const QString &marche, const QString &texte) : m_texte(texte.trimmed().toUpper().toUtf8())
+    {
+        // "limit -1": the walk keeps its order and is stepped once (a co-routine), its cast
+        // tested once a row rather than once an actor.
+        // "limit -1" keeps each part whole and in the walk's order: the walk stepped once with its
+        // cast tested once a film, the names made distinct before they are tested.
+        const QString sql = QStringLiteral(
+            "with f as (select *, instr(upper(avec), ?1) > 0 as distribution from (%1) limit -1), "
+            "k(l, c) as (values (0, 0), (1, 1), (1, 2), (2, 3), (2, 4), (3, 5), (3, 6), (3, 7), (3, 8), (3, 9), (3, 10), "
+            "(3, 11), (3, 12)), "
+            "u as (select distinct k.l as l, case k.c when 0 then ifnull(f.titre, '') when 1 then f.real "
+            "when 2 then f.real2 when 3 then f.compositeur when 4 then f.compo2 when 5 then f.acteur1 "
+            "when 6 then f.acteur2 when 7 then f.acteur3 when 8 then f.acteur4 when 9 then f.acteur5 "
+            "when 10 then f.acteur6 when 11 then f.acteur7 else f.acteur8 end collate binary as v "
+            "from f cross join k "
+            "where case when k.l = 0 then instr(v, ?1) > 0 or instr(f.titre_vo, ?1) > 0 "
+            "else v <> '' and (k.l < 3 or f.distribution) end limit -1) "
+            "select distinct l, case when l in (1, 3) then upper(trim(v)) end, v from u "
+            "where l = 0 or instr(upper(v), ?1) > 0 or (instr(v, ',') > 0 "
+            "and instr(trim(substr(upper(v), instr(v, ',') + 1), ' ') || ' ' || substr(upper(v), 1, instr(v, ',') - 1), ?1) > 0)")
+                                .arg(marche);
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_st, nullptr) != SQLITE_OK) {
+            std::printf("      (même travail impossible : %s)\n", sqlite3_errmsg(db));
+            sqlite3_finalize(m_st);
+            m_st = nullptr;
+        }
+    }
+    ~MemeTravail() { sqlite3_finalize(m_st); }
+    MemeTravail(const MemeTravail &) = delete;
+    MemeTravail &operator=(const MemeTravail &) = delete;
+
+    // One timed run: every row stepped and read.
+    double uneFois(long &lignes)
+    {
+        lignes = 0;
+        if (!m_st)
+            return 0;
+        sqlite3_reset(m_st);
+        sqlite3_bind_text(m_st, 1, m_texte.constData(), int(m_texte.size()), SQLITE_STATIC);
+        QElapsedTimer chrono;
+        chrono.start();
+        while (sqlite3_step(m_st) == SQLITE_ROW) {
+            Mesure::litLigne(m_st);
+            ++lignes;
+        }
+        return double(chrono.nsecsElapsed()) / 1e6;
+    }
+
+    // The four lists, each in the order SQLite gives them (untimed).
+    std::optional<Videotheque::TrouvesRapides> resultat()
+    {
+        if (!m_st)
+            return std::nullopt;
+        sqlite3_reset(m_st);
+        sqlite3_bind_text(m_st, 1, m_texte.constData(), int(m_texte.size()), SQLITE_STATIC);
+        Videotheque::TrouvesRapides r;
+        QStringList *listes[] = {&r.films, &r.realisateurs, &r.compositeurs, &r.acteurs};
+        while (sqlite3_step(m_st) == SQLITE_ROW)
+            *listes[std::clamp(sqlite3_column_int(m_st, 0), 0, 3)]
+                << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_st, 2)));
+        return r;
+    }
+
+    void plan(sqlite3 *db) const
+    {
+        if (m_st)
+            ::plan(db, QByteArray(sqlite3_sql(m_st)));
+    }
+
+private:
+    QByteArray m_texte;
+    sqlite3_stmt *m_st = nullptr;
+};
+
+// The quick search window's search, against plain SQLite doing the same work (its four lists,
+// checked against the routine's) and plain SQLite replaying the statements it runs; the films
+// found are also checked against SQLite's own case-exact instr over the titles.
+int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, int passes, bool avecPlan)
 {
     int echecs = 0;
     std::printf("Recherche Rapide sur %d films (médianes de %d passes ; chaque rapport à SQLite seul, passe par passe)\n", films,
@@ -157,14 +250,31 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
         const char *texte = utf8.constData();
         Videotheque::TrouvesRapides r;
         const auto cherche = [&] { r = Videotheque::ChercheRapide(base, QString::fromUtf8(texte), false); };
-        // The statements plain SQLite steps: those the search ran, over the rows it stepped each.
-        const std::vector<Mesure::Execution> sql = Mesure::instructions(base.handle(), cherche);
+        // The statements plain SQLite steps: those the search runs in one walk on one connection,
+        // over the rows it stepped each (the search itself reads a large collection in two walks
+        // at the same time, the second on a connection of its own).
+        const std::vector<Mesure::Execution> sql = Mesure::instructions(base.handle(), [&] {
+            Videotheque::ChercheRapide(base, QString::fromUtf8(texte), false, {}, {}, {.unSeulLecteur = true});
+        });
         long lignes = 0;
+        // The walk: the statement stepped over the most rows.
+        QString marche;
+        long plus = -1;
+        for (const Mesure::Execution &e : sql)
+            if (e.lignes > plus) {
+                plus = e.lignes;
+                marche = e.sql;
+            }
+        MemeTravail meme(base.handle(), marche, QString::fromUtf8(texte));
+        if (avecPlan)
+            meme.plan(base.handle());
+        long lignesMeme = 0;
         // The window itself, on its own connection to the base.
         Videotheque::BaseFilms = Dao::Database::open(base.path());
         // Each pass times the search, the window and plain SQLite one after the other, so
         // that each ratio compares runs of the same moment of a shared machine.
-        std::vector<double> moteurs, premiers, fins, bruts, rapportsMoteur, rapportsFenetre;
+        std::vector<double> moteurs, premiers, fins, bruts, memes, rapportsMoteur, rapportsFenetre, rapportsMoteurRejeu,
+            rapportsFenetreRejeu;
         bool fenetreJuste = true;
         for (int passe = 0; passe < passes; ++passe) {
             QElapsedTimer chrono;
@@ -173,17 +283,25 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
             const double moteur = double(chrono.nsecsElapsed()) / 1e6;
             const Fenetre f = fenetreRapide(QString::fromUtf8(texte), r);
             const double brut = Mesure::rejoueUneFois(base.handle(), sql, lignes);
+            const double m = meme.uneFois(lignesMeme);
             moteurs.push_back(moteur);
             premiers.push_back(f.premiers);
             fins.push_back(f.fin);
             bruts.push_back(brut);
-            rapportsMoteur.push_back(moteur / std::max(0.01, brut));
-            rapportsFenetre.push_back(f.fin / std::max(0.01, brut));
+            memes.push_back(m);
+            rapportsMoteur.push_back(moteur / std::max(0.01, m));
+            rapportsFenetre.push_back(f.fin / std::max(0.01, m));
+            rapportsMoteurRejeu.push_back(moteur / std::max(0.01, brut));
+            rapportsFenetreRejeu.push_back(f.fin / std::max(0.01, brut));
             fenetreJuste = fenetreJuste && f.juste;
         }
         Videotheque::BaseFilms.reset();
         const double vus = fenetreJuste ? mediane(premiers) : -1, fenetre = mediane(fins), moteur = mediane(moteurs),
-                     brut = mediane(bruts);
+                     brut = mediane(bruts), plancher = mediane(memes);
+        // The same work's four lists, in the routine's order.
+        const std::optional<Videotheque::TrouvesRapides> m = meme.resultat();
+        const bool memeJuste = m && m->films == r.films && m->acteurs == r.acteurs && m->realisateurs == r.realisateurs
+                               && m->compositeurs == r.compositeurs;
         const QString s = QString::fromUtf8(texte).toUpper();
         // The films expected: titles holding the upper-cased text as stored (SQLite's own instr).
         long attendus = 0;
@@ -197,13 +315,24 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
                 attendus = sqlite3_column_int64(st, 0);
             sqlite3_finalize(st);
         }
-        const bool juste = attendus == r.films.size() && vus >= 0;
-        std::printf("  %-14s %7lld films %6lld act. %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.2f)"
-                    "  fenêtre : premiers films %6.1f ms, listes remplies %6.1f ms (x%.2f)%s\n",
+        const bool juste = attendus == r.films.size() && vus >= 0 && memeJuste;
+        QString faux;
+        if (attendus != r.films.size() || vus < 0)
+            faux = QStringLiteral("  FAUX (%1 attendus)").arg(attendus);
+        if (!memeJuste)
+            faux += m ? QStringLiteral("  FAUX (même travail : %1 films %2 act. %3 réal. %4 compo.)")
+                            .arg(m->films.size())
+                            .arg(m->acteurs.size())
+                            .arg(m->realisateurs.size())
+                            .arg(m->compositeurs.size())
+                      : QStringLiteral("  FAUX (même travail impossible)");
+        std::printf("  %-14s %7lld films %6lld act. %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul : même travail %8.1f ms, "
+                    "%ld lignes, x%.2f ; rejeu %8.1f ms, %ld lignes, x%.2f)"
+                    "  fenêtre : premiers films %6.1f ms, listes remplies %6.1f ms (x%.2f ; x%.2f du rejeu)%s\n",
                     (QByteArray("'") + texte + "'").constData(), static_cast<long long>(r.films.size()), static_cast<long long>(r.acteurs.size()),
-                    static_cast<long long>(r.realisateurs.size()), static_cast<long long>(r.compositeurs.size()), moteur, brut,
-                    lignes, mediane(rapportsMoteur), vus, fenetre, mediane(rapportsFenetre),
-                    juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 attendus)").arg(attendus)));
+                    static_cast<long long>(r.realisateurs.size()), static_cast<long long>(r.compositeurs.size()), moteur, plancher,
+                    lignesMeme, mediane(rapportsMoteur), brut, lignes, mediane(rapportsMoteurRejeu), vus, fenetre,
+                    mediane(rapportsFenetre), mediane(rapportsFenetreRejeu), qPrintable(faux));
         if (!juste)
             ++echecs;
     }
@@ -336,7 +465,7 @@ int main(int argc, char **argv)
         return ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films) == 0 ? 0 : 1;
     auto base = Dao::Database::open(chemin);
     if (rapideSeule)
-        return rechercheRapide(*base, films, textes, passes) == 0 ? 0 : 1;
+        return rechercheRapide(*base, films, textes, passes, avecPlan) == 0 ? 0 : 1;
 
     struct Cas
     {
@@ -442,7 +571,7 @@ int main(int argc, char **argv)
             sqlite3_trace_v2(base->handle(), 0, nullptr, nullptr);
         }
     }
-    echecs += rechercheRapide(*base, films, textes, passes);
+    echecs += rechercheRapide(*base, films, textes, passes, avecPlan);
     echecs += ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films);
     return echecs == 0 ? 0 : 1;
 }

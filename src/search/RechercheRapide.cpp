@@ -20,12 +20,17 @@
 #include "TextList.h"
 #include "Widgets.h"
 
+#include <algorithm>
 #include <cstring>
+#include <future>
+#include <new>
+#include <type_traits>
 #include <optional>
 #include <vector>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QtEndian>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
@@ -231,9 +236,10 @@ void cleDe(QByteArrayView v, bool replie, QByteArray &cle)
     cle = (replie ? enTexte(v).trimmed().toUpper() : enTexte(v)).toUtf8();
 }
 
-// The names met in a walk (or the forms a list compares them in), each once: their bytes one
-// after the other in one buffer, and an open table of their hashes, 8 bytes a case, so that the
-// table stays small (its pages are new memory at each search); bytes are compared only where
+// The names met in a walk (or the forms a list compares them in), each once: one buffer of
+// records one after the other (what is known of the name, its length, its bytes), and an open
+// table of their hashes, 8 bytes a case, each case the hash and the place of its record, so
+// that a name met again costs the table's case and its record; bytes are compared only where
 // the hashes agree.
 class NomsLus
 {
@@ -244,50 +250,95 @@ public:
         bool dans[3] = {};
     };
 
-    // The name of these bytes (valid until the next call); `nouveau` when met for the first time.
-    Nom &trouve(QByteArrayView v, bool &nouveau)
+    // No name hashes to 0, the mark of an empty case.
+    static quint32 hache(QByteArrayView v) { return quint32(qHash(v, 0)) | 1; }
+
+    // The names of a film are looked for together: their cases asked of memory first, then the
+    // records the cases point to, while the other names' are on their way (a table larger than
+    // the caches waits for memory at each name otherwise).
+    void demandeCase(quint32 h) const
     {
-        if ((m_noms.size() + 1) * 2 > m_cases.size())
+        if (!m_cases.empty())
+            __builtin_prefetch(&m_cases[h & (m_cases.size() - 1)]);
+    }
+    void demandeFiche(quint32 h) const
+    {
+        if (m_cases.empty())
+            return;
+        const Case &c = m_cases[h & (m_cases.size() - 1)];
+        if (c.hash == h)
+            __builtin_prefetch(m_octets.constData() + c.place);
+    }
+
+    // The name of these bytes (valid until the next call); `nouveau` when met for the first
+    // time; `place` its record's, which `octets` reads back.
+    Nom &trouve(QByteArrayView v, bool &nouveau, quint32 &place) { return trouve(v, hache(v), nouveau, place); }
+    Nom &trouve(QByteArrayView v, quint32 h, bool &nouveau, quint32 &place)
+    {
+        if ((m_nombre + 1) * 2 > m_cases.size())
             agrandit();
-        // No name hashes to 0, the mark of an empty case.
-        const quint32 h = quint32(qHash(v, 0)) | 1;
         const size_t masque = m_cases.size() - 1;
         for (size_t i = h & masque;; i = (i + 1) & masque) {
             Case &c = m_cases[i];
             if (c.hash == 0) {
                 c.hash = h;
-                c.rang = quint32(m_noms.size());
-                m_noms.push_back(Entree{m_octets.size(), v.size(), {}});
-                m_octets.append(v);
+                c.place = quint32(m_octets.size());
+                const auto taille = quint32(v.size());
+                m_octets.resize(m_octets.size() + qsizetype(Entete + taille));
+                char *e = m_octets.data() + c.place;
+                std::memcpy(e + sizeof(Nom), &taille, sizeof taille);
+                std::memcpy(e + Entete, v.data(), taille);
+                ++m_nombre;
                 nouveau = true;
-                return m_noms.back().nom;
+                place = c.place;
+                return *new (e) Nom{};
             }
             if (c.hash != h)
                 continue;
-            Entree &e = m_noms[c.rang];
-            if (e.taille == v.size() && std::memcmp(m_octets.constData() + e.debut, v.data(), size_t(v.size())) == 0) {
+            char *e = m_octets.data() + c.place;
+            quint32 taille = 0;
+            std::memcpy(&taille, e + sizeof(Nom), sizeof taille);
+            if (taille == quint32(v.size()) && std::memcmp(e + Entete, v.data(), taille) == 0) {
                 nouveau = false;
-                return e.nom;
+                place = c.place;
+                return *std::launder(reinterpret_cast<Nom *>(e));
             }
         }
     }
+    Nom &trouve(QByteArrayView v, bool &nouveau)
+    {
+        quint32 place = 0;
+        return trouve(v, nouveau, place);
+    }
+
+    QByteArrayView octets(quint32 place) const
+    {
+        const char *e = m_octets.constData() + place;
+        quint32 taille = 0;
+        std::memcpy(&taille, e + sizeof(Nom), sizeof taille);
+        return QByteArrayView(e + Entete, taille);
+    }
+
+    // Forgets every name, the memory kept for the next walk.
+    void vide()
+    {
+        std::fill(m_cases.begin(), m_cases.end(), Case{});
+        m_nombre = 0;
+        m_octets.resize(0);
+    }
 
 private:
+    static_assert(alignof(Nom) == 1 && std::is_trivially_copyable_v<Nom>);
+    static constexpr size_t Entete = sizeof(Nom) + sizeof(quint32);
     struct Case
     {
         quint32 hash = 0;
-        quint32 rang = 0;
-    };
-    struct Entree
-    {
-        qsizetype debut = 0;
-        qsizetype taille = 0;
-        Nom nom;
+        quint32 place = 0;
     };
 
     void agrandit()
     {
-        std::vector<Case> anciennes(std::max<size_t>(m_cases.size() * 2, 256));
+        std::vector<Case> anciennes(std::max<size_t>(m_cases.size() * 2, 4096));
         anciennes.swap(m_cases);
         const size_t masque = m_cases.size() - 1;
         for (const Case &c : anciennes) {
@@ -301,7 +352,7 @@ private:
     }
 
     std::vector<Case> m_cases;
-    std::vector<Entree> m_noms;
+    size_t m_nombre = 0;
     QByteArray m_octets;
 };
 
@@ -312,7 +363,64 @@ QString legende(const QString &mot, qsizetype n)
 
 void remplit(Forms::TextList *l, QStringList items) { l->setItems(std::move(items)); }
 
+// Whether UTF-8 bytes in their order are these texts in QString's order: valid, and no
+// character from U+E000 on (UTF-16 puts those after the characters beyond U+FFFF).
+bool ordreOctetsSur(QByteArrayView v)
+{
+    for (const char c : v)
+        if (static_cast<unsigned char>(c) >= 0xEE)
+            return false;
+    return v.isValidUtf8();
+}
+
+// Sorts the names of these records by their bytes: each with its first eight bytes as one
+// number (a shorter name padded with zeros, which keeps the order), the records read only
+// where those agree.
+void trieOctets(std::vector<quint32> &places, const NomsLus &noms)
+{
+    struct Cle
+    {
+        quint64 debut;
+        quint32 place;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(places.size());
+    for (const quint32 place : places) {
+        const QByteArrayView v = noms.octets(place);
+        uchar huit[8] = {};
+        std::memcpy(huit, v.data(), size_t(std::min<qsizetype>(v.size(), 8)));
+        cles.push_back({qFromBigEndian<quint64>(huit), place});
+    }
+    std::sort(cles.begin(), cles.end(), [&](const Cle &a, const Cle &b) {
+        return a.debut != b.debut ? a.debut < b.debut : noms.octets(a.place) < noms.octets(b.place);
+    });
+    for (size_t i = 0; i < cles.size(); ++i)
+        places[i] = cles[i].place;
+}
+
 } // namespace
+
+// The names met (each once), the forms each list has, and each list's names found (the
+// places of their records among the names met, in the order met).
+struct EspaceRapide::Tables
+{
+    NomsLus noms;
+    NomsLus vus[3];
+    QByteArray cle;
+    std::vector<quint32> trouves[3];
+
+    void vide()
+    {
+        noms.vide();
+        for (int l = 0; l < 3; ++l) {
+            vus[l].vide();
+            trouves[l].clear();
+        }
+    }
+};
+
+EspaceRapide::EspaceRapide() : tables(std::make_unique<Tables>()) {}
+EspaceRapide::~EspaceRapide() = default;
 
 namespace {
 
@@ -358,8 +466,9 @@ Dao::Params conditionsRapides(const QString &s, bool avecOptions, QStringList &c
 
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
                              const std::function<void(int)> &pas,
-                             const std::function<void(const TrouvesRapides &)> &premiers)
+                             const std::function<void(const TrouvesRapides &)> &premiers, const OptionsRapides &options)
 {
+    EspaceRapide *espace = options.espace;
     const QString s = texte.trimmed().toUpper();
     QStringList lues{QStringLiteral("titre"), QStringLiteral("titre_vo"), QStringLiteral("real"), QStringLiteral("real2"),
                      QStringLiteral("compositeur"), QStringLiteral("compo2"), QStringLiteral("avec")};
@@ -374,53 +483,75 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     const QString ou = conditions.isEmpty() ? QString() : QLatin1Char('(') + conditions.join(QStringLiteral(" or ")) + QLatin1Char(')');
     enum { Titre, TitreVo, Real, Real2, Compositeur, Compo2, Avec, Acteur1, Options = Acteur1 + 8 };
     TrouvesRapides r;
-    Cherche cherche(s);
     // The same names come back film after film: each, as stored, is compared once and added
     // once to each list (a list compares its names trimmed and upper-cased, or as written, in
     // UTF-8: the same as comparing the decoded texts).
     enum Liste { Acteurs, Realisateurs, Compositeurs };
-    NomsLus noms;
-    NomsLus vus[3];
-    QByteArray cle;
-    QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
-    auto nomLu = [&](QByteArrayView v, Liste l) {
+    std::optional<EspaceRapide> propre;
+    if (!espace)
+        espace = &propre.emplace();
+    EspaceRapide::Tables &t = *espace->tables;
+    t.vide();
+    // What one walk keeps: its films, and the names it found in its tables.
+    struct Marche
+    {
+        Cherche cherche;
+        EspaceRapide::Tables &t;
+        QStringList &films;
+    };
+    auto nomLu = [](Marche &m, QByteArrayView v, quint32 h, Liste l) {
         // An empty name is no one's.
         if (v.isEmpty())
             return;
         bool nouveau = false;
-        NomsLus::Nom &n = noms.trouve(v, nouveau);
+        quint32 place = 0;
+        NomsLus::Nom &n = m.t.noms.trouve(v, h, nouveau, place);
         if (nouveau)
-            n.personne = cherche.personne(v);
+            n.personne = m.cherche.personne(v);
         if (!n.personne || n.dans[l])
             return;
         n.dans[l] = true;
-        cleDe(v, l != Compositeurs, cle);
+        cleDe(v, l != Compositeurs, m.t.cle);
         bool pasVu = false;
-        vus[l].trouve(cle, pasVu);
+        m.t.vus[l].trouve(m.t.cle, pasVu);
         if (pasVu)
-            *listes[l] << enTexte(v);
+            m.t.trouves[l].push_back(place);
+    };
+    QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
+    // The names found become texts only when they are given: those found since the last time.
+    size_t faits[3] = {};
+    auto enTextes = [&] {
+        for (int l = 0; l < 3; ++l) {
+            const std::vector<quint32> &trouves = t.trouves[l];
+            listes[l]->reserve(qsizetype(trouves.size()));
+            for (size_t i = faits[l]; i < trouves.size(); ++i)
+                *listes[l] << enTexte(t.noms.octets(trouves[i]));
+            faits[l] = trouves.size();
+        }
     };
     int lus = 0;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
     // meanwhile): SQLite's statement itself, its cells compared where SQLite holds them.
-    // `borne` restricts it to the titles up to a title; `surIndex`: the rows are few and are
-    // read along the title index; the first `deja` rows, already looked at, are passed over.
-    // Gives the number of rows stepped.
-    auto parcourt = [&](const QString &borne, const Dao::Params &valeursBorne, bool surIndex, int deja = 0) {
+    // `borne` restricts it to some titles; `surIndex`: the rows are few and are read along the
+    // title index; the first `deja` rows, already looked at, are passed over. `avance`: the
+    // walk that tells `pas`. Gives the number of rows stepped.
+    auto parcourt = [&](Dao::Database &db, Marche &m, const QString &borne, const Dao::Params &valeursBorne, bool surIndex,
+                        int deja, bool avance) {
+        // The titles' bound first: the rows outside it are not compared.
         QStringList filtres;
-        if (!ou.isEmpty())
-            filtres << ou;
         if (!borne.isEmpty())
             filtres << borne;
+        if (!ou.isEmpty())
+            filtres << ou;
         // "+titre": the films kept are sorted, rather than every film fetched along the title index.
-        Dao::detail::Stmt st(base.handle(),
+        Dao::detail::Stmt st(db.handle(),
                              Dao::JetSql::rewrite(QStringLiteral("select [%1] from movie%2 order by %3[titre]")
                                                       .arg(colonnes,
                                                            filtres.isEmpty() ? QString()
                                                                              : QStringLiteral(" where ") + filtres.join(QStringLiteral(" and ")),
                                                            surIndex ? QString() : QStringLiteral("+"))));
-        Dao::Params p = valeurs;
-        p.insert(p.end(), valeursBorne.begin(), valeursBorne.end());
+        Dao::Params p = valeursBorne;
+        p.insert(p.end(), valeurs.begin(), valeurs.end());
         st.bindAll(p);
         sqlite3_stmt *ligne = st.get();
         int n = 0;
@@ -428,49 +559,133 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             if (n++ < deja)
                 continue;
             const QByteArrayView titre = cellule(ligne, Titre);
-            bool trouve = cherche.dans(titre) || cherche.dans(cellule(ligne, TitreVo));
+            bool trouve = m.cherche.dans(titre) || m.cherche.dans(cellule(ligne, TitreVo));
             for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
-                trouve = cherche.dansMajuscules(cellule(ligne, Options + i));
+                trouve = m.cherche.dansMajuscules(cellule(ligne, Options + i));
             if (trouve)
-                r.films << enTexte(titre);
-            nomLu(cellule(ligne, Real), Realisateurs);
-            nomLu(cellule(ligne, Real2), Realisateurs);
-            nomLu(cellule(ligne, Compositeur), Compositeurs);
-            nomLu(cellule(ligne, Compo2), Compositeurs);
-            if (cherche.dansMajuscules(cellule(ligne, Avec)))
-                for (int i = 0; i < 8; ++i)
-                    nomLu(cellule(ligne, Acteur1 + i), Acteurs);
-            if (pas && ++lus % FilmsParPas == 0)
+                m.films << enTexte(titre);
+            // The film's names, in the order they are taken: directors, composers, and the
+            // actors when the cast holds the text.
+            const int nombre = m.cherche.dansMajuscules(cellule(ligne, Avec)) ? 12 : 4;
+            QByteArrayView v[12];
+            quint32 h[12] = {};
+            for (int i = 0; i < nombre; ++i) {
+                v[i] = cellule(ligne, i < 2 ? Real + i : i < 4 ? Compositeur + i - 2 : Acteur1 + i - 4);
+                if (!v[i].isEmpty()) {
+                    h[i] = NomsLus::hache(v[i]);
+                    m.t.noms.demandeCase(h[i]);
+                }
+            }
+            for (int i = 0; i < nombre; ++i)
+                if (h[i])
+                    m.t.noms.demandeFiche(h[i]);
+            for (int i = 0; i < nombre; ++i)
+                nomLu(m, v[i], h[i], i < 2 ? Realisateurs : i < 4 ? Compositeurs : Acteurs);
+            if (avance && pas && ++lus % FilmsParPas == 0)
                 pas(lus);
         }
         return n;
     };
-    // The first titles of the title index are looked at first, on that index: what they hold
-    // is shown at once, before the walk of all the others (titles are unique, so the two
-    // parts give what one walk gives, in the same order).
-    std::optional<QString> borne;
-    auto titreAuRang = [&](int rang) -> std::optional<QString> {
+    Marche marche{Cherche(s), t, r.films};
+    auto titreAuRang = [&](qint64 rang) -> std::optional<QString> {
         Dao::detail::Stmt st(base.handle(), QStringLiteral("select titre from movie order by titre limit 1 offset %1").arg(rang - 1));
         if (st.step())
             return st.text(0);
         return std::nullopt;
     };
-    if (premiers && titreAuRang(FilmsPourPremierCoup))
-        borne = titreAuRang(TitresPremierCoup);
-    if (!borne) {
-        parcourt({}, {}, false);
-    } else {
-        // The films without a title come first, then the first titles along the index (a
-        // condition on a title or none would have SQLite read the whole table).
-        int dejaVus = parcourt(QStringLiteral("[titre] is null"), {}, true);
-        dejaVus += parcourt(QStringLiteral("[titre] <= ?"), {*borne}, true);
+    // A large collection is read in parts: what it holds is shown sooner, and read in two walks
+    // at the same time.
+    const bool grande = (premiers || !options.unSeulLecteur) && titreAuRang(FilmsPourPremierCoup).has_value();
+    int dejaVus = 0;
+    if (premiers && grande) {
+        // The first titles of the title index are looked at first, on that index: what they
+        // hold is shown at once, before the walk of all the others (titles are unique, so the
+        // parts give what one walk gives, in the same order). The films without a title come
+        // first, then the first titles along the index (a condition on a title or none would
+        // have SQLite read the whole table).
+        const std::optional<QString> borne = titreAuRang(TitresPremierCoup);
+        dejaVus = parcourt(base, marche, QStringLiteral("[titre] is null"), {}, true, 0, true);
+        if (borne)
+            dejaVus += parcourt(base, marche, QStringLiteral("[titre] <= ?"), {*borne}, true, 0, true);
+        enTextes();
         if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
             premiers(r);
-        // Then the one walk's statement, read in table order and sorted by SQLite: its first
-        // rows are those just looked at (no title first, then the titles in order), passed
-        // over rather than compared with the last title at each row.
-        parcourt({}, {}, false, dejaVus);
     }
+    // The titles after the middle one are walked at the same time on a second connection, in a
+    // thread of their own with their own tables, then taken after the others as one walk would
+    // have taken them (the titles of the first look all come before the middle one).
+    std::optional<QString> milieu;
+    std::unique_ptr<Dao::Database> lecteur;
+    if (grande && !options.unSeulLecteur) {
+        Dao::detail::Stmt compte(base.handle(), QStringLiteral("select count(*) from movie"));
+        if (compte.step())
+            milieu = titreAuRang(std::max<qint64>(1, compte.int64(0) / 2));
+        try {
+            if (milieu)
+                lecteur = base.openReader();
+        } catch (const cv::Error &) {
+            // No second connection: one walk reads them all.
+        }
+    }
+    QStringList films2;
+    std::optional<Marche> seconde;
+    std::future<void> fil;
+    QString avantMilieu;
+    if (lecteur) {
+        if (!espace->secondes)
+            espace->secondes = std::make_unique<EspaceRapide::Tables>();
+        espace->secondes->vide();
+        seconde.emplace(Marche{Cherche(s), *espace->secondes, films2});
+        avantMilieu = QStringLiteral("(+[titre] is null or +[titre] <= ?)");
+        fil = std::async(std::launch::async, [&] {
+            parcourt(*lecteur, *seconde, QStringLiteral("+[titre] > ?"), {*milieu}, false, 0, false);
+        });
+    }
+    // The walk's statement, read in table order and sorted by SQLite: its first rows are those
+    // of the first look (no title first, then the titles in order), passed over rather than
+    // compared with the last title at each row.
+    parcourt(base, marche, avantMilieu, lecteur ? Dao::Params{*milieu} : Dao::Params{}, false, dejaVus, true);
+    if (fil.valid()) {
+        fil.get();
+        const EspaceRapide::Tables &t2 = *espace->secondes;
+        // The second half's films come after the first's; its names after theirs, each list's
+        // name kept where its form was not found before (the names it found hold the text).
+        r.films += std::move(films2);
+        for (int l = 0; l < 3; ++l) {
+            for (const quint32 place2 : t2.trouves[l]) {
+                const QByteArrayView v = t2.noms.octets(place2);
+                bool nouveau = false;
+                quint32 place = 0;
+                NomsLus::Nom &n = t.noms.trouve(v, nouveau, place);
+                if (nouveau)
+                    n.personne = true;
+                if (n.dans[l])
+                    continue;
+                n.dans[l] = true;
+                cleDe(v, l != Compositeurs, t.cle);
+                bool pasVu = false;
+                t.vus[l].trouve(t.cle, pasVu);
+                if (pasVu)
+                    t.trouves[l].push_back(place);
+            }
+        }
+    }
+    // Sorted as bytes where that is QString's order (no text compared, each made in its
+    // place), else made in the order met and sorted as texts.
+    bool enTextesTries[3] = {};
+    for (int l = 0; options.nomsTries && l < 3; ++l) {
+        std::vector<quint32> &trouves = t.trouves[l];
+        faits[l] = 0;
+        listes[l]->clear();
+        if (std::all_of(trouves.begin(), trouves.end(), [&](quint32 place) { return ordreOctetsSur(t.noms.octets(place)); }))
+            trieOctets(trouves, t.noms);
+        else
+            enTextesTries[l] = true;
+    }
+    enTextes();
+    for (int l = 0; l < 3; ++l)
+        if (enTextesTries[l])
+            std::sort(listes[l]->begin(), listes[l]->end());
     if (pas)
         pas(lus);
     return r;
@@ -659,6 +874,7 @@ void frmQuick::ChercheFilms()
     TrouvesRapides r;
     QElapsedTimer depuis;
     try {
+        // The window's own tables, and its names sorted as its lists show them.
         r = ChercheRapide(*BaseFilms, Forms::text(control(u"Text1")), ctl<QCheckBox>(u"Check1")->isChecked(),
                           [barre, &depuis](int) {
                               // Events go through often enough for the window to answer, not at
@@ -686,7 +902,8 @@ void frmQuick::ChercheFilms()
                                   l->viewport()->repaint();
                               }
                               QCoreApplication::processEvents();
-                          });
+                          },
+                          {.espace = &m_espace, .nomsTries = true});
     } catch (const cv::Error &) {
         // An unreadable table ends the walk with what was found.
     }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace Dao {
 class Database;
@@ -20,6 +21,35 @@ struct TrouvesRapides
     QStringList films, acteurs, realisateurs, compositeurs;
 };
 
+// The memory a window keeps from one quick search to the next: the tables of the names met
+// are emptied rather than made anew (their pages stay written) and grow only past the
+// largest search yet.
+class EspaceRapide
+{
+public:
+    EspaceRapide();
+    ~EspaceRapide();
+    EspaceRapide(const EspaceRapide &) = delete;
+    EspaceRapide &operator=(const EspaceRapide &) = delete;
+
+    struct Tables;
+    std::unique_ptr<Tables> tables;
+    // Those of the walk of the second half of a large collection.
+    std::unique_ptr<Tables> secondes;
+};
+
+// How a quick search is made: `espace`, when given, lends its tables; `nomsTries`: each list
+// of names in QString's order (the order of the window's sorted lists: sorted as UTF-8 where
+// that is the same), else in the order they are first met; `unSeulLecteur`: a large
+// collection is read in one walk on the one connection (else its second half at the same time
+// on a second one).
+struct OptionsRapides
+{
+    EspaceRapide *espace = nullptr;
+    bool nomsTries = false;
+    bool unSeulLecteur = false;
+};
+
 // Looks at the films in title order. The text is compared, upper-cased, with the titles as
 // stored and with the upper-cased names (also first name first). Only the films whose fields
 // may hold the text are read (one statement, the columns compared). `pas` is called every
@@ -28,7 +58,8 @@ struct TrouvesRapides
 // soon as they are known, when the search keeps more than those.
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
                              const std::function<void(int lus)> &pas = {},
-                             const std::function<void(const TrouvesRapides &)> &premiers = {});
+                             const std::function<void(const TrouvesRapides &)> &premiers = {},
+                             const OptionsRapides &options = {});
 
 // The quick search window "frmQuick".
 class frmQuick : public Forms::Form
@@ -60,6 +91,7 @@ private:
     void legendesPersonnes();
     bool m_enCours = false;
     bool m_fermerApres = false;
+    EspaceRapide m_espace;
 };
 
 } // namespace Videotheque

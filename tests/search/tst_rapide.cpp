@@ -115,13 +115,16 @@ private Q_SLOTS:
     void nomsCompares()
     {
         // The names are read as UTF-8 and compared as the texts they are: the lists hold the
-        // same names, in the same order, as the texts upper-cased and trimmed would give.
+        // same names, in the same order, as the texts upper-cased and trimmed would give; asked
+        // sorted (the window), each list in QString's order, which is not the UTF-8 bytes' order
+        // for characters beyond U+FFFF against those from U+E000 on.
         const QStringList acteurs[] = {
             {"Hélène, Zoé", "hélène, zoé", "  Éric  ", "Éric", "\u00A0Éric", "Straße, Erna", "STRASSE, ERNA", "Ève"},
-            {"ève", "ÿvette", "Ÿvette", "µe Müller", "Ægir, Øle", "æGIR, øLE", "Renée,Zoé ", "Zoé ,  Renée"}};
-        const QString reals[][2] = {{"  Hélène, Zoé", "HÉLÈNE, ZOÉ "}, {"Éric Ïle", "éric ïle"}};
+            {"ève", "ÿvette", "Ÿvette", "µe Müller", "Ægir, Øle", "æGIR, øLE", "Renée,Zoé ", "Zoé ,  Renée"},
+            {"\U0001D49Cnne, Eve", "\uFB01ne, Eve", "Zed, Eve", "Abel, Eve", "\uE000ve", "Ève", "Wen", "Aube"}};
+        const QString reals[][2] = {{"  Hélène, Zoé", "HÉLÈNE, ZOÉ "}, {"Éric Ïle", "éric ïle"}, {"\U0001D49Cbe", "\uFB02e"}};
         BaseFilms->beginTrans();
-        for (int f = 0; f < 2; ++f) {
+        for (int f = 0; f < 3; ++f) {
             Dao::Params p{QStringLiteral("ZZ DISTRIBUTION %1").arg(f), acteurs[f].join(QStringLiteral(", ")) + QStringLiteral(", Zoé Hélène, Renée Zoé"),
                           reals[f][0],
                           reals[f][1], reals[f][0], reals[f][1]};
@@ -134,7 +137,9 @@ private Q_SLOTS:
         }
         BaseFilms->commitTrans();
         const auto efface = qScopeGuard([] {
-            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre IN ('ZZ DISTRIBUTION 0', 'ZZ DISTRIBUTION 1')"), {}, Dao::FailOnError);
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre IN ('ZZ DISTRIBUTION 0', 'ZZ DISTRIBUTION 1', "
+                                              "'ZZ DISTRIBUTION 2')"),
+                               {}, Dao::FailOnError);
         });
         QFETCH(QString, texte);
         const QString s = texte.trimmed().toUpper();
@@ -165,6 +170,16 @@ private Q_SLOTS:
         QCOMPARE(r.realisateurs, attendus[1]);
         QCOMPARE(r.compositeurs, attendus[2]);
         QVERIFY(!attendus[0].isEmpty());
+        // Sorted, with the tables of a window that searched something else before.
+        for (QStringList &a : attendus)
+            std::sort(a.begin(), a.end());
+        EspaceRapide espace;
+        ChercheRapide(*BaseFilms, QStringLiteral("a"), false, {}, {}, {.espace = &espace, .nomsTries = true});
+        const TrouvesRapides tries = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.espace = &espace, .nomsTries = true});
+        QCOMPARE(tries.acteurs, attendus[0]);
+        QCOMPARE(tries.realisateurs, attendus[1]);
+        QCOMPARE(tries.compositeurs, attendus[2]);
+        QCOMPARE(tries.films, r.films);
     }
 
     void beaucoupDeNoms()
@@ -270,6 +285,74 @@ private Q_SLOTS:
         QVERIFY2(luesALaPeinture >= 0 && luesALaPeinture < 300, qPrintable(QString::number(luesALaPeinture)));
         QVERIFY2(montres >= 240 && montres < films->count(), qPrintable(QString::number(montres)));
         QCOMPARE(films->count(), 20100);
+    }
+
+    void deuxLecteurs_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("avecPremiers");
+        QTest::addColumn<bool>("tries");
+        QTest::newRow("nom des deux moitiés") << "zag" << false << false;
+        QTest::newRow("avec la première vue") << "zag" << true << false;
+        QTest::newRow("noms triés") << "zag" << true << true;
+        QTest::newRow("tout") << "" << false << false;
+        QTest::newRow("loin dans la seconde moitié") << "zigzag 2009" << true << false;
+    }
+
+    void deuxLecteurs()
+    {
+        // A large collection is read in two walks at once, the titles after the middle one on a
+        // second connection: the result is the one walk's, the first form met of each name
+        // kept (in the first half when both hold one), the second half's own names after.
+        const QString formes[][2] = {{"Zagreb, Ana", "zagreb, ana "}, {"Lazare, Zag", "Lazare, Zag"}, {"Zagal, Eva", "ZAGAL, EVA"}};
+        BaseFilms->beginTrans();
+        for (int i = 0; i < 20100; ++i) {
+            const int moitie = i < 10050 ? 0 : 1;
+            const QString &acteur = formes[i % 3][moitie];
+            const QString seulement = moitie ? QStringLiteral("Zagorin, Boris %1").arg(i % 7) : QString();
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, avec, acteur1, acteur2, compositeur, real) "
+                                              "VALUES (?, ?, ?, ?, ?, ?)"),
+                               {QStringLiteral("ZIGZAG %1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Zag et les autres"),
+                                acteur, seulement, formes[(i + 1) % 3][moitie], i % 5 ? QString() : acteur},
+                               Dao::FailOnError);
+        }
+        BaseFilms->execute(QStringLiteral("INSERT INTO movie (real, avec, acteur1) VALUES ('Zagal, Eva', 'Zag', 'ZAGREB, ANA')"), {},
+                           Dao::FailOnError);
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE (titre >= 'ZIGZAG' AND titre < 'ZIGZAH') OR titre IS NULL"), {},
+                               Dao::FailOnError);
+        });
+        QFETCH(QString, texte);
+        QFETCH(bool, avecPremiers);
+        QFETCH(bool, tries);
+        const TrouvesRapides une = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.unSeulLecteur = true});
+        QVERIFY(une.films.size() > 0);
+        EspaceRapide espace;
+        int lignes = 0;
+        TrouvesRapides deux;
+        {
+            cvtest::LignesLues lues(BaseFilms->handle(), "movie");
+            deux = ChercheRapide(*BaseFilms, texte, false, {}, avecPremiers ? [](const TrouvesRapides &) {} : std::function<void(const TrouvesRapides &)>(),
+                                 {.espace = &espace, .nomsTries = tries});
+            lignes = lues.lignes();
+        }
+        // The second half was read elsewhere.
+        QVERIFY2(lignes < 15000, qPrintable(QString::number(lignes)));
+        QCOMPARE(deux.films, une.films);
+        const std::pair<const QStringList *, const QStringList *> listes[] = {
+            {&deux.acteurs, &une.acteurs}, {&deux.realisateurs, &une.realisateurs}, {&deux.compositeurs, &une.compositeurs}};
+        for (auto [lu, attendu] : listes) {
+            QStringList a = *attendu;
+            if (tries)
+                std::sort(a.begin(), a.end());
+            QCOMPARE(*lu, a);
+        }
+        if (texte == QLatin1String("zag")) {
+            QCOMPARE(une.acteurs.mid(0, 3), (QStringList{"ZAGREB, ANA", "Lazare, Zag", "Zagal, Eva"}));
+            QVERIFY(une.acteurs.contains(QStringLiteral("Zagorin, Boris 6")));
+            QCOMPARE(une.compositeurs.size(), 5);
+        }
     }
 
     void pasDeSecondeRechercheSimultanee()
