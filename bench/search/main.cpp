@@ -156,8 +156,6 @@ class MemeTravail
 public:
     MemeTravail(sqlite3 *db, const QString &marche, const QString &texte) : m_texte(texte.trimmed().toUpper().toUtf8())
     {
-        // "limit -1": the walk keeps its order and is stepped once (a co-routine), its cast
-        // tested once a row rather than once an actor.
         // "limit -1" keeps each part whole and in the walk's order: the walk stepped once with its
         // cast tested once a film, the names made distinct before they are tested.
         const QString sql = QStringLiteral(
