@@ -70,9 +70,18 @@ private:
     const char *row(Ref r) const;
     static quint32 offset(const char *row, int i);
 
+    // A large block is mapped with its pages made at once: touched page by page, a snapshot
+    // of 100,000 films took ten thousand page faults at each reading.
+    struct Release
+    {
+        quint32 mapped; // the mapping's size; 0 for memory of the heap
+        void operator()(char *p) const noexcept;
+    };
+    using Memory = std::unique_ptr<char[], Release>;
+    static Memory allocate(quint32 size);
     struct Block
     {
-        std::unique_ptr<char[]> data;
+        Memory data;
         quint32 used = 0;
         quint32 capacity = 0;
     };
