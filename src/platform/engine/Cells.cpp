@@ -18,6 +18,14 @@ constexpr quint32 kBlock = 1u << 21;
 constexpr quint32 kFirstBlock = 1u << 14;
 // Blocks from this size on are mapped whole.
 constexpr quint32 kMapped = 1u << 18;
+constexpr quint32 kHuge = 1u << 21;
+#ifdef Q_OS_LINUX
+#ifdef MADV_POPULATE_WRITE
+constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int kPopulateWrite = 23;
+#endif
+#endif
 
 template<class T>
 T load(const char *p)
@@ -220,6 +228,24 @@ void CellStore::Release::operator()(char *p) const noexcept
 CellStore::Memory CellStore::allocate(quint32 size)
 {
 #ifdef Q_OS_LINUX
+    if (size >= kHuge) {
+        // Whole huge pages, aligned on their size: one fault each instead of 512.
+        const size_t length = (size_t(size) + kHuge - 1) & ~size_t(kHuge - 1);
+        void *raw = mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw != MAP_FAILED) {
+            char *start = static_cast<char *>(raw);
+            char *aligned = reinterpret_cast<char *>((reinterpret_cast<quintptr>(start) + kHuge - 1) & ~quintptr(kHuge - 1));
+            if (aligned > start)
+                munmap(start, size_t(aligned - start));
+            if (const size_t tail = size_t(start + length + kHuge - (aligned + length)))
+                munmap(aligned + length, tail);
+            madvise(aligned, length, MADV_HUGEPAGE);
+            if (madvise(aligned, length, kPopulateWrite) != 0)
+                for (size_t at = 0; at < length; at += 4096)
+                    aligned[at] = 0;
+            return Memory(aligned, Release{quint32(length)});
+        }
+    }
     if (size >= kMapped) {
         void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (p != MAP_FAILED)
