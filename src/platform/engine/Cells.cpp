@@ -327,13 +327,6 @@ CellStore::Ref CellStore::replace(Ref old, sqlite3_stmt *st, int first, const st
     return r;
 }
 
-const char *CellStore::row(Ref r) const { return m_blocks[size_t(r >> 32) - 1].data.get() + (r & 0xFFFFFFFF); }
-
-quint32 CellStore::offset(const char *row, int i)
-{
-    return row[0] ? load<quint32>(row + 1 + 4 * i) : load<quint16>(row + 1 + 2 * i);
-}
-
 cv::Value CellStore::value(Ref r, int column) const
 {
     if (r == 0)

@@ -4,6 +4,7 @@
 
 #include "Value.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -67,8 +68,18 @@ private:
     quint32 rowSize() const;
     void write(char *row) const;
     Ref place(quint32 size);
-    const char *row(Ref r) const;
-    static quint32 offset(const char *row, int i);
+    const char *row(Ref r) const { return m_blocks[size_t(r >> 32) - 1].data.get() + (r & 0xFFFFFFFF); }
+    static quint32 offset(const char *row, int i)
+    {
+        if (row[0]) {
+            quint32 v;
+            std::memcpy(&v, row + 1 + 4 * i, sizeof v);
+            return v;
+        }
+        quint16 v;
+        std::memcpy(&v, row + 1 + 2 * i, sizeof v);
+        return v;
+    }
 
     // A large block is mapped with its pages made at once: touched page by page, a snapshot
     // of 100,000 films took ten thousand page faults at each reading.
