@@ -1480,7 +1480,8 @@ void TestEngine::snapshotOfLongRows()
     db->execute("DELETE FROM movie", {}, Dao::FailOnError);
     const int films = 400;
     const auto title = [](int i) { return QString("Film %1").arg(i, 4, 10, QChar('0')); };
-    const auto summary = [](int i) { return QString("été ") + QString(16000 + i, QChar(u'a' + i % 26)); };
+    // One summary of 3 MB: a row wider than a block, with offsets of 32 bits.
+    const auto summary = [](int i) { return QString("été ") + QString(i == 7 ? 3000000 : 16000 + i, QChar(u'a' + i % 26)); };
     db->beginTrans();
     for (int i = 0; i < films; ++i)
         db->execute("INSERT INTO movie (titre, vu, coulnb, dtajout, resume) VALUES (?, '0', ?, ?, ?)",
