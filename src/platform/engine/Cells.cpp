@@ -4,14 +4,28 @@
 
 #include <cstring>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace Dao::detail {
 
 namespace {
 
 // Rows are put one after the other in blocks of up to this size, the first small (a list read
 // a little holds little) and each next one twice the last; a larger row has a block of its own.
-constexpr quint32 kBlock = 1u << 20;
+constexpr quint32 kBlock = 1u << 21;
 constexpr quint32 kFirstBlock = 1u << 14;
+// Blocks from this size on are mapped whole.
+constexpr quint32 kMapped = 1u << 18;
+constexpr quint32 kHuge = 1u << 21;
+#ifdef Q_OS_LINUX
+#ifdef MADV_POPULATE_WRITE
+constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int kPopulateWrite = 23;
+#endif
+#endif
 
 template<class T>
 T load(const char *p)
@@ -31,16 +45,19 @@ char *store(char *p, T v)
 } // namespace
 
 // The value fromColumn() gives, as a cell (the text's bytes are SQLite's until the next step).
+// It is taken as the statement's value once: each sqlite3_column_* call looks the column
+// up again, three times a cell.
 void CellStore::readCell(sqlite3_stmt *st, int col, const Rule &rule, Cell &c)
 {
     c = Cell{};
-    const int storage = sqlite3_column_type(st, col);
+    sqlite3_value *cell = sqlite3_column_value(st, col);
+    const int storage = sqlite3_value_type(cell);
     if (storage == SQLITE_NULL)
         return;
     const auto text = [&] {
         c.tag = Utf8;
-        c.data = sqlite3_column_text(st, col);
-        c.size = quint32(sqlite3_column_bytes(st, col));
+        c.data = sqlite3_value_text(cell);
+        c.size = quint32(sqlite3_value_bytes(cell));
     };
     if (!rule.byStorage) {
         switch (rule.type) {
@@ -48,14 +65,14 @@ void CellStore::readCell(sqlite3_stmt *st, int col, const Rule &rule, Cell &c)
         case DataType::Memo:
             return text();
         case DataType::Boolean:
-            c.tag = sqlite3_column_int64(st, col) != 0 ? True : False;
+            c.tag = sqlite3_value_int64(cell) != 0 ? True : False;
             return;
         case DataType::Byte:
         case DataType::Integer:
         case DataType::Long:
             if (storage == SQLITE_INTEGER) {
                 c.tag = Integer;
-                c.number = sqlite3_column_int64(st, col);
+                c.number = sqlite3_value_int64(cell);
                 c.size = sizeof(qint64);
                 return;
             }
@@ -65,7 +82,7 @@ void CellStore::readCell(sqlite3_stmt *st, int col, const Rule &rule, Cell &c)
         case DataType::Currency:
             if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
                 c.tag = Double;
-                c.real = sqlite3_column_double(st, col);
+                c.real = sqlite3_value_double(cell);
                 c.size = sizeof(double);
                 return;
             }
@@ -73,7 +90,7 @@ void CellStore::readCell(sqlite3_stmt *st, int col, const Rule &rule, Cell &c)
         case DataType::Date:
             if (storage == SQLITE_TEXT) {
                 const QDateTime dt = parseDateText(
-                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, col)), sqlite3_column_bytes(st, col)));
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(cell)), sqlite3_value_bytes(cell)));
                 if (dt.isValid()) {
                     c.tag = LocalDate;
                     c.number = dt.date().toJulianDay();
@@ -88,11 +105,11 @@ void CellStore::readCell(sqlite3_stmt *st, int col, const Rule &rule, Cell &c)
     // By storage class, as fromSqlite() reads a value.
     if (storage == SQLITE_INTEGER) {
         c.tag = Integer;
-        c.number = sqlite3_column_int64(st, col);
+        c.number = sqlite3_value_int64(cell);
         c.size = sizeof(qint64);
     } else if (storage == SQLITE_FLOAT) {
         c.tag = Double;
-        c.real = sqlite3_column_double(st, col);
+        c.real = sqlite3_value_double(cell);
         c.size = sizeof(double);
     } else {
         text();
@@ -197,6 +214,47 @@ void CellStore::write(char *row) const
     mark();
 }
 
+void CellStore::Release::operator()(char *p) const noexcept
+{
+#ifdef Q_OS_LINUX
+    if (mapped) {
+        munmap(p, mapped);
+        return;
+    }
+#endif
+    delete[] p;
+}
+
+CellStore::Memory CellStore::allocate(quint32 size)
+{
+#ifdef Q_OS_LINUX
+    if (size >= kHuge) {
+        // Whole huge pages, aligned on their size: one fault each instead of 512.
+        const size_t length = (size_t(size) + kHuge - 1) & ~size_t(kHuge - 1);
+        void *raw = mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw != MAP_FAILED) {
+            char *start = static_cast<char *>(raw);
+            char *aligned = reinterpret_cast<char *>((reinterpret_cast<quintptr>(start) + kHuge - 1) & ~quintptr(kHuge - 1));
+            if (aligned > start)
+                munmap(start, size_t(aligned - start));
+            if (const size_t tail = size_t(start + length + kHuge - (aligned + length)))
+                munmap(aligned + length, tail);
+            madvise(aligned, length, MADV_HUGEPAGE);
+            if (madvise(aligned, length, kPopulateWrite) != 0)
+                for (size_t at = 0; at < length; at += 4096)
+                    aligned[at] = 0;
+            return Memory(aligned, Release{quint32(length)});
+        }
+    }
+    if (size >= kMapped) {
+        void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p != MAP_FAILED)
+            return Memory(static_cast<char *>(p), Release{size});
+    }
+#endif
+    return Memory(new char[size], Release{0});
+}
+
 CellStore &CellStore::operator=(const CellStore &o)
 {
     if (this == &o)
@@ -204,7 +262,7 @@ CellStore &CellStore::operator=(const CellStore &o)
     m_blocks.clear();
     for (const Block &b : o.m_blocks) {
         Block &copy = m_blocks.emplace_back();
-        copy.data = std::make_unique_for_overwrite<char[]>(b.capacity);
+        copy.data = allocate(b.capacity);
         copy.capacity = b.capacity;
         copy.used = b.used;
         std::memcpy(copy.data.get(), b.data.get(), b.used);
@@ -218,7 +276,7 @@ CellStore::Ref CellStore::place(quint32 size)
         const quint32 next = m_blocks.empty() ? kFirstBlock : std::min(kBlock, m_blocks.back().capacity * 2);
         Block &b = m_blocks.emplace_back();
         b.capacity = std::max(size, next);
-        b.data = std::make_unique_for_overwrite<char[]>(b.capacity);
+        b.data = allocate(b.capacity);
     }
     Block &block = m_blocks.back();
     const quint32 at = block.used;
@@ -267,13 +325,6 @@ CellStore::Ref CellStore::replace(Ref old, sqlite3_stmt *st, int first, const st
     const Ref r = place(size);
     write(at(r));
     return r;
-}
-
-const char *CellStore::row(Ref r) const { return m_blocks[size_t(r >> 32) - 1].data.get() + (r & 0xFFFFFFFF); }
-
-quint32 CellStore::offset(const char *row, int i)
-{
-    return row[0] ? load<quint32>(row + 1 + 4 * i) : load<quint16>(row + 1 + 2 * i);
 }
 
 cv::Value CellStore::value(Ref r, int column) const

@@ -4,6 +4,7 @@
 
 #include "Value.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -67,12 +68,31 @@ private:
     quint32 rowSize() const;
     void write(char *row) const;
     Ref place(quint32 size);
-    const char *row(Ref r) const;
-    static quint32 offset(const char *row, int i);
+    const char *row(Ref r) const { return m_blocks[size_t(r >> 32) - 1].data.get() + (r & 0xFFFFFFFF); }
+    static quint32 offset(const char *row, int i)
+    {
+        if (row[0]) {
+            quint32 v;
+            std::memcpy(&v, row + 1 + 4 * i, sizeof v);
+            return v;
+        }
+        quint16 v;
+        std::memcpy(&v, row + 1 + 2 * i, sizeof v);
+        return v;
+    }
 
+    // A large block is mapped with its pages made at once: touched page by page, a snapshot
+    // of 100,000 films took ten thousand page faults at each reading.
+    struct Release
+    {
+        quint32 mapped; // the mapping's size; 0 for memory of the heap
+        void operator()(char *p) const noexcept;
+    };
+    using Memory = std::unique_ptr<char[], Release>;
+    static Memory allocate(quint32 size);
     struct Block
     {
-        std::unique_ptr<char[]> data;
+        Memory data;
         quint32 used = 0;
         quint32 capacity = 0;
     };

@@ -330,8 +330,6 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool 
     }
 }
 
-bool Database::isOpen() const { return m_db != nullptr || m_mdb != nullptr; }
-
 void Database::close()
 {
     m_idleWatch.reset();

@@ -90,7 +90,7 @@ public:
     Database &operator=(const Database &) = delete;
 
     void close(); // recordsets opened on it must be closed (destroyed) first
-    bool isOpen() const;
+    bool isOpen() const { return m_db != nullptr || m_mdb != nullptr; }
     bool isReadOnly() const { return m_readOnly; }
     bool isForeign() const { return m_mdb != nullptr; } // a real Access file read through libmdb
     QString path() const { return m_path; }

@@ -344,7 +344,10 @@ cv::Value Recordset::columnValue(int column) const
         return m_buffer[size_t(column)];
     if (tableType())
         return tableValue(column);
-    return m_cells.value(requireRecord().cells, column);
+    const Record *r = currentRecord();
+    if (!r)
+        noCurrent();
+    return m_cells.value(r->cells, column);
 }
 
 // A walk or a Seek reads the index's columns only: a loop reading one field of each row

@@ -19,12 +19,6 @@ const char *kQueriesTable = "msys_cv_queries";
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-int schemaVersion(sqlite3 *db)
-{
-    Stmt st(db, QStringLiteral("PRAGMA schema_version"));
-    return st.step() ? int(st.int64(0)) : 0;
-}
-
 bool hasMasterEntry(sqlite3 *db, const char *type, const QString &name)
 {
     Stmt st(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"));
@@ -135,9 +129,26 @@ void Schema::ensureMetadata()
                    .arg(QLatin1String(kQueriesTable)));
 }
 
+// Asked before each look-up: the statement is prepared once and reset after each reading, so
+// it holds no lock between them.
+int Schema::version()
+{
+    if (!m_versionQuery)
+        m_versionQuery = Stmt(m_db, QStringLiteral("PRAGMA schema_version"));
+    int v = 0;
+    try {
+        v = m_versionQuery.step() ? int(m_versionQuery.int64(0)) : 0;
+    } catch (...) {
+        m_versionQuery.reset();
+        throw;
+    }
+    m_versionQuery.reset();
+    return v;
+}
+
 void Schema::refresh()
 {
-    const int v = schemaVersion(m_db);
+    const int v = version();
     if (v != m_version) {
         load();
         m_version = v;

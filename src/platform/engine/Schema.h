@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SqliteUtil.h"
 #include "TableDef.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ public:
 
 private:
     void load();
+    int version();
     const TableDef &requireTable(const QString &name);
     void writeField(const QString &table, const FieldDef &f);
     void rebuildTriggers(const TableDef &def);
@@ -50,6 +52,7 @@ private:
     QString indexSqlName(const QString &table, const IndexDef &ix) const;
 
     sqlite3 *m_db;
+    Stmt m_versionQuery;
     int m_version = -1;
     std::vector<TableDef> m_tables;
     std::vector<QueryDef> m_queries;

@@ -19,6 +19,7 @@ public:
 
     Value() = default;
     Value(const QString &text) : m_data(text) {}
+    Value(QString &&text) : m_data(std::move(text)) {}
     Value(const char *utf8) : m_data(QString::fromUtf8(utf8)) {}
     Value(bool b) : m_data(b) {}
     Value(int i) : m_data(qint64(i)) {}

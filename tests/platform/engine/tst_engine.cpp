@@ -179,6 +179,7 @@ private Q_SLOTS:
     void recordCountRules();
     void rowsKeepEveryType();
     void snapshotKeepsWhatItRead();
+    void snapshotOfLongRows();
     void dynasetEditAndFind();
     void storedQueries();
     void ddlAndDropColumn();
@@ -1469,6 +1470,45 @@ void TestEngine::snapshotKeepsWhatItRead()
     QVERIFY(dyn->value("resume").isNull());
     QCOMPARE(column(*snap, "titre"), titles);
     QCOMPARE(snap->recordCount(), 6L);
+}
+
+// A snapshot of long rows fills many blocks of cells, the later ones several megabytes each:
+// every value reads back as it was written, forward, backward and in a clone.
+void TestEngine::snapshotOfLongRows()
+{
+    auto db = makeBase(path("longrows.mdb"));
+    db->execute("DELETE FROM movie", {}, Dao::FailOnError);
+    const int films = 400;
+    const auto title = [](int i) { return QString("Film %1").arg(i, 4, 10, QChar('0')); };
+    // One summary of 3 MB: a row wider than a block, with offsets of 32 bits.
+    const auto summary = [](int i) { return QString("été ") + QString(i == 7 ? 3000000 : 16000 + i, QChar(u'a' + i % 26)); };
+    db->beginTrans();
+    for (int i = 0; i < films; ++i)
+        db->execute("INSERT INTO movie (titre, vu, coulnb, dtajout, resume) VALUES (?, '0', ?, ?, ?)",
+                    {title(i), cv::Value(i % 2 == 1), i % 3 == 0 ? cv::Value::null() : cv::Value(QString::number(1900 + i % 100)),
+                     summary(i)},
+                    Dao::FailOnError);
+    db->commitTrans();
+    auto snap = db->openRecordset("select titre, resume, coulnb, dtajout, len(resume) as n from movie order by titre",
+                                  RecordsetType::Snapshot);
+    const auto check = [&](Dao::Recordset &rs, int i) {
+        QCOMPARE(rs.value("titre").toString(), title(i));
+        QCOMPARE(rs.value("resume").toString(), summary(i));
+        QCOMPARE(rs.value("coulnb").toBool(), i % 2 == 1);
+        QCOMPARE(rs.value("dtajout").isNull(), i % 3 == 0);
+        if (i % 3 != 0)
+            QCOMPARE(rs.value("dtajout").toString(), QString::number(1900 + i % 100));
+        QCOMPARE(rs.value("n").toLongLong(), qint64(summary(i).size()));
+    };
+    int i = 0;
+    for (; !snap->eof(); snap->moveNext(), ++i)
+        check(*snap, i);
+    QCOMPARE(i, films);
+    auto clone = snap->clone();
+    snap->close();
+    for (clone->moveLast(), i = films - 1; !clone->bof(); clone->movePrevious(), --i)
+        check(*clone, i);
+    QCOMPARE(i, -1);
 }
 
 void TestEngine::dynasetEditAndFind()
