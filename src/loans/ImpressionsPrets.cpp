@@ -134,6 +134,7 @@ int EcritImpressionPret(Dao::Database &db, ImpressionPret choix, const QString &
                           {QStringLiteral("compo"), l.compo},
                           {QStringLiteral("champindex"), QString()},
                           {QStringLiteral("divxtxt"), l.divxtxt}});
+    brouillon.valide();
     return int(brouillon.nombre());
 }
 

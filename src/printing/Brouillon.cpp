@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <exception>
+
 namespace Videotheque::impression {
 
 namespace {
@@ -111,11 +113,35 @@ Brouillon::Brouillon()
 {
     if (!prive())
         AssureTables(base());
+    // Emptied on its own: rows that fail to be written leave none of the last printout's.
     base().execute(QStringLiteral("DELETE * FROM [jaquette]"), {}, Dao::FailOnError);
+    m_exceptions = std::uncaught_exceptions();
+    base().beginTrans();
+    m_transaction = true;
     m_jaquette = base().openRecordset(QStringLiteral("SELECT * FROM [jaquette]"), Dao::RecordsetType::Dynaset);
 }
 
-Brouillon::~Brouillon() = default;
+Brouillon::~Brouillon()
+{
+    if (!m_transaction)
+        return;
+    try {
+        if (std::uncaught_exceptions() > m_exceptions)
+            base().rollback();
+        else
+            base().commitTrans();
+    } catch (const cv::Error &) {
+        // Nothing can be told from here: the scratch table stays empty.
+    }
+}
+
+void Brouillon::valide()
+{
+    if (!m_transaction)
+        return;
+    m_transaction = false;
+    base().commitTrans();
+}
 
 void Brouillon::entete(const QString &txted, const QString &txted2, const QString &util)
 {

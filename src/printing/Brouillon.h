@@ -40,11 +40,15 @@ private:
 // be written. Opening empties `jaquette`; the tables are given the layout the printouts need
 // (a table too narrow for what they write is made again: it holds nothing worth keeping) and
 // `infosed` gets its row back when it has lost it. Errors of the base are cv::Error.
+// What is written from the opening on is one transaction (a row at a time, each waited for
+// the disk: minutes for a list of 100,000 films), written by `valide()` or at the closing,
+// dropped when an exception leaves the scope.
 class Brouillon
 {
 public:
     Brouillon();
     ~Brouillon();
+    void valide();
     Brouillon(const Brouillon &) = delete;
     Brouillon &operator=(const Brouillon &) = delete;
 
@@ -60,6 +64,8 @@ private:
     BaseBrouillon m_base;
     std::unique_ptr<Dao::Recordset> m_jaquette;
     long m_nombre = 0;
+    bool m_transaction = false;
+    int m_exceptions = 0;
 };
 
 // Gives the scratch tables of `db` the layout the printouts need, and `infosed` its row.

@@ -708,6 +708,7 @@ bool ImprimeAvec(const Remplissage &remplit, bool apercu, QWidget *parent, Resul
     try {
         Brouillon b;
         r = remplit(b);
+        b.valide();
     } catch (const cv::Error &e) {
         Editions::Sablier(Editions::SablierInactif);
         Dialogues::MsgBox(QStringLiteral("La liste n'a pas pu être préparée : %1 (erreur %2).").arg(e.description()).arg(e.number()),

@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
+#include <stdexcept>
+
 using namespace Videotheque;
 using namespace Videotheque::impression;
 
@@ -35,6 +39,7 @@ private Q_SLOTS:
     void colonnesAssezLarges();
     void baseEnLectureSeule();
     void rienATrouverEtDeuxImpressions();
+    void lignesEnUneTransaction();
     void etatEnPdf();
     void modelesEnPdf_data();
     void modelesEnPdf();
@@ -419,6 +424,49 @@ void TestListesImpression::rienATrouverEtDeuxImpressions()
     QCOMPARE(script.questions().at(0).texte, QStringLiteral("Aucun film sélectionné"));
     QCOMPARE(script.questions().at(0).titre, QStringLiteral("Sélection des films"));
     QCOMPARE(Jaquette(*BaseFilms).size(), 0);
+}
+
+// The rows of a printout are written together: one commit for them all (each row waited for
+// the disk on its own, minutes for a list of 100,000 films); a fill that fails leaves none.
+void TestListesImpression::lignesEnUneTransaction()
+{
+    // The scratch tables' layout, given them once.
+    {
+        Brouillon b;
+    }
+    int commits = 0;
+    sqlite3_commit_hook(
+        BaseFilms->handle(),
+        [](void *n) {
+            ++*static_cast<int *>(n);
+            return 0;
+        },
+        &commits);
+    DemandeListe d;
+    d.type = 4;
+    {
+        Brouillon b;
+        QCOMPARE(RemplitListe(d, b).lignes, 5L);
+        b.valide();
+    }
+    // Emptying the last printout's rows, then the rows and the header.
+    QCOMPARE(commits, 2);
+    QCOMPARE(Jaquette(*BaseFilms).size(), 5);
+    // Written at the closing too.
+    {
+        Brouillon b;
+        RemplitListe(d, b);
+    }
+    QCOMPARE(Jaquette(*BaseFilms).size(), 5);
+    // A fill that stops on an error leaves no row.
+    try {
+        Brouillon b;
+        RemplitListe(d, b);
+        throw std::runtime_error("arrêt");
+    } catch (const std::runtime_error &) {
+    }
+    QCOMPARE(Jaquette(*BaseFilms).size(), 0);
+    sqlite3_commit_hook(BaseFilms->handle(), nullptr, nullptr);
 }
 
 void TestListesImpression::etatEnPdf()
