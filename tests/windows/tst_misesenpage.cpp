@@ -52,6 +52,10 @@ const Permis ChevauchementsVoulus[] = {
     {"Form2", "Image25 / lblMemo_*", "the side bar's figures are written over its faint reel"},
     {"Form2", "Image25 / lblMemoNb_*", "the side bar's figures are written over its faint reel"},
     {"Form2", "Image25 / Imglbl_*", "the side bar's small pictures stand over its faint reel"},
+    // The start menu's two colour switches: three lights each, abutting, each drawn a pixel or
+    // three over the next (whether the check sees them depends on when the lights are loaded).
+    {"frmMnu1", "Btn3_* / Btn3_*", "the lights of a colour switch abut"},
+    {"frmMnu1", "Btn2_* / Btn2_*", "the lights of a colour switch abut"},
     // The site's logo on each side of the caption, on the title picture.
     {"frmAllocine", "imgTitleMain / allocine_0", "the site's logo stands on the title bar"},
     {"frmAllocine", "imgTitleMain / allocine_1", "the site's logo stands on the title bar"},
