@@ -349,6 +349,13 @@ private:
         return {};
     }
 
+    struct NomDiffere
+    {
+        TableNoms *table;
+        Dao::Recordset *liens;
+        cv::Value valeur;
+    };
+
     DevenirFilm ajoutData(int film)
     {
         using namespace Videotheque;
@@ -379,6 +386,16 @@ private:
         std::map<QString, QString> drapeaux;
         const cv::Value zero(QStringLiteral("0"));
         bool pretSource = false;
+        // The film's names are linked once its supports are placed: most films refused for want
+        // of a free disc number are refused there, and their names would have been written for
+        // nothing, then taken back.
+        std::vector<NomDiffere> noms;
+        const auto differe = [&](TableNoms &t, Dao::Recordset *liens, cv::Value &v) {
+            if (estVide(v))
+                return;
+            v = cv::Value(v.toString().trimmed());
+            noms.push_back({&t, liens, v});
+        };
         m_films->addNew();
         for (Entree &e : fiche) {
             const QString &n = e.majuscules;
@@ -386,22 +403,22 @@ private:
             if (n == QLatin1String("TITRE")) {
                 v = cv::Value(titre);
             } else if (n == QLatin1String("REAL") || n == QLatin1String("REAL2")) {
-                lien(m_real, RsImportLstReal.get(), titre, v);
+                differe(m_real, RsImportLstReal.get(), v);
             } else if (n == QLatin1String("GENRE") || n == QLatin1String("GENRE2")) {
-                lien(m_genre, RsImportLstGenre.get(), titre, v);
+                differe(m_genre, RsImportLstGenre.get(), v);
             } else if (n == QLatin1String("COMPOSITEUR") || n == QLatin1String("COMPO2")) {
-                lien(m_compo, RsImportLstCompo.get(), titre, v);
+                differe(m_compo, RsImportLstCompo.get(), v);
             } else if (n == QLatin1String("PAYS") || n == QLatin1String("PAYS2") || n == QLatin1String("PAYS3")) {
                 if (!estVide(v) && !m_pays.connu(texteDe(v)))
                     v = cv::Value(Newmov::PaysInconnu);
-                lien(m_pays, RsImportLstPays.get(), titre, v);
+                differe(m_pays, RsImportLstPays.get(), v);
             } else if (n == QLatin1String("ANNEE")) {
                 cv::Value annee(texteDe(v));
-                lien(m_annee, nullptr, titre, annee);
+                differe(m_annee, nullptr, annee);
                 MajListeAnnees = true;
             } else if (n.size() == 7 && n.startsWith(QLatin1String("ACTEUR")) && n.back() >= QLatin1Char('1')
                        && n.back() <= QLatin1Char('8')) {
-                lien(m_acteur, RsImportListAct.get(), titre, v);
+                differe(m_acteur, RsImportListAct.get(), v);
                 MajListeNoms = true;
             } else if (n == QLatin1String("DIVX")) {
                 if (renomme)
@@ -443,6 +460,8 @@ private:
         // The lent mark follows the loans that came with the film, not the source's mark alone.
         if (pretSource && !pretOuvert)
             drapeaux[QStringLiteral("pret")] = QStringLiteral("0");
+        for (NomDiffere &n : noms)
+            lien(*n.table, n.liens, titre, n.valeur);
         for (const auto &[colonne, valeur] : drapeaux)
             m_films->setValue(colonne, cv::Value(valeur));
         m_films->update();
