@@ -82,6 +82,14 @@ void report(const char *name, double layer, double plain)
     std::printf("%-34s layer %9.2f ms   sqlite %9.2f ms   ratio %5.2f\n", name, layer, plain, plain > 0 ? layer / plain : 0.0);
 }
 
+// A line timed in turn on both sides: each side's median (scaled, for a figure per thousand),
+// and the median of the passes' ratios.
+void report(const char *name, const Mesure::Paire &p, double scale = 1.0)
+{
+    std::printf("%-34s layer %9.2f ms   sqlite %9.2f ms   ratio %5.2f (paired)\n", name, p.programme * scale,
+                p.simple * scale, p.rapport);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -125,18 +133,17 @@ int main(int argc, char **argv)
     // Opening a table recordset on its index and reading the first title.
     if (runs("open")) {
         QString first, firstPlain;
-        const double open = medianeDe(5, [&] {
+        const Mesure::Paire open = Mesure::enAlternance(15, [&] {
             auto rs = db->openRecordset(QStringLiteral("movie"));
             rs->setIndex(QStringLiteral("titre"));
             first = rs->value(QStringLiteral("titre")).toString();
-        });
-        const double openPlain = medianeDe(5, [&] {
+        }, [&] {
             Dao::detail::Stmt st(plain, QStringLiteral("SELECT titre FROM movie ORDER BY titre, rowid LIMIT 1"));
             st.step();
             firstPlain = st.text(0);
         });
         check(first == firstPlain, "first title");
-        report("open table recordset (index titre)", open, openPlain);
+        report("open table recordset (index titre)", open);
     }
 
     // Seek "=" on random titles, then one field read: the title itself (in the index), or a
@@ -151,15 +158,14 @@ int main(int argc, char **argv)
     for (const char *field : runs("seek") ? std::vector<const char *>{"titre", "annee"} : std::vector<const char *>{}) {
         const QString name = QString::fromLatin1(field);
         qint64 sum = 0, sumPlain = 0;
-        const double seek = medianeDe(3, [&] {
+        const Mesure::Paire seek = Mesure::enAlternance(7, [&] {
             sum = 0;
             for (const QString &k : keys) {
                 rs->seek(QStringLiteral("="), {k});
                 check(!rs->noMatch(), "seek found");
                 sum += qHash(rs->value(name).toString());
             }
-        });
-        const double seekPlain = medianeDe(3, [&] {
+        }, [&] {
             sumPlain = 0;
             Dao::detail::Stmt st(plain, QStringLiteral("SELECT %1 FROM movie WHERE titre = ? ORDER BY titre, rowid LIMIT 1").arg(name));
             for (const QString &k : keys) {
@@ -171,13 +177,13 @@ int main(int argc, char **argv)
         });
         check(sum == sumPlain, "seek fields");
         report(field == QLatin1String("titre") ? "Seek = then titre (per 1000 seeks)" : "Seek = then annee (per 1000 seeks)",
-               seek * 1000 / seeks, seekPlain * 1000 / seeks);
+               seek, 1000.0 / seeks);
     }
 
     // A full walk of movie in title order, reading each title.
     if (runs("walk")) {
         qint64 walkSum = 0, walkSumPlain = 0;
-        const double walk = medianeDe(3, [&] {
+        const Mesure::Paire walk = Mesure::enAlternance(7, [&] {
             long n = 0;
             walkSum = 0;
             for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
@@ -185,8 +191,7 @@ int main(int argc, char **argv)
                 ++n;
             }
             check(n == films, "rows walked");
-        });
-        const double walkPlain = medianeDe(3, [&] {
+        }, [&] {
             long n = 0;
             walkSumPlain = 0;
             Dao::detail::Stmt st(plain, QStringLiteral("SELECT titre FROM movie ORDER BY titre, rowid"));
@@ -197,35 +202,34 @@ int main(int argc, char **argv)
             check(n == films, "plain rows walked");
         });
         check(walkSum == walkSumPlain, "titles walked in the same order");
-        report("walk movie in index order (titre)", walk, walkPlain);
+        report("walk movie in index order (titre)", walk);
     }
 
     // The same walk reading every field of each row, as a window showing whole records does.
     if (runs("every field")) {
         Cells layerCells, plainCells;
-        const double walk = medianeDe(3, [&] {
+        const Mesure::Paire walk = Mesure::enAlternance(7, [&] {
             layerCells = {};
             for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
                 for (int i = 0; i < rs->fieldCount(); ++i)
                     addValue(layerCells, rs->field(i).value());
                 ++layerCells.rows;
             }
-        });
-        const double walkPlain = medianeDe(3, [&] {
+        }, [&] {
             plainCells = {};
             Dao::detail::Stmt st(plain, QStringLiteral("SELECT * FROM movie ORDER BY titre, rowid"));
             while (st.step())
                 addPlainRow(plainCells, st.get());
         });
         check(layerCells.rows == films && layerCells == plainCells, "every field of every film, in title order");
-        report("walk movie reading every field", walk, walkPlain);
+        report("walk movie reading every field", walk);
     }
 
     // A selection of every film by year, walked to its end reading every field.
     if (runs("by year")) {
         const QString byYear = QStringLiteral("select * from movie order by annee");
         Cells layerCells, plainCells;
-        const double walk = medianeDe(3, [&] {
+        const Mesure::Paire walk = Mesure::enAlternance(7, [&] {
             layerCells = {};
             auto d = db->openRecordset(byYear, Dao::RecordsetType::Snapshot);
             for (; !d->eof(); d->moveNext()) {
@@ -233,15 +237,14 @@ int main(int argc, char **argv)
                     addValue(layerCells, d->field(i).value());
                 ++layerCells.rows;
             }
-        });
-        const double walkPlain = medianeDe(3, [&] {
+        }, [&] {
             plainCells = {};
             Dao::detail::Stmt st(plain, Dao::JetSql::rewrite(byYear));
             while (st.step())
                 addPlainRow(plainCells, st.get());
         });
         check(layerCells.rows == films && layerCells == plainCells, "every field of every film by year");
-        report("all films by year, every field", walk, walkPlain);
+        report("all films by year, every field", walk);
     }
 
     // A dynaset over a join, walked to its end reading each of its fields.
@@ -249,7 +252,7 @@ int main(int argc, char **argv)
         const QString join = QStringLiteral("select movie.titre, movie.annee, k7.id, k7.numdvd from movie, k7 "
                                             "where movie.titre = k7.titre and k7.id = '5' order by movie.titre");
         Cells layerCells, plainCells;
-        const double dyn = medianeDe(3, [&] {
+        const Mesure::Paire dyn = Mesure::enAlternance(7, [&] {
             layerCells = {};
             auto d = db->openRecordset(join, Dao::RecordsetType::Dynaset);
             for (; !d->eof(); d->moveNext()) {
@@ -257,15 +260,14 @@ int main(int argc, char **argv)
                     addValue(layerCells, d->field(i).value());
                 ++layerCells.rows;
             }
-        });
-        const double dynPlain = medianeDe(3, [&] {
+        }, [&] {
             plainCells = {};
             Dao::detail::Stmt st(plain, Dao::JetSql::rewrite(join));
             while (st.step())
                 addPlainRow(plainCells, st.get());
         });
         check(layerCells.rows > 0 && layerCells == plainCells, "the join's rows, every field");
-        report("dynaset over a join", dyn, dynPlain);
+        report("dynaset over a join", dyn);
     }
 
     // Writes while the whole title list is open and read a little, as the program keeps it:
@@ -284,17 +286,16 @@ int main(int argc, char **argv)
         return st;
     };
     if (runs("empty transaction, list open")) {
-        const double emptyTrans = medianeDe(5, [&] {
+        const Mesure::Paire emptyTrans = Mesure::enAlternance(15, [&] {
             auto list = openList();
             db->beginTrans();
             db->commitTrans();
-        });
-        const double emptyTransPlain = medianeDe(5, [&] {
+        }, [&] {
             Dao::detail::Stmt st = openPlainList();
             Dao::detail::exec(plain, QStringLiteral("BEGIN"));
             Dao::detail::exec(plain, QStringLiteral("COMMIT"));
         });
-        report("empty transaction, list open", emptyTrans, emptyTransPlain);
+        report("empty transaction, list open", emptyTrans);
     }
     // Each run writes a value of its own, so that a write that did nothing is seen: after the
     // runs, the last value written is read back, and the open list still gives its next row.
@@ -315,12 +316,11 @@ int main(int argc, char **argv)
         const cv::Value key = listed ? cv::Value(Bench::titleOf(films / 2)) : cv::Value(QStringLiteral("Drame"));
         int run = 0;
         const auto value = [&] { return listed ? cv::Value(QString::number(run % 2)) : cv::Value(1000 + run); };
-        const double layer = medianeDe(5, [&] {
+        const Mesure::Paire layer = Mesure::enAlternance(15, [&] {
             ++run;
             auto list = openList();
             db->execute(sql, {value(), key}, Dao::FailOnError);
-        });
-        const double plainWrite = medianeDe(5, [&] {
+        }, [&] {
             ++run;
             Dao::detail::Stmt st = openPlainList();
             Dao::detail::Stmt w(plain, Dao::JetSql::rewrite(sql));
@@ -338,7 +338,7 @@ int main(int argc, char **argv)
                                              : QStringLiteral("SELECT nbf_ FROM genre WHERE lib_ = ?"));
         back.bind(1, key);
         check(back.step() && back.value(0).toString() == value().toString(), "the value written");
-        report(name, layer, plainWrite);
+        report(name, layer);
     }
 
     // AddNew/Update of loan rows, in one transaction each; the rows added are removed after

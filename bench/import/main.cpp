@@ -92,10 +92,10 @@ std::vector<Ajouts> lignesAjoutees(const QString &importee, const QString &vide)
     return out;
 }
 
-void report(const QByteArray &name, int films, double layer, double plain)
+void report(const QByteArray &name, int films, double layer, double plain, double ratio)
 {
     std::printf("%-30s %7d films  layer %9.1f ms (%6.3f ms a film)   sqlite %8.1f ms   ratio %5.2f\n", name.constData(), films,
-                layer, layer / films, plain, plain > 0 ? layer / plain : 0.0);
+                layer, layer / films, plain, ratio);
     std::fflush(stdout);
 }
 
@@ -157,7 +157,8 @@ int main(int argc, char **argv)
         Importation::OptionsImport options;
         options.supports = options.divx = options.prets = true;
 
-        const int essais = films <= 20000 && dans <= 20000 ? 3 : 1;
+        // A populated base takes a small import: its runs are several, paired with plain SQLite's.
+        const int essais = films <= 20000 ? (dans > 0 ? 5 : 3) : 1;
         const int dixieme = std::max(1, films / 10);
         std::vector<double> premiers, derniers; // ms a film
         std::vector<Importation::CompteursImport> comptes;
@@ -167,10 +168,12 @@ int main(int argc, char **argv)
             QFile::remove(cible);
             QFile::copy(avant, cible);
         };
-        const double import = Mesure::medianeApres(essais, copie, [&] {
+        const auto importe = [&] {
+            copie();
+            QElapsedTimer chrono, tout;
+            tout.start();
             BaseFilms = Dao::Database::open(cible);
             // The films of the first and of the ninth tenth (the last would take the commit in).
-            QElapsedTimer chrono;
             const auto suivi = [&](int rang, int, const QString &) {
                 if (rang == 0 || rang == films - 2 * dixieme)
                     chrono.start();
@@ -181,22 +184,21 @@ int main(int argc, char **argv)
                 return true;
             };
             const auto r = Importation::ImporteFilms(ouverture.source, options, tous, suivi);
+            const double ms = double(tout.nsecsElapsed()) / 1e6;
             verifie(r.termine && r.compteurs.films + r.compteurs.ignores == films, "films importés");
             comptes.push_back(r.compteurs);
             ajoutes = r.titresAjoutes;
             BaseFilms.reset();
-        });
-        // Every run gives the same result.
-        for (const auto &c : comptes)
-            verifie(c == comptes.front(), "les essais diffèrent");
-        const Importation::CompteursImport &c = comptes.front();
-        std::sort(premiers.begin(), premiers.end());
-        std::sort(derniers.begin(), derniers.end());
+            return ms;
+        };
+
+        // The first run gives the rows the import adds, which plain SQLite then inserts.
+        std::vector<double> temps{importe()};
         if (!resultat.isEmpty()) {
             QFile::remove(resultat);
             QFile::copy(cible, resultat);
         }
-
+        const Importation::CompteursImport c = comptes.front();
         sqlite3 *s = nullptr;
         sqlite3_open_v2(QFile::encodeName(source).constData(), &s, SQLITE_OPEN_READONLY, nullptr);
         const qint64 supports = compte(s, QStringLiteral("SELECT count(*) FROM k7"));
@@ -214,7 +216,10 @@ int main(int argc, char **argv)
             }
         }
 
-        const double plain = Mesure::medianeApres(essais, copie, [&] {
+        const auto insere = [&] {
+            copie();
+            QElapsedTimer tout;
+            tout.start();
             sqlite3 *p = nullptr;
             sqlite3_open_v2(QFile::encodeName(cible).constData(), &p, SQLITE_OPEN_READWRITE, nullptr);
             Dao::JetSql::registerFunctions(p);
@@ -233,13 +238,43 @@ int main(int argc, char **argv)
                 }
             }
             Dao::detail::exec(p, QStringLiteral("COMMIT"));
+            const double ms = double(tout.nsecsElapsed()) / 1e6;
             verifie(compte(p, QStringLiteral("SELECT count(*) FROM movie")) == dans + c.films, "films insérés");
             sqlite3_close_v2(p);
-        });
+            return ms;
+        };
+        // Each pass times both sides, the first side changing from pass to pass, so that what
+        // the machine does meanwhile falls on both; the ratio is the median of the passes' own.
+        std::vector<double> simples, rapports;
+        for (int i = 0; i < essais; ++i) {
+            double programme = 0, simple = 0;
+            if (i % 2 == 0) {
+                programme = i == 0 ? temps.front() : importe();
+                simple = insere();
+            } else {
+                simple = insere();
+                programme = importe();
+            }
+            if (i > 0)
+                temps.push_back(programme);
+            simples.push_back(simple);
+            rapports.push_back(programme / simple);
+        }
+        // Every run gives the same result.
+        for (const auto &cc : comptes)
+            verifie(cc == comptes.front(), "les essais diffèrent");
+        const auto mediane = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        const double import = mediane(temps);
+        const double plain = mediane(simples);
+        std::sort(premiers.begin(), premiers.end());
+        std::sort(derniers.begin(), derniers.end());
         BaseFilms.reset();
         const QByteArray nom = dans == 0 ? QByteArray("import of a whole collection")
                                          : "import into " + QByteArray::number(dans) + " films";
-        report(nom, films, import, plain);
+        report(nom, films, import, plain, mediane(rapports));
         if (dans > 0)
             std::printf("%-30s %7d films  %d added, %d refused, %d supports\n", "", films, c.films, c.ignores, c.supports);
         if (!premiers.empty() && !derniers.empty())

@@ -35,6 +35,45 @@ inline double medianeDe(int runs, const std::function<void()> &work)
     return medianeApres(runs, [] {}, work);
 }
 
+// Two sides of the same work timed in turn at each pass, the side that goes first changing
+// from one pass to the next, so that what the machine does meanwhile (a slow disk flush, a
+// neighbour's load) falls on both: the median of each side and of the passes' own ratios.
+struct Paire
+{
+    double programme = 0;
+    double simple = 0;
+    double rapport = 0;
+};
+
+inline Paire enAlternance(int passes, const std::function<void()> &programme, const std::function<void()> &simple)
+{
+    const auto chrono = [](const std::function<void()> &travail) {
+        QElapsedTimer c;
+        c.start();
+        travail();
+        return double(c.nsecsElapsed()) / 1e6;
+    };
+    std::vector<double> a, b, r;
+    for (int i = 0; i < passes; ++i) {
+        double ta = 0, tb = 0;
+        if (i % 2 == 0) {
+            ta = chrono(programme);
+            tb = chrono(simple);
+        } else {
+            tb = chrono(simple);
+            ta = chrono(programme);
+        }
+        a.push_back(ta);
+        b.push_back(tb);
+        r.push_back(tb > 0 ? ta / tb : 0);
+    }
+    const auto mediane = [](std::vector<double> &v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    return {mediane(a), mediane(b), mediane(r)};
+}
+
 // Every cell of the current row, read as a plain program would: sqlite3_column_* into its
 // own types (text into a QString), without the engine's value layer. The sum keeps the
 // compiler from leaving the reads out.
