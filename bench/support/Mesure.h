@@ -2,6 +2,7 @@
 
 // What the benchmarks share to measure: the median of several runs, and the plain side's
 // reading of a row.
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
@@ -115,9 +116,12 @@ inline double pointeMemoire(qint64 pid = 0)
 }
 
 // Brings this process's peak back to its present resident memory, so that the next
-// pointeMemoire() gives the peak of the work done in between.
+// pointeMemoire() gives the peak of the work done in between. The memory an earlier path
+// freed is given back to the system first: held by the allocator, it counted in the next
+// path's peak (the regeneration after an export and a backup: 143 MB, alone 107 MB).
 inline void remetPointe()
 {
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
