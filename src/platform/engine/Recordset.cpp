@@ -532,6 +532,10 @@ void Recordset::requireQuery() const
 // itself answers).
 QString Recordset::tableSelect(bool everyColumn) const
 {
+    // Built once for each index: a Seek asks for it at every call.
+    QString &memo = m_tableSql[everyColumn ? 1 : 0];
+    if (!memo.isEmpty())
+        return memo;
     QStringList cols{QStringLiteral("rowid")};
     if (everyColumn) {
         for (const Column &c : m_columns)
@@ -540,7 +544,8 @@ QString Recordset::tableSelect(bool everyColumn) const
         for (const int c : m_indexCols)
             cols << quoteIdent(m_columns[size_t(c)].sqlName);
     }
-    return QStringLiteral("SELECT %1 FROM %2").arg(cols.join(u','), quoteIdent(m_table));
+    memo = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(u','), quoteIdent(m_table));
+    return memo;
 }
 
 Recordset::Row Recordset::tableRow(sqlite3_stmt *st, bool everyColumn) const
@@ -562,11 +567,25 @@ Recordset::Row Recordset::tableRow(sqlite3_stmt *st, bool everyColumn) const
 
 QString Recordset::orderBy(bool forward) const
 {
+    QString &memo = m_orderSql[forward ? 1 : 0];
+    if (!memo.isEmpty())
+        return memo;
     QStringList parts;
     for (size_t i = 0; i < m_indexCols.size(); ++i)
-        parts << quoteIdent(m_columns[size_t(m_indexCols[i])].sqlName) + ((m_indexDesc[i] != !forward) ? QStringLiteral(" DESC") : QString());
+        parts << indexIdent(i) + ((m_indexDesc[i] != !forward) ? QStringLiteral(" DESC") : QString());
     parts << (forward ? QStringLiteral("rowid") : QStringLiteral("rowid DESC"));
-    return QStringLiteral(" ORDER BY ") + parts.join(u',');
+    memo = QStringLiteral(" ORDER BY ") + parts.join(u',');
+    return memo;
+}
+
+const QString &Recordset::indexIdent(size_t i) const
+{
+    if (m_indexIdents.size() != m_indexCols.size()) {
+        m_indexIdents.clear();
+        for (const int c : m_indexCols)
+            m_indexIdents.push_back(quoteIdent(m_columns[size_t(c)].sqlName));
+    }
+    return m_indexIdents[i];
 }
 
 std::vector<Recordset::Row> Recordset::tableQuery(const QString &where, const Params &binds, bool forward, int limit) const
@@ -592,7 +611,7 @@ std::vector<Recordset::KeyPart> Recordset::keyOf(const Row &r, bool withRowid) c
 {
     std::vector<KeyPart> key;
     for (size_t i = 0; i < m_indexCols.size(); ++i)
-        key.push_back({quoteIdent(m_columns[size_t(m_indexCols[i])].sqlName), m_indexDesc[i], r.keys[i]});
+        key.push_back({indexIdent(i), m_indexDesc[i], r.keys[i]});
     if (withRowid)
         key.push_back({QStringLiteral("rowid"), false, cv::Value(r.rowid)});
     return key;
@@ -1177,6 +1196,11 @@ void Recordset::setIndex(const QString &name)
     cancelUpdate();
     m_indexCols.clear();
     m_indexDesc.clear();
+    m_indexIdents.clear();
+    for (QString &sql : m_tableSql)
+        sql.clear();
+    for (QString &sql : m_orderSql)
+        sql.clear();
     if (name.isEmpty()) {
         m_index.clear();
         tableEdge(true);
@@ -1215,7 +1239,7 @@ void Recordset::seek(const QString &op, const Params &key)
                 // left as given: SQLite's affinity decides
             }
         }
-        parts.push_back({quoteIdent(m_columns[size_t(col)].sqlName), m_indexDesc[i], v});
+        parts.push_back({indexIdent(i), m_indexDesc[i], v});
     }
     std::vector<Row> rows;
     m_windowSize = 16;

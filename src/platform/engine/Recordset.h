@@ -172,6 +172,7 @@ private:
     cv::Value tableValue(int column) const;
     void loadCurrent() const;
     QString orderBy(bool forward) const;
+    const QString &indexIdent(size_t i) const; // the current index's i-th column, quoted
     std::vector<Row> tableQuery(const QString &where, const Params &binds, bool forward, int limit) const;
     QString keyWhere(const std::vector<KeyPart> &key, bool forward, bool strict, Params &binds, bool &nullsBeyond) const;
     std::vector<Row> tableAfter(const std::vector<KeyPart> &key, bool forward, bool strict, int limit) const;
@@ -225,6 +226,10 @@ private:
     QString m_index;
     std::vector<int> m_indexCols;
     std::vector<bool> m_indexDesc;
+    // The statement texts of the current index (see tableSelect(), orderBy(), indexIdent()).
+    mutable QString m_tableSql[2];
+    mutable QString m_orderSql[2];
+    mutable std::vector<QString> m_indexIdents;
     // Kept after its deletion, as the place to move from. Its columns are read when a field is
     // asked for: the first one alone, the whole row at the second.
     mutable std::optional<Row> m_current;
