@@ -28,6 +28,7 @@
 #include <QSet>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -153,6 +154,80 @@ QString Cle2(const QString &a, const QString &b)
 {
     return Dao::foldText(a) + QChar(0x1f) + Dao::foldText(b);
 }
+
+// A set of texts kept as UTF-8 one after the other in one buffer, found through an open table
+// of their hashes and places. The rebuild holds every title and support of the base this way:
+// as QStrings in a QSet they took about a hundred bytes each, a fifth of its peak memory at
+// 100,000 films.
+class TextesVus
+{
+public:
+    void ajoute(const QString &texte)
+    {
+        const QByteArray octets = texte.toUtf8();
+        const quint32 h = hache(octets);
+        if (trouve(octets, h))
+            return;
+        if ((m_nombre + 1) * 2 > m_cases.size())
+            agrandit();
+        const quint32 place = quint32(m_octets.size());
+        const quint32 longueur = quint32(octets.size());
+        m_octets.append(reinterpret_cast<const char *>(&longueur), sizeof longueur);
+        m_octets.append(octets);
+        pose(h, place);
+        ++m_nombre;
+    }
+
+    bool contient(const QString &texte) const
+    {
+        const QByteArray octets = texte.toUtf8();
+        return trouve(octets, hache(octets));
+    }
+
+private:
+    static quint32 hache(const QByteArray &octets) { return quint32(qHash(octets, 0x9e3779b9U)); }
+
+    // A case holds the text's hash above and its place plus one below; 0 is an empty case.
+    bool trouve(const QByteArray &octets, quint32 h) const
+    {
+        if (m_cases.empty())
+            return false;
+        const size_t masque = m_cases.size() - 1;
+        for (size_t i = h & masque; m_cases[i] != 0; i = (i + 1) & masque) {
+            if (quint32(m_cases[i] >> 32) != h)
+                continue;
+            const quint32 place = quint32(m_cases[i]) - 1;
+            quint32 longueur = 0;
+            std::memcpy(&longueur, m_octets.constData() + place, sizeof longueur);
+            if (longueur == quint32(octets.size())
+                && std::memcmp(m_octets.constData() + place + sizeof longueur, octets.constData(), longueur) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    void pose(quint32 h, quint32 place)
+    {
+        const size_t masque = m_cases.size() - 1;
+        size_t i = h & masque;
+        while (m_cases[i] != 0)
+            i = (i + 1) & masque;
+        m_cases[i] = (quint64(h) << 32) | (quint64(place) + 1);
+    }
+
+    void agrandit()
+    {
+        std::vector<quint64> anciennes(std::max<size_t>(1024, m_cases.size() * 2), 0);
+        anciennes.swap(m_cases);
+        for (const quint64 c : anciennes)
+            if (c != 0)
+                pose(quint32(c >> 32), quint32(c) - 1);
+    }
+
+    QByteArray m_octets;
+    std::vector<quint64> m_cases;
+    size_t m_nombre = 0;
+};
 
 qint64 SecondesDepuis1970(QDate d)
 {
@@ -440,17 +515,17 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
     // What the support rows answer: video files by title, supports by (code, title).
     // Every read of the rebuild is SQLite's own statement, forward, once: nothing else reads
     // or writes the base meanwhile but the rebuild's own writes.
-    QSet<QString> titresDivx;
+    TextesVus titresDivx;
     {
         Dao::detail::Stmt rs(db.handle(), QStringLiteral("SELECT d_titre FROM divx"));
         while (rs.step())
-            titresDivx.insert(Dao::foldText(Texte(rs.value(0))));
+            titresDivx.ajoute(Dao::foldText(Texte(rs.value(0))));
     }
-    QSet<QString> supports;
+    TextesVus supports;
     {
         Dao::detail::Stmt rs(db.handle(), QStringLiteral("SELECT id, titre FROM k7"));
         while (rs.step())
-            supports.insert(Cle2(Texte(rs.value(0)), Texte(rs.value(1))));
+            supports.ajoute(Cle2(Texte(rs.value(0)), Texte(rs.value(1))));
     }
     // The countries the base's table holds, by folded code; a code of the fixed list is known
     // whatever the table holds.
@@ -524,7 +599,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             suivi->films(0, total);
             suivi->patiente();
         }
-        QSet<QString> titresFilms;
+        TextesVus titresFilms;
         std::vector<QString> insertionsLiens;
         std::vector<ReglesColonnes::Ecriture> ecrituresLiens;
         for (Famille *f : {&real, &pays, &genre, &compo, &acteur}) {
@@ -551,7 +626,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 ligne[size_t(i)] = Dao::detail::fromSqlite(sqlite3_column_value(films->get(), i));
             auto lit = [&](int champ) -> const cv::Value & { return ligne[size_t(champ)]; };
             const QString titre = Texte(lit(F::Titre));
-            titresFilms.insert(Dao::foldText(titre));
+            titresFilms.ajoute(Dao::foldText(titre));
             // The fields rewritten for this film, in order.
             changes.clear();
             for (int i = F::Real; i <= F::Avec; ++i)
@@ -672,7 +747,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             }
 
             // Support flags that no row answers are cleared.
-            if (Texte(lit(F::Divx)) == QLatin1String("1") && !titresDivx.contains(Dao::foldText(titre)))
+            if (Texte(lit(F::Divx)) == QLatin1String("1") && !titresDivx.contient(Dao::foldText(titre)))
                 change(F::Divx, QStringLiteral("0"));
             const std::pair<int, std::pair<const char *, const char *>> drapeaux[] = {
                 {F::K7, {"1", "2"}}, {F::Cdv, {"3", "4"}}, {F::Dvd, {"5", nullptr}}, {F::Dvdhd, {"6", nullptr}},
@@ -681,9 +756,9 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 const cv::Value v = lit(champ);
                 if (v.isNull() || v.toString() == QLatin1String("0"))
                     continue;
-                bool trouve = supports.contains(Cle2(QString::fromLatin1(codes.first), titre));
+                bool trouve = supports.contient(Cle2(QString::fromLatin1(codes.first), titre));
                 if (!trouve && codes.second)
-                    trouve = supports.contains(Cle2(QString::fromLatin1(codes.second), titre));
+                    trouve = supports.contient(Cle2(QString::fromLatin1(codes.second), titre));
                 if (!trouve)
                     change(champ, QStringLiteral("0"));
             }
@@ -773,7 +848,7 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
             while (rs.step()) {
                 const qint64 cle = rs.int64(0);
                 const QString t = Texte(rs.value(1)).trimmed();
-                if (!titresFilms.contains(Dao::foldText(t))) {
+                if (!titresFilms.contient(Dao::foldText(t))) {
                     orphelines.push_back(cle);
                     continue;
                 }
