@@ -179,7 +179,31 @@ cv::Value fromColumn(sqlite3_stmt *st, int col, DataType type)
 
 QString dateText(const QDateTime &dt)
 {
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // Written digit by digit: QDateTime::toString goes through the locale's formatter, which
+    // took a tenth of the time of a row added with a date.
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    if (!dt.isValid() || d.year() < 1 || d.year() > 9999)
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    char16_t b[19];
+    const auto chiffre = [](int v) { return static_cast<char16_t>(u'0' + v); };
+    const auto deux = [&](int at, int v) {
+        b[at] = chiffre(v / 10);
+        b[at + 1] = chiffre(v % 10);
+    };
+    deux(0, d.year() / 100);
+    deux(2, d.year() % 100);
+    b[4] = u'-';
+    deux(5, d.month());
+    b[7] = u'-';
+    deux(8, d.day());
+    b[10] = u' ';
+    deux(11, t.hour());
+    b[13] = u':';
+    deux(14, t.minute());
+    b[16] = u':';
+    deux(17, t.second());
+    return QString(reinterpret_cast<const QChar *>(b), 19);
 }
 
 QDateTime parseDateText(const QString &s)

@@ -5,6 +5,7 @@
 #include "JetText.h"
 #include "LockFile.h"
 #include "PlanRequete.h"
+#include "SqliteUtil.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -148,6 +149,7 @@ private Q_SLOTS:
     void likeAndFunctions();
     void valOfText_data();
     void valOfText();
+    void dateTextAsQtWritesIt();
     void instrPlaces_data();
     void instrPlaces();
     void instrStatementFoldsOnce();
@@ -504,6 +506,24 @@ void TestEngine::valOfText()
     sqlite3_finalize(st);
     QCOMPARE(type, integer ? SQLITE_INTEGER : SQLITE_FLOAT);
     QCOMPARE(v, value);
+}
+
+// A date is stored as the text Qt's own format gives, through the whole range of years, and
+// reads back as the same moment.
+void TestEngine::dateTextAsQtWritesIt()
+{
+    const QList<QDateTime> moments{
+        QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)), QDateTime(QDate(1899, 12, 30), QTime(0, 0)),
+        QDateTime(QDate(1, 1, 1), QTime(0, 0, 1)),        QDateTime(QDate(999, 9, 9), QTime(9, 9, 9)),
+        QDateTime(QDate(9999, 12, 31), QTime(12, 0)),     QDateTime(QDate(2026, 7, 14), QTime(8, 5, 3), Qt::UTC),
+        QDateTime(QDate(10000, 1, 1), QTime(0, 0)),       QDateTime(QDate(-44, 3, 15), QTime(12, 0)),
+        QDateTime()};
+    for (const QDateTime &m : moments) {
+        const QString texte = Dao::detail::dateText(m);
+        QCOMPARE(texte, m.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        if (m.isValid() && m.date().year() >= 1 && m.date().year() <= 9999)
+            QCOMPARE(Dao::detail::parseDateText(texte), QDateTime(m.date(), m.time()));
+    }
 }
 
 void TestEngine::instrPlaces_data()
