@@ -7,9 +7,11 @@
 // the bench); every figure is the median of several runs; inserts go into tables of the
 // same size on both sides.
 //
-//   bench_engine [--films N] [--keep file [--reuse]] [--only walk|seek|list|...]
+//   bench_engine [--films N] [--keep file [--reuse]] [--only walk|seek|list|...] [--budget]
 // --reuse opens the kept file when it exists instead of generating it again; --only runs
-// the lines whose name holds that word.
+// the lines whose name holds that word; --budget (a run for timing, never set by CI) also
+// fails the bench when a line reading whole rows, or the write to the listed table, takes over
+// twice plain SQLite's time.
 #include "Collection.h"
 #include "Database.h"
 #include "JetSql.h"
@@ -107,6 +109,16 @@ int main(int argc, char **argv)
         else if (args[i] == QLatin1String("--only"))
             only = args[i + 1];
     }
+    const bool budget = args.contains(QLatin1String("--budget"));
+    bool overBudget = false;
+    // A line with a budget: twice plain SQLite at most, when run for timing.
+    const auto reportBudgeted = [&](const char *name, const Mesure::Paire &p) {
+        report(name, p);
+        if (budget && p.rapport > 2.0) {
+            std::printf("%-34s over its budget (twice plain SQLite)\n", name);
+            overBudget = true;
+        }
+    };
     const auto runs = [&](const char *line) { return only.isEmpty() || QString::fromLatin1(line).contains(only); };
     QTemporaryDir dir;
     const QString path = keep.isEmpty() ? dir.filePath(QStringLiteral("BDD_Bench.mdb")) : keep;
@@ -222,7 +234,7 @@ int main(int argc, char **argv)
                 addPlainRow(plainCells, st.get());
         });
         check(layerCells.rows == films && layerCells == plainCells, "every field of every film, in title order");
-        report("walk movie reading every field", walk);
+        reportBudgeted("walk movie reading every field", walk);
     }
 
     // A selection of every film by year, walked to its end reading every field.
@@ -244,7 +256,7 @@ int main(int argc, char **argv)
                 addPlainRow(plainCells, st.get());
         });
         check(layerCells.rows == films && layerCells == plainCells, "every field of every film by year");
-        report("all films by year, every field", walk);
+        reportBudgeted("all films by year, every field", walk);
     }
 
     // A dynaset over a join, walked to its end reading each of its fields.
@@ -338,7 +350,10 @@ int main(int argc, char **argv)
                                              : QStringLiteral("SELECT nbf_ FROM genre WHERE lib_ = ?"));
         back.bind(1, key);
         check(back.step() && back.value(0).toString() == value().toString(), "the value written");
-        report(name, layer);
+        if (listed)
+            reportBudgeted(name, layer);
+        else
+            report(name, layer);
     }
 
     // AddNew/Update of loan rows, in one transaction each; the rows added are removed after
@@ -346,7 +361,7 @@ int main(int argc, char **argv)
     if (!runs("AddNew/Update")) {
         db.reset();
         sqlite3_close_v2(plain);
-        return 0;
+        return overBudget ? 1 : 0;
     }
     const int adds = std::min(films, 20000);
     qint64 loansBefore = 0;
@@ -415,5 +430,5 @@ int main(int argc, char **argv)
     report("AddNew/Update (per 1000 rows)", addTimes[1] * 1000 / adds, addPlainTimes[1] * 1000 / adds);
     db.reset();
     sqlite3_close_v2(plain);
-    return 0;
+    return overBudget ? 1 : 0;
 }

@@ -10,10 +10,12 @@
 // is not timed. The import's first and ninth tenth of films are timed too: a run that slows as
 // the base grows shows it there, whatever the machine did between runs.
 //
-//   bench_import [--films N]... [--dans M]... [--result FILE]
+//   bench_import [--films N]... [--dans M]... [--result FILE] [--budget]
 //
 // --dans M imports each size into a base of M films as well (by default 10,000 films into
-// 10,000 and into 100,000); FILE keeps the base imported last, to compare two builds' results.
+// 10,000 and into 100,000); FILE keeps the base imported last, to compare two builds' results;
+// --budget (a run for timing, never set by CI) fails an import into a populated base over
+// twice its floor.
 #include "CacheAgrandi.h"
 #include "Collection.h"
 #include "Engine.h"
@@ -117,6 +119,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::vector<int> tailles, bases;
+    const bool budget = QCoreApplication::arguments().contains(QLatin1String("--budget"));
+    bool horsBudget = false;
     QString resultat;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
@@ -275,6 +279,10 @@ int main(int argc, char **argv)
         const QByteArray nom = dans == 0 ? QByteArray("import of a whole collection")
                                          : "import into " + QByteArray::number(dans) + " films";
         report(nom, films, import, plain, mediane(rapports));
+        if (budget && dans > 0 && mediane(rapports) > 2.0) {
+            std::printf("%-30s %7d films  over its budget (twice plain SQLite)\n", "", films);
+            horsBudget = true;
+        }
         if (dans > 0)
             std::printf("%-30s %7d films  %d added, %d refused, %d supports\n", "", films, c.films, c.ignores, c.supports);
         if (!premiers.empty() && !derniers.empty())
@@ -282,5 +290,5 @@ int main(int argc, char **argv)
                         premiers[premiers.size() / 2], derniers[derniers.size() / 2],
                         derniers[derniers.size() / 2] / premiers[premiers.size() / 2]);
     }
-    return 0;
+    return horsBudget ? 1 : 0;
 }

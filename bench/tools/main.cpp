@@ -10,12 +10,14 @@
 //   plain SQLite doing the same clean-up, compaction and rebuild writes on the same damaged
 //   base in the same run (RegenerationBrute), whose result must be the program's.
 //
-//   bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration] [--regeneree DIR]
+//   bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration] [--regeneree DIR] [--budget]
 //
 // Run it offscreen (QT_QPA_PLATFORM=offscreen, as CTest does): the exported file is then not
 // handed to a desktop program.
 // --garde keeps the generated collections in DIR and uses them again (copies are worked on);
 // --regeneree keeps each regenerated base in DIR, to compare the rebuilt tables between runs.
+// --budget (a run for timing, never set by CI) also fails a regeneration over 1.5 times its
+// floor or whose peak reaches 120 MB.
 #include "Archive.h"
 #include "CellulesXlsx.h"
 #include "ClasseurFilms.h"
@@ -663,6 +665,7 @@ int main(int argc, char **argv)
             return 0;
         }
     }
+    const bool budget = args.contains(QLatin1String("--budget"));
     const auto mesure = [&seulement](const char *chemin) { return seulement.isEmpty() || seulement == QLatin1String(chemin); };
     if (tailles.isEmpty())
         tailles = {10000, 100000};
@@ -790,6 +793,10 @@ int main(int argc, char **argv)
                         memeResultat ? "" : qPrintable(QStringLiteral("  SQLITE SEUL DIFFÉRENT (tables %1)").arg(brut.fausses.join(QStringLiteral(", ")))));
             echecs += memeResultat ? 0 : 1;
             echecs += juste ? 0 : 1;
+            if (budget && (total > 1.5 * plancher || pointe >= 120)) {
+                std::printf("  régénération hors budget (x1,5 de SQLite seul, pointe sous 120 Mo)\n");
+                ++echecs;
+            }
             QFile::remove(copie);
         }
         std::fflush(stdout);
