@@ -4,8 +4,8 @@
 // the table), and writes made while a selection of the whole table is open (which must not
 // read it either). The plain side reads the same fields as the layer, with sqlite3_column_*
 // into a QString as a plain program would, and both results are compared (a wrong one fails
-// the bench); every figure is the median of several runs; inserts go into tables of the
-// same size on both sides.
+// the bench); both sides of a line run in turn at each pass and every figure is a median
+// (the ratio, of the passes' own); inserts go into tables of the same size on both sides.
 //
 //   bench_engine [--films N] [--keep file [--reuse]] [--only walk|seek|list|...] [--budget]
 // --reuse opens the kept file when it exists instead of generating it again; --only runs

@@ -197,7 +197,7 @@ int main(int argc, char **argv)
         };
 
         // The first run gives the rows the import adds, which plain SQLite then inserts.
-        std::vector<double> temps{importe()};
+        const double premier = importe();
         if (!resultat.isEmpty()) {
             QFile::remove(resultat);
             QFile::copy(cible, resultat);
@@ -249,37 +249,24 @@ int main(int argc, char **argv)
         };
         // Each pass times both sides, the first side changing from pass to pass, so that what
         // the machine does meanwhile falls on both; the ratio is the median of the passes' own.
-        std::vector<double> simples, rapports;
-        for (int i = 0; i < essais; ++i) {
-            double programme = 0, simple = 0;
-            if (i % 2 == 0) {
-                programme = i == 0 ? temps.front() : importe();
-                simple = insere();
-            } else {
-                simple = insere();
-                programme = importe();
-            }
-            if (i > 0)
-                temps.push_back(programme);
-            simples.push_back(simple);
-            rapports.push_back(programme / simple);
-        }
+        // The first run stands for the first pass.
+        bool premierPris = false;
+        const Mesure::Paire p = Mesure::enAlternanceMesuree(essais, [&] {
+            if (premierPris)
+                return importe();
+            premierPris = true;
+            return premier;
+        }, insere);
         // Every run gives the same result.
         for (const auto &cc : comptes)
             verifie(cc == comptes.front(), "les essais diffèrent");
-        const auto mediane = [](std::vector<double> v) {
-            std::sort(v.begin(), v.end());
-            return v[v.size() / 2];
-        };
-        const double import = mediane(temps);
-        const double plain = mediane(simples);
         std::sort(premiers.begin(), premiers.end());
         std::sort(derniers.begin(), derniers.end());
         BaseFilms.reset();
         const QByteArray nom = dans == 0 ? QByteArray("import of a whole collection")
                                          : "import into " + QByteArray::number(dans) + " films";
-        report(nom, films, import, plain, mediane(rapports));
-        if (budget && dans > 0 && mediane(rapports) > 2.0) {
+        report(nom, films, p.programme, p.simple, p.rapport);
+        if (budget && dans > 0 && p.rapport > 2.0) {
             std::printf("%-30s %7d films  over its budget (twice plain SQLite)\n", "", films);
             horsBudget = true;
         }

@@ -46,23 +46,20 @@ struct Paire
     double rapport = 0;
 };
 
-inline Paire enAlternance(int passes, const std::function<void()> &programme, const std::function<void()> &simple)
+// Each side gives its own time in milliseconds, so that what it prepares (a copy of the base)
+// stays out of it.
+inline Paire enAlternanceMesuree(int passes, const std::function<double()> &programme,
+                                 const std::function<double()> &simple)
 {
-    const auto chrono = [](const std::function<void()> &travail) {
-        QElapsedTimer c;
-        c.start();
-        travail();
-        return double(c.nsecsElapsed()) / 1e6;
-    };
     std::vector<double> a, b, r;
     for (int i = 0; i < passes; ++i) {
         double ta = 0, tb = 0;
         if (i % 2 == 0) {
-            ta = chrono(programme);
-            tb = chrono(simple);
+            ta = programme();
+            tb = simple();
         } else {
-            tb = chrono(simple);
-            ta = chrono(programme);
+            tb = simple();
+            ta = programme();
         }
         a.push_back(ta);
         b.push_back(tb);
@@ -73,6 +70,19 @@ inline Paire enAlternance(int passes, const std::function<void()> &programme, co
         return v[v.size() / 2];
     };
     return {mediane(a), mediane(b), mediane(r)};
+}
+
+inline Paire enAlternance(int passes, const std::function<void()> &programme, const std::function<void()> &simple)
+{
+    const auto chrono = [](const std::function<void()> &travail) {
+        return [&travail] {
+            QElapsedTimer c;
+            c.start();
+            travail();
+            return double(c.nsecsElapsed()) / 1e6;
+        };
+    };
+    return enAlternanceMesuree(passes, chrono(programme), chrono(simple));
 }
 
 // Every cell of the current row, read as a plain program would: sqlite3_column_* into its
