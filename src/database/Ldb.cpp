@@ -12,12 +12,12 @@ QString FichierVerrou()
     return Videotheque::RepData + fichier.left(fichier.size() - 3) + QStringLiteral("ldb");
 }
 
-QString UtilisateursVerrou(const QString &fichierVerrou, const QString &cePC)
+QString AutresConnexionsVerrou(const QString &fichierVerrou, const QString &cePC, int entreePropre)
 {
     const QString moi = cePC.toUpper();
     QString liste;
     for (const Dao::LockFile::LockEntry &e : Dao::LockFile::readEntries(fichierVerrou)) {
-        if (!e.live)
+        if (!e.live || e.index == entreePropre)
             continue;
         QString nom = e.computer;
         if (nom.trimmed().toUpper() == moi)
@@ -26,6 +26,13 @@ QString UtilisateursVerrou(const QString &fichierVerrou, const QString &cePC)
             liste += QStringLiteral(", ");
         liste += nom;
     }
+    return liste;
+}
+
+QString UtilisateursVerrou(const QString &fichierVerrou, const QString &cePC)
+{
+    const QString moi = cePC.toUpper();
+    const QString liste = AutresConnexionsVerrou(fichierVerrou, cePC, -1);
     if (liste.toUpper() == moi + QStringLiteral(" (CE PC)"))
         return {};
     return liste;
@@ -35,6 +42,11 @@ QString UtilisateursBase()
 {
     // The name the engine writes into its own entries, so that this computer is recognised.
     return UtilisateursVerrou(FichierVerrou(), Dao::LockFile::computerName());
+}
+
+QString AutresConnexions(int entreePropre)
+{
+    return AutresConnexionsVerrou(FichierVerrou(), Dao::LockFile::computerName(), entreePropre);
 }
 
 QString TexteLectureSeule(const QString &liste)

@@ -15,6 +15,12 @@ QString UtilisateursBase();
 // The same from a given lock file, read on the computer named `cePC`.
 QString UtilisateursVerrou(const QString &fichierVerrou, const QString &cePC);
 
+// Every connection to the active base but the one that holds entry `entreePropre` of its lock
+// file (this program's own), in the same form, this computer's included: two programs of one
+// computer write over each other's saves as two computers do. The empty text when none.
+QString AutresConnexions(int entreePropre);
+QString AutresConnexionsVerrou(const QString &fichierVerrou, const QString &cePC, int entreePropre);
+
 // The read-only notice for that list (one "- " line per computer).
 void AvertitLectureSeule(const QString &liste);
 // Its text.

@@ -475,13 +475,18 @@ void signaleEchecOuverture(const cv::Error &e)
     Dialogues::MsgBox(texte, Dialogues::vbOKOnly + Dialogues::vbCritical, TitreErreurOuverture);
 }
 
-// Opens and closes the base, then reads its lock file. Returns the other computers that have
-// it open (empty: none), or nothing when the base cannot be opened (the user has been told).
+// Opens the base and, while it holds its own entry, reads its lock file; then closes it.
+// Returns the other connections that have it open (empty: none), or nothing when the base
+// cannot be opened (the user has been told). Another program of this computer counts as
+// another computer does: each would write over the other's saves.
 std::optional<QString> testeOuverture()
 {
     try {
-        Dao::Database::open(cheminBase());
-        const QString autres = LireLDB::UtilisateursBase();
+        QString autres;
+        {
+            const std::unique_ptr<Dao::Database> essai = Dao::Database::open(cheminBase());
+            autres = LireLDB::AutresConnexions(essai->lockEntry());
+        }
         if (!autres.isEmpty())
             LireLDB::AvertitLectureSeule(autres);
         return autres;

@@ -330,6 +330,11 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool 
     }
 }
 
+int Database::lockEntry() const
+{
+    return m_lock ? m_lock->index() : -1;
+}
+
 void Database::close()
 {
     m_idleWatch.reset();

@@ -94,6 +94,9 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     bool isForeign() const { return m_mdb != nullptr; } // a real Access file read through libmdb
     QString path() const { return m_path; }
+    // The entry this connection holds in the lock file beside the base; -1 without one (a
+    // reader, a real Access file, a base of a read-only folder).
+    int lockEntry() const;
 
     // Runs an action statement (UPDATE, DELETE, INSERT, CREATE/DROP TABLE/INDEX, ALTER
     // TABLE) and returns the number of rows it touched. Without FailOnError, rows that

@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -231,6 +232,12 @@ QList<LockFile::LockEntry> LockFile::readEntries(const QString &ldbPath)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return entriesOf(file.handle());
+}
+
+bool LockFile::inUse(const QString &ldbPath)
+{
+    const QList<LockEntry> entries = readEntries(ldbPath);
+    return std::any_of(entries.begin(), entries.end(), [](const LockEntry &e) { return e.live; });
 }
 
 } // namespace Dao

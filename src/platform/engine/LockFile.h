@@ -57,6 +57,9 @@ public:
     // Every whole or partly written entry of the file, in file order, each with whether a
     // connection holds it now. An absent or unreadable file gives an empty list.
     static QList<LockEntry> readEntries(const QString &ldbPath);
+    // Whether a connection holds an entry of that file now. A file left by a holder that
+    // died (no byte held) does not count: the base is not in use.
+    static bool inUse(const QString &ldbPath);
 
     // The names this program writes: the short host name in upper case, the form the lock
     // files of shared bases carry, and the user of a base without accounts ("Admin").

@@ -1,0 +1,165 @@
+// Two programs on one computer: the main program started again for another user of the same
+// computer (another runtime folder, the same data folder) must not write over the first one's
+// saves. The first is the real program, started on this test's home; the second is this test,
+// through the start-up's schema check.
+#include "Base.h"
+#include "Dialogues.h"
+#include "Ldb.h"
+#include "LockFile.h"
+#include "Reglages.h"
+#include "ShellTest.h"
+#include "Systeme.h"
+#include "TestMain.h"
+#include "Upgrade.h"
+#include "Videotheque.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+
+using namespace Videotheque;
+
+namespace {
+
+QString DossierData() { return Systeme::DossierDocuments() + QStringLiteral("/Cinaria Velta/Data/"); }
+
+// A computer where the program already ran, nothing due at start, no service reachable.
+void PrepareReglages()
+{
+    shelltest::EffaceReglages();
+    shelltest::ServicesInjoignables();
+    EcritReglage(QStringLiteral("PU"), QStringLiteral("1"));
+    EcritReglage(QStringLiteral("Astuces du jour"), QStringLiteral("0"));
+    shelltest::DejaDemarre(DossierData());
+}
+
+// The real main program, run for another user of this computer: a runtime folder of its own,
+// so that the single-instance check does not see this test.
+class AutreProgramme
+{
+public:
+    AutreProgramme()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString runtime = QDir(cvtest::homePath()).filePath(QStringLiteral("runtime-autre"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        // The offscreen platform's own screen is narrower than the program accepts.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            const QString ecran = QDir(cvtest::homePath()).filePath(QStringLiteral("ecran.json"));
+            QFile f(ecran);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(R"({"screens": [{"name": "essai", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                            "logicalDpi": 96, "logicalBase": 96, "dpr": 1}]})");
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + ecran);
+        }
+        // It notes when its main window shows a film (having pressed "Films" on its menu).
+        m_chrono = QDir(cvtest::homePath()).filePath(QStringLiteral("chrono-autre.txt"));
+        QFile::remove(m_chrono);
+        env.insert(QStringLiteral("CINARIA_CHRONO"), m_chrono);
+        m_programme.setProcessEnvironment(env);
+        m_programme.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_programme.start(QCoreApplication::applicationDirPath() + QStringLiteral("/cinaria-velta"), {});
+    }
+    ~AutreProgramme() { arrete(); }
+
+    // True once its main window shows a film of the base it holds open.
+    bool attendFiche(const QString &verrou)
+    {
+        QDeadlineTimer attente(30000);
+        while (!attente.hasExpired() && m_programme.state() != QProcess::NotRunning) {
+            QFile f(m_chrono);
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains("fiche ") && Dao::LockFile::inUse(verrou))
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+    void arrete()
+    {
+        if (m_programme.state() == QProcess::NotRunning)
+            return;
+        m_programme.kill();
+        m_programme.waitForFinished(10000);
+    }
+
+private:
+    QProcess m_programme;
+    QString m_chrono;
+};
+
+QString Verrou() { return LireLDB::FichierVerrou(); }
+
+} // namespace
+
+class TestDeuxProgrammes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { BaseEnEcriture = true; }
+    void memeOrdinateur();
+    void maintenanceAttendue();
+};
+
+// The first program has the base open: the second is read-only for its whole run and says so,
+// naming this computer; once the first is gone (killed, its lock file left), it writes again.
+void TestDeuxProgrammes::memeOrdinateur()
+{
+    PrepareReglages();
+    QVERIFY(ChargeReglages());
+    QVERIFY(QFileInfo::exists(RepData + FichierBase));
+    AutreProgramme premier;
+    QVERIFY2(premier.attendFiche(Verrou()), "the first program never showed a film");
+    {
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        QVERIFY(MiseANiveauBase());
+        QVERIFY(!BaseEnEcriture);
+        QCOMPARE(script.questions().size(), 1);
+        const Dialogues::Question avis = script.questions().at(0);
+        QCOMPARE(avis.titre, QStringLiteral("Cinaria Velta - Informations Base de données"));
+        QVERIFY2(avis.texte.contains(QStringLiteral("\r\n- ") + Dao::LockFile::computerName()
+                                     + QStringLiteral(" (ce PC)\r\n")),
+                 qPrintable(avis.texte));
+        QVERIFY2(avis.texte.contains(QStringLiteral("en lecture seule")), qPrintable(avis.texte));
+    }
+    // The run opens the base read-only: no save of this run can reach the first one's rows.
+    QVERIFY(OuvreBase());
+    QVERIFY(RsFilms);
+    FermeBase();
+
+    premier.arrete();
+    QVERIFY(QFile::exists(Verrou()));
+    QVERIFY(!Dao::LockFile::inUse(Verrou()));
+    {
+        Dialogues::Script script;
+        QVERIFY(MiseANiveauBase());
+        QVERIFY(BaseEnEcriture);
+        QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
+    }
+}
+
+// The maintenance program this program starts and waits for (the regeneration asked at the last
+// exit) is no other user: the schema check that follows leaves the base writable.
+void TestDeuxProgrammes::maintenanceAttendue()
+{
+    PrepareReglages();
+    EcritReglage(QStringLiteral("Regeneration Base"), QStringLiteral("1"));
+    {
+        Dialogues::Script script;
+        QVERIFY(ChargeReglages());
+        QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
+    }
+    QCOMPARE(LitReglage(QStringLiteral("Regeneration Base")), QStringLiteral("0"));
+    Dialogues::Script script;
+    QVERIFY(MiseANiveauBase());
+    QVERIFY(BaseEnEcriture);
+    QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
+}
+
+CV_TEST_MAIN(TestDeuxProgrammes)
+#include "tst_deuxprogrammes.moc"
