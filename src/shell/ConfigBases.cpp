@@ -313,7 +313,7 @@ void Config::chameleonButton5_Click()
         MsgBox(QStringLiteral("La base de données '") + NomBase + QStringLiteral("' n'a pas pu être rouverte."),
                vbCritical, QStringLiteral("Cinaria Velta - Sauvegarde générale"));
     };
-    if (!QDir(RepData).entryList({QStringLiteral("*.ldb")}, QDir::Files).isEmpty()) {
+    if (BaseOuverteDansData()) {
         MsgBox(QStringLiteral("Au moins une base de données est actuellement ouverte.\n"
                               "La sauvegarde générale n'a pas été effectuée !"),
                vbInformation, QStringLiteral("Cinaria Velta - Sauvegarde générale"), this);

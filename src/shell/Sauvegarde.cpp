@@ -5,6 +5,7 @@
 #include "Dialogues.h"
 #include "Dossiers.h"
 #include "Francais.h"
+#include "LockFile.h"
 #include "Reglages.h"
 #include "Systeme.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace Videotheque {
@@ -69,12 +71,14 @@ void SignaleEchec(FinAttente fin, int delaiMs)
            vbCritical, TitreSauvegarde);
 }
 
+} // namespace
+
 bool BaseOuverteDansData()
 {
-    return !QDir(RepData).entryList({QStringLiteral("*.ldb")}, QDir::Files | QDir::Hidden).isEmpty();
+    const QStringList verrous = QDir(RepData).entryList({QStringLiteral("*.ldb")}, QDir::Files | QDir::Hidden);
+    return std::any_of(verrous.begin(), verrous.end(),
+                       [](const QString &v) { return Dao::LockFile::inUse(RepData + v); });
 }
-
-} // namespace
 
 QString ProgrammeMaintenanceComplet()
 {
@@ -133,8 +137,10 @@ void RegenerationAuDemarrage()
     // Asked for at the last exit, or left unfinished by a run cut short between its steps.
     if (FichierBase.size() < 3 || !(ConseilRegen || RegenerationInachevee(RepData + FichierBase)))
         return;
+    // Not while another program has the base open; a lock file that a killed regeneration
+    // left behind holds no entry and keeps nothing from finishing it.
     const QString verrou = RepData + FichierBase.left(FichierBase.size() - 3) + QStringLiteral("ldb");
-    if (!QFileInfo::exists(verrou))
+    if (!Dao::LockFile::inUse(verrou))
         LanceRegeneration();
 }
 

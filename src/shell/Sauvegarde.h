@@ -29,6 +29,10 @@ void SauvegardeAuDemarrage();
 // short (RegenerationInachevee), and the base is not open.
 void RegenerationAuDemarrage();
 
+// Whether a base of the data folder is open, here or on another computer: a connection holds
+// an entry of its lock file. A lock file left by a program that was killed holds none.
+bool BaseOuverteDansData();
+
 // Has the maintenance program back up every base. True only when its marker said it was done;
 // the user has been told otherwise.
 bool SauvegardeGenerale(int delaiMs = DelaiSauvegardeMs);

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Ctl.h"
 #include "Dialogues.h"
+#include "LockFile.h"
 #include "Engine.h"
 #include "FormRunner.h"
 #include "Fenetres.h"
@@ -545,7 +546,7 @@ void TestConfig::sauvegardeBaseOuverteAilleurs()
 {
     QVERIFY(OuvreBase());
     TitreEnCours = RsFilms->field(QStringLiteral("titre")).value().toString();
-    EcritTexte(RepData + QStringLiteral("BDD_Autre.ldb"), {QStringLiteral("autre")});
+    const auto autre = Dao::LockFile::acquire(RepData + QStringLiteral("BDD_Autre.mdb"), false);
     Config c;
     cvtest::FormRunner runner(&c);
     Script script;

@@ -1,6 +1,7 @@
 #include "Base.h"
 #include "Basic.h"
 #include "Dialogues.h"
+#include "LockFile.h"
 #include "Maintenance.h"
 #include "Reglages.h"
 #include "Sauvegarde.h"
@@ -37,6 +38,7 @@ private Q_SLOTS:
 
 private:
     void EcritProgramme(const QString &corps);
+    void VerrouAbandonne(const QString &base);
     QString m_trace; // a file the stand-in writes to show it ran
 };
 
@@ -49,6 +51,26 @@ void TestSauvegardeAuto::EcritProgramme(const QString &corps)
                 .toUtf8());
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
+// The lock file a program killed while it had `base` open leaves: its entry written, no byte
+// of it held.
+void TestSauvegardeAuto::VerrouAbandonne(const QString &base)
+{
+    const QString chemin = Dao::LockFile::pathFor(base);
+    QByteArray octets;
+    {
+        auto tenu = Dao::LockFile::acquire(base, false);
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        octets = f.readAll();
+    }
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(octets), octets.size());
+    f.close();
+    QCOMPARE(octets.size(), qsizetype(Dao::LockFile::kEntrySize));
+    QVERIFY(!Dao::LockFile::inUse(chemin));
 }
 
 void TestSauvegardeAuto::init()
@@ -183,9 +205,19 @@ void TestSauvegardeAuto::baseOuverteRetardeLaSauvegarde()
     EcritProgramme(QStringLiteral("printf '1' > \"$MARQUEUR\""));
     PeriodeSauvegardes = 5;
     JourSauvegardes = 0;
-    QFile verrou(RepData + QStringLiteral("BDD_Autre.ldb"));
-    QVERIFY(verrou.open(QIODevice::WriteOnly));
-    verrou.close();
+    // A lock file that nobody holds (its program was killed) is no base open: the backup runs.
+    VerrouAbandonne(RepData + QStringLiteral("BDD_Morte.mdb"));
+    {
+        Script script;
+        SauvegardeAuDemarrage();
+        QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
+        QVERIFY(QFile::exists(m_trace));
+        QVERIFY(SauvegardeFaite);
+    }
+    QFile::remove(m_trace);
+    SauvegardeFaite = false;
+
+    auto verrou = Dao::LockFile::acquire(RepData + QStringLiteral("BDD_Autre.mdb"), false);
     Script script;
     script.repond(vbOK);
     SauvegardeAuDemarrage();
@@ -194,7 +226,7 @@ void TestSauvegardeAuto::baseOuverteRetardeLaSauvegarde()
     QVERIFY(!QFile::exists(m_trace));
     QVERIFY(!SauvegardeFaite);
 
-    QFile::remove(verrou.fileName());
+    verrou.reset();
     SauvegardeAuDemarrage();
     QVERIFY(QFile::exists(m_trace));
     QVERIFY(SauvegardeFaite);
@@ -205,16 +237,16 @@ void TestSauvegardeAuto::regenerationRefuseeSurBaseOuverte()
 {
     EcritProgramme(QStringLiteral("printf 'ok' > '%1okregen.sav'").arg(RepData));
     ConseilRegen = true;
-    QFile verrou(RepData + QStringLiteral("BDD_Principale.ldb"));
-    QVERIFY(verrou.open(QIODevice::WriteOnly));
-    verrou.close();
+    auto verrou = Dao::LockFile::acquire(RepData + FichierBase, false);
     Script script;
     RegenerationAuDemarrage();
     QVERIFY(script.questions().isEmpty());
     QVERIFY(!QFile::exists(m_trace));
     QVERIFY(ConseilRegen);
 
-    QFile::remove(verrou.fileName());
+    // Its program killed, the lock file stays and nobody holds it: the regeneration runs.
+    verrou.reset();
+    VerrouAbandonne(RepData + FichierBase);
     RegenerationAuDemarrage();
     QCOMPARE(QString::fromUtf8([this] {
                  QFile f(m_trace);

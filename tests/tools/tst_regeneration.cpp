@@ -3,6 +3,9 @@
 
 #include "Base.h"
 #include "Maintenance.h"
+#include "Sauvegarde.h"
+#include "Dialogues.h"
+#include "LockFile.h"
 #include "SqliteUtil.h"
 #include "Videotheque.h"
 #include "Vieillissements.h"
@@ -48,6 +51,7 @@ private Q_SLOTS:
     void regenerationAutoRefusee();
     void regenerationInterrompue_data();
     void regenerationInterrompue();
+    void regenerationCoupeeEntreEtapes_data();
     void regenerationCoupeeEntreEtapes();
 
 private:
@@ -618,38 +622,74 @@ void TestRegeneration::regenerationInterrompue()
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QString::number(films));
 }
 
-// Killed once its clean-up has committed and before its rebuild: the base keeps the mark of an
-// unfinished regeneration, and the main program's next start (LanceRegeneration, as the
-// start-up calls it when it finds the mark) finishes it.
+// Killed between its steps: once its clean-up has committed, before its compaction; or once
+// the compaction is swapped in and the rebuild holds the base (its lock file stays behind, no
+// byte of it held). The base keeps the mark of an unfinished regeneration, and the main
+// program's next start finishes it: a lock file that nobody holds is no base in use.
+void TestRegeneration::regenerationCoupeeEntreEtapes_data()
+{
+    QTest::addColumn<bool>("pendantLaReconstruction");
+    QTest::newRow("before the compaction") << false;
+    QTest::newRow("during the rebuild") << true;
+}
+
 void TestRegeneration::regenerationCoupeeEntreEtapes()
 {
+    QFETCH(bool, pendantLaReconstruction);
     const int films = 3000;
     BaseDeFilms(films);
     Reglage(QStringLiteral("Data BDD"), QStringLiteral("BDD_Films.mdb"));
     QVERIFY(!RegenerationInachevee(m_base));
     const QString copie = RepDataOutils + QStringLiteral("BDD_Films_new.mdb");
     const QString ancienne = RepDataOutils + QStringLiteral("BDD_Films.bak");
+    const QString verrou = Dao::LockFile::pathFor(m_base);
+    QFile::remove(ancienne);
     QProcess p;
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rarozo-cinaria"), {QStringLiteral("ovrinregen")});
     QVERIFY(p.waitForStarted());
     // The compaction's copy (or the previous file it keeps) appears once the clean-up has
-    // committed: the run is killed there, between its steps.
+    // committed; the previous file is kept once the copy is swapped in, and the rebuild then
+    // opens the base again.
+    const auto atteint = [&] {
+        if (pendantLaReconstruction)
+            return QFile::exists(ancienne) && !QFile::exists(copie) && Dao::LockFile::inUse(verrou);
+        return QFile::exists(copie) || QFile::exists(ancienne);
+    };
     QElapsedTimer attente;
     attente.start();
-    while (!QFile::exists(copie) && !QFile::exists(ancienne) && p.state() == QProcess::Running && attente.elapsed() < 60000)
+    while (!atteint() && p.state() == QProcess::Running && attente.elapsed() < 60000)
         QThread::usleep(200);
     p.kill();
     p.waitForFinished();
-    QVERIFY2(!QFile::exists(RepDataOutils + QStringLiteral("okregen.sav")), "the run ended before its compaction");
+    QVERIFY2(!QFile::exists(RepDataOutils + QStringLiteral("okregen.sav")), "the run ended before it was killed");
     QVERIFY(RegenerationInachevee(m_base));
-    QVERIFY(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")) != QString::number(films));
+    if (pendantLaReconstruction)
+        QVERIFY2(QFile::exists(verrou), "the killed run left no lock file");
+    QVERIFY(!Dao::LockFile::inUse(verrou));
+    {
+        // Read by plain SQLite, which leaves the lock file as the killed run left it.
+        sqlite3 *brut = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_base).constData(), &brut, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt *st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(brut, "SELECT count(*) FROM lstreal", -1, &st, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+        const int liens = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(brut);
+        QVERIFY(liens != films);
+    }
 
     // The next start of the main program.
     RepProgramme = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     RepData = RepDataOutils;
     FichierBase = QStringLiteral("BDD_Films.mdb");
     NomBase = QStringLiteral("Films");
-    QVERIFY(LanceRegeneration(120000));
+    ConseilRegen = false;
+    {
+        Dialogues::Script script;
+        RegenerationAuDemarrage();
+        QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
+    }
     QVERIFY(!RegenerationInachevee(m_base));
     QVERIFY(!QFile::exists(RepDataOutils + QStringLiteral("okregen.sav")));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QString::number(films));
