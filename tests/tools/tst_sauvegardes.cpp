@@ -258,6 +258,8 @@ void TestSauvegardes::restaurationRefusee_data()
     QTest::newRow("parent folder") << QList<QByteArray>{"../BDD_Films.mdb"} << QByteArray();
     QTest::newRow("folder part") << QList<QByteArray>{"Data/BDD_Films.mdb"} << QByteArray();
     QTest::newRow("absolute path") << QList<QByteArray>{"/tmp/BDD_Films.mdb"} << QByteArray();
+    QTest::newRow("line break in the name") << QList<QByteArray>{"BDD_Films\n.mdb"} << QByteArray();
+    QTest::newRow("control character in the name") << QList<QByteArray>{"BDD_\x07Films.mdb"} << QByteArray();
     QTest::newRow("two entries") << QList<QByteArray>{"BDD_Films.mdb", "BDD_Autre.mdb"} << QByteArray();
     QTest::newRow("not a base") << QList<QByteArray>{"BDD_Films.mdb"} << QByteArray("ceci n'est pas une base");
 }

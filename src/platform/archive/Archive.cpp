@@ -9,6 +9,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <limits>
@@ -174,8 +175,22 @@ bool NomSimple(const QString &nom)
         return false;
     if (nom.size() >= 2 && nom.at(1) == QLatin1Char(':'))
         return false;
-    return true;
+    // A line break in a file name of the data folder breaks every list that shows it.
+    return std::none_of(nom.begin(), nom.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
+
+namespace {
+
+// A refused name as a message can show it: each control character as "?".
+QString NomLisible(QString nom)
+{
+    for (QChar &c : nom)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
+    return nom;
+}
+
+} // namespace
 
 QString CreeArchive(const QString &archive, const QString &fichier)
 {
@@ -268,7 +283,7 @@ QString EntreeUnique(const QString &archive, QString *nom)
                + QString::number(noms.size()) + QLatin1Char('.');
     if (!NomSimple(noms.first()))
         return QStringLiteral("L'archive '") + Natif(archive) + QStringLiteral("' contient un nom de fichier refusé : '")
-               + noms.first() + QStringLiteral("'.");
+               + NomLisible(noms.first()) + QStringLiteral("'.");
     if (nom)
         *nom = noms.first();
     return {};

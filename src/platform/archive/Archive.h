@@ -21,7 +21,7 @@ QString VerifieArchive(const QString &archive);
 QStringList Entrees(const QString &archive, QString *erreur = nullptr);
 
 // A name that may be written into a folder as it stands: not empty, no folder part (neither
-// "/" nor "\"), not "." or "..", no drive letter.
+// "/" nor "\"), not "." or "..", no drive letter, no line break or other control character.
 bool NomSimple(const QString &nom);
 
 // The name of the archive's single entry, refused when the archive does not hold exactly one

@@ -139,6 +139,12 @@ void TestArchive::entreeUnique_data()
     QTest::newRow("Windows folder part") << QList<QByteArray>{"Data\\BDD_Films.mdb"} << false;
     QTest::newRow("absolute path") << QList<QByteArray>{"/etc/BDD_Films.mdb"} << false;
     QTest::newRow("drive letter") << QList<QByteArray>{"C:BDD_Films.mdb"} << false;
+    QTest::newRow("line break") << QList<QByteArray>{"BDD_Films\n.mdb"} << false;
+    QTest::newRow("carriage return at the end") << QList<QByteArray>{"BDD_Films.mdb\r"} << false;
+    QTest::newRow("tab") << QList<QByteArray>{"BDD\tFilms.mdb"} << false;
+    QTest::newRow("bell") << QList<QByteArray>{"BDD_\x07Films.mdb"} << false;
+    QTest::newRow("delete character") << QList<QByteArray>{"BDD_Films\x7f.mdb"} << false;
+    QTest::newRow("accents and blanks") << QList<QByteArray>{"BDD_Films d'été.mdb"} << true;
     QTest::newRow("two entries") << QList<QByteArray>{"BDD_A.mdb", "BDD_B.mdb"} << false;
 }
 
@@ -156,6 +162,9 @@ void TestArchive::entreeUnique()
     QCOMPARE(erreur.isEmpty(), accepte);
     if (accepte)
         QCOMPARE(nom, QString::fromUtf8(noms.first()));
+    // The refusal reads on one line, whatever the name holds.
+    QVERIFY2(!erreur.contains(QLatin1Char('\n')) && !erreur.contains(QLatin1Char('\r')) && !erreur.contains(QChar(0x07)),
+             qPrintable(erreur));
 }
 
 void TestArchive::archiveEndommagee()
