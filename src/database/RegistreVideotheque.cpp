@@ -120,16 +120,24 @@ QStringList NomsSousCles()
 
 QString AvisReglagesMisDeCote()
 {
-    const QString copie = cv::RegKey::takeOversizedCopy();
+    const cv::RegKey::SetAside misDeCote = cv::RegKey::takeSetAside();
+    const QString &copie = misDeCote.copy;
     if (copie.isEmpty())
         return {};
-    const qint64 octets = QFileInfo(copie).size();
-    const QLocale francais(QLocale::French);
-    const QString taille = octets < 1024 * 1024
-                               ? francais.toString(qRound64(double(octets) / 1024.0)) + QStringLiteral(" Ko")
-                               : francais.toString(double(octets) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mo");
-    return QStringLiteral("Le fichier des réglages faisait ") + taille
-           + QStringLiteral(", bien plus qu'un fichier de réglages ne peut en contenir : il n'a pas été lu.\n\n"
+    QString raison;
+    if (misDeCote.reason == cv::RegKey::SetAside::Unreadable) {
+        raison = QStringLiteral("Le fichier des réglages est illisible : il ne contient pas du texte de réglages");
+    } else {
+        const qint64 octets = QFileInfo(copie).size();
+        const QLocale francais(QLocale::French);
+        const QString taille = octets < 1024 * 1024
+                                   ? francais.toString(qRound64(double(octets) / 1024.0)) + QStringLiteral(" Ko")
+                                   : francais.toString(double(octets) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mo");
+        raison = QStringLiteral("Le fichier des réglages faisait ") + taille
+                 + QStringLiteral(", bien plus qu'un fichier de réglages ne peut en contenir");
+    }
+    return raison
+           + QStringLiteral(" : il n'a pas été lu.\n\n"
                             "Il a été mis de côté sous le nom :\n")
            + QDir::toNativeSeparators(copie)
            + QStringLiteral("\n\nLe programme démarre avec les réglages par défaut.");

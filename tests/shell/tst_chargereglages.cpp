@@ -1,6 +1,7 @@
 #include "Basic.h"
 #include "Dialogues.h"
 #include "EnLigne.h"
+#include "LockFile.h"
 #include "Media.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRandomGenerator>
 
 using namespace Dialogues;
 using namespace Videotheque;
@@ -26,7 +28,8 @@ class TestChargeReglages : public QObject
 
 private Q_SLOTS:
     void reglagesVides();
-    void fichierTropGrand();
+    void fichierMisDeCote_data();
+    void fichierMisDeCote();
     void fichierCompletRelu();
     void valeursAbimees_data();
     void valeursAbimees();
@@ -67,9 +70,7 @@ void TestChargeReglages::reglagesVides()
     shelltest::ServicesInjoignables();
     // A base open in the data folder keeps the first start's backup from running.
     QDir().mkpath(DossierData());
-    QFile verrou(DossierData() + QStringLiteral("autre.ldb"));
-    QVERIFY(verrou.open(QIODevice::WriteOnly));
-    verrou.close();
+    auto verrou = Dao::LockFile::acquire(DossierData() + QStringLiteral("autre.mdb"), false);
 
     int annonces = 0;
     AnnonceBasesReference = [&annonces] { ++annonces; };
@@ -83,7 +84,7 @@ void TestChargeReglages::reglagesVides()
              QStringLiteral("Au moins une base de données est actuellement ouverte.\nLa sauvegarde générale n'a pas "
                             "été effectuée !\nElle sera retentée au prochain démarrage du logiciel."));
     QCOMPARE(script.questions().at(0).titre, QStringLiteral("Cinaria Velta - Sauvegarde générale"));
-    QFile::remove(verrou.fileName());
+    verrou.reset();
     // The look-ups that follow the start menu find no service.
     ConsultationsWebDemarrage(Echeance(DelaiWebDemarrageMs));
 
@@ -153,14 +154,36 @@ void TestChargeReglages::reglagesVides()
         QVERIFY2(LitReglage(QString::fromLatin1(absent)).isEmpty(), absent);
 }
 
-// A settings file hundreds of times larger than a real one: put aside unread, the start goes
-// on with the defaults and says so once.
-void TestChargeReglages::fichierTropGrand()
+// A settings file hundreds of times larger than a real one, or random bytes: put aside unread,
+// the start goes on with the defaults and says so once.
+void TestChargeReglages::fichierMisDeCote_data()
 {
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<QString>("suffixe");
+    QTest::addColumn<QString>("debut");
+    QByteArray gros = "[Cinaria]\n%25%25=mark\nPU=1\nUtilisateur=Marcel\n";
+    gros += "Remplissage=" + QByteArray(int(cv::RegKey::MaxFileSize), 'z') + "\n";
+    QTest::newRow("oversized") << gros << QStringLiteral(".trop-grand")
+                               << QStringLiteral("Le fichier des réglages faisait 256 Ko, bien plus");
+    QRandomGenerator hasard(61);
+    QByteArray octets(8192, '\0');
+    for (char &c : octets)
+        c = char(hasard.bounded(256));
+    QTest::newRow("random bytes") << octets << QStringLiteral(".illisible")
+                                  << QStringLiteral("Le fichier des réglages est illisible");
+    QTest::newRow("settings then random bytes")
+        << QByteArray("[Cinaria]\nPU=1\nUtilisateur=Marcel\n") + octets << QStringLiteral(".illisible")
+        << QStringLiteral("Le fichier des réglages est illisible");
+}
+
+void TestChargeReglages::fichierMisDeCote()
+{
+    QFETCH(QByteArray, texte);
+    QFETCH(QString, suffixe);
+    QFETCH(QString, debut);
     shelltest::EffaceReglages();
     const QString fichier = cv::RegKey::defaultFile();
-    QByteArray texte = "[Cinaria]\n%25%25=mark\nPU=1\nUtilisateur=Marcel\n";
-    texte += "Remplissage=" + QByteArray(int(cv::RegKey::MaxFileSize), 'z') + "\n";
+    QFile::remove(fichier + suffixe);
     {
         QFile f(fichier);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -168,25 +191,30 @@ void TestChargeReglages::fichierTropGrand()
     }
     // A base open in the data folder keeps the first start's backup from running.
     QDir().mkpath(DossierData());
-    QFile verrou(DossierData() + QStringLiteral("autre.ldb"));
-    QVERIFY(verrou.open(QIODevice::WriteOnly));
-    verrou.close();
+    auto verrou = Dao::LockFile::acquire(DossierData() + QStringLiteral("autre.mdb"), false);
     AnnonceBasesReference = [] {};
     Script script;
     script.repond(vbOK).repond(vbOK);
     QVERIFY(ChargeReglages());
     AnnonceBasesReference = nullptr;
-    QFile::remove(verrou.fileName());
+    verrou.reset();
     QVERIFY(!script.questions().isEmpty());
     const Question avis = script.questions().at(0);
-    QVERIFY2(avis.texte.startsWith(QStringLiteral("Le fichier des réglages faisait 256 Ko, bien plus")), qPrintable(avis.texte));
-    QVERIFY2(avis.texte.contains(QDir::toNativeSeparators(fichier + QStringLiteral(".trop-grand"))), qPrintable(avis.texte));
+    QVERIFY2(avis.texte.startsWith(debut), qPrintable(avis.texte));
+    QVERIFY2(avis.texte.contains(QDir::toNativeSeparators(fichier + suffixe)), qPrintable(avis.texte));
     QVERIFY2(avis.texte.endsWith(QStringLiteral("Le programme démarre avec les réglages par défaut.")), qPrintable(avis.texte));
     QCOMPARE(avis.icone, int(vbExclamation));
     QVERIFY(PremiereUtilisation);
     QCOMPARE(Utilisateur, QStringLiteral("Utilisateur"));
-    QCOMPARE(QFileInfo(fichier + QStringLiteral(".trop-grand")).size(), texte.size());
+    {
+        QFile garde(fichier + suffixe);
+        QVERIFY(garde.open(QIODevice::ReadOnly));
+        QCOMPARE(garde.readAll(), texte);
+    }
     QVERIFY(QFileInfo(fichier).size() < 64 * 1024);
+    // Told once: the next start reads the fresh file.
+    RegistreVideotheque::OuvreCles();
+    QCOMPARE(RegistreVideotheque::AvisReglagesMisDeCote(), QString());
 }
 
 void TestChargeReglages::fichierCompletRelu()
@@ -381,13 +409,11 @@ void TestChargeReglages::valeursAbimees()
     EcritReglage(QStringLiteral("AffichetteMnuRep"), QStringLiteral("/srv/affiches/"));
     // The base counts as open, so that a requested regeneration is not started.
     QDir().mkpath(DossierData());
-    QFile verrou(DossierData() + QStringLiteral("BDD_Principale.ldb"));
-    QVERIFY(verrou.open(QIODevice::WriteOnly));
-    verrou.close();
+    auto verrou = Dao::LockFile::acquire(DossierData() + QStringLiteral("BDD_Principale.mdb"), false);
 
     Script script;
     QVERIFY(ChargeReglages());
-    QFile::remove(verrou.fileName());
+    verrou.reset();
     QVERIFY(script.questions().isEmpty());
 
     const QMap<QString, QString> valeurs = {

@@ -131,23 +131,28 @@ bool unreadable(const QString &fileName, const QSettings &settings)
     return utf8.hasError();
 }
 
-// Keeps the unreadable file under a name of its own ("… .ini.illisible", then numbered)
-// before a fresh one replaces it.
-bool keepUnreadableCopy(const QString &fileName)
+// The first free name of the file with `suffix` ("… .ini.illisible", then numbered).
+QString freeCopyName(const QString &fileName, const QString &suffix)
 {
-    QString copy = fileName + QStringLiteral(".illisible");
+    QString copy = fileName + suffix;
     for (int n = 2; QFileInfo::exists(copy); ++n)
-        copy = fileName + QStringLiteral(".illisible%1").arg(n);
-    return QFile::copy(fileName, copy);
+        copy = fileName + suffix + QString::number(n);
+    return copy;
 }
 
-// Puts a settings file far larger than any real one aside ("… .ini.trop-grand", then numbered)
-// without reading it: its name, or the empty text when it could not be moved.
-QString setOversizedAside(const QString &fileName)
+const QString kUnreadableSuffix = QStringLiteral(".illisible");
+
+// Keeps a copy of the unreadable file before a fresh one replaces it.
+bool keepUnreadableCopy(const QString &fileName)
 {
-    QString copy = fileName + QStringLiteral(".trop-grand");
-    for (int n = 2; QFileInfo::exists(copy); ++n)
-        copy = fileName + QStringLiteral(".trop-grand%1").arg(n);
+    return QFile::copy(fileName, freeCopyName(fileName, kUnreadableSuffix));
+}
+
+// Puts the file aside under a free name with `suffix`: that name, or the empty text when it
+// could not be moved.
+QString setAside(const QString &fileName, const QString &suffix)
+{
+    const QString copy = freeCopyName(fileName, suffix);
     return QFile::rename(fileName, copy) ? copy : QString();
 }
 
@@ -297,8 +302,8 @@ public:
         m_deletedAt.insert(group.toCaseFolded(), ++m_clock);
     }
 
-    // The name the file was put aside under because of its size, given once.
-    QString takeSetAside() { return std::exchange(m_setAside, QString()); }
+    // The name the file was put aside under, and why, given once.
+    RegKey::SetAside takeSetAside() { return std::exchange(m_setAside, RegKey::SetAside()); }
 
 private:
     // The children of one group, listed once per read of the file: with thousands of keys a
@@ -321,7 +326,7 @@ private:
         m_oversizedInPlace = false;
         // Reading a file of hundreds of megabytes took minutes and gigabytes at every start.
         if (now.exists && now.size > RegKey::MaxFileSize) {
-            const QString aside = setOversizedAside(m_name);
+            const QString aside = setAside(m_name, QStringLiteral(".trop-grand"));
             if (aside.isEmpty()) {
                 m_oversizedInPlace = true;
                 m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
@@ -329,12 +334,24 @@ private:
                 m_unreadable = false;
                 return;
             }
-            m_setAside = aside;
+            m_setAside = {aside, RegKey::SetAside::Oversized};
             now = signatureOf(m_name);
         }
         m_settings = std::make_unique<QSettings>(m_name, QSettings::IniFormat);
         m_seen = now;
         m_unreadable = now.exists && unreadable(m_name, *m_settings);
+        // Bytes that are no settings text (random bytes, another program's file): whatever
+        // QSettings made of them is no setting. The file is put aside whole and the settings
+        // start empty, as for an oversized file, and the user is told. Kept where it is when
+        // it cannot be moved: a copy is made before the first write.
+        if (m_unreadable) {
+            if (const QString aside = setAside(m_name, kUnreadableSuffix); !aside.isEmpty()) {
+                m_setAside = {aside, RegKey::SetAside::Unreadable};
+                m_settings = std::make_unique<QSettings>(m_name, QSettings::IniFormat);
+                m_seen = signatureOf(m_name);
+                m_unreadable = false;
+            }
+        }
         takeOldMarks();
     }
 
@@ -403,7 +420,7 @@ private:
     std::optional<Signature> m_seen; // the file as last read or written
     bool m_unreadable = false;
     bool m_oversizedInPlace = false; // too large, and could not be put aside: read as empty
-    QString m_setAside;
+    RegKey::SetAside m_setAside;
     QHash<QString, Children> m_groups, m_keys;
     // Keys that exist though the file may hold nothing of them (created, not yet given a
     // value or subkey): groups in their stored spelling, "" for the program key. A key that
@@ -439,7 +456,7 @@ QString RegKey::defaultFile()
         .filePath(QStringLiteral("Ovrin/Cinaria Velta.ini"));
 }
 
-QString RegKey::takeOversizedCopy(const QString &file)
+RegKey::SetAside RegKey::takeSetAside(const QString &file)
 {
     const QMutexLocker lock(&SettingsFile::lock());
     return SettingsFile::session(file).takeSetAside();

@@ -51,9 +51,17 @@ public:
     // Every write saves the whole file, and a start writes a few values: at this size a start
     // takes a few tenths of a second more; at 8 MB it took 17 s.
     static constexpr qint64 MaxFileSize = 256LL << 10;
-    // The name the file was put aside under by this process since the last call (the empty
-    // text when it was not), so that the program can say so once.
-    static QString takeOversizedCopy(const QString &file = defaultFile());
+    // A file that is no settings text (bytes QSettings cannot read, not UTF-8, zero bytes) is
+    // put aside as well, under "<file>.illisible" (then numbered), and the settings start empty.
+    struct SetAside
+    {
+        enum Reason { None, Oversized, Unreadable };
+        QString copy;
+        Reason reason = None;
+    };
+    // The name the file was put aside under by this process since the last call, and why (an
+    // empty copy when it was not), so that the program can say so once.
+    static SetAside takeSetAside(const QString &file = defaultFile());
 
     // The root of the tree (HKEY_CURRENT_USER) kept in `file`.
     static RegKey currentUser(const QString &file = defaultFile());

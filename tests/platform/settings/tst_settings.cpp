@@ -381,15 +381,15 @@ private Q_SLOTS:
         QCOMPARE(key.setValue(QStringLiteral("Langue"), QStringLiteral("de")), long(RegKey::Success));
         QCOMPARE(key.value(QStringLiteral("Langue")), QStringLiteral("de"));
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(RegKey::takeOversizedCopy(), copy);
-        QCOMPARE(RegKey::takeOversizedCopy(), QString()); // told once
+        QCOMPARE(RegKey::takeSetAside().copy, copy);
+        QCOMPARE(RegKey::takeSetAside().copy, QString()); // told once
         QVERIFY(QFileInfo(settingsPath()).size() < 4096);
         QFile kept(copy);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), text);
     }
 
-    // A file the settings cannot read whole is kept aside before a fresh one is written.
+    // A file the settings cannot read whole is put aside at once, and the settings start empty.
     void unreadableFileKeptBeforeRewrite_data()
     {
         QTest::addColumn<QByteArray>("contents");
@@ -417,6 +417,12 @@ private Q_SLOTS:
             QCOMPARE(key.value(QStringLiteral("Neuf")), QStringLiteral("oui"));
             const QString kept = round == 0 ? copy : copy + QLatin1Char('2');
             QCOMPARE(QFile::exists(kept), keptAside);
+            // Put aside as it was read, before any write, and said so once; nothing of it is read.
+            const RegKey::SetAside aside = RegKey::takeSetAside();
+            QCOMPARE(aside.copy, keptAside ? kept : QString());
+            QCOMPARE(aside.reason, keptAside ? RegKey::SetAside::Unreadable : RegKey::SetAside::None);
+            QCOMPARE(key.value(QStringLiteral("A")), QString());
+            QCOMPARE(key.value(QStringLiteral("Titre")), keptAside ? QString() : QStringLiteral("ete"));
             if (keptAside) {
                 QFile k(kept);
                 QVERIFY(k.open(QIODevice::ReadOnly));
