@@ -224,9 +224,7 @@ void DeposeSurPoubelle(Forms::Form &f, const Glisse &g)
 
 void DeposeSurImprimante(Forms::Form &f, const Glisse &g)
 {
-    // The printouts fill their scratch table in the base.
-    if (RefuseLectureSeule(QStringLiteral("Impression impossible.")))
-        return;
+    // A read-only base prints as from the menus: the printouts' scratch rows go elsewhere.
     image(f, "Imprimante", "prt2");
     const QString titre = titreAffiche(f);
     const int q = Dialogues::vbQuestion;

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void imprimante();
     void lectureSeule_data();
     void lectureSeule();
+    void imprimanteEnLectureSeule();
     void menus_data();
     void menus();
     void chaqueLibelleDesMenusEstUneCommande_data();
@@ -336,7 +337,6 @@ void TestCommandes::lectureSeule_data()
     QTest::addColumn<QString>("message");
     const QString base = QStringLiteral("La base de données 'Essai' est en lecture seule.\r\n");
     QTest::newRow("trash") << "poubelle" << "Suppression impossible.\r\n\r\n" + base;
-    QTest::newRow("printer") << "imprimante" << "Impression impossible.\r\n\r\n" + base;
     QTest::newRow("empty support slot") << "K7Vide" << "Gestion des supports impossible.\r\n" + base;
     QTest::newRow("empty rating slot") << "EtoilesVide" << "Gestion des notations impossible.\r\n" + base;
     QTest::newRow("linked films") << "FilmVide" << "Gestion des films liés impossible.\r\n" + base;
@@ -356,8 +356,6 @@ void TestCommandes::lectureSeule()
     s.repond(Dialogues::vbOK);
     if (action == QLatin1String("poubelle"))
         cibles::DeposeSurPoubelle(*m_f, {QStringLiteral("ltitre")});
-    else if (action == QLatin1String("imprimante"))
-        cibles::DeposeSurImprimante(*m_f, {QStringLiteral("K7")});
     else if (action == QLatin1String("K7Vide"))
         cibles::K7VideClick(*m_f);
     else if (action == QLatin1String("EtoilesVide"))
@@ -377,6 +375,20 @@ void TestCommandes::lectureSeule()
     QCOMPARE(s.questions().at(0).titre, QStringLiteral("Cinaria Velta - Informations Base de données"));
     QCOMPARE(lignes(QStringLiteral("SELECT * FROM movie ORDER BY titre")), avant);
     QCOMPARE(Ouvertes, QStringList{});
+}
+
+// A drop on the printer of a read-only base prints as the menus do on that run.
+void TestCommandes::imprimanteEnLectureSeule()
+{
+    ouvre(false);
+    const Lignes avant = lignes(QStringLiteral("SELECT * FROM movie ORDER BY titre"));
+    Dialogues::Script s;
+    s.repond(Dialogues::vbYes);
+    cibles::DeposeSurImprimante(*m_f, {QStringLiteral("K7")});
+    QCOMPARE(questions(s), QStringList{" Impression Liste Vidéothèque |Voulez-vous imprimer la liste de tous les films "
+                                       "de la vidéothèque ?"});
+    QCOMPARE(Ouvertes, QStringList{"ImpListe.ChargeFrm2:3"});
+    QCOMPARE(lignes(QStringLiteral("SELECT * FROM movie ORDER BY titre")), avant);
 }
 
 void TestCommandes::menus_data()
