@@ -178,7 +178,7 @@ int main(int argc, char **argv)
             tout.start();
             BaseFilms = Dao::Database::open(cible);
             // The films of the first and of the ninth tenth (the last would take the commit in).
-            const auto suivi = [&](int rang, int, const QString &) {
+            const auto suivi = [&](int rang, int, const QString &, const Importation::CompteursImport &) {
                 if (rang == 0 || rang == films - 2 * dixieme)
                     chrono.start();
                 else if (rang == dixieme)

@@ -969,7 +969,7 @@ ResultatImport ImporteFilms(const Source &source, const OptionsImport &options, 
         const int total = int(films.size());
         for (int i = 0; i < total; ++i) {
             const int film = films[size_t(i)];
-            if (suivi && !suivi(i, total, source.titre(film)))
+            if (suivi && !suivi(i, total, source.titre(film), run.compteurs()))
                 throw Annulation{};
             if (options.queAvecSupports && !FilmAvecSupport(source, film)) {
                 r.devenirs.push_back(DevenirFilm::SansSupport);

@@ -35,6 +35,10 @@ struct CompteursImport
     int prets = 0;
     int ignores = 0;
     bool operator==(const CompteursImport &) const = default;
+    CompteursImport operator+(const CompteursImport &o) const
+    {
+        return {films + o.films, supports + o.supports, divx + o.divx, prets + o.prets, ignores + o.ignores};
+    }
 };
 
 // What became of one film.
@@ -57,9 +61,9 @@ struct ResultatImport
     std::vector<DevenirFilm> devenirs; // one per film asked, in order
 };
 
-// Told before each film: its place (0-based), the number of films and the source title. False
-// stops the run and undoes everything it wrote.
-using SuiviImport = std::function<bool(int rang, int total, const QString &titre)>;
+// Told before each film: its place (0-based), the number of films, the source title and what
+// the films before it came to. False stops the run and undoes everything it wrote.
+using SuiviImport = std::function<bool(int rang, int total, const QString &titre, const CompteursImport &faits)>;
 
 // Imports the films `films` (places in source.movie, in that order) into Videotheque::BaseFilms.
 // The whole run, the emptying included, is one transaction: a failure or a stop leaves the

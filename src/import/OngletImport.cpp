@@ -313,6 +313,9 @@ void OngletImport::DBOpen(const QString &base, int code)
     setEnabled(m_f.control(u"ImportFilms"), true);
     coche("ImportNotes", m_source->avecNotes);
     coche("ImportVu", m_source->avecVu);
+    if (const QString refus = o.texteRefus(); !refus.isEmpty())
+        Dialogues::MsgBox(refus + QStringLiteral("\n\nLe reste de la base peut être importé."), Dialogues::vbExclamation,
+                          QStringLiteral("Ouverture base de données"), &m_f);
 }
 
 void OngletImport::afficheFilm(int rang)
@@ -421,12 +424,19 @@ void OngletImport::ImportDataDB(bool tous, bool vider)
     auto *barre = m_f.ctl<TextProgressBar>(u"Bar1");
     barre->setRange(1, std::max<int>(2, int(films.size())));
     barre->setValue(1);
+    // The counters follow the run from what they showed (blanked when the base is emptied).
+    const CompteursImport avant = vider ? CompteursImport{} : m_compteurs;
+    if (vider)
+        for (int i = 0; i <= 4; ++i)
+            setText(m_f.control(u"Label21", i), QString());
     Forms::Cadence cadence;
-    const ResultatImport r = ImporteFilms(*m_source, o, films, [&](int rang, int total, const QString &titre) {
+    const ResultatImport r = ImporteFilms(*m_source, o, films, [&](int rang, int total, const QString &titre,
+                                                                   const CompteursImport &faits) {
         if (!cadence.due(rang + 1 >= total))
             return !m_arret;
         setText(m_f.control(u"LabelProgression"), QStringLiteral("Film %1 / %2 : %3").arg(rang + 1).arg(total).arg(titre));
         barre->setValue(std::min(barre->maximum(), rang + 1));
+        afficheCompteurs(avant + faits);
         // The window repaints and the stop button can be pressed between two films.
         QApplication::processEvents();
         return !m_arret;
@@ -438,6 +448,8 @@ void OngletImport::ImportDataDB(bool tous, bool vider)
     setText(m_f.control(u"LabelProgression"), QString());
 
     if (!r.termine) {
+        // Nothing of the run stayed.
+        afficheCompteurs(m_compteurs);
         if (r.annule)
             Dialogues::MsgBox(QStringLiteral("Importation arrêtée : la base de données est restée comme avant l'importation."),
                               Dialogues::vbInformation, QString::fromUtf8(Titre), &m_f);
@@ -445,13 +457,7 @@ void OngletImport::ImportDataDB(bool tous, bool vider)
             Dialogues::MsgBox(r.erreur, Dialogues::vbCritical, QString::fromUtf8(Titre), &m_f);
         return;
     }
-    if (vider)
-        m_compteurs = {};
-    m_compteurs.films += r.compteurs.films;
-    m_compteurs.supports += r.compteurs.supports;
-    m_compteurs.divx += r.compteurs.divx;
-    m_compteurs.prets += r.compteurs.prets;
-    m_compteurs.ignores += r.compteurs.ignores;
+    m_compteurs = avant + r.compteurs;
     afficheCompteurs(m_compteurs);
     m_f.ctl<QListWidget>(u"List3")->addItems(r.titresAjoutes);
     m_f.ctl<QListWidget>(u"List3")->scrollToBottom();

@@ -4,9 +4,11 @@
 #include "Error.h"
 #include "JetText.h"
 #include "Recordset.h"
+#include "Schema.h"
 #include "Videotheque.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
@@ -19,7 +21,29 @@ namespace {
 const QString Vide = QStringLiteral("Base de données vide !");
 const QString Illisible = QStringLiteral("Base de données illisible !");
 
-TableSource litTable(Dao::Database &db, const QString &nom)
+// How much of a refused row's title the message shows.
+constexpr int DebutTitre = 40;
+constexpr int DebutsMontres = 5;
+
+// The columns whose collection field is a text field: a value far longer than any such field
+// leaves its row out.
+std::vector<bool> colonnesBornees(const QString &table, const QStringList &colonnes)
+{
+    std::vector<bool> bornees(size_t(colonnes.size()), false);
+    const Dao::TableDef *def = Schema::Table(table);
+    for (qsizetype i = 0; def && i < colonnes.size(); ++i) {
+        const Dao::FieldDef *f = def->field(colonnes.at(i));
+        bornees[size_t(i)] = f && f->type == Dao::DataType::Text;
+    }
+    return bornees;
+}
+
+bool tropLong(const cv::Value &v)
+{
+    return v.isText() && v.toString().size() > LongueurTexteMax;
+}
+
+TableSource litTable(Dao::Database &db, const QString &nom, RefusTable &refus, const QString &colonneTitre = {})
 {
     TableSource t;
     t.nom = nom;
@@ -29,14 +53,46 @@ TableSource litTable(Dao::Database &db, const QString &nom)
     t.existe = true;
     for (int i = 0; i < rs->fieldCount(); ++i)
         t.colonnes << rs->field(i).name();
+    const std::vector<bool> bornees = colonnesBornees(nom, t.colonnes);
+    const int titre = colonneTitre.isEmpty() ? -1 : t.colonne(colonneTitre);
     for (; !rs->eof(); rs->moveNext()) {
         std::vector<cv::Value> ligne;
         ligne.reserve(size_t(rs->fieldCount()));
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            ligne.push_back(rs->field(i).value());
-        t.lignes.push_back(std::move(ligne));
+        bool refusee = false;
+        for (int i = 0; i < rs->fieldCount(); ++i) {
+            cv::Value v = rs->field(i).value();
+            if (bornees[size_t(i)] && tropLong(v)) {
+                refusee = true;
+                // The value goes at once: the row's other texts may be as long.
+                if (i != titre)
+                    v = cv::Value::null();
+            }
+            ligne.push_back(std::move(v));
+        }
+        if (!refusee) {
+            t.lignes.push_back(std::move(ligne));
+            continue;
+        }
+        if (++refus.lignes <= DebutsMontres && titre >= 0) {
+            const QString texte = ligne[size_t(titre)].isNull() ? QString() : ligne[size_t(titre)].toString();
+            refus.debuts << (texte.size() > DebutTitre ? texte.left(DebutTitre).trimmed() + QStringLiteral("…")
+                                                       : texte.trimmed());
+        }
     }
     return t;
+}
+
+QString texteRefusTable(const RefusTable &r, const QString &un, const QString &plusieurs)
+{
+    if (r.lignes == 0)
+        return {};
+    const QLocale francais(QLocale::French);
+    QString texte = QStringLiteral("\n- ") + francais.toString(r.lignes) + QLatin1Char(' ') + (r.lignes == 1 ? un : plusieurs);
+    for (const QString &d : r.debuts)
+        texte += QStringLiteral("\n      « ") + d + QStringLiteral(" »");
+    if (r.lignes > r.debuts.size() && !r.debuts.isEmpty())
+        texte += QStringLiteral("\n      …");
+    return texte;
 }
 
 // Whether the first support of kind `id` has no DVD number: the kind has its own series.
@@ -91,15 +147,19 @@ OuvertureSource LitSource(const QString &chemin)
         return r;
     }
     try {
-        s.movie = litTable(*db, QStringLiteral("movie"));
-        if (!s.movie.existe || s.movie.lignes.empty() || !s.movie.aColonne(QStringLiteral("titre"))) {
+        s.movie = litTable(*db, QStringLiteral("movie"), r.filmsRefuses, QStringLiteral("titre"));
+        if (!s.movie.existe || !s.movie.aColonne(QStringLiteral("titre"))) {
             r.message = Vide;
             return r;
         }
-        s.k7 = litTable(*db, QStringLiteral("k7"));
-        s.divx = litTable(*db, QStringLiteral("divx"));
-        s.histopret = litTable(*db, QStringLiteral("histopret"));
-        s.adresse = litTable(*db, QStringLiteral("adresse"));
+        if (s.movie.lignes.empty()) {
+            r.message = r.filmsRefuses.lignes > 0 ? r.texteRefus() : Vide;
+            return r;
+        }
+        s.k7 = litTable(*db, QStringLiteral("k7"), r.supportsRefuses, QStringLiteral("titre"));
+        s.divx = litTable(*db, QStringLiteral("divx"), r.divxRefuses, QStringLiteral("d_titre"));
+        s.histopret = litTable(*db, QStringLiteral("histopret"), r.pretsRefuses, QStringLiteral("h_titre"));
+        s.adresse = litTable(*db, QStringLiteral("adresse"), r.adressesRefusees, QStringLiteral("a_nom"));
     } catch (const cv::Error &) {
         r.message = Illisible;
         return r;
@@ -143,6 +203,21 @@ OuvertureSource LitSource(const QString &chemin)
     s.numDVDHDSepares = verifOldNum(s.k7, QStringLiteral("6"));
     r.ok = true;
     return r;
+}
+
+QString OuvertureSource::texteRefus() const
+{
+    const QString lignes = texteRefusTable(filmsRefuses, QStringLiteral("film"), QStringLiteral("films"))
+                           + texteRefusTable(supportsRefuses, QStringLiteral("support"), QStringLiteral("supports"))
+                           + texteRefusTable(divxRefuses, QStringLiteral("fichier vidéo"), QStringLiteral("fichiers vidéo"))
+                           + texteRefusTable(pretsRefuses, QStringLiteral("prêt"), QStringLiteral("prêts"))
+                           + texteRefusTable(adressesRefusees, QStringLiteral("emprunteur"), QStringLiteral("emprunteurs"));
+    if (lignes.isEmpty())
+        return {};
+    return QStringLiteral("Des textes de cette base sont bien trop longs pour les champs de Cinaria Velta (plus de %1 "
+                          "caractères). N'ont pas été retenus :")
+               .arg(LongueurTexteMax)
+           + lignes;
 }
 
 bool MemeFichier(const QString &a, const QString &b)

@@ -48,12 +48,29 @@ struct Source
     QString titre(int film) const { return movie.texte(size_t(film), QStringLiteral("titre")); }
 };
 
+// Jet's ceiling for a text field: a text longer than that fits no text field of the
+// collection (a title holds 50). A source row holding one is left out as it is read, before
+// anything lists it: a source whose titles ran to a million characters each took minutes and
+// gigabytes to list.
+inline constexpr int LongueurTexteMax = 255;
+
+// The rows of one table left out for a text far too long.
+struct RefusTable
+{
+    int lignes = 0;
+    QStringList debuts; // the start of the first few rows' titles, as the message shows them
+};
+
 // What opening a source came to: a source, or the French message that says why not.
 struct OuvertureSource
 {
     bool ok = false;
     QString message; // "Base de données vide !", "Base de données illisible !" ...
     Source source;
+    RefusTable filmsRefuses, supportsRefuses, divxRefuses, pretsRefuses, adressesRefusees;
+    // The French text that tells the rows left out (films, supports, video files, loans,
+    // borrowers, each with the start of a few titles or names), empty when none was.
+    QString texteRefus() const;
 };
 
 // Reads the base at `chemin` (any file name): its films in title order, its supports, video

@@ -661,10 +661,12 @@ private Q_SLOTS:
         OptionsImport o = Options(Tout);
         o.vider = true;
         QStringList vus;
-        const auto r = Importation::ImporteFilms(s, o, Tous(s), [&](int rang, int total, const QString &titre) {
-            vus << QStringLiteral("%1/%2 %3").arg(rang).arg(total).arg(titre);
+        // Each film is told with what the films before it came to.
+        const auto suivi = [&](int rang, int total, const QString &titre, const Importation::CompteursImport &faits) {
+            vus << QStringLiteral("%1/%2 %3 %4").arg(rang).arg(total).arg(titre).arg(faits.films);
             return rang != arretAvant;
-        });
+        };
+        const auto r = Importation::ImporteFilms(s, o, Tous(s), suivi);
         const QString copie = RepData + NomCopieSauvegarde(FichierBase, 1);
         QCOMPARE(r.copieSauvegarde, copie);
         fermeCible();
@@ -674,7 +676,7 @@ private Q_SLOTS:
             QCOMPARE(Lit(cible()), avant);
         } else {
             QVERIFY2(r.termine, qPrintable(r.erreur));
-            QCOMPARE(vus, (QStringList{"0/3 ALIEN", "1/3 BRAZIL", "2/3 CUBE"}));
+            QCOMPARE(vus, (QStringList{"0/3 ALIEN 0", "1/3 BRAZIL 1", "2/3 CUBE 2"}));
             ouvreCible();
             QCOMPARE(lignes(QStringLiteral("SELECT titre FROM movie ORDER BY titre")), (QStringList{"ALIEN", "BRAZIL", "CUBE"}));
             QCOMPARE(lignes(QStringLiteral("SELECT titre, numdvd FROM k7")), QStringList{"ALIEN|3"});

@@ -20,6 +20,11 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTest>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+#include <QTimer>
 
 using namespace Videotheque;
 
@@ -190,6 +195,88 @@ private Q_SLOTS:
             QVERIFY(!actif("Option2", 0) && !actif("Option2", 1));
             QVERIFY(actif("ImportDivX"));
         }
+    }
+
+    // A source whose titles run to a million characters each: the rows are left out as they are
+    // read, the tab answers at once with the films that can be imported, and says what it left.
+    void titresDemesures()
+    {
+        const QString source = cvtest::DossierDonnees(QStringLiteral("Ailleurs")) + QStringLiteral("BDD_Demesure.mdb");
+        constexpr int Demesures = 30;
+        {
+            cvtest::BaseBuilder b(source);
+            for (int i = 0; i < Demesures; ++i)
+                b.film(QStringLiteral("LONG %1").arg(i, 4, 10, QLatin1Char('0')))
+                    .k7(QStringLiteral("LONG %1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("5"), 100 + i);
+            b.film(QStringLiteral("ALIEN")).film(QStringLiteral("BRAZIL"));
+            b.ferme();
+            // Written past the rules, as another program could have.
+            auto db = Dao::Database::open(source);
+            sqlite3_db_config(db->handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+            for (const char *table : {"movie", "k7"})
+                QCOMPARE(sqlite3_exec(db->handle(),
+                                      QByteArray("UPDATE ").append(table).append(" SET titre = titre || ' ' || "
+                                                                                 "hex(zeroblob(500000)) WHERE "
+                                                                                 "substr(titre, 1, 5) = 'LONG '")
+                                          .constData(),
+                                      nullptr, nullptr, nullptr),
+                         SQLITE_OK);
+        }
+        QVERIFY(QFileInfo(source).size() > qint64(Demesures) * 1000000);
+        ouvre();
+        Dialogues::Script script;
+        QElapsedTimer chrono;
+        chrono.start();
+        choisit(source, script, true);
+        const qint64 duree = chrono.elapsed();
+        qInfo("%d titles of a million characters: the tab answered in %lld ms", Demesures, duree);
+        QVERIFY2(duree < 2000, qPrintable(QString::number(duree)));
+        QCOMPARE(liste("DBList1"), (QStringList{"ALIEN", "BRAZIL"}));
+        QCOMPARE(script.questions().size(), 2);
+        const Dialogues::Question avis = script.questions().at(1);
+        QCOMPARE(avis.titre, QStringLiteral("Ouverture base de données"));
+        QVERIFY2(avis.texte.startsWith(QStringLiteral("Des textes de cette base sont bien trop longs pour les champs de "
+                                                      "Cinaria Velta (plus de 255 caractères).")),
+                 qPrintable(avis.texte));
+        QVERIFY2(avis.texte.contains(QStringLiteral("\n- 30 films\n      « LONG 0000 ") + QString(30, QLatin1Char('0'))
+                                     + QStringLiteral("… »")),
+                 qPrintable(avis.texte));
+        QVERIFY2(avis.texte.contains(QStringLiteral("\n- 30 supports")), qPrintable(avis.texte));
+        QVERIFY(avis.texte.size() < 2000);
+        QVERIFY(actif("ImportFilms"));
+    }
+
+    // The counters follow the run film by film, from what they showed before it.
+    void compteursPendantLImport()
+    {
+        const QString source = cvtest::DossierDonnees(QStringLiteral("Ailleurs")) + QStringLiteral("BDD_Trente.mdb");
+        {
+            cvtest::BaseBuilder b(source);
+            for (int i = 0; i < 30; ++i)
+                b.film(QStringLiteral("FILM %1").arg(i, 2, 10, QLatin1Char('0')), {{"dvd", cv::Value("1")}})
+                    .k7(QStringLiteral("FILM %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("5"), 10 + i);
+        }
+        ouvre();
+        Dialogues::Script script;
+        choisit(source, script);
+        QCOMPARE(liste("DBList1").size(), 30);
+        QCOMPARE(texte("Label21", 0), QStringLiteral("0"));
+        // What the window shows each time it paints during the run.
+        QStringList vus;
+        QTimer releve;
+        QObject::connect(&releve, &QTimer::timeout, this, [&] {
+            const QString progression = texte("LabelProgression");
+            if (!progression.isEmpty())
+                vus << progression.section(QLatin1Char(':'), 0, 0).trimmed() + QStringLiteral(" = ")
+                           + texte("Label21", 0) + QLatin1Char('/') + texte("Label21", 1);
+        });
+        releve.start(0);
+        script.repond(Dialogues::vbNo);
+        m_runner->click(QStringLiteral("ImportFilms"));
+        releve.stop();
+        QVERIFY2(vus.contains(QStringLiteral("Film 30 / 30 = 29/29")), qPrintable(vus.join(QLatin1String(", "))));
+        QCOMPARE(texte("Label21", 0), QStringLiteral("30"));
+        QCOMPARE(texte("Label21", 1), QStringLiteral("30"));
     }
 
     // Unticking "Ignorer les films déjà présents" warns; ticking it again is silent.
