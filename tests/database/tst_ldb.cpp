@@ -37,6 +37,8 @@ private Q_SLOTS:
     void liste();
     void sansFichier();
     void connexionsReelles();
+    void autresConnexions_data();
+    void autresConnexions();
     void avis_data();
     void avis();
 };
@@ -109,6 +111,39 @@ void TestLdb::connexionsReelles()
     }
     QCOMPARE(LireLDB::UtilisateursBase(), QString());
     premiere->close();
+}
+
+// The schema check's question, asked while its own connection holds entry `propre`: every
+// other live entry counts, this computer's included.
+void TestLdb::autresConnexions_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QList<int>>("vivantes");
+    QTest::addColumn<int>("propre");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("its own entry alone") << entree("SALON") << QList<int>{0} << 0 << QString();
+    QTest::newRow("another program of this computer")
+        << entree("SALON") + entree("SALON") << QList<int>{0, 1} << 1 << QStringLiteral("SALON (ce PC)");
+    QTest::newRow("another computer, its own entry first")
+        << entree("SALON") + entree("POSTE1") << QList<int>{0, 1} << 0 << QStringLiteral("POSTE1");
+    QTest::newRow("an ended entry of this computer") << entree("SALON") + entree("SALON") << QList<int>{1} << 1
+                                                     << QString();
+    QTest::newRow("no entry of its own (a read-only folder)")
+        << entree("SALON") << QList<int>{0} << -1 << QStringLiteral("SALON (ce PC)");
+}
+
+void TestLdb::autresConnexions()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QList<int>, vivantes);
+    QFETCH(int, propre);
+    QFETCH(QString, attendu);
+    const QString chemin = LireLDB::FichierVerrou();
+    {
+        VerrouFactice verrou(chemin, contenu, vivantes);
+        QCOMPARE(LireLDB::AutresConnexionsVerrou(chemin, QStringLiteral("Salon"), propre), attendu);
+    }
+    QFile::remove(chemin);
 }
 
 void TestLdb::avis_data()
