@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QString>
 
 namespace shelltest {
@@ -36,6 +38,28 @@ inline void DejaDemarre(const QString &dossierData)
                     dossierData + QString::fromLatin1(base));
 }
 
+// The data folder a first start makes in the documents folder.
+inline QString DossierDataDefaut()
+{
+    return Systeme::DossierDocuments() + QStringLiteral("/Cinaria Velta/Data/");
+}
+
+// The environment the real program is started in from a test: this test's, with an offscreen
+// screen as large as the program asks for (the offscreen platform's own is narrower).
+inline QProcessEnvironment EnvironnementProgramme()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        const QString ecran = QDir(cvtest::homePath()).filePath(QStringLiteral("ecran.json"));
+        QFile f(ecran);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"screens": [{"name": "essai", "x": 0, "y": 0, "width": 1600, "height": 1200,
+                        "logicalDpi": 96, "logicalBase": 96, "dpr": 1}]})");
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + ecran);
+    }
+    return env;
+}
+
 // Empties the main settings subkey and its neighbours.
 inline void EffaceReglages()
 {
@@ -50,6 +74,17 @@ inline QString DossierVide(const QString &nom)
     QDir(chemin).removeRecursively();
     QDir().mkpath(chemin);
     return chemin + QLatin1Char('/');
+}
+
+// A computer where the program already ran, nothing due at start, no service reachable and
+// no tip shown.
+inline void DejaUtilise()
+{
+    EffaceReglages();
+    ServicesInjoignables();
+    Videotheque::EcritReglage(QStringLiteral("PU"), QStringLiteral("1"));
+    Videotheque::EcritReglage(QStringLiteral("Astuces du jour"), QStringLiteral("0"));
+    DejaDemarre(DossierDataDefaut());
 }
 
 } // namespace shelltest

@@ -27,7 +27,7 @@ private Q_SLOTS:
 
 namespace {
 
-QString DossierData() { return Systeme::DossierDocuments() + QStringLiteral("/Cinaria Velta/Data/"); }
+QString DossierData() { return shelltest::DossierDataDefaut(); }
 
 // The settings of a computer where the program already ran, with nothing due at start-up.
 void PrepareReglages()

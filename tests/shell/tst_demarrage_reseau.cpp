@@ -50,19 +50,13 @@ private:
     QList<QTcpSocket *> m_connexions; // children of the server
 };
 
-QString DossierData() { return Systeme::DossierDocuments() + QStringLiteral("/Cinaria Velta/Data/"); }
-
 // A computer where the program already ran, nothing due at start, every web address on the
 // silent server and no web setting known yet (so that every look-up is made).
 void PrepareReglages(const QString &adresse)
 {
-    shelltest::EffaceReglages();
-    shelltest::ServicesInjoignables();
+    shelltest::DejaUtilise();
     for (const ReglageAdresse &r : ReglagesAdresses())
         EcritReglage(r.reglage, adresse);
-    EcritReglage(QStringLiteral("PU"), QStringLiteral("1"));
-    EcritReglage(QStringLiteral("Astuces du jour"), QStringLiteral("0"));
-    shelltest::DejaDemarre(DossierData());
 }
 
 std::optional<qint64> Moment(const QString &chrono, const QByteArray &nom)
@@ -196,18 +190,8 @@ std::optional<qint64> DureeJusquAuMenu()
     const QString chrono = QDir(cvtest::homePath()).filePath(QStringLiteral("chrono.txt"));
     QFile::remove(chrono);
     QProcess programme;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = shelltest::EnvironnementProgramme();
     env.insert(QStringLiteral("CINARIA_CHRONO"), chrono);
-    // The offscreen platform's own screen is narrower than the program accepts.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        const QString ecran = QDir(cvtest::homePath()).filePath(QStringLiteral("ecran.json"));
-        QFile f(ecran);
-        if (!f.open(QIODevice::WriteOnly))
-            return std::nullopt;
-        f.write(R"({"screens": [{"name": "essai", "x": 0, "y": 0, "width": 1600, "height": 1200,
-                    "logicalDpi": 96, "logicalBase": 96, "dpr": 1}]})");
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + ecran);
-    }
     programme.setProcessEnvironment(env);
     programme.setProcessChannelMode(QProcess::ForwardedChannels);
     const qint64 debut = QDateTime::currentMSecsSinceEpoch();

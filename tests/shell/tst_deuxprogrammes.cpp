@@ -16,24 +16,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 
 using namespace Videotheque;
 
 namespace {
-
-QString DossierData() { return Systeme::DossierDocuments() + QStringLiteral("/Cinaria Velta/Data/"); }
-
-// A computer where the program already ran, nothing due at start, no service reachable.
-void PrepareReglages()
-{
-    shelltest::EffaceReglages();
-    shelltest::ServicesInjoignables();
-    EcritReglage(QStringLiteral("PU"), QStringLiteral("1"));
-    EcritReglage(QStringLiteral("Astuces du jour"), QStringLiteral("0"));
-    shelltest::DejaDemarre(DossierData());
-}
 
 // The real main program, run for another user of this computer: a runtime folder of its own,
 // so that the single-instance check does not see this test.
@@ -42,20 +29,11 @@ class AutreProgramme
 public:
     AutreProgramme()
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = shelltest::EnvironnementProgramme();
         const QString runtime = QDir(cvtest::homePath()).filePath(QStringLiteral("runtime-autre"));
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        // The offscreen platform's own screen is narrower than the program accepts.
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-            const QString ecran = QDir(cvtest::homePath()).filePath(QStringLiteral("ecran.json"));
-            QFile f(ecran);
-            if (f.open(QIODevice::WriteOnly))
-                f.write(R"({"screens": [{"name": "essai", "x": 0, "y": 0, "width": 1600, "height": 1200,
-                            "logicalDpi": 96, "logicalBase": 96, "dpr": 1}]})");
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + ecran);
-        }
         // It notes when its main window shows a film (having pressed "Films" on its menu).
         m_chrono = QDir(cvtest::homePath()).filePath(QStringLiteral("chrono-autre.txt"));
         QFile::remove(m_chrono);
@@ -109,7 +87,7 @@ private Q_SLOTS:
 // naming this computer; once the first is gone (killed, its lock file left), it writes again.
 void TestDeuxProgrammes::memeOrdinateur()
 {
-    PrepareReglages();
+    shelltest::DejaUtilise();
     QVERIFY(ChargeReglages());
     QVERIFY(QFileInfo::exists(RepData + FichierBase));
     AutreProgramme premier;
@@ -147,7 +125,7 @@ void TestDeuxProgrammes::memeOrdinateur()
 // exit) is no other user: the schema check that follows leaves the base writable.
 void TestDeuxProgrammes::maintenanceAttendue()
 {
-    PrepareReglages();
+    shelltest::DejaUtilise();
     EcritReglage(QStringLiteral("Regeneration Base"), QStringLiteral("1"));
     {
         Dialogues::Script script;
