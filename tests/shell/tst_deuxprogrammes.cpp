@@ -3,6 +3,7 @@
 // saves. The first is the real program, started on this test's home; the second is this test,
 // through the start-up's schema check.
 #include "Base.h"
+#include "Basic.h"
 #include "Dialogues.h"
 #include "Ldb.h"
 #include "LockFile.h"
@@ -80,6 +81,7 @@ class TestDeuxProgrammes : public QObject
 private Q_SLOTS:
     void cleanup() { BaseEnEcriture = true; }
     void memeOrdinateur();
+    void maintenanceAttendue_data();
     void maintenanceAttendue();
 };
 
@@ -121,18 +123,32 @@ void TestDeuxProgrammes::memeOrdinateur()
     }
 }
 
-// The maintenance program this program starts and waits for (the regeneration asked at the last
-// exit) is no other user: the schema check that follows leaves the base writable.
+// The maintenance program this program starts and waits for at its start (the regeneration
+// asked at the last exit, the backup that is due) is no other user: the schema check that
+// follows leaves the base writable.
+void TestDeuxProgrammes::maintenanceAttendue_data()
+{
+    QTest::addColumn<QString>("reglage");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("regeneration") << "Regeneration Base" << "1" << "0";
+    QTest::newRow("backup") << "Sauvegardes Date" << "0" << QString::number(Basic::NumeroJour());
+}
+
 void TestDeuxProgrammes::maintenanceAttendue()
 {
+    QFETCH(QString, reglage);
+    QFETCH(QString, valeur);
+    QFETCH(QString, apres);
     shelltest::DejaUtilise();
-    EcritReglage(QStringLiteral("Regeneration Base"), QStringLiteral("1"));
+    EcritReglage(reglage, valeur);
     {
         Dialogues::Script script;
         QVERIFY(ChargeReglages());
         QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
     }
-    QCOMPARE(LitReglage(QStringLiteral("Regeneration Base")), QStringLiteral("0"));
+    // Done by the maintenance program itself.
+    QCOMPARE(LitReglage(reglage), apres);
     Dialogues::Script script;
     QVERIFY(MiseANiveauBase());
     QVERIFY(BaseEnEcriture);
