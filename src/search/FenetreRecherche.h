@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QLineEdit;
 class QListWidget;
 
 namespace Forms {
@@ -78,6 +79,7 @@ private:
     void regardRestaure(bool restaure);
     void selectionneOnglet(int index);
     void finExport();
+    void quitteDate(QLineEdit *date);
 
     std::unique_ptr<Dao::Recordset> m_resultat; // RecData2
     std::unique_ptr<Forms::RecordsetModel> m_modele;
@@ -89,6 +91,7 @@ private:
     bool m_activee = false; // the first activation restored the criteria
     int m_zoneChoixNom = 0;
     int m_compteurPays = 0;
+    bool m_rendFocusDate = false; // a date box is given the focus back: the box left is not judged
 };
 
 } // namespace Videotheque
