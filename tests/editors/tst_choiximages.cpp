@@ -86,6 +86,7 @@ private Q_SLOTS:
     void menuEtTitreLePlusProche();
     void ajustementEtFichiersAbsents();
     void imageIllisible();
+    void imageIllisibleSupprimeeAuClic();
 
 private:
     VisuAff *ouvre(cvtest::FormRunner *&runner);
@@ -439,6 +440,33 @@ void TestChoixImages::imageIllisible()
     QVERIFY(s.questions().at(1).texte.startsWith(QStringLiteral("Réparation ou conversion impossible.")));
     QVERIFY(!QFileInfo::exists(casse.fileName()));
     QCOMPARE(f->ctl<QListWidget>(u"List1")->currentItem()->text(), QStringLiteral("movet.bmp"));
+    QCOMPARE(Forms::text(f->control(u"PicHL")), QStringLiteral("60 x 80"));
+}
+
+// The picture that cannot be read is clicked in the list, repaired in vain and deleted: the
+// placeholder is the row selected and the name shown, not the file that came under the pointer.
+void TestChoixImages::imageIllisibleSupprimeeAuClic()
+{
+    QFile casse(RepImages + QStringLiteral("casse.jpg"));
+    QVERIFY(casse.open(QIODevice::WriteOnly));
+    casse.write("pas une image");
+    casse.close();
+    cvtest::FormRunner *r = nullptr;
+    VisuAff *f = ouvre(r);
+    auto *liste = f->ctl<QListWidget>(u"List1");
+    QListWidgetItem *item = liste->findItems(QStringLiteral("casse.jpg"), Qt::MatchExactly).value(0);
+    QVERIFY(item);
+    Dialogues::Script s;
+    s.repond(Dialogues::vbYes).repond(Dialogues::vbYes);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(item).center());
+    QCoreApplication::processEvents();
+    QCOMPARE(s.questions().size(), 2);
+    QVERIFY(!QFileInfo::exists(casse.fileName()));
+    QCOMPARE(liste->currentItem()->text(), QStringLiteral("movet.bmp"));
+    const QList<QListWidgetItem *> choisis = liste->selectedItems();
+    QCOMPARE(choisis.size(), 1);
+    QCOMPARE(choisis.first()->text(), QStringLiteral("movet.bmp"));
+    QCOMPARE(Forms::text(f->control(u"Label3")), QStringLiteral("movet.bmp"));
     QCOMPARE(Forms::text(f->control(u"PicHL")), QStringLiteral("60 x 80"));
 }
 
