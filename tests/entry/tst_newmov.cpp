@@ -654,6 +654,18 @@ private Q_SLOTS:
         QVERIFY(!bases->isChecked());
     }
 
+    // Tab in the summary goes to the next control and writes nothing into it.
+    void tabQuitteLeResume()
+    {
+        ouvre();
+        etapes({"lresume=Deux plongeurs"});
+        QWidget *resume = f().control(u"lresume");
+        QVERIFY(resume->hasFocus());
+        QTest::keyClick(resume, Qt::Key_Tab);
+        QVERIFY(!resume->hasFocus());
+        QCOMPARE(texte("lresume"), QStringLiteral("Deux plongeurs"));
+    }
+
     void baseDeLOngletImport_data()
     {
         QTest::addColumn<bool>("descripteur");
