@@ -316,9 +316,9 @@ bool frmrecherche::eventFilter(QObject *watched, QEvent *e)
         // Another window coming over this one (a message, a menu) leaves no box.
         const Qt::FocusReason raison = static_cast<QFocusEvent *>(e)->reason();
         if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
-            // Judged once the focus change is over: the click that left the box ends first.
-            QPointer<QLineEdit> date = qobject_cast<QLineEdit *>(watched);
-            QMetaObject::invokeMethod(this, [this, date] { quitteDate(date); }, Qt::QueuedConnection);
+            // Judged once the focus change is over, or by the button clicked to leave it.
+            m_dateQuittee = qobject_cast<QLineEdit *>(watched);
+            QMetaObject::invokeMethod(this, [this] { quitteDate(); }, Qt::QueuedConnection);
         }
     }
     if (watched == control(u"DBList2")) {
@@ -332,26 +332,31 @@ bool frmrecherche::eventFilter(QObject *watched, QEvent *e)
     return Form::eventFilter(watched, e);
 }
 
-// A date box left: its text, blanks trimmed, has the form jj/mm/aaaa or the box takes the
-// focus back (the digits are judged by the search).
-void frmrecherche::quitteDate(QLineEdit *date)
+// The date box left last: its text, blanks trimmed, has the form jj/mm/aaaa or the box takes
+// the focus back (the digits are judged by the search). False when it was refused.
+bool frmrecherche::quitteDate()
 {
-    if (!date || !date->isVisible() || !date->isEnabled() || date->hasFocus())
-        return;
-    // A message of the window is up (the search's own about that date): this one waits for it.
-    if (QWidget *boite = QApplication::activeModalWidget(); boite && boite != this) {
-        QTimer::singleShot(50, this, [this, d = QPointer<QLineEdit>(date)] { quitteDate(d); });
-        return;
+    QLineEdit *date = m_dateQuittee;
+    if (!date || !date->isVisible() || !date->isEnabled() || date->hasFocus()) {
+        m_dateQuittee.clear();
+        return true;
     }
+    // Another message is up: this one waits for it.
+    if (QWidget *boite = QApplication::activeModalWidget(); boite && boite != this) {
+        QTimer::singleShot(50, this, [this] { quitteDate(); });
+        return true;
+    }
+    m_dateQuittee.clear();
     const QString t = date->text().trimmed();
     if (t.size() == 10 && t.at(2) == QLatin1Char('/') && t.at(5) == QLatin1Char('/'))
-        return;
+        return true;
     MsgBox(QStringLiteral("Format date : jj/mm/aaaa (exemple '01/12/2014')"), vbInformation,
            QStringLiteral("Saisie du jour"));
     m_rendFocusDate = true;
     date->setFocus(Qt::OtherFocusReason);
     date->selectAll();
     m_rendFocusDate = false;
+    return false;
 }
 
 void frmrecherche::selectionneOnglet(int index)
@@ -718,6 +723,10 @@ void frmrecherche::TrieResultat(const QString &libelle)
 
 void frmrecherche::ButtonEx1_Click(int index)
 {
+    // A click that left a badly written date box is that box's: it is told first, and the
+    // button does nothing.
+    if (!quitteDate())
+        return;
     Bruitage(6);
     RelireSelection = false;
     switch (index) {

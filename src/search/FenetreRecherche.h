@@ -5,11 +5,12 @@
 #include "Database.h"
 #include "Form.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
-class QLineEdit;
 class QListWidget;
 
 namespace Forms {
@@ -79,7 +80,7 @@ private:
     void regardRestaure(bool restaure);
     void selectionneOnglet(int index);
     void finExport();
-    void quitteDate(QLineEdit *date);
+    bool quitteDate();
 
     std::unique_ptr<Dao::Recordset> m_resultat; // RecData2
     std::unique_ptr<Forms::RecordsetModel> m_modele;
@@ -91,7 +92,8 @@ private:
     bool m_activee = false; // the first activation restored the criteria
     int m_zoneChoixNom = 0;
     int m_compteurPays = 0;
-    bool m_rendFocusDate = false; // a date box is given the focus back: the box left is not judged
+    QPointer<QLineEdit> m_dateQuittee; // the date box left, to be judged
+    bool m_rendFocusDate = false;      // a date box is given the focus back: the box left is not judged
 };
 
 } // namespace Videotheque

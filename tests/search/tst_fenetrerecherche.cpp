@@ -121,17 +121,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<bool>("refusee");
-        QTest::newRow("huit caractères") << "1/1/2000" << true;
-        QTest::newRow("tirets") << "01-01-2000" << true;
-        QTest::newRow("vide") << "" << true;
-        QTest::newRow("chiffres quelconques") << "99/99/9999" << false;
-        QTest::newRow("blancs autour") << " 01/12/2014 " << false;
+        QTest::addColumn<bool>("parLaRecherche"); // left by a click on « Exécuter la recherche »
+        QTest::newRow("huit caractères") << "1/1/2000" << true << false;
+        QTest::newRow("tirets") << "01-01-2000" << true << false;
+        QTest::newRow("vide") << "" << true << false;
+        QTest::newRow("chiffres quelconques") << "99/99/9999" << false << false;
+        QTest::newRow("blancs autour") << " 01/12/2014 " << false << false;
+        QTest::newRow("tirets, clic sur la recherche") << "01-01-2000" << true << true;
     }
 
     void dateQuitteeSansSonFormat()
     {
         QFETCH(QString, texte);
         QFETCH(bool, refusee);
+        QFETCH(bool, parLaRecherche);
         auto f = ouvre();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
@@ -142,8 +145,16 @@ private Q_SLOTS:
         Dialogues::Script script;
         if (refusee)
             script.repond(Dialogues::vbOK);
-        QTest::keyClick(date, Qt::Key_Tab);
+        if (parLaRecherche) {
+            // Its press and release at once: the click is over before the focus change is judged.
+            QWidget *bouton = f->control(u"ButtonEx1", 0);
+            QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+        } else {
+            QTest::keyClick(date, Qt::Key_Tab);
+        }
         QCoreApplication::processEvents();
+        // The search does not run past the date refused: one message.
+        QVERIFY(f->SQLRecherche().isEmpty());
         if (!refusee) {
             QVERIFY(script.questions().isEmpty());
             QVERIFY(QApplication::focusWidget() != date);
