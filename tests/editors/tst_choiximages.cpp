@@ -44,6 +44,15 @@ void EcritGif(const QString &nom)
     f.write(QByteArray::fromHex("47494638396108000600f00000ff000000000021f90400000000002c0000000008000600000206848fa9cb7d05003b"));
 }
 
+// A file of the images folder under a picture's name that holds no picture; its path.
+QString EcritIllisible(const QString &nom)
+{
+    QFile f(RepImages + nom);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("pas une image");
+    return f.fileName();
+}
+
 QString Champ(const QString &titre, const QString &colonne)
 {
     const auto l = cvtest::Lignes(QStringLiteral("SELECT [%1] FROM [movie] WHERE [titre] = ?").arg(colonne), {titre});
@@ -416,10 +425,7 @@ void TestChoixImages::ajustementEtFichiersAbsents()
 // the placeholder is shown.
 void TestChoixImages::imageIllisible()
 {
-    QFile casse(RepImages + QStringLiteral("casse.jpg"));
-    QVERIFY(casse.open(QIODevice::WriteOnly));
-    casse.write("pas une image");
-    casse.close();
+    const QFile casse(EcritIllisible(QStringLiteral("casse.jpg")));
     cvtest::FormRunner *r = nullptr;
     VisuAff *f = ouvre(r);
     {
@@ -447,10 +453,7 @@ void TestChoixImages::imageIllisible()
 // placeholder is the row selected and the name shown, not the file that came under the pointer.
 void TestChoixImages::imageIllisibleSupprimeeAuClic()
 {
-    QFile casse(RepImages + QStringLiteral("casse.jpg"));
-    QVERIFY(casse.open(QIODevice::WriteOnly));
-    casse.write("pas une image");
-    casse.close();
+    const QFile casse(EcritIllisible(QStringLiteral("casse.jpg")));
     cvtest::FormRunner *r = nullptr;
     VisuAff *f = ouvre(r);
     auto *liste = f->ctl<QListWidget>(u"List1");
