@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QMimeData>
@@ -215,6 +216,26 @@ bool VisuAff::ChoisitNom(const QString &nom)
     return false;
 }
 
+// The row of that name selected and named, without a preview of its own: the one asked for
+// is under way. A click on the list may be the reason of it, and the list's handling of that
+// press, not over yet, would select the row then under the pointer: the row is selected again
+// once it is.
+void VisuAff::montreLigne(const QString &nom)
+{
+    auto *l = liste();
+    const auto choisit = [l, nom] {
+        const QList<QListWidgetItem *> trouves = l->findItems(nom, Qt::MatchFixedString);
+        if (trouves.isEmpty())
+            return;
+        const QSignalBlocker bloque(l);
+        l->setCurrentItem(trouves.first(), QItemSelectionModel::ClearAndSelect);
+    };
+    choisit();
+    QTimer::singleShot(0, l, choisit);
+    Forms::setText(control(u"Label3"), nom);
+    control(u"Label3")->setToolTip(nom);
+}
+
 void VisuAff::clicListe()
 {
     QListWidgetItem *item = liste()->currentItem();
@@ -316,10 +337,9 @@ void VisuAff::AfficheImgReduite(QString &chemin)
             ChargeListeImages();
             chemin = this->chemin(AfficheVide);
             liste()->setFocus();
-            const QSignalBlocker bloque(liste());
             const int i = NomLePlusProche(listeNoms(), AfficheVide);
             if (i >= 0)
-                liste()->setCurrentRow(i);
+                montreLigne(liste()->item(i)->text());
         }
         img = LitImageFichier(chemin);
         if (img.isNull())

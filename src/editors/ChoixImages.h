@@ -48,6 +48,7 @@ private:
     int onglet() const;
     QString chemin(const QString &nom) const;
     void ChargeListeImages();
+    void montreLigne(const QString &nom);
     void clicListe();
     void doubleClicListe();
     void changeOnglet(int i);

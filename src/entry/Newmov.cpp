@@ -849,7 +849,9 @@ bool Fenetre::eventFilter(QObject *watched, QEvent *e)
         else if (nom == QLatin1String("lannee"))
             QuitteAnnee();
         else if (nom == QLatin1String("vtvRecFilms"))
-            vtvRecFilms_LostFocus();
+            // Once the focus has moved: the rule yields to the event loop, which in the middle
+            // of a click's press would hand its release out first and the click would be lost.
+            QMetaObject::invokeMethod(this, [this] { vtvRecFilms_LostFocus(); }, Qt::QueuedConnection);
     }
     return Form::eventFilter(watched, e);
 }

@@ -1,11 +1,11 @@
 #include "frmAide.h"
 
 #include "APropos.h"
+#include "Basic.h"
 #include "ConfigOutils.h"
 #include "Courriel.h"
 #include "Ctl.h"
 #include "Dialogues.h"
-#include "Francais.h"
 #include "FrmPays.h"
 #include "NewFen.h"
 #include "Pictures.h"
@@ -113,8 +113,9 @@ void frmAide::Form_Activate()
 QString frmAide::CorpsDemande(const QDateTime &quand, const QString &version, const QString &systeme,
                               const QString &nom, const QString &adresse)
 {
-    const QString date = Francais::DateEnLettres(quand.date(), false) + QStringLiteral(" à ")
-                         + quand.time().toString(QStringLiteral("HH:mm:ss"));
+    // As the system writes a moment: its short date, a blank and the time.
+    const QString date = Basic::Format(cv::Value(quand), QStringLiteral("Short Date")) + QLatin1Char(' ')
+                         + Basic::Format(cv::Value(quand), QStringLiteral("Long Time"));
     const QStringList lignes{
         QStringLiteral("Demande de support"),
         QStringLiteral("Date : ") + date,

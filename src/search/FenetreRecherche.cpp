@@ -29,17 +29,20 @@
 #include "Systeme.h"
 #include "Widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
@@ -48,6 +51,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
+#include <QTimer>
 
 namespace Videotheque {
 
@@ -269,8 +273,10 @@ void frmrecherche::branche()
             filtre(QString::fromLatin1(n), i, QStringLiteral("[0-9]*"));
     for (int i : {0, 1})
         filtre(QStringLiteral("recan"), i, QStringLiteral("[0-9:;]*"));
-    for (int i = 0; i <= 13; ++i)
+    for (int i = 0; i <= 13; ++i) {
         filtre(QStringLiteral("Text1"), i, QStringLiteral("[0-9/]*"));
+        control(u"Text1", i)->installEventFilter(this);
+    }
     filtre(QStringLiteral("tNewDB"), -1, QStringLiteral("[A-Za-z0-9]*"));
     for (const char *n : {"reccletitre", "tNewDB"}) {
         auto *e = ctl<QLineEdit>(QString::fromLatin1(n));
@@ -306,6 +312,15 @@ void frmrecherche::branche()
 
 bool frmrecherche::eventFilter(QObject *watched, QEvent *e)
 {
+    if (e->type() == QEvent::FocusOut && !m_rendFocusDate && Forms::controlName(watched) == QLatin1String("Text1")) {
+        // Another window coming over this one (a message, a menu) leaves no box.
+        const Qt::FocusReason raison = static_cast<QFocusEvent *>(e)->reason();
+        if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) {
+            // Judged once the focus change is over, or by the button clicked to leave it.
+            m_dateQuittee = qobject_cast<QLineEdit *>(watched);
+            QMetaObject::invokeMethod(this, [this] { quitteDate(); }, Qt::QueuedConnection);
+        }
+    }
     if (watched == control(u"DBList2")) {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Return) {
             choisitNom();
@@ -315,6 +330,33 @@ bool frmrecherche::eventFilter(QObject *watched, QEvent *e)
             Forms::setVisible(control(u"SSPanel8"), false);
     }
     return Form::eventFilter(watched, e);
+}
+
+// The date box left last: its text, blanks trimmed, has the form jj/mm/aaaa or the box takes
+// the focus back (the digits are judged by the search). False when it was refused.
+bool frmrecherche::quitteDate()
+{
+    QLineEdit *date = m_dateQuittee;
+    if (!date || !date->isVisible() || !date->isEnabled() || date->hasFocus()) {
+        m_dateQuittee.clear();
+        return true;
+    }
+    // Another message is up: this one waits for it.
+    if (QWidget *boite = QApplication::activeModalWidget(); boite && boite != this) {
+        QTimer::singleShot(50, this, [this] { quitteDate(); });
+        return true;
+    }
+    m_dateQuittee.clear();
+    const QString t = date->text().trimmed();
+    if (t.size() == 10 && t.at(2) == QLatin1Char('/') && t.at(5) == QLatin1Char('/'))
+        return true;
+    MsgBox(QStringLiteral("Format date : jj/mm/aaaa (exemple '01/12/2014')"), vbInformation,
+           QStringLiteral("Saisie du jour"));
+    m_rendFocusDate = true;
+    date->setFocus(Qt::OtherFocusReason);
+    date->selectAll();
+    m_rendFocusDate = false;
+    return false;
 }
 
 void frmrecherche::selectionneOnglet(int index)
@@ -611,6 +653,9 @@ void frmrecherche::montreResultat()
     m_modele = std::make_unique<Forms::RecordsetModel>(m_resultat->clone(), QStringList{QStringLiteral("titre")});
     auto *liste = ctl<QListView>(u"DBList1");
     liste->setModel(m_modele.get());
+    // The first rows are read now, so that the first film is the one selected.
+    if (m_modele->rowCount() == 0 && m_modele->canFetchMore())
+        m_modele->fetchMore();
     liste->setCurrentIndex(m_modele->index(0, 0));
     for (int i : {4, 5, 8})
         Forms::setEnabled(control(u"ButtonEx1", i), true);
@@ -678,6 +723,10 @@ void frmrecherche::TrieResultat(const QString &libelle)
 
 void frmrecherche::ButtonEx1_Click(int index)
 {
+    // A click that left a badly written date box is that box's: it is told first, and the
+    // button does nothing.
+    if (!quitteDate())
+        return;
     Bruitage(6);
     RelireSelection = false;
     switch (index) {

@@ -5,6 +5,8 @@
 #include "Database.h"
 #include "Form.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -78,6 +80,7 @@ private:
     void regardRestaure(bool restaure);
     void selectionneOnglet(int index);
     void finExport();
+    bool quitteDate();
 
     std::unique_ptr<Dao::Recordset> m_resultat; // RecData2
     std::unique_ptr<Forms::RecordsetModel> m_modele;
@@ -89,6 +92,8 @@ private:
     bool m_activee = false; // the first activation restored the criteria
     int m_zoneChoixNom = 0;
     int m_compteurPays = 0;
+    QPointer<QLineEdit> m_dateQuittee; // the date box left, to be judged
+    bool m_rendFocusDate = false;      // a date box is given the focus back: the box left is not judged
 };
 
 } // namespace Videotheque

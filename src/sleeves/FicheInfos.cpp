@@ -10,10 +10,22 @@ namespace Jaquettes {
 
 namespace {
 
+// What a record line leaves free before the card's right edge, in centimetres.
+constexpr double MargeDroiteFiche = 0.1;
+
 template<typename Donnees>
 QColor Couleur(const Donnees &d, int slot)
 {
     return Surface::couleurWindows(d.options[size_t(slot)]);
+}
+
+// The year line's pieces, each with whether it is a caption.
+QList<std::pair<QString, bool>> MorceauxAnnee(const FilmInfos &f)
+{
+    return {{QStringLiteral("Année : "), true},     {f.annee, false},
+            {QStringLiteral("    Pays : "), true},  {f.pays, false},
+            {QStringLiteral("    Durée : "), true}, {f.duree, false},
+            {QStringLiteral(" mn"), true}};
 }
 
 // The record lines of a card in Arial at the surface's size: captions in bold and their
@@ -59,19 +71,32 @@ public:
         donnee(t);
         fin();
     }
+    double largeurDonnee(const QString &t)
+    {
+        m_s.setFontBold(false);
+        return m_s.textWidth(t);
+    }
     void fin() { m_s.print(QString()); }
     // "Année : ", the year, the country and the duration on one line from `x`.
     void ligneAnnee(const FilmInfos &f, double x)
     {
-        rubrique(QStringLiteral("Année : "), x);
-        donnee(f.annee);
-        rubrique(QStringLiteral("    Pays : "));
-        donnee(f.pays);
-        rubrique(QStringLiteral("    Durée : "));
-        donnee(f.duree);
-        rubrique(QStringLiteral(" mn"));
+        for (const auto &[texte, estRubrique] : MorceauxAnnee(f)) {
+            if (estRubrique)
+                rubrique(texte, x);
+            else
+                donnee(texte);
+            x = m_s.currentX();
+        }
         fin();
     }
+    double largeurLigneAnnee(const FilmInfos &f)
+    {
+        double l = 0;
+        for (const auto &[texte, estRubrique] : MorceauxAnnee(f))
+            l += estRubrique ? largeurRubrique(texte) : largeurDonnee(texte);
+        return l;
+    }
+
 
 private:
     Surface &m_s;
@@ -300,18 +325,19 @@ void DessineFicheMulti(Surface &s, const DonneesInfosMulti &d)
                      + (VersionOriginale(f.versionK7) ? QStringLiteral("en Vo") : QString()));
             e.fin();
         }
-        // Without posters the directors and the year share a line.
-        bool aLaColonne = true;
+        // Without posters the directors and the year share a line, as long as it stays within
+        // the card; else the year starts the next line, as with posters, and a three-film band
+        // keeps one line of cast for it.
+        bool partage = false;
         if (n <= 3) {
             e.rubrique(QStringLiteral("Réalisateur : "), e.colonne());
             e.donnee(f.realisateurs + QStringLiteral("   "));
-            if (affiches)
+            partage = !affiches && s.currentX() + e.largeurLigneAnnee(f) <= x0 + w - MargeDroiteFiche;
+            if (!partage)
                 e.fin();
-            else
-                aLaColonne = false;
         }
-        e.ligneAnnee(f, aLaColonne ? e.colonne() : s.currentX());
-        const int lignesAvec = n <= 2 ? 3 : (n == 3 && !affiches) ? 2 : 1;
+        e.ligneAnnee(f, partage ? s.currentX() : e.colonne());
+        const int lignesAvec = n <= 2 ? 3 : (n == 3 && partage) ? 2 : 1;
         Distribution(s, e, f.avec, place, QStringLiteral("Année : M"), QStringLiteral("M"), lignesAvec);
 
         // The technical line at the band's foot, kept within the text column.

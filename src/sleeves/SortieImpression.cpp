@@ -3,6 +3,8 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Form.h"
+#include "Francais.h"
+#include "NomsFichiers.h"
 #include "Printer.h"
 #include "Surface.h"
 
@@ -39,7 +41,18 @@ QString NomDocument(const QString &genre, const QStringList &titres)
     for (const QString &t : titres)
         if (!t.trimmed().isEmpty())
             presents << t.simplified();
-    return NomDocument(genre, presents.join(QStringLiteral(", ")));
+    // As many whole titles as a file name holds, then how many are left out.
+    for (qsizetype n = presents.size(); n > 1; --n) {
+        const qsizetype reste = presents.size() - n;
+        QString nom = NomDocument(genre, presents.mid(0, n).join(QStringLiteral(", ")));
+        if (reste > 0)
+            nom += QStringLiteral(" et ") + Francais::Nombre(reste, QStringLiteral("autre"));
+        if (nom.size() <= Systeme::LongueurNomFichier)
+            return nom;
+    }
+    const qsizetype reste = presents.size() - 1;
+    return NomDocument(genre, presents.value(0))
+           + (reste > 0 ? QStringLiteral(" et ") + Francais::Nombre(reste, QStringLiteral("autre")) : QString());
 }
 
 SupportDocument SupportDuType(int iType)

@@ -36,7 +36,8 @@ struct ResultatImpression
 
 // The name of a printed document: its kind and what it shows ("Jaquette - LES TONTONS
 // FLINGUEURS"); with no printer, its PDF file is named after it (made a file name, numbered
-// when that file exists).
+// when that file exists). Of many titles it holds as many whole ones as a file name does,
+// then how many it leaves out ("… - A, B et 9 autres").
 QString NomDocument(const QString &genre, const QString &titre);
 QString NomDocument(const QString &genre, const QStringList &titres);
 

@@ -553,6 +553,7 @@ void OngletWeb::Recupere(const QString &ligne)
     Editions::Sablier(Editions::SablierActif);
     VideFiche();
     m_fenetre.AffichageTransfert(true, 4, m_noms.panneau);
+    m_source->QuandTransfertFini([this] { m_fenetre.AffichageTransfert(false, 4, m_noms.panneau); });
     const bool ok = m_source->Recupere(ligne);
     m_fenetre.AffichageTransfert(false, 4, m_noms.panneau);
     if (ok) {

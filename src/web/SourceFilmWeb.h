@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One web film service as the new-film window's tabs see it: a search that gives the lines of
 // the result list, and the fetch of one line's film into the web film record (FilmWeb.h). The
 // tab, the import, the preview and the poster import work the same whichever service answered.
@@ -35,6 +37,20 @@ public:
     // Makes the poster of the fetched film ready as a local picture file and returns its path;
     // the empty text when there is none (the user has been told when a download failed).
     virtual QString PrepareAffiche() = 0;
+
+    // What the tab does once a fetch's downloads are over, before the fetch tells anything
+    // (it hides its transfer panel).
+    void QuandTransfertFini(std::function<void()> action) { m_transfertFini = std::move(action); }
+
+protected:
+    void TransfertFini() const
+    {
+        if (m_transfertFini)
+            m_transfertFini();
+    }
+
+private:
+    std::function<void()> m_transfertFini;
 };
 
 } // namespace FilmWeb

@@ -5,6 +5,7 @@
 #include "Fenetres.h"
 #include "FilmWeb.h"
 #include "Francais.h"
+#include "RegistreVideotheque.h"
 #include "ServicesWeb.h"
 #include "Systeme.h"
 #include "Telechargement.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace FilmWeb {
 
@@ -205,6 +208,22 @@ QString SourceMovieCovers::AdresseAffiche(const QString &cle)
     return Base() + QStringLiteral("getjpg.html/") + QString::fromLatin1(QUrl::toPercentEncoding(cle)) + QStringLiteral(".jpg");
 }
 
+QByteArray SourceMovieCovers::CorpsFiche(const QString &cle)
+{
+    // The site takes the rest of the body as the key, "&" and "=" included: a key of its own
+    // list reaches it whole.
+    return QByteArrayLiteral("idmc=") + cle.toLatin1();
+}
+
+QString SourceMovieCovers::AgentNavigateur()
+{
+    const QString agent =
+        RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Agent Site Jaquettes")).trimmed();
+    // A header holds one line of printable text.
+    const bool lisible = std::all_of(agent.cbegin(), agent.cend(), [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
+    return agent.isEmpty() || !lisible ? QString::fromLatin1(AgentParDefaut) : agent;
+}
+
 bool SourceMovieCovers::Recupere(const QString &ligne)
 {
     Cree(DernierSlotMC);
@@ -214,7 +233,9 @@ bool SourceMovieCovers::Recupere(const QString &ligne)
     QDir().mkpath(DossierTravail());
     const QString cle = Cle(ligne);
     const QString adresse = AdresseAffiche(cle);
-    if (!TelechargeImage(adresse, FichierAffiche(), 9)) {
+    const bool affiche = TelechargeImage(adresse, FichierAffiche(), 9);
+    TransfertFini();
+    if (!affiche) {
         Dialogues::MsgBox(QStringLiteral("Erreur récupération des infos\n") + adresse + QLatin1Char('\n'),
                           Dialogues::vbCritical, QStringLiteral("MovieCovers"));
         return false;
@@ -222,10 +243,10 @@ bool SourceMovieCovers::Recupere(const QString &ligne)
 
     // The record; a blank or failed answer leaves the file of an earlier fetch of that key.
     const QString fichier = QDir(DossierTravail()).filePath(NomFichierFilm(cle));
-    QByteArray corps = "idmc=";
-    corps += cle.toLatin1().toPercentEncoding("'()!*,;:@/$-_.~");
-    const Web::Reponse r = Web::Post(QUrl(Base() + QStringLiteral("getfilm.html")), corps,
-                                     QStringLiteral("text/html;charset=iso-8859-1"));
+    Web::Options options;
+    options.entetes.append({QByteArrayLiteral("User-Agent"), AgentNavigateur().toLatin1()});
+    const Web::Reponse r = Web::Post(QUrl(Base() + QStringLiteral("getfilm.html")), CorpsFiche(cle),
+                                     QStringLiteral("text/html;charset=iso-8859-1"), options);
     if (r.ok && !Latin1(r.corps).trimmed().isEmpty()) {
         QSaveFile sortie(fichier);
         if (sortie.open(QIODevice::WriteOnly)) {

@@ -55,6 +55,13 @@ public:
     static QString NomFichierFilm(const QString &cle);
     // The poster's address of a key.
     static QString AdresseAffiche(const QString &cle);
+    // The record request's body: "idmc=" and the key as the site reads it, unencoded (its
+    // letters in ISO-8859-1, the site's character set).
+    static QByteArray CorpsFiche(const QString &cle);
+    // The browser the site answers (setting "Agent Site Jaquettes", this one when empty).
+    static QString AgentNavigateur();
+    static constexpr const char *AgentParDefaut =
+        "Mozilla/5.0 (Windows NT 6.1; rv:2.0b7pre) Gecko/20100921 Firefox/4.0b7pre";
 
     // Whether the last fetch showed the actor chooser.
     bool choixActeurs() const { return m_choixActeurs; }

@@ -44,6 +44,15 @@ void EcritGif(const QString &nom)
     f.write(QByteArray::fromHex("47494638396108000600f00000ff000000000021f90400000000002c0000000008000600000206848fa9cb7d05003b"));
 }
 
+// A file of the images folder under a picture's name that holds no picture; its path.
+QString EcritIllisible(const QString &nom)
+{
+    QFile f(RepImages + nom);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("pas une image");
+    return f.fileName();
+}
+
 QString Champ(const QString &titre, const QString &colonne)
 {
     const auto l = cvtest::Lignes(QStringLiteral("SELECT [%1] FROM [movie] WHERE [titre] = ?").arg(colonne), {titre});
@@ -86,6 +95,7 @@ private Q_SLOTS:
     void menuEtTitreLePlusProche();
     void ajustementEtFichiersAbsents();
     void imageIllisible();
+    void imageIllisibleSupprimeeAuClic();
 
 private:
     VisuAff *ouvre(cvtest::FormRunner *&runner);
@@ -415,10 +425,7 @@ void TestChoixImages::ajustementEtFichiersAbsents()
 // the placeholder is shown.
 void TestChoixImages::imageIllisible()
 {
-    QFile casse(RepImages + QStringLiteral("casse.jpg"));
-    QVERIFY(casse.open(QIODevice::WriteOnly));
-    casse.write("pas une image");
-    casse.close();
+    const QFile casse(EcritIllisible(QStringLiteral("casse.jpg")));
     cvtest::FormRunner *r = nullptr;
     VisuAff *f = ouvre(r);
     {
@@ -439,6 +446,30 @@ void TestChoixImages::imageIllisible()
     QVERIFY(s.questions().at(1).texte.startsWith(QStringLiteral("Réparation ou conversion impossible.")));
     QVERIFY(!QFileInfo::exists(casse.fileName()));
     QCOMPARE(f->ctl<QListWidget>(u"List1")->currentItem()->text(), QStringLiteral("movet.bmp"));
+    QCOMPARE(Forms::text(f->control(u"PicHL")), QStringLiteral("60 x 80"));
+}
+
+// The picture that cannot be read is clicked in the list, repaired in vain and deleted: the
+// placeholder is the row selected and the name shown, not the file that came under the pointer.
+void TestChoixImages::imageIllisibleSupprimeeAuClic()
+{
+    const QFile casse(EcritIllisible(QStringLiteral("casse.jpg")));
+    cvtest::FormRunner *r = nullptr;
+    VisuAff *f = ouvre(r);
+    auto *liste = f->ctl<QListWidget>(u"List1");
+    QListWidgetItem *item = liste->findItems(QStringLiteral("casse.jpg"), Qt::MatchExactly).value(0);
+    QVERIFY(item);
+    Dialogues::Script s;
+    s.repond(Dialogues::vbYes).repond(Dialogues::vbYes);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(item).center());
+    QCoreApplication::processEvents();
+    QCOMPARE(s.questions().size(), 2);
+    QVERIFY(!QFileInfo::exists(casse.fileName()));
+    QCOMPARE(liste->currentItem()->text(), QStringLiteral("movet.bmp"));
+    const QList<QListWidgetItem *> choisis = liste->selectedItems();
+    QCOMPARE(choisis.size(), 1);
+    QCOMPARE(choisis.first()->text(), QStringLiteral("movet.bmp"));
+    QCOMPARE(Forms::text(f->control(u"Label3")), QStringLiteral("movet.bmp"));
     QCOMPARE(Forms::text(f->control(u"PicHL")), QStringLiteral("60 x 80"));
 }
 

@@ -610,6 +610,62 @@ private Q_SLOTS:
         QCOMPARE(textes(script.questions()), QStringList{});
     }
 
+    // One click, as the window system gives it: its release already waits in the queue while
+    // the press moves the focus, so whatever the focus change does, the click is the control's.
+    static void clicUnique(QWidget *w)
+    {
+        const QPoint centre(8, w->height() / 2);
+        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, centre, w->mapToGlobal(centre),
+                                                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        // As from the window system: the press gives the control the focus.
+        QTest::mousePress(w, Qt::LeftButton, {}, centre);
+        QCoreApplication::processEvents();
+    }
+
+    // The switch ticked by one click right after the title was typed; « Annuler » back to the
+    // entry fields at its first click, the results' tree having the focus.
+    void unClicSuffit()
+    {
+        ouvre();
+        etapes({"ltitre=le grand bleu"});
+        auto *bases = f().ctl<QCheckBox>(u"Check2", 0);
+        QVERIFY(bases->isEnabled() && !bases->isChecked());
+        clicUnique(bases);
+        QVERIFY(bases->isChecked());
+        etapes({"ltitre:Enter"});
+        auto *arbre = f().ctl<QTreeWidget>(u"vtvRecFilms");
+        QVERIFY(Forms::isVisible(f().control(u"SSPanel5")));
+        QTRY_VERIFY(arbre->hasFocus());
+        clicUnique(f().control(u"ButtonEx1", 4));
+        QVERIFY(!Forms::isVisible(f().control(u"SSPanel5")));
+        QVERIFY(Forms::isVisible(f().control(u"SSPanel6")));
+        QVERIFY(f().control(u"ltitre")->hasFocus());
+        for (int i : {0, 1, 2})
+            QVERIFY(f().control(u"ButtonEx1", i)->isEnabled());
+
+        // From the results to the title box by one click, then the switch by one click.
+        etapes({"ltitre:Enter"});
+        QTRY_VERIFY(arbre->hasFocus());
+        clicUnique(f().control(u"ltitre"));
+        QVERIFY(f().control(u"ltitre")->hasFocus());
+        QVERIFY(Forms::isVisible(f().control(u"SSPanel6")));
+        QVERIFY(bases->isVisible());
+        clicUnique(bases);
+        QVERIFY(!bases->isChecked());
+    }
+
+    // Tab in the summary goes to the next control and writes nothing into it.
+    void tabQuitteLeResume()
+    {
+        ouvre();
+        etapes({"lresume=Deux plongeurs"});
+        QWidget *resume = f().control(u"lresume");
+        QVERIFY(resume->hasFocus());
+        QTest::keyClick(resume, Qt::Key_Tab);
+        QVERIFY(!resume->hasFocus());
+        QCOMPARE(texte("lresume"), QStringLiteral("Deux plongeurs"));
+    }
+
     void baseDeLOngletImport_data()
     {
         QTest::addColumn<bool>("descripteur");

@@ -157,8 +157,8 @@ private Q_SLOTS:
         attendu.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral("\r\n"));
         QCOMPARE(relu, attendu);
         QVERIFY(relu.endsWith(QStringLiteral("Descriptif de la demande : ")));
-        // The date in French words, whatever the machine's language.
-        QVERIFY(relu.startsWith(QStringLiteral("Demande de support\r\nDate : 17 décembre 2026 à 09:05:07\r\n")));
+        // The short date, a blank and the time, as a French system writes them.
+        QVERIFY2(relu.startsWith(QStringLiteral("Demande de support\r\nDate : 17/12/2026 09:05:07\r\n")), qPrintable(relu));
         QVERIFY(relu.contains(QStringLiteral("\r\nVersion : 2.7.9\r\nOS : Debian (64 Bits)\r\n\r\n")));
     }
 

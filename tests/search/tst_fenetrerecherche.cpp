@@ -115,6 +115,57 @@ private Q_SLOTS:
         QVERIFY(f->SQLRecherche().isEmpty());
     }
 
+    // Leaving a date box: a text not of the form jj/mm/aaaa is told at once and the box
+    // keeps the focus; the digits themselves are not judged there.
+    void dateQuitteeSansSonFormat_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("refusee");
+        QTest::addColumn<bool>("parLaRecherche"); // left by a click on « Exécuter la recherche »
+        QTest::newRow("huit caractères") << "1/1/2000" << true << false;
+        QTest::newRow("tirets") << "01-01-2000" << true << false;
+        QTest::newRow("vide") << "" << true << false;
+        QTest::newRow("chiffres quelconques") << "99/99/9999" << false << false;
+        QTest::newRow("blancs autour") << " 01/12/2014 " << false << false;
+        QTest::newRow("tirets, clic sur la recherche") << "01-01-2000" << true << true;
+    }
+
+    void dateQuitteeSansSonFormat()
+    {
+        QFETCH(QString, texte);
+        QFETCH(bool, refusee);
+        QFETCH(bool, parLaRecherche);
+        auto f = ouvre();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        auto *date = f->ctl<QLineEdit>(u"Text1", 0);
+        date->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), date);
+        date->setText(texte);
+        Dialogues::Script script;
+        if (refusee)
+            script.repond(Dialogues::vbOK);
+        if (parLaRecherche) {
+            // Its press and release at once: the click is over before the focus change is judged.
+            QWidget *bouton = f->control(u"ButtonEx1", 0);
+            QTest::mouseClick(bouton, Qt::LeftButton, {}, bouton->rect().center());
+        } else {
+            QTest::keyClick(date, Qt::Key_Tab);
+        }
+        QCoreApplication::processEvents();
+        // The search does not run past the date refused: one message.
+        QVERIFY(f->SQLRecherche().isEmpty());
+        if (!refusee) {
+            QVERIFY(script.questions().isEmpty());
+            QVERIFY(QApplication::focusWidget() != date);
+            return;
+        }
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(script.questions()[0].texte, QStringLiteral("Format date : jj/mm/aaaa (exemple '01/12/2014')"));
+        QCOMPARE(script.questions()[0].titre, QStringLiteral("Saisie du jour"));
+        QCOMPARE(QApplication::focusWidget(), date);
+    }
+
     // The bounds of the films' times of addition are read by value, once at the opening (each
     // reading is a pass over every film): a
     // 9-digit time (before 2001) is the earliest though its text sorts last, a time written
@@ -365,6 +416,11 @@ private Q_SLOTS:
         Forms::setText(f->control(u"recreal"), QStringLiteral("Scott, Ridley"));
         f->ButtonEx1_Click(0);
         f->TrieResultat(libelle);
+        // The first film of the new order is the one selected.
+        auto *liste = f->ctl<QListView>(u"DBList1");
+        QCOMPARE(liste->currentIndex().row(), 0);
+        QCOMPARE(liste->selectionModel()->selectedIndexes(), QModelIndexList{liste->currentIndex()});
+        QCOMPARE(liste->currentIndex().data().toString(), attendus.first());
         QCOMPARE(f->TitresAffiches(), attendus);
         QCOMPARE(Forms::text(f->control(u"SSPanel2")), QStringLiteral("Liste des 3 films sélectionnés"));
     }

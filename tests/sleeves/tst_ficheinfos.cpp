@@ -91,6 +91,8 @@ private Q_SLOTS:
     void ficheMulti_data();
     void ficheMulti();
     void titresMultiNeGrandissentPas();
+    void ligneAnneeDansLaFiche_data();
+    void ligneAnneeDansLaFiche();
     void bandeMulti_data();
     void bandeMulti();
 };
@@ -387,6 +389,66 @@ void TestFicheInfos::titresMultiNeGrandissentPas()
     QVERIFY(premier < 10);
     QVERIFY(s.texte(d.films[1].titre)->taille <= premier);
     QVERIFY(s.texte(d.films[2].titre)->taille <= premier);
+}
+
+// Without posters the year, the country and the duration follow the directors on their line
+// while the line fits in the card; a line that would run past its edge starts at the column
+// (a three-film band then keeps one line of cast, as with posters), every text in its band.
+void TestFicheInfos::ligneAnneeDansLaFiche_data()
+{
+    QTest::addColumn<int>("films");
+    QTest::addColumn<QString>("realisateurs");
+    QTest::addColumn<bool>("anneeALaColonne");
+    QTest::addColumn<int>("lignesAvec");
+    QTest::newRow("deux films, réalisateur court") << 2 << "Luc Besson" << false << 3;
+    QTest::newRow("deux films, deux réalisateurs") << 2 << "Jean-Pierre Jeunet et Marc Caro" << true << 3;
+    QTest::newRow("trois films, réalisateur court") << 3 << "Luc Besson" << false << 2;
+    QTest::newRow("trois films, deux réalisateurs") << 3 << "Jean-Pierre Jeunet et Marc Caro" << true << 1;
+}
+
+void TestFicheInfos::ligneAnneeDansLaFiche()
+{
+    QFETCH(int, films);
+    QFETCH(QString, realisateurs);
+    QFETCH(bool, anneeALaColonne);
+    QFETCH(int, lignesAvec);
+    DonneesInfosMulti d = Films(films);
+    d.options[SlotsInfosMulti::Affichettes] = 0;
+    for (FilmInfos &f : d.films) {
+        f.realisateurs = realisateurs;
+        f.annee = QStringLiteral("1991");
+        f.pays = QStringLiteral("FRA");
+        f.duree = QStringLiteral("91");
+    }
+    SurfaceEnregistree s;
+    DessineFicheMulti(s, d);
+    const double bande = 4.64 / films * Cm;
+    QList<OperationDessin> annees, mn;
+    int lignesDistribution = 0;
+    for (const OperationDessin &op : s.du(Genre::Texte)) {
+        QVERIFY2(op.twips.right() <= 7.62 * Cm + 1, qPrintable(op.enClair()));
+        if (op.texte == QStringLiteral("Année : "))
+            annees << op;
+        else if (op.texte == QLatin1String(" mn"))
+            mn << op;
+        else if (!op.texte.trimmed().isEmpty() && d.films[0].avec.contains(op.texte))
+            ++lignesDistribution;
+    }
+    QCOMPARE(annees.size(), films);
+    QCOMPARE(mn.size(), films);
+    QCOMPARE(lignesDistribution, films * lignesAvec);
+    for (int k = 1; k <= films; ++k) {
+        QCOMPARE(Proche(annees[k - 1].twips.left(), 0.2 * Cm, 1), anneeALaColonne);
+        // The lines of a band stay above its technical line.
+        const OperationDessin *infos = s.texte(d.films[size_t(k - 1)].infosK7);
+        QVERIFY(infos != nullptr);
+        for (const OperationDessin &op : s.du(Genre::Texte)) {
+            if (op.texte.trimmed().isEmpty() || &op == infos || op.texte == d.films[size_t(k - 1)].infosK7)
+                continue;
+            if (op.twips.top() >= (k - 1) * bande - 1 && op.twips.top() < k * bande)
+                QVERIFY2(op.twips.bottom() <= infos->twips.top() + 1, qPrintable(op.enClair() + " / " + infos->enClair()));
+        }
+    }
 }
 
 void TestFicheInfos::bandeMulti_data()

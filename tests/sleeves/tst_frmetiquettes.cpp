@@ -12,9 +12,11 @@
 #include "FormRunner.h"
 #include "FrmJaqDisqueDivX.h"
 #include "FrmJaqDvdCentral.h"
+#include "NomsFichiers.h"
 #include "Ouvreurs.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
+#include "SortieImpression.h"
 #include "TestMain.h"
 #include "Videotheque.h"
 #include "PdfLu.h"
@@ -91,6 +93,8 @@ private Q_SLOTS:
     void ligneNumero();
     void impressionPdf_data();
     void impressionPdf();
+    void nomDeNombreuxFilms_data();
+    void nomDeNombreuxFilms();
 
 private:
     QTemporaryDir m_dossier;
@@ -440,6 +444,37 @@ void TestFrmEtiquettes::impressionPdf()
     QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), Film(12));
     if (sansImprimante)
         QFile::remove(pdf);
+}
+
+// The name of a sheet of many films (its PDF's when no printer is installed) holds every whole
+// title it has room for and says how many it leaves out; it is never cut inside a title.
+void TestFrmEtiquettes::nomDeNombreuxFilms_data()
+{
+    QTest::addColumn<QStringList>("titres");
+    QTest::addColumn<QString>("nom");
+    QStringList mer;
+    for (int i = 20; i < 32; ++i)
+        mer << QStringLiteral("MER SOLEIL %1").arg(i, 6, 10, QLatin1Char('0'));
+    QTest::newRow("douze titres générés") << mer
+                                          << QStringLiteral("Etiquette DivX - MER SOLEIL 000020, MER SOLEIL 000021, "
+                                                            "MER SOLEIL 000022, MER SOLEIL 000023 et 8 autres");
+    QTest::newRow("le dernier de trop") << QStringList{QStringLiteral("LE DERNIER METRO DE LA NUIT AMERICAINE A LYON"),
+                                                       QStringLiteral("LA NUIT AMERICAINE DU DERNIER METRO DE LYON"),
+                                                       QStringLiteral("LE DERNIER METRO")}
+                                        << QStringLiteral("Etiquette DivX - LE DERNIER METRO DE LA NUIT AMERICAINE A LYON, "
+                                                          "LA NUIT AMERICAINE DU DERNIER METRO DE LYON et 1 autre");
+    QTest::newRow("tous tiennent") << QStringList{QStringLiteral("ALIEN"), QStringLiteral("BRAZIL")}
+                                   << QStringLiteral("Etiquette DivX - ALIEN, BRAZIL");
+}
+
+void TestFrmEtiquettes::nomDeNombreuxFilms()
+{
+    QFETCH(QStringList, titres);
+    QFETCH(QString, nom);
+    const QString n = Jaquettes::NomDocument(QStringLiteral("Etiquette"), Jaquettes::SupportDocument::DivX, titres);
+    QCOMPARE(n, nom);
+    QVERIFY(n.size() <= Systeme::LongueurNomFichier);
+    QCOMPARE(Systeme::NomFichierPropre(n, QStringLiteral("Impression")), n);
 }
 
 CV_TEST_MAIN(TestFrmEtiquettes)

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void infosK7();
     void impression_data();
     void impression();
+    void ligneAnneeDansLaFicheImprimee();
     void ouvertParLaK7();
 
 private:
@@ -314,6 +316,49 @@ void TestFrmInfJ2::impression()
     }
     if (bande)
         QVERIFY(Texte(titre).contains(QStringLiteral("LE CERCLE ROUGE")));
+}
+
+// Without posters, a long director's name: the year line of each film ends inside the card
+// (7.62 cm, 216 points from the sheet's left edge), read back from the PDF's words.
+void TestFrmInfJ2::ligneAnneeDansLaFicheImprimee()
+{
+    {
+        auto rs = BaseFilms->openRecordset(QStringLiteral("movie"), Dao::RecordsetType::Table);
+        for (; !rs->eof(); rs->moveNext()) {
+            rs->edit();
+            rs->setValue(QStringLiteral("real"), cv::Value(QStringLiteral("Jeunet-Marchand, Jean-Pierre")));
+            rs->setValue(QStringLiteral("pays"), cv::Value(QStringLiteral("FRA")));
+            rs->setValue(QStringLiteral("duree"), cv::Value(QStringLiteral("91")));
+            rs->update();
+        }
+    }
+    Choisit({Tontons, Cercle, Vadrouille});
+    frminfj2 f;
+    cvtest::FormRunner r(&f);
+    r.click(QStringLiteral("Check4"));
+    QVERIFY(!f.ctl<QCheckBox>(u"Check4")->isChecked());
+    r.saveScreenshot(QStringLiteral(CV_CAPTURES_DIR "/frminfj2-sans-affiches.png"));
+    Dialogues::Script script;
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(QFile::exists(m_pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), m_pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(30000));
+    const QString mots = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression mot(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    int durees = 0;
+    for (auto m = mot.globalMatch(mots); m.hasNext();) {
+        const auto t = m.next();
+        if (t.captured(3) == QStringLiteral("Durée")) {
+            ++durees;
+            QVERIFY2(t.captured(1).toDouble() < 216, qPrintable(t.captured(0)));
+        }
+        if (t.captured(3) == QStringLiteral("mn") || t.captured(3) == QStringLiteral("91"))
+            QVERIFY2(t.captured(2).toDouble() <= 216, qPrintable(t.captured(0)));
+    }
+    QCOMPARE(durees, 3);
+    QFile::remove(QStringLiteral(CV_CAPTURES_DIR "/frminfj2-sans-affiches.pdf"));
+    QFile::copy(m_pdf, QStringLiteral(CV_CAPTURES_DIR "/frminfj2-sans-affiches.pdf"));
 }
 
 // The main window's opener: a tape of three films, all printed, opens this sheet.

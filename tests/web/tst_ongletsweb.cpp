@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QtTest>
@@ -269,6 +270,34 @@ private Q_SLOTS:
         QVERIFY(actif("chameleonButton6", 2));
         garde(m_runner->grab(), QStringLiteral("Newmov_MovieCovers"));
         QCOMPARE(textes(script.questions()), QStringList{});
+    }
+
+    // A poster the site does not give: the transfer panel is gone before the message says so.
+    void erreurDAfficheSansPanneau()
+    {
+        ouvre(3);
+        tape("Text1", QStringLiteral("alien"));
+        {
+            Dialogues::Script script;
+            m_runner->key(QStringLiteral("Text1"), Qt::Key_Return);
+        }
+        auto *liste = m_fenetre->ctl<QListWidget>(u"List6");
+        QCOMPARE(liste->count(), 1);
+        liste->setCurrentRow(0);
+        QString message;
+        bool panneau = true;
+        cvtest::FormRunner::whenModal([&](QWidget *boite) {
+            message = Forms::text(boite);
+            if (auto *b = qobject_cast<QMessageBox *>(boite))
+                message = b->text();
+            panneau = m_fenetre->control(u"SSPanel8")->isVisible();
+            boite->close();
+        });
+        m_runner->key(QStringLiteral("List6"), Qt::Key_Return);
+        QVERIFY2(message.startsWith(QStringLiteral("Erreur récupération des infos\n")), qPrintable(message));
+        QVERIFY(!panneau);
+        QVERIFY(!m_fenetre->control(u"SSPanel8")->isVisible());
+        QVERIFY(!actif("chameleonButton6", 1));
     }
 };
 

@@ -446,7 +446,7 @@ private Q_SLOTS:
         QVERIFY(mc.Trouve()); // stored with its year in the catalogue
         const auto post = s().requests().last();
         QCOMPARE(post.method, QByteArray("POST"));
-        QCOMPARE(post.body, QByteArray("idmc=LES%20VISITEURS"));
+        QCOMPARE(post.body, QByteArray("idmc=LES VISITEURS"));
 
         // A poster answer that is an HTML page: nothing fetched, told.
         s().setResponse("/getjpg.html/LES%20VISITEURS.jpg", Reponse(200, "<html>erreur</html>", "text/html"));
@@ -468,6 +468,53 @@ private Q_SLOTS:
         QVERIFY(garde.utilisable);
         QCOMPARE(garde.films, qint64(1));
         SiteJaquettesAccessible = true;
+    }
+
+    // The site reads the key as sent after "idmc=" and answers only the browser it knows: a
+    // key sent encoded, or another User-Agent, gets an empty answer and an empty record.
+    void requeteDeLaFiche_data()
+    {
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<QByteArray>("corps");
+        QTest::addColumn<QByteArray>("affiche");
+        QTest::newRow("article devant") << "Grand Bleu (Le)" << QByteArray("idmc=LE GRAND BLEU")
+                                        << QByteArray("/getjpg.html/LE%20GRAND%20BLEU.jpg");
+        QTest::newRow("esperluette et égal") << "TOM & JERRY = 2" << QByteArray("idmc=TOM & JERRY = 2")
+                                             << QByteArray("/getjpg.html/TOM%20%26%20JERRY%20%3D%202.jpg");
+        QTest::newRow("lettre accentuée") << "amélie" << QByteArray("idmc=am\xe9lie")
+                                          << QByteArray("/getjpg.html/am%C3%A9lie.jpg");
+    }
+
+    void requeteDeLaFiche()
+    {
+        QFETCH(QString, ligne);
+        QFETCH(QByteArray, corps);
+        QFETCH(QByteArray, affiche);
+        const QByteArray navigateur = "Mozilla/5.0 (Windows NT 6.1; rv:2.0b7pre) Gecko/20100921 Firefox/4.0b7pre";
+        QDir(SourceMovieCovers::DossierTravail()).removeRecursively();
+        s().setHandler("/getfilm.html", [&](const cvtest::HttpServer::Request &r) {
+            if (r.method != "POST" || r.body != corps || r.header("User-Agent") != navigateur
+                || r.header("Content-Type") != "text/html;charset=iso-8859-1")
+                return Reponse(200, "", "text/html");
+            return Reponse(200, "LE GRAND BLEU\r\nLuc BESSON\r\n1988\r\nFran\xe7" "ais\r\nDrame\r\n2H12\r\n"
+                                "Jean RENO;Rosanna ARQUETTE\r\nDeux plongeurs.\r\n\r\nTHE BIG BLUE",
+                           "text/html; charset=iso-8859-1");
+        });
+        s().setResponse(affiche, Reponse(200, ReponsesWeb::ImageJpeg({92, 138}), "image/jpeg"));
+        SourceMovieCovers mc;
+        QVERIFY(mc.Recupere(ligne));
+        QCOMPARE(Champ(Titre), QStringLiteral("LE GRAND BLEU"));
+        QCOMPARE(Champ(Real1), QStringLiteral("Besson, Luc"));
+        QCOMPARE(Champ(Duree), QStringLiteral("132"));
+        QCOMPARE(s().requests().last().body, corps);
+
+        // The User-Agent is a setting, the browser the site knows when it is empty.
+        reglage("Agent Site Jaquettes", QStringLiteral("Autre/1.0"));
+        QDir(SourceMovieCovers::DossierTravail()).removeRecursively();
+        QVERIFY(mc.Recupere(ligne));
+        QCOMPARE(s().requests().last().header("User-Agent"), QByteArray("Autre/1.0"));
+        QCOMPARE(Champ(Titre), QString());
+        reglage("Agent Site Jaquettes", QString());
     }
 
     void afficheSeuleEtResume()

@@ -381,6 +381,9 @@ QObject *Form::build(const ControlSpec &desc)
         if (p.style & Style::MultiLine) {
             auto *e = new QPlainTextEdit(caption, parentWidget);
             e->setReadOnly(p.style & Style::ReadOnly);
+            // Tab goes to the next control, as from every other box (a TAB typed into the text
+            // would also split the lines of the TAB-separated exports).
+            e->setTabChangesFocus(true);
             w = e;
         } else {
             auto *e = new QLineEdit(caption, parentWidget);

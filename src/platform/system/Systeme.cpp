@@ -173,17 +173,21 @@ Resultat VersCorbeille(const QString &path)
 QString NomFichierPropre(const QString &texte, const QString &defaut)
 {
     static const QString interdits = QStringLiteral("/\\:*?\"<>|");
-    constexpr qsizetype Longueur = 120;
     QString nom;
     nom.reserve(texte.size());
     for (const QChar c : texte)
         nom += (c.isPrint() && !interdits.contains(c)) ? c : QLatin1Char(' ');
     nom = nom.simplified();
-    if (nom.size() > Longueur)
-        nom = nom.left(Longueur);
+    QString fin = QStringLiteral(". ");
+    if (nom.size() > LongueurNomFichier) {
+        // Cut at the last blank, unless that would leave less than half of the name.
+        const qsizetype blanc = nom.lastIndexOf(QLatin1Char(' '), LongueurNomFichier);
+        nom.truncate(blanc >= LongueurNomFichier / 2 ? blanc : LongueurNomFichier);
+        fin += QStringLiteral(",;-");
+    }
     while (!nom.isEmpty() && (nom.front() == QLatin1Char('.') || nom.front() == QLatin1Char(' ')))
         nom.remove(0, 1);
-    while (!nom.isEmpty() && (nom.back() == QLatin1Char('.') || nom.back() == QLatin1Char(' ')))
+    while (!nom.isEmpty() && fin.contains(nom.back()))
         nom.chop(1);
     return nom.isEmpty() ? defaut : nom;
 }

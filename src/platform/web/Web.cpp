@@ -235,6 +235,12 @@ Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType
     return execute(url, &body, contentType, timeoutMs, nullptr, tailleMax);
 }
 
+Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType, const Options &options,
+             int timeoutMs, qint64 tailleMax)
+{
+    return execute(url, &body, contentType, timeoutMs, nullptr, tailleMax, options);
+}
+
 Reponse Download(const QUrl &url, const QString &targetFile, int timeoutMs, qint64 tailleMax)
 {
     return Download(url, targetFile, Options{}, timeoutMs, tailleMax);

@@ -59,8 +59,10 @@ struct Options
 Reponse Get(const QUrl &url, int timeoutMs = DelaiRequeteMs, qint64 tailleMax = TailleMaxReponse);
 Reponse Get(const QUrl &url, const Options &options, int timeoutMs = DelaiRequeteMs,
             qint64 tailleMax = TailleMaxReponse);
-// A POST of `body` with the given Content-Type.
+// A POST of `body`, sent as given, with the given Content-Type.
 Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType,
+             int timeoutMs = DelaiRequeteMs, qint64 tailleMax = TailleMaxReponse);
+Reponse Post(const QUrl &url, const QByteArray &body, const QString &contentType, const Options &options,
              int timeoutMs = DelaiRequeteMs, qint64 tailleMax = TailleMaxReponse);
 // Saves the resource at the address into `targetFile` (full path, overwritten). The file is
 // written through a temporary file beside it: when the answer is not a 2xx status or the

@@ -353,6 +353,31 @@ private Q_SLOTS:
         QVERIFY(!isEnabled(c));
     }
 
+    // Tab leaves a multi-line box for the next control, as it leaves every other box; the
+    // text keeps no TAB character.
+    void tabLeavesMultiLineBox()
+    {
+        const ControlSpec rows[] = {{Kind::TextBox, "txtAvant", -1, 0, 0, 1500, 300},
+                                    {Kind::TextBox, "txtResume", -1, 0, 400, 1500, 900, nullptr, {}, {.style = Style::MultiLine}},
+                                    {Kind::TextBox, "txtApres", -1, 0, 1400, 1500, 300}};
+        Form f(SampleSpec, rows);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QWidget *resume = f.control(u"txtResume");
+        resume->setFocus();
+        QTRY_VERIFY(resume->hasFocus());
+        QTest::keyClicks(resume, QStringLiteral("ab"));
+        QTest::keyClick(resume, Qt::Key_Tab);
+        QVERIFY(f.control(u"txtApres")->hasFocus());
+        QCOMPARE(text(resume), QStringLiteral("ab"));
+        QTest::keyClick(f.control(u"txtApres"), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(resume->hasFocus());
+        QTest::keyClick(resume, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(f.control(u"txtAvant")->hasFocus());
+        QCOMPARE(text(resume), QStringLiteral("ab"));
+    }
+
     void listAndComboText()
     {
         const ControlSpec rows[] = {{Kind::ListBox, "lst", -1, 0, 0, 1500, 1500},

@@ -175,6 +175,12 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << QStringLiteral("défaut");
         QTest::newRow("accents kept") << QStringLiteral("Été : À bout de souffle") << QStringLiteral("Été À bout de souffle");
         QTest::newRow("long") << QString(300, QLatin1Char('x')) << QString(120, QLatin1Char('x'));
+        // A long text is cut at a blank, without the separator left before it.
+        QTest::newRow("long, cut between words") << QStringLiteral("MOT, ").repeated(40)
+                                                 << QStringLiteral("MOT, ").repeated(23) + QStringLiteral("MOT");
+        QTest::newRow("long, cut inside a word") << QStringLiteral("Jaquette - ") + QStringLiteral("DERNIER METRO ").repeated(9)
+                                                 << QStringLiteral("Jaquette - ") + QStringLiteral("DERNIER METRO ").repeated(7)
+                                                        + QStringLiteral("DERNIER");
     }
     void fileNames()
     {
