@@ -4,9 +4,9 @@
 #include "frmAide.h"
 
 #include "FormRunner.h"
+#include "Ouvreur.h"
 #include "TestMain.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -17,25 +17,9 @@
 #include <QTextBrowser>
 #include <QUrlQuery>
 
-namespace {
-
-// Stands in for the desktop's mail program: keeps the links it is asked to open.
-class Messagerie : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> liens;
-public Q_SLOTS:
-    void ouvre(const QUrl &lien) { liens << lien; }
-};
-
-} // namespace
-
 class TestHelp : public QObject
 {
     Q_OBJECT
-
-    Messagerie m_messagerie;
 
     void repertoire(const QString &valeur)
     {
@@ -46,9 +30,6 @@ class TestHelp : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_messagerie, "ouvre"); }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
-    void init() { m_messagerie.liens.clear(); }
 
     void titre() { QCOMPARE(frmAide::Titre(2, 3), QStringLiteral("Aide Cinaria Velta v 2.3")); }
 
@@ -184,6 +165,7 @@ private Q_SLOTS:
         repertoire(QStringLiteral("/opt/cinaria/"));
         frmAide fenetre;
         fenetre.load();
+        cvtest::Ouvreur messagerie;
         Dialogues::Script script;
         for (const QString &r : reponses) {
             if (r.isEmpty())
@@ -198,10 +180,11 @@ private Q_SLOTS:
         QCOMPARE(script.questions().first().texte, QStringLiteral("Merci d'entrer votre nom : "));
         QCOMPARE(script.questions().first().titre, QStringLiteral("Demande de support "));
         QCOMPARE(script.questions().first().defaut, QStringLiteral("votre nom"));
-        QCOMPARE(m_messagerie.liens.size(), envoye ? 1 : 0);
+        QCOMPARE(messagerie.remises().size(), envoye ? 1 : 0);
         if (envoye) {
-            const QString corps =
-                QUrlQuery(m_messagerie.liens.first().query()).queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded);
+            const QUrl lien(messagerie.remises().first());
+            QCOMPARE(lien.scheme(), QStringLiteral("mailto"));
+            const QString corps = QUrlQuery(lien.query()).queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded);
             QVERIFY(corps.contains(QStringLiteral("\r\nVersion : 2.7.9\r\n")));
             QVERIFY(corps.contains(QStringLiteral("\r\nExpéditeur : ") + nom + QStringLiteral("\r\n")));
             QVERIFY(corps.contains(QStringLiteral("\r\nAdresse mail expéditeur : ") + reponses.last() + QStringLiteral("\r\n")));

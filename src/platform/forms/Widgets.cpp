@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "Systeme.h"
 #include "WindowServices.h"
 
 #include <QEnterEvent>
@@ -673,6 +674,16 @@ void GradientFrame::paintEvent(QPaintEvent *)
         drawReadableCaption(p, band.adjusted(8, 0, -8, 0), a, m_caption, m_fore, mix(m_title1, m_title2, 0.5),
                             false);
     }
+}
+
+void TextPage::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
+{
+    const QString schema = name.scheme();
+    if (schema.isEmpty() || schema == QLatin1String("file") || schema == QLatin1String("qrc")) {
+        QTextBrowser::doSetSource(name, type);
+        return;
+    }
+    Systeme::OuvreUrl(name.toString(QUrl::FullyEncoded));
 }
 
 } // namespace Forms

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QPixmap>
+#include <QTextBrowser>
 #include <QWidget>
 
 // Small painted widgets for the controls the windows are designed with that Qt has no
@@ -247,6 +248,18 @@ private:
     int m_backGradient = 1;
     int m_round = 5;
     int m_textPosition = 0;
+};
+
+// A page of HTML text (help pages, notices): its links to local pages and anchors are
+// followed in place, those of any other scheme (web, mail) go to the desktop's programs,
+// which say so in French when none takes them.
+class TextPage : public QTextBrowser
+{
+public:
+    explicit TextPage(QWidget *parent = nullptr) : QTextBrowser(parent) {}
+
+protected:
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;
 };
 
 } // namespace Forms
