@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // Check, repair and conversion of picture files (posters and photos). A picture is read by
@@ -21,6 +22,18 @@ qint16 VerifieImage(const QString &chemin);
 // names the source with ".jpg"). When nothing can be converted, `cible` becomes `source` so the
 // caller goes on with the source file. An existing target is kept beside it first.
 qint16 ConvertitImage(const QString &source, QString &cible);
+
+// Reads a picture by its content, whatever its name says: the formats of the picture loader,
+// and PCX, which the loader lacks and the conversion reads itself. `format` gets the format
+// found ("jpeg", "png", "pcx" ...), empty when none reads the file.
+QImage LitImageAConvertir(const QString &chemin, QByteArray *format = nullptr);
+
+// A PCX picture (ZSoft Paintbrush: 1, 2, 4 or 8 bits over one to four planes, run-length
+// coded, with the 16 colours of its header or the 256 of its end); null when the data is no
+// PCX picture or one over the bounds below.
+QImage LitPcx(const QByteArray &donnees);
+inline constexpr qint64 TailleMaxPcx = 256LL << 20;
+inline constexpr qint64 PixelsMaxPcx = 64LL << 20;
 
 // The name under which a replaced picture is kept: "<file>.original", numbered when taken.
 QString NomCopieOriginale(const QString &chemin);
