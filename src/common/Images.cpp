@@ -56,6 +56,16 @@ bool GardeOriginal(const QString &chemin)
 
 } // namespace
 
+void DecideFormat(QImageReader &lecteur)
+{
+    // TGA has no signature: its first bytes even pass for an icon's.
+    if (QFileInfo(lecteur.fileName()).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0) {
+        lecteur.setFormat("tga");
+        return;
+    }
+    lecteur.setDecideFormatFromContent(true);
+}
+
 QImage LitPcx(const QByteArray &donnees)
 {
     const auto octet = [&donnees](qsizetype i) { return uchar(donnees.at(i)); };
@@ -153,7 +163,7 @@ QImage LitPcx(const QByteArray &donnees)
 QImage LitImageAConvertir(const QString &chemin, QByteArray *format)
 {
     QImageReader lecteur(chemin);
-    lecteur.setDecideFormatFromContent(true);
+    DecideFormat(lecteur);
     const QByteArray trouve = FormatCanonique(lecteur.format());
     QImage image = lecteur.read();
     if (!image.isNull()) {
@@ -180,7 +190,7 @@ QString NomCopieOriginale(const QString &chemin)
 qint16 VerifieImage(const QString &chemin)
 {
     QImageReader lecteur(chemin);
-    lecteur.setDecideFormatFromContent(true);
+    DecideFormat(lecteur);
     // The format is known before the read only: the reader forgets it afterwards.
     const QByteArray contenu = FormatCanonique(lecteur.format());
     const QImage image = lecteur.read();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 // Check, repair and conversion of picture files (posters and photos). A picture is read by
@@ -22,6 +23,10 @@ qint16 VerifieImage(const QString &chemin);
 // names the source with ".jpg"). When nothing can be converted, `cible` becomes `source` so the
 // caller goes on with the source file. An existing target is kept beside it first.
 qint16 ConvertitImage(const QString &source, QString &cible);
+
+// Makes a reader decide the format from the file's content, whatever its name says, but for
+// a name that says TGA, a format with no signature of its own.
+void DecideFormat(QImageReader &lecteur);
 
 // Reads a picture by its content, whatever its name says: the formats of the picture loader,
 // and PCX, which the loader lacks and the conversion reads itself. `format` gets the format

@@ -203,7 +203,7 @@ Importation ImporteImage(const QString &source, const QString &dossierImages, Si
 {
     Importation r;
     QImageReader sonde(source);
-    sonde.setDecideFormatFromContent(true);
+    Videotheque::DecideFormat(sonde);
     if (sonde.format() == "jpeg" && JpegTronque(source)) {
         r.erreur = QStringLiteral("Image JPEG incomplète.");
         return r;
