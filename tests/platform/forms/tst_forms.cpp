@@ -7,7 +7,10 @@
 #include "Database.h"
 #include "Pictures.h"
 #include "RecordsetModel.h"
+#include "Systeme.h"
 #include "TestMain.h"
+
+#include <QDialog>
 #include "TextList.h"
 #include "Timer.h"
 #include "Widgets.h"
@@ -151,6 +154,34 @@ class TestForms : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Each program's windows carry its icon, at the sizes the task bar and the window switcher
+    // ask for, painted from the Lib folder's pictures.
+    void programIcon_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main program") << "cinaria";
+        QTest::newRow("maintenance") << "rarozo";
+        QTest::newRow("help") << "aide";
+    }
+    void programIcon()
+    {
+        QFETCH(QString, name);
+        Forms::setProgramIcon(name);
+        QDialog w; // any window of the program, the forms kit's or a chooser
+        w.show();
+        const QIcon icon = w.windowIcon();
+        QVERIFY(!icon.isNull());
+        for (const int size : {16, 32, 48, 256}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+            const QImage file(Systeme::DossierLib() + QStringLiteral("/icones/%1/%2.png").arg(size).arg(name));
+            QVERIFY(!file.isNull());
+            QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                     file.convertToFormat(QImage::Format_ARGB32));
+        }
+        QCOMPARE(Forms::programIconFile(name), Systeme::DossierLib() + QStringLiteral("/icones/256/") + name + QStringLiteral(".png"));
+        QApplication::setWindowIcon(QIcon());
+    }
+
     void controlLookup_data()
     {
         QTest::addColumn<QString>("name");
