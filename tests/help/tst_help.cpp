@@ -15,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextFragment>
+#include <QTextDocument>
+#include <QScrollBar>
 #include <QUrlQuery>
 
 class TestHelp : public QObject
@@ -56,6 +59,40 @@ private Q_SLOTS:
         QVERIFY(fenetre.caption().startsWith(QStringLiteral("Aide Cinaria Velta v ")));
         const QString capture = QDir(QDir::tempPath()).filePath(QStringLiteral("cv-help-frmAide.png"));
         QVERIFY(r.saveScreenshot(capture));
+    }
+
+    // No page of the help scrolls sideways: a picture wider than the page is shown at its width,
+    // the others as they are.
+    void imagesALaLargeurDeLaPage()
+    {
+        repertoire(QStringLiteral("/opt/cinaria/"));
+        frmAide fenetre;
+        fenetre.load();
+        cvtest::FormRunner r(&fenetre);
+        QTextBrowser *web = fenetre.Web1();
+        const QDir aide(QFileInfo(frmAide::PageAccueil()).path());
+        int reduites = 0;
+        for (const QString &page : aide.entryList({QStringLiteral("*.htm")})) {
+            web->setSource(QUrl::fromLocalFile(aide.filePath(page)));
+            QCoreApplication::processEvents();
+            QVERIFY2(web->horizontalScrollBar()->maximum() == 0, qPrintable(page));
+            for (QTextBlock b = web->document()->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                    if (!f.isValid())
+                        continue;
+                    const QImage vraie(aide.filePath(f.name()));
+                    const QImage montree =
+                        web->document()->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+                    QVERIFY2(!vraie.isNull(), qPrintable(f.name()));
+                    if (montree.isNull() || montree.width() == vraie.width())
+                        continue; // shown as it is
+                    QVERIFY2(montree.width() < web->viewport()->width(), qPrintable(f.name()));
+                    QCOMPARE(montree.height(), qRound(double(vraie.height()) * montree.width() / vraie.width()));
+                    ++reduites;
+                }
+        }
+        QVERIFY(reduites > 0); // the main window's pictures are wider than the page
     }
 
     // Every link of every page leads to a page that exists, every picture a page shows is there

@@ -4,6 +4,9 @@
 #include "WindowServices.h"
 
 #include <QEnterEvent>
+#include <QImage>
+#include <QScrollBar>
+#include <QtMath>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -674,6 +677,26 @@ void GradientFrame::paintEvent(QPaintEvent *)
         drawReadableCaption(p, band.adjusted(8, 0, -8, 0), a, m_caption, m_fore, mix(m_title1, m_title2, 0.5),
                             false);
     }
+}
+
+QVariant TextPage::loadResource(int type, const QUrl &name)
+{
+    const QVariant brut = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::ImageResource)
+        return brut;
+    QImage image;
+    if (brut.typeId() == QMetaType::QByteArray)
+        image = QImage::fromData(brut.toByteArray());
+    else if (brut.typeId() == QMetaType::QImage)
+        image = brut.value<QImage>();
+    else if (brut.typeId() == QMetaType::QPixmap)
+        image = brut.value<QPixmap>().toImage();
+    // The page's width less its margins and the room of a vertical scroll bar.
+    const int largeur = width() - 2 * frameWidth() - 2 * qCeil(document()->documentMargin())
+                        - verticalScrollBar()->sizeHint().width() - 2;
+    if (image.isNull() || largeur <= 0 || image.width() <= largeur)
+        return brut;
+    return image.scaledToWidth(largeur, Qt::SmoothTransformation);
 }
 
 void TextPage::doSetSource(const QUrl &name, QTextDocument::ResourceType type)

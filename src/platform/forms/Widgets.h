@@ -252,11 +252,13 @@ private:
 
 // A page of HTML text (help pages, notices): its links to local pages and anchors are
 // followed in place, those of any other scheme (web, mail) go to the desktop's programs,
-// which say so in French when none takes them.
+// which say so in French when none takes them. A picture wider than the page is shown at the
+// page's width, so that the page never scrolls sideways.
 class TextPage : public QTextBrowser
 {
 public:
     explicit TextPage(QWidget *parent = nullptr) : QTextBrowser(parent) {}
+    QVariant loadResource(int type, const QUrl &name) override;
 
 protected:
     void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;
