@@ -58,9 +58,15 @@ bool GardeOriginal(const QString &chemin)
 
 void DecideFormat(QImageReader &lecteur)
 {
-    // TGA has no signature: its first bytes even pass for an icon's.
-    if (QFileInfo(lecteur.fileName()).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0) {
-        lecteur.setFormat("tga");
+    // TGA has no signature: its first bytes even pass for an icon's. The loader reads the second
+    // version alone, which ends with one; a first-version file is left to the conversion (the
+    // loader would only complain of it).
+    const QString chemin = lecteur.fileName();
+    if (QFileInfo(chemin).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0) {
+        QFile fichier(chemin);
+        const bool signe = fichier.open(QIODevice::ReadOnly) && fichier.size() > 26 && fichier.seek(fichier.size() - 18)
+                           && fichier.read(16) == "TRUEVISION-XFILE";
+        lecteur.setFormat(signe ? QByteArrayLiteral("tga") : QByteArrayLiteral("tga-premiere-version"));
         return;
     }
     lecteur.setDecideFormatFromContent(true);
@@ -160,6 +166,98 @@ QImage LitPcx(const QByteArray &donnees)
     return image;
 }
 
+QImage LitTga(const QByteArray &donnees)
+{
+    const auto octet = [&donnees](qsizetype i) { return uchar(donnees.at(i)); };
+    const auto mot = [&](qsizetype i) { return int(octet(i)) | int(octet(i + 1)) << 8; };
+    constexpr qsizetype TailleEntete = 18;
+    if (donnees.size() <= TailleEntete)
+        return {};
+    const int typeCarte = octet(1), type = octet(2);
+    const int debutCarte = mot(3), longueurCarte = mot(5), bitsCarte = octet(7);
+    const int largeur = mot(12), hauteur = mot(14), bits = octet(16), descripteur = octet(17);
+    const int base = type & ~8;
+    const bool rle = type & 8;
+    const bool connu = (base == 2 && (bits == 15 || bits == 16 || bits == 24 || bits == 32))
+                       || (base == 1 && bits == 8 && typeCarte == 1) || (base == 3 && bits == 8);
+    if (!connu || typeCarte > 1 || largeur <= 0 || hauteur <= 0 || qint64(largeur) * hauteur > PixelsMaxPcx)
+        return {};
+    const auto couleur = [](const uchar *p, int n) {
+        switch (n) {
+        case 15:
+        case 16: {
+            const int v = p[0] | p[1] << 8;
+            return qRgb(((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31, (v & 31) * 255 / 31);
+        }
+        case 24:
+            return qRgb(p[2], p[1], p[0]);
+        default:
+            return qRgba(p[2], p[1], p[0], p[3]);
+        }
+    };
+    qsizetype pos = TailleEntete + octet(0);
+    QList<QRgb> carte;
+    if (typeCarte == 1) {
+        const int octetsCarte = (bitsCarte + 7) / 8;
+        if (octetsCarte < 2 || octetsCarte > 4 || pos + qsizetype(longueurCarte) * octetsCarte > donnees.size())
+            return {};
+        for (int i = 0; i < longueurCarte; ++i, pos += octetsCarte)
+            carte << couleur(reinterpret_cast<const uchar *>(donnees.constData()) + pos, bitsCarte == 15 ? 16 : bitsCarte);
+    }
+    const int parPixel = (bits + 7) / 8;
+    QImage image(largeur, hauteur, bits == 32 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const auto *d = reinterpret_cast<const uchar *>(donnees.constData());
+    const auto lit = [&](qsizetype p) -> QRgb {
+        if (base == 2)
+            return couleur(d + p, bits);
+        if (base == 3)
+            return qRgb(d[p], d[p], d[p]);
+        const int i = d[p] - debutCarte;
+        return i >= 0 && i < carte.size() ? carte.at(i) : qRgb(0, 0, 0);
+    };
+    const bool duHaut = descripteur & 0x20;
+    int reste = 0;   // pixels left in the current packet
+    bool repete = false;
+    QRgb valeur = 0;
+    for (int n = 0; n < largeur * hauteur; ++n) {
+        QRgb c;
+        if (!rle) {
+            if (pos + parPixel > donnees.size())
+                return {};
+            c = lit(pos);
+            pos += parPixel;
+        } else {
+            if (reste == 0) {
+                if (pos >= donnees.size())
+                    return {};
+                const uchar entete = d[pos++];
+                repete = entete & 0x80;
+                reste = (entete & 0x7F) + 1;
+                if (repete) {
+                    if (pos + parPixel > donnees.size())
+                        return {};
+                    valeur = lit(pos);
+                    pos += parPixel;
+                }
+            }
+            if (repete) {
+                c = valeur;
+            } else {
+                if (pos + parPixel > donnees.size())
+                    return {};
+                c = lit(pos);
+                pos += parPixel;
+            }
+            --reste;
+        }
+        const int y = n / largeur;
+        reinterpret_cast<QRgb *>(image.scanLine(duHaut ? y : hauteur - 1 - y))[n % largeur] = c;
+    }
+    return image;
+}
+
 QImage LitImageAConvertir(const QString &chemin, QByteArray *format)
 {
     QImageReader lecteur(chemin);
@@ -172,10 +270,18 @@ QImage LitImageAConvertir(const QString &chemin, QByteArray *format)
         return image;
     }
     QFile fichier(chemin);
-    if (fichier.size() <= TailleMaxPcx && fichier.open(QIODevice::ReadOnly))
-        image = LitPcx(fichier.readAll());
+    if (fichier.size() > TailleMaxPcx || !fichier.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray donnees = fichier.readAll();
+    QByteArray lu = "pcx";
+    image = LitPcx(donnees);
+    // A TGA has no signature: only a name that says so is read as one.
+    if (image.isNull() && QFileInfo(chemin).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0) {
+        image = LitTga(donnees);
+        lu = "tga";
+    }
     if (format)
-        *format = image.isNull() ? QByteArray() : QByteArrayLiteral("pcx");
+        *format = image.isNull() ? QByteArray() : lu;
     return image;
 }
 

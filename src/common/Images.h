@@ -29,7 +29,7 @@ qint16 ConvertitImage(const QString &source, QString &cible);
 void DecideFormat(QImageReader &lecteur);
 
 // Reads a picture by its content, whatever its name says: the formats of the picture loader,
-// and PCX, which the loader lacks and the conversion reads itself. `format` gets the format
+// and PCX and first-version TGA, which the loader lacks and the conversion reads itself. `format` gets the format
 // found ("jpeg", "png", "pcx" ...), empty when none reads the file.
 QImage LitImageAConvertir(const QString &chemin, QByteArray *format = nullptr);
 
@@ -39,6 +39,11 @@ QImage LitImageAConvertir(const QString &chemin, QByteArray *format = nullptr);
 QImage LitPcx(const QByteArray &donnees);
 inline constexpr qint64 TailleMaxPcx = 256LL << 20;
 inline constexpr qint64 PixelsMaxPcx = 64LL << 20;
+
+// A TGA picture of the format's first version (no closing signature, as many programs write
+// them), which the picture loader refuses: true colour (15, 16, 24 or 32 bits), 8-bit colour
+// map or grey, plain or run-length coded; null when it is none, or over the bounds of PCX.
+QImage LitTga(const QByteArray &donnees);
 
 // The name under which a replaced picture is kept: "<file>.original", numbered when taken.
 QString NomCopieOriginale(const QString &chemin);

@@ -58,7 +58,7 @@ const QRgb Gauche = qRgb(200, 30, 30);
 const QRgb Droite = qRgb(30, 60, 200);
 
 // A picture of each format the list offers, written as other programs write them.
-QByteArray Tga(int l, int h)
+QByteArray Tga(int l, int h, bool signe = true)
 {
     QByteArray d(18, '\0');
     d[2] = 2; // uncompressed true colour
@@ -74,7 +74,8 @@ QByteArray Tga(int l, int h)
             d.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
         }
     // The footer of the format's second version, which drawing programs write.
-    d.append(QByteArray(8, '\0')).append("TRUEVISION-XFILE.").append('\0');
+    if (signe)
+        d.append(QByteArray(8, '\0')).append("TRUEVISION-XFILE.").append('\0');
     return d;
 }
 
@@ -328,6 +329,7 @@ void TestImportImages::formatsProposes_data()
     QTest::newRow("PNG") << "image.png" << true << convertie << "image.jpg";
     QTest::newRow("TIFF") << "image.tif" << true << convertie << "image.jpg";
     QTest::newRow("TGA") << "image.tga" << true << convertie << "image.jpg";
+    QTest::newRow("TGA, first version") << "ancien.tga" << false << convertie << "ancien.jpg";
     QTest::newRow("PCX 256 colours") << "image.pcx" << false << convertie << "image.jpg";
     QTest::newRow("PCX true colour") << "vraies.pcx" << false << convertie << "vraies.jpg";
     QTest::newRow("PCX 16 colours") << "seize.pcx" << false << convertie << "seize.jpg";
@@ -345,7 +347,7 @@ void TestImportImages::formatsProposes()
         // 1 x 1, the left colour: GIF cannot be written here.
         EcritOctets(source, QByteArray::fromHex("47494638396101000100800000c81e1e0000002c00000000010001000002024401003b"));
     } else if (fichier.endsWith(QLatin1String(".tga"))) {
-        EcritOctets(source, Tga(l, h));
+        EcritOctets(source, Tga(l, h, fichier == QLatin1String("image.tga")));
     } else if (fichier == QLatin1String("image.pcx")) {
         EcritOctets(source, Pcx(l, h, 8, 1));
     } else if (fichier == QLatin1String("vraies.pcx")) {
@@ -387,7 +389,8 @@ void TestImportImages::formatsProposes()
     verifie(LitImageFichier(r.cible));
 }
 
-// A PCX file cut short or claiming a size past the bounds reads as nothing, without a crash.
+// A PCX or TGA file cut short or claiming a size past the bounds reads as nothing, without a
+// crash.
 void TestImportImages::pcxAbime_data()
 {
     QTest::addColumn<QByteArray>("donnees");
@@ -411,4 +414,10 @@ void TestImportImages::pcxAbime()
 {
     QFETCH(QByteArray, donnees);
     QVERIFY(LitPcx(donnees).isNull());
+    // The first-version TGA reader, on a picture cut short and on one past the bounds.
+    QVERIFY(LitTga(Tga(40, 20, false).left(100)).isNull());
+    QByteArray geante = Tga(40, 20, false);
+    geante[12] = geante[13] = geante[14] = geante[15] = char(0xFF);
+    QVERIFY(LitTga(geante).isNull());
+    QVERIFY(!LitTga(Tga(40, 20, false)).isNull());
 }
