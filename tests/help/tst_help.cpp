@@ -1,6 +1,7 @@
 #include "Courriel.h"
 #include "Dialogues.h"
 #include "RegistreVideotheque.h"
+#include "Widgets.h"
 #include "frmAide.h"
 
 #include "FormRunner.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QTextCursor>
 #include <QMap>
 #include <QSet>
 #include <QRegularExpression>
@@ -93,6 +96,50 @@ private Q_SLOTS:
                 }
         }
         QVERIFY(reduites > 0); // the main window's pictures are wider than the page
+    }
+
+    // A click on a picture shown at the page's width shows it whole in a window of its own.
+    void imageReduiteMontreeEntiere()
+    {
+        repertoire(QStringLiteral("/opt/cinaria/"));
+        frmAide fenetre;
+        fenetre.load();
+        cvtest::FormRunner r(&fenetre);
+        auto *web = dynamic_cast<Forms::TextPage *>(fenetre.Web1());
+        QVERIFY(web);
+        const QDir aide(QFileInfo(frmAide::PageAccueil()).path());
+        web->setSource(QUrl::fromLocalFile(aide.filePath(QStringLiteral("reglages.htm"))));
+        QCoreApplication::processEvents();
+        QPoint ou;
+        QString nom;
+        for (QTextBlock b = web->document()->begin(); b.isValid() && nom.isEmpty(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd() && nom.isEmpty(); ++it) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                if (!f.isValid())
+                    continue;
+                QTextCursor c(web->document());
+                c.setPosition(it.fragment().position());
+                web->setTextCursor(c);
+                web->ensureCursorVisible();
+                const QRect rect = web->cursorRect(c);
+                ou = rect.topLeft() + QPoint(20, rect.height() / 2);
+                if (!web->reducedPictureAt(ou).isEmpty())
+                    nom = f.name();
+            }
+        QVERIFY2(!nom.isEmpty(), "no picture of the page is shown at its width");
+        QSize montree;
+        cvtest::FormRunner::whenModal([&](QWidget *w) {
+            QCOMPARE(w->objectName(), QStringLiteral("ImageEntiere"));
+            QCOMPARE(w->windowTitle(), QStringLiteral("Image en taille réelle"));
+            const auto etiquettes = w->findChildren<QLabel *>();
+            if (!etiquettes.isEmpty())
+                montree = etiquettes.first()->pixmap().size();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::mouseClick(web->viewport(), Qt::LeftButton, {}, ou);
+        QCOMPARE(montree, QImage(aide.filePath(nom)).size());
+        // Elsewhere on the page a click shows nothing.
+        QVERIFY(web->reducedPictureAt(QPoint(2, 2)).isEmpty());
     }
 
     // Every link of every page leads to a page that exists, every picture a page shows is there
