@@ -199,7 +199,8 @@ QImage LitTga(const QByteArray &donnees)
     QList<QRgb> carte;
     if (typeCarte == 1) {
         const int octetsCarte = (bitsCarte + 7) / 8;
-        if (octetsCarte < 2 || octetsCarte > 4 || pos + qsizetype(longueurCarte) * octetsCarte > donnees.size())
+        const bool couleurConnue = bitsCarte == 15 || bitsCarte == 16 || bitsCarte == 24 || bitsCarte == 32;
+        if (!couleurConnue || pos + qsizetype(longueurCarte) * octetsCarte > donnees.size())
             return {};
         for (int i = 0; i < longueurCarte; ++i, pos += octetsCarte)
             carte << couleur(reinterpret_cast<const uchar *>(donnees.constData()) + pos, bitsCarte == 15 ? 16 : bitsCarte);

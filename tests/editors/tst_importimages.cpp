@@ -420,4 +420,15 @@ void TestImportImages::pcxAbime()
     geante[12] = geante[13] = geante[14] = geante[15] = char(0xFF);
     QVERIFY(LitTga(geante).isNull());
     QVERIFY(!LitTga(Tga(40, 20, false)).isNull());
+    // A colour map of an unknown depth would be read past its entries.
+    QByteArray carte(18, '\0');
+    carte[1] = 1;   // a colour map
+    carte[2] = 1;   // mapped colours
+    carte[5] = 2;   // two entries
+    carte[7] = 20;  // of 20 bits
+    carte[12] = 1;
+    carte[14] = 1;
+    carte[16] = 8;
+    carte.append(QByteArray(7, '\x7f'));
+    QVERIFY(LitTga(carte).isNull());
 }
