@@ -12,7 +12,8 @@
 # The windows that show folders show the same ones at every run, as a user's would read: in a
 # private namespace (unshare) the home is /home/utilisateur, the programs run from
 # /opt/cinaria-velta and the computer is called "salon", so a new capture changes only the
-# pictures of windows that changed.
+# pictures of windows that changed. A picture whose pixels are those of the file already there
+# is not written again (with or without optipng).
 set -eu
 maison=/home/utilisateur
 programmes=/opt/cinaria-velta
@@ -67,6 +68,8 @@ travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT INT TERM
 cp "$0" "$travail/captures.sh"
 mkdir "$travail/images"
+# The pictures as they are: a window whose pixels did not change keeps its file as it is.
+cp "$sortie"/*.png "$travail/images/" 2>/dev/null || true
 statut=0
 # The programs are bound under /opt before /home is covered: the build may lie under /home.
 $espace sh -c '
@@ -80,9 +83,17 @@ $espace sh -c '
     exec sh "$4/captures.sh" --interne "$4/images" "$5"' \
     captures "$build" "$maison" "$programmes" "$travail" "$ecran" || statut=$?
 mkdir -p "$sortie"
-cp "$travail/images/"*.png "$sortie/" 2>/dev/null || true
-if command -v optipng >/dev/null; then
-    optipng -quiet -o2 "$sortie"/*.png
-fi
-ls -l "$sortie"
+changees=0
+for image in "$travail/images/"*.png; do
+    [ -f "$image" ] || continue
+    cible=$sortie/$(basename "$image")
+    cmp -s "$image" "$cible" && continue
+    if command -v optipng >/dev/null; then
+        optipng -quiet -o2 "$image"
+    fi
+    cp "$image" "$cible"
+    changees=$((changees + 1))
+    echo "changed: $(basename "$image")"
+done
+echo "$changees picture(s) changed in $sortie"
 exit $statut

@@ -8,6 +8,7 @@ CV_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   zip unzip xvfb xauth poppler-utils ccache lld
+  xdg-utils qt6-image-formats-plugins desktop-file-utils
 )
 
 cv_install_deps() {

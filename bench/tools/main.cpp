@@ -29,6 +29,7 @@
 #include "JetText.h"
 #include "Mesure.h"
 #include "Outils.h"
+#include "Ouvreur.h"
 #include "Regeneration.h"
 #include "RegistreVideotheque.h"
 #include "Sauvegardes.h"
@@ -645,6 +646,8 @@ int main(int argc, char **argv)
 {
     QTemporaryDir maison;
     qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
+    // The export hands its file to the desktop: the tests' stand-in opener takes it.
+    cvtest::installeOuvreur(maison.path());
     QApplication app(argc, argv);
     QList<int> tailles;
     QString garde;

@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Aide Cinaria Velta"));
     QApplication::setOrganizationName(QStringLiteral("Ovrin"));
+    Forms::setProgramIcon(QStringLiteral("aide"));
     Dialogues::TraduitDialoguesQt();
     frmAide fenetre;
     fenetre.load();

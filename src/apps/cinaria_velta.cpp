@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     Videotheque::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cinaria Velta"));
     QApplication::setOrganizationName(QStringLiteral("Ovrin"));
+    Forms::setProgramIcon(QStringLiteral("cinaria"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     // The start menu is modeless and the program ends through its quit command alone.
     QApplication::setQuitOnLastWindowClosed(false);

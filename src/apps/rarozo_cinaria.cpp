@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rarozo Cinaria"));
     QApplication::setOrganizationName(QStringLiteral("Ovrin"));
+    Forms::setProgramIcon(QStringLiteral("rarozo"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     Dialogues::TraduitDialoguesQt();
     return Tools::Demarre(QApplication::arguments().mid(1));

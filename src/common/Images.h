@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QImageReader>
 #include <QString>
 
 // Check, repair and conversion of picture files (posters and photos). A picture is read by
@@ -21,6 +23,27 @@ qint16 VerifieImage(const QString &chemin);
 // names the source with ".jpg"). When nothing can be converted, `cible` becomes `source` so the
 // caller goes on with the source file. An existing target is kept beside it first.
 qint16 ConvertitImage(const QString &source, QString &cible);
+
+// Makes a reader decide the format from the file's content, whatever its name says, but for
+// a name that says TGA, a format with no signature of its own.
+void DecideFormat(QImageReader &lecteur);
+
+// Reads a picture by its content, whatever its name says: the formats of the picture loader,
+// and PCX and first-version TGA, which the loader lacks and the conversion reads itself. `format` gets the format
+// found ("jpeg", "png", "pcx" ...), empty when none reads the file.
+QImage LitImageAConvertir(const QString &chemin, QByteArray *format = nullptr);
+
+// A PCX picture (ZSoft Paintbrush: 1, 2, 4 or 8 bits over one to four planes, run-length
+// coded, with the 16 colours of its header or the 256 of its end); null when the data is no
+// PCX picture or one over the bounds below.
+QImage LitPcx(const QByteArray &donnees);
+inline constexpr qint64 TailleMaxPcx = 256LL << 20;
+inline constexpr qint64 PixelsMaxPcx = 64LL << 20;
+
+// A TGA picture of the format's first version (no closing signature, as many programs write
+// them), which the picture loader refuses: true colour (15, 16, 24 or 32 bits), 8-bit colour
+// map or grey, plain or run-length coded; null when it is none, or over the bounds of PCX.
+QImage LitTga(const QByteArray &donnees);
 
 // The name under which a replaced picture is kept: "<file>.original", numbered when taken.
 QString NomCopieOriginale(const QString &chemin);

@@ -1,5 +1,7 @@
 #include "FichiersFilm.h"
 
+#include "Images.h"
+
 #include "EcrituresOutils.h"
 #include "Recordset.h"
 #include "RegistreVideotheque.h"
@@ -200,16 +202,16 @@ QString NomLibre(const QString &dossier, const QString &nom)
 Importation ImporteImage(const QString &source, const QString &dossierImages, SiPresent siPresent, bool convertir)
 {
     Importation r;
-    QImageReader lecteur(source);
-    lecteur.setDecideFormatFromContent(true);
-    const QByteArray formatSource = lecteur.format();
-    if (formatSource == "jpeg" && JpegTronque(source)) {
+    QImageReader sonde(source);
+    Videotheque::DecideFormat(sonde);
+    if (sonde.format() == "jpeg" && JpegTronque(source)) {
         r.erreur = QStringLiteral("Image JPEG incomplète.");
         return r;
     }
-    const QImage image = lecteur.read();
+    QByteArray formatSource;
+    const QImage image = LitImageAConvertir(source, &formatSource);
     if (image.isNull()) {
-        r.erreur = QStringLiteral("Image illisible : %1").arg(lecteur.errorString());
+        r.erreur = QStringLiteral("Image illisible.");
         return r;
     }
     QString nom = NomCibleImage(QFileInfo(source).fileName());

@@ -1,4 +1,5 @@
 #include "OutilsFenetresFichiers.h"
+#include "Images.h"
 
 #include "PopupMenu.h"
 #include "Widgets.h"
@@ -35,7 +36,7 @@ QStringList FichiersDuDossier(const QString &dossier, const QStringList &motifs)
 QImage LitImageFichier(const QString &chemin)
 {
     QImageReader lecteur(chemin);
-    lecteur.setDecideFormatFromContent(true);
+    Videotheque::DecideFormat(lecteur);
     return lecteur.read();
 }
 

@@ -62,9 +62,8 @@ QString PageIntrouvable(const QString &chemin)
 
 frmAide::frmAide() : Form({"frmAide", "Aide Cinaria Velta", 12990, Hauteur}, AideControles)
 {
-    m_web = new QTextBrowser(this);
+    m_web = new Forms::TextPage(this);
     m_web->setObjectName(QStringLiteral("Web1"));
-    m_web->setOpenExternalLinks(true); // the web site and mail links go to the desktop's programs
     Forms::move(m_web, 390, 480, 12510, 8310);
     static_cast<GradientBar *>(control(u"ABar1"))->setEndColour(QColor(RoseBande));
     onClick("ButtonEx1", [this](int) { unload(); });

@@ -101,7 +101,7 @@ public:
         if (const Image *i = m_images.object(cle))
             return *i;
         QImageReader lecteur(chemin);
-        lecteur.setDecideFormatFromContent(true);
+        Videotheque::DecideFormat(lecteur);
         const QSize naturelle = lecteur.size();
         if (naturelle.isValid() &&
             (naturelle.width() > plafond.width() || naturelle.height() > plafond.height()))

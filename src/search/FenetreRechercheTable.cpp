@@ -299,6 +299,7 @@ std::vector<ControlSpec> construit()
     for (int i = 0; i < 6; ++i)
         t.ajoute(Kind::PictureButton, "ButtonEx1", i, xs[i], 6, 132, 28, boutons[i],
                  dans("SSPanel9", -1, {.fore = i == 1 ? RougeFonce : BleuFonce, .back = Blanc,
+                                       .style = i == 0 ? unsigned(Style::Default) : i == 1 ? unsigned(Style::Cancel) : 0u,
                                        .tooltip = i == 1 ? "Ferme la fenêtre" : nullptr}),
                  Gras);
     t.ajoute(Kind::PictureButton, "ButtonEx1", 8, 686, 6, 132, 28, "Imprimer les films",
@@ -326,9 +327,9 @@ std::vector<ControlSpec> construit()
         t.ajoute(Kind::CheckBox, cases5[i], -1, 30, 110 + i * 22, 360, 18, options[i], dans("Frame1"));
     t.ajoute(Kind::ProgressBar, "vBar1", -1, 10, 272, le - 20, 18, nullptr, dans("SSPanel6"));
     t.ajoute(Kind::PictureButton, "ButtonEx1", 6, 10, 296, 150, 28, "Exporter les films",
-             dans("SSPanel6", -1, {.fore = BleuFonce, .back = Blanc}), Gras);
+             dans("SSPanel6", -1, {.fore = BleuFonce, .back = Blanc, .style = Style::Default}), Gras);
     t.ajoute(Kind::PictureButton, "ButtonEx1", 7, le - 160, 296, 150, 28, "Fermer",
-             dans("SSPanel6", -1, {.fore = RougeFonce, .back = Blanc}), Gras);
+             dans("SSPanel6", -1, {.fore = RougeFonce, .back = Blanc, .style = Style::Cancel}), Gras);
     return t.lignes;
 }
 

@@ -249,9 +249,9 @@ const ControlSpec ConfigControlesPropres[] = {
     {Kind::Label, "Label1", -1, 246 * P, 18 * P, 360 * P, 16 * P, nullptr, PoliceGras,
      {.fore = BleuNuit, .container = "SSPanel2", .style = Style::Transparent}},
     {Kind::PictureButton, "ButtonEx1", 0, 756 * P, 10 * P, 100 * P, 30 * P, "Valider", PoliceGras,
-     {.container = "SSPanel2", .tooltip = "Valide les options"}},
+     {.container = "SSPanel2", .style = Style::Default, .tooltip = "Valide les options"}},
     {Kind::PictureButton, "ButtonEx1", 1, 866 * P, 10 * P, 100 * P, 30 * P, "Annuler", PoliceGras,
-     {.container = "SSPanel2", .tooltip = "Ferme la fenêtre"}},
+     {.container = "SSPanel2", .style = Style::Cancel, .tooltip = "Ferme la fenêtre"}},
 
     // Hidden helpers.
     {Kind::ListBox, "File1", -1, 0, 0, 60 * P, 40 * P, nullptr, {}, {.visible = false}},

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "Dialogues.h"
+#include "Forms.h"
 #include "Reglages.h"
 #include "Systeme.h"
 #include "Web.h"
@@ -11,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <zip.h>
@@ -28,6 +32,9 @@ using namespace Dialogues;
 namespace {
 
 const QString TitreErreurDossier = QStringLiteral("Cinaria Velta - Erreur dossier");
+
+// GNOME's marking of a desktop entry answers at once when it answers at all.
+constexpr int DelaiMarqueConfiance = 3000;
 
 struct DossierConfigurable
 {
@@ -122,10 +129,13 @@ void MessageFatal(const QString &texte)
     MsgBox(texte + QStringLiteral("\n\nLe logiciel va se fermer."), vbCritical, QStringLiteral("ERREUR"));
 }
 
+// A folder's shortcut is a symbolic link; a program's is a desktop entry of its name with
+// the ".desktop" extension, which file managers show with the program's icon and start.
 struct Raccourci
 {
     const char *nom;
     QString (*cible)();
+    const char *icone = nullptr; // a program's icon (Forms::programIconFile); none for a folder
 };
 
 const Raccourci Raccourcis[] = {
@@ -133,10 +143,59 @@ const Raccourci Raccourcis[] = {
     {"Musiques", [] { return RepMusiques; }},
     {"DivX", [] { return RepDivX; }},
     {"Bandes Annonces", [] { return RepBandesAnnonces; }},
-    {"Rarozo Cinaria Velta", [] { return RepProgramme + QStringLiteral("rarozo-cinaria"); }},
-    {"Aide Cinaria Velta", [] { return RepProgramme + QStringLiteral("aide-cinaria-velta"); }},
-    {"Cinaria Velta", [] { return RepProgramme + QStringLiteral("cinaria-velta"); }},
+    {"Rarozo Cinaria Velta", [] { return RepProgramme + QStringLiteral("rarozo-cinaria"); }, "rarozo"},
+    {"Aide Cinaria Velta", [] { return RepProgramme + QStringLiteral("aide-cinaria-velta"); }, "aide"},
+    {"Cinaria Velta", [] { return RepProgramme + QStringLiteral("cinaria-velta"); }, "cinaria"},
 };
+
+// A value of a desktop entry: its backslashes and line breaks escaped.
+QString ValeurEntree(QString texte)
+{
+    texte.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    texte.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return texte;
+}
+
+// The program of an Exec line, quoted as desktop entries want it: the characters that keep
+// their meaning inside double quotes take a backslash, and a percent sign is doubled.
+QString ProgrammeExec(const QString &programme)
+{
+    QString texte;
+    for (const QChar c : programme) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            texte += QLatin1Char('\\');
+        texte += c;
+        if (c == QLatin1Char('%'))
+            texte += QLatin1Char('%');
+    }
+    return ValeurEntree(QLatin1Char('"') + texte + QLatin1Char('"'));
+}
+
+// Writes a program's desktop entry, executable: the file managers that ask for it start a
+// trusted entry on a double click rather than show its text.
+void EcritEntreeBureau(const QString &chemin, const Raccourci &r)
+{
+    const QString nom = QString::fromUtf8(r.nom);
+    const QString texte = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\nName=") + ValeurEntree(nom)
+                          + QStringLiteral("\nExec=") + ProgrammeExec(r.cible())
+                          + QStringLiteral("\nIcon=") + ValeurEntree(Forms::programIconFile(QString::fromLatin1(r.icone)))
+                          + QStringLiteral("\nTerminal=false\nCategories=AudioVideo;Video;\n");
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(texte.toUtf8()) < 0 || !fichier.commit())
+        return;
+    QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    // GNOME's file manager also wants the entry marked trusted in its metadata.
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty())
+        return;
+    // Without GNOME's metadata service it says so and does nothing: its words are not ours to show.
+    QProcess marque;
+    marque.setStandardOutputFile(QProcess::nullDevice());
+    marque.setStandardErrorFile(QProcess::nullDevice());
+    marque.start(gio, {QStringLiteral("set"), chemin, QStringLiteral("metadata::trusted"), QStringLiteral("true")});
+    marque.waitForFinished(DelaiMarqueConfiance);
+}
 
 } // namespace
 
@@ -272,13 +331,21 @@ void CreeRaccourcis(short mode)
     if (!Existe(RepUtilisateur))
         return;
     for (const Raccourci &r : Raccourcis) {
-        const QString lien = RepUtilisateur + QString::fromUtf8(r.nom);
+        const QString nu = RepUtilisateur + QString::fromUtf8(r.nom);
+        const QString lien = r.icone ? nu + QStringLiteral(".desktop") : nu;
+        // A program's link of an earlier version gives way to its desktop entry.
+        if (r.icone && QFileInfo(nu).isSymLink())
+            QFile::remove(nu);
         const QFileInfo info(lien);
         const bool present = info.exists() || info.isSymLink();
         if (present && mode != 1)
             continue;
         if (present)
             QFile::remove(lien);
+        if (r.icone) {
+            EcritEntreeBureau(lien, r);
+            continue;
+        }
         QString cible = r.cible();
         if (cible.endsWith(QLatin1Char('/')))
             cible.chop(1);

@@ -34,8 +34,10 @@ QString VerifieDossier(QString chemin, const QString &code);
 inline constexpr auto FichierIconeDossier = ".directory";
 void IconeDossier(const QString &dossier, int numero);
 
-// Shortcuts in the user folder: symbolic links named as the desktop shows them, towards the
-// media folders and the programs. Mode 1 replaces every link; any other creates the missing.
+// Shortcuts in the user folder, named as the desktop shows them: symbolic links towards the
+// media folders, and for the three programs executable desktop entries ("Cinaria Velta.desktop"
+// ...) that start the program with its icon. Mode 1 replaces every shortcut; any other creates
+// the missing ones.
 void CreeRaccourcis(short mode);
 
 // Makes the display fonts of the Lib folder known to the program when the system lacks them.

@@ -109,7 +109,7 @@ const ControlSpec Propres[] = {
     {Kind::PictureButton, "ButtonEx1", 0, Largeur - 2400, 75, 1050, 360, "Imprimer", {nullptr, 8.25, true},
      {.fore = qRgb(0, 100, 0), .container = "SSPanel3", .tooltip = "Imprime la jaquette"}},
     {Kind::PictureButton, "ButtonEx1", 1, Largeur - 1230, 75, 1050, 360, "Annuler", {nullptr, 8.25, true},
-     {.fore = qRgb(170, 0, 0), .container = "SSPanel3", .tooltip = "Ferme la fenêtre"}},
+     {.fore = qRgb(170, 0, 0), .container = "SSPanel3", .style = Style::Cancel, .tooltip = "Ferme la fenêtre"}},
 };
 // clang-format on
 const auto Table = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / ConfigOutils::P), Propres);

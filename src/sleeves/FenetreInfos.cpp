@@ -82,7 +82,7 @@ std::vector<ControlSpec> ControlesInfos(int largeur, int hauteur, int hauteurFic
         {Kind::PictureButton, "ButtonEx1", 0, largeur - 2400, 105, 1050, 360, "Imprimer", {nullptr, 8.25, true},
          {.fore = qRgb(0, 100, 0), .container = "SSPanel3", .tooltip = "Imprimer les infos jaquette"}},
         {Kind::PictureButton, "ButtonEx1", 1, largeur - 1230, 105, 1050, 360, "Annuler", {nullptr, 8.25, true},
-         {.fore = qRgb(170, 0, 0), .container = "SSPanel3", .tooltip = "Ferme la fenêtre"}},
+         {.fore = qRgb(170, 0, 0), .container = "SSPanel3", .style = Style::Cancel, .tooltip = "Ferme la fenêtre"}},
     };
     // clang-format on
     t.insert(t.end(), std::begin(communs), std::end(communs));

@@ -70,9 +70,9 @@ const ControlSpec Propres[] = {
     {Kind::Panel3D, "SSPanel3", -1, 0, Hauteur - 570, Largeur, 570},
     {Kind::Image, "Image1", -1, 540, 45, 480, 480, nullptr, {}, {.container = "SSPanel3", .style = Style::Stretch}},
     {Kind::PictureButton, "ButtonEx1", 0, Largeur - 2400, 105, 1050, 360, "Valider", {nullptr, 8.25, true},
-     {.fore = qRgb(0, 100, 0), .container = "SSPanel3", .tooltip = "Valide les options"}},
+     {.fore = qRgb(0, 100, 0), .container = "SSPanel3", .style = Style::Default, .tooltip = "Valide les options"}},
     {Kind::PictureButton, "ButtonEx1", 1, Largeur - 1230, 105, 1050, 360, "Annuler", {nullptr, 8.25, true},
-     {.fore = qRgb(170, 0, 0), .container = "SSPanel3", .tooltip = "Ferme la fenêtre"}},
+     {.fore = qRgb(170, 0, 0), .container = "SSPanel3", .style = Style::Cancel, .tooltip = "Ferme la fenêtre"}},
 };
 // clang-format on
 const auto Table = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / ConfigOutils::P), Propres);

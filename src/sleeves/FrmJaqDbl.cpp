@@ -87,7 +87,7 @@ const ControlSpec Propres[] = {
     {Kind::PictureButton, "ButtonEx1", 0, Largeur - 2940, 225, 1320, 450, "Imprimer", Gras,
      {.fore = RougeBouton, .container = "SSPanel3", .tooltip = "Imprimer la jaquette"}},
     {Kind::PictureButton, "ButtonEx1", 1, Largeur - 1500, 225, 1320, 450, "Annuler", Gras,
-     {.fore = RougeBouton, .container = "SSPanel3", .tooltip = "Ferme la fenêtre"}},
+     {.fore = RougeBouton, .container = "SSPanel3", .style = Style::Cancel, .tooltip = "Ferme la fenêtre"}},
 };
 // clang-format on
 

@@ -68,7 +68,7 @@ const ControlSpec Propres[] = {
     {Kind::PictureButton, "ButtonEx1", 0, Largeur - 2940, 225, 1320, 450, "Imprimer", Gras,
      {.fore = RougeBouton, .container = "SSPanel1", .tooltip = "Imprime la jaquette"}},
     {Kind::PictureButton, "ButtonEx1", 1, Largeur - 1500, 225, 1320, 450, "Annuler", Gras,
-     {.fore = RougeBouton, .container = "SSPanel1", .tooltip = "Ferme la fenêtre"}},
+     {.fore = RougeBouton, .container = "SSPanel1", .style = Style::Cancel, .tooltip = "Ferme la fenêtre"}},
 };
 // clang-format on
 constexpr LibellesCouleurs Libelles{"Titres horizontaux", "Film en Haut : Titre", "Film en Haut : Fiche", "Film en Bas : Titre",

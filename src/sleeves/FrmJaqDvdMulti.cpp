@@ -96,7 +96,7 @@ const ControlSpec Propres[] = {
     {Kind::PictureButton, "ButtonEx1", 0, Largeur - 2400, 105, 1050, 360, "Imprimer", {nullptr, 8.25, true},
      {.fore = qRgb(0, 100, 0), .container = "SSPanel3", .tooltip = "Imprime la jaquette"}},
     {Kind::PictureButton, "ButtonEx1", 1, Largeur - 1230, 105, 1050, 360, "Annuler", {nullptr, 8.25, true},
-     {.fore = qRgb(170, 0, 0), .container = "SSPanel3", .tooltip = "Ferme la fenêtre"}},
+     {.fore = qRgb(170, 0, 0), .container = "SSPanel3", .style = Style::Cancel, .tooltip = "Ferme la fenêtre"}},
 };
 // The 15 cells of the layout diagram, each a poster standing upright.
 #define CV_CASE(i, x, y) {Kind::Label, "Shape3", i, x, y, 165, 240, nullptr, {}, {.visible = false, .back = Blanc, .container = "Picture3", .style = Style::Border}}

@@ -57,7 +57,7 @@ const ControlSpec Propres[] = {
     {Kind::Label, "Label1", -1, 480, 180, 4500, 255, nullptr, {"MS Sans Serif", 8.25, true},
      {.fore = qRgb(20, 45, 95), .container = "SSPanel2", .style = Style::Transparent}},
     {Kind::PictureButton, "ButtonEx1", 1, Largeur - 1230, 105, 1050, 360, "Fermer", {nullptr, 8.25, true},
-     {.fore = qRgb(170, 0, 0), .container = "SSPanel2", .tooltip = "Ferme la fenêtre"}},
+     {.fore = qRgb(170, 0, 0), .container = "SSPanel2", .style = Style::Cancel, .tooltip = "Ferme la fenêtre"}},
 };
 // clang-format on
 const auto Table = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), Propres);

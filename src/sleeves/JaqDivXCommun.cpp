@@ -1,4 +1,5 @@
 #include "JaqDivXCommun.h"
+#include "Images.h"
 
 #include "ArticlesTitres.h"
 #include "Bruitage.h"
@@ -45,7 +46,7 @@ QImage ChargeImage(const QString &chemin)
     if (chemin.trimmed().isEmpty() || !QFileInfo(chemin).isFile())
         return {};
     QImageReader lecteur(chemin);
-    lecteur.setDecideFormatFromContent(true);
+    Videotheque::DecideFormat(lecteur);
     return lecteur.read();
 }
 

@@ -67,9 +67,8 @@ frmMaj::frmMaj() : Form({"frmMaj", "Nouvelle version", Largeur * P, Hauteur * P}
     });
     // The page is read-only text: links go to the desktop's browser.
     auto *cadre = control(u"Picture1");
-    m_page = new QTextBrowser(cadre);
+    m_page = new Forms::TextPage(cadre);
     m_page->setObjectName(QStringLiteral("Web1"));
-    m_page->setOpenExternalLinks(true);
     m_page->setGeometry(0, 0, cadre->width(), cadre->height());
     m_page->hide();
 }

@@ -191,6 +191,10 @@ private:
         const QImage image = w->grab(zone.isValid() ? zone : QRect(QPoint(0, 0), QSize(-1, -1)))
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
+        // A window that looks as it did keeps its picture file: only changed windows change.
+        const QImage avant(chemin);
+        if (!avant.isNull() && avant.convertToFormat(QImage::Format_RGB32) == image)
+            return;
         if (!image.save(chemin, "PNG", 0)) // the strongest compression
             std::printf("  could not write %s\n", qPrintable(chemin));
     }

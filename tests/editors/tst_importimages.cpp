@@ -4,7 +4,10 @@
 
 #include "Dialogues.h"
 #include "EtatImagesMusique.h"
+#include "FichiersFilm.h"
 #include "FormRunner.h"
+#include "Images.h"
+#include "OutilsFenetresFichiers.h"
 #include "RegistreVideotheque.h"
 #include "TestMain.h"
 #include "Videotheque.h"
@@ -22,6 +25,7 @@
 #include <QtTest>
 
 using namespace Videotheque;
+using Videotheque::editeurs::LitImageFichier;
 
 namespace {
 
@@ -48,6 +52,109 @@ QStringList Compteurs(FrmRecAff &f)
     return r;
 }
 
+// Two colours side by side, left and right: enough to tell a picture read whole from one read
+// askew, and plain enough to survive a JPEG.
+const QRgb Gauche = qRgb(200, 30, 30);
+const QRgb Droite = qRgb(30, 60, 200);
+
+// A picture of each format the list offers, written as other programs write them.
+QByteArray Tga(int l, int h, bool signe = true)
+{
+    QByteArray d(18, '\0');
+    d[2] = 2; // uncompressed true colour
+    d[12] = char(l);
+    d[13] = char(l >> 8);
+    d[14] = char(h);
+    d[15] = char(h >> 8);
+    d[16] = 24;
+    d[17] = 0x20; // first row at the top
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < l; ++x) {
+            const QRgb c = x < l / 2 ? Gauche : Droite;
+            d.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+        }
+    // The footer of the format's second version, which drawing programs write.
+    if (signe)
+        d.append(QByteArray(8, '\0')).append("TRUEVISION-XFILE.").append('\0');
+    return d;
+}
+
+// PCX: `plans` planes of `bits` bits, run-length coded, with its palette.
+QByteArray Pcx(int l, int h, int bits, int plans)
+{
+    const int parLigne = ((l * bits + 15) / 16) * 2;
+    QByteArray d(128, '\0');
+    d[0] = 0x0A;
+    d[1] = 5;
+    d[2] = 1;
+    d[3] = char(bits);
+    d[8] = char(l - 1);
+    d[9] = char((l - 1) >> 8);
+    d[10] = char(h - 1);
+    d[11] = char((h - 1) >> 8);
+    d[65] = char(plans);
+    d[66] = char(parLigne);
+    d[67] = char(parLigne >> 8);
+    // Header colours: 0 the left, 1 the right (for the 16-colour pictures).
+    const QRgb couleurs[] = {Gauche, Droite};
+    for (int i = 0; i < 2; ++i) {
+        d[16 + 3 * i] = char(qRed(couleurs[i]));
+        d[17 + 3 * i] = char(qGreen(couleurs[i]));
+        d[18 + 3 * i] = char(qBlue(couleurs[i]));
+    }
+    const auto code = [&d](const QByteArray &ligne) {
+        for (qsizetype i = 0; i < ligne.size();) {
+            qsizetype n = 1;
+            while (i + n < ligne.size() && n < 63 && ligne[i + n] == ligne[i])
+                ++n;
+            if (n > 1 || (uchar(ligne[i]) & 0xC0) == 0xC0)
+                d.append(char(0xC0 | n));
+            d.append(ligne[i]);
+            i += n;
+        }
+    };
+    for (int y = 0; y < h; ++y) {
+        QByteArray ligne(qsizetype(parLigne) * plans, '\0');
+        for (int x = 0; x < l; ++x) {
+            const bool droite = x >= l / 2;
+            if (bits == 8 && plans == 3) {
+                const QRgb c = droite ? Droite : Gauche;
+                ligne[x] = char(qRed(c));
+                ligne[parLigne + x] = char(qGreen(c));
+                ligne[2 * parLigne + x] = char(qBlue(c));
+            } else if (bits == 8) {
+                ligne[x] = char(droite ? 1 : 0);
+            } else if (droite) {
+                ligne[x / 8] = char(ligne[x / 8] | (0x80 >> (x % 8))); // index 1: first plane only
+            }
+        }
+        code(ligne);
+    }
+    if (bits == 8 && plans == 1) {
+        QByteArray palette(769, '\0');
+        palette[0] = 0x0C;
+        for (int i = 0; i < 2; ++i) {
+            palette[1 + 3 * i] = char(qRed(couleurs[i]));
+            palette[2 + 3 * i] = char(qGreen(couleurs[i]));
+            palette[3 + 3 * i] = char(qBlue(couleurs[i]));
+        }
+        d.append(palette);
+    }
+    return d;
+}
+
+void EcritOctets(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(octets), octets.size());
+}
+
+bool Proche(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) < 24 && qAbs(qGreen(a) - qGreen(b)) < 24 && qAbs(qBlue(a) - qBlue(b)) < 24;
+}
+
 } // namespace
 
 class TestImportImages : public QObject
@@ -60,6 +167,10 @@ private Q_SLOTS:
     void copie_data();
     void copie();
     void selectionEtReglages();
+    void formatsProposes_data();
+    void formatsProposes();
+    void pcxAbime_data();
+    void pcxAbime();
 
 private:
     std::unique_ptr<QTemporaryDir> m_source;
@@ -202,3 +313,122 @@ void TestImportImages::selectionEtReglages()
 
 CV_TEST_MAIN(TestImportImages)
 #include "tst_importimages.moc"
+
+// Each format of the list: shown as it is by the windows' picture loader, or (PCX) turned into a
+// JPEG by the conversion; imported into the images folder with its colours where they were.
+void TestImportImages::formatsProposes_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<bool>("montre"); // the windows show it as it is
+    QTest::addColumn<int>("resultat"); // of the import with conversion
+    QTest::addColumn<QString>("importe");
+    const int copie = int(ResultatImport::Copie), convertie = int(ResultatImport::Convertie);
+    QTest::newRow("BMP") << "image.bmp" << true << copie << "image.bmp";
+    QTest::newRow("JPEG") << "image.jpg" << true << copie << "image.jpg";
+    QTest::newRow("GIF") << "image.gif" << true << copie << "image.gif";
+    QTest::newRow("PNG") << "image.png" << true << convertie << "image.jpg";
+    QTest::newRow("TIFF") << "image.tif" << true << convertie << "image.jpg";
+    QTest::newRow("TGA") << "image.tga" << true << convertie << "image.jpg";
+    QTest::newRow("TGA, first version") << "ancien.tga" << false << convertie << "ancien.jpg";
+    QTest::newRow("PCX 256 colours") << "image.pcx" << false << convertie << "image.jpg";
+    QTest::newRow("PCX true colour") << "vraies.pcx" << false << convertie << "vraies.jpg";
+    QTest::newRow("PCX 16 colours") << "seize.pcx" << false << convertie << "seize.jpg";
+}
+
+void TestImportImages::formatsProposes()
+{
+    QFETCH(QString, fichier);
+    QFETCH(bool, montre);
+    QFETCH(int, resultat);
+    QFETCH(QString, importe);
+    const int l = 40, h = 20;
+    const QString source = m_source->path() + QLatin1Char('/') + fichier;
+    if (fichier.endsWith(QLatin1String(".gif"))) {
+        // 1 x 1, the left colour: GIF cannot be written here.
+        EcritOctets(source, QByteArray::fromHex("47494638396101000100800000c81e1e0000002c00000000010001000002024401003b"));
+    } else if (fichier.endsWith(QLatin1String(".tga"))) {
+        EcritOctets(source, Tga(l, h, fichier == QLatin1String("image.tga")));
+    } else if (fichier == QLatin1String("image.pcx")) {
+        EcritOctets(source, Pcx(l, h, 8, 1));
+    } else if (fichier == QLatin1String("vraies.pcx")) {
+        EcritOctets(source, Pcx(l, h, 8, 3));
+    } else if (fichier == QLatin1String("seize.pcx")) {
+        EcritOctets(source, Pcx(l, h, 1, 4));
+    } else {
+        QImage image(l, h, QImage::Format_RGB32);
+        image.fill(Gauche);
+        for (int y = 0; y < h; ++y)
+            for (int x = l / 2; x < l; ++x)
+                image.setPixel(x, y, Droite);
+        QVERIFY(image.save(source));
+    }
+    const bool unPoint = fichier.endsWith(QLatin1String(".gif"));
+    const auto verifie = [&](const QImage &image) {
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), unPoint ? QSize(1, 1) : QSize(l, h));
+        QVERIFY2(Proche(image.pixel(0, 0), Gauche), qPrintable(QString::number(image.pixel(0, 0), 16)));
+        if (!unPoint)
+            QVERIFY2(Proche(image.pixel(l - 2, h - 1), Droite), qPrintable(QString::number(image.pixel(l - 2, h - 1), 16)));
+    };
+
+    QCOMPARE(!LitImageFichier(source).isNull(), montre);
+    if (montre) {
+        verifie(LitImageFichier(source));
+    } else {
+        // The preview's repair: a JPEG beside it, which the windows show.
+        QString cible = m_source->path() + QStringLiteral("/repare.jpg");
+        QCOMPARE(ConvertitImage(source, cible), ImageLisible);
+        QCOMPARE(cible, m_source->path() + QStringLiteral("/repare.jpg"));
+        verifie(LitImageFichier(cible));
+        QCOMPARE(int(ImporteImage(source, RepImages, SiPresent::Remplacer, false).resultat), int(ResultatImport::Erreur));
+    }
+    const Importation r = ImporteImage(source, RepImages, SiPresent::Remplacer, true);
+    QVERIFY2(r.erreur.isEmpty(), qPrintable(r.erreur));
+    QCOMPARE(int(r.resultat), resultat);
+    QCOMPARE(r.cible, RepImages + importe);
+    verifie(LitImageFichier(r.cible));
+}
+
+// A PCX or TGA file cut short or claiming a size past the bounds reads as nothing, without a
+// crash.
+void TestImportImages::pcxAbime_data()
+{
+    QTest::addColumn<QByteArray>("donnees");
+    const QByteArray bon = Pcx(40, 20, 8, 1);
+    QByteArray geant = Pcx(40, 20, 8, 3);
+    geant[8] = char(0xFF);
+    geant[9] = char(0xFF);
+    geant[10] = char(0xFF);
+    geant[11] = char(0xFF);
+    QByteArray etroit = bon;
+    etroit[66] = 2; // lines shorter than the width
+    etroit[67] = 0;
+    QTest::newRow("header only") << bon.left(128);
+    QTest::newRow("cut in the pixels") << bon.left(200);
+    QTest::newRow("65536 x 65536") << geant;
+    QTest::newRow("lines too short") << etroit;
+    QTest::newRow("not PCX") << QByteArray(300, 'x');
+}
+
+void TestImportImages::pcxAbime()
+{
+    QFETCH(QByteArray, donnees);
+    QVERIFY(LitPcx(donnees).isNull());
+    // The first-version TGA reader, on a picture cut short and on one past the bounds.
+    QVERIFY(LitTga(Tga(40, 20, false).left(100)).isNull());
+    QByteArray geante = Tga(40, 20, false);
+    geante[12] = geante[13] = geante[14] = geante[15] = char(0xFF);
+    QVERIFY(LitTga(geante).isNull());
+    QVERIFY(!LitTga(Tga(40, 20, false)).isNull());
+    // A colour map of an unknown depth would be read past its entries.
+    QByteArray carte(18, '\0');
+    carte[1] = 1;   // a colour map
+    carte[2] = 1;   // mapped colours
+    carte[5] = 2;   // two entries
+    carte[7] = 20;  // of 20 bits
+    carte[12] = 1;
+    carte[14] = 1;
+    carte[16] = 8;
+    carte.append(QByteArray(7, '\x7f'));
+    QVERIFY(LitTga(carte).isNull());
+}

@@ -1,41 +1,31 @@
 #include "Courriel.h"
 #include "Dialogues.h"
 #include "RegistreVideotheque.h"
+#include "Widgets.h"
 #include "frmAide.h"
 
 #include "FormRunner.h"
+#include "Ouvreur.h"
 #include "TestMain.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QTextCursor>
 #include <QMap>
 #include <QSet>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextFragment>
+#include <QTextDocument>
+#include <QScrollBar>
 #include <QUrlQuery>
-
-namespace {
-
-// Stands in for the desktop's mail program: keeps the links it is asked to open.
-class Messagerie : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> liens;
-public Q_SLOTS:
-    void ouvre(const QUrl &lien) { liens << lien; }
-};
-
-} // namespace
 
 class TestHelp : public QObject
 {
     Q_OBJECT
-
-    Messagerie m_messagerie;
 
     void repertoire(const QString &valeur)
     {
@@ -46,9 +36,6 @@ class TestHelp : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_messagerie, "ouvre"); }
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
-    void init() { m_messagerie.liens.clear(); }
 
     void titre() { QCOMPARE(frmAide::Titre(2, 3), QStringLiteral("Aide Cinaria Velta v 2.3")); }
 
@@ -75,6 +62,84 @@ private Q_SLOTS:
         QVERIFY(fenetre.caption().startsWith(QStringLiteral("Aide Cinaria Velta v ")));
         const QString capture = QDir(QDir::tempPath()).filePath(QStringLiteral("cv-help-frmAide.png"));
         QVERIFY(r.saveScreenshot(capture));
+    }
+
+    // No page of the help scrolls sideways: a picture wider than the page is shown at its width,
+    // the others as they are.
+    void imagesALaLargeurDeLaPage()
+    {
+        repertoire(QStringLiteral("/opt/cinaria/"));
+        frmAide fenetre;
+        fenetre.load();
+        cvtest::FormRunner r(&fenetre);
+        QTextBrowser *web = fenetre.Web1();
+        const QDir aide(QFileInfo(frmAide::PageAccueil()).path());
+        int reduites = 0;
+        for (const QString &page : aide.entryList({QStringLiteral("*.htm")})) {
+            web->setSource(QUrl::fromLocalFile(aide.filePath(page)));
+            QCoreApplication::processEvents();
+            QVERIFY2(web->horizontalScrollBar()->maximum() == 0, qPrintable(page));
+            for (QTextBlock b = web->document()->begin(); b.isValid(); b = b.next())
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                    if (!f.isValid())
+                        continue;
+                    const QImage vraie(aide.filePath(f.name()));
+                    const QImage montree =
+                        web->document()->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+                    QVERIFY2(!vraie.isNull(), qPrintable(f.name()));
+                    if (montree.isNull() || montree.width() == vraie.width())
+                        continue; // shown as it is
+                    QVERIFY2(montree.width() < web->viewport()->width(), qPrintable(f.name()));
+                    QCOMPARE(montree.height(), qRound(double(vraie.height()) * montree.width() / vraie.width()));
+                    ++reduites;
+                }
+        }
+        QVERIFY(reduites > 0); // the main window's pictures are wider than the page
+    }
+
+    // A click on a picture shown at the page's width shows it whole in a window of its own.
+    void imageReduiteMontreeEntiere()
+    {
+        repertoire(QStringLiteral("/opt/cinaria/"));
+        frmAide fenetre;
+        fenetre.load();
+        cvtest::FormRunner r(&fenetre);
+        auto *web = dynamic_cast<Forms::TextPage *>(fenetre.Web1());
+        QVERIFY(web);
+        const QDir aide(QFileInfo(frmAide::PageAccueil()).path());
+        web->setSource(QUrl::fromLocalFile(aide.filePath(QStringLiteral("reglages.htm"))));
+        QCoreApplication::processEvents();
+        QPoint ou;
+        QString nom;
+        for (QTextBlock b = web->document()->begin(); b.isValid() && nom.isEmpty(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd() && nom.isEmpty(); ++it) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                if (!f.isValid())
+                    continue;
+                QTextCursor c(web->document());
+                c.setPosition(it.fragment().position());
+                web->setTextCursor(c);
+                web->ensureCursorVisible();
+                const QRect rect = web->cursorRect(c);
+                ou = rect.topLeft() + QPoint(20, rect.height() / 2);
+                if (!web->reducedPictureAt(ou).isEmpty())
+                    nom = f.name();
+            }
+        QVERIFY2(!nom.isEmpty(), "no picture of the page is shown at its width");
+        QSize montree;
+        cvtest::FormRunner::whenModal([&](QWidget *w) {
+            QCOMPARE(w->objectName(), QStringLiteral("ImageEntiere"));
+            QCOMPARE(w->windowTitle(), QStringLiteral("Image en taille réelle"));
+            const auto etiquettes = w->findChildren<QLabel *>();
+            if (!etiquettes.isEmpty())
+                montree = etiquettes.first()->pixmap().size();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::mouseClick(web->viewport(), Qt::LeftButton, {}, ou);
+        QCOMPARE(montree, QImage(aide.filePath(nom)).size());
+        // Elsewhere on the page a click shows nothing.
+        QVERIFY(web->reducedPictureAt(QPoint(2, 2)).isEmpty());
     }
 
     // Every link of every page leads to a page that exists, every picture a page shows is there
@@ -184,6 +249,7 @@ private Q_SLOTS:
         repertoire(QStringLiteral("/opt/cinaria/"));
         frmAide fenetre;
         fenetre.load();
+        cvtest::Ouvreur messagerie;
         Dialogues::Script script;
         for (const QString &r : reponses) {
             if (r.isEmpty())
@@ -198,10 +264,11 @@ private Q_SLOTS:
         QCOMPARE(script.questions().first().texte, QStringLiteral("Merci d'entrer votre nom : "));
         QCOMPARE(script.questions().first().titre, QStringLiteral("Demande de support "));
         QCOMPARE(script.questions().first().defaut, QStringLiteral("votre nom"));
-        QCOMPARE(m_messagerie.liens.size(), envoye ? 1 : 0);
+        QCOMPARE(messagerie.remises().size(), envoye ? 1 : 0);
         if (envoye) {
-            const QString corps =
-                QUrlQuery(m_messagerie.liens.first().query()).queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded);
+            const QUrl lien(messagerie.remises().first());
+            QCOMPARE(lien.scheme(), QStringLiteral("mailto"));
+            const QString corps = QUrlQuery(lien.query()).queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded);
             QVERIFY(corps.contains(QStringLiteral("\r\nVersion : 2.7.9\r\n")));
             QVERIFY(corps.contains(QStringLiteral("\r\nExpéditeur : ") + nom + QStringLiteral("\r\n")));
             QVERIFY(corps.contains(QStringLiteral("\r\nAdresse mail expéditeur : ") + reponses.last() + QStringLiteral("\r\n")));

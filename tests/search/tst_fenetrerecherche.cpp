@@ -89,6 +89,23 @@ private Q_SLOTS:
             QVERIFY(Forms::isEnabled(f->control(u"ButtonEx1", i)));
     }
 
+    // Enter in a criterion's box runs the search, as "Exécuter la recherche" does; Escape
+    // presses "Fermer".
+    void toucheEntreeEtEchap()
+    {
+        auto f = ouvre();
+        QApplication::setActiveWindow(f.get());
+        auto *titre = qobject_cast<QLineEdit *>(f->control(u"reccletitre"));
+        QVERIFY(titre);
+        titre->setFocus();
+        QTest::keyClicks(titre, QStringLiteral("amour"));
+        QTest::keyClick(titre, Qt::Key_Return);
+        QCOMPARE(f->TitresAffiches(), QStringList{ete});
+        QVERIFY(f->isLoaded());
+        QTest::keyClick(titre, Qt::Key_Escape);
+        QVERIFY(!f->isLoaded());
+    }
+
     void rechercheSansResultat()
     {
         auto f = ouvre();

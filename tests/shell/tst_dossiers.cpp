@@ -1,5 +1,6 @@
 #include "Dialogues.h"
 #include "Dossiers.h"
+#include "Forms.h"
 #include "Reglages.h"
 #include "ShellTest.h"
 #include "Systeme.h"
@@ -8,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <zip.h>
 
@@ -29,6 +34,9 @@ private Q_SLOTS:
     void dataIntrouvableAvecDefaut();
     void dataImpossibleACreer();
     void raccourcisRemplacesEnMode1();
+    void entreesBureauDesProgrammes_data();
+    void entreesBureauDesProgrammes();
+    void entreesBureauRemplaceesEnMode1();
     void jeuImagesRefuseLesCheminsSortants();
     void jeuImagesBorne_data();
     void jeuImagesBorne();
@@ -164,11 +172,11 @@ void TestDossiers::dispositionSurHomeVide()
     const QFileInfo affiches(Utilisateur() + QStringLiteral("Affiches et Photos"));
     QVERIFY(affiches.isSymLink());
     QCOMPARE(affiches.symLinkTarget(), Partage() + QStringLiteral("Images"));
-    const QFileInfo programme(Utilisateur() + QStringLiteral("Cinaria Velta"));
-    QVERIFY(programme.isSymLink());
-    QCOMPARE(programme.symLinkTarget(), Systeme::DossierProgramme() + QStringLiteral("/cinaria-velta"));
-    for (const char *lien : {"Musiques", "DivX", "Bandes Annonces", "Rarozo Cinaria Velta", "Aide Cinaria Velta"})
+    for (const char *lien : {"Musiques", "DivX", "Bandes Annonces"})
         QVERIFY2(QFileInfo(Utilisateur() + QString::fromLatin1(lien)).isSymLink(), lien);
+    // The programs' shortcuts are desktop entries (entreesBureauDesProgrammes).
+    for (const char *programme : {"Cinaria Velta", "Rarozo Cinaria Velta", "Aide Cinaria Velta"})
+        QVERIFY2(QFileInfo(Utilisateur() + QString::fromLatin1(programme) + QStringLiteral(".desktop")).isFile(), programme);
 
     QFile icone(Partage() + QStringLiteral("Images/.directory"));
     QVERIFY(icone.open(QIODevice::ReadOnly));
@@ -291,6 +299,97 @@ void TestDossiers::raccourcisRemplacesEnMode1()
     QCOMPARE(QFileInfo(lien).symLinkTarget(), cvtest::homePath());
     CreeRaccourcis(1);
     QCOMPARE(QFileInfo(lien).symLinkTarget(), Partage() + QStringLiteral("Musiques"));
+}
+
+namespace {
+
+// The keys of a desktop entry's group, as a file manager reads them.
+QMap<QString, QString> LitEntree(const QString &chemin)
+{
+    QMap<QString, QString> cles;
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return cles;
+    const QStringList lignes = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lignes.value(0) != QLatin1String("[Desktop Entry]"))
+        return cles;
+    for (const QString &l : lignes.mid(1))
+        cles.insert(l.section(QLatin1Char('='), 0, 0), l.section(QLatin1Char('='), 1));
+    return cles;
+}
+
+// What desktop-file-validate says of an entry: empty when it passes.
+QString Validation(const QString &chemin)
+{
+    const QString outil = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (outil.isEmpty())
+        return QStringLiteral("desktop-file-validate is missing (desktop-file-utils)");
+    QProcess p;
+    p.start(outil, {chemin});
+    if (!p.waitForFinished(30000))
+        return QStringLiteral("desktop-file-validate did not end");
+    const QString sortie = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+    return p.exitCode() == 0 && sortie.isEmpty() ? QString() : sortie + QStringLiteral(" (exit %1)").arg(p.exitCode());
+}
+
+} // namespace
+
+// The programs' shortcuts made by the first start are desktop entries that start the program
+// with its icon; the folders' stay links.
+void TestDossiers::entreesBureauDesProgrammes_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QString>("icone");
+    QTest::newRow("main program") << "Cinaria Velta" << "cinaria-velta" << "cinaria";
+    QTest::newRow("maintenance") << "Rarozo Cinaria Velta" << "rarozo-cinaria" << "rarozo";
+    QTest::newRow("help") << "Aide Cinaria Velta" << "aide-cinaria-velta" << "aide";
+}
+
+void TestDossiers::entreesBureauDesProgrammes()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, programme);
+    QFETCH(QString, icone);
+    QVERIFY(DisposeDossiers());
+    const QString entree = Utilisateur() + nom + QStringLiteral(".desktop");
+    QVERIFY(!QFileInfo::exists(Utilisateur() + nom));
+    QVERIFY(QFileInfo(entree).isFile());
+    QVERIFY(!QFileInfo(entree).isSymLink());
+    QVERIFY(QFileInfo(entree).isExecutable());
+    const QMap<QString, QString> cles = LitEntree(entree);
+    QCOMPARE(cles.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    QCOMPARE(cles.value(QStringLiteral("Name")), nom);
+    QCOMPARE(cles.value(QStringLiteral("Exec")),
+             QLatin1Char('"') + Systeme::DossierProgramme() + QLatin1Char('/') + programme + QLatin1Char('"'));
+    const QString image = cles.value(QStringLiteral("Icon"));
+    QCOMPARE(image, Forms::programIconFile(icone));
+    QCOMPARE(QImage(image).size(), QSize(256, 256));
+    const QString avis = Validation(entree);
+    QVERIFY2(avis.isEmpty(), qPrintable(avis));
+    QVERIFY(QFileInfo(Utilisateur() + QStringLiteral("Musiques")).isSymLink());
+}
+
+// Mode 1 writes the entries again (a program folder moved since), and puts an entry in place
+// of the link an earlier version made.
+void TestDossiers::entreesBureauRemplaceesEnMode1()
+{
+    QVERIFY(DisposeDossiers());
+    const QString entree = Utilisateur() + QStringLiteral("Cinaria Velta.desktop");
+    EcritFichier(entree, "[Desktop Entry]\nType=Application\nName=Cinaria Velta\nExec=/ancien/cinaria-velta\n");
+    const QString ancienLien = Utilisateur() + QStringLiteral("Aide Cinaria Velta");
+    QFile::remove(Utilisateur() + QStringLiteral("Aide Cinaria Velta.desktop"));
+    QVERIFY(QFile::link(RepProgramme + QStringLiteral("aide-cinaria-velta"), ancienLien));
+    CreeRaccourcis(0);
+    QCOMPARE(LitEntree(entree).value(QStringLiteral("Exec")), QStringLiteral("/ancien/cinaria-velta"));
+    QVERIFY(!QFileInfo(ancienLien).isSymLink());
+    QVERIFY(QFileInfo(ancienLien + QStringLiteral(".desktop")).isExecutable());
+    CreeRaccourcis(1);
+    QCOMPARE(LitEntree(entree).value(QStringLiteral("Exec")),
+             QLatin1Char('"') + Systeme::DossierProgramme() + QStringLiteral("/cinaria-velta\""));
+    QVERIFY(QFileInfo(entree).isExecutable());
+    const QString avis = Validation(entree);
+    QVERIFY2(avis.isEmpty(), qPrintable(avis));
 }
 
 void TestDossiers::jeuImagesRefuseLesCheminsSortants()

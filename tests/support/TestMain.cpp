@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "Forms.h"
+#include "Ouvreur.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -62,6 +63,7 @@ IsolatedHome::IsolatedHome() : m_dir(QDir::tempPath() + QStringLiteral("/cinaria
     QFile::setPermissions(m_dir.path() + QStringLiteral("/runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     g_home = m_dir.path();
+    installeOuvreur(m_dir.path());
 }
 
 QString homePath()

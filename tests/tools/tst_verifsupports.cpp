@@ -2,8 +2,8 @@
 #include "VerifSupports.h"
 #include "Dialogues.h"
 #include "FrmVerif.h"
+#include "Ouvreur.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 #include <QLabel>
@@ -11,18 +11,6 @@
 
 using namespace Videotheque;
 using namespace outilstest;
-
-// Files the window hands to the desktop.
-class Ouvertures : public QObject
-{
-    Q_OBJECT
-public:
-    Ouvertures() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "ouvre"); }
-    ~Ouvertures() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList fichiers;
-public Q_SLOTS:
-    void ouvre(const QUrl &url) { fichiers << url.toLocalFile(); }
-};
 
 // The support scans on bases with one known damage each: the counter it raises and the report
 // line it gives.
@@ -330,7 +318,7 @@ void TestVerifSupports::reparationDepuisLaFenetre()
     QTest::mouseClick(f.ctl<QRadioButton>(u"Option2", 1), Qt::LeftButton);
     QVERIFY(f.control(u"Label10")->isEnabled());
 
-    Ouvertures ouverts;
+    cvtest::Ouvreur ouverts;
     QStringList etapes;
     f.SuiviEtapes = [&](const QString &e) { etapes << e; };
     QTest::mouseClick(f.control(u"ButtonEx2"), Qt::LeftButton);
@@ -345,7 +333,7 @@ void TestVerifSupports::reparationDepuisLaFenetre()
              QStringLiteral("Support K7 supprimé pour le film 'PERDU'\r\nSupport DVD n°1 créé pour le film 'A'\r\n"
                             "Support DVD n°2 mis à jour pour le film 'B'\r\n")
                  .toUtf8());
-    QCOMPARE(ouverts.fichiers, QStringList{QDir(RepDataOutils).absoluteFilePath(QStringLiteral("Films_Reparation.txt"))});
+    QCOMPARE(ouverts.remises(), QStringList{QDir(RepDataOutils).absoluteFilePath(QStringLiteral("Films_Reparation.txt"))});
     QVERIFY(!f.control(u"ButtonEx2")->isEnabled());
     QVERIFY(f.ctl<QRadioButton>(u"Option2", 0)->isChecked());
 }

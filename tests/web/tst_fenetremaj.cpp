@@ -9,26 +9,14 @@
 #include "RegistreVideotheque.h"
 #include "Secrets.h"
 #include "ServicesWeb.h"
+#include "Ouvreur.h"
 #include "TestMain.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QTest>
 #include <QTextBrowser>
 
 using namespace Videotheque;
-
-// Addresses the window hands to the desktop's browser.
-class Navigateur : public QObject
-{
-    Q_OBJECT
-public:
-    Navigateur() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "ouvre"); }
-    ~Navigateur() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
-    QStringList adresses;
-public Q_SLOTS:
-    void ouvre(const QUrl &u) { adresses << u.toString(); }
-};
 
 class TestFenetreMaj : public QObject
 {
@@ -88,7 +76,7 @@ private Q_SLOTS:
         QFETCH(bool, remis);
         QFETCH(int, fins);
         QFETCH(QStringList, adresses);
-        Navigateur navigateur;
+        cvtest::Ouvreur navigateur; // the desktop's browser
         frmMaj f;
         cvtest::FormRunner r(&f);
         QApplication::setActiveWindow(&f);
@@ -108,9 +96,9 @@ private Q_SLOTS:
         QCOMPARE(reglage("WebNbFilms"), remis ? QStringLiteral("1200") : QStringLiteral("1300"));
         QCOMPARE(reglage("WebDerMaj"), remis ? QStringLiteral("2026-12-01") : QStringLiteral("2026-12-17"));
         QCOMPARE(m_fins, fins);
-        QCOMPARE(navigateur.adresses.size(), adresses.size());
+        QCOMPARE(navigateur.remises().size(), adresses.size());
         for (int i = 0; i < adresses.size(); ++i)
-            QCOMPARE(navigateur.adresses.at(i), AdresseServeur + adresses.at(i));
+            QCOMPARE(QUrl(navigateur.remises().at(i)).toString(), AdresseServeur + adresses.at(i));
         if (bouton == 0 && reponse == Dialogues::vbOK)
             QVERIFY(!f.isLoaded());
         if (f.isLoaded() && fins == 0)

@@ -604,8 +604,10 @@ QObject *Form::build(const ControlSpec &desc)
     }
     case Kind::PictureButton: {
         auto *b = new PictureButton(parentWidget);
-        // A picture button of the Cancel style is pressed by Escape, as a command button is.
+        // A picture button of the Cancel style is pressed by Escape, one of the Default style
+        // by Enter, as a command button is.
         b->setProperty("cvCancel", bool(p.style & Style::Cancel));
+        b->setProperty("cvDefault", bool(p.style & Style::Default));
         b->setText(caption);
         b->setPicture(picture);
         b->setFlat(p.style & Style::Flat);
@@ -857,22 +859,37 @@ void Form::closeEvent(QCloseEvent *e)
 
 void Form::reject() { unload(UnloadMode::ControlMenu); }
 
+// The window's button of a style (the property "cvCancel" or "cvDefault") that a key presses:
+// the last one shown and enabled, which is the one of a panel laid over the window (the
+// search window's export panel) when one shows.
+static QAbstractButton *boutonDuStyle(const QWidget *fenetre, const char *style)
+{
+    const QList<QAbstractButton *> boutons = fenetre->findChildren<QAbstractButton *>();
+    for (auto it = boutons.crbegin(); it != boutons.crend(); ++it)
+        if ((*it)->property(style).toBool() && (*it)->isVisible() && (*it)->isEnabled())
+            return *it;
+    return nullptr;
+}
+
 void Form::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        // Escape presses the window's Cancel button when it has one; it never closes the
-        // window by itself. Escape held down in a window that closed on it (a preview) goes
-        // on repeating here: a repeat presses nothing.
-        if (!e->isAutoRepeat()) {
-            for (QAbstractButton *b : findChildren<QAbstractButton *>()) {
-                if (b->property("cvCancel").toBool() && b->isVisible() && b->isEnabled()) {
-                    b->click();
-                    return;
-                }
-            }
+    const bool entree = (e->key() == Qt::Key_Return && e->modifiers() == Qt::NoModifier)
+                        || (e->key() == Qt::Key_Enter && e->modifiers() == Qt::KeypadModifier);
+    if ((e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) || entree) {
+        // Escape presses the window's Cancel button when it has one, Enter (which a text box
+        // or list lets through) its Default button; Escape never closes the window by itself.
+        // A key held down in a window that closed on it (a preview) goes on repeating here: a
+        // repeat presses nothing.
+        QAbstractButton *b = e->isAutoRepeat() ? nullptr : boutonDuStyle(this, entree ? "cvDefault" : "cvCancel");
+        if (b) {
+            b->click();
+            return;
         }
-        e->ignore();
-        return;
+        // A command button marked Default is the dialog's own, which Enter presses below.
+        if (!entree) {
+            e->ignore();
+            return;
+        }
     }
     QDialog::keyPressEvent(e);
 }

@@ -1,5 +1,8 @@
 #include "Forms.h"
 
+#include "Systeme.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -39,6 +42,33 @@ void preparePlatform()
         return;
     // Wayland stays behind as the fallback when the X server does not answer.
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
+}
+
+namespace {
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+QString iconFile(int size, const QString &name)
+{
+    return QDir(Systeme::DossierLib()).filePath(QStringLiteral("icones/%1/%2.png").arg(size).arg(name));
+}
+} // namespace
+
+QIcon programIcon(const QString &name)
+{
+    QIcon icon;
+    for (const int size : IconSizes)
+        if (QFileInfo::exists(iconFile(size, name)))
+            icon.addFile(iconFile(size, name), QSize(size, size));
+    return icon;
+}
+
+QString programIconFile(const QString &name)
+{
+    return iconFile(IconSizes[std::size(IconSizes) - 1], name);
+}
+
+void setProgramIcon(const QString &name)
+{
+    QApplication::setWindowIcon(programIcon(name));
 }
 
 QString substituteFace(const QString &windowsFace)

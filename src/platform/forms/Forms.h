@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 // The forms kit: windows declared as one table of their controls, geometry in twips,
@@ -25,6 +26,14 @@ constexpr int toTwips(int pixels) { return pixels * TwipsPerPixel; }
 // not answer. Call before the QApplication is created; it leaves an explicit
 // QT_QPA_PLATFORM alone and does nothing when X11 is not at hand.
 void preparePlatform();
+
+// A program's icon from the Lib folder's pictures "icones/<size>/<name>.png" ("cinaria" the
+// main program, "rarozo" the maintenance program, "aide" the help program); null when none
+// is there. Its largest picture is the one the program's desktop entry names.
+QIcon programIcon(const QString &name);
+QString programIconFile(const QString &name);
+// Gives every window of the program that icon (the task bar's and the window switcher's).
+void setProgramIcon(const QString &name);
 
 // The free face that stands in for a Windows face of the designs (Arial, MS Sans Serif,
 // Verdana, Times New Roman, Courier New, Tahoma); other names are kept as they are.

@@ -1,8 +1,18 @@
 #include "Widgets.h"
 
+#include "Systeme.h"
 #include "WindowServices.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDialog>
 #include <QEnterEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QImage>
+#include <QScrollBar>
+#include <QtMath>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -673,6 +683,81 @@ void GradientFrame::paintEvent(QPaintEvent *)
         drawReadableCaption(p, band.adjusted(8, 0, -8, 0), a, m_caption, m_fore, mix(m_title1, m_title2, 0.5),
                             false);
     }
+}
+
+QVariant TextPage::loadResource(int type, const QUrl &name)
+{
+    const QVariant brut = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::ImageResource)
+        return brut;
+    QImage image;
+    if (brut.typeId() == QMetaType::QByteArray)
+        image = QImage::fromData(brut.toByteArray());
+    else if (brut.typeId() == QMetaType::QImage)
+        image = brut.value<QImage>();
+    else if (brut.typeId() == QMetaType::QPixmap)
+        image = brut.value<QPixmap>().toImage();
+    // The page's width less its margins and the room of a vertical scroll bar.
+    const int largeur = width() - 2 * frameWidth() - 2 * qCeil(document()->documentMargin())
+                        - verticalScrollBar()->sizeHint().width() - 2;
+    if (image.isNull() || largeur <= 0 || image.width() <= largeur)
+        return brut;
+    m_reduced.insert(source().resolved(name));
+    return image.scaledToWidth(largeur, Qt::SmoothTransformation);
+}
+
+QUrl TextPage::reducedPictureAt(const QPoint &pos) const
+{
+    const QPointF dansDocument(pos.x() + horizontalScrollBar()->value(), pos.y() + verticalScrollBar()->value());
+    const QString nom = document()->documentLayout()->imageAt(dansDocument);
+    if (nom.isEmpty())
+        return {};
+    const QUrl adresse = source().resolved(QUrl(nom));
+    return m_reduced.contains(adresse) ? adresse : QUrl();
+}
+
+void TextPage::mouseMoveEvent(QMouseEvent *e)
+{
+    QTextBrowser::mouseMoveEvent(e);
+    if (e->buttons() == Qt::NoButton && !reducedPictureAt(e->position().toPoint()).isEmpty())
+        viewport()->setCursor(Qt::PointingHandCursor);
+}
+
+void TextPage::mouseReleaseEvent(QMouseEvent *e)
+{
+    QTextBrowser::mouseReleaseEvent(e);
+    const QUrl adresse = e->button() == Qt::LeftButton ? reducedPictureAt(e->position().toPoint()) : QUrl();
+    if (adresse.isEmpty() || !adresse.isLocalFile() || textCursor().hasSelection())
+        return;
+    const QPixmap image(adresse.toLocalFile());
+    if (image.isNull())
+        return;
+    QDialog fenetre(window());
+    fenetre.setObjectName(QStringLiteral("ImageEntiere"));
+    fenetre.setWindowTitle(QStringLiteral("Image en taille réelle"));
+    auto *zone = new QScrollArea(&fenetre);
+    auto *etiquette = new QLabel;
+    etiquette->setPixmap(image);
+    zone->setWidget(etiquette);
+    zone->setAlignment(Qt::AlignCenter);
+    auto *disposition = new QVBoxLayout(&fenetre);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(zone);
+    const QSize ecran = screen() ? screen()->availableSize() * 0.9 : image.size();
+    etiquette->adjustSize();
+    const int bord = 2 * zone->frameWidth();
+    fenetre.resize(etiquette->size().boundedTo(ecran) + QSize(bord, bord));
+    fenetre.exec();
+}
+
+void TextPage::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
+{
+    const QString schema = name.scheme();
+    if (schema.isEmpty() || schema == QLatin1String("file") || schema == QLatin1String("qrc")) {
+        QTextBrowser::doSetSource(name, type);
+        return;
+    }
+    Systeme::OuvreUrl(name.toString(QUrl::FullyEncoded));
 }
 
 } // namespace Forms

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFrame>
 #include <QPixmap>
+#include <QSet>
+#include <QTextBrowser>
 #include <QWidget>
 
 // Small painted widgets for the controls the windows are designed with that Qt has no
@@ -247,6 +249,29 @@ private:
     int m_backGradient = 1;
     int m_round = 5;
     int m_textPosition = 0;
+};
+
+// A page of HTML text (help pages, notices): its links to local pages and anchors are
+// followed in place, those of any other scheme (web, mail) go to the desktop's programs,
+// which say so in French when none takes them. A picture wider than the page is shown at the
+// page's width, so that the page never scrolls sideways; a click on it shows it whole in a
+// window of its own.
+class TextPage : public QTextBrowser
+{
+public:
+    explicit TextPage(QWidget *parent = nullptr) : QTextBrowser(parent) {}
+    QVariant loadResource(int type, const QUrl &name) override;
+    // The address of the picture shown at the page's width under `pos` (viewport coordinates),
+    // empty when there is none.
+    QUrl reducedPictureAt(const QPoint &pos) const;
+
+protected:
+    void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QSet<QUrl> m_reduced;
 };
 
 } // namespace Forms

@@ -1,11 +1,11 @@
 #include "Systeme.h"
 
+#include "Dialogues.h"
 #include "NomsFichiers.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -19,7 +19,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Systeme {
@@ -69,22 +72,159 @@ bool Attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche)
     return expire;
 }
 
+namespace {
+
+// What the desktop's opener made of a hand-off.
+struct Remise
+{
+    bool lance = false; // an opener was found and started
+    bool fini = false;  // it ended within the bound
+    int code = -1;      // its exit code when it ended
+};
+
+// A child left running past the bound is reaped once it ends, so that it leaves no zombie.
+void RecueilleApres(pid_t pid)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application)
+        return;
+    auto *minuterie = new QTimer(application);
+    QObject::connect(minuterie, &QTimer::timeout, minuterie, [minuterie, pid] {
+        if (::waitpid(pid, nullptr, WNOHANG) != 0)
+            minuterie->deleteLater();
+    });
+    minuterie->start(1000);
+}
+
+// Runs the desktop's opener on one argument, its input from /dev/null, and waits for its end
+// within DelaiOuvreurMs. It is spawned rather than run through QProcess, which would stop it
+// with the program: a program the opener runs in the foreground outlives the hand-off.
+Remise LanceOuvreur(const QString &argument)
+{
+    Remise r;
+    const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (ouvreur.isEmpty())
+        return r;
+    const QByteArray programme = QFile::encodeName(ouvreur);
+    const QByteArray valeur = QFile::encodeName(argument);
+    char *arguments[] = {const_cast<char *>(programme.constData()), const_cast<char *>(valeur.constData()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    const int erreur = posix_spawn(&pid, programme.constData(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (erreur != 0)
+        return r;
+    r.lance = true;
+    int statut = 0;
+    const auto termine = [&] { return ::waitpid(pid, &statut, WNOHANG) == pid; };
+    r.fini = termine();
+    if (!r.fini) {
+        QTimer sondage;
+        sondage.setInterval(20);
+        Attends(DelaiOuvreurMs, [&](QEventLoop &boucle) {
+            QObject::connect(&sondage, &QTimer::timeout, &boucle, [&] {
+                if (termine()) {
+                    r.fini = true;
+                    boucle.quit();
+                }
+            });
+            sondage.start();
+        });
+    }
+    if (!r.fini) {
+        RecueilleApres(pid);
+        return r;
+    }
+    r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    return r;
+}
+
+// Why a hand-off failed, from the opener's exit codes (xdg-open: 2 no such file, 3 no
+// program for it, 4 the program failed).
+QString RaisonEchec(const Remise &r)
+{
+    if (!r.lance)
+        return QStringLiteral("Aucun programme d'ouverture n'est installé sur ce bureau "
+                              "(xdg-open, du paquet xdg-utils).");
+    switch (r.code) {
+    case 2:
+        return QStringLiteral("Le bureau ne le trouve pas.");
+    case 3:
+        return QStringLiteral("Aucun programme de ce bureau n'est prévu pour l'ouvrir.");
+    default:
+        return QStringLiteral("Le programme qui devait l'ouvrir a échoué (code %1).").arg(r.code);
+    }
+}
+
+void DitEchec(const QString &texte)
+{
+    Dialogues::MsgBox(texte, Dialogues::vbExclamation, QStringLiteral("Ouverture impossible"));
+}
+
+bool Remet(const QString &argument, const std::function<QString(const QString &raison)> &message)
+{
+    const Remise r = LanceOuvreur(argument);
+    if (r.lance && (!r.fini || r.code == 0))
+        return true;
+    DitEchec(message(RaisonEchec(r)));
+    return false;
+}
+
+QString Natif(const QString &chemin)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(chemin));
+}
+
+} // namespace
+
 bool OuvreUrl(const QString &url)
 {
     const QUrl u(url, QUrl::TolerantMode);
-    return u.isValid() && !u.isEmpty() && QDesktopServices::openUrl(u);
+    if (!u.isValid() || u.isEmpty() || u.isRelative()) {
+        DitEchec(QStringLiteral("L'adresse suivante n'est pas valable et ne peut pas être ouverte :\n") + url);
+        return false;
+    }
+    if (u.isLocalFile())
+        return OuvreFichier(u.toLocalFile());
+    if (u.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0) {
+        const QString destinataire = u.path();
+        return Remet(QString::fromLatin1(u.toEncoded()), [&](const QString &raison) {
+            return QStringLiteral("Le message à ") + destinataire
+                   + QStringLiteral(" n'a pas pu être préparé dans le logiciel de messagerie.\n\n") + raison;
+        });
+    }
+    return Remet(QString::fromLatin1(u.toEncoded()), [&](const QString &raison) {
+        return QStringLiteral("L'adresse suivante n'a pas pu être ouverte :\n") + u.toDisplayString() + QStringLiteral("\n\n")
+               + raison;
+    });
 }
 
 bool OuvreFichier(const QString &path)
 {
     const QFileInfo fi(path);
-    return fi.exists() && QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
+    if (!fi.isFile()) {
+        DitEchec(QStringLiteral("Le fichier suivant est introuvable et ne peut pas être ouvert :\n") + Natif(path));
+        return false;
+    }
+    return Remet(fi.absoluteFilePath(), [&](const QString &raison) {
+        return QStringLiteral("Le fichier « ") + fi.fileName() + QStringLiteral(" » n'a pas pu être ouvert.\n\n") + raison
+               + QStringLiteral("\n\nIl se trouve dans le dossier :\n") + Natif(fi.absolutePath());
+    });
 }
 
 bool OuvreDossier(const QString &dossier)
 {
     const QFileInfo fi(dossier);
-    return fi.isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
+    if (!fi.isDir()) {
+        DitEchec(QStringLiteral("Le dossier suivant est introuvable et ne peut pas être ouvert :\n") + Natif(dossier));
+        return false;
+    }
+    return Remet(fi.absoluteFilePath(), [&](const QString &raison) {
+        return QStringLiteral("Le dossier suivant n'a pas pu être ouvert :\n") + Natif(fi.absoluteFilePath())
+               + QStringLiteral("\n\n") + raison;
+    });
 }
 
 bool MontreDansGestionnaire(const QString &chemin)
@@ -411,8 +551,7 @@ QString AdresseMailto(const QString &destinataire, const QString &sujet, const Q
 
 bool OuvreCourriel(const QString &destinataire, const QString &sujet, const QString &corps)
 {
-    return QDesktopServices::openUrl(
-        QUrl::fromEncoded(AdresseMailto(destinataire, sujet, corps).toLatin1(), QUrl::StrictMode));
+    return OuvreUrl(AdresseMailto(destinataire, sujet, corps));
 }
 
 } // namespace Systeme

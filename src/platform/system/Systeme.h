@@ -26,12 +26,18 @@ struct Resultat
     QString erreur; // French text, empty when ok
 };
 
+// Hand-offs to the desktop: the address, file or folder goes to the desktop's opener
+// ("xdg-open", run without a shell). Each says so in French when nothing could open it (no
+// opener, no program for the type, a program that failed, a file that is not there): what
+// could not be opened and where it lies, in a message box of the dialog facade. True when the
+// opener took it. An opener still at work after `DelaiOuvreurMs` (a desktop without an opener
+// of its own runs the program in the foreground) has taken it, and is left running.
+inline constexpr int DelaiOuvreurMs = 3000;
 // Opens an address with the desktop's program for it (browser, mail client ...).
 bool OuvreUrl(const QString &url);
-// Opens an existing file with the desktop's default program for its type; false when the
-// file does not exist or nothing could open it.
+// Opens an existing file with the desktop's default program for its type.
 bool OuvreFichier(const QString &path);
-// Shows a folder in the desktop's file manager; false when it is no folder.
+// Shows a folder in the desktop's file manager.
 bool OuvreDossier(const QString &dossier);
 // Shows a file selected in the desktop's file manager (the freedesktop FileManager1 service
 // over the session bus), or its folder when no file manager answers; false when the file is

@@ -1,6 +1,6 @@
 // Paints the pictures shown in place of a missing poster ("movet.bmp") or photo
-// ("movet1.bmp") and the icons of the program's folders into the Lib folder, in the night-blue
-// and gold of the program's windows. Run by the build.
+// ("movet1.bmp"), the icons of the program's folders and those of the three programs into
+// the Lib folder, in the night-blue and gold of the program's windows. Run by the build.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -157,6 +157,37 @@ void GlyphePellicule(QPainter &p, QRectF r)
     p.drawRect(QRectF(bande.center().x() + 1, bande.top() + 5, bande.width() / 2 - 4, bande.height() - 10));
 }
 
+// A program's icon at `cote` pixels: the reel of the folder icon 1 on a night-blue tile, and
+// for the maintenance and help programs a gold badge with their letter.
+QImage IconeProgramme(int cote, const QString &badge)
+{
+    QImage image(cote, cote, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double c = cote;
+    QLinearGradient fond(0, 0, 0, c);
+    fond.setColorAt(0, NuitHaut.lighter(140));
+    fond.setColorAt(1, NuitBas);
+    p.setPen(QPen(Or, std::max(1.0, c / 32)));
+    p.setBrush(fond);
+    p.drawRoundedRect(QRectF(c * 0.04, c * 0.04, c * 0.92, c * 0.92), c * 0.18, c * 0.18);
+    DessineBobine(p, QPointF(c / 2, c / 2), c * 0.34);
+    if (!badge.isEmpty()) {
+        const QRectF rond(c * 0.56, c * 0.56, c * 0.4, c * 0.4);
+        p.setPen(QPen(NuitBas, std::max(1.0, c / 48)));
+        p.setBrush(Or);
+        p.drawEllipse(rond);
+        QFont police(QStringLiteral("DejaVu Sans"));
+        police.setPixelSize(std::max(6, int(c * 0.3)));
+        police.setBold(true);
+        p.setFont(police);
+        p.setPen(NuitBas);
+        p.drawText(rond, Qt::AlignCenter, badge);
+    }
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -181,6 +212,15 @@ int main(int argc, char **argv)
               && Image(420, 300, QStringLiteral("Pas de photo")).save(lib.filePath(QStringLiteral("movet1.bmp")), "BMP");
     for (const auto &[fichier, glyphe] : icones)
         ok = ok && IconeDossier(glyphe).save(lib.filePath(QString::fromLatin1(fichier)), "PNG");
+    // The programs' icons, one picture per size so that small ones stay sharp.
+    const std::pair<const char *, const char *> programmes[] = {{"cinaria", ""}, {"rarozo", "R"}, {"aide", "?"}};
+    for (const int cote : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString dossier = QStringLiteral("icones/%1").arg(cote);
+        lib.mkpath(dossier);
+        for (const auto &[nom, badge] : programmes)
+            ok = ok && IconeProgramme(cote, QString::fromLatin1(badge))
+                           .save(lib.filePath(dossier + QLatin1Char('/') + QString::fromLatin1(nom) + QStringLiteral(".png")), "PNG");
+    }
     if (!ok) {
         err << "cannot write the pictures of the Lib folder\n";
         return 1;

@@ -7,7 +7,11 @@
 #include "Database.h"
 #include "Pictures.h"
 #include "RecordsetModel.h"
+#include "Systeme.h"
 #include "TestMain.h"
+
+#include <QTextEdit>
+#include <QDialog>
 #include "TextList.h"
 #include "Timer.h"
 #include "Widgets.h"
@@ -151,6 +155,34 @@ class TestForms : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Each program's windows carry its icon, at the sizes the task bar and the window switcher
+    // ask for, painted from the Lib folder's pictures.
+    void programIcon_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main program") << "cinaria";
+        QTest::newRow("maintenance") << "rarozo";
+        QTest::newRow("help") << "aide";
+    }
+    void programIcon()
+    {
+        QFETCH(QString, name);
+        Forms::setProgramIcon(name);
+        QDialog w; // any window of the program, the forms kit's or a chooser
+        w.show();
+        const QIcon icon = w.windowIcon();
+        QVERIFY(!icon.isNull());
+        for (const int size : {16, 32, 48, 256}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+            const QImage file(Systeme::DossierLib() + QStringLiteral("/icones/%1/%2.png").arg(size).arg(name));
+            QVERIFY(!file.isNull());
+            QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                     file.convertToFormat(QImage::Format_ARGB32));
+        }
+        QCOMPARE(Forms::programIconFile(name), Systeme::DossierLib() + QStringLiteral("/icones/256/") + name + QStringLiteral(".png"));
+        QApplication::setWindowIcon(QIcon());
+    }
+
     void controlLookup_data()
     {
         QTest::addColumn<QString>("name");
@@ -1012,6 +1044,76 @@ private Q_SLOTS:
         run.key("txt", Qt::Key_Escape);
         QCOMPARE(fermer.count(), 1);
         QCOMPARE(chercher.count(), 0);
+    }
+
+    // Escape and Enter in windows laid out as the program's are: a button bar with a Cancel-like
+    // and a default picture button, and a panel laid over the window with its own pair (the
+    // search window's export panel). Each row: the panel shown or not, the control the key is
+    // typed in, the key, the button it presses ("" none).
+    void escapeAndEnter_data()
+    {
+        QTest::addColumn<bool>("panneau");
+        QTest::addColumn<QString>("dans");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<bool>("repetee");
+        QTest::addColumn<QString>("presse");
+        QTest::newRow("Escape in a text box: Fermer") << false << "txtTitre" << int(Qt::Key_Escape) << false << "ButtonEx1_1";
+        QTest::newRow("Enter in a text box: the search") << false << "txtTitre" << int(Qt::Key_Return) << false << "ButtonEx1_0";
+        QTest::newRow("keypad Enter in a list") << false << "lstNoms" << int(Qt::Key_Enter) << false << "ButtonEx1_0";
+        QTest::newRow("Escape held down") << false << "txtTitre" << int(Qt::Key_Escape) << true << "";
+        QTest::newRow("Enter in a multi-line box: a line") << false << "txtNotes" << int(Qt::Key_Return) << false << "";
+        QTest::newRow("Escape with the panel: its Fermer") << true << "txtBase" << int(Qt::Key_Escape) << false << "ButtonEx1_7";
+        QTest::newRow("Enter with the panel: its export") << true << "txtBase" << int(Qt::Key_Return) << false << "ButtonEx1_6";
+    }
+    void escapeAndEnter()
+    {
+        QFETCH(bool, panneau);
+        QFETCH(QString, dans);
+        QFETCH(int, touche);
+        QFETCH(bool, repetee);
+        QFETCH(QString, presse);
+        const ControlSpec rows[] = {
+            {Kind::TextBox, "txtTitre", -1, 0, 0, 1500, 300},
+            {Kind::ListBox, "lstNoms", -1, 0, 400, 1500, 900},
+            {Kind::TextBox, "txtNotes", -1, 1600, 0, 1500, 900, nullptr, {}, {.style = Style::MultiLine}},
+            {Kind::Panel3D, "SSPanel9", -1, 0, 1400, 6000, 500},
+            {Kind::PictureButton, "ButtonEx1", 0, 0, 50, 1200, 375, "Exécuter la recherche", {},
+             {.container = "SSPanel9", .style = Style::Default}},
+            {Kind::PictureButton, "ButtonEx1", 1, 4000, 50, 1200, 375, "Fermer", {},
+             {.container = "SSPanel9", .style = Style::Cancel}},
+            {Kind::PictureButton, "ButtonEx1", 2, 1300, 50, 1200, 375, "Nouvelle Recherche", {}, {.container = "SSPanel9"}},
+            {Kind::Panel3D, "SSPanel6", -1, 1000, 200, 4000, 1100, "Exportation", {}, {.visible = false}},
+            {Kind::TextBox, "txtBase", -1, 100, 300, 1500, 300, nullptr, {}, {.container = "SSPanel6"}},
+            {Kind::PictureButton, "ButtonEx1", 6, 100, 700, 1200, 375, "Exporter les films", {},
+             {.container = "SSPanel6", .style = Style::Default}},
+            {Kind::PictureButton, "ButtonEx1", 7, 2000, 700, 1200, 375, "Fermer", {},
+             {.container = "SSPanel6", .style = Style::Cancel}},
+        };
+        Form f(SampleSpec, rows);
+        cvtest::FormRunner run(&f);
+        if (panneau) {
+            Forms::setVisible(f.control(u"SSPanel6"), true);
+            f.control(u"SSPanel6")->raise();
+        }
+        QStringList presses;
+        for (const int i : {0, 1, 2, 6, 7})
+            QObject::connect(f.ctl<PictureButton>(u"ButtonEx1", i), &QAbstractButton::clicked, &f,
+                             [&presses, i] { presses << QStringLiteral("ButtonEx1_%1").arg(i); });
+        QWidget *cible = f.control(dans);
+        if (auto *liste = qobject_cast<QListWidget *>(cible))
+            liste->addItem(QStringLiteral("Un nom"));
+        cible->setFocus();
+        QWidget *recoit = qobject_cast<QTextEdit *>(cible) ? cible : QApplication::focusWidget();
+        QVERIFY(recoit);
+        const Qt::KeyboardModifiers mods = touche == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        if (repetee) {
+            QKeyEvent appui(QEvent::KeyPress, touche, mods, QString(), true);
+            QApplication::sendEvent(recoit, &appui);
+        } else {
+            QTest::keyClick(recoit, Qt::Key(touche), mods);
+        }
+        QCOMPARE(presses, presse.isEmpty() ? QStringList() : QStringList{presse});
+        QVERIFY(f.isVisible());
     }
 
     // A window shown modally a second time, after its opener came forward meanwhile, is raised

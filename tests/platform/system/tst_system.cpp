@@ -1,3 +1,5 @@
+#include "Dialogues.h"
+#include "Ouvreur.h"
 #include "TestMain.h"
 
 #include "NomsFichiers.h"
@@ -319,11 +321,111 @@ private Q_SLOTS:
         QVERIFY(QUrl::fromEncoded(adresse.toLatin1(), QUrl::StrictMode).isValid());
     }
 
+    // A hand-off that nothing could take says so, with what and where; one taken says nothing.
+    void remises_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<int>("sortie"); // the opener's exit code; -1: no opener on the PATH
+        QTest::addColumn<bool>("ouvert");
+        QTest::addColumn<QStringList>("morceaux"); // of the message, when one is shown
+        const QString dossier = QDir::toNativeSeparators(cvtest::homePath() + QStringLiteral("/Exports"));
+        QTest::newRow("file taken") << "fichier" << 0 << true << QStringList();
+        QTest::newRow("file, no program for its type")
+            << "fichier" << 3 << false
+            << QStringList{QStringLiteral("Le fichier « Liste des films.pdf » n'a pas pu être ouvert."),
+                           QStringLiteral("Aucun programme de ce bureau n'est prévu pour l'ouvrir."),
+                           QStringLiteral("Il se trouve dans le dossier :\n") + dossier};
+        QTest::newRow("file, no opener")
+            << "fichier" << -1 << false
+            << QStringList{QStringLiteral("Liste des films.pdf"), QStringLiteral("paquet xdg-utils"), dossier};
+        QTest::newRow("folder, program failed")
+            << "dossier" << 4 << false
+            << QStringList{QStringLiteral("Le dossier suivant n'a pas pu être ouvert :\n") + dossier,
+                           QStringLiteral("a échoué (code 4)")};
+        QTest::newRow("web page, no opener")
+            << "page" << -1 << false
+            << QStringList{QStringLiteral("L'adresse suivante n'a pas pu être ouverte :\nhttp://127.0.0.1/page?a=1")};
+        QTest::newRow("mail, no program")
+            << "courriel" << 3 << false
+            << QStringList{QStringLiteral("Le message à support@exemple.fr n'a pas pu être préparé")};
+        QTest::newRow("mail taken") << "courriel" << 0 << true << QStringList();
+    }
+    void remises()
+    {
+        QFETCH(QString, genre);
+        QFETCH(int, sortie);
+        QFETCH(bool, ouvert);
+        QFETCH(QStringList, morceaux);
+        const QString dossier = cvtest::homePath() + QStringLiteral("/Exports");
+        QVERIFY(QDir().mkpath(dossier));
+        const QString fichier = dossier + QStringLiteral("/Liste des films.pdf");
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+
+        cvtest::Ouvreur ouvreur(qMax(0, sortie));
+        if (sortie < 0)
+            ouvreur.retire();
+        Dialogues::Script script;
+        if (!ouvert)
+            script.repond(Dialogues::vbOK);
+        bool ok = false;
+        QString attendu;
+        if (genre == QLatin1String("fichier")) {
+            ok = Systeme::OuvreFichier(fichier);
+            attendu = fichier;
+        } else if (genre == QLatin1String("dossier")) {
+            ok = Systeme::OuvreDossier(dossier);
+            attendu = dossier;
+        } else if (genre == QLatin1String("page")) {
+            ok = Systeme::OuvreUrl(QStringLiteral("http://127.0.0.1/page?a=1"));
+        } else {
+            ok = Systeme::OuvreCourriel(QStringLiteral("support@exemple.fr"), QStringLiteral("Sujet"),
+                                        QStringLiteral("Ligne 1\nLigne 2"));
+            attendu = QStringLiteral("mailto:support@exemple.fr?subject=Sujet&body=Ligne%201%0D%0ALigne%202");
+        }
+        QCOMPARE(ok, ouvert);
+        if (sortie >= 0 && !attendu.isEmpty())
+            QCOMPARE(ouvreur.remises(), QStringList{attendu});
+        QCOMPARE(script.questions().size(), ouvert ? 0 : 1);
+        for (const QString &morceau : morceaux) {
+            QVERIFY2(script.questions().first().texte.contains(morceau), qPrintable(script.questions().first().texte));
+            QCOMPARE(script.questions().first().titre, QStringLiteral("Ouverture impossible"));
+        }
+    }
+
+    // An opener that runs the program in the foreground has taken the file: the wait ends at
+    // its bound and the program goes on.
+    void remiseQuiDure()
+    {
+        const QString dossier = cvtest::homePath() + QStringLiteral("/lent");
+        QVERIFY(QDir().mkpath(dossier));
+        QFile script(dossier + QStringLiteral("/xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec /bin/sleep 10\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = QFile::encodeName(dossier);
+        EnvTemporaire chemin("PATH", &path);
+        Dialogues::Script questions;
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(Systeme::OuvreDossier(dossier));
+        QVERIFY(t.elapsed() < Systeme::DelaiOuvreurMs + 2000);
+        QVERIFY(questions.questions().isEmpty());
+    }
+
     void openingMissingThings()
     {
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK).repond(Dialogues::vbOK).repond(Dialogues::vbOK);
         QVERIFY(!Systeme::OuvreFichier(cvtest::homePath() + QStringLiteral("/absent.avi")));
+        QVERIFY(!Systeme::OuvreDossier(cvtest::homePath() + QStringLiteral("/absent")));
         QVERIFY(!Systeme::OuvreUrl(QString()));
         QVERIFY(!Systeme::JoueAvecLecteurSysteme({}));
+        QCOMPARE(script.questions().size(), 3);
+        QVERIFY(script.questions().at(0).texte.contains(QStringLiteral("introuvable")));
+        QVERIFY(script.questions().at(0).texte.contains(QDir::toNativeSeparators(cvtest::homePath() + QStringLiteral("/absent.avi"))));
     }
 };
 
