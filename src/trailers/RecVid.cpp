@@ -23,9 +23,11 @@
 #include "Telechargement.h"
 #include "Timer.h"
 #include "Videotheque.h"
+#include "Vlc.h"
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -35,8 +37,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QSlider>
 #include <QTabBar>
+#include <QUrl>
 
 using namespace Forms;
 
@@ -88,6 +92,14 @@ const ControlSpec Propres[] = {
     {Kind::CommandButton, "Command1", -1, 1950, 2160, 2400, 420, "Rechercher la vidéo", {}, dans("Onglet", 0)},
     {Kind::CommandButton, "Command3", -1, 4650, 2160, 2400, 420, "Voir la Vidéo", {}, dans("Onglet", 0, {.enabled = false})},
     {Kind::CommandButton, "Command5", -1, 7350, 2160, 2400, 420, "Pas de vidéo", {}, dans("Onglet", 0)},
+    {Kind::Image, "ImgFormat", 0, 860, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 1, 2010, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 2, 3160, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 3, 4310, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 4, 5460, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 5, 6610, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 6, 7760, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 7, 8910, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
     {Kind::Label, "Label3", 0, 600, 3300, 1000, 285, "AVI", Gras, dans("Onglet", 0, {.fore = RougeFonce, .align = Align::Center})},
     {Kind::Label, "Label3", 1, 1750, 3300, 1000, 285, "MOV", Gras, dans("Onglet", 0, {.fore = RougeFonce, .align = Align::Center})},
     {Kind::Label, "Label3", 2, 2900, 3300, 1000, 285, "MPEG", Gras, dans("Onglet", 0, {.fore = RougeFonce, .align = Align::Center})},
@@ -168,6 +180,28 @@ QString titreAffiche()
     return ArticleDevant(TitreEnCours).trimmed();
 }
 
+// The picture beside a format's name: a strip of film in the format's colour.
+QPixmap IconeFormat(int i)
+{
+    static constexpr QRgb Teintes[] = {qRgb(200, 60, 40), qRgb(60, 120, 200), qRgb(40, 150, 80), qRgb(220, 140, 30),
+                                       qRgb(130, 70, 170), qRgb(30, 150, 160), qRgb(180, 50, 120), qRgb(90, 90, 200)};
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter peintre(&p);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(QColor(40, 40, 40));
+    peintre.drawRoundedRect(QRectF(2, 4, 28, 24), 3, 3);
+    peintre.setBrush(QColor(Teintes[i % 8]));
+    peintre.drawRect(QRectF(7, 8, 18, 16));
+    peintre.setBrush(Qt::white);
+    for (int y = 6; y < 28; y += 5) {
+        peintre.drawRect(QRectF(3.5, y, 2, 2.5));
+        peintre.drawRect(QRectF(26.5, y, 2, 2.5));
+    }
+    return p;
+}
+
 bool filmCourant()
 {
     return RsFilms && RsFilms->isOpen() && RsFilms->hasCurrent();
@@ -227,8 +261,9 @@ RecVid::RecVid() : Form({"RecVid", "Modification de la Bande-Annonce du film", L
     onDoubleClick("ImgYoutube1", [this](int i) {
         ChoisitVideo(i);
         if (i >= 0 && i < m_videos.size())
-            Systeme::OuvreUrl(LienVideo(m_videos.at(i).id));
+            joueAdresse(LienVideo(m_videos.at(i).id), {});
     });
+    onDoubleClick("ImageYT", [this](int) { MetAJourScriptLecteur(); });
     connect(ctl<QSlider>(u"HScroll1"), &QSlider::valueChanged, this, [this](int v) { defile(v); });
     connect(ctl<QCheckBox>(u"Check2"), &QCheckBox::toggled, this, [this](bool oui) { changeLectureAuto(oui); });
     onTimer("Timer1", [this] { voirVideo(); });
@@ -275,6 +310,8 @@ void RecVid::Form_Load()
     Forms::move(barre, 0, haut, 345, Forms::top(control(u"SSPanel2")) - haut);
 
     ctl<PictureBox>(u"Image5")->setPicture(Icons().icon(QStringLiteral("projector5")));
+    for (int i = 0; i < 8; ++i)
+        ctl<PictureBox>(u"ImgFormat", i)->setPicture(IconeFormat(i));
     ctl<PictureBox>(u"Image6")->setPicture(Pays().picture(QStringLiteral("allocine")));
     ctl<PictureBox>(u"ImageYT")->setPicture(Icons().icon(QStringLiteral("Youtube32")));
     ctl<PictureBox>(u"Image7")->setPicture(Pays().picture(QStringLiteral("noYoutube")));
@@ -428,7 +465,46 @@ void RecVid::voirVideo()
 {
     if (Forms::tag(control(u"ImgDivXChk")) != QLatin1String("1"))
         return;
-    m_lecteur->ouvreEtJoue(Basic::CheminNatif(Forms::text(control(u"Label2")).trimmed()));
+    // Added to the list without emptying it; the item added plays.
+    const QString chemin = QFileInfo(Basic::CheminNatif(Forms::text(control(u"Label2")).trimmed())).absoluteFilePath();
+    joueElement(m_lecteur->lecteur().ajoute(QUrl::fromLocalFile(chemin).toString(), TitreEnCours));
+}
+
+void RecVid::joueAdresse(const QString &adresse, const QString &nom)
+{
+    m_lecteur->lecteur().videListe();
+    joueElement(m_lecteur->lecteur().ajoute(adresse, nom));
+}
+
+void RecVid::joueElement(int i)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_lecteur->lecteur().setFenetre(quint64(m_lecteur->surface()->winId()));
+    m_lecteur->lecteur().joueElement(i);
+}
+
+void RecVid::MetAJourScriptLecteur()
+{
+    const Media::IssueScript issue = Media::MetAJourScript(RepLib + Media::ScriptPartage);
+    QString texte;
+    switch (issue) {
+    case Media::IssueScript::DejaAJour:
+        texte = QStringLiteral("VLC est déjà à jour.");
+        break;
+    case Media::IssueScript::MisAJour:
+        texte = QStringLiteral("VLC est à jour.");
+        break;
+    case Media::IssueScript::SansSource:
+        texte = QStringLiteral("Mise à jour VLC non effectuée.\r\nLe script « ") + Media::ScriptPartage
+            + QStringLiteral(" » est absent du dossier Lib du programme (") + QDir::toNativeSeparators(RepLib)
+            + QStringLiteral(").");
+        break;
+    case Media::IssueScript::Echec:
+        texte = QStringLiteral("Mise à jour VLC non effectuée.\r\nLe dossier des scripts de VLC (")
+            + QDir::toNativeSeparators(Media::DossierScriptsListes()) + QStringLiteral(") ne peut pas être écrit.");
+        break;
+    }
+    Dialogues::MsgBox(texte, Dialogues::vbInformation, QStringLiteral("VLC Youtube update"), this);
 }
 
 void RecVid::PasDeVideo()
@@ -604,8 +680,11 @@ void RecVid::DoubleClicListe()
         Forms::setVisible(control(u"ButtonEx1", 2), true);
         ChercheBandeAnnonceAllocine(1);
     } else if (m_mode == ModeListe::BandesAnnonces && k < m_bandes.size()) {
-        // The site's player has no counterpart here: its page opens in the browser.
-        Systeme::OuvreUrl(PageVideo(m_bandes.at(k).code));
+        Editions::Sablier(Editions::SablierActif);
+        const QString video = VideoDeLaPage(PageVideo(m_bandes.at(k).code));
+        Editions::Sablier(Editions::SablierInactif);
+        if (!video.trimmed().isEmpty())
+            joueAdresse(video.trimmed(), m_bandes.at(k).titre);
     }
 }
 
@@ -674,15 +753,10 @@ void RecVid::rafraichitAcces()
 QPixmap RecVid::vignette(const QString &adresse, int essais)
 {
     const QString fichier = QDir(Systeme::DossierTemp()).filePath(QStringLiteral("movieyt.jpg"));
-    for (int i = 0; i < essais; ++i) {
-        QFile::remove(fichier);
-        if (!adresse.trimmed().isEmpty() && TelechargeFichier(adresse.trimmed(), fichier)) {
-            QPixmap image(fichier);
-            if (!image.isNull())
-                return image;
-        }
-    }
-    return {};
+    QFile::remove(fichier);
+    if (!TelechargeVignette(adresse, fichier, essais))
+        return {};
+    return QPixmap(fichier);
 }
 
 void RecVid::placeBande()

@@ -47,6 +47,10 @@ public:
     // The local file's tab.
     void PasDeVideo();
 
+    // The player's script for the video site (a double click on the site's logo).
+    void MetAJourScriptLecteur();
+    Media::LecteurVideo *lecteur() const { return m_lecteur; }
+
     void Valider();
     void Annuler();
     void DesactiveLiaison();
@@ -60,6 +64,9 @@ private:
     void entreeOnglet(int onglet, int avant);
     void rechercheFichier();
     void voirVideo();
+    // The list emptied, then the address added under its name and played.
+    void joueAdresse(const QString &adresse, const QString &nom);
+    void joueElement(int i);
     void marqueFichier();
     bool enregistreFichierLocal();
     void changeLectureAuto(bool oui);

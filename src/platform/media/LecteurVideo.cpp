@@ -42,6 +42,9 @@ LecteurVideo::LecteurVideo(QWidget *parent)
     m_surface->installEventFilter(this);
 
     m_barre->setObjectName(QStringLiteral("barre"));
+    // The bar keeps the usual colours whatever the window behind it.
+    m_barre->setPalette(QApplication::palette());
+    m_barre->setAutoFillBackground(true);
     m_joue = Bouton(m_barre, QStyle::SP_MediaPlay, QStringLiteral("Lecture"));
     m_arret = Bouton(m_barre, QStyle::SP_MediaStop, QStringLiteral("Arrêt"));
     m_position = new QSlider(Qt::Horizontal, m_barre);
