@@ -173,6 +173,8 @@ VisuMus::VisuMus()
     InstalleIconesMusique();
     ctl<PictureBox>(u"Image4")->setPicture(Icone(QStringLiteral("cd1")));
     m_cd = new LectureDisque(ctl<PictureBox>(u"Image4"), this);
+    connect(m_cd, &LectureDisque::erreur, this,
+            [this](const QString &message) { Dialogues::MsgBox(message, vbInformation, QStringLiteral("CD-Audio"), this); });
     ctl<PictureBox>(u"imgson")->setPicture(Icone(QStringLiteral("son")));
     ctl<PictureBox>(u"Image3")->setPicture(Icone(QStringLiteral("hommage")));
 }

@@ -159,6 +159,12 @@ frmmus::frmmus()
     InstalleIconesMusique();
     ctl<PictureBox>(u"Image4")->setPicture(Icone(QStringLiteral("cd1")));
     m_cd = new LectureDisque(ctl<PictureBox>(u"Image4"), this);
+    connect(m_cd, &LectureDisque::pisteChange, this,
+            [this](int piste) { Forms::setText(control(u"Label9"), QString::number(piste)); });
+    connect(m_cd, &LectureDisque::fini, this, [this] { MusiqueJoue = false; });
+    connect(m_cd, &LectureDisque::erreur, this,
+            [this](const QString &message) { Dialogues::MsgBox(message, vbInformation, TitreFenetre, this); });
+    connect(ctl<QCheckBox>(u"Check1"), &QCheckBox::toggled, m_cd, &LectureDisque::setComplet);
 }
 
 frmmus::~frmmus() = default;
@@ -244,7 +250,7 @@ void frmmus::Form_Activate()
         QTimer::singleShot(0, this, [this] { hide(); });
         return;
     }
-    if (MusiqueJoue && lecteur()->etat() != Media::EtatLecture::EnLecture) {
+    if (MusiqueJoue && lecteur()->etat() != Media::EtatLecture::EnLecture && !m_cd->enCours()) {
         MusiqueJoue = false;
         if (!TitreAudio.isEmpty() || !FichierMusique.isEmpty()) {
             TousZero();
@@ -374,6 +380,8 @@ void frmmus::joueCD()
     const QString refus = m_cd->joue(ctl<QCheckBox>(u"Check1")->isChecked() ? 0 : Forms::text(control(u"Label9")).toInt());
     if (!refus.isEmpty())
         Dialogues::MsgBox(refus, vbInformation, TitreFenetre, this);
+    else
+        MusiqueJoue = m_cd->enCours();
 }
 
 void frmmus::TousZero()
