@@ -15,8 +15,8 @@ namespace Videotheque::ba {
 
 // RecVid: the trailer editor of the current film, one tab per kind of trailer (a local file,
 // the link to the film site, a video of the video-sharing site). "Valider" writes the fields
-// of the tab shown, with the film's stamp. Local files play in the window; the sites' pages
-// open in the desktop's browser.
+// of the tab shown, with the film's stamp. Local files, the film site's trailers and the
+// video site's links play in the window's player.
 class RecVid : public Forms::Form
 {
     Q_OBJECT
