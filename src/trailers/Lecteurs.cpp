@@ -110,14 +110,35 @@ void PrepareFenetre(Form &f, const QString &legende)
     f.control(u"Shape1")->lower();
 }
 
-// The window's player in its panel; what it cannot play is told in one message.
-Media::LecteurVideo *PlaceLecteur(Form &f, int gauche, int haut, int largeur, int hauteur)
+// The window's player in its panel; what it cannot play is told in one message. "Fermer"
+// (ButtonEx1(0)) stops it and closes the window, "Plein écran" (1) puts it over the screen;
+// the window's other buttons go to `autres`.
+Media::LecteurVideo *PlaceLecteur(Form &f, int gauche, int haut, int largeur, int hauteur,
+                                  std::function<void(int)> autres = {})
 {
     auto *lecteur = new Media::LecteurVideo(f.control(u"SSPanel2"));
     lecteur->setGeometry(gauche / P, haut / P, largeur / P, hauteur / P);
     QObject::connect(&lecteur->lecteur(), &Media::Lecteur::erreur, &f,
                      [&f](const QString &message) { Dialogues::MsgBox(message, Dialogues::vbExclamation, {}, &f); });
+    f.onClick("ButtonEx1", [&f, lecteur, autres](int i) {
+        if (i == 0) {
+            lecteur->lecteur().arrete();
+            lecteur->setEnabled(false);
+            f.unload();
+        } else if (i == 1) {
+            lecteur->setPleinEcran(true);
+        } else if (autres) {
+            autres(i);
+        }
+    });
     return lecteur;
+}
+
+// The player stops with its window, whose position is kept.
+void FermeLecteur(Form &f, Media::LecteurVideo *lecteur)
+{
+    lecteur->lecteur().arrete();
+    RegistreVideotheque::SauvePosition(&f);
 }
 
 } // namespace
@@ -155,12 +176,6 @@ void DecoreFenetreLecteur(Form &f, const QPixmap &logo, const char *nomLogo)
 FrmBA::FrmBA() : Form({"frmBA", "Bande-Annonce", Largeur, Hauteur}, TableBA)
 {
     m_lecteur = PlaceLecteur(*this, 120, 100, 9360, 6180);
-    onClick("ButtonEx1", [this](int i) {
-        if (i == 0)
-            ferme();
-        else if (i == 1)
-            m_lecteur->setPleinEcran(true);
-    });
     onTimer("Timer1", [this] { tic(); });
 }
 
@@ -226,32 +241,19 @@ void FrmBA::tic()
         timer(u"Timer1")->setEnabled(false);
 }
 
-void FrmBA::ferme()
-{
-    m_lecteur->lecteur().arrete();
-    m_lecteur->setEnabled(false);
-    unload();
-}
-
 void FrmBA::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
-    m_lecteur->lecteur().arrete();
     timer(u"Timer1")->setEnabled(false);
-    RegistreVideotheque::SauvePosition(this);
+    FermeLecteur(*this, m_lecteur);
 }
 
 // --- frmAllocine --------------------------------------------------------------------------------
 
 FrmAllocine::FrmAllocine() : Form({"frmAllocine", "Bande-Annonce Allociné", Largeur, Hauteur}, TableAllocine)
 {
-    m_lecteur = PlaceLecteur(*this, 120, 100, 9360, 6180);
-    onClick("ButtonEx1", [this](int i) {
-        if (i == 0)
-            unload();
-        else if (i == 1)
-            m_lecteur->setPleinEcran(true);
-        else if (i == 2)
+    m_lecteur = PlaceLecteur(*this, 120, 100, 9360, 6180, [this](int i) {
+        if (i == 2)
             Telecharge();
     });
     connect(ctl<QComboBox>(u"Combo1"), &QComboBox::activated, this, [this] {
@@ -434,8 +436,7 @@ void FrmAllocine::Telecharge()
 void FrmAllocine::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
-    m_lecteur->lecteur().arrete();
-    RegistreVideotheque::SauvePosition(this);
+    FermeLecteur(*this, m_lecteur);
 }
 
 // --- frmBAYoutube -------------------------------------------------------------------------------
@@ -443,12 +444,6 @@ void FrmAllocine::Form_Unload(bool &cancel)
 FrmBAYoutube::FrmBAYoutube() : Form({"frmBAYoutube", "Bande-Annonce YouTube", Largeur, Hauteur}, TableYoutube)
 {
     m_lecteur = PlaceLecteur(*this, 90, 75, 9435, 6300);
-    onClick("ButtonEx1", [this](int i) {
-        if (i == 0)
-            unload();
-        else if (i == 1)
-            m_lecteur->setPleinEcran(true);
-    });
 }
 
 void FrmBAYoutube::ChargeBa(const QString &video, const QString &titre)
@@ -484,8 +479,7 @@ void FrmBAYoutube::Form_Activate()
 void FrmBAYoutube::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
-    m_lecteur->lecteur().arrete();
-    RegistreVideotheque::SauvePosition(this);
+    FermeLecteur(*this, m_lecteur);
 }
 
 } // namespace Videotheque::ba

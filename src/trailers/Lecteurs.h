@@ -39,7 +39,6 @@ protected:
     void Form_Unload(bool &cancel) override;
 
 private:
-    void ferme();
     void tic();
 
     QString m_fichier;

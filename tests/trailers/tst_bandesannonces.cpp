@@ -22,6 +22,7 @@
 #include "Systeme.h"
 #include "TestMain.h"
 #include "Videotheque.h"
+#include "ServeurMuet.h"
 #include "Videos.h"
 
 #include <QWindow>
@@ -185,6 +186,26 @@ class TestBandesAnnonces : public QObject
                 return teinte.isValid() && std::abs(teinte.red() - 200) < 40 && std::abs(teinte.blue() - 60) < 40;
             }(),
             qPrintable(QStringLiteral("the player's centre shows %1").arg(teinte.name())), 15000);
+    }
+
+    // Runs `etapes` on the next modal window, a `F`, and closes it afterwards whatever they did.
+    template<class F> static void dansLaFenetre(bool &vu, std::function<void(F *)> etapes)
+    {
+        cvtest::FormRunner::whenModal([&vu, etapes](QWidget *w) {
+            auto *f = dynamic_cast<F *>(w);
+            QVERIFY(f);
+            vu = true;
+            const struct Fermeture
+            {
+                F *f;
+                ~Fermeture()
+                {
+                    if (f->isLoaded())
+                        f->unload();
+                }
+            } fermeture{f};
+            etapes(f);
+        });
     }
 
     static void capture(QWidget *f, const QString &nom)
@@ -764,19 +785,7 @@ private Q_SLOTS:
         QString ligne;
         QSize image;
         bool vu = false;
-        cvtest::FormRunner::whenModal([&](QWidget *w) {
-            auto *f = dynamic_cast<FrmBA *>(w);
-            QVERIFY(f);
-            vu = true;
-            const struct Fermeture
-            {
-                FrmBA *f;
-                ~Fermeture()
-                {
-                    if (f->isLoaded())
-                        f->unload();
-                }
-            } fermeture{f};
+        dansLaFenetre<FrmBA>(vu, [&](FrmBA *f) {
             verifieLecture(f->lecteur());
             QTRY_VERIFY2_WITH_TIMEOUT(Forms::text(f->control(u"Label5")).contains(QStringLiteral("320x240")),
                                       qPrintable(Forms::text(f->control(u"Label5"))), 15000);
@@ -870,19 +879,7 @@ private Q_SLOTS:
         }
         TitreEnCours = QStringLiteral("FABULEUX DESTIN D'AMELIE POULAIN (LE)");
         bool vu = false;
-        cvtest::FormRunner::whenModal([&](QWidget *w) {
-            auto *f = dynamic_cast<FrmBAYoutube *>(w);
-            QVERIFY(f);
-            vu = true;
-            const struct Fermeture
-            {
-                FrmBAYoutube *f;
-                ~Fermeture()
-                {
-                    if (f->isLoaded())
-                        f->unload();
-                }
-            } fermeture{f};
+        dansLaFenetre<FrmBAYoutube>(vu, [&](FrmBAYoutube *f) {
             QCOMPARE(f->caption(), QStringLiteral("Bande-Annonce YouTube : LE FABULEUX DESTIN D'AMELIE POULAIN"));
             QCOMPARE(Forms::text(f->control(u"Label3")), QStringLiteral("Titre vidéo : "));
             QCOMPARE(Forms::text(f->control(u"Label5")), QStringLiteral("Un titre donné"));
@@ -966,16 +963,11 @@ private Q_SLOTS:
     // meanwhile.
     void serveurMuet()
     {
-        QTcpServer muet;
-        QVERIFY(muet.listen(QHostAddress::LocalHost));
-        QList<QTcpSocket *> pris;
-        connect(&muet, &QTcpServer::newConnection, this, [&] {
-            while (QTcpSocket *c = muet.nextPendingConnection())
-                pris << c;
-        });
+        cvtest::ServeurMuet muet;
+        QVERIFY(muet.isListening());
         ouvreBase({{"yt_idvideo", cv::Value("abc123")},
                    {"yt_title", cv::Value("Bande-annonce")},
-                   {"yt_image", cv::Value(QStringLiteral("http://127.0.0.1:%1/vignette.jpg").arg(muet.serverPort()))}});
+                   {"yt_image", cv::Value(muet.url(QStringLiteral("/vignette.jpg")))}});
         RecVid f;
         f.showModeless();
         int peint = 0;
@@ -991,7 +983,7 @@ private Q_SLOTS:
         const qint64 duree = t.elapsed();
         pendant.stop();
         QVERIFY2(duree < DelaiWebMs && duree < 3 * SilenceWebMs + 3000, qPrintable(QString::number(duree)));
-        QCOMPARE(pris.size(), 3);
+        QCOMPARE(muet.connexions(), 3);
         QVERIFY2(peint >= duree / 400, qPrintable(QStringLiteral("%1 paintings in %2 ms").arg(peint).arg(duree)));
         // The recorded video stays chosen, shown with the placeholder.
         QCOMPARE(f.videoChoisie().id, QStringLiteral("abc123"));

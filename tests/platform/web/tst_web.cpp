@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "HttpServer.h"
+#include "ServeurMuet.h"
 #include "Web.h"
 
 #include <algorithm>
@@ -168,22 +169,17 @@ private Q_SLOTS:
     void silenceBound()
     {
         QFETCH(bool, download);
-        QTcpServer muet;
-        QVERIFY(muet.listen(QHostAddress::LocalHost));
-        QList<QTcpSocket *> pris;
-        connect(&muet, &QTcpServer::newConnection, this, [&] {
-            while (QTcpSocket *s = muet.nextPendingConnection())
-                pris << s;
-        });
+        cvtest::ServeurMuet muet;
+        QVERIFY(muet.isListening());
         Web::Options options;
         options.silenceMs = 400;
-        const QUrl adresse(QStringLiteral("http://127.0.0.1:%1/page").arg(muet.serverPort()));
+        const QUrl adresse(muet.url(QStringLiteral("/page")));
         QElapsedTimer t;
         t.start();
         const Web::Reponse r = download ? Web::Download(adresse, m_dir.filePath(QStringLiteral("muet.txt")), options, 30000)
                                         : Web::Get(adresse, options, 30000);
         QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
-        QVERIFY(!pris.isEmpty());
+        QVERIFY(muet.connexions() > 0);
         QVERIFY(!r.ok);
         QVERIFY(r.delaiDepasse);
         QVERIFY2(r.erreur.contains(QStringLiteral("rien répondu")), qPrintable(r.erreur));
