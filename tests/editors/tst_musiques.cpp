@@ -614,6 +614,10 @@ void TestMusiques::disqueParLeLecteur()
             QVERIFY(!f.disque()->enCours());
             QVERIFY(!MusiqueJoue);
             QCOMPARE(image->picture().toImage(), cd1);
+            // The track's times stay at their start.
+            for (const char16_t *n : {u"Label11", u"Label7", u"Label13"})
+                QCOMPARE(Forms::text(f.control(n)), QStringLiteral("00:00"));
+            QCOMPARE(f.ctl<Forms::TextProgressBar>(u"Bar2")->value(), 0);
             QTest::qWait(300);
             QCOMPARE(script.questions().size(), 1);
         }
