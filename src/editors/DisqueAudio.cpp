@@ -51,6 +51,10 @@ LectureDisque::LectureDisque(Forms::PictureBox *image, QObject *parent)
         if (suivante == 0 || !joueLaPiste(suivante))
             termine();
     });
+    connect(m_lecteur, &Media::Lecteur::positionChange, this, [this] {
+        if (enCours())
+            Q_EMIT tempsChange();
+    });
     connect(m_lecteur, &Media::Lecteur::erreur, this, [this] {
         const bool tournait = m_minuterie->isActive();
         termine();
@@ -98,6 +102,16 @@ void LectureDisque::arrete()
 {
     m_lecteur->arrete();
     termine();
+}
+
+LectureDisque::Temps LectureDisque::temps() const
+{
+    Temps t;
+    t.duree = m_lecteur->duree();
+    t.lecture = qBound(qint64(0), m_lecteur->position(), qMax<qint64>(0, t.duree));
+    t.reste = qMax<qint64>(0, t.duree - t.lecture);
+    t.pourcent = t.duree > 0 ? int(t.lecture * 100 / t.duree) : 0;
+    return t;
 }
 
 bool LectureDisque::enCours() const

@@ -55,8 +55,19 @@ public:
     int piste() const { return m_piste; }
     int pistes() const { return m_pistes; }
     Media::Lecteur *lecteur() const { return m_lecteur; }
+    // The track playing: its length, the time played and left, and the part played (0 to 100).
+    struct Temps
+    {
+        qint64 duree = 0;
+        qint64 lecture = 0;
+        qint64 reste = 0;
+        int pourcent = 0;
+    };
+    Temps temps() const;
 
 Q_SIGNALS:
+    // The track's time moved (temps()).
+    void tempsChange();
     void fini();
     void pisteChange(int piste);
     // The disc cannot be read (told once per start).

@@ -172,7 +172,7 @@ frmmus::frmmus()
             Forms::setText(control(n), QStringLiteral("00:00"));
         ctl<TextProgressBar>(u"Bar2")->setValue(0);
     });
-    connect(m_cd->lecteur(), &Media::Lecteur::positionChange, this, [this](qint64 ms) { afficheProgressionCD(ms); });
+    connect(m_cd, &LectureDisque::tempsChange, this, [this] { afficheProgressionCD(); });
     connect(m_cd, &LectureDisque::fini, this, [this] { MusiqueJoue = false; });
     connect(m_cd, &LectureDisque::erreur, this,
             [this](const QString &message) { Dialogues::MsgBox(message, vbInformation, TitreFenetre, this); });
@@ -358,19 +358,16 @@ void frmmus::afficheProgression(qint64 position)
 
 // The time of the track playing, as the file player shows a file's; the main window's bar
 // follows it while the window is hidden.
-void frmmus::afficheProgressionCD(qint64 position)
+void frmmus::afficheProgressionCD()
 {
-    if (!m_cd->enCours())
-        return;
-    const qint64 duree = m_cd->lecteur()->duree();
-    const int pourcent = duree > 0 ? int(qBound(qint64(0), position * 100 / duree, qint64(100))) : 0;
-    Forms::setText(control(u"Label11"), MinSec(duree));
-    Forms::setText(control(u"Label7"), MinSec(position));
-    Forms::setText(control(u"Label13"), MinSec(qMax<qint64>(0, duree - position)));
-    ctl<TextProgressBar>(u"Bar2")->setValue(pourcent);
+    const LectureDisque::Temps t = m_cd->temps();
+    Forms::setText(control(u"Label11"), MinSec(t.duree));
+    Forms::setText(control(u"Label7"), MinSec(t.lecture));
+    Forms::setText(control(u"Label13"), MinSec(t.reste));
+    ctl<TextProgressBar>(u"Bar2")->setValue(t.pourcent);
     if (auto *barre = qobject_cast<TextProgressBar *>(ControleFiche("BarMus")); barre && barre->isVisible()) {
-        barre->setValue(pourcent);
-        EcritFiche("LdureeMustot", MinSec(duree));
+        barre->setValue(t.pourcent);
+        EcritFiche("LdureeMustot", MinSec(t.duree));
     }
 }
 
