@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPainter>
 
 #include <limits>
 
@@ -142,6 +143,21 @@ void FermeLecteur(Form &f, Media::LecteurVideo *lecteur)
 }
 
 } // namespace
+
+QPixmap LogoPartage()
+{
+    QPixmap p(48, 32);
+    p.fill(Qt::transparent);
+    QPainter peintre(&p);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(QColor(230, 33, 23));
+    peintre.drawRoundedRect(QRectF(1, 2, 46, 28), 8, 8);
+    peintre.setBrush(Qt::white);
+    const QPointF triangle[] = {{19, 9}, {19, 23}, {31, 16}};
+    peintre.drawPolygon(triangle, 3);
+    return p;
+}
 
 bool OuvreDansNavigateur(const QString &adresse, QWidget *parent)
 {
@@ -473,7 +489,7 @@ void FrmBAYoutube::Form_Load()
 
 void FrmBAYoutube::Form_Activate()
 {
-    DecoreFenetreLecteur(*this, Icons().icon(QStringLiteral("Youtube32")), "Youtube");
+    DecoreFenetreLecteur(*this, LogoPartage(), "Youtube");
 }
 
 void FrmBAYoutube::Form_Unload(bool &cancel)

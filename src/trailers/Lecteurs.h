@@ -49,6 +49,9 @@ private:
     Media::LecteurVideo *m_lecteur = nullptr; // child
 };
 
+// The video site's logo, drawn.
+QPixmap LogoPartage();
+
 // Opens the page in the desktop's browser; when none opens it, the message says so (true
 // then, and for an empty address).
 bool OuvreDansNavigateur(const QString &adresse, QWidget *parent);

@@ -11,6 +11,7 @@
 #include "FrmPays.h"
 #include "Hommage.h"
 #include "LecteurVideo.h"
+#include "Lecteurs.h"
 #include "NewFen.h"
 #include "Pictures.h"
 #include "RegistreVideotheque.h"
@@ -313,7 +314,7 @@ void RecVid::Form_Load()
     for (int i = 0; i < 8; ++i)
         ctl<PictureBox>(u"ImgFormat", i)->setPicture(IconeFormat(i));
     ctl<PictureBox>(u"Image6")->setPicture(Pays().picture(QStringLiteral("allocine")));
-    ctl<PictureBox>(u"ImageYT")->setPicture(Icons().icon(QStringLiteral("Youtube32")));
+    ctl<PictureBox>(u"ImageYT")->setPicture(LogoPartage());
     ctl<PictureBox>(u"Image7")->setPicture(Pays().picture(QStringLiteral("noYoutube")));
 
     const cv::RegKey cle = Secrets::CleReglages();

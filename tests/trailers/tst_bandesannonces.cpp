@@ -24,6 +24,7 @@
 #include "Videotheque.h"
 #include "ServeurMuet.h"
 #include "Videos.h"
+#include "Widgets.h"
 
 #include <QWindow>
 #include <QElapsedTimer>
@@ -38,6 +39,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QScreen>
+#include <QSet>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
@@ -210,8 +212,10 @@ class TestBandesAnnonces : public QObject
 
     static void capture(QWidget *f, const QString &nom)
     {
-        if (qEnvironmentVariableIsSet("CV_CAPTURES"))
-            f->screen()->grabWindow(0).save(qEnvironmentVariable("CV_CAPTURES") + QLatin1Char('/') + nom + QStringLiteral(".png"));
+        if (!qEnvironmentVariableIsSet("CV_CAPTURES"))
+            return;
+        QTest::qWait(300); // painted
+        f->screen()->grabWindow(0).save(qEnvironmentVariable("CV_CAPTURES") + QLatin1Char('/') + nom + QStringLiteral(".png"));
     }
 
 private Q_SLOTS:
@@ -846,6 +850,30 @@ private Q_SLOTS:
         QVERIFY(!f.lecteur()->pleinEcran());
         QTest::mouseClick(f.control(u"ButtonEx1", 0), Qt::LeftButton);
         QVERIFY(!f.isLoaded());
+    }
+
+    // The local tab shows each format's name under its picture, and the player its tool bar.
+    void ongletLocal()
+    {
+        ouvreBase();
+        RecVid f;
+        f.showModeless();
+        const QStringList noms{"AVI", "MOV", "MPEG", "WMV", "DivX", "MPG", "MKV", "MP4"};
+        QSet<QRgb> teintes;
+        for (int i = 0; i < noms.size(); ++i) {
+            QCOMPARE(Forms::text(f.control(u"Label3", i)), noms.at(i));
+            auto *image = f.ctl<Forms::PictureBox>(u"ImgFormat", i);
+            QVERIFY(image && image->isVisible());
+            const QImage picture = image->picture().toImage();
+            QVERIFY(!picture.isNull());
+            teintes.insert(picture.pixel(picture.width() / 2, picture.height() / 2));
+            QVERIFY(Forms::left(image) < Forms::left(f.control(u"Label3", i)) + Forms::width(f.control(u"Label3", i)));
+            QVERIFY(Forms::top(image) + Forms::height(image) <= Forms::top(f.control(u"Label3", i)));
+        }
+        QCOMPARE(teintes.size(), noms.size());
+        QVERIFY(f.lecteur()->barre()->isVisible());
+        capture(&f, QStringLiteral("RecVid_local"));
+        f.Annuler();
     }
 
     // The video site's link (the short-link address, here on the loopback server, followed by

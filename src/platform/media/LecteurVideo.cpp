@@ -42,9 +42,10 @@ LecteurVideo::LecteurVideo(QWidget *parent)
     m_surface->installEventFilter(this);
 
     m_barre->setObjectName(QStringLiteral("barre"));
-    // The bar keeps the usual colours whatever the window behind it.
-    m_barre->setPalette(QApplication::palette());
-    m_barre->setAutoFillBackground(true);
+    // The bar keeps light colours whatever the window behind it (a black picture box).
+    m_barre->setAttribute(Qt::WA_StyledBackground);
+    m_barre->setStyleSheet(QStringLiteral("#barre { background-color: rgb(232, 232, 232); }"
+                                          " QLabel { color: black; background: transparent; }"));
     m_joue = Bouton(m_barre, QStyle::SP_MediaPlay, QStringLiteral("Lecture"));
     m_arret = Bouton(m_barre, QStyle::SP_MediaStop, QStringLiteral("Arrêt"));
     m_position = new QSlider(Qt::Horizontal, m_barre);
