@@ -876,6 +876,30 @@ private Q_SLOTS:
         f.Annuler();
     }
 
+    // "Voir la Vidéo" adds the file to the player's list, named after the film, without
+    // emptying it: twice, the list holds it twice and the second plays.
+    void voirLaVideoDeuxFois()
+    {
+        ouvreBase();
+        const QString avi = QDir(RepBandesAnnonces).filePath(QStringLiteral("Amelie.avi"));
+        QVERIFY(cvtest::EcritAviMjpeg(avi, QSize(160, 120), 25));
+        FichierVideo = avi;
+        RecVid f;
+        f.showModeless();
+        QVERIFY(f.control(u"Command3")->isEnabled());
+        QTest::mouseClick(f.control(u"Command3"), Qt::LeftButton);
+        QTest::mouseClick(f.control(u"Command3"), Qt::LeftButton);
+        Media::Lecteur &l = f.lecteur()->lecteur();
+        QCOMPARE(l.nbElements(), 2);
+        QCOMPARE(l.elementCourant(), 1);
+        QCOMPARE(l.nomElement(1), TitreEnCours);
+        QCOMPARE(l.fichier(), QUrl::fromLocalFile(avi).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(l.position() > 0, 15000);
+        f.Annuler();
+        QFile::remove(avi);
+        FichierVideo.clear();
+    }
+
     // The video site's link (the short-link address, here on the loopback server, followed by
     // the id) plays in the editor on a double click on the video, and in frmBAYoutube.
     void partageJoue_data()
