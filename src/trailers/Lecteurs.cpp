@@ -144,19 +144,48 @@ void FermeLecteur(Form &f, Media::LecteurVideo *lecteur)
 
 } // namespace
 
-QPixmap LogoPartage()
+namespace {
+
+// A small picture drawn without outline on a transparent ground.
+QPixmap Dessin(int largeur, int hauteur, const std::function<void(QPainter &)> &trace)
 {
-    QPixmap p(48, 32);
+    QPixmap p(largeur, hauteur);
     p.fill(Qt::transparent);
     QPainter peintre(&p);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(Qt::NoPen);
-    peintre.setBrush(QColor(230, 33, 23));
-    peintre.drawRoundedRect(QRectF(1, 2, 46, 28), 8, 8);
-    peintre.setBrush(Qt::white);
-    const QPointF triangle[] = {{19, 9}, {19, 23}, {31, 16}};
-    peintre.drawPolygon(triangle, 3);
+    trace(peintre);
     return p;
+}
+
+} // namespace
+
+QPixmap LogoPartage()
+{
+    return Dessin(48, 32, [](QPainter &peintre) {
+        peintre.setBrush(QColor(230, 33, 23));
+        peintre.drawRoundedRect(QRectF(1, 2, 46, 28), 8, 8);
+        peintre.setBrush(Qt::white);
+        const QPointF triangle[] = {{19, 9}, {19, 23}, {31, 16}};
+        peintre.drawPolygon(triangle, 3);
+    });
+}
+
+QPixmap IconeFormatVideo(int i)
+{
+    static constexpr QRgb Teintes[] = {qRgb(200, 60, 40), qRgb(60, 120, 200), qRgb(40, 150, 80), qRgb(220, 140, 30),
+                                       qRgb(130, 70, 170), qRgb(30, 150, 160), qRgb(180, 50, 120), qRgb(90, 90, 200)};
+    return Dessin(32, 32, [i](QPainter &peintre) {
+        peintre.setBrush(QColor(40, 40, 40));
+        peintre.drawRoundedRect(QRectF(2, 4, 28, 24), 3, 3);
+        peintre.setBrush(QColor(Teintes[i % 8]));
+        peintre.drawRect(QRectF(7, 8, 18, 16));
+        peintre.setBrush(Qt::white);
+        for (int y = 6; y < 28; y += 5) {
+            peintre.drawRect(QRectF(3.5, y, 2, 2.5));
+            peintre.drawRect(QRectF(26.5, y, 2, 2.5));
+        }
+    });
 }
 
 bool OuvreDansNavigateur(const QString &adresse, QWidget *parent)

@@ -51,6 +51,9 @@ private:
 
 // The video site's logo, drawn.
 QPixmap LogoPartage();
+// The picture beside a video format's name (the trailer editor's local tab): a strip of film
+// in the format's colour, one colour for each of the eight formats.
+QPixmap IconeFormatVideo(int i);
 
 // Opens the page in the desktop's browser; when none opens it, the message says so (true
 // then, and for an empty address).

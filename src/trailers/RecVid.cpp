@@ -38,7 +38,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QSlider>
 #include <QTabBar>
 #include <QUrl>
@@ -181,28 +180,6 @@ QString titreAffiche()
     return ArticleDevant(TitreEnCours).trimmed();
 }
 
-// The picture beside a format's name: a strip of film in the format's colour.
-QPixmap IconeFormat(int i)
-{
-    static constexpr QRgb Teintes[] = {qRgb(200, 60, 40), qRgb(60, 120, 200), qRgb(40, 150, 80), qRgb(220, 140, 30),
-                                       qRgb(130, 70, 170), qRgb(30, 150, 160), qRgb(180, 50, 120), qRgb(90, 90, 200)};
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter peintre(&p);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setPen(Qt::NoPen);
-    peintre.setBrush(QColor(40, 40, 40));
-    peintre.drawRoundedRect(QRectF(2, 4, 28, 24), 3, 3);
-    peintre.setBrush(QColor(Teintes[i % 8]));
-    peintre.drawRect(QRectF(7, 8, 18, 16));
-    peintre.setBrush(Qt::white);
-    for (int y = 6; y < 28; y += 5) {
-        peintre.drawRect(QRectF(3.5, y, 2, 2.5));
-        peintre.drawRect(QRectF(26.5, y, 2, 2.5));
-    }
-    return p;
-}
-
 bool filmCourant()
 {
     return RsFilms && RsFilms->isOpen() && RsFilms->hasCurrent();
@@ -312,7 +289,7 @@ void RecVid::Form_Load()
 
     ctl<PictureBox>(u"Image5")->setPicture(Icons().icon(QStringLiteral("projector5")));
     for (int i = 0; i < 8; ++i)
-        ctl<PictureBox>(u"ImgFormat", i)->setPicture(IconeFormat(i));
+        ctl<PictureBox>(u"ImgFormat", i)->setPicture(IconeFormatVideo(i));
     ctl<PictureBox>(u"Image6")->setPicture(Pays().picture(QStringLiteral("allocine")));
     ctl<PictureBox>(u"ImageYT")->setPicture(LogoPartage());
     ctl<PictureBox>(u"Image7")->setPicture(Pays().picture(QStringLiteral("noYoutube")));
