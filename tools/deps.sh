@@ -6,6 +6,7 @@ CV_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
   libsqlite3-dev sqlite3 libzip-dev zlib1g-dev libxlsxwriter-dev mdbtools-dev mdbtools qtkeychain-qt6-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libvlc-dev vlc-plugin-base vlc-plugin-video-output vlc-plugin-fluidsynth timgm6mb-soundfont
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   zip unzip xvfb xauth poppler-utils ccache lld
   xdg-utils qt6-image-formats-plugins desktop-file-utils

@@ -89,7 +89,7 @@ const ControlSpec Propres[] = {
     {Kind::PictureButton, "Command2", -1, 10 * P, 20 * P, 110 * P, 26 * P, "Lire le CD", Gras, {.container = "SSFrame2", .tooltip = "Active le CD-Audio"}},
     {Kind::PictureButton, "Command8", -1, 126 * P, 20 * P, 110 * P, 26 * P, "Pas de CD", Gras, {.container = "SSFrame2", .tooltip = "Pas de CD-audio"}},
     {Kind::CheckBox, "Check1", -1, 246 * P, 24 * P, 126 * P, 18 * P, "CD complet", Gras, {.enabled = false, .container = "SSFrame2"}},
-    {Kind::PictureButton, "MMControl2", -1, 10 * P, 52 * P, 110 * P, 26 * P, "Écouter le CD", Gras, {.container = "SSFrame2", .tooltip = "Joue le CD-Audio avec le lecteur du bureau"}},
+    {Kind::PictureButton, "MMControl2", -1, 10 * P, 52 * P, 110 * P, 26 * P, "Écouter le CD", Gras, {.container = "SSFrame2", .tooltip = "Joue le CD-Audio"}},
     {Kind::Image, "Image4", -1, 330 * P, 50 * P, 40 * P, 40 * P, nullptr, {}, {.tag = "0", .container = "SSFrame2", .style = Style::Stretch}},
     {Kind::Label, "Legende", 0, 10 * P, 90 * P, 60 * P, 16 * P, "Nb Pistes", Normal, {.container = "SSFrame2", .style = Style::Transparent}},
     {Kind::Label, "Label17", -1, 72 * P, 90 * P, 40 * P, 16 * P, "0", Gras, {.fore = Bleu, .container = "SSFrame2", .style = Style::Transparent}},
@@ -173,6 +173,15 @@ VisuMus::VisuMus()
     InstalleIconesMusique();
     ctl<PictureBox>(u"Image4")->setPicture(Icone(QStringLiteral("cd1")));
     m_cd = new LectureDisque(ctl<PictureBox>(u"Image4"), this);
+    connect(m_cd, &LectureDisque::tempsChange, this, [this] {
+        const LectureDisque::Temps t = m_cd->temps();
+        Forms::setText(control(u"Label15"), MinSec(t.duree));
+        Forms::setText(control(u"Label8"), MinSec(t.lecture));
+        Forms::setText(control(u"Label13"), MinSec(t.reste));
+        ctl<TextProgressBar>(u"Bar2")->setValue(t.pourcent);
+    });
+    connect(m_cd, &LectureDisque::erreur, this,
+            [this](const QString &message) { Dialogues::MsgBox(message, vbInformation, QStringLiteral("CD-Audio"), this); });
     ctl<PictureBox>(u"imgson")->setPicture(Icone(QStringLiteral("son")));
     ctl<PictureBox>(u"Image3")->setPicture(Icone(QStringLiteral("hommage")));
 }

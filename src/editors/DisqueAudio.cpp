@@ -5,7 +5,7 @@
 #include "Pictures.h"
 #include "Widgets.h"
 
-#include <QProcess>
+#include "Lecteur.h"
 #include <QTimer>
 
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <linux/cdrom.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#include <QStandardPaths>
 
 namespace Videotheque {
 
@@ -30,91 +29,94 @@ QString PeripheriqueCD()
     return {};
 }
 
-std::optional<CommandeLecteur> CommandeDisque(int piste, QString *refus)
+QString MessageDisqueIllisible(const QString &peripherique)
 {
-    const QString peripherique = PeripheriqueCD();
-    if (peripherique.isEmpty()) {
-        if (refus)
-            *refus = MessageSansLecteurCD;
-        return std::nullopt;
-    }
-    const QString vlc = QStandardPaths::findExecutable(QStringLiteral("vlc"));
-    if (!vlc.isEmpty()) {
-        QStringList arguments{QStringLiteral("--play-and-exit"), QStringLiteral("cdda://") + peripherique};
-        if (piste > 0)
-            arguments << QStringLiteral("--cdda-track=%1").arg(piste);
-        return CommandeLecteur{vlc, arguments};
-    }
-    const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
-    if (!mpv.isEmpty()) {
-        const QString plage = piste > 0 ? QStringLiteral("cdda://%1-%1").arg(piste) : QStringLiteral("cdda://");
-        return CommandeLecteur{mpv, {QStringLiteral("--cdrom-device=") + peripherique, plage}};
-    }
-    if (refus)
-        *refus = MessageSansLecteurDisque;
-    return std::nullopt;
+    return QStringLiteral("Le CD-Audio ne peut pas être lu : le lecteur « %1 » ne contient pas de disque audio lisible.")
+        .arg(peripherique);
+}
+
+int PisteSuivante(int piste, int pistes, bool complet)
+{
+    return complet && piste >= 1 && piste + 1 <= pistes ? piste + 1 : 0;
 }
 
 LectureDisque::LectureDisque(Forms::PictureBox *image, QObject *parent)
-    : QObject(parent), m_image(image), m_joueur(new QProcess(this)), m_minuterie(new QTimer(this))
+    : QObject(parent), m_image(image), m_lecteur(new Media::Lecteur(false, this)), m_minuterie(new QTimer(this))
 {
     InstalleIconesMusique();
     m_minuterie->setInterval(250);
     connect(m_minuterie, &QTimer::timeout, this, [this] { tourne(); });
-    m_joueur->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_joueur->setStandardOutputFile(QProcess::nullDevice());
-    connect(m_joueur, &QProcess::finished, this, [this] { termine(); });
-    connect(m_joueur, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
+    connect(m_lecteur, &Media::Lecteur::finDeLecture, this, [this] {
+        const int suivante = PisteSuivante(m_piste, m_pistes, m_complet);
+        if (suivante == 0 || !joueLaPiste(suivante))
             termine();
+    });
+    connect(m_lecteur, &Media::Lecteur::positionChange, this, [this] {
+        if (enCours())
+            Q_EMIT tempsChange();
+    });
+    connect(m_lecteur, &Media::Lecteur::erreur, this, [this] {
+        const bool tournait = m_minuterie->isActive();
+        termine();
+        if (tournait)
+            Q_EMIT erreur(MessageDisqueIllisible(m_peripherique));
     });
 }
 
 LectureDisque::~LectureDisque()
 {
-    m_joueur->disconnect(this);
+    m_lecteur->disconnect(this);
     m_image = nullptr;
-    arrete();
 }
 
 QString LectureDisque::joue(int piste)
 {
-    QString refus;
-    const auto commande = CommandeDisque(piste, &refus);
-    if (!commande)
-        return refus;
+    m_peripherique = PeripheriqueCD();
+    if (m_peripherique.isEmpty())
+        return MessageSansLecteurCD;
     if (enCours()) {
         const QSignalBlocker bloque(this);
         arrete();
     }
-    m_joueur->start(commande->programme, commande->arguments);
-    if (!m_joueur->waitForStarted(5000))
-        return MessageSansLecteurDisque;
+    const SommaireDisque sommaire = LitDisque();
+    m_pistes = sommaire.lu ? sommaire.pistes() : 0;
+    m_complet = piste <= 0;
     m_minuterie->start();
     tourne();
+    if (!joueLaPiste(qMax(1, piste)))
+        termine();
     return {};
+}
+
+bool LectureDisque::joueLaPiste(int piste)
+{
+    m_piste = piste;
+    Q_EMIT pisteChange(piste);
+    if (!m_lecteur->ouvre(QStringLiteral("cdda://") + m_peripherique, {QStringLiteral(":cdda-track=%1").arg(piste)}))
+        return false;
+    m_lecteur->joue();
+    return true;
 }
 
 void LectureDisque::arrete()
 {
-    if (m_joueur->state() == QProcess::NotRunning)
-        return;
-    m_joueur->terminate();
-    if (!m_joueur->waitForFinished(2000)) {
-        m_joueur->kill();
-        m_joueur->waitForFinished(2000);
-    }
+    m_lecteur->arrete();
     termine();
+}
+
+LectureDisque::Temps LectureDisque::temps() const
+{
+    Temps t;
+    t.duree = m_lecteur->duree();
+    t.lecture = qBound(qint64(0), m_lecteur->position(), qMax<qint64>(0, t.duree));
+    t.reste = qMax<qint64>(0, t.duree - t.lecture);
+    t.pourcent = t.duree > 0 ? int(t.lecture * 100 / t.duree) : 0;
+    return t;
 }
 
 bool LectureDisque::enCours() const
 {
-    return m_joueur->state() != QProcess::NotRunning;
-}
-
-qint64 LectureDisque::processus() const
-{
-    return enCours() ? m_joueur->processId() : 0;
+    return m_minuterie->isActive();
 }
 
 void LectureDisque::tourne()
@@ -127,10 +129,13 @@ void LectureDisque::tourne()
     Forms::setTag(image, premier ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
+// The track stays the last one played.
 void LectureDisque::termine()
 {
     const bool tournait = m_minuterie->isActive();
     m_minuterie->stop();
+    if (m_lecteur->etat() != Media::EtatLecture::Arrete)
+        m_lecteur->arrete();
     if (auto *image = qobject_cast<Forms::PictureBox *>(m_image.data())) {
         image->setPicture(Forms::Icons().icon(QStringLiteral("cd1")));
         Forms::setTag(image, QStringLiteral("0"));

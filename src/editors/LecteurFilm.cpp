@@ -61,7 +61,7 @@ SuiteLecture FinDeMorceau(bool tous, bool uneFois, int nbEntrees, int indexSuiva
 
 namespace {
 
-constexpr int Largeur = 560, Hauteur = 420;
+constexpr int Largeur = 560, Hauteur = 466;
 constexpr QRgb Bleu = qRgb(0, 0, 192);
 const QString TitreFenetre = QStringLiteral("Musique du film");
 const QString ReglageTous = QStringLiteral("VarAudio1");
@@ -93,8 +93,8 @@ const ControlSpec Propres[] = {
     {Kind::OptionButton, "Option2", 1, 0, 0, 210 * P, 18 * P, "En continu", Gras, {.container = "Groupe", .containerIndex = 1}},
     {Kind::OptionButton, "Option2", 0, 0, 18 * P, 210 * P, 18 * P, "Une seule fois", Gras, {.container = "Groupe", .containerIndex = 1}},
 
-    {Kind::Panel3D, "SSPanel1", -1, 36 * P, 242 * P, 514 * P, 124 * P},
-    {Kind::Frame, "SSFrame1", -1, 6 * P, 4 * P, 502 * P, 116 * P, "CD-Audio", Gras, {.container = "SSPanel1"}},
+    {Kind::Panel3D, "SSPanel1", -1, 36 * P, 242 * P, 514 * P, 170 * P},
+    {Kind::Frame, "SSFrame1", -1, 6 * P, 4 * P, 502 * P, 162 * P, "CD-Audio", Gras, {.container = "SSPanel1"}},
     {Kind::PictureButton, "Command2", -1, 10 * P, 22 * P, 130 * P, 28 * P, "Écouter le CD", Gras,
      {.container = "SSFrame1", .tooltip = "Active le CD-Audio"}},
     {Kind::CheckBox, "Check1", -1, 156 * P, 27 * P, 130 * P, 18 * P, "CD Complet", Gras, {.container = "SSFrame1"}},
@@ -103,6 +103,13 @@ const ControlSpec Propres[] = {
     {Kind::Image, "Image4", -1, 450 * P, 16 * P, 40 * P, 40 * P, nullptr, {}, {.tag = "0", .container = "SSFrame1", .style = Style::Stretch}},
     {Kind::Frame, "SSFrame2", -1, 10 * P, 58 * P, 480 * P, 50 * P, "Titre du CD-Audio", Gras, {.container = "SSFrame1"}},
     {Kind::Label, "Label2", -1, 10 * P, 20 * P, 460 * P, 18 * P, nullptr, Gras, {.fore = qRgb(192, 0, 0), .container = "SSFrame2", .style = Style::Transparent}},
+    {Kind::ProgressBar, "Bar2", -1, 10 * P, 114 * P, 480 * P, 16 * P, nullptr, {}, {.container = "SSFrame1"}},
+    {Kind::Label, "Label10", -1, 10 * P, 138 * P, 50 * P, 16 * P, "Durée", Gras, {.container = "SSFrame1", .style = Style::Transparent}},
+    {Kind::Label, "Label11", -1, 62 * P, 138 * P, 60 * P, 16 * P, "00:00", Gras, {.fore = Bleu, .container = "SSFrame1", .style = Style::Transparent}},
+    {Kind::Label, "Label12", -1, 150 * P, 138 * P, 50 * P, 16 * P, "Lecture", Gras, {.container = "SSFrame1", .style = Style::Transparent}},
+    {Kind::Label, "Label7", -1, 202 * P, 138 * P, 60 * P, 16 * P, "00:00", Gras, {.fore = Bleu, .container = "SSFrame1", .style = Style::Transparent}},
+    {Kind::Label, "Label14", -1, 290 * P, 138 * P, 50 * P, 16 * P, "Reste", Gras, {.container = "SSFrame1", .style = Style::Transparent}},
+    {Kind::Label, "Label13", -1, 342 * P, 138 * P, 60 * P, 16 * P, "00:00", Gras, {.fore = Bleu, .container = "SSFrame1", .style = Style::Transparent}},
 
     {Kind::Panel3D, "SSPanel3", -1, 0, (Hauteur - 44) * P, Largeur * P, 44 * P},
     {Kind::PictureButton, "Command1", -1, 40 * P, 7 * P, 100 * P, 30 * P, "&Volume", Gras, {.container = "SSPanel3", .tooltip = "Réglage du volume"}},
@@ -159,6 +166,17 @@ frmmus::frmmus()
     InstalleIconesMusique();
     ctl<PictureBox>(u"Image4")->setPicture(Icone(QStringLiteral("cd1")));
     m_cd = new LectureDisque(ctl<PictureBox>(u"Image4"), this);
+    connect(m_cd, &LectureDisque::pisteChange, this, [this](int piste) {
+        Forms::setText(control(u"Label9"), QString::number(piste));
+        for (const char16_t *n : {u"Label11", u"Label7", u"Label13"})
+            Forms::setText(control(n), QStringLiteral("00:00"));
+        ctl<TextProgressBar>(u"Bar2")->setValue(0);
+    });
+    connect(m_cd, &LectureDisque::tempsChange, this, [this] { afficheProgressionCD(); });
+    connect(m_cd, &LectureDisque::fini, this, [this] { MusiqueJoue = false; });
+    connect(m_cd, &LectureDisque::erreur, this,
+            [this](const QString &message) { Dialogues::MsgBox(message, vbInformation, TitreFenetre, this); });
+    connect(ctl<QCheckBox>(u"Check1"), &QCheckBox::toggled, m_cd, &LectureDisque::setComplet);
 }
 
 frmmus::~frmmus() = default;
@@ -244,7 +262,7 @@ void frmmus::Form_Activate()
         QTimer::singleShot(0, this, [this] { hide(); });
         return;
     }
-    if (MusiqueJoue && lecteur()->etat() != Media::EtatLecture::EnLecture) {
+    if (MusiqueJoue && lecteur()->etat() != Media::EtatLecture::EnLecture && !m_cd->enCours()) {
         MusiqueJoue = false;
         if (!TitreAudio.isEmpty() || !FichierMusique.isEmpty()) {
             TousZero();
@@ -338,6 +356,21 @@ void frmmus::afficheProgression(qint64 position)
     }
 }
 
+// The time of the track playing, as the file player shows a file's; the main window's bar
+// follows it while the window is hidden.
+void frmmus::afficheProgressionCD()
+{
+    const LectureDisque::Temps t = m_cd->temps();
+    Forms::setText(control(u"Label11"), MinSec(t.duree));
+    Forms::setText(control(u"Label7"), MinSec(t.lecture));
+    Forms::setText(control(u"Label13"), MinSec(t.reste));
+    ctl<TextProgressBar>(u"Bar2")->setValue(t.pourcent);
+    if (auto *barre = qobject_cast<TextProgressBar *>(ControleFiche("BarMus")); barre && barre->isVisible()) {
+        barre->setValue(t.pourcent);
+        EcritFiche("LdureeMustot", MinSec(t.duree));
+    }
+}
+
 void frmmus::FinFichier()
 {
     Forms::setText(control(u"Label5"), QStringLiteral("0:00"));
@@ -374,6 +407,8 @@ void frmmus::joueCD()
     const QString refus = m_cd->joue(ctl<QCheckBox>(u"Check1")->isChecked() ? 0 : Forms::text(control(u"Label9")).toInt());
     if (!refus.isEmpty())
         Dialogues::MsgBox(refus, vbInformation, TitreFenetre, this);
+    else
+        MusiqueJoue = m_cd->enCours();
 }
 
 void frmmus::TousZero()
@@ -384,8 +419,9 @@ void frmmus::TousZero()
     ctl<QCheckBox>(u"Check1")->setChecked(false);
     Forms::setEnabled(control(u"Command2"), true);
     Forms::setText(control(u"Label9"), QStringLiteral("0"));
-    Forms::setText(control(u"Label3"), QStringLiteral("00:00"));
-    Forms::setText(control(u"Label5"), QStringLiteral("00:00"));
+    for (const char16_t *n : {u"Label3", u"Label5", u"Label11", u"Label7", u"Label13"})
+        Forms::setText(control(n), QStringLiteral("00:00"));
+    ctl<TextProgressBar>(u"Bar2")->setValue(0);
     combo()->clear();
     Forms::setText(control(u"Label2"), QString());
 }
@@ -429,7 +465,8 @@ void frmmus::ferme()
         Forms::setTop(zero, Forms::top(image) - 30 - Forms::height(zero));
         Forms::setTop(total, Forms::top(zero));
         Forms::setTop(barre, Forms::top(zero) + (Forms::height(zero) - Forms::height(barre)) / 2);
-        Forms::setText(total, Forms::text(control(u"Label3")));
+        // The length played: the file's, or the track's while the disc plays.
+        Forms::setText(total, Forms::text(control(m_cd->enCours() ? u"Label11" : u"Label3")));
         Forms::setVisible(zero, true);
         Forms::setVisible(total, true);
         barre->setToolTip(QStringLiteral("Progression Musique du film ' ") + Forms::tag(this) + QLatin1Char('\''));

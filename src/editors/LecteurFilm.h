@@ -72,6 +72,7 @@ private:
     void ecritOptions();
     void ferme();
     void afficheProgression(qint64 position);
+    void afficheProgressionCD();
     void joueCD();
 
     bool m_bruitageAvant = true;

@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "Reglages.h"
 #include "Systeme.h"
+#include "Vlc.h"
 #include "Web.h"
 
 #include <QCoreApplication>
@@ -242,6 +243,9 @@ bool DisposeDossiers()
     RepProgramme = AvecSeparateur(Systeme::DossierProgramme());
     EcritReglage(QStringLiteral("Repertoire"), RepProgramme);
     RepLib = AvecSeparateur(Systeme::DossierLib());
+    // The video player's script for the video site, when the program brings one; quietly
+    // nothing when it cannot be copied.
+    Media::MetAJourScript(RepLib + Media::ScriptPartage);
 
     // A system folder that cannot be named must never turn into a path at the root.
     const QString documents = Systeme::DossierDocuments();

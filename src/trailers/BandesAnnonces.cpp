@@ -1,5 +1,7 @@
 #include "BandesAnnonces.h"
 
+#include <QDeadlineTimer>
+
 #include "ArticlesTitres.h"
 #include "Basic.h"
 #include "FormatsTexte.h"
@@ -12,6 +14,7 @@
 #include "Web.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +83,27 @@ QString PremiereLigne(const QByteArray &octets)
     return QString::fromLatin1(cr < 0 ? octets : octets.left(cr));
 }
 
+Web::Options OptionsWeb()
+{
+    Web::Options o;
+    o.silenceMs = SilenceWebMs;
+    return o;
+}
+
+bool TelechargeVignette(const QString &adresse, const QString &fichier, int essais)
+{
+    const QUrl url(adresse.trimmed());
+    if (url.isEmpty())
+        return false;
+    const QDeadlineTimer fin(DelaiWebMs);
+    for (int i = 0; i < essais && !fin.hasExpired(); ++i) {
+        QFile::remove(fichier);
+        if (Web::Download(url, fichier, OptionsWeb(), int(qMax<qint64>(1, fin.remainingTime())), Web::TailleMaxReponse).ok)
+            return true;
+    }
+    return false;
+}
+
 bool ChargeBrouillon(const QString &adresse, QString &ligne)
 {
     ligne.clear();
@@ -87,7 +111,7 @@ bool ChargeBrouillon(const QString &adresse, QString &ligne)
     QFile::remove(chemin);
     QCoreApplication::processEvents();
     const QUrl url(adresse.trimmed());
-    if (!Web::Download(url, chemin, Web::DelaiRequeteMs, Web::TailleMaxReponse).ok)
+    if (!Web::Download(url, chemin, OptionsWeb(), DelaiWebMs, Web::TailleMaxReponse).ok)
         return false;
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
@@ -252,10 +276,13 @@ QString PageVideo(const QString &codeMedia)
     return QString(SiteFilmsUrlVideo).replace(QStringLiteral("xxxxx"), codeMedia);
 }
 
-QString VideoDeLaPage(const QString &adresse)
+QString VideoDeLaPage(const QString &adresse, bool *pageChargee)
 {
     QString ligne;
-    if (!ChargeBrouillon(adresse, ligne))
+    const bool chargee = ChargeBrouillon(adresse, ligne);
+    if (pageChargee)
+        *pageChargee = chargee;
+    if (!chargee)
         return {};
     const QString video = AdresseMp4(ligne);
     return AdresseSiteAdmise(video, HotesSiteFilms()) ? video : QString();
@@ -343,12 +370,14 @@ ReponsePartage LitReponsePartage(const QByteArray &corps)
 RecherchePartage ChercheVideos(const QString &texte, const QString &adresseApi, const QStringList &cles)
 {
     RecherchePartage r;
-    Web::Options options;
+    Web::Options options = OptionsWeb();
     options.entetes = {{"Content-Type", "application/json"},
                        {"User-Agent", "Mozilla/5.0 (Windows NT 6.1; rv:2.0b7pre) Gecko/20100921 Firefox/4.0b7pre"}};
     bool derniereRatee = true;
+    const QDeadlineTimer fin(DelaiWebMs);
     for (int i = 0; i < cles.size(); ++i) {
-        const Web::Reponse reponse = Web::Get(RequetePartage(adresseApi, cles.at(i), texte), options);
+        const Web::Reponse reponse = Web::Get(RequetePartage(adresseApi, cles.at(i), texte), options,
+                                              int(qMax<qint64>(1, fin.remainingTime())));
         if (reponse.statut == 0) {
             r.issue = RecherchePartage::Issue::SansReponse;
             r.panne = reponse.erreur;
@@ -420,7 +449,8 @@ Transfert TelechargeBandeAnnonce(const QString &adresse, const QString &destinat
                                  const std::function<void(int, qint64)> &progression)
 {
     Transfert t;
-    Web::Options options;
+    // A trailer file takes its time on a slow line; a server that stops answering does not.
+    Web::Options options = OptionsWeb();
     if (progression)
         options.progression = [&progression](qint64 recu, qint64 annonce) {
             // Called from the transfer's own event loop, which repaints the window.

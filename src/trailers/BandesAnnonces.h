@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "Web.h"
+
 #include <array>
 #include <functional>
 
@@ -18,6 +20,23 @@ class Recordset;
 // JSON API with its keys, download a trailer file with its progress, and write the trailer
 // fields of the current film together with its change stamp.
 namespace Videotheque::ba {
+
+// --- Waiting for the web ------------------------------------------------------------------
+
+// The web requests of the trailer windows wait as the program's other look-ups do: a server
+// that has said nothing for SilenceWebMs (a connection taken and never answered) is given up,
+// so the window's close button is taken within that time; the attempts of one look-up (the
+// keys of a search, the three tries of a thumbnail) share DelaiWebMs in all.
+inline constexpr int SilenceWebMs = 5000;
+inline constexpr int DelaiWebMs = 30000;
+// The options of such a request.
+Web::Options OptionsWeb();
+
+// What is told when no browser of the desktop opens a page.
+inline QString MessageSansNavigateur(const QString &adresse)
+{
+    return QStringLiteral("Aucun navigateur n'a pu ouvrir la page « %1 ».").arg(adresse);
+}
 
 // --- The film site ------------------------------------------------------------------------
 
@@ -82,8 +101,9 @@ bool AdresseSiteAdmise(const QString &adresse, const QStringList &hotes);
 QStringList HotesSiteFilms();
 // The video page of a media code.
 QString PageVideo(const QString &codeMedia);
-// checkMP4: the admitted ".mp4" address of the video page at `adresse`, or empty.
-QString VideoDeLaPage(const QString &adresse);
+// checkMP4: the admitted ".mp4" address of the video page at `adresse`, or empty;
+// `pageChargee` tells whether the page itself came.
+QString VideoDeLaPage(const QString &adresse, bool *pageChargee = nullptr);
 
 // --- The video-sharing site ---------------------------------------------------------------------
 
@@ -103,6 +123,10 @@ QStringList ClesPartage();
 // The short link of a video id: the short-link address followed by the id, unless the text
 // already holds that address.
 QString LienVideo(const QString &id);
+
+// Downloads a thumbnail of the video site into `fichier`, up to `essais` attempts within
+// DelaiWebMs in all. True when the file was written.
+bool TelechargeVignette(const QString &adresse, const QString &fichier, int essais);
 
 // The request of one search with one key.
 QUrl RequetePartage(const QString &adresseApi, const QString &cle, const QString &texte);

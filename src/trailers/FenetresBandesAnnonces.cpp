@@ -5,7 +5,6 @@
 #include "Fenetres.h"
 #include "Lecteurs.h"
 #include "RecVid.h"
-#include "Systeme.h"
 
 namespace Videotheque::ba {
 
@@ -15,12 +14,7 @@ void EnregistreFenetresBandesAnnonces()
     EnregistreFenetre(QStringLiteral("frmAllocine"), &FrmAllocine::Affiche);
     ChargeLecteurBA = &FrmBA::ChargeFrm;
     OuvreBandeAnnonceSiteFilms = &FrmAllocine::Affiche;
-    // The video site's embedded player has no counterpart: its link opens in the browser.
-    ChargeBaYoutube = [](const QString &id, const QString &titre) {
-        Q_UNUSED(titre);
-        if (!id.trimmed().isEmpty())
-            Systeme::OuvreUrl(LienVideo(id.trimmed()));
-    };
+    ChargeBaYoutube = &FrmBAYoutube::ChargeBa;
 }
 
 } // namespace Videotheque::ba

@@ -24,7 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QVideoWidget>
+#include <QPainter>
 
 #include <limits>
 
@@ -64,17 +64,11 @@ const ControlSpec ProprBA[] = {
 
 const ControlSpec ProprAllocine[] = {
     CV_LECTEUR_COMMUN("allocine"),
-    {Kind::Label, "Label6", -1, 900, 2700, 8000, 1200,
-     "Choisissez une Bande-Annonce dans la liste : elle s'ouvre dans votre navigateur (\"Lire\"), "
-     "ou se télécharge dans le dossier des Bandes Annonces (\"Télécharger\").",
-     {"Arial", 11, true}, {.fore = qRgb(0, 0, 128), .align = Align::Center, .container = "SSPanel2",
-                           .style = Style::WordWrap | Style::Transparent}},
     {Kind::ComboBox, "Combo1", -1, 1680, 75, 3465, 315, nullptr, {}, {.visible = false, .container = "SSPanel1",
                                                                        .style = Style::DropDownList}},
     {Kind::PictureButton, "ButtonEx1", 2, 6360, 90, 1335, 330, "Télécharger", Gras,
      {.fore = qRgb(192, 0, 0), .container = "SSPanel1", .tooltip = "Télécharger la bande annonce"}},
-    {Kind::PictureButton, "ButtonEx1", 1, 7852, 90, 1335, 330, "Lire", Gras,
-     {.fore = qRgb(192, 0, 0), .container = "SSPanel1", .tooltip = "Ouvre la Bande-Annonce dans le navigateur"}},
+    {Kind::PictureButton, "ButtonEx1", 1, 7852, 90, 1335, 330, "Plein écran", Gras, Bouton},
     {Kind::PictureButton, "ButtonEx1", 0, 9345, 90, 960, 330, "Fermer", Gras, Bouton},
     {Kind::Panel3D, "SSPanel5", -1, 2572, 2430, 5370, 1530, nullptr, {}, {.visible = false}},
     {Kind::Label, "Label4", -1, 885, 255, 3555, 420, nullptr, {nullptr, 8.25, true},
@@ -83,11 +77,17 @@ const ControlSpec ProprAllocine[] = {
     {Kind::Label, "Label2", -1, 105, 1230, 5145, 270, "Taille  :", {nullptr, 8.25, true},
      {.fore = qRgb(192, 0, 0), .align = Align::Center, .container = "SSPanel5", .style = Style::Transparent}},
 };
+const ControlSpec ProprYoutube[] = {
+    CV_LECTEUR_COMMUN("Youtube"),
+    {Kind::PictureButton, "ButtonEx1", 1, 7905, 110, 1335, 330, "Plein écran", Gras, Bouton},
+    {Kind::PictureButton, "ButtonEx1", 0, 9360, 110, 960, 330, "Fermer", Gras, Bouton},
+};
 // clang-format on
 #undef CV_LECTEUR_COMMUN
 
 const auto TableBA = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), ProprBA);
 const auto TableAllocine = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), ProprAllocine);
+const auto TableYoutube = ConfigOutils::Joint(ConfigOutils::CadreFenetre(Largeur / P), ProprYoutube);
 
 QString titreAffiche()
 {
@@ -111,7 +111,90 @@ void PrepareFenetre(Form &f, const QString &legende)
     f.control(u"Shape1")->lower();
 }
 
+// The window's player in its panel; what it cannot play is told in one message. "Fermer"
+// (ButtonEx1(0)) stops it and closes the window, "Plein écran" (1) puts it over the screen;
+// the window's other buttons go to `autres`.
+Media::LecteurVideo *PlaceLecteur(Form &f, int gauche, int haut, int largeur, int hauteur,
+                                  std::function<void(int)> autres = {})
+{
+    auto *lecteur = new Media::LecteurVideo(f.control(u"SSPanel2"));
+    lecteur->setGeometry(gauche / P, haut / P, largeur / P, hauteur / P);
+    QObject::connect(&lecteur->lecteur(), &Media::Lecteur::erreur, &f,
+                     [&f](const QString &message) { Dialogues::MsgBox(message, Dialogues::vbExclamation, {}, &f); });
+    f.onClick("ButtonEx1", [&f, lecteur, autres](int i) {
+        if (i == 0) {
+            lecteur->lecteur().arrete();
+            lecteur->setEnabled(false);
+            f.unload();
+        } else if (i == 1) {
+            lecteur->setPleinEcran(true);
+        } else if (autres) {
+            autres(i);
+        }
+    });
+    return lecteur;
+}
+
+// The player stops with its window, whose position is kept.
+void FermeLecteur(Form &f, Media::LecteurVideo *lecteur)
+{
+    lecteur->lecteur().arrete();
+    RegistreVideotheque::SauvePosition(&f);
+}
+
 } // namespace
+
+namespace {
+
+// A small picture drawn without outline on a transparent ground.
+QPixmap Dessin(int largeur, int hauteur, const std::function<void(QPainter &)> &trace)
+{
+    QPixmap p(largeur, hauteur);
+    p.fill(Qt::transparent);
+    QPainter peintre(&p);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.setPen(Qt::NoPen);
+    trace(peintre);
+    return p;
+}
+
+} // namespace
+
+QPixmap LogoPartage()
+{
+    return Dessin(48, 32, [](QPainter &peintre) {
+        peintre.setBrush(QColor(230, 33, 23));
+        peintre.drawRoundedRect(QRectF(1, 2, 46, 28), 8, 8);
+        peintre.setBrush(Qt::white);
+        const QPointF triangle[] = {{19, 9}, {19, 23}, {31, 16}};
+        peintre.drawPolygon(triangle, 3);
+    });
+}
+
+QPixmap IconeFormatVideo(int i)
+{
+    static constexpr QRgb Teintes[] = {qRgb(200, 60, 40), qRgb(60, 120, 200), qRgb(40, 150, 80), qRgb(220, 140, 30),
+                                       qRgb(130, 70, 170), qRgb(30, 150, 160), qRgb(180, 50, 120), qRgb(90, 90, 200)};
+    return Dessin(32, 32, [i](QPainter &peintre) {
+        peintre.setBrush(QColor(40, 40, 40));
+        peintre.drawRoundedRect(QRectF(2, 4, 28, 24), 3, 3);
+        peintre.setBrush(QColor(Teintes[i % 8]));
+        peintre.drawRect(QRectF(7, 8, 18, 16));
+        peintre.setBrush(Qt::white);
+        for (int y = 6; y < 28; y += 5) {
+            peintre.drawRect(QRectF(3.5, y, 2, 2.5));
+            peintre.drawRect(QRectF(26.5, y, 2, 2.5));
+        }
+    });
+}
+
+bool OuvreDansNavigateur(const QString &adresse, QWidget *parent)
+{
+    if (adresse.trimmed().isEmpty() || Systeme::OuvreUrl(adresse.trimmed()))
+        return true;
+    Dialogues::MsgBox(MessageSansNavigateur(adresse.trimmed()), Dialogues::vbExclamation, {}, parent);
+    return false;
+}
 
 void DecoreFenetreLecteur(Form &f, const QPixmap &logo, const char *nomLogo)
 {
@@ -137,16 +220,7 @@ void DecoreFenetreLecteur(Form &f, const QPixmap &logo, const char *nomLogo)
 
 FrmBA::FrmBA() : Form({"frmBA", "Bande-Annonce", Largeur, Hauteur}, TableBA)
 {
-    m_lecteur = new Media::LecteurVideo(control(u"SSPanel2"));
-    m_lecteur->setGeometry(120 / P, 100 / P, 9360 / P, 6180 / P);
-    connect(&m_lecteur->lecteur(), &Media::Lecteur::erreur, this,
-            [this](const QString &message) { Dialogues::MsgBox(message, Dialogues::vbOKOnly, {}, this); });
-    onClick("ButtonEx1", [this](int i) {
-        if (i == 0)
-            ferme();
-        else if (i == 1)
-            m_lecteur->video()->setFullScreen(true);
-    });
+    m_lecteur = PlaceLecteur(*this, 120, 100, 9360, 6180);
     onTimer("Timer1", [this] { tic(); });
 }
 
@@ -212,34 +286,42 @@ void FrmBA::tic()
         timer(u"Timer1")->setEnabled(false);
 }
 
-void FrmBA::ferme()
-{
-    m_lecteur->lecteur().arrete();
-    m_lecteur->setEnabled(false);
-    unload();
-}
-
 void FrmBA::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
-    m_lecteur->lecteur().arrete();
     timer(u"Timer1")->setEnabled(false);
-    RegistreVideotheque::SauvePosition(this);
+    FermeLecteur(*this, m_lecteur);
 }
 
 // --- frmAllocine --------------------------------------------------------------------------------
 
 FrmAllocine::FrmAllocine() : Form({"frmAllocine", "Bande-Annonce Allociné", Largeur, Hauteur}, TableAllocine)
 {
-    onClick("ButtonEx1", [this](int i) {
-        if (i == 0)
-            unload();
-        else if (i == 1 && !pageChoisie().isEmpty())
-            Systeme::OuvreUrl(pageChoisie());
-        else if (i == 2)
+    m_lecteur = PlaceLecteur(*this, 120, 100, 9360, 6180, [this](int i) {
+        if (i == 2)
             Telecharge();
     });
-    connect(ctl<QComboBox>(u"Combo1"), &QComboBox::activated, this, [this] { m_adresseVideo = pageChoisie(); });
+    connect(ctl<QComboBox>(u"Combo1"), &QComboBox::activated, this, [this] {
+        m_adresseVideo = pageChoisie();
+        checkMP4(m_adresseVideo);
+    });
+}
+
+void FrmAllocine::checkMP4(const QString &page)
+{
+    if (page.isEmpty())
+        return;
+    bool chargee = false;
+    const QString video = VideoDeLaPage(page, &chargee);
+    if (!chargee) {
+        Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
+        return;
+    }
+    // A page that names no video plays nothing.
+    if (video.isEmpty())
+        m_lecteur->lecteur().videListe();
+    else
+        m_lecteur->ouvreEtJoue(video);
 }
 
 void FrmAllocine::Affiche()
@@ -307,10 +389,11 @@ void FrmAllocine::Form_Activate()
     m_active = true;
     // The desktop's player: the page opens in the browser and the window has nothing more to do.
     if (LecteurBA == QLatin1String("1")) {
-        if (!m_adresseVideo.isEmpty())
-            Systeme::OuvreUrl(m_adresseVideo);
+        OuvreDansNavigateur(m_adresseVideo, this);
         QMetaObject::invokeMethod(this, [this] { unload(); }, Qt::QueuedConnection);
+        return;
     }
+    checkMP4(m_adresseVideo);
 }
 
 void FrmAllocine::Telecharge()
@@ -326,6 +409,7 @@ void FrmAllocine::Telecharge()
     const QString titre = titreAffiche();
     const QString nom = NomBandeAnnonce(TitreEnCours, titre, annee) + QStringLiteral(".mp4");
     const QString titreBA = QStringLiteral("Bande-Annonce");
+    m_lecteur->lecteur().pause();
     if (Dialogues::MsgBox(QStringLiteral("Voulez-vous télécharger la Bande-Annonce du film '") + titre + QStringLiteral("' ?"),
                           Dialogues::vbYesNo | Dialogues::vbDefaultButton2 | Dialogues::vbQuestion, titreBA, this)
         != Dialogues::vbYes)
@@ -397,7 +481,50 @@ void FrmAllocine::Telecharge()
 void FrmAllocine::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
-    RegistreVideotheque::SauvePosition(this);
+    FermeLecteur(*this, m_lecteur);
+}
+
+// --- frmBAYoutube -------------------------------------------------------------------------------
+
+FrmBAYoutube::FrmBAYoutube() : Form({"frmBAYoutube", "Bande-Annonce YouTube", Largeur, Hauteur}, TableYoutube)
+{
+    m_lecteur = PlaceLecteur(*this, 90, 75, 9435, 6300);
+}
+
+void FrmBAYoutube::ChargeBa(const QString &video, const QString &titre)
+{
+    FrmBAYoutube f;
+    f.load();
+    f.m_lien = LienVideo(video.trimmed());
+    Media::Lecteur &l = f.m_lecteur->lecteur();
+    l.videListe();
+    if (!video.trimmed().isEmpty()) {
+        f.m_lecteur->ouvreEtJoue(f.m_lien);
+    }
+    Forms::setText(f.control(u"Label5"), titre);
+    f.showModal();
+}
+
+void FrmBAYoutube::Form_Load()
+{
+    PrepareFenetre(*this, QStringLiteral("Bande-Annonce YouTube : ") + titreAffiche());
+    auto *l3 = ctl<QLabel>(u"Label3");
+    l3->setText(QStringLiteral("Titre vidéo : "));
+    l3->setStyleSheet(QStringLiteral("color: rgb(0, 255, 255);"));
+    l3->adjustSize();
+    Forms::setText(control(u"Label5"), titreAffiche());
+    Forms::setLeft(control(u"Label5"), Forms::left(l3) + Forms::width(l3));
+}
+
+void FrmBAYoutube::Form_Activate()
+{
+    DecoreFenetreLecteur(*this, LogoPartage(), "Youtube");
+}
+
+void FrmBAYoutube::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    FermeLecteur(*this, m_lecteur);
 }
 
 } // namespace Videotheque::ba

@@ -39,7 +39,6 @@ protected:
     void Form_Unload(bool &cancel) override;
 
 private:
-    void ferme();
     void tic();
 
     QString m_fichier;
@@ -50,8 +49,19 @@ private:
     Media::LecteurVideo *m_lecteur = nullptr; // child
 };
 
-// frmAllocine: the film site's trailers of the current film; the chosen one opens in the
-// desktop's browser, and "Télécharger" downloads it into the trailers folder.
+// The video site's logo, drawn.
+QPixmap LogoPartage();
+// The picture beside a video format's name (the trailer editor's local tab): a strip of film
+// in the format's colour, one colour for each of the eight formats.
+QPixmap IconeFormatVideo(int i);
+
+// Opens the page in the desktop's browser; when none opens it, the message says so (true
+// then, and for an empty address).
+bool OuvreDansNavigateur(const QString &adresse, QWidget *parent);
+
+// frmAllocine: the film site's trailers of the current film; the chosen one plays in the
+// window (in the desktop's browser with the setting "Lecteur BA" at "1"), and "Télécharger"
+// downloads it into the trailers folder.
 class FrmAllocine : public Forms::Form
 {
     Q_OBJECT
@@ -61,6 +71,7 @@ public:
 
     const QList<BandeAnnonceSite> &bandesAnnonces() const { return m_liste; }
     QString adresseVideo() const { return m_adresseVideo; }
+    Media::LecteurVideo *lecteur() const { return m_lecteur; }
     // The download of the trailer chosen in the list ("Télécharger").
     void Telecharge();
 
@@ -72,10 +83,37 @@ protected:
 private:
     void chercheBandesAnnonces();
     QString pageChoisie() const;
+    // The video file the page names plays; a page that cannot be fetched is told.
+    void checkMP4(const QString &page);
 
     QList<BandeAnnonceSite> m_liste;
     QString m_adresseVideo;
     bool m_active = false;
+    Media::LecteurVideo *m_lecteur = nullptr; // child
+};
+
+// frmBAYoutube: the video site's trailer of the current film, played from its link under the
+// video's title.
+class FrmBAYoutube : public Forms::Form
+{
+    Q_OBJECT
+public:
+    FrmBAYoutube();
+    // The video (its id, or its whole link) and the title to show; returns when the window
+    // is closed.
+    static void ChargeBa(const QString &video, const QString &titre);
+
+    Media::LecteurVideo *lecteur() const { return m_lecteur; }
+    QString lien() const { return m_lien; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(bool &cancel) override;
+
+private:
+    QString m_lien;
+    Media::LecteurVideo *m_lecteur = nullptr; // child
 };
 
 } // namespace Videotheque::ba

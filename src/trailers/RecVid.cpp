@@ -11,6 +11,7 @@
 #include "FrmPays.h"
 #include "Hommage.h"
 #include "LecteurVideo.h"
+#include "Lecteurs.h"
 #include "NewFen.h"
 #include "Pictures.h"
 #include "RegistreVideotheque.h"
@@ -23,9 +24,11 @@
 #include "Telechargement.h"
 #include "Timer.h"
 #include "Videotheque.h"
+#include "Vlc.h"
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -37,6 +40,7 @@
 #include <QListWidget>
 #include <QSlider>
 #include <QTabBar>
+#include <QUrl>
 
 using namespace Forms;
 
@@ -88,6 +92,14 @@ const ControlSpec Propres[] = {
     {Kind::CommandButton, "Command1", -1, 1950, 2160, 2400, 420, "Rechercher la vidéo", {}, dans("Onglet", 0)},
     {Kind::CommandButton, "Command3", -1, 4650, 2160, 2400, 420, "Voir la Vidéo", {}, dans("Onglet", 0, {.enabled = false})},
     {Kind::CommandButton, "Command5", -1, 7350, 2160, 2400, 420, "Pas de vidéo", {}, dans("Onglet", 0)},
+    {Kind::Image, "ImgFormat", 0, 860, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 1, 2010, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 2, 3160, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 3, 4310, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 4, 5460, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 5, 6610, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 6, 7760, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
+    {Kind::Image, "ImgFormat", 7, 8910, 2760, 480, 480, nullptr, {}, dans("Onglet", 0, {.style = Style::Stretch})},
     {Kind::Label, "Label3", 0, 600, 3300, 1000, 285, "AVI", Gras, dans("Onglet", 0, {.fore = RougeFonce, .align = Align::Center})},
     {Kind::Label, "Label3", 1, 1750, 3300, 1000, 285, "MOV", Gras, dans("Onglet", 0, {.fore = RougeFonce, .align = Align::Center})},
     {Kind::Label, "Label3", 2, 2900, 3300, 1000, 285, "MPEG", Gras, dans("Onglet", 0, {.fore = RougeFonce, .align = Align::Center})},
@@ -227,8 +239,9 @@ RecVid::RecVid() : Form({"RecVid", "Modification de la Bande-Annonce du film", L
     onDoubleClick("ImgYoutube1", [this](int i) {
         ChoisitVideo(i);
         if (i >= 0 && i < m_videos.size())
-            Systeme::OuvreUrl(LienVideo(m_videos.at(i).id));
+            joueAdresse(LienVideo(m_videos.at(i).id), {});
     });
+    onDoubleClick("ImageYT", [this](int) { MetAJourScriptLecteur(); });
     connect(ctl<QSlider>(u"HScroll1"), &QSlider::valueChanged, this, [this](int v) { defile(v); });
     connect(ctl<QCheckBox>(u"Check2"), &QCheckBox::toggled, this, [this](bool oui) { changeLectureAuto(oui); });
     onTimer("Timer1", [this] { voirVideo(); });
@@ -275,8 +288,10 @@ void RecVid::Form_Load()
     Forms::move(barre, 0, haut, 345, Forms::top(control(u"SSPanel2")) - haut);
 
     ctl<PictureBox>(u"Image5")->setPicture(Icons().icon(QStringLiteral("projector5")));
+    for (int i = 0; i < 8; ++i)
+        ctl<PictureBox>(u"ImgFormat", i)->setPicture(IconeFormatVideo(i));
     ctl<PictureBox>(u"Image6")->setPicture(Pays().picture(QStringLiteral("allocine")));
-    ctl<PictureBox>(u"ImageYT")->setPicture(Icons().icon(QStringLiteral("Youtube32")));
+    ctl<PictureBox>(u"ImageYT")->setPicture(LogoPartage());
     ctl<PictureBox>(u"Image7")->setPicture(Pays().picture(QStringLiteral("noYoutube")));
 
     const cv::RegKey cle = Secrets::CleReglages();
@@ -428,7 +443,46 @@ void RecVid::voirVideo()
 {
     if (Forms::tag(control(u"ImgDivXChk")) != QLatin1String("1"))
         return;
-    m_lecteur->ouvreEtJoue(Basic::CheminNatif(Forms::text(control(u"Label2")).trimmed()));
+    // Added to the list without emptying it; the item added plays.
+    const QString chemin = QFileInfo(Basic::CheminNatif(Forms::text(control(u"Label2")).trimmed())).absoluteFilePath();
+    joueElement(m_lecteur->lecteur().ajoute(QUrl::fromLocalFile(chemin).toString(), TitreEnCours));
+}
+
+void RecVid::joueAdresse(const QString &adresse, const QString &nom)
+{
+    m_lecteur->lecteur().videListe();
+    joueElement(m_lecteur->lecteur().ajoute(adresse, nom));
+}
+
+void RecVid::joueElement(int i)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_lecteur->lecteur().setFenetre(quint64(m_lecteur->surface()->winId()));
+    m_lecteur->lecteur().joueElement(i);
+}
+
+void RecVid::MetAJourScriptLecteur()
+{
+    const Media::IssueScript issue = Media::MetAJourScript(RepLib + Media::ScriptPartage);
+    QString texte;
+    switch (issue) {
+    case Media::IssueScript::DejaAJour:
+        texte = QStringLiteral("VLC est déjà à jour.");
+        break;
+    case Media::IssueScript::MisAJour:
+        texte = QStringLiteral("VLC est à jour.");
+        break;
+    case Media::IssueScript::SansSource:
+        texte = QStringLiteral("Mise à jour VLC non effectuée.\r\nLe script « ") + Media::ScriptPartage
+            + QStringLiteral(" » est absent du dossier Lib du programme (") + QDir::toNativeSeparators(RepLib)
+            + QStringLiteral(").");
+        break;
+    case Media::IssueScript::Echec:
+        texte = QStringLiteral("Mise à jour VLC non effectuée.\r\nLe dossier des scripts de VLC (")
+            + QDir::toNativeSeparators(Media::DossierScriptsListes()) + QStringLiteral(") ne peut pas être écrit.");
+        break;
+    }
+    Dialogues::MsgBox(texte, Dialogues::vbInformation, QStringLiteral("VLC Youtube update"), this);
 }
 
 void RecVid::PasDeVideo()
@@ -604,8 +658,11 @@ void RecVid::DoubleClicListe()
         Forms::setVisible(control(u"ButtonEx1", 2), true);
         ChercheBandeAnnonceAllocine(1);
     } else if (m_mode == ModeListe::BandesAnnonces && k < m_bandes.size()) {
-        // The site's player has no counterpart here: its page opens in the browser.
-        Systeme::OuvreUrl(PageVideo(m_bandes.at(k).code));
+        Editions::Sablier(Editions::SablierActif);
+        const QString video = VideoDeLaPage(PageVideo(m_bandes.at(k).code));
+        Editions::Sablier(Editions::SablierInactif);
+        if (!video.trimmed().isEmpty())
+            joueAdresse(video.trimmed(), m_bandes.at(k).titre);
     }
 }
 
@@ -674,15 +731,10 @@ void RecVid::rafraichitAcces()
 QPixmap RecVid::vignette(const QString &adresse, int essais)
 {
     const QString fichier = QDir(Systeme::DossierTemp()).filePath(QStringLiteral("movieyt.jpg"));
-    for (int i = 0; i < essais; ++i) {
-        QFile::remove(fichier);
-        if (!adresse.trimmed().isEmpty() && TelechargeFichier(adresse.trimmed(), fichier)) {
-            QPixmap image(fichier);
-            if (!image.isNull())
-                return image;
-        }
-    }
-    return {};
+    QFile::remove(fichier);
+    if (!TelechargeVignette(adresse, fichier, essais))
+        return {};
+    return QPixmap(fichier);
 }
 
 void RecVid::placeBande()

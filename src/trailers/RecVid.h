@@ -15,8 +15,8 @@ namespace Videotheque::ba {
 
 // RecVid: the trailer editor of the current film, one tab per kind of trailer (a local file,
 // the link to the film site, a video of the video-sharing site). "Valider" writes the fields
-// of the tab shown, with the film's stamp. Local files play in the window; the sites' pages
-// open in the desktop's browser.
+// of the tab shown, with the film's stamp. Local files, the film site's trailers and the
+// video site's links play in the window's player.
 class RecVid : public Forms::Form
 {
     Q_OBJECT
@@ -47,6 +47,10 @@ public:
     // The local file's tab.
     void PasDeVideo();
 
+    // The player's script for the video site (a double click on the site's logo).
+    void MetAJourScriptLecteur();
+    Media::LecteurVideo *lecteur() const { return m_lecteur; }
+
     void Valider();
     void Annuler();
     void DesactiveLiaison();
@@ -60,6 +64,9 @@ private:
     void entreeOnglet(int onglet, int avant);
     void rechercheFichier();
     void voirVideo();
+    // The list emptied, then the address added under its name and played.
+    void joueAdresse(const QString &adresse, const QString &nom);
+    void joueElement(int i);
     void marqueFichier();
     bool enregistreFichierLocal();
     void changeLectureAuto(bool oui);

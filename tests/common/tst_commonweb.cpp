@@ -769,13 +769,12 @@ private Q_SLOTS:
         QWidget fenetre;
         auto *lecteur = new Media::Lecteur(true, &fenetre);
         lecteur->setObjectName(QStringLiteral("MMControl1"));
-        const QString midi = m_dossier->filePath(QStringLiteral("theme.mid"));
-        EcritFichier(midi, "MThd");
+        // A missing file is refused with its name.
         {
             Script script;
             script.repond(Dialogues::vbOK);
-            QVERIFY(!Videotheque::OuvreMusique(midi, &fenetre));
-            QCOMPARE(script.questions().at(0).texte, Media::MessageMidi);
+            QVERIFY(!Videotheque::OuvreMusique(m_dossier->filePath(QStringLiteral("absent.mid")), &fenetre));
+            QVERIFY(script.questions().at(0).texte.startsWith(QStringLiteral("Fichier introuvable")));
             QCOMPARE(script.questions().at(0).titre, Videotheque::TitreMusiques);
         }
         if (Media::PeripheriqueAudioPresent())

@@ -34,18 +34,6 @@ using namespace Videotheque;
 
 namespace {
 
-// The lines of a text file, without the last empty one.
-QStringList LitLignes(const QString &chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lignes = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();
-    return lignes;
-}
-
 // A short real WAV file: `ms` milliseconds of silence, 8 kHz mono 8 bits.
 void EcritWav(const QString &nom, int ms = 200)
 {
@@ -110,6 +98,8 @@ private Q_SLOTS:
     void iconeDuType_data();
     void disqueParLeLecteur_data();
     void disqueParLeLecteur();
+    void pisteSuivante_data();
+    void pisteSuivante();
     void iconeDuType();
 
 private:
@@ -570,78 +560,91 @@ void TestMusiques::iconeDuType()
     QVERIFY(f.ctl<Forms::PictureBox>(u"Image4")->picture().toImage() == Forms::Icons().icon(QStringLiteral("cd1")).toImage());
 }
 
-// The audio CD goes to the desktop's player, started as a child: its arguments, the CD picture
-// turning while it runs, and the end of the player (by itself at the end of the disc, by
-// "Arrêt", by the window's closing) stopping the picture and the player.
+// The audio CD plays in the program's player, track by track: without a drive the window says
+// so; a drive that holds no audio disc (here a file named as the drive) is told once, and the
+// CD picture, which turned meanwhile, stops with the music state.
 void TestMusiques::disqueParLeLecteur_data()
 {
-    QTest::addColumn<QString>("fin"); // "seul", "arret" or "fermeture"
+    QTest::addColumn<bool>("lecteurCD");
     QTest::addColumn<bool>("complet");
-    QTest::addColumn<QStringList>("arguments"); // "@" stands for the drive
-    QTest::newRow("disque entier, fini seul") << "seul" << true << QStringList{"--play-and-exit", "cdda://@"};
-    QTest::newRow("une piste, Arrêt") << "arret" << false << QStringList{"--play-and-exit", "cdda://@", "--cdda-track=12"};
-    QTest::newRow("fenêtre fermée") << "fermeture" << true << QStringList{"--play-and-exit", "cdda://@"};
+    QTest::newRow("sans lecteur") << false << true;
+    QTest::newRow("disque entier illisible") << true << true;
+    QTest::newRow("une piste illisible") << true << false;
 }
 
 void TestMusiques::disqueParLeLecteur()
 {
-    QFETCH(QString, fin);
+    QFETCH(bool, lecteurCD);
     QFETCH(bool, complet);
-    QFETCH(QStringList, arguments);
     QTemporaryDir bin;
     QVERIFY(bin.isValid());
-    const QString lecteur = bin.filePath(QStringLiteral("vlc"));
-    {
-        QFile script(lecteur);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$CV_ARGUMENTS\"\nexec sleep \"$CV_DUREE\"\n");
-    }
-    QFile::setPermissions(lecteur, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString lecteurCD = bin.filePath(QStringLiteral("cdrom"));
-    QFile(lecteurCD).open(QIODevice::WriteOnly);
-    const QString dit = bin.filePath(QStringLiteral("arguments"));
-    const QByteArray chemin = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + chemin);
-    qputenv("CINARIA_CDROM", QFile::encodeName(lecteurCD));
-    qputenv("CV_ARGUMENTS", QFile::encodeName(dit));
-    qputenv("CV_DUREE", fin == QLatin1String("seul") ? "0.7" : "30");
+    const QString lecteurDisque = bin.filePath(QStringLiteral("cdrom"));
+    if (lecteurCD)
+        QFile(lecteurDisque).open(QIODevice::WriteOnly);
+    qputenv("CINARIA_CDROM", QFile::encodeName(lecteurDisque));
     ouvreFilm(QStringLiteral("DISQUE"));
 
     const QImage cd1 = Forms::Icons().icon(QStringLiteral("cd1")).toImage();
     const QImage cd2 = Forms::Icons().icon(QStringLiteral("cd2")).toImage();
     QVERIFY(cd1 != cd2);
-    auto *f = new frmmus;
-    qint64 pid = 0;
     {
-        cvtest::FormRunner r(f);
-        auto *image = f->ctl<Forms::PictureBox>(u"Image4");
-        f->ctl<QCheckBox>(u"Check1")->setChecked(complet);
-        QSignalSpy fini(f->disque(), &LectureDisque::fini);
+        frmmus f;
+        cvtest::FormRunner r(&f);
+        auto *image = f.ctl<Forms::PictureBox>(u"Image4");
+        f.ctl<QCheckBox>(u"Check1")->setChecked(complet);
+        const QString piste = Forms::text(f.control(u"Label9"));
+        QSignalSpy fini(f.disque(), &LectureDisque::fini);
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
         r.click(QStringLiteral("Command2"));
-        QVERIFY(f->disque()->enCours());
-        pid = f->disque()->processus();
-        QVERIFY(pid > 0);
-        QCOMPARE(image->picture().toImage(), cd2);
-        QTRY_COMPARE(image->picture().toImage(), cd1);
-        QStringList attendus = arguments;
-        attendus.replaceInStrings(QStringLiteral("@"), lecteurCD);
-        QTRY_COMPARE(LitLignes(dit), attendus);
-        if (fin == QLatin1String("seul")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!f->disque()->enCours(), 10000);
-            QCOMPARE(fini.size(), 1);
-        } else if (fin == QLatin1String("arret")) {
-            r.click(QStringLiteral("Arret1"));
-            QVERIFY(!f->disque()->enCours());
-            QCOMPARE(fini.size(), 1);
-        }
-        if (fin != QLatin1String("fermeture"))
+        if (!lecteurCD) {
+            QCOMPARE(script.questions().size(), 1);
+            QCOMPARE(script.questions().first().texte, MessageSansLecteurCD);
+            QVERIFY(!f.disque()->enCours());
+            QVERIFY(!MusiqueJoue);
             QCOMPARE(image->picture().toImage(), cd1);
+        } else {
+            // The disc starts in the program's player, on the track asked for.
+            QCOMPARE(f.disque()->lecteur()->fichier(), QStringLiteral("cdda://") + lecteurDisque);
+            QCOMPARE(f.disque()->piste(), complet ? 1 : qMax(1, piste.toInt()));
+            QCOMPARE(Forms::text(f.control(u"Label9")), QString::number(f.disque()->piste()));
+            QTRY_COMPARE_WITH_TIMEOUT(fini.size(), 1, 15000);
+            QTRY_COMPARE(script.questions().size(), 1);
+            QCOMPARE(script.questions().first().texte, MessageDisqueIllisible(lecteurDisque));
+            QVERIFY(!f.disque()->enCours());
+            QVERIFY(!MusiqueJoue);
+            QCOMPARE(image->picture().toImage(), cd1);
+            // The track's times stay at their start.
+            for (const char16_t *n : {u"Label11", u"Label7", u"Label13"})
+                QCOMPARE(Forms::text(f.control(n)), QStringLiteral("00:00"));
+            QCOMPARE(f.ctl<Forms::TextProgressBar>(u"Bar2")->value(), 0);
+            QTest::qWait(300);
+            QCOMPARE(script.questions().size(), 1);
+        }
     }
-    delete f;
-    // No player is left behind.
-    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
-    qputenv("PATH", chemin);
     qunsetenv("CINARIA_CDROM");
+}
+
+// The whole disc plays on at the end of each track until its last; one track stops at its end.
+void TestMusiques::pisteSuivante_data()
+{
+    QTest::addColumn<int>("piste");
+    QTest::addColumn<int>("pistes");
+    QTest::addColumn<bool>("complet");
+    QTest::addColumn<int>("suivante");
+    QTest::newRow("disque entier") << 3 << 12 << true << 4;
+    QTest::newRow("dernière piste") << 12 << 12 << true << 0;
+    QTest::newRow("une piste") << 5 << 12 << false << 0;
+    QTest::newRow("sommaire inconnu") << 1 << 0 << true << 0;
+}
+
+void TestMusiques::pisteSuivante()
+{
+    QFETCH(int, piste);
+    QFETCH(int, pistes);
+    QFETCH(bool, complet);
+    QFETCH(int, suivante);
+    QCOMPARE(PisteSuivante(piste, pistes, complet), suivante);
 }
 
 CV_TEST_MAIN(TestMusiques)

@@ -22,8 +22,16 @@
 #include "Systeme.h"
 #include "TestMain.h"
 #include "Videotheque.h"
+#include "ServeurMuet.h"
+#include "Videos.h"
+#include "Widgets.h"
 
 #include <QWindow>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QRegularExpression>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -31,6 +39,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QScreen>
+#include <QSet>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
@@ -43,43 +52,6 @@ using namespace Videotheque::ba;
 using Reponse = cvtest::HttpServer::Response;
 
 namespace {
-
-// A small video file as cameras and editors write them: an AVI of JPEG pictures (MJPG), each
-// picture a plain colour.
-bool EcritAviMjpeg(const QString &chemin, QSize taille, int images)
-{
-    QList<QByteArray> jpegs;
-    for (int i = 0; i < images; ++i) {
-        QImage image(taille, QImage::Format_RGB32);
-        image.fill(QColor(200, 40 + (i * 3) % 200, 60));
-        QBuffer tampon;
-        tampon.open(QIODevice::WriteOnly);
-        if (!image.save(&tampon, "JPG"))
-            return false;
-        jpegs << tampon.data();
-    }
-    using cvtest::Le16;
-    using cvtest::Le32;
-    const auto bloc = cvtest::BlocRiff;
-    quint32 plusGrand = 0;
-    for (const QByteArray &j : jpegs)
-        plusGrand = std::max(plusGrand, quint32(j.size()));
-    const quint32 w = quint32(taille.width()), h = quint32(taille.height()), n = quint32(images), ips = 25;
-    const QByteArray avih = Le32(1000000 / ips) + Le32(plusGrand * ips) + Le32(0) + Le32(0x10) + Le32(n) + Le32(0) + Le32(1)
-                            + Le32(plusGrand) + Le32(w) + Le32(h) + QByteArray(16, '\0');
-    const QByteArray strh = QByteArray("vidsMJPG") + Le32(0) + Le16(0) + Le16(0) + Le32(0) + Le32(1) + Le32(ips) + Le32(0) + Le32(n)
-                            + Le32(plusGrand) + Le32(0xFFFFFFFF) + Le32(0) + Le16(0) + Le16(0) + Le16(quint16(w)) + Le16(quint16(h));
-    const QByteArray strf = Le32(40) + Le32(w) + Le32(h) + Le16(1) + Le16(24) + QByteArray("MJPG") + Le32(w * h * 3) + QByteArray(16, '\0');
-    const QByteArray hdrl = bloc("LIST", "hdrl" + bloc("avih", avih) + bloc("LIST", "strl" + bloc("strh", strh) + bloc("strf", strf)));
-    QByteArray movi = "movi", index;
-    for (const QByteArray &j : jpegs) {
-        index += QByteArray("00dc") + Le32(0x10) + Le32(quint32(movi.size())) + Le32(quint32(j.size()));
-        movi += bloc("00dc", j);
-    }
-    const QByteArray corps = "AVI " + hdrl + bloc("LIST", movi) + bloc("idx1", index);
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(bloc("RIFF", corps)) > 0;
-}
 
 // One film of a search answer; an empty text leaves its key out.
 QByteArray ficheFilm(int code, const QString &titre, const QString &vo, const QString &annee = QStringLiteral("2001"))
@@ -169,6 +141,81 @@ class TestBandesAnnonces : public QObject
         auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM movie WHERE titre = ?"),
                                            Dao::RecordsetType::Snapshot, {cv::Value(TitreEnCours)});
         return texte(rs->value(QString::fromLatin1(nom)));
+    }
+
+    // The small video every web test serves, made once.
+    QByteArray videoMp4()
+    {
+        static QByteArray octets;
+        if (octets.isEmpty()) {
+            QTemporaryDir d;
+            const QString mp4 = d.filePath(QStringLiteral("film.mp4"));
+            if (cvtest::EcritMp4(mp4, QSize(320, 240), 50)) {
+                QFile f(mp4);
+                if (f.open(QIODevice::ReadOnly))
+                    octets = f.readAll();
+            }
+        }
+        return octets;
+    }
+
+    // The film site: the linked film's trailer list (one French trailer, code 13) and its
+    // video page, which names the video file on the same server.
+    void siteAvecVideo()
+    {
+        s().setResponse("/rest/v3/movie",
+                        Reponse(200, reponseFilm({media(13, 31003, QStringLiteral("Bande-annonce VF"), QStringLiteral("Français"))}),
+                                "application/json"));
+        const QByteArray adresse = "&quot;http:\\/\\/127.0.0.1:" + QByteArray::number(s().port()) + "\\/ba\\/film.mp4&quot;";
+        s().setResponse("/_video/iblogvision.aspx", Reponse(200, "<html><div data-model=\"" + adresse + "\"></div>", "text/html"));
+        s().setResponse("/ba/film.mp4", Reponse(200, videoMp4(), "video/mp4"));
+    }
+
+    // The player plays the 320 x 240 video: its time moves, its picture has that size, and
+    // under a real display the screen shows the pictures' colour (red 200, blue 60) at the
+    // player's centre, drawn by the video layer outside the widgets' own painting.
+    static void verifieLecture(Media::LecteurVideo *lecteur)
+    {
+        QVERIFY(lecteur);
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur->lecteur().position() > 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(lecteur->tailleImage(), QSize(320, 240), 15000);
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        QColor teinte;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            [&] {
+                teinte = cvtest::CouleurEcran(lecteur->surface());
+                return teinte.isValid() && std::abs(teinte.red() - 200) < 40 && std::abs(teinte.blue() - 60) < 40;
+            }(),
+            qPrintable(QStringLiteral("the player's centre shows %1").arg(teinte.name())), 15000);
+    }
+
+    // Runs `etapes` on the next modal window, a `F`, and closes it afterwards whatever they did.
+    template<class F> static void dansLaFenetre(bool &vu, std::function<void(F *)> etapes)
+    {
+        cvtest::FormRunner::whenModal([&vu, etapes](QWidget *w) {
+            auto *f = dynamic_cast<F *>(w);
+            QVERIFY(f);
+            vu = true;
+            const struct Fermeture
+            {
+                F *f;
+                ~Fermeture()
+                {
+                    if (f->isLoaded())
+                        f->unload();
+                }
+            } fermeture{f};
+            etapes(f);
+        });
+    }
+
+    static void capture(QWidget *f, const QString &nom)
+    {
+        if (!qEnvironmentVariableIsSet("CV_CAPTURES"))
+            return;
+        QTest::qWait(300); // painted
+        f->screen()->grabWindow(0).save(qEnvironmentVariable("CV_CAPTURES") + QLatin1Char('/') + nom + QStringLiteral(".png"));
     }
 
 private Q_SLOTS:
@@ -733,7 +780,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dossier;
         const QString avi = dossier.filePath(QStringLiteral("Les Visiteurs (1993).avi"));
-        QVERIFY(EcritAviMjpeg(avi, QSize(320, 240), 50));
+        QVERIFY(cvtest::EcritAviMjpeg(avi, QSize(320, 240), 50));
         TitreEnCours = QStringLiteral("VISITEURS (LES)");
         // The window used again shows its picture as the first did (under a real display the
         // media library's video windows played nothing from the second one on, now and
@@ -742,47 +789,13 @@ private Q_SLOTS:
         QString ligne;
         QSize image;
         bool vu = false;
-        cvtest::FormRunner::whenModal([&](QWidget *w) {
-            auto *f = dynamic_cast<FrmBA *>(w);
-            QVERIFY(f);
-            vu = true;
-            const struct Fermeture
-            {
-                FrmBA *f;
-                ~Fermeture()
-                {
-                    if (f->isLoaded())
-                        f->unload();
-                }
-            } fermeture{f};
-            QTRY_VERIFY_WITH_TIMEOUT(f->lecteur()->lecteur().position() > 0, 15000);
+        dansLaFenetre<FrmBA>(vu, [&](FrmBA *f) {
+            verifieLecture(f->lecteur());
             QTRY_VERIFY2_WITH_TIMEOUT(Forms::text(f->control(u"Label5")).contains(QStringLiteral("320x240")),
                                       qPrintable(Forms::text(f->control(u"Label5"))), 15000);
             ligne = Forms::text(f->control(u"Label5"));
             image = f->lecteur()->tailleImage();
-            // The picture itself, as the screen shows it: the player's own window (the video
-            // is drawn there, outside the widgets' painting) holds the frames' colour (red
-            // 200, blue 60) at its centre, not a black or empty area.
-            QColor teinte;
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                [&] {
-                    teinte = QColor();
-                    for (QWindow *fenetre : QGuiApplication::allWindows()) {
-                        if (!fenetre->isVisible() || !fenetre->inherits("QVideoWindow") || !f->windowHandle()
-                            || !f->windowHandle()->isAncestorOf(fenetre))
-                            continue;
-                        const QImage ecran = f->screen()->grabWindow(fenetre->winId()).toImage();
-                        if (!ecran.isNull())
-                            teinte = ecran.pixelColor(ecran.rect().center());
-                    }
-                    return teinte.isValid() && std::abs(teinte.red() - 200) < 40 && std::abs(teinte.blue() - 60) < 40;
-                }(),
-                qPrintable(QStringLiteral("the player's centre shows %1").arg(teinte.name())), 15000);
-            // Under a real display, the window as the screen shows it (the picture is drawn by
-            // the video layer, outside the widgets' own painting).
-            if (qEnvironmentVariableIsSet("CV_CAPTURES"))
-                f->screen()->grabWindow(f->winId()).save(qEnvironmentVariable("CV_CAPTURES")
-                                                         + QStringLiteral("/frmBA_%1.png").arg(fois));
+            capture(f, QStringLiteral("frmBA_%1").arg(fois));
             // Closed as the user does, by "Fermer".
             QTest::mouseClick(f->control(u"ButtonEx1", 0), Qt::LeftButton);
         });
@@ -791,6 +804,276 @@ private Q_SLOTS:
         QCOMPARE(image, QSize(320, 240));
         QVERIFY2(ligne.startsWith(QStringLiteral("Résolution : 320x240 - Durée : 00:02 - Taille : ")), qPrintable(ligne));
         }
+    }
+
+    // The film site's trailer plays in the program, with the internal player chosen: in
+    // frmAllocine when it opens (« Plein écran » puts it over the screen), and in the editor
+    // by a double click on the trailer of its list.
+    void siteFilmsJoue_data()
+    {
+        QTest::addColumn<bool>("editeur");
+        QTest::newRow("frmAllocine") << false;
+        QTest::newRow("RecVid") << true;
+    }
+    void siteFilmsJoue()
+    {
+        QFETCH(bool, editeur);
+        QVERIFY(!videoMp4().isEmpty());
+        siteAvecVideo();
+        ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}});
+        LecteurBA = QStringLiteral("0");
+        if (editeur) {
+            RecVid f;
+            f.showModeless();
+            f.ChercheBandeAnnonceAllocine(0);
+            QCOMPARE(f.ctl<QListWidget>(u"List1")->count(), 1);
+            f.DoubleClicListe();
+            verifieLecture(f.lecteur());
+            QCOMPARE(f.lecteur()->lecteur().nomElement(f.lecteur()->lecteur().elementCourant()),
+                     QStringLiteral("Bande-annonce VF"));
+            capture(&f, QStringLiteral("RecVid_allocine"));
+            f.Annuler();
+            return;
+        }
+        // Shown modeless: a modal showing would run the test's steps inside the window's own
+        // page request.
+        FrmAllocine f;
+        f.showModeless();
+        QCOMPARE(Forms::text(f.control(u"ButtonEx1", 1)), QStringLiteral("Plein écran"));
+        verifieLecture(f.lecteur());
+        capture(&f, QStringLiteral("frmAllocine"));
+        QTest::mouseClick(f.control(u"ButtonEx1", 1), Qt::LeftButton);
+        QVERIFY(f.lecteur()->pleinEcran());
+        verifieLecture(f.lecteur());
+        capture(&f, QStringLiteral("frmAllocine_plein_ecran"));
+        f.lecteur()->setPleinEcran(false);
+        QVERIFY(!f.lecteur()->pleinEcran());
+        QTest::mouseClick(f.control(u"ButtonEx1", 0), Qt::LeftButton);
+        QVERIFY(!f.isLoaded());
+    }
+
+    // The local tab shows each format's name under its picture, and the player its tool bar.
+    void ongletLocal()
+    {
+        ouvreBase();
+        RecVid f;
+        f.showModeless();
+        const QStringList noms{"AVI", "MOV", "MPEG", "WMV", "DivX", "MPG", "MKV", "MP4"};
+        QSet<QRgb> teintes;
+        for (int i = 0; i < noms.size(); ++i) {
+            QCOMPARE(Forms::text(f.control(u"Label3", i)), noms.at(i));
+            auto *image = f.ctl<Forms::PictureBox>(u"ImgFormat", i);
+            QVERIFY(image && image->isVisible());
+            const QImage picture = image->picture().toImage();
+            QVERIFY(!picture.isNull());
+            teintes.insert(picture.pixel(picture.width() / 2, picture.height() / 2));
+            QVERIFY(Forms::left(image) < Forms::left(f.control(u"Label3", i)) + Forms::width(f.control(u"Label3", i)));
+            QVERIFY(Forms::top(image) + Forms::height(image) <= Forms::top(f.control(u"Label3", i)));
+        }
+        QCOMPARE(teintes.size(), noms.size());
+        QVERIFY(f.lecteur()->barre()->isVisible());
+        capture(&f, QStringLiteral("RecVid_local"));
+        f.Annuler();
+    }
+
+    // "Voir la Vidéo" adds the file to the player's list, named after the film, without
+    // emptying it: twice, the list holds it twice and the second plays.
+    void voirLaVideoDeuxFois()
+    {
+        ouvreBase();
+        const QString avi = QDir(RepBandesAnnonces).filePath(QStringLiteral("Amelie.avi"));
+        QVERIFY(cvtest::EcritAviMjpeg(avi, QSize(160, 120), 25));
+        FichierVideo = avi;
+        RecVid f;
+        f.showModeless();
+        QVERIFY(f.control(u"Command3")->isEnabled());
+        QTest::mouseClick(f.control(u"Command3"), Qt::LeftButton);
+        QTest::mouseClick(f.control(u"Command3"), Qt::LeftButton);
+        Media::Lecteur &l = f.lecteur()->lecteur();
+        QCOMPARE(l.nbElements(), 2);
+        QCOMPARE(l.elementCourant(), 1);
+        QCOMPARE(l.nomElement(1), TitreEnCours);
+        QCOMPARE(l.fichier(), QUrl::fromLocalFile(avi).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(l.position() > 0, 15000);
+        f.Annuler();
+        QFile::remove(avi);
+        FichierVideo.clear();
+    }
+
+    // The video site's link (the short-link address, here on the loopback server, followed by
+    // the id) plays in the editor on a double click on the video, and in frmBAYoutube.
+    void partageJoue_data()
+    {
+        QTest::addColumn<bool>("editeur");
+        QTest::newRow("frmBAYoutube") << false;
+        QTest::newRow("RecVid") << true;
+    }
+    void partageJoue()
+    {
+        QFETCH(bool, editeur);
+        QVERIFY(!videoMp4().isEmpty());
+        Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
+        s().setResponse("/court/abc123", Reponse(200, videoMp4(), "video/mp4"));
+        s().setResponse("/vignette.jpg", Reponse(404, "non"));
+        ouvreBase({{"yt_idvideo", cv::Value("abc123")},
+                   {"yt_title", cv::Value("Bande-annonce officielle")},
+                   {"yt_image", cv::Value(s().url(QStringLiteral("/vignette.jpg")))}});
+        if (editeur) {
+            RecVid f;
+            f.showModeless();
+            f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+            QTest::mouseDClick(f.control(u"ImgYoutube1", 0), Qt::LeftButton);
+            verifieLecture(f.lecteur());
+            QCOMPARE(f.lecteur()->lecteur().fichier(), s().url(QStringLiteral("/court/abc123")));
+            capture(&f, QStringLiteral("RecVid_youtube"));
+            f.Annuler();
+            return;
+        }
+        TitreEnCours = QStringLiteral("FABULEUX DESTIN D'AMELIE POULAIN (LE)");
+        bool vu = false;
+        dansLaFenetre<FrmBAYoutube>(vu, [&](FrmBAYoutube *f) {
+            QCOMPARE(f->caption(), QStringLiteral("Bande-Annonce YouTube : LE FABULEUX DESTIN D'AMELIE POULAIN"));
+            QCOMPARE(Forms::text(f->control(u"Label3")), QStringLiteral("Titre vidéo : "));
+            QCOMPARE(Forms::text(f->control(u"Label5")), QStringLiteral("Un titre donné"));
+            QCOMPARE(Forms::text(f->control(u"ButtonEx1", 1)), QStringLiteral("Plein écran"));
+            QCOMPARE(f->lien(), s().url(QStringLiteral("/court/abc123")));
+            verifieLecture(f->lecteur());
+            capture(f, QStringLiteral("frmBAYoutube"));
+            QTest::mouseClick(f->control(u"ButtonEx1", 0), Qt::LeftButton);
+        });
+        FrmBAYoutube::ChargeBa(QStringLiteral("abc123"), QStringLiteral("Un titre donné"));
+        QVERIFY(vu);
+        // A full link is used as it is.
+        QCOMPARE(LienVideo(s().url(QStringLiteral("/court/abc123"))), s().url(QStringLiteral("/court/abc123")));
+    }
+
+    // A link that gives nothing to play is told once, naming it; the window still closes.
+    void partageIllisible()
+    {
+        Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
+        s().setResponse("/court/perdu", Reponse(404, "non"));
+        ouvreBase();
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        cvtest::FormRunner::whenModal([&](QWidget *w) {
+            auto *f = dynamic_cast<FrmBAYoutube *>(w);
+            QVERIFY(f);
+            QTRY_COMPARE_WITH_TIMEOUT(script.questions().size(), 1, 15000);
+            QTest::mouseClick(f->control(u"ButtonEx1", 0), Qt::LeftButton);
+        });
+        FrmBAYoutube::ChargeBa(QStringLiteral("perdu"), QStringLiteral("Perdu"));
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(script.questions().first().texte, Media::MessageIllisible(s().url(QStringLiteral("/court/perdu"))));
+    }
+
+    // With the system player chosen, frmAllocine hands the trailer's page to the desktop
+    // (here a stub launcher in the PATH) and closes; with no browser at all, it says so.
+    void lecteurSysteme()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("the desktop's hand-off needs a desktop platform (tst_bandesannonces_x11)");
+        siteAvecVideo();
+        ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}});
+        LecteurBA = QStringLiteral("1");
+        const QByteArray chemin = qgetenv("PATH");
+        QTemporaryDir bin;
+        const QString page = PageVideo(QStringLiteral("13"));
+        {
+            qputenv("PATH", QFile::encodeName(bin.path()));
+            const QByteArray navigateur = qgetenv("BROWSER");
+            qunsetenv("BROWSER");
+            Dialogues::Script script;
+            script.repond(Dialogues::vbOK);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Unable to detect a web browser")));
+            FrmAllocine::Affiche();
+            qputenv("BROWSER", navigateur);
+            QCOMPARE(script.questions().size(), 1);
+            QCOMPARE(script.questions().first().texte, MessageSansNavigateur(page));
+        }
+        const QString dit = bin.filePath(QStringLiteral("adresse"));
+        {
+            QFile lanceur(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(lanceur.open(QIODevice::WriteOnly));
+            lanceur.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(dit).toUtf8());
+        }
+        QFile::setPermissions(bin.filePath(QStringLiteral("xdg-open")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + chemin);
+        FrmAllocine::Affiche();
+        qputenv("PATH", chemin);
+        LecteurBA = QStringLiteral("0");
+        QTRY_VERIFY(QFileInfo::exists(dit));
+        QFile f(dit);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()).trimmed(), page);
+        // No video was asked for.
+        for (const auto &r : s().requests())
+            QVERIFY(!r.path.startsWith("/ba/"));
+    }
+
+    // A server that takes the connection and never answers holds the video site's tab within
+    // the trailer windows' bound (three attempts at the thumbnail), and the window repaints
+    // meanwhile.
+    void serveurMuet()
+    {
+        cvtest::ServeurMuet muet;
+        QVERIFY(muet.isListening());
+        ouvreBase({{"yt_idvideo", cv::Value("abc123")},
+                   {"yt_title", cv::Value("Bande-annonce")},
+                   {"yt_image", cv::Value(muet.url(QStringLiteral("/vignette.jpg")))}});
+        RecVid f;
+        f.showModeless();
+        int peint = 0;
+        QTimer pendant;
+        connect(&pendant, &QTimer::timeout, &f, [&] {
+            f.repaint();
+            ++peint;
+        });
+        pendant.start(200);
+        QElapsedTimer t;
+        t.start();
+        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+        const qint64 duree = t.elapsed();
+        pendant.stop();
+        QVERIFY2(duree < DelaiWebMs && duree < 3 * SilenceWebMs + 3000, qPrintable(QString::number(duree)));
+        QCOMPARE(muet.connexions(), 3);
+        QVERIFY2(peint >= duree / 400, qPrintable(QStringLiteral("%1 paintings in %2 ms").arg(peint).arg(duree)));
+        // The recorded video stays chosen, shown with the placeholder.
+        QCOMPARE(f.videoChoisie().id, QStringLiteral("abc123"));
+        f.Annuler();
+    }
+
+    // The player's script for the video site: copied from the Lib folder into the user's
+    // script folder of the player, left alone when up to date, and said not done when the
+    // Lib folder holds none.
+    void scriptLecteur()
+    {
+        QTemporaryDir lib;
+        QTemporaryDir donnees;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(donnees.path()));
+        const QString avant = RepLib;
+        RepLib = lib.path() + QLatin1Char('/');
+        ouvreBase();
+        RecVid f;
+        f.load();
+        const QString cible = QDir(donnees.path()).filePath(QStringLiteral("vlc/lua/playlist/youtube.lua"));
+        const auto message = [&] {
+            Dialogues::Script script;
+            script.repond(Dialogues::vbOK);
+            QTest::mouseDClick(f.control(u"ImageYT"), Qt::LeftButton);
+            return script.questions().isEmpty() ? QString() : script.questions().first().texte;
+        };
+        QVERIFY(message().startsWith(QStringLiteral("Mise à jour VLC non effectuée.\r\n")));
+        QVERIFY(!QFileInfo::exists(cible));
+        {
+            QFile source(lib.filePath(QStringLiteral("youtube.lua")));
+            QVERIFY(source.open(QIODevice::WriteOnly));
+            source.write("-- script\n");
+        }
+        QCOMPARE(message(), QStringLiteral("VLC est à jour."));
+        QCOMPARE(QFileInfo(cible).size(), 10);
+        QCOMPARE(message(), QStringLiteral("VLC est déjà à jour."));
+        RepLib = avant;
+        qunsetenv("XDG_DATA_HOME");
     }
 };
 

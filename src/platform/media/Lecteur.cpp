@@ -1,124 +1,322 @@
 #include "Lecteur.h"
 
-#include <QAudioOutput>
-#include <QDir>
+#include "Vlc.h"
+
 #include <QFileInfo>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
+#include <QPointer>
 #include <QUrl>
+
+#include <vlc/vlc.h>
 
 namespace Media {
 
-Lecteur::Lecteur(bool sonSeul, QObject *parent)
-    : QObject(parent), m_sonSeul(sonSeul), m_player(new QMediaPlayer(this))
+namespace {
+
+constexpr libvlc_event_e Suivis[] = {
+    libvlc_MediaPlayerPlaying,     libvlc_MediaPlayerPaused,      libvlc_MediaPlayerStopped,
+    libvlc_MediaPlayerEndReached,  libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged,
+    libvlc_MediaPlayerLengthChanged, libvlc_MediaPlayerESAdded,
+};
+
+// A "file:" address is a file of the disk like a path.
+QString CheminLocal(const QString &adresse)
 {
-    if (PeripheriqueAudioPresent()) {
-        m_sortie = new QAudioOutput(this);
-        m_player->setAudioOutput(m_sortie);
-    }
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this,
-            [this] { Q_EMIT etatChange(etat()); });
-    connect(m_player, &QMediaPlayer::positionChanged, this, &Lecteur::positionChange);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &Lecteur::dureeChange);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia)
-            Q_EMIT finDeLecture();
-        else if (s == QMediaPlayer::InvalidMedia)
-            signaleIllisible();
-    });
-    // The media library reports a file in several errors of its own words (English): the
-    // user hears once, in French, that the file cannot be played.
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error erreur, const QString &) {
-        if (erreur != QMediaPlayer::NoError)
-            signaleIllisible();
-    });
+    const QString a = adresse.trimmed();
+    if (a.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(a).toLocalFile();
+    return a;
+}
+
+} // namespace
+
+Lecteur::Lecteur(bool sonSeul, QObject *parent) : QObject(parent), m_sonSeul(sonSeul)
+{
+    libvlc_instance_t *instance = Instance();
+    if (!instance)
+        return;
+    m_player = libvlc_media_player_new(instance);
+    if (!m_player)
+        return;
+    // The window's own mouse and keys (a double click for full screen), not the library's.
+    libvlc_video_set_mouse_input(m_player, 0);
+    libvlc_video_set_key_input(m_player, 0);
+    libvlc_event_manager_t *em = libvlc_media_player_event_manager(m_player);
+    for (libvlc_event_e e : Suivis)
+        libvlc_event_attach(em, e, &Lecteur::evenement, this);
 }
 
 Lecteur::~Lecteur()
 {
-    // Signals of the player during its own destruction must not reach a half-destroyed object.
-    m_player->disconnect(this);
+    if (!m_player)
+        return;
+    // Once detached, no news of the library's threads can reach this object.
+    libvlc_event_manager_t *em = libvlc_media_player_event_manager(m_player);
+    for (libvlc_event_e e : Suivis)
+        libvlc_event_detach(em, e, &Lecteur::evenement, this);
+    libvlc_media_player_stop(m_player);
+    libvlc_media_player_release(m_player);
 }
 
-bool Lecteur::ouvre(const QString &path)
+void Lecteur::evenement(const libvlc_event_t *e, void *donnees)
 {
-    m_player->stop();
-    m_fichier = path;
+    auto *l = static_cast<Lecteur *>(donnees);
+    qint64 valeur = 0;
+    if (e->type == libvlc_MediaPlayerTimeChanged)
+        valeur = e->u.media_player_time_changed.new_time;
+    else if (e->type == libvlc_MediaPlayerLengthChanged)
+        valeur = e->u.media_player_length_changed.new_length;
+    const int type = e->type;
+    const quint64 generation = l->m_generation.load();
+    // Called on a thread of the library: the object hears of it on its own thread.
+    QMetaObject::invokeMethod(l, [l, type, valeur, generation] { l->recoit(type, valeur, generation); },
+                              Qt::QueuedConnection);
+}
+
+void Lecteur::recoit(int type, qint64 valeur, quint64 generation)
+{
+    if (generation != m_generation.load() || !m_player)
+        return;
+    switch (type) {
+    case libvlc_MediaPlayerPlaying:
+        libvlc_audio_set_volume(m_player, m_volume);
+        changeEtat(EtatLecture::EnLecture);
+        break;
+    case libvlc_MediaPlayerPaused:
+        changeEtat(EtatLecture::EnPause);
+        break;
+    case libvlc_MediaPlayerStopped:
+        changeEtat(EtatLecture::Arrete);
+        break;
+    case libvlc_MediaPlayerESAdded:
+        m_fluxVu = true;
+        break;
+    case libvlc_MediaPlayerTimeChanged:
+        Q_EMIT positionChange(valeur);
+        break;
+    case libvlc_MediaPlayerLengthChanged:
+        Q_EMIT dureeChange(valeur);
+        break;
+    case libvlc_MediaPlayerEncounteredError:
+        stoppe();
+        changeEtat(EtatLecture::Arrete);
+        signaleIllisible();
+        break;
+    case libvlc_MediaPlayerEndReached: {
+        // A playlist script (the video site's link) gives the address of the video itself:
+        // that one plays on.
+        libvlc_media_t *media = libvlc_media_player_get_media(m_player);
+        libvlc_media_list_t *sous = media ? libvlc_media_subitems(media) : nullptr;
+        libvlc_media_t *suite = nullptr;
+        if (sous) {
+            libvlc_media_list_lock(sous);
+            if (libvlc_media_list_count(sous) > 0)
+                suite = libvlc_media_list_item_at_index(sous, 0);
+            libvlc_media_list_unlock(sous);
+            libvlc_media_list_release(sous);
+        }
+        if (media)
+            libvlc_media_release(media);
+        stoppe();
+        if (suite && !m_fluxVu) {
+            libvlc_media_player_set_media(m_player, suite);
+            libvlc_media_release(suite);
+            libvlc_media_player_play(m_player);
+            break;
+        }
+        if (suite)
+            libvlc_media_release(suite);
+        changeEtat(EtatLecture::Arrete);
+        if (!m_fluxVu)
+            signaleIllisible();
+        else
+            Q_EMIT finDeLecture();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Lecteur::stoppe()
+{
+    if (m_player)
+        libvlc_media_player_stop(m_player);
+    ++m_generation;
+}
+
+void Lecteur::changeEtat(EtatLecture e)
+{
+    if (e == m_etat)
+        return;
+    m_etat = e;
+    Q_EMIT etatChange(e);
+}
+
+int Lecteur::ajoute(const QString &adresse, const QString &nom, const QStringList &options)
+{
+    m_elements.append({adresse.trimmed(), nom, options});
+    return int(m_elements.size()) - 1;
+}
+
+bool Lecteur::ouvre(const QString &adresse, const QStringList &options)
+{
+    videListe();
+    m_fichier = adresse;
+    if (adresse.trimmed().isEmpty()) {
+        m_erreur.clear();
+        return false;
+    }
+    ajoute(adresse, {}, options);
+    return ouvreElement(0);
+}
+
+bool Lecteur::ouvreElement(int i)
+{
+    stoppe();
+    changeEtat(EtatLecture::Arrete);
+    m_courant = i;
+    const Element &el = m_elements.at(i);
+    m_fichier = el.adresse;
     m_erreur.clear();
     m_illisibleSignale = false;
-    QString refus = RefusFichier(path);
-    if (refus.isEmpty() && m_sonSeul && !m_sortie)
+    m_fluxVu = false;
+    const bool distante = EstAdresseDistante(el.adresse);
+    QString refus = distante ? QString() : RefusFichier(CheminLocal(el.adresse));
+    if (refus.isEmpty() && !m_player)
+        refus = MessageSansModule;
+    if (refus.isEmpty() && m_sonSeul && !PeripheriqueAudioPresent())
         refus = MessageSansPeripherique;
     if (!refus.isEmpty()) {
-        m_player->setSource(QUrl());
+        if (m_player)
+            libvlc_media_player_set_media(m_player, nullptr);
         signale(refus);
         return false;
     }
-    m_player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    libvlc_instance_t *instance = Instance();
+    libvlc_media_t *media =
+        distante ? libvlc_media_new_location(instance, el.adresse.toUtf8().constData())
+                 : libvlc_media_new_path(instance, QFile::encodeName(QFileInfo(CheminLocal(el.adresse)).absoluteFilePath()).constData());
+    if (!media) {
+        signaleIllisible();
+        return false;
+    }
+    for (const QString &o : el.options)
+        libvlc_media_add_option(media, o.toUtf8().constData());
+    if (m_sonSeul)
+        libvlc_media_add_option(media, ":no-video");
+    libvlc_media_player_set_media(m_player, media);
+    libvlc_media_release(media);
+    if (m_fenetre)
+        libvlc_media_player_set_xwindow(m_player, quint32(m_fenetre));
     return true;
+}
+
+bool Lecteur::joueElement(int i)
+{
+    if (i < 0 || i >= nbElements())
+        return false;
+    if (!ouvreElement(i))
+        return false;
+    joue();
+    return true;
+}
+
+void Lecteur::videListe()
+{
+    stoppe();
+    changeEtat(EtatLecture::Arrete);
+    if (m_player)
+        libvlc_media_player_set_media(m_player, nullptr);
+    m_elements.clear();
+    m_courant = -1;
+    m_fichier.clear();
 }
 
 void Lecteur::joue()
 {
-    if (!m_player->source().isEmpty())
-        m_player->play();
+    if (!m_player)
+        return;
+    if (m_courant < 0) {
+        if (nbElements() > 0)
+            joueElement(0);
+        return;
+    }
+    libvlc_media_t *media = libvlc_media_player_get_media(m_player);
+    if (!media)
+        return;
+    libvlc_media_release(media);
+    // After its end the item starts again from its beginning.
+    if (libvlc_media_player_get_state(m_player) == libvlc_Ended)
+        stoppe();
+    if (libvlc_media_player_play(m_player) == 0)
+        changeEtat(EtatLecture::EnLecture);
 }
 
 void Lecteur::pause()
 {
-    m_player->pause();
+    if (m_player && m_etat == EtatLecture::EnLecture) {
+        libvlc_media_player_set_pause(m_player, 1);
+        changeEtat(EtatLecture::EnPause);
+    }
 }
 
 void Lecteur::arrete()
 {
-    m_player->stop();
-}
-
-EtatLecture Lecteur::etat() const
-{
-    switch (m_player->playbackState()) {
-    case QMediaPlayer::PlayingState:
-        return EtatLecture::EnLecture;
-    case QMediaPlayer::PausedState:
-        return EtatLecture::EnPause;
-    case QMediaPlayer::StoppedState:
-        break;
-    }
-    return EtatLecture::Arrete;
+    stoppe();
+    changeEtat(EtatLecture::Arrete);
 }
 
 qint64 Lecteur::position() const
 {
-    return m_player->position();
+    return m_player ? qMax<qint64>(0, libvlc_media_player_get_time(m_player)) : 0;
 }
 
 qint64 Lecteur::duree() const
 {
-    return m_player->duration();
+    return m_player ? qMax<qint64>(0, libvlc_media_player_get_length(m_player)) : 0;
 }
 
 void Lecteur::setPosition(qint64 ms)
 {
-    m_player->setPosition(ms);
+    if (m_player)
+        libvlc_media_player_set_time(m_player, ms);
 }
 
 void Lecteur::setVolume(int pourcent)
 {
     m_volume = qBound(0, pourcent, 100);
-    if (m_sortie)
-        m_sortie->setVolume(static_cast<float>(m_volume) / 100.0f);
+    if (m_player)
+        libvlc_audio_set_volume(m_player, m_volume);
 }
 
-QSize Lecteur::tailleVideoDecrite() const
+void Lecteur::setFenetre(quint64 fenetre)
 {
-    const QVariant v = m_player->metaData().value(QMediaMetaData::Resolution);
-    const QSize t = v.toSize();
-    return t.isValid() && !t.isEmpty() ? t : QSize();
+    m_fenetre = fenetre;
+    if (m_player)
+        libvlc_media_player_set_xwindow(m_player, quint32(fenetre));
 }
 
-void Lecteur::setSortieVideo(QObject *sortie)
+QSize Lecteur::tailleVideo() const
 {
-    m_player->setVideoOutput(sortie);
+    if (!m_player)
+        return {};
+    unsigned largeur = 0;
+    unsigned hauteur = 0;
+    if (libvlc_video_get_size(m_player, 0, &largeur, &hauteur) == 0 && largeur > 0 && hauteur > 0)
+        return QSize(int(largeur), int(hauteur));
+    libvlc_media_t *media = libvlc_media_player_get_media(m_player);
+    if (!media)
+        return {};
+    QSize taille;
+    libvlc_media_track_t **pistes = nullptr;
+    const unsigned n = libvlc_media_tracks_get(media, &pistes);
+    for (unsigned i = 0; i < n && !taille.isValid(); ++i)
+        if (pistes[i]->i_type == libvlc_track_video && pistes[i]->video && pistes[i]->video->i_width > 0)
+            taille = QSize(int(pistes[i]->video->i_width), int(pistes[i]->video->i_height));
+    if (pistes)
+        libvlc_media_tracks_release(pistes, n);
+    libvlc_media_release(media);
+    return taille.isValid() && !taille.isEmpty() ? taille : QSize();
 }
 
 void Lecteur::signaleIllisible()

@@ -2,18 +2,26 @@
 
 #include "Media.h"
 
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <atomic>
+
+struct libvlc_media_player_t;
+struct libvlc_media_t;
+struct libvlc_event_t;
 
 namespace Media {
 
-// One media file at a time over QMediaPlayer: open, play, pause, stop, position, volume.
-// Failures (missing file, MIDI, no sound device for sound-only playback, undecodable file) are
-// reported by the result and by erreur(), never thrown.
+// A player over libVLC: a playlist of media addresses (files of the disk, web addresses, the
+// video site's links through the player's playlist scripts, "cdda://" for the audio CD), one
+// of them open at a time; play, pause, stop, position, volume. Failures (a missing file, no
+// sound device for sound-only playback, something the library cannot read) are reported by
+// the result and by erreur(), once per item opened, never thrown. The library's news (its own
+// threads) reach the object on its thread, through its event loop.
 class Lecteur : public QObject
 {
     Q_OBJECT
@@ -23,14 +31,29 @@ public:
     explicit Lecteur(bool sonSeul, QObject *parent = nullptr);
     ~Lecteur() override;
 
-    // Takes the file without playing it; false (and erreur()) when it is refused.
-    bool ouvre(const QString &path);
+    // The playlist. An item is an address (or a path of the disk), an optional name, and
+    // options of the library for that item (":cdda-track=3"). ajoute() gives the item's number.
+    int ajoute(const QString &adresse, const QString &nom = {}, const QStringList &options = {});
+    int nbElements() const { return int(m_elements.size()); }
+    QString nomElement(int i) const { return i >= 0 && i < nbElements() ? m_elements.at(i).nom : QString(); }
+    // Opens item `i` and plays it; false (and erreur()) when it is refused.
+    bool joueElement(int i);
+    // Stops and empties the list.
+    void videListe();
+    // The item open, -1 before any.
+    int elementCourant() const { return m_courant; }
+
+    // One file or address instead of the list: the list becomes that item alone, open and not
+    // playing; false (and erreur()) when it is refused. An empty text closes what was open.
+    bool ouvre(const QString &adresse, const QStringList &options = {});
+    // Plays the open item (the list's first when none is open).
     void joue();
     void pause();
     void arrete();
 
+    // The address open.
     QString fichier() const { return m_fichier; }
-    EtatLecture etat() const;
+    EtatLecture etat() const { return m_etat; }
     qint64 position() const;
     qint64 duree() const;
     void setPosition(qint64 ms);
@@ -38,10 +61,13 @@ public:
     void setVolume(int pourcent); // 0 to 100
     QString derniereErreur() const { return m_erreur; }
 
-    // Where the pictures go, for a video (a QVideoWidget or a QGraphicsVideoItem).
-    void setSortieVideo(QObject *sortie);
-    // The picture size the file describes for its video; an empty size when it gives none.
-    QSize tailleVideoDecrite() const;
+    // The X window the pictures are drawn in (0: none; the pictures are then not shown).
+    void setFenetre(quint64 fenetre);
+    // The picture size of the video open, from the pictures shown or from what the media
+    // describes; an empty size while neither is known.
+    QSize tailleVideo() const;
+    // The media library could start: without it nothing plays (MessageSansModule).
+    bool disponible() const { return m_player != nullptr; }
 
 Q_SIGNALS:
     void etatChange(Media::EtatLecture etat);
@@ -51,17 +77,35 @@ Q_SIGNALS:
     void finDeLecture();
 
 private:
+    struct Element
+    {
+        QString adresse;
+        QString nom;
+        QStringList options;
+    };
+    bool ouvreElement(int i);
     void signale(const QString &message);
-    // The one message of a file the media library cannot play, told once per file opened.
+    // The one message of an item the media library cannot play, told once per item opened.
     void signaleIllisible();
+    void changeEtat(EtatLecture e);
+    // Stops the library's player; its news from before are dropped.
+    void stoppe();
+    static void evenement(const libvlc_event_t *e, void *donnees);
+    void recoit(int type, qint64 valeur, quint64 generation);
 
     bool m_sonSeul;
-    QMediaPlayer *m_player; // child
-    QAudioOutput *m_sortie = nullptr; // child; none without a sound device
+    libvlc_media_player_t *m_player = nullptr;
+    QList<Element> m_elements;
+    int m_courant = -1;
     QString m_fichier;
     QString m_erreur;
     bool m_illisibleSignale = false;
+    bool m_fluxVu = false; // the item open gave the library a stream it decodes
+    EtatLecture m_etat = EtatLecture::Arrete;
     int m_volume = 100;
+    quint64 m_fenetre = 0;
+    // News of an item already left behind are dropped.
+    std::atomic<quint64> m_generation{0};
 };
 
 } // namespace Media

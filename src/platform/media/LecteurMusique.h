@@ -6,8 +6,8 @@
 
 namespace Media {
 
-// The music of a film: a list of files played one after the other. MIDI files are refused
-// with MessageMidi, and without a sound device nothing plays (MessageSansPeripherique).
+// The music of a film: a list of files played one after the other (MIDI files through the
+// synthesiser). Without a sound device nothing plays (MessageSansPeripherique).
 class LecteurMusique : public Lecteur
 {
     Q_OBJECT

@@ -1,33 +1,155 @@
 #include "LecteurVideo.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
-#include <QVideoSink>
-#include <QVideoWidget>
 
 namespace Media {
 
-LecteurVideo::LecteurVideo(QWidget *parent)
-    : QWidget(parent), m_lecteur(new Lecteur(false, this)), m_video(new QVideoWidget(this))
+namespace {
+
+QString MinSec(qint64 ms)
 {
+    const qint64 s = qMax<qint64>(0, ms) / 1000;
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QToolButton *Bouton(QWidget *parent, QStyle::StandardPixmap image, const QString &bulle)
+{
+    auto *b = new QToolButton(parent);
+    b->setIcon(QApplication::style()->standardIcon(image));
+    b->setToolTip(bulle);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+LecteurVideo::LecteurVideo(QWidget *parent)
+    : QWidget(parent), m_lecteur(new Lecteur(false, this)), m_surface(new QWidget(this)), m_barre(new QWidget(this))
+{
+    m_surface->setObjectName(QStringLiteral("surface"));
+    m_surface->setAutoFillBackground(true);
+    QPalette noir = m_surface->palette();
+    noir.setColor(QPalette::Window, Qt::black);
+    m_surface->setPalette(noir);
+    m_surface->installEventFilter(this);
+
+    m_barre->setObjectName(QStringLiteral("barre"));
+    // The bar keeps light colours whatever the window behind it (a black picture box).
+    m_barre->setAttribute(Qt::WA_StyledBackground);
+    m_barre->setStyleSheet(QStringLiteral("#barre { background-color: rgb(232, 232, 232); }"
+                                          " QLabel { color: black; background: transparent; }"));
+    m_joue = Bouton(m_barre, QStyle::SP_MediaPlay, QStringLiteral("Lecture"));
+    m_arret = Bouton(m_barre, QStyle::SP_MediaStop, QStringLiteral("Arrêt"));
+    m_position = new QSlider(Qt::Horizontal, m_barre);
+    m_position->setRange(0, 0);
+    m_position->setFocusPolicy(Qt::NoFocus);
+    m_temps = new QLabel(QStringLiteral("00:00 / 00:00"), m_barre);
+    m_ecran = Bouton(m_barre, QStyle::SP_TitleBarMaxButton, QStringLiteral("Plein écran"));
+    auto *ligne = new QHBoxLayout(m_barre);
+    ligne->setContentsMargins(2, 0, 2, 0);
+    ligne->setSpacing(2);
+    ligne->addWidget(m_joue);
+    ligne->addWidget(m_arret);
+    ligne->addWidget(m_position, 1);
+    ligne->addWidget(m_temps);
+    ligne->addWidget(m_ecran);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_video);
-    m_lecteur->setSortieVideo(m_video);
+    layout->setSpacing(0);
+    layout->addWidget(m_surface, 1);
+    layout->addWidget(m_barre);
+
+    connect(m_joue, &QToolButton::clicked, this, [this] {
+        if (m_lecteur->etat() == EtatLecture::EnLecture)
+            m_lecteur->pause();
+        else
+            m_lecteur->joue();
+    });
+    connect(m_arret, &QToolButton::clicked, this, [this] { m_lecteur->arrete(); });
+    connect(m_ecran, &QToolButton::clicked, this, [this] { setPleinEcran(!m_pleinEcran); });
+    connect(m_position, &QSlider::sliderMoved, this, [this](int ms) { m_lecteur->setPosition(ms); });
+    connect(m_lecteur, &Lecteur::etatChange, this, [this] { metAJourBarre(); });
+    connect(m_lecteur, &Lecteur::positionChange, this, [this] { metAJourBarre(); });
+    connect(m_lecteur, &Lecteur::dureeChange, this, [this] { metAJourBarre(); });
+}
+
+void LecteurVideo::metAJourBarre()
+{
+    const bool joue = m_lecteur->etat() == EtatLecture::EnLecture;
+    m_joue->setIcon(QApplication::style()->standardIcon(joue ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    m_joue->setToolTip(joue ? QStringLiteral("Pause") : QStringLiteral("Lecture"));
+    const qint64 duree = m_lecteur->duree();
+    const qint64 position = m_lecteur->etat() == EtatLecture::Arrete ? 0 : m_lecteur->position();
+    m_position->setRange(0, int(qMin<qint64>(duree, std::numeric_limits<int>::max())));
+    if (!m_position->isSliderDown())
+        m_position->setValue(int(qMin<qint64>(position, std::numeric_limits<int>::max())));
+    m_temps->setText(MinSec(position) + QStringLiteral(" / ") + MinSec(duree));
 }
 
 QSize LecteurVideo::tailleImage() const
 {
-    if (const QVideoSink *sink = m_video->videoSink(); sink && sink->videoSize().isValid() && !sink->videoSize().isEmpty())
-        return sink->videoSize();
-    return m_lecteur->tailleVideoDecrite();
+    return m_lecteur->tailleVideo();
 }
 
-bool LecteurVideo::ouvreEtJoue(const QString &path)
+bool LecteurVideo::ouvreEtJoue(const QString &adresse)
 {
-    if (!m_lecteur->ouvre(path))
+    // The native window exists from here on: the library draws into it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_lecteur->setFenetre(quint64(m_surface->winId()));
+    if (!m_lecteur->ouvre(adresse))
         return false;
     m_lecteur->joue();
     return true;
+}
+
+void LecteurVideo::setPleinEcran(bool oui)
+{
+    if (oui == m_pleinEcran)
+        return;
+    m_pleinEcran = oui;
+    // The widget itself goes over the screen and back: the library's window, inside the
+    // surface, goes with it and keeps playing.
+    if (oui) {
+        m_parentAvant = parentWidget();
+        m_placeAvant = geometry();
+        setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        showFullScreen();
+        activateWindow();
+        setFocus();
+    } else {
+        setParent(m_parentAvant);
+        setGeometry(m_placeAvant);
+        show();
+    }
+    m_ecran->setIcon(QApplication::style()->standardIcon(oui ? QStyle::SP_TitleBarNormalButton
+                                                            : QStyle::SP_TitleBarMaxButton));
+}
+
+bool LecteurVideo::eventFilter(QObject *objet, QEvent *e)
+{
+    if (objet == m_surface && e->type() == QEvent::MouseButtonDblClick) {
+        setPleinEcran(!m_pleinEcran);
+        return true;
+    }
+    return QWidget::eventFilter(objet, e);
+}
+
+void LecteurVideo::keyPressEvent(QKeyEvent *e)
+{
+    if (m_pleinEcran && e->key() == Qt::Key_Escape) {
+        setPleinEcran(false);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace Media

@@ -2,14 +2,20 @@
 
 #include "Lecteur.h"
 
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 
-class QVideoWidget;
+class QLabel;
+class QSlider;
+class QToolButton;
 
 namespace Media {
 
-// A video shown in a widget (trailers, video files). Without a sound device the picture
-// plays silently.
+// A video shown in a widget (trailers, video files, web videos), with the player's tool bar
+// under the picture (play or pause, stop, position, time, full screen). The pictures are drawn
+// by the media library into a native window of the widget; without an X display they are not
+// drawn, and the player works all the same. Without a sound device the picture plays silently.
 class LecteurVideo : public QWidget
 {
     Q_OBJECT
@@ -17,17 +23,38 @@ public:
     explicit LecteurVideo(QWidget *parent = nullptr);
 
     Lecteur &lecteur() { return *m_lecteur; }
-    QVideoWidget *video() const { return m_video; }
+    // The area the pictures are drawn in.
+    QWidget *surface() const { return m_surface; }
+    QWidget *barre() const { return m_barre; }
 
-    // Opens the file and plays it; false (and lecteur().erreur()) when it is refused.
-    bool ouvreEtJoue(const QString &path);
-    // The size in pixels of the pictures played: the frames shown, or before the first one
-    // the size the file describes; an empty size while neither is known.
+    // Opens the file or the address and plays it; false (and lecteur().erreur()) when it is
+    // refused.
+    bool ouvreEtJoue(const QString &adresse);
+    // The size in pixels of the pictures played; an empty size while it is not known.
     QSize tailleImage() const;
 
+    // The picture over the whole screen, and back into its window (Escape or a double click).
+    void setPleinEcran(bool oui);
+    bool pleinEcran() const { return m_pleinEcran; }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
+    void metAJourBarre();
+
     Lecteur *m_lecteur; // child
-    QVideoWidget *m_video; // child
+    QWidget *m_surface; // child
+    QWidget *m_barre; // child
+    QToolButton *m_joue;
+    QToolButton *m_arret;
+    QToolButton *m_ecran;
+    QSlider *m_position;
+    QLabel *m_temps;
+    bool m_pleinEcran = false;
+    QPointer<QWidget> m_parentAvant;
+    QRect m_placeAvant;
 };
 
 } // namespace Media

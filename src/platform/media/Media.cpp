@@ -44,13 +44,22 @@ QString RefusFichier(const QString &path)
 {
     if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
         return QStringLiteral("Fichier introuvable : %1").arg(QDir::toNativeSeparators(path));
-    if (EstMidi(path))
-        return MessageMidi;
     return {};
+}
+
+bool EstAdresseDistante(const QString &adresse)
+{
+    const QUrl u(adresse.trimmed(), QUrl::StrictMode);
+    // A scheme of one letter is a Windows drive.
+    return u.isValid() && u.scheme().size() > 1 && !u.isLocalFile();
 }
 
 QString MessageIllisible(const QString &path)
 {
+    if (EstAdresseDistante(path))
+        return QStringLiteral("L'adresse « %1 » ne peut pas être lue : elle ne répond pas, ou le lecteur n'a pas de "
+                              "module pour ce qu'elle donne.")
+            .arg(path.trimmed());
     return QStringLiteral("Le fichier « %1 » ne peut pas être lu : il est abîmé, ou son format n'est pas de ceux que "
                           "le programme sait lire.")
         .arg(QDir::toNativeSeparators(path));

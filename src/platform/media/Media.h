@@ -20,17 +20,23 @@ bool JoueSon(const QString &wavPath, bool attendre = false);
 
 enum class EtatLecture { Arrete, EnLecture, EnPause };
 
-// MIDI files cannot be played here (Qt Multimedia has no synthesiser).
+// MIDI files play through the General MIDI synthesiser of the media library.
 bool EstMidi(const QString &path);
-inline const QString MessageMidi = QStringLiteral("Les fichiers MIDI ne peuvent pas être lus.");
 inline const QString MessageSansPeripherique =
     QStringLiteral("Aucun périphérique audio n'est disponible.");
+inline const QString MessageSansModule =
+    QStringLiteral("Le lecteur multimédia (VLC) n'est pas installé : rien ne peut être lu.");
 
-// The reason why a file cannot be handed to a player (missing, MIDI), or the empty text.
+// The reason why a file cannot be handed to a player (missing), or the empty text.
 QString RefusFichier(const QString &path);
 
-// What a player tells of a file it was given and cannot play (damaged, or of a kind no
-// installed decoder reads), whatever the media library said, and said once.
+// Whether `adresse` names a resource of the network or of a device ("https://…", "cdda://…")
+// rather than a file of the disk (a path, or a "file:" address).
+bool EstAdresseDistante(const QString &adresse);
+
+// What a player tells of a file or an address it was given and cannot play (damaged, of a kind
+// no installed module reads, an address that does not answer), whatever the media library
+// said, and said once.
 QString MessageIllisible(const QString &path);
 
 } // namespace Media

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocale>
@@ -165,11 +166,31 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         else if (options.progression)
             options.progression(recu, annonce());
     };
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), lit);
+    // The server's last sign of life: the connection, its headers, a piece of the body.
+    QElapsedTimer signe;
+    signe.start();
+    bool muet = false;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&, lit] {
+        signe.restart();
+        lit();
+    });
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&] {
+        signe.restart();
         if (annonceTropGrande())
             abandonne(tropGrand);
     });
+    QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(), [&] { signe.restart(); });
+    QTimer veille;
+    if (options.silenceMs > 0) {
+        veille.setInterval(qBound(10, options.silenceMs / 10, 250));
+        QObject::connect(&veille, &QTimer::timeout, reply.get(), [&] {
+            if (!reply->isFinished() && signe.elapsed() > options.silenceMs) {
+                muet = true;
+                abandonne(expire);
+            }
+        });
+        veille.start();
+    }
 
     if (!reply->isFinished()) {
         const int reste = int(qMax<qint64>(0, timeoutMs - chrono.elapsed()));
@@ -181,6 +202,7 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
             && !reply->isFinished())
             abandonne(expire);
     }
+    veille.stop();
     lit();
 
     r.statut = statutHttp(*reply);
@@ -198,8 +220,10 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
                        .arg(url.toDisplayString(), megaOctets(tailleMax));
     } else if (expire) {
         r.delaiDepasse = true;
-        r.erreur = QStringLiteral("Le serveur n'a pas répondu dans le délai imparti (%1 s).")
-                       .arg(QLocale(QLocale::French).toString(timeoutMs / 1000.0));
+        r.erreur = muet ? QStringLiteral("Le serveur n'a rien répondu pendant %1 s : la demande est abandonnée.")
+                              .arg(QLocale(QLocale::French).toString(options.silenceMs / 1000.0))
+                        : QStringLiteral("Le serveur n'a pas répondu dans le délai imparti (%1 s).")
+                              .arg(QLocale(QLocale::French).toString(timeoutMs / 1000.0));
     } else if (ecritureRatee) {
         r.erreur = erreurEcriture(cible->fileName(), cible->errorString());
     } else if (r.statut >= 300 && r.statut < 400 && !redirection.isEmpty()) {

@@ -49,10 +49,13 @@ struct Reponse
 // What a caller may add to a request: header lines (set after the layer's own, so a service
 // that wants its own User-Agent gets it), and a progress callback told the bytes received so
 // far and the announced length (-1 when the answer announces none) each time a piece arrives.
+// With `silenceMs`, the request is also given up once the server has said nothing for that
+// long (a connection taken and never answered, a transfer that stalls), whatever its bound.
 struct Options
 {
     QList<QPair<QByteArray, QByteArray>> entetes;
     std::function<void(qint64 recu, qint64 annonce)> progression;
+    int silenceMs = 0;
 };
 
 // A GET of the address. Only http and https addresses are accepted.

@@ -4,7 +4,11 @@
 #include "LecteurVideo.h"
 #include "Riff.h"
 #include "Media.h"
+#include "HttpServer.h"
+#include "Videos.h"
+#include "Vlc.h"
 
+#include <QAbstractButton>
 #include <QAudioDevice>
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,7 +55,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         m_son = ecrit(m_dir.filePath(QStringLiteral("cine_4.wav")), wav(200));
-        m_midi = ecrit(m_dir.filePath(QStringLiteral("theme.MID")), "MThd\0\0\0\x06\0\0\0\x01\0\x60");
+        m_midi = ecrit(m_dir.filePath(QStringLiteral("theme.MID")), cvtest::Midi(8));
         m_faux = ecrit(m_dir.filePath(QStringLiteral("ba.avi")), QByteArray(4096, 'x'));
         // An AVI's outline whose stream data are noise.
         using cvtest::Le32;
@@ -72,7 +76,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refus");
         QTest::newRow("wav") << QStringLiteral("cine_4.wav") << QString();
-        QTest::newRow("midi in capitals") << QStringLiteral("theme.MID") << Media::MessageMidi;
+        QTest::newRow("midi in capitals") << QStringLiteral("theme.MID") << QString();
         QTest::newRow("missing") << QStringLiteral("absent.mp3") << QStringLiteral("Fichier introuvable");
         QTest::newRow("folder") << QString() << QStringLiteral("Fichier introuvable");
     }
@@ -127,10 +131,15 @@ private Q_SLOTS:
         QCOMPARE(lecteur.etat(), Media::EtatLecture::Arrete);
         lecteur.setListe({m_midi, m_dir.filePath(QStringLiteral("absent.mp3")), m_son});
 
-        QVERIFY(!lecteur.joueMorceau(0));
-        QCOMPARE(lecteur.derniereErreur(), QStringLiteral("Les fichiers MIDI ne peuvent pas être lus."));
-        QCOMPARE(erreurs.size(), 1);
-        QCOMPARE(lecteur.etat(), Media::EtatLecture::Arrete);
+        // A MIDI file is music like the others.
+        const bool midi = lecteur.joueMorceau(0);
+        QCOMPARE(midi, Media::PeripheriqueAudioPresent());
+        if (!midi) {
+            QCOMPARE(lecteur.derniereErreur(), Media::MessageSansPeripherique);
+            QCOMPARE(erreurs.size(), 1);
+            QCOMPARE(lecteur.etat(), Media::EtatLecture::Arrete);
+        }
+        erreurs.clear();
 
         QVERIFY(!lecteur.suivant());
         QVERIFY(lecteur.derniereErreur().startsWith(QStringLiteral("Fichier introuvable")));
@@ -209,6 +218,126 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(erreurs.size(), 2, 15000);
         QCOMPARE(erreurs.last().first().toString(), Media::MessageIllisible(autre));
         video.lecteur().arrete();
+    }
+
+    // The synthesiser renders a MIDI file with the program's options of the media library
+    // (its sound font): the sound written out is not silence.
+    void midiRendered()
+    {
+        QVERIFY2(!Media::PoliceSonore().isEmpty(), "no General MIDI sound font installed");
+        QVERIFY(Media::OptionsInstance().contains(QStringLiteral("--soundfont=") + Media::PoliceSonore()));
+        const QString wav = m_dir.filePath(QStringLiteral("theme-rendu.wav"));
+        QVERIFY(cvtest::TraiteParLeLecteur(
+            m_midi,
+            QStringLiteral(":sout=#transcode{acodec=s16l,channels=2,samplerate=22050}:std{access=file,mux=wav,dst='%1'}").arg(wav),
+            Media::OptionsInstance() << QStringLiteral("--vout=dummy")));
+        QVERIFY2(cvtest::AmplitudeWav(wav) > 1000, qPrintable(QString::number(cvtest::AmplitudeWav(wav))));
+    }
+
+    // A MIDI file plays through the player to its end, its position moving, without an error
+    // (sound-only players need a sound device; this one plays the sound where there is one).
+    void midiPlaysToItsEnd()
+    {
+        Media::Lecteur lecteur(false);
+        QSignalSpy erreurs(&lecteur, &Media::Lecteur::erreur);
+        QSignalSpy fin(&lecteur, &Media::Lecteur::finDeLecture);
+        QVERIFY(lecteur.ouvre(m_midi));
+        lecteur.joue();
+        QCOMPARE(lecteur.etat(), Media::EtatLecture::EnLecture);
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.position() > 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, 15000);
+        QCOMPARE(erreurs.size(), 0);
+        QCOMPARE(lecteur.etat(), Media::EtatLecture::Arrete);
+    }
+
+    // The playlist: items numbered as they are added, one played by its number, the list
+    // emptied.
+    void playlist()
+    {
+        const QString a = m_dir.filePath(QStringLiteral("a.avi"));
+        const QString b = m_dir.filePath(QStringLiteral("b.avi"));
+        QVERIFY(cvtest::EcritAviMjpeg(a, QSize(160, 120), 25));
+        QVERIFY(cvtest::EcritAviMjpeg(b, QSize(320, 240), 25));
+        Media::Lecteur lecteur(false);
+        QSignalSpy erreurs(&lecteur, &Media::Lecteur::erreur);
+        QCOMPARE(lecteur.ajoute(QUrl::fromLocalFile(a).toString(), QStringLiteral("Premier")), 0);
+        QCOMPARE(lecteur.ajoute(b), 1);
+        QCOMPARE(lecteur.ajoute(b, QStringLiteral("Encore")), 2);
+        QCOMPARE(lecteur.nbElements(), 3);
+        QCOMPARE(lecteur.nomElement(0), QStringLiteral("Premier"));
+        QVERIFY(lecteur.joueElement(1));
+        QCOMPARE(lecteur.elementCourant(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(lecteur.position() > 0, 10000);
+        QCOMPARE(lecteur.tailleVideo(), QSize(320, 240));
+        QVERIFY(lecteur.joueElement(0)); // a "file:" address
+        QTRY_COMPARE_WITH_TIMEOUT(lecteur.tailleVideo(), QSize(160, 120), 10000);
+        QCOMPARE(erreurs.size(), 0);
+        lecteur.videListe();
+        QCOMPARE(lecteur.nbElements(), 0);
+        QCOMPARE(lecteur.elementCourant(), -1);
+        QCOMPARE(lecteur.etat(), Media::EtatLecture::Arrete);
+        QVERIFY(!lecteur.joueElement(0));
+    }
+
+    void webAddresses_data()
+    {
+        QTest::addColumn<QString>("chemin"); // on the loopback server; empty: an unknown scheme
+        QTest::addColumn<bool>("joue");
+        QTest::newRow("a video") << QStringLiteral("/video/bande.mp4") << true;
+        QTest::newRow("an error page") << QStringLiteral("/absente.mp4") << false;
+        QTest::newRow("no module for the address") << QString() << false;
+    }
+
+    // An address of the web plays as a file does; one that gives nothing playable is told in
+    // one French message naming it.
+    void webAddresses()
+    {
+        QFETCH(QString, chemin);
+        QFETCH(bool, joue);
+        const QString mp4 = m_dir.filePath(QStringLiteral("bande.mp4"));
+        if (!QFileInfo::exists(mp4))
+            QVERIFY(cvtest::EcritMp4(mp4, QSize(320, 240), 50));
+        QFile f(mp4);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        cvtest::HttpServer serveur;
+        serveur.setResponse("/video/bande.mp4", {200, f.readAll(), "video/mp4"});
+        serveur.setResponse("/absente.mp4", {404, "introuvable"});
+        const QString adresse = chemin.isEmpty() ? QStringLiteral("zzqx://127.0.0.1/video") : serveur.url(chemin);
+        Media::LecteurVideo video;
+        QSignalSpy erreurs(&video.lecteur(), &Media::Lecteur::erreur);
+        QVERIFY(video.ouvreEtJoue(adresse));
+        if (joue) {
+            QTRY_VERIFY_WITH_TIMEOUT(video.lecteur().position() > 0, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(video.tailleImage(), QSize(320, 240), 10000);
+            QCOMPARE(erreurs.size(), 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(erreurs.size(), 1, 15000);
+            QCOMPARE(erreurs.first().first().toString(), Media::MessageIllisible(adresse));
+            QVERIFY(Media::MessageIllisible(adresse).contains(adresse));
+            QTest::qWait(500);
+            QCOMPARE(erreurs.size(), 1);
+            QCOMPARE(video.lecteur().etat(), Media::EtatLecture::Arrete);
+        }
+        video.lecteur().arrete();
+    }
+
+    // The tool bar under the picture, and the picture over the whole screen and back.
+    void toolBarAndFullScreen()
+    {
+        QWidget fenetre;
+        fenetre.resize(400, 300);
+        auto *video = new Media::LecteurVideo(&fenetre);
+        video->setGeometry(10, 10, 320, 240);
+        fenetre.show();
+        QVERIFY(video->barre()->isVisible());
+        QVERIFY(video->barre()->findChildren<QAbstractButton *>().size() >= 3);
+        video->setPleinEcran(true);
+        QVERIFY(video->isWindow());
+        QVERIFY(video->pleinEcran());
+        QTest::keyClick(video, Qt::Key_Escape);
+        QVERIFY(!video->pleinEcran());
+        QCOMPARE(video->parentWidget(), &fenetre);
+        QCOMPARE(video->geometry(), QRect(10, 10, 320, 240));
     }
 
 private:

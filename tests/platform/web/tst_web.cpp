@@ -1,13 +1,16 @@
 #include "TestMain.h"
 
 #include "HttpServer.h"
+#include "ServeurMuet.h"
 #include "Web.h"
 
 #include <algorithm>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 using cvtest::HttpServer;
@@ -153,6 +156,54 @@ private Q_SLOTS:
         QVERIFY(!r.ok);
         QVERIFY(r.delaiDepasse);
         QVERIFY(r.erreur.contains(QStringLiteral("délai")));
+    }
+
+    // A server that takes the connection and then says nothing is given up after the silence
+    // bound, long before the request's own bound; one that keeps sending is not.
+    void silenceBound_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("page") << false;
+        QTest::newRow("download") << true;
+    }
+    void silenceBound()
+    {
+        QFETCH(bool, download);
+        cvtest::ServeurMuet muet;
+        QVERIFY(muet.isListening());
+        Web::Options options;
+        options.silenceMs = 400;
+        const QUrl adresse(muet.url(QStringLiteral("/page")));
+        QElapsedTimer t;
+        t.start();
+        const Web::Reponse r = download ? Web::Download(adresse, m_dir.filePath(QStringLiteral("muet.txt")), options, 30000)
+                                        : Web::Get(adresse, options, 30000);
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(muet.connexions() > 0);
+        QVERIFY(!r.ok);
+        QVERIFY(r.delaiDepasse);
+        QVERIFY2(r.erreur.contains(QStringLiteral("rien répondu")), qPrintable(r.erreur));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("muet.txt"))));
+
+        // A byte every 100 ms: slow, never silent for long.
+        QTcpServer lent;
+        QVERIFY(lent.listen(QHostAddress::LocalHost));
+        QTimer goutte;
+        goutte.setInterval(100);
+        connect(&lent, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *s = lent.nextPendingConnection()) {
+                s->setParent(&lent);
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
+                connect(&goutte, &QTimer::timeout, s, [s] { s->write("x"); });
+            }
+        });
+        goutte.start();
+        t.restart();
+        const Web::Reponse bavard =
+            Web::Get(QUrl(QStringLiteral("http://127.0.0.1:%1/lent").arg(lent.serverPort())), options, 1500);
+        QVERIFY2(t.elapsed() >= 1400, qPrintable(bavard.erreur));
+        QVERIFY(bavard.delaiDepasse);
+        QVERIFY2(bavard.erreur.contains(QStringLiteral("délai imparti")), qPrintable(bavard.erreur));
     }
 
     // A window of the program opened over the wait (from a timer, as the start menu's tip of
