@@ -94,6 +94,8 @@ private Q_SLOTS:
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
+    void flechesSurLesBoutons_data();
+    void flechesSurLesBoutons();
     void compteursSuiventLeVu();
     void lectureHistorique();
     void ligneDuFilmDansLaListe();
@@ -1076,6 +1078,50 @@ void TestForm2::touchesDeLaFenetre()
     f->ButtonEx1_Click(0);
     QTest::keyClick(f->windowHandle(), Qt::Key_Space);
     QCOMPARE(vu(), avant);
+}
+
+void TestForm2::flechesSurLesBoutons_data()
+{
+    QTest::addColumn<int>("bouton");
+    QTest::addColumn<bool>("depuisLeMenu");
+    QTest::newRow("« Liste des Films », from the start menu") << 0 << true;
+    QTest::newRow("« Menu », from the start menu") << 1 << true;
+    QTest::newRow("« Liste des Films », from the launcher") << 0 << false;
+    QTest::newRow("« Menu », from the launcher") << 1 << false;
+}
+
+// Right or Left on a status-bar button steps one film, however the window was opened; the
+// button keeps the focus (the arrow does not move it on to the next control).
+void TestForm2::flechesSurLesBoutons()
+{
+    QFETCH(int, bouton);
+    QFETCH(bool, depuisLeMenu);
+    base([](cvtest::BaseBuilder &b) {
+        for (const char *t : {"ALIEN", "BRAZIL", "CASABLANCA", "DUNE", "EXCALIBUR"})
+            b.film(QString::fromLatin1(t));
+    });
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    const auto remet = qScopeGuard([] { FlechesHistoriqueActives = false; });
+    FlechesHistoriqueActives = depuisLeMenu;
+    f->show();
+    f->Activate();
+    QWidget *b = f->control("ButtonEx1", bouton);
+    b->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), b);
+    for (auto &entree : Historique)
+        entree = {};
+    QTest::keyClick(f->windowHandle(), Qt::Key_Right);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QCOMPARE(QApplication::focusWidget(), b);
+    // One film shown, one entry in the viewing history.
+    QCOMPARE(Historique[1][HistoriqueTitre], QStringLiteral("BRAZIL"));
+    QCOMPARE(Historique[2][HistoriqueTitre], QString());
+    QTest::keyClick(f->windowHandle(), Qt::Key_Right);
+    QCOMPARE(TitreEnCours, QStringLiteral("CASABLANCA"));
+    QTest::keyClick(f->windowHandle(), Qt::Key_Left);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QCOMPARE(QApplication::focusWidget(), b);
 }
 
 // Space marks the film seen or not: the counters beside the record follow at once.
