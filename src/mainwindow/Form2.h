@@ -69,6 +69,9 @@ public:
     // (every change of a counter waits first, so no change is lost under the counts).
     static bool ComptageEnCours();
     static void AttendsCompteurs();
+    // The counts again, and the side bar, after a write the record display made to what they
+    // count (a support row mended as it was shown).
+    void RecompteCollection();
     // The status bar: selection name, progress bar, counts and share.
     void AfficheEtat();
     // The counters in the side bar `BarCtl1`, shown on screens wider than 1024 pixels.

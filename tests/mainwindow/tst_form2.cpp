@@ -97,6 +97,7 @@ private Q_SLOTS:
     void flechesSurLesBoutons_data();
     void flechesSurLesBoutons();
     void compteursSuiventLeVu();
+    void compteursSuiventLaFiche();
     void lectureHistorique();
     void ligneDuFilmDansLaListe();
     void ouvreurEnregistre();
@@ -1122,6 +1123,33 @@ void TestForm2::flechesSurLesBoutons()
     QTest::keyClick(f->windowHandle(), Qt::Key_Left);
     QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
     QCOMPARE(QApplication::focusWidget(), b);
+}
+
+// A Blu-Ray row with 3D "1" and 4K "x" shows the 3D icon and counts as "4K 3D" until it is
+// shown: once the record has shown it, the base holds 4K "0" and the side bar counts it a 3D.
+void TestForm2::compteursSuiventLaFiche()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"))
+            .film(QStringLiteral("BRAZIL"), {{"dvdbr", "1"}})
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("7"), 3, {{"en3D", "1"}, {"en4K", "x"}});
+    });
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    f->show();
+    f->Activate();
+    f->resize(1280, 1024);
+    f->AfficheCompteurs();
+    const auto compteur = [&](int i) { return Forms::text(f->control("lblMemoNb", i)); };
+    QCOMPARE(compteur(20), QStringLiteral("1")); // "4K 3D:" reads the stored "x" as a 4K
+    QTest::keyClick(f->windowHandle(), Qt::Key_Right);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QCOMPARE(NbBluRay3D, 1L);
+    QCOMPARE(NbBluRay4K3D, 0L);
+    QCOMPARE(compteur(19), QStringLiteral("1")); // "3D:"
+    QCOMPARE(compteur(20), QStringLiteral("0"));
+    auto rs = BaseFilms->openRecordset(QStringLiteral("select en3D, en4K from k7"), Dao::RecordsetType::Snapshot);
+    QCOMPARE(rs->value(QStringLiteral("en4K")).toString(), QStringLiteral("0"));
 }
 
 // Space marks the film seen or not: the counters beside the record follow at once.
