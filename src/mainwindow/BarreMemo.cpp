@@ -631,6 +631,9 @@ void AffichelblMemoNb(Forms::Form &f)
     Forms::setLeft(nbWeb, Forms::left(dispo) + Forms::width(dispo));
     QLabel *maj = texte(19, ServeurAccessible ? DateEnClair(WebDerMaj) : QStringLiteral("Inconnue"));
     centre(f, maj, 4);
+    // Every digit shows, short of the next icon or the frame's edge.
+    for (const auto &[compteur, libelle] : Compteurs)
+        Forms::fitToRoom(etiquette(f, "lblMemoNb", compteur));
 }
 
 void initBar(Forms::Form &f)

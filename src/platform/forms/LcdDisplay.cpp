@@ -174,7 +174,10 @@ void LcdDisplay::setText(int row, const QString &text, TextAlign align)
         return;
     if (m_tickerTimer.isActive() && row == m_tickerRow)
         stopTicker();
-    QString t = text.left(m_columns);
+    // Nothing is cut: a longer text gives the display the columns it needs.
+    if (text.size() > m_columns)
+        setColumns(int(text.size()));
+    QString t = text;
     const int pad = m_columns - int(t.size());
     if (align == TextAlign::Right)
         t = QString(pad, QLatin1Char(' ')) + t;
