@@ -305,6 +305,17 @@ void TestBarreMemo::iconesTitre()
         QVERIFY(!forme.isEmpty());
         QVERIFY(!forme.contains(QPoint(0, 0)));
         QVERIFY(forme.contains(QPoint(icone->width() / 2, icone->height() / 2)));
+        // No pixel the shape keeps is tinged with the magenta ground: the disc's edge is cut
+        // clean, not blended into the key colour.
+        const QImage image = f->ctl<Forms::PictureBox>("Picture3", c)->picture().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (!forme.contains(QPoint(x, y)))
+                    continue;
+                const QColor p = image.pixelColor(x, y);
+                const bool teinte = p.red() > p.green() + 60 && p.blue() > p.green() + 60;
+                QVERIFY2(!teinte, qPrintable(QStringLiteral("frame %1, pixel (%2, %3) %4").arg(c).arg(x).arg(y).arg(p.name())));
+            }
     }
 }
 
