@@ -68,6 +68,7 @@ protected:
 
 private:
     int cellHeight() const { return m_type == DisplayType::Dots5x8 ? 8 : 7; }
+    int devicePitch() const;
     void fitSize();
     QString rowCells(int row) const;
 
