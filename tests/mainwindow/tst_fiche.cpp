@@ -818,7 +818,13 @@ private Q_SLOTS:
         QCOMPARE(script.questions().size(), questions);
         QVERIFY(script.questions().first().texte.startsWith(QStringLiteral("Erreur au chargement de l'image :\n")));
         QCOMPARE(script.questions().first().titre, QStringLiteral("Erreur"));
-        QVERIFY(!visible("pic1"));
+        // The poster slot shows the missing-poster picture rather than nothing; the film keeps
+        // its field as stored.
+        QVERIFY(visible("pic1"));
+        QVERIFY(visible("Shape1"));
+        QCOMPARE(FichiersImages[0], Fiche::ImageManquante);
+        QVERIFY(!image("pic1").picture().isNull());
+        QCOMPARE(RsFilms->value(QStringLiteral("affiche")).toString(), QStringLiteral("casse.jpg"));
         QCOMPARE(QFileInfo::exists(chemin), fichierGarde);
         if (fichierGarde)
             QCOMPARE(empreinte(chemin), avant);
