@@ -524,7 +524,8 @@ void frmARCG::modifieNom(const QString &saisi)
         return;
     if (choisi) {
         choisi->setText(saisi.trimmed());
-        listeFilm()->setCurrentItem(choisi);
+        // Selected again, as a click would: the active-name frame names the kept name.
+        selectionneDansFilm(listeFilm()->row(choisi));
     }
     if (m.mode == 1) {
         for (int i = 1; i <= 8; ++i) {

@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "Form2.h"
 #include "Form2Etat.h"
+#include "FormeFenetre.h"
 #include "Francais.h"
 #include "Notifications.h"
 #include "Panneaux.h"
@@ -480,15 +481,17 @@ void iconeTitre(Forms::Form &f, int cadre, bool visible)
                       {.back = qRgb(255, 0, 255), .container = "BarCtl1"}});
     auto *icone = f.ctl<Forms::PictureBox>("Picture3", cadre);
     constexpr int Images[NbCadres] = {3, 2, 8, 1, 5};
-    QPixmap fond(Forms::toPixels(525), Forms::toPixels(525));
-    fond.fill(QColor(255, 0, 255));
+    QImage disque(Forms::toPixels(525), Forms::toPixels(525), QImage::Format_ARGB32_Premultiplied);
+    disque.fill(Qt::transparent);
     {
-        QPainter g(&fond);
-        const QPixmap disque = Panneaux::ImageTitre(Images[cadre]);
-        g.drawPixmap((fond.width() - disque.width()) / 2, (fond.height() - disque.height()) / 2, disque);
+        QPainter g(&disque);
+        const QPixmap image = Panneaux::ImageTitre(Images[cadre]);
+        g.drawPixmap((disque.width() - image.width()) / 2, (disque.height() - image.height()) / 2, image);
     }
-    icone->setPicture(fond);
-    icone->setMask(fond.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
+    // The disc's soft edge is not blended into the magenta ground, which the shape cuts away.
+    const QColor magenta(255, 0, 255);
+    icone->setPicture(QPixmap::fromImage(modGDI::SurCouleurCle(disque, magenta)));
+    modGDI::FormeSelonCouleur(icone, magenta);
     const QWidget *g = f.control("grdFrame1", cadre);
     Forms::move(icone, 60, Forms::top(g) - 120);
     Forms::setVisible(icone, visible);
@@ -631,6 +634,9 @@ void AffichelblMemoNb(Forms::Form &f)
     Forms::setLeft(nbWeb, Forms::left(dispo) + Forms::width(dispo));
     QLabel *maj = texte(19, ServeurAccessible ? DateEnClair(WebDerMaj) : QStringLiteral("Inconnue"));
     centre(f, maj, 4);
+    // Every digit shows, short of the next icon or the frame's edge.
+    for (const auto &[compteur, libelle] : Compteurs)
+        Forms::fitToRoom(etiquette(f, "lblMemoNb", compteur));
 }
 
 void initBar(Forms::Form &f)

@@ -289,9 +289,11 @@ void afficheImages(Forms::Form &fenetre, std::set<QString> &reparees)
     QWidget &titre = widget(fenetre, "imgTitleMain");
 
     QString chemin;
+    size_t enEchec = 0; // the entry that failed
     bool echec = place(fenetre, 0, largeurAffiche, hauteurAffiche, gauche, droite,
                        Forms::top(&titre) + Forms::height(&titre) + 150, chemin) == Chargement::Echec;
     if (!echec && photos > 0) {
+        enEchec = 1;
         QWidget &affiche = widget(fenetre, "pic1");
         const int basAffiche = Forms::top(&affiche) + Forms::height(&affiche);
         // On a window too low for the photos they still take one pixel.
@@ -302,14 +304,21 @@ void afficheImages(Forms::Form &fenetre, std::set<QString> &reparees)
         echec = place(fenetre, 1, largeurPhoto, hauteurPhoto, gauche, droite, basAffiche + 150, chemin) ==
                 Chargement::Echec;
         if (!echec && photos == 2) {
+            enEchec = 2;
             QWidget &photo = widget(fenetre, "pic2");
             echec = place(fenetre, 2, largeurPhoto, hauteurPhoto, gauche, droite,
                           Forms::top(&photo) + Forms::height(&photo) + 150, chemin) == Chargement::Echec;
         }
     }
     if (echec) {
-        if (echecImage(chemin, reparees))
+        if (echecImage(chemin, reparees)) {
             afficheImages(fenetre, reparees);
+        } else if (FichiersImages[enEchec].compare(ImageManquante, Qt::CaseInsensitive) != 0) {
+            // A picture refused leaves no empty slot: the missing picture takes its place for
+            // this showing ("Pas d'affiche" for the poster); the film's field keeps its name.
+            FichiersImages[enEchec] = ImageManquante;
+            afficheImages(fenetre, reparees);
+        }
         return;
     }
     Editions::Sablier(Editions::SablierInactif);

@@ -1,6 +1,7 @@
 #include "Fiche.h"
 
 #include "FicheOutils.h"
+#include "Form2.h"
 #include "JetText.h"
 #include "LibellesSupports.h"
 #include "Series.h"
@@ -11,8 +12,39 @@ using namespace detail;
 
 namespace {
 
+// A Blu-Ray flag as the record reads it: anything but "0" or "1" (Null included) is "0".
+QString drapeauDisque(const cv::Value &v)
+{
+    const QString s = v.toString();
+    return s == QLatin1String("1") || s == QLatin1String("0") ? s : QStringLiteral("0");
+}
+
+// A support row as the record shows it: its Null numbers read 0, and on a Blu-Ray row a 3D or
+// 4K flag other than "0" or "1" reads "0". On a writable base the row is given those values,
+// in one write, the first time it is shown: the side bar's counts and the lists then read
+// what the record shows.
+void normalise(Dao::Recordset &rs)
+{
+    std::vector<std::pair<QString, cv::Value>> corrections;
+    for (const char *colonne : {"num", "numcdv", "numdvd", "numdvdbr", "numdvdhd"})
+        if (rs.value(QLatin1String(colonne)).isNull())
+            corrections.emplace_back(QLatin1String(colonne), 0);
+    if (rs.value(QStringLiteral("id")).toString() == QLatin1String("7"))
+        for (const char *colonne : {"en3D", "en4K"}) {
+            const cv::Value v = rs.value(QLatin1String(colonne));
+            if (v.isNull() || v.toString() != drapeauDisque(v))
+                corrections.emplace_back(QLatin1String(colonne), QStringLiteral("0"));
+        }
+    if (corrections.empty() || !Videotheque::BaseEnEcriture)
+        return;
+    rs.edit();
+    for (const auto &[colonne, valeur] : corrections)
+        rs.setValue(colonne, valeur);
+    rs.update();
+}
+
 // Calls `lit` on the first row of `k7` of that title (trimmed) and CodeSupport, in the order
-// of the index "titre"; false when there is none. Reads only.
+// of the index "titre", once `normalise` has mended it; false when there is none.
 bool premiereLigneK7(const QString &titre, const QString &code, const std::function<void(Dao::Recordset &)> &lit)
 {
     auto rs = base().openRecordset(QStringLiteral("k7"));
@@ -27,18 +59,12 @@ bool premiereLigneK7(const QString &titre, const QString &code, const std::funct
         if (Dao::compareText(Basic::Trim(rs->value(QStringLiteral("titre")).toString()), cherche) != 0)
             return false;
         if (rs->value(QStringLiteral("id")).toString() == code) {
+            normalise(*rs);
             lit(*rs);
             return true;
         }
     }
     return false;
-}
-
-// A Blu-Ray flag as the record reads it: anything but "0" or "1" (Null included) is "0".
-QString drapeauDisque(const cv::Value &v)
-{
-    const QString s = v.toString();
-    return s == QLatin1String("1") ? s : QStringLiteral("0");
 }
 
 bool drapeau(Dao::Recordset &rs, const char *nom)
@@ -70,7 +96,7 @@ QString ChercheNumSupport(const QString &titre, const QString &code)
         return {};
     QString resultat;
     premiereLigneK7(titre, code, [&](Dao::Recordset &rs) {
-        // A Null number reads 0; the row itself is left as stored.
+        // A Null number reads 0 (the row holds it unless the base is read-only).
         resultat = QLatin1String(genre.mot) + QStringLiteral(" n°") +
                    QString::number(rs.value(genre.colonne).toLongLong());
     });
@@ -135,6 +161,7 @@ void AfficheK7(Forms::Form &fenetre)
     using namespace Videotheque;
     Dao::Recordset &rs = ouvert(RsFilms);
     const QString &titre = TitreEnCours;
+    const quint64 generation = base().generation();
 
     QWidget &ancre = widget(fenetre, Forms::width(&fenetre) / Forms::TwipsPerPixel > 1024 ? "BarCtl1" : "ABar1");
     int x = Forms::left(&ancre) + Forms::width(&ancre) + 200;
@@ -192,6 +219,8 @@ void AfficheK7(Forms::Form &fenetre)
         cdv.setPicture(icone(francais ? QStringLiteral("cdv") : QStringLiteral("cdvvo")));
         cdv.setToolTip(ChercheNumSupport(titre, francais ? QStringLiteral("3") : QStringLiteral("4")));
     }
+    if (auto *principale = qobject_cast<Form2 *>(&fenetre); principale && base().generation() != generation)
+        principale->RecompteCollection();
 }
 
 } // namespace Fiche

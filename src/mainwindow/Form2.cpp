@@ -79,6 +79,8 @@ Form2::Form2(QWidget *parent)
 
 Form2::~Form2()
 {
+    // The controls still send events while Qt destroys them, after this class has ended.
+    delete m_relais;
     abandonneComptage();
     LieSelection = nullptr;
 }
@@ -287,6 +289,10 @@ void Form2::Form_Click()
 // while it has the focus, and keys typed in another window never come here.
 void Form2::Form_KeyUp(int &keyCode, Qt::KeyboardModifiers)
 {
+    // An arrow on a status-bar button stepped at its press (while the arrows are on there).
+    if ((keyCode == Qt::Key_Left || keyCode == Qt::Key_Right) && FlechesHistoriqueActives
+        && Forms::controlName(focusWidget()) == QLatin1String("ButtonEx1"))
+        return;
     switch (keyCode) {
     case Qt::Key_Left:
         Image17_Click();

@@ -69,6 +69,9 @@ public:
     // (every change of a counter waits first, so no change is lost under the counts).
     static bool ComptageEnCours();
     static void AttendsCompteurs();
+    // The counts again, and the side bar, after a write the record display made to what they
+    // count (a support row mended as it was shown).
+    void RecompteCollection();
     // The status bar: selection name, progress bar, counts and share.
     void AfficheEtat();
     // The counters in the side bar `BarCtl1`, shown on screens wider than 1024 pixels.
@@ -130,11 +133,14 @@ protected:
     void Form_QueryUnload(bool &cancel, Forms::UnloadMode mode) override;
     void Form_Resize() override;
     void Form_Deactivate() override;
+    void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift) override;
     void Form_KeyUp(int &keyCode, Qt::KeyboardModifiers shift) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *e) override;
+    // The events of the status-bar buttons and of the film list, through their relay.
+    bool evenementControle(QObject *watched, QEvent *e);
 
 private:
+    class Relais;
     void brancheEvenements();
     void lieSelection(Dao::Recordset *rs);
     void synchroniseListe();
@@ -152,7 +158,19 @@ private:
     void bouton(const char *nom, const char *image);
 
     Forms::RecordsetModel *m_modele = nullptr; // owned by DBList1 through the Qt tree
+    Relais *m_relais = nullptr;                // a child, deleted before the controls it serves
     bool m_listeAJour = false;                 // DBList1 shows Data1's row
     Listes::Panneau *m_listes = nullptr;       // owned through the Qt tree
     std::future<QHash<QString, qint64>> m_comptage; // the counts under way on a reader thread
 };
+
+class Form2::Relais : public QObject
+{
+public:
+    explicit Relais(Form2 *fenetre) : QObject(fenetre), m_fenetre(fenetre) {}
+    bool eventFilter(QObject *watched, QEvent *e) override { return m_fenetre->evenementControle(watched, e); }
+
+private:
+    Form2 *m_fenetre;
+};
+

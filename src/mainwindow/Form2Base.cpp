@@ -291,6 +291,15 @@ void Form2::abandonneComptage()
     m_comptage = {};
 }
 
+void Form2::RecompteCollection()
+{
+    if (!BaseFilms)
+        return;
+    termineComptage();
+    appliqueComptes(compteCollection(*BaseFilms, NumBluRaySepares, NumDVDHDSepares, DivXDansVideotheque));
+    AfficheCompteurs();
+}
+
 void Form2::AttendsCompteurs()
 {
     if (Form2 *f = Instance())

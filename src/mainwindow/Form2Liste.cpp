@@ -161,6 +161,7 @@ void Form2::DBList1_Click()
                 slot->setToolTip(QString());
             }
             const QString nu = titre.trimmed();
+            const quint64 generation = BaseFilms->generation();
             int place = 0;
             for (const char *c : {"k7", "cdv", "dvd", "dvdhd", "dvdbr", "divx"}) {
                 const QString v = champ(c).toString().trimmed();
@@ -187,6 +188,8 @@ void Form2::DBList1_Click()
                 } else
                     Fiche::chercheDivXHD(nu, slot);
             }
+            if (BaseFilms->generation() != generation)
+                RecompteCollection();
         });
     }
     if (!Forms::isVisible(control("SSPanel2")) && PanneauDetail)

@@ -176,6 +176,18 @@ void Form2::ButtonEx1_Click(int index)
     }
 }
 
+// The keys of the window's controls, before the control: an arrow on a status-bar button is
+// the button's own key, handled once and not passed on (the button would move the focus).
+void Form2::Form_KeyDown(int &keyCode, Qt::KeyboardModifiers)
+{
+    QWidget *w = focusWidget();
+    if ((keyCode == Qt::Key_Left || keyCode == Qt::Key_Right)
+        && Forms::controlName(w) == QLatin1String("ButtonEx1")) {
+        ButtonEx1_KeyDown(Forms::controlIndex(w), keyCode);
+        keyCode = 0;
+    }
+}
+
 void Form2::ButtonEx1_KeyDown(int, int keyCode)
 {
     if (!FlechesHistoriqueActives)
@@ -274,29 +286,30 @@ void Form2::brancheEvenements()
 
     onClick("ButtonEx1", [this](int index) { ButtonEx1_Click(index); });
     onClick("imgTitleClose", [this](int) { ButtonEx1_Click(1); });
+    // The window is also the filter of its key preview, which sees every event of the
+    // program: the controls' own events come through a relay, so each is handled once.
+    m_relais = new Relais(this);
     for (QWidget *b : controlArray("ButtonEx1"))
-        b->installEventFilter(this);
+        b->installEventFilter(m_relais);
     onClick("lresume", [this](int) { Form_Click(); });
 
     // The film list and its preview.
     QListView *liste = listeFilms();
-    liste->installEventFilter(this);
-    liste->viewport()->installEventFilter(this);
+    liste->installEventFilter(m_relais);
+    liste->viewport()->installEventFilter(m_relais);
     liste->setMouseTracking(true);
     connect(liste, &QAbstractItemView::doubleClicked, this, [this] { OuvreFilmListe(); });
     for (const char *nom : {"SSPanel2", "Frame3", "Image16", "Image11", "Image8", "label1", "Label16", "Label17", "Label8"})
         onClick(nom, [this](int) { OuvreFilmListe(); });
 }
 
-bool Form2::eventFilter(QObject *watched, QEvent *e)
+bool Form2::evenementControle(QObject *watched, QEvent *e)
 {
     if (Forms::controlName(watched) == QLatin1String("ButtonEx1")) {
-        const int index = Forms::controlIndex(watched);
-        if (e->type() == QEvent::KeyPress)
-            ButtonEx1_KeyDown(index, static_cast<QKeyEvent *>(e)->key());
-        else if (e->type() == QEvent::FocusOut && index == 2)
+        // Its keys come through the window's key preview (Form_KeyDown).
+        if (e->type() == QEvent::FocusOut && Forms::controlIndex(watched) == 2)
             StatsNotes::StatsEtoilesFerme(*this);
-        return Form::eventFilter(watched, e);
+        return false;
     }
     QListView *liste = listeFilms();
     if (liste && (watched == liste || watched == liste->viewport())) {
@@ -335,7 +348,7 @@ bool Form2::eventFilter(QObject *watched, QEvent *e)
             break;
         }
     }
-    return Form::eventFilter(watched, e);
+    return false;
 }
 
 // The window's click is a click on its face. A label lets the release of its own click go on

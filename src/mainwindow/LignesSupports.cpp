@@ -343,7 +343,9 @@ void lignesDuFilm(Arbre &a, Lecteurs &l, QTreeWidgetItem *parent, const QString 
     auto ajoute = [&](const QString &t, int image) { ligne(a, parent, cleParent + t, t, image); };
     if (!blanc(m, "rep_ima")) {
         const QString v = trimmed(m, "rep_ima");
-        const QString nom = v.contains(QLatin1Char('\\')) ? motsCapitalises(v.mid(v.lastIndexOf(QLatin1Char('\\')) + 1)) : v;
+        // A path, written with either separator, shows its file's name.
+        const qsizetype separateur = std::max(v.lastIndexOf(QLatin1Char('\\')), v.lastIndexOf(QLatin1Char('/')));
+        const QString nom = separateur >= 0 ? motsCapitalises(v.mid(separateur + 1)) : v;
         QString t = QStringLiteral("Bande-Annonce : ") + nom;
         if (!blanc(m, "titre_cd"))
             t += QStringLiteral(" (") + trimmed(m, "titre_cd") + QLatin1Char(')');

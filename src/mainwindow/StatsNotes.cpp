@@ -105,7 +105,7 @@ void StatsEtoiles(Forms::Form &f)
                       {.fore = qRgb(0, 0, 128), .container = "StatEtoiles", .style = Style::Transparent | Style::AutoSize}});
         auto *l = f.ctl<QLabel>(nl);
         l->setText(QString::number(compte));
-        l->adjustSize();
+        Forms::fitToRoom(l); // every digit, within the panel
     }
     Forms::setVisible(panneau, true);
     panneau->raise();

@@ -56,6 +56,25 @@ QRegion RegionSansCouleur(const Forms::PictureBox *boite, QColor cle)
     return RegionSansCouleur(image, cle);
 }
 
+QImage SurCouleurCle(const QImage &image, QColor cle)
+{
+    QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    QImage resultat(source.size(), QImage::Format_RGB32);
+    const QRgb clef = cle.rgb();
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *de = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        auto *vers = reinterpret_cast<QRgb *>(resultat.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            QRgb p = qAlpha(de[x]) >= 128 ? (de[x] | 0xFF000000u) : clef;
+            // A kept pixel that happens to be of the key colour would be cut away: one step off.
+            if (qAlpha(de[x]) >= 128 && (p & RGB_MASK) == (clef & RGB_MASK))
+                p ^= 0x000100u;
+            vers[x] = p;
+        }
+    }
+    return resultat;
+}
+
 bool FormeSelonCouleur(Forms::PictureBox *boite, QColor cle)
 {
     boite->setBackColour(cle);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRegion>
-
-class QImage;
 
 namespace Forms {
 class PictureBox;
@@ -20,6 +19,11 @@ QRegion RegionSansCouleur(const QImage &image, QColor cle);
 // The same over the picture box as it shows its picture, the key colour behind it (so that
 // any part its picture does not cover counts as key colour).
 QRegion RegionSansCouleur(const Forms::PictureBox *boite, QColor cle);
+
+// A picture with soft edges (anti-aliased, on a transparent ground) laid on the key colour
+// without blending into it: a pixel at least half opaque keeps its own colour, whole, and
+// the others are the key colour, so the shape cut from it shows no ring of the key colour.
+QImage SurCouleurCle(const QImage &image, QColor cle);
 
 // Gives the picture box the shape of RegionSansCouleur; an empty region gives it back its
 // whole rectangle. Returns true.

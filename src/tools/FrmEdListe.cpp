@@ -149,13 +149,9 @@ void frmEdListe::Form_Load()
     Export_Type = 0;
     initdb(combo->currentText());
     sfichier();
-    setCaption(caption() + QStringLiteral(" (") + QDir::toNativeSeparators(RepRacineOutils.trimmed()) + QLatin1Char(')'));
-    // The title bar shows the folder when it has room for it; the tooltip always does.
-    if (auto *titre = ctl<QLabel>(u"lblTitle")) {
-        const bool place = titre->fontMetrics().horizontalAdvance(caption()) <= titre->contentsRect().width();
-        titre->setText(place ? caption() : QStringLiteral("Exportations listes"));
-        titre->setToolTip(caption());
-    }
+    // The caption is the window's name; the program's folder is the title's tooltip.
+    if (auto *titre = ctl<QLabel>(u"lblTitle"))
+        titre->setToolTip(QDir::toNativeSeparators(RepRacineOutils.trimmed()));
 }
 
 void frmEdListe::Form_Activate()

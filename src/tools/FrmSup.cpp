@@ -147,12 +147,8 @@ bool frmSup::SupprimeSelection()
     auto *liste = ctl<QListWidget>(u"DBList1");
     if (!BaseOutils || liste->count() < 2 || !liste->currentItem())
         return false;
+    // The quick deletion asks nothing: the double click is the order.
     const QString titre = liste->currentItem()->text();
-    if (Dialogues::MsgBox(QStringLiteral("Voulez-vous vraiment supprimer le film '") + titre + QStringLiteral("' ?"),
-                          Dialogues::vbYesNo + Dialogues::vbQuestion + Dialogues::vbDefaultButton2,
-                          QStringLiteral("Suppression rapide des films"), this)
-        != Dialogues::vbYes)
-        return false;
     const int rang = liste->currentRow();
     const QString suivant = liste->item(rang > 0 ? rang - 1 : 1)->text();
     try {

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void nouveauNom_data();
     void nouveauNom();
     void fusionParLaFenetre();
+    void nomActifApresModification_data();
+    void nomActifApresModification();
     void moletteSurLaListeGenerale_data();
     void moletteSurLaListeGenerale();
     void saisieDuNom_data();
@@ -456,6 +458,43 @@ void TestEditeurNoms::fusionParLaFenetre()
              Lignes({{"Zeta, Zoé", "Zoé Zeta"}}));
     QCOMPARE(f.NomsDuFilm(), QStringList{QStringLiteral("Zeta, Zoé")});
     QCOMPARE(Forms::text(m_fiche->control(u"linter")), QStringLiteral("Zoé Zeta"));
+}
+
+void TestEditeurNoms::nomActifApresModification_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("merged into a stored director") << "Zeta" << "Zoé" << 2;
+    QTest::newRow("renamed") << "Omega" << "Otto" << 1;
+}
+
+// After a merge or a rename of the film's selected director, the active-name frame names the
+// kept name, as the film's list does.
+void TestEditeurNoms::nomActifApresModification()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, prenom);
+    QFETCH(int, questions);
+    collection(2, {QStringLiteral("Alpha, Ann")});
+    frmARCG f;
+    montre(f);
+    auto *film = f.ctl<QListWidget>(u"List1");
+    QTest::mouseClick(film->viewport(), Qt::LeftButton, {}, film->visualItemRect(film->item(0)).center());
+    QCOMPARE(Forms::text(f.control(u"Label6")), QStringLiteral("Alpha, Ann"));
+    Forms::setText(f.control(u"Text1"), nom);
+    Forms::setText(f.control(u"Text2"), prenom);
+    Dialogues::Script script;
+    if (questions == 2)
+        script.repond(Dialogues::vbYes);
+    script.repond(Dialogues::vbOK);
+    m_runner->click(QStringLiteral("Command3"), 1);
+    QCOMPARE(script.questions().size(), questions);
+    const QString garde = nom + QStringLiteral(", ") + prenom;
+    QCOMPARE(f.NomsDuFilm(), QStringList{garde});
+    QCOMPARE(Forms::text(f.control(u"Frame4")), QStringLiteral("Réalisateur actif"));
+    QCOMPARE(Forms::text(f.control(u"Label6")), garde);
+    QCOMPARE(cvtest::Lignes(QStringLiteral("SELECT real FROM movie WHERE titre = 'FILM'")), Lignes({{garde}}));
 }
 
 void TestEditeurNoms::moletteSurLaListeGenerale_data()

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void textesCompteurs_data();
     void textesCompteurs();
     void compteursAuDelaDe16Bits();
+    void chiffresEntiers_data();
+    void chiffresEntiers();
     void dates_data();
     void dates();
     void iconesTitre_data();
@@ -217,6 +219,49 @@ void TestBarreMemo::compteursAuDelaDe16Bits()
     QCOMPARE(BarreMemo::TexteCompteur(26), QString());
 }
 
+void TestBarreMemo::chiffresEntiers_data()
+{
+    QTest::addColumn<qint64>("nombre");
+    QTest::newRow("100,000 films") << qint64(100000);
+    QTest::newRow("20,196 files") << qint64(20196);
+    QTest::newRow("seven digits") << qint64(9999999);
+}
+
+// Every counter of the bar shows all its digits, whole within its frame and short of the next
+// icon on its row, at 100,000 films and well beyond.
+void TestBarreMemo::chiffresEntiers()
+{
+    QFETCH(qint64, nombre);
+    auto f = fenetre(1280);
+    const long n = long(nombre);
+    NbFilmsK7DivX = NbBluRay = NbBluRaySimple = NbBluRay4K = NbDVD = NbDVDHD = NbK7 = NbFilmsBA = NbCDV = NbDivX = n;
+    NbFilmsVus = NbDivXSD = NbDivX4K = NbBluRay3D = NbBluRay4K3D = NbDivX4KLight = NbDVDDoubleFace = n;
+    NbDVDSimpleFace = NbDivXHDLight = NbFilms = n;
+    NbFilmsMusique = NbPretsEnCours = NbEmprunteurs = NbDivXHD = qint32(n);
+    BarreMemo::initBarMemo(*f, 1);
+    QCOMPARE(f->arrayIndexes("lblMemoNb").size(), 26);
+    for (int i : f->arrayIndexes("lblMemoNb")) {
+        auto *compteur = f->ctl<QLabel>("lblMemoNb", i);
+        if (i == 1 || i == 13)
+            continue; // the sum of the supports, the web site's count
+        QCOMPARE(compteur->text(), QString::number(nombre));
+        QWidget *cadre = compteur->parentWidget();
+        const QRect r = compteur->geometry();
+        QVERIFY2(r.right() < cadre->width(), qPrintable(QStringLiteral("lblMemoNb(%1)").arg(i)));
+        QVERIFY2(compteur->sizeHint().width() <= r.width(), qPrintable(QStringLiteral("lblMemoNb(%1)").arg(i)));
+        for (QWidget *voisin : cadre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = voisin->geometry();
+            if (voisin == compteur || voisin->isHidden() || g.contains(r) || g.left() <= r.left()
+                || g.bottom() < r.top() || g.top() > r.bottom())
+                continue;
+            QVERIFY2(r.right() < g.left(), qPrintable(QStringLiteral("lblMemoNb(%1) under %2 at %3")
+                                                         .arg(i)
+                                                         .arg(voisin->objectName())
+                                                         .arg(g.left())));
+        }
+    }
+}
+
 void TestBarreMemo::dates_data()
 {
     QTest::addColumn<QString>("date");
@@ -260,6 +305,17 @@ void TestBarreMemo::iconesTitre()
         QVERIFY(!forme.isEmpty());
         QVERIFY(!forme.contains(QPoint(0, 0)));
         QVERIFY(forme.contains(QPoint(icone->width() / 2, icone->height() / 2)));
+        // No pixel the shape keeps is tinged with the magenta ground: the disc's edge is cut
+        // clean, not blended into the key colour.
+        const QImage image = f->ctl<Forms::PictureBox>("Picture3", c)->picture().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (!forme.contains(QPoint(x, y)))
+                    continue;
+                const QColor p = image.pixelColor(x, y);
+                const bool teinte = p.red() > p.green() + 60 && p.blue() > p.green() + 60;
+                QVERIFY2(!teinte, qPrintable(QStringLiteral("frame %1, pixel (%2, %3) %4").arg(c).arg(x).arg(y).arg(p.name())));
+            }
     }
 }
 

@@ -411,24 +411,24 @@ private Q_SLOTS:
         }
     }
 
-    // Showing a film never writes: Null numbers and damaged Blu-Ray flags are read as 0, on a
-    // writable base as on a read-only one, and the file stays as it was.
-    void displayNeverWrites_data()
+    // Showing a film mends its support rows once: Null numbers become 0 and a Blu-Ray's 3D
+    // and 4K flags other than "0" or "1" become "0", in the base, the first time they are shown;
+    // the next showing writes nothing. On a read-only base they are read so and left as stored.
+    void displayMendsSupportRowsOnce_data()
     {
         QTest::addColumn<bool>("enEcriture");
         QTest::newRow("writable base") << true;
         QTest::newRow("read-only base") << false;
     }
 
-    void displayNeverWrites()
+    void displayMendsSupportRowsOnce()
     {
         QFETCH(bool, enEcriture);
         const QString titre = QStringLiteral("ABIMES");
         base([&](cvtest::BaseBuilder &b) {
             b.film(titre, {{"dvdbr", "1"}, {"dvd", "1"}, {"k7", "1"}, {"pret", "1"}, {"note", "4"}});
             b.k7(titre, QStringLiteral("7"), 0,
-                 {{"numdvdbr", cv::Value::null()}, {"numdvd", cv::Value::null()}, {"en3D", "x"},
-                  {"en4K", cv::Value::null()}});
+                 {{"numdvdbr", cv::Value::null()}, {"numdvd", cv::Value::null()}, {"en3D", "1"}, {"en4K", "x"}});
             b.k7(titre, QStringLiteral("5"), 0, {{"numdvd", cv::Value::null()}, {"face", cv::Value::null()}});
             b.k7(titre, QStringLiteral("1"), 0, {{"num", cv::Value::null()}});
             b.pret(titre, QStringLiteral("Paul"), QStringLiteral("3"));
@@ -436,21 +436,31 @@ private Q_SLOTS:
         });
         BaseEnEcriture = enEcriture;
         const QString avant = empreinte(m_base);
+        affiche(titre);
+        QCOMPARE(iconesSupports(), (QStringList{"DVDBR=Blu-Ray n°0", "DVD=DVD n°0", "K7=K7 n°0"}));
+        QVERIFY(montre("DVDBR", QStringLiteral("dvdbr3D")));
+        QVERIFY(montre("DVD", QStringLiteral("dvd")));
+        const auto compte = [](const char *condition) {
+            auto rs = BaseFilms->openRecordset(QStringLiteral("select count(*) as n from k7 where ") + QLatin1String(condition),
+                                               Dao::RecordsetType::Snapshot);
+            return rs->value(QStringLiteral("n")).toLongLong();
+        };
+        const char *abimees = "num is null or numcdv is null or numdvd is null or numdvdbr is null or numdvdhd is null "
+                              "or (id = '7' and (en3D not in ('0', '1') or en4K not in ('0', '1') or en4K is null))";
+        if (!enEcriture) {
+            QCOMPARE(compte(abimees), 3);
+            fermeBase();
+            QCOMPARE(empreinte(m_base), avant);
+            return;
+        }
+        QCOMPARE(compte(abimees), 0);
+        QCOMPARE(compte("id = '7' and en3D = '1' and en4K = '0' and numdvdbr = 0"), 1);
+        // Written once: the next showing finds nothing to mend.
         const quint64 generation = BaseFilms->generation();
         affiche(titre);
         Fiche::AfficheK7(fenetre());
         QCOMPARE(BaseFilms->generation(), generation);
-        QCOMPARE(iconesSupports(), (QStringList{"DVDBR=Blu-Ray n°0", "DVD=DVD n°0", "K7=K7 n°0"}));
-        QVERIFY(montre("DVDBR", QStringLiteral("dvdbr")));
-        QVERIFY(montre("DVD", QStringLiteral("dvd")));
-        auto rs = BaseFilms->openRecordset(
-            QStringLiteral("select count(*) as n from k7 where (num is null or numdvd is null or numdvdbr is null) "
-                           "and (en3D = 'x' or id <> '7')"),
-            Dao::RecordsetType::Snapshot);
-        QCOMPARE(rs->value(QStringLiteral("n")).toLongLong(), 3);
-        rs.reset();
-        fermeBase();
-        QCOMPARE(empreinte(m_base), avant);
+        QVERIFY(montre("DVDBR", QStringLiteral("dvdbr3D")));
     }
 
     void indicators_data()
@@ -808,7 +818,13 @@ private Q_SLOTS:
         QCOMPARE(script.questions().size(), questions);
         QVERIFY(script.questions().first().texte.startsWith(QStringLiteral("Erreur au chargement de l'image :\n")));
         QCOMPARE(script.questions().first().titre, QStringLiteral("Erreur"));
-        QVERIFY(!visible("pic1"));
+        // The poster slot shows the missing-poster picture rather than nothing; the film keeps
+        // its field as stored.
+        QVERIFY(visible("pic1"));
+        QVERIFY(visible("Shape1"));
+        QCOMPARE(FichiersImages[0], Fiche::ImageManquante);
+        QVERIFY(!image("pic1").picture().isNull());
+        QCOMPARE(RsFilms->value(QStringLiteral("affiche")).toString(), QStringLiteral("casse.jpg"));
         QCOMPARE(QFileInfo::exists(chemin), fichierGarde);
         if (fichierGarde)
             QCOMPARE(empreinte(chemin), avant);

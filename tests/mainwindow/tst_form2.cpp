@@ -94,7 +94,10 @@ private Q_SLOTS:
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
+    void flechesSurLesBoutons_data();
+    void flechesSurLesBoutons();
     void compteursSuiventLeVu();
+    void compteursSuiventLaFiche();
     void lectureHistorique();
     void ligneDuFilmDansLaListe();
     void ouvreurEnregistre();
@@ -1076,6 +1079,77 @@ void TestForm2::touchesDeLaFenetre()
     f->ButtonEx1_Click(0);
     QTest::keyClick(f->windowHandle(), Qt::Key_Space);
     QCOMPARE(vu(), avant);
+}
+
+void TestForm2::flechesSurLesBoutons_data()
+{
+    QTest::addColumn<int>("bouton");
+    QTest::addColumn<bool>("depuisLeMenu");
+    QTest::newRow("« Liste des Films », from the start menu") << 0 << true;
+    QTest::newRow("« Menu », from the start menu") << 1 << true;
+    QTest::newRow("« Liste des Films », from the launcher") << 0 << false;
+    QTest::newRow("« Menu », from the launcher") << 1 << false;
+}
+
+// Right or Left on a status-bar button steps one film, however the window was opened; the
+// button keeps the focus (the arrow does not move it on to the next control).
+void TestForm2::flechesSurLesBoutons()
+{
+    QFETCH(int, bouton);
+    QFETCH(bool, depuisLeMenu);
+    base([](cvtest::BaseBuilder &b) {
+        for (const char *t : {"ALIEN", "BRAZIL", "CASABLANCA", "DUNE", "EXCALIBUR"})
+            b.film(QString::fromLatin1(t));
+    });
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    const auto remet = qScopeGuard([] { FlechesHistoriqueActives = false; });
+    FlechesHistoriqueActives = depuisLeMenu;
+    f->show();
+    f->Activate();
+    QWidget *b = f->control("ButtonEx1", bouton);
+    b->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), b);
+    for (auto &entree : Historique)
+        entree = {};
+    QTest::keyClick(f->windowHandle(), Qt::Key_Right);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QCOMPARE(QApplication::focusWidget(), b);
+    // One film shown, one entry in the viewing history.
+    QCOMPARE(Historique[1][HistoriqueTitre], QStringLiteral("BRAZIL"));
+    QCOMPARE(Historique[2][HistoriqueTitre], QString());
+    QTest::keyClick(f->windowHandle(), Qt::Key_Right);
+    QCOMPARE(TitreEnCours, QStringLiteral("CASABLANCA"));
+    QTest::keyClick(f->windowHandle(), Qt::Key_Left);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QCOMPARE(QApplication::focusWidget(), b);
+}
+
+// A Blu-Ray row with 3D "1" and 4K "x" shows the 3D icon and counts as "4K 3D" until it is
+// shown: once the record has shown it, the base holds 4K "0" and the side bar counts it a 3D.
+void TestForm2::compteursSuiventLaFiche()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"))
+            .film(QStringLiteral("BRAZIL"), {{"dvdbr", "1"}})
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("7"), 3, {{"en3D", "1"}, {"en4K", "x"}});
+    });
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    f->show();
+    f->Activate();
+    f->resize(1280, 1024);
+    f->AfficheCompteurs();
+    const auto compteur = [&](int i) { return Forms::text(f->control("lblMemoNb", i)); };
+    QCOMPARE(compteur(20), QStringLiteral("1")); // "4K 3D:" reads the stored "x" as a 4K
+    QTest::keyClick(f->windowHandle(), Qt::Key_Right);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QCOMPARE(NbBluRay3D, 1L);
+    QCOMPARE(NbBluRay4K3D, 0L);
+    QCOMPARE(compteur(19), QStringLiteral("1")); // "3D:"
+    QCOMPARE(compteur(20), QStringLiteral("0"));
+    auto rs = BaseFilms->openRecordset(QStringLiteral("select en3D, en4K from k7"), Dao::RecordsetType::Snapshot);
+    QCOMPARE(rs->value(QStringLiteral("en4K")).toString(), QStringLiteral("0"));
 }
 
 // Space marks the film seen or not: the counters beside the record follow at once.

@@ -1057,6 +1057,14 @@ void TestListes::fautesReparees_data()
         << Appel([](Listes::Panneau &q) { q.ListeDivxHD(6); })
         << QStringList{"DivX (non HD, HDLight, 4K, 4KLight) (2) #14 +", "  'A' #14", "    Divx - VF - Avi #14",
                        "    Bande-Annonce : a.avi #36", "  'B' #14", "    Divx - VF - Avi #14"};
+    QTest::newRow("a local trailer is named by its file, whichever separator its path uses")
+        << Remplit([](cvtest::BaseBuilder &b) {
+               b.film(QStringLiteral("A"), {{"annee", "1979"}, {"rep_ima", "/home/anne/Bandes annonces/ALIEN BA.AVI"}})
+                   .film(QStringLiteral("B"), {{"annee", "1979"}, {"rep_ima", "D:\\BA\\BRAZIL.MKV"}, {"titre_cd", "CD 2"}});
+           })
+        << Appel([](Listes::Panneau &q) { q.ListParChamps(7, QStringLiteral("1979")); })
+        << QStringList{"[1979] (2) #12 +", "  'A' #20", "    Bande-Annonce : Alien Ba.Avi #36", "  'B' #20",
+                       "    Bande-Annonce : Brazil.Mkv (CD 2) #36"};
 }
 
 // The counts come from a reader thread: the list shows at once with bare group texts, the

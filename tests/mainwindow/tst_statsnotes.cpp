@@ -27,6 +27,7 @@ private Q_SLOTS:
     void pourcentage_data();
     void pourcentage();
     void ouvertureFermeture();
+    void centMilleFilms();
     void aucunFilmNote();
 
 private:
@@ -112,6 +113,26 @@ void TestStatsNotes::ouvertureFermeture()
     for (int n = 2; n <= 31; ++n)
         QVERIFY(!f.hasControl(QStringLiteral("StatsTmp1") + QString::number(n)));
     QVERIFY(!f.hasControl(QStringLiteral("StatsTmp26")));
+    StatsNotes::StatsEtoilesFerme(f);
+}
+
+// At 100,000 films rated alike, the row's count shows all its digits within the panel.
+void TestStatsNotes::centMilleFilms()
+{
+    base({"2"});
+    {
+        auto db = Dao::Database::open(RepData + FichierBase);
+        db->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                                   "INSERT INTO movie (titre, note) SELECT 'FILM ' || i, '2' FROM n"),
+                    {}, Dao::FailOnError);
+    }
+    Form2 f;
+    f.ChargeBaseComplete();
+    StatsNotes::StatsEtoiles(f);
+    auto *compte = f.ctl<QLabel>(QStringLiteral("StatsTmp33"));
+    QCOMPARE(compte->text(), QStringLiteral("100000"));
+    QVERIFY(compte->x() + compte->width() <= f.control("StatEtoiles")->width());
+    QVERIFY(compte->sizeHint().width() <= compte->width());
     StatsNotes::StatsEtoilesFerme(f);
 }
 

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void regionSansCouleur_data();
     void regionSansCouleur();
     void formeSelonCouleur();
+    void surCouleurCle();
 
     void pointDansFenetre_data();
     void pointDansFenetre();
@@ -415,6 +416,37 @@ void TestUtilitairesFenetres::formeSelonCouleur()
     boite.setPicture(vide);
     QVERIFY(modGDI::FormeSelonCouleur(&boite, Magenta));
     QVERIFY(boite.mask().isEmpty());
+}
+
+// A soft-edged disc laid on the key colour: its edge keeps the disc's own colour or becomes
+// the key colour, never a blend of the two; a kept pixel of the very key colour is moved off it.
+void TestUtilitairesFenetres::surCouleurCle()
+{
+    QImage disque(20, 20, QImage::Format_ARGB32_Premultiplied);
+    disque.fill(Qt::transparent);
+    {
+        QPainter p(&disque);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 60, 200));
+        p.drawEllipse(QRectF(2.3, 2.3, 15.4, 15.4));
+    }
+    disque.setPixelColor(10, 0, Magenta); // an opaque pixel that happens to be magenta
+    const QImage pose = modGDI::SurCouleurCle(disque, Magenta);
+    // The disc's colour, give or take the rounding of its soft edge's alpha.
+    const auto duDisque = [](const QColor &c) {
+        return std::abs(c.red() - 30) <= 3 && std::abs(c.green() - 60) <= 3 && std::abs(c.blue() - 200) <= 3;
+    };
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const QColor c = pose.pixelColor(x, y);
+            QVERIFY2(c == Magenta || duDisque(c) || (x == 10 && y == 0),
+                     qPrintable(QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(c.name())));
+        }
+    QCOMPARE(pose.pixelColor(0, 0), Magenta);
+    QCOMPARE(pose.pixelColor(10, 10), QColor(30, 60, 200));
+    QVERIFY(pose.pixelColor(10, 0) != Magenta);
+    QVERIFY(modGDI::RegionSansCouleur(pose, Magenta).contains(QPoint(10, 0)));
 }
 
 void TestUtilitairesFenetres::pointDansFenetre_data()

@@ -1,4 +1,5 @@
 #include "CellulesXlsx.h"
+#include "Ctl.h"
 #include "Dialogues.h"
 #include "Exportations.h"
 #include "FilesModule.h"
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void xmlCaracteresDeControle();
     void xmlCauseDeLEchec();
     void fenetre();
+    void compteursEntiersEtLegende();
     void compteursAuRythmeDeLEcran();
     void rienAExporter();
     void remplacementRefuse();
@@ -318,6 +320,24 @@ void TestExportations::fenetre()
     QCOMPARE(script.questions().first().texte, QStringLiteral("3 films exportés."));
     QCOMPARE(script.questions().first().titre, QStringLiteral("Exportation XML"));
     QVERIFY(QFile::exists(RepDataOutils + QStringLiteral("ExportBase_Films_TousLesFilms.xml")));
+}
+
+// The three counters show every digit of a base of 100,000 films or more; the caption is the
+// window's name alone, without the program's folder.
+void TestExportations::compteursEntiersEtLegende()
+{
+    frmEdListe f;
+    f.load();
+    QCOMPARE(f.caption(), QStringLiteral("Exportations listes"));
+    QCOMPARE(Forms::text(f.control(u"lblTitle")), QStringLiteral("Exportations listes"));
+    f.NbFilmsTot = 100000;
+    f.NbFilmsAExporter = 100000;
+    f.AffLCD();
+    QCOMPARE(f.ctl<Forms::LcdDisplay>(u"LCD3")->visibleText(), QStringLiteral("100000"));
+    QCOMPARE(f.ctl<Forms::LcdDisplay>(u"LCD1")->visibleText(), QStringLiteral("100000"));
+    f.NbFilmsTot = 3;
+    f.AffLCD();
+    QCOMPARE(f.ctl<Forms::LcdDisplay>(u"LCD3")->visibleText(), QStringLiteral("00003"));
 }
 
 // Repainting the counters and the bar for each film cost most of a large export: they follow

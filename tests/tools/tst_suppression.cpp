@@ -17,7 +17,7 @@ class TestSuppression : public QObject
 private Q_SLOTS:
     void init();
     void supprimeFilm();
-    void fenetreDemandeAvant();
+    void doubleClicSupprimeSansQuestion();
     void fenetreSelectionApres_data();
     void fenetreSelectionApres();
     void dernierFilmGarde();
@@ -76,18 +76,25 @@ void TestSuppression::supprimeFilm()
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM acteur")), QStringLiteral("1"));
 }
 
-void TestSuppression::fenetreDemandeAvant()
+// A double click on a film deletes it at once: the window asks nothing (an unanswered
+// question would end the test).
+void TestSuppression::doubleClicSupprimeSansQuestion()
 {
     frmSup f;
     f.load();
+    f.show();
     QCOMPARE(f.ctl<QLabel>(u"Label2")->text(), QStringLiteral("3"));
-    f.ctl<QListWidget>(u"DBList1")->setCurrentRow(1);
+    auto *liste = f.ctl<QListWidget>(u"DBList1");
+    const QRect ligne = liste->visualItemRect(liste->item(1));
+    QCOMPARE(liste->item(1)->text(), QStringLiteral("L'ÉTÉ"));
     Dialogues::Script script;
-    script.repond(Dialogues::vbNo);
-    QVERIFY(!f.SupprimeSelection());
-    QCOMPARE(script.questions().first().texte, QStringLiteral("Voulez-vous vraiment supprimer le film 'L'ÉTÉ' ?"));
-    QCOMPARE(f.ctl<QListWidget>(u"DBList1")->count(), 3);
-    QVERIFY(!f.Okdel);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ligne.center());
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ligne.center());
+    QVERIFY(script.questions().isEmpty());
+    QVERIFY(f.Okdel);
+    QCOMPARE(liste->count(), 2);
+    QVERIFY(liste->findItems(QStringLiteral("L'ÉTÉ"), Qt::MatchExactly).isEmpty());
+    QCOMPARE(f.ctl<QLabel>(u"Label2")->text(), QStringLiteral("2"));
 }
 
 void TestSuppression::fenetreSelectionApres_data()
@@ -107,7 +114,6 @@ void TestSuppression::fenetreSelectionApres()
     auto *liste = f.ctl<QListWidget>(u"DBList1");
     liste->setCurrentRow(rang);
     Dialogues::Script script;
-    script.repond(Dialogues::vbYes);
     QVERIFY(f.SupprimeSelection());
     QCOMPARE(liste->count(), 2);
     QCOMPARE(liste->currentItem()->text(), apres);

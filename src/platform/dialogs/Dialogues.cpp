@@ -120,6 +120,26 @@ QMessageBox::ButtonRole buttonRole(int answer)
     }
 }
 
+// A run of more than 30 characters without a blank (a long name, a path) may break after
+// every 30 of them, so a message wraps within its box instead of stretching it across the
+// screen. The breaks are zero-width spaces: nothing shows of them.
+QString avecCoupures(const QString &texte)
+{
+    constexpr int Longueur = 30;
+    QString resultat;
+    resultat.reserve(texte.size() + texte.size() / Longueur);
+    int suite = 0;
+    for (const QChar c : texte) {
+        suite = c.isSpace() ? 0 : suite + 1;
+        if (suite > Longueur) {
+            resultat += QChar(0x200B);
+            suite = 1;
+        }
+        resultat += c;
+    }
+    return resultat;
+}
+
 QMessageBox::Icon iconOf(int icon)
 {
     switch (icon) {
@@ -276,7 +296,7 @@ int MsgBox(const QString &prompt, int style, const QString &title, QWidget *pare
 
     QMessageBox box(owner(parent));
     box.setWindowTitle(q.titre);
-    box.setText(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    box.setText(avecCoupures(QString(prompt).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
     box.setIcon(iconOf(q.icone));
     QList<QPushButton *> pushButtons;
     for (const int answer : buttons)

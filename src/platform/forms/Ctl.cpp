@@ -194,6 +194,25 @@ void condenseToCaption(QWidget *w)
     }
 }
 
+// The last pixel column a control may reach on its right: short of its container's edge and
+// of the next control beside it.
+int limitOnRight(const QWidget *w, const QWidget *parent)
+{
+    const QRect r = w->geometry();
+    int limite = parent->contentsRect().right() - (qobject_cast<const QGroupBox *>(parent) ? 2 : 0);
+    for (const QObject *o : parent->children()) {
+        const auto *s = qobject_cast<const QWidget *>(o);
+        if (!s || s == w || s->isWindow())
+            continue;
+        const QRect g = s->geometry();
+        // A control under this one (a picture behind the captions) or to its left does not bound it.
+        if (g.contains(r) || g.left() <= r.left() || g.bottom() < r.top() || g.top() > r.bottom())
+            continue;
+        limite = std::min(limite, g.left() - 2);
+    }
+    return limite;
+}
+
 } // namespace
 
 void widenToCaption(QWidget *w)
@@ -211,23 +230,50 @@ void widenToCaption(QWidget *w)
     if (besoin <= w->width())
         return;
     const QRect r = w->geometry();
-    int limite = parent->contentsRect().right() - (qobject_cast<QGroupBox *>(parent) ? 2 : 0);
-    for (const QObject *o : parent->children()) {
-        const auto *s = qobject_cast<const QWidget *>(o);
-        if (!s || s == w || s->isWindow())
-            continue;
-        const QRect g = s->geometry();
-        // A control under this one (a picture behind the captions) or to its left does not bound it.
-        if (g.contains(r) || g.left() <= r.left() || g.bottom() < r.top() || g.top() > r.bottom())
-            continue;
-        limite = std::min(limite, g.left() - 2);
-    }
+    const int limite = limitOnRight(w, parent);
     const int largeur = std::min(besoin, limite - r.left() + 1);
     if (largeur > w->width())
         w->resize(largeur, w->height());
     condenseToCaption(w);
 }
 
+void fitToRoom(QLabel *l)
+{
+    QWidget *parent = l ? l->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    // The design's letters first: a number that fits again reads at full width and size. A
+    // size is in points or in pixels, as the design gave it.
+    QFont f = l->font();
+    QVariant stretch = l->property("cvDesignStretch"), taille = l->property("cvDesignSize");
+    const bool enPixels = f.pointSizeF() <= 0;
+    if (!stretch.isValid())
+        l->setProperty("cvDesignStretch", stretch = f.stretch() > 0 ? f.stretch() : int(QFont::Unstretched));
+    if (!taille.isValid())
+        l->setProperty("cvDesignSize", taille = enPixels ? double(f.pixelSize()) : f.pointSizeF());
+    const int plein = stretch.toInt();
+    const double grand = taille.toDouble();
+    const auto applique = [&](int s, double t) {
+        f.setStretch(s);
+        if (enPixels)
+            f.setPixelSize(std::max(1, int(std::lround(t))));
+        else
+            f.setPointSizeF(t);
+        l->setFont(f);
+        l->adjustSize();
+    };
+    applique(plein, grand);
+    const int place = limitOnRight(l, parent) - l->x() + 1;
+    // Narrower letters down to 70% of their width, then smaller ones down to 60% of their size.
+    for (int s = plein; l->width() > place && s > plein * 70 / 100;) {
+        s = std::max(plein * 70 / 100, s - 5);
+        applique(s, grand);
+    }
+    for (double t = grand; l->width() > place && t > grand * 0.6;) {
+        t = std::max(grand * 0.6, t - grand * 0.05);
+        applique(f.stretch(), t);
+    }
+}
 
 void setText(QObject *o, const QString &text)
 {

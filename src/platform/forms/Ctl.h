@@ -40,6 +40,11 @@ void setText(QObject *o, const QString &text);
 // of its container and short of the next control beside it. Where there is no room it stays as
 // it is. The windows' tables are drawn for narrower fonts than some systems give.
 void widenToCaption(QWidget *w);
+// A label sized to its text (a counter) that must show it whole in the room on its right, up
+// to the next control beside it or its container's edge: its letters narrow, down to 70% of
+// their width, then shrink, down to 60% of their size, until the text fits; a shorter text
+// reads in the design's letters again.
+void fitToRoom(QLabel *l);
 
 // A word-wrapped label showing only the whole lines its height holds: a text too long ends with
 // "…" on the last of them, and the whole text becomes the label's tooltip.

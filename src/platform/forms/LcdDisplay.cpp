@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <array>
+#include <cmath>
 
 namespace Forms {
 
@@ -174,7 +175,10 @@ void LcdDisplay::setText(int row, const QString &text, TextAlign align)
         return;
     if (m_tickerTimer.isActive() && row == m_tickerRow)
         stopTicker();
-    QString t = text.left(m_columns);
+    // Nothing is cut: a longer text gives the display the columns it needs.
+    if (text.size() > m_columns)
+        setColumns(int(text.size()));
+    QString t = text;
     const int pad = m_columns - int(t.size());
     if (align == TextAlign::Right)
         t = QString(pad, QLatin1Char(' ')) + t;
@@ -282,10 +286,21 @@ bool LcdDisplay::dotLit(int dotRow, int dotColumn) const
     return (g[glyphRow] >> (4 - c % 6)) & 1;
 }
 
+// The dot pitch in device pixels: whole pixels keep every dot the same on a screen whose
+// pixels are not the logical ones (at 120 dpi a logical pixel is 1.25 of them). Rounded down,
+// so the display is never wider than its place.
+int LcdDisplay::devicePitch() const
+{
+    return std::max(1, int(std::floor(m_dotSize * devicePixelRatioF() + 1e-6)));
+}
+
 QSize LcdDisplay::sizeHint() const
 {
-    const int pitch = m_dotSize > 0 ? m_dotSize : 3;
-    return matrixSize() * pitch;
+    if (m_dotSize <= 0)
+        return matrixSize() * 3;
+    const double dpr = devicePixelRatioF();
+    const QSize m = matrixSize() * devicePitch();
+    return {int(std::ceil(m.width() / dpr)), int(std::ceil(m.height() / dpr))};
 }
 
 void LcdDisplay::fitSize()
@@ -300,14 +315,19 @@ void LcdDisplay::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), dimmed(m_back, m_backlight));
+    // Drawn in device pixels, every dot on whole pixels.
+    const double dpr = devicePixelRatioF();
+    p.scale(1 / dpr, 1 / dpr);
+    const double largeur = width() * dpr, hauteur = height() * dpr;
     const QSize m = matrixSize();
-    const double pitch = m_dotSize > 0 ? m_dotSize
-                                       : std::min(double(width()) / m.width(), double(height()) / m.height());
+    double pitch = m_dotSize > 0 ? devicePitch() : std::min(largeur / m.width(), hauteur / m.height());
     if (pitch <= 0)
         return;
-    const double ox = (width() - pitch * m.width()) / 2.0;
-    const double oy = (height() - pitch * m.height()) / 2.0;
-    const double dot = std::max(1.0, pitch * DotFill);
+    if (m_dotSize <= 0 && pitch >= 2)
+        pitch = std::floor(pitch);
+    const double ox = std::round((largeur - pitch * m.width()) / 2.0);
+    const double oy = std::round((hauteur - pitch * m.height()) / 2.0);
+    const double dot = pitch >= 3 ? pitch * DotFill : std::max(1.0, std::round(pitch * DotFill));
     const QColor on = dimmed(m_lit, m_backlight);
     const QColor off = dimmed(m_unlit, m_backlight);
     p.setRenderHint(QPainter::Antialiasing, pitch >= 3);

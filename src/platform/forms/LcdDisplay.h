@@ -41,7 +41,9 @@ public:
     QColor backColour() const { return m_back; }
     void setBackColour(const QColor &c);
 
-    // Row numbers start at 1, as the control's do. A text longer than the row is cut.
+    // Row numbers start at 1, as the control's do. A text longer than the row gives the display
+    // the columns it needs (all its digits show): its dots get smaller in the same size, or the
+    // display grows with a pitch set and auto-size on.
     void setText(int row, const QString &text, TextAlign align = TextAlign::Left);
     QString text(int row = 1) const;
     void clear();
@@ -66,6 +68,7 @@ protected:
 
 private:
     int cellHeight() const { return m_type == DisplayType::Dots5x8 ? 8 : 7; }
+    int devicePitch() const;
     void fitSize();
     QString rowCells(int row) const;
 

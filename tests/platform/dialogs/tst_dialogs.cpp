@@ -396,6 +396,26 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("Sortie"));
     }
 
+    // A message holding a long name without blanks (a base name of 300 letters) wraps within a
+    // reasonable width instead of stretching the box across the screen; every letter shows.
+    void realMessageBoxWrapsALongWord()
+    {
+        const QString nom(300, QLatin1Char('A'));
+        const QString message = QStringLiteral("La création de la base de données '") + nom
+                                + QStringLiteral("' a échouée ! Vérifiez le nom !");
+        int largeur = 0;
+        QString texte;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            largeur = box->width();
+            texte = box->text();
+            box->buttons().constFirst()->click();
+        });
+        MsgBox(message, vbCritical, QStringLiteral("Création d'une nouvelle base de données"));
+        QVERIFY2(largeur > 0 && largeur <= 700, qPrintable(QString::number(largeur)));
+        texte.remove(QChar(0x200B));
+        QCOMPARE(texte, message);
+    }
+
     void realInputBoxReturnsTheText()
     {
         whenShown<QInputDialog>([](QInputDialog *dialog) {

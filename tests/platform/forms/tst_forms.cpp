@@ -1272,6 +1272,60 @@ private Q_SLOTS:
         QCOMPARE(lcd.width(), (6 * 6 + 1) * 3);
     }
 
+    // A number longer than the display's row shows whole: the row takes the columns it needs,
+    // its dots smaller in the same size (or the display wider with a pitch and auto-size).
+    void lcdShowsEveryDigit()
+    {
+        LcdDisplay fixe;
+        fixe.resize(132, 32);
+        fixe.setColumns(5);
+        fixe.setText(1, QStringLiteral("%1").arg(100000, 5, 10, QLatin1Char('0')));
+        QCOMPARE(fixe.visibleText(), QStringLiteral("100000"));
+        QCOMPARE(fixe.size(), QSize(132, 32));
+        fixe.setText(1, QString::number(2147483647));
+        QCOMPARE(fixe.visibleText(), QStringLiteral("2147483647"));
+        QVERIFY(fixe.dotLit(1, 10 * 6 - 3)); // the last '7' is drawn: its top row is lit
+        LcdDisplay ajuste;
+        ajuste.setColumns(2);
+        ajuste.setDotSize(2);
+        ajuste.setAutoSize(true);
+        ajuste.setText(1, QStringLiteral("123"));
+        QCOMPARE(ajuste.visibleText(), QStringLiteral("123"));
+        QCOMPARE(ajuste.width(), (3 * 6 + 1) * 2);
+    }
+
+    // A counter keeps its digits in the room on its right: narrower, then smaller letters, and
+    // the design's letters again once a shorter number fits.
+    void counterFitsItsRoom()
+    {
+        QWidget cadre;
+        cadre.resize(200, 40);
+        QLabel compteur(&cadre), voisin(&cadre);
+        QFont police(QStringLiteral("DejaVu Sans"));
+        police.setPointSizeF(8.25);
+        police.setBold(true);
+        compteur.setFont(police);
+        compteur.move(10, 10);
+        for (const auto &[n, x] : {std::pair{QStringLiteral("100000"), 45}, std::pair{QStringLiteral("2147483647"), 62}}) {
+            voisin.setGeometry(x, 8, 16, 16);
+            compteur.setText(n);
+            Forms::fitToRoom(&compteur);
+            QVERIFY2(compteur.x() + compteur.width() <= voisin.x() - 1, qPrintable(n));
+            QCOMPARE(compteur.text(), n);
+            QVERIFY(compteur.font().stretch() < 100 || compteur.font().pointSizeF() < 8.25);
+        }
+        compteur.setText(QStringLiteral("12"));
+        Forms::fitToRoom(&compteur);
+        QCOMPARE(compteur.font().pointSizeF(), 8.25);
+        QVERIFY(compteur.font().stretch() == 0 || compteur.font().stretch() == 100);
+        // With nothing beside it, the room runs to its container's edge.
+        voisin.hide();
+        voisin.move(300, 8);
+        compteur.setText(QStringLiteral("100000"));
+        Forms::fitToRoom(&compteur);
+        QCOMPARE(compteur.font().pointSizeF(), 8.25);
+    }
+
     void lcdGlyphsOfFrenchText()
     {
         QVERIFY(std::equal(lcdGlyph(u'Ê'), lcdGlyph(u'Ê') + 7, lcdGlyph(u'E')));
