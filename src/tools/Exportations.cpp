@@ -101,77 +101,51 @@ bool Vaut(const Dao::detail::Stmt &st, int col, char c)
 }
 
 // The support rows the wording reads, by folded title: the first DVD and Blu-Ray row of each
-// title in the table's title order, and its video file.
+// title in the table's title order, and its video file, each kept as the word it gives.
 struct Supports
 {
-    QHash<QString, std::pair<QString, QString>> dvd;       // face
-    QHash<QString, std::pair<QString, QString>> bluRay;    // en3D, en4K
-    struct Divx
-    {
-        QString hd, en4k, hdLight, en4kLight;
-    };
-    QHash<QString, Divx> divx;
+    QHash<QString, QString> dvd, bluRay, divx;
 
     explicit Supports(Dao::Database &db)
     {
-        auto k7 = Lecture(db, QStringLiteral("SELECT titre, id, face, en3D, en4K FROM k7 WHERE id = '5' OR id = '7' ORDER BY titre"));
+        // Each kind's rows in title order along the index of kinds and titles, rather than
+        // both kinds sorted again by title (a sort of every DVD row at each export): the
+        // first row of a title is looked for among the rows of its kind only.
+        auto k7 = Lecture(db, QStringLiteral("SELECT titre, id, face, en3D, en4K FROM k7 WHERE id = '5' OR id = '7' ORDER BY id, titre"));
         while (k7.step()) {
             const QString cle = Cle(TexteCellule(k7, 0));
             if (Vaut(k7, 1, '5')) {
                 if (!dvd.contains(cle))
-                    dvd.insert(cle, {sqlite3_column_type(k7.get(), 2) == SQLITE_NULL ? QStringLiteral("0") : TexteCellule(k7, 2), {}});
+                    dvd.insert(cle, sqlite3_column_type(k7.get(), 2) == SQLITE_NULL || Vaut(k7, 2, '0') ? QStringLiteral("DVD")
+                                                                                                      : QStringLiteral("DVDcopie"));
             } else if (!bluRay.contains(cle)) {
-                bluRay.insert(cle, {TexteCellule(k7, 3), TexteCellule(k7, 4)});
+                const QString paire = TexteCellule(k7, 3) + TexteCellule(k7, 4);
+                bluRay.insert(cle, paire == QLatin1String("10")   ? QStringLiteral("Blu-Ray 3D")
+                                   : paire == QLatin1String("01") ? QStringLiteral("Blu-Ray 4K")
+                                   : paire == QLatin1String("11") ? QStringLiteral("Blu-Ray 4K 3D")
+                                                                  : QStringLiteral("Blu-Ray"));
             }
         }
         auto fichiers = Lecture(db, QStringLiteral("SELECT d_titre, hd, en4K, hdLight, en4kLight FROM divx ORDER BY d_titre"));
         while (fichiers.step()) {
             const QString cle = Dao::foldText(TexteCellule(fichiers, 0));
-            if (!divx.contains(cle))
-                divx.insert(cle, {TexteCellule(fichiers, 1), TexteCellule(fichiers, 2), TexteCellule(fichiers, 3),
-                                  TexteCellule(fichiers, 4)});
+            if (divx.contains(cle))
+                continue;
+            const bool hd = TexteCellule(fichiers, 1) > QLatin1String("0"), en4k = Vaut(fichiers, 2, '1');
+            divx.insert(cle, en4k && Vaut(fichiers, 4, '1')  ? QStringLiteral("DivX 4KLight")
+                             : hd && Vaut(fichiers, 3, '1') ? QStringLiteral("DivX HDLight")
+                             : en4k                         ? QStringLiteral("DivX 4K")
+                             : hd                           ? QStringLiteral("DivX HD")
+                                                            : QStringLiteral("DivX"));
         }
     }
 
     // A title's key in the tables: folded, the DVD and Blu-Ray rows' trimmed.
     static QString Cle(const QString &titre) { return Dao::foldText(titre.trimmed()); }
 
-    QString motDvd(const QString &cle) const
-    {
-        const auto it = dvd.constFind(cle);
-        return it != dvd.constEnd() && it->first != QLatin1String("0") ? QStringLiteral("DVDcopie") : QStringLiteral("DVD");
-    }
-    QString motBluRay(const QString &cle) const
-    {
-        const auto it = bluRay.constFind(cle);
-        if (it == bluRay.constEnd())
-            return QStringLiteral("Blu-Ray");
-        const QString paire = it->first + it->second;
-        if (paire == QLatin1String("10"))
-            return QStringLiteral("Blu-Ray 3D");
-        if (paire == QLatin1String("01"))
-            return QStringLiteral("Blu-Ray 4K");
-        if (paire == QLatin1String("11"))
-            return QStringLiteral("Blu-Ray 4K 3D");
-        return QStringLiteral("Blu-Ray");
-    }
-    QString motDivx(const QString &cle) const
-    {
-        const auto it = divx.constFind(cle);
-        if (it == divx.constEnd())
-            return QStringLiteral("DivX");
-        QString mot = QStringLiteral("DivX");
-        const bool hd = it->hd > QLatin1String("0");
-        if (hd)
-            mot = QStringLiteral("DivX HD");
-        if (it->en4k == QLatin1String("1"))
-            mot = QStringLiteral("DivX 4K");
-        if (it->hdLight == QLatin1String("1") && hd)
-            mot = QStringLiteral("DivX HDLight");
-        if (it->en4kLight == QLatin1String("1") && it->en4k == QLatin1String("1"))
-            mot = QStringLiteral("DivX 4KLight");
-        return mot;
-    }
+    QString motDvd(const QString &cle) const { return dvd.value(cle, QStringLiteral("DVD")); }
+    QString motBluRay(const QString &cle) const { return bluRay.value(cle, QStringLiteral("Blu-Ray")); }
+    QString motDivx(const QString &cle) const { return divx.value(cle, QStringLiteral("DivX")); }
 };
 
 QString Selection(const QList<ColonneExport> &colonnes, bool dvdtheque)
