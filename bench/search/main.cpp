@@ -5,9 +5,10 @@
 //   criteria, against plain SQLite replaying the statements the engine ran (SQLite's trace);
 //   the count and the titles the list shows are checked against the search's own statement
 //   stepped to its end in plain SQLite;
-// - the opening of the multi-criteria window (the bounds of its dates and numbers), against
-//   plain SQLite replaying the statements it ran; the DVD numbers' bounds are checked against
-//   a plain min and max, those of the films' times of addition against every time read;
+// - the opening of the multi-criteria window (the bounds of its dates and numbers), the first
+//   of the run and the next ones, against plain SQLite reading the same bounds in one pass
+//   over each table, and against plain SQLite replaying the statements it ran; the DVD
+//   numbers' bounds and the films' times of addition shown are checked against the plain ones;
 // - the "Recherche Rapide" search, against plain SQLite giving the same four lists in one
 //   statement per list (the floor) and against plain SQLite stepping the statements the
 //   routine runs (the replay), and its window as the user waits: to the first films painted
@@ -22,7 +23,8 @@
 // during one pass, with its time; --ouverture times the multi-criteria window's opening alone,
 // --rapide the "Recherche Rapide" search and its window alone (--texte: on that text only);
 // --budget (a run for timing, never set by CI) fails the bench when, at 100,000 films or
-// more, the window's opening or a five-criteria search takes over 200 ms, or the quick
+// more, the window's opening (the first or the next ones) or a five-criteria search takes
+// over 200 ms, or the quick
 // search's window fills its lists in over 1.2 times its floor.
 #include "Collection.h"
 #include "Ctl.h"
@@ -32,6 +34,7 @@
 #include "RechercheRapide.h"
 #include "RegistreVideotheque.h"
 #include "RequeteRecherche.h"
+#include "Series.h"
 #include "TextList.h"
 #include "Videotheque.h"
 
@@ -343,9 +346,59 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
     return echecs;
 }
 
-// The multi-criteria window's opening (its bounds of dates and numbers among the rest),
-// against plain SQLite running the statements it runs; the bounds are checked against plain
-// minimum and maximum of the DVD numbers.
+// The bounds the multi-criteria window shows at its opening as a SQLite user would ask for
+// them: one pass over each table, each number's and each date's smallest and largest of its
+// kind of support (dates after 1970, their text read as a number); `bornes` gets the DVD
+// numbers' and the films' times of addition ("min max"). Its time in milliseconds.
+double bornesSimples(sqlite3 *db, QString &dvd, QString &ajouts, long &lignes)
+{
+    const auto date = [](const char *c) {
+        return QStringLiteral("case when cast(%1 as integer) > 0 then cast(%1 as integer) end").arg(QLatin1String(c));
+    };
+    const QString numeros[] = {QStringLiteral("numdvd"), Videotheque::ColonneNumero(1), Videotheque::ColonneNumero(2),
+                               QStringLiteral("num"), QStringLiteral("numcdv")};
+    QStringList k7;
+    for (const QString &n : numeros)
+        k7 << QStringLiteral("min(%1), max(%1)").arg(n);
+    const QString sql[] = {
+        QStringLiteral("select min(d), max(d) from (select %1 as d from movie)").arg(date("dtajout")),
+        QStringLiteral("select id, %1, min(d), max(d) from (select *, %2 as d from k7) group by id").arg(k7.join(u','), date("dtajout")),
+        QStringLiteral("select min(d), max(d) from (select %1 as d from divx)").arg(date("dtajout"))};
+    std::vector<sqlite3_stmt *> st;
+    for (const QString &q : sql) {
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v2(db, q.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
+            std::printf("      (bornes impossibles : %s)\n", sqlite3_errmsg(db));
+        st.push_back(s);
+    }
+    const auto texte = [](sqlite3_stmt *s, int c) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, c)));
+    };
+    const auto jour = [](qint64 s) { return Basic::DepuisHorodatage(s).date().toString(QStringLiteral("dd/MM/yyyy")); };
+    QElapsedTimer chrono;
+    chrono.start();
+    lignes = 0;
+    for (size_t i = 0; i < st.size(); ++i)
+        while (st[i] && sqlite3_step(st[i]) == SQLITE_ROW) {
+            Mesure::litLigne(st[i]);
+            ++lignes;
+            if (i == 0)
+                ajouts = sqlite3_column_type(st[i], 0) == SQLITE_NULL
+                             ? QStringLiteral(" ")
+                             : jour(sqlite3_column_int64(st[i], 0)) + QLatin1Char(' ') + jour(sqlite3_column_int64(st[i], 1));
+            else if (i == 1 && texte(st[i], 0) == QLatin1String("5"))
+                dvd = texte(st[i], 1) + QLatin1Char(' ') + texte(st[i], 2);
+        }
+    const double t = double(chrono.nsecsElapsed()) / 1e6;
+    for (sqlite3_stmt *s : st)
+        sqlite3_finalize(s);
+    return t;
+}
+
+// The multi-criteria window's opening (its bounds of dates and numbers among the rest), the
+// first of the run and the next ones, against plain SQLite reading the same bounds (and
+// replaying the statements the window ran); the DVD numbers' and the films' times of
+// addition shown are checked against the plain bounds.
 int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool avecTrace, bool budget, int films)
 {
     RegistreVideotheque::OuvreCles();
@@ -361,47 +414,26 @@ int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool ave
         ajoutBas = Forms::text(f.control(u"Text1", 0));
         ajoutHaut = Forms::text(f.control(u"Text1", 1));
     };
+    const double premiere = Mesure::medianeDe(1, ouvre);
     const double fenetre = Mesure::medianeDe(passes, ouvre);
     sqlite3 *db = Videotheque::BaseFilms->handle();
-    long lignes = 0;
+    long lignes = 0, lignesSimples = 0;
     const std::vector<Mesure::Execution> sql = Mesure::instructions(db, ouvre);
     const double brut = Mesure::rejoue(db, sql, lignes);
-    QString attendu;
-    {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "select min(numdvd) || ' ' || max(numdvd) from k7 where id = '5'", -1, &st, nullptr);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            attendu = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-    }
-    // The films' times of addition: every one read, the smallest and largest after 1970.
-    QString ajoutAttendu;
-    {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "select dtajout from movie where dtajout is not null", -1, &st, nullptr);
-        qint64 mini = 0, maxi = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const auto v = qint64(Basic::Val(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))));
-            if (v <= 0)
-                continue;
-            mini = mini == 0 ? v : std::min(mini, v);
-            maxi = std::max(maxi, v);
-        }
-        sqlite3_finalize(st);
-        const auto jour = [](qint64 s) { return Basic::DepuisHorodatage(s).date().toString(QStringLiteral("dd/MM/yyyy")); };
-        if (maxi > 0)
-            ajoutAttendu = jour(mini) + QLatin1Char(' ') + jour(maxi);
-        else
-            ajoutAttendu = QStringLiteral(" ");
-    }
+    QString attendu, ajoutAttendu;
+    std::vector<double> simples;
+    for (int i = 0; i < 3; ++i)
+        simples.push_back(bornesSimples(db, attendu, ajoutAttendu, lignesSimples));
+    std::sort(simples.begin(), simples.end());
+    const double simple = simples[1];
     const bool dates = ajoutBas + QLatin1Char(' ') + ajoutHaut == ajoutAttendu;
     const bool juste = bas + QLatin1Char(' ') + haut == attendu && dates;
-    const bool horsBudget = budget && films >= 100000 && fenetre > BudgetMs;
-    std::printf("Ouverture de la recherche multi-critères : %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)  DVD %s à %s, "
-                "ajouts du %s au %s%s%s\n",
-                fenetre, brut, lignes, fenetre / std::max(0.01, brut), qPrintable(bas), qPrintable(haut), qPrintable(ajoutBas),
-                qPrintable(ajoutHaut),
-                dates ? (juste ? "" : "  FAUX")
+    const bool horsBudget = budget && films >= 100000 && std::max(premiere, fenetre) > BudgetMs;
+    std::printf("Ouverture de la recherche multi-critères : première %8.1f ms, suivantes %8.1f ms  (SQLite seul : mêmes bornes "
+                "%8.1f ms, %ld lignes, x%.1f ; rejeu %8.1f ms, %ld lignes, x%.1f)  DVD %s à %s, ajouts du %s au %s%s%s\n",
+                premiere, fenetre, simple, lignesSimples, fenetre / std::max(0.01, simple), brut, lignes,
+                fenetre / std::max(0.01, brut), qPrintable(bas), qPrintable(haut), qPrintable(ajoutBas), qPrintable(ajoutHaut),
+                dates ? (juste ? "" : qPrintable(QStringLiteral("  FAUX (DVD attendus : %1)").arg(attendu)))
                       : qPrintable(QStringLiteral("  FAUX (ajouts attendus : %1)").arg(ajoutAttendu)),
                 horsBudget ? "  HORS BUDGET" : "");
     if (avecPlan)
