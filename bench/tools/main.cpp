@@ -11,6 +11,8 @@
 // - the regeneration, phase by phase, with the time per film and its peak memory, against
 //   plain SQLite doing the same clean-up, compaction and rebuild writes on the same damaged
 //   base in the same run (RegenerationBrute), whose result must be the program's.
+// Each line times the program and its floor in turn at each pass, the first side changing from
+// pass to pass; its ratio is the median of the passes' own.
 //
 //   bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration] [--regeneree DIR] [--budget]
 //
@@ -761,87 +763,119 @@ int main(int argc, char **argv)
                 echecs += juste && !horsBudget ? 0 : 1;
             }
 
-        // The backup, against zip at its default level and unzip -t.
+        // The backup, against zip at its default level and unzip -t, each pass of one and of
+        // the other in turn.
         if (mesure("sauvegarde")) {
-            QDir(Videotheque::RepSauvegardesOutils).removeRecursively();
-            QDir().mkpath(Videotheque::RepSauvegardesOutils);
-            Mesure::remetPointe();
-            QElapsedTimer t;
-            t.start();
-            const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Banc.dat"), {});
-            const double programme = ms(t);
-            const double pointe = Mesure::pointeMemoire();
+            Tools::Sauvegarde s;
+            std::vector<double> pointes;
             const QString zip = data + QStringLiteral("brut.zip");
-            QFile::remove(zip);
-            t.restart();
-            const bool zipOk = Commande(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-j"), zip, chemin})
-                               && Commande(QStringLiteral("unzip"), {QStringLiteral("-tq"), zip});
-            const double plancher = ms(t);
+            bool zipOk = true;
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(
+                3,
+                [&] {
+                    QDir(Videotheque::RepSauvegardesOutils).removeRecursively();
+                    QDir().mkpath(Videotheque::RepSauvegardesOutils);
+                    Mesure::remetPointe();
+                    QElapsedTimer t;
+                    t.start();
+                    s = Tools::SauvegardeBase(QStringLiteral("BDD_Banc.dat"), {});
+                    const double programme = ms(t);
+                    pointes.push_back(Mesure::pointeMemoire());
+                    return programme;
+                },
+                [&] {
+                    QFile::remove(zip);
+                    QElapsedTimer t;
+                    t.start();
+                    zipOk = Commande(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-j"), zip, chemin})
+                            && Commande(QStringLiteral("unzip"), {QStringLiteral("-tq"), zip}) && zipOk;
+                    return ms(t);
+                });
             const QString archive = Videotheque::RepSauvegardesOutils + s.archive;
             const bool juste = s.erreur.isEmpty() && !s.archive.isEmpty() && Archive::VerifieArchive(archive).isEmpty();
             std::printf("  sauvegarde   %9.0f ms   (zip + unzip -t %7.0f ms, x%.2f)  %.1f Mo pour %.1f Mo (zip %.1f Mo), "
                         "pointe %.0f Mo%s%s\n",
-                        programme, plancher, programme / std::max(1.0, plancher), double(QFileInfo(archive).size()) / 1e6,
-                        double(QFileInfo(chemin).size()) / 1e6, double(QFileInfo(zip).size()) / 1e6, pointe,
-                        juste ? "" : "  FAUX", zipOk ? "" : "  (zip absent)");
+                        p.programme, p.simple, p.rapport, double(QFileInfo(archive).size()) / 1e6,
+                        double(QFileInfo(chemin).size()) / 1e6, double(QFileInfo(zip).size()) / 1e6,
+                        *std::max_element(pointes.begin(), pointes.end()), juste ? "" : "  FAUX", zipOk ? "" : "  (zip absent)");
             echecs += juste ? 0 : 1;
         }
 
-        // The regeneration, on a collection with the damage it mends.
+        // The regeneration, on a collection with the damage it mends: each pass of the program
+        // (on a fresh copy of the damaged base) and of plain SQLite (writing the rows of the
+        // program's last result) in turn, the program first.
         if (mesure("regeneration")) {
             Collection(garde, QStringLiteral("BDD_Abimee_%1.mdb"), chemin, films, &GenereAAbimer);
-            const QString copie = data + QStringLiteral("copie.mdb");
-            QFile::remove(copie);
-            QFile::copy(chemin, copie);
-            Mesure::remetPointe();
-            QElapsedTimer t;
-            t.start();
-            auto db = Dao::Database::open(chemin, Dao::OpenMode::Exclusive);
-            Tools::NettoieBase(*db);
-            db->close();
-            db.reset();
-            const double t1 = ms(t);
-            t.restart();
-            Tools::CompacteBase(chemin);
-            const double t2 = ms(t);
-            t.restart();
-            db = Dao::Database::open(chemin);
-            const int n = Tools::RegenereBase(*db);
-            const double t3 = ms(t);
-            const double pointe = Mesure::pointeMemoire();
-            db->close();
-            db.reset();
-            // The regenerated base against the expected one, every table whole.
+            const QString abimee = data + QStringLiteral("abimee.mdb");
+            const QString resultat = data + QStringLiteral("resultat.mdb");
+            QFile::remove(abimee);
+            QFile::copy(chemin, abimee);
+            double t1 = 0, t2 = 0, t3 = 0;
+            int n = 0;
+            std::vector<double> pointes;
+            QStringList fausses;
+            PhasesBrutes brut;
             const auto attendue = EmpreintesAttendues.find(films);
-            const QStringList fausses = attendue == EmpreintesAttendues.end()
-                                            ? QStringList()
-                                            : TablesFausses(Empreinte(chemin), QString::fromUtf8(attendue->second));
+            bool memeResultat = true;
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(
+                3,
+                [&] {
+                    QFile::remove(chemin);
+                    QFile::copy(abimee, chemin);
+                    Mesure::remetPointe();
+                    QElapsedTimer t;
+                    t.start();
+                    auto db = Dao::Database::open(chemin, Dao::OpenMode::Exclusive);
+                    Tools::NettoieBase(*db);
+                    db->close();
+                    db.reset();
+                    t1 = ms(t);
+                    t.restart();
+                    Tools::CompacteBase(chemin);
+                    t2 = ms(t);
+                    t.restart();
+                    db = Dao::Database::open(chemin);
+                    n = Tools::RegenereBase(*db);
+                    t3 = ms(t);
+                    pointes.push_back(Mesure::pointeMemoire());
+                    db->close();
+                    db.reset();
+                    // The regenerated base against the expected one, every table whole.
+                    if (attendue != EmpreintesAttendues.end())
+                        fausses = TablesFausses(Empreinte(chemin), QString::fromUtf8(attendue->second));
+                    QFile::remove(resultat);
+                    QFile::copy(chemin, resultat);
+                    return t1 + t2 + t3;
+                },
+                [&] {
+                    // Plain SQLite doing the same work, from the same damaged base.
+                    brut = RegenerationBrute(abimee, resultat, data);
+                    memeResultat = memeResultat && brut.fausses.isEmpty();
+                    return brut.nettoyage + brut.compactage + brut.reconstruction;
+                });
             const bool juste = n == films && fausses.isEmpty();
             if (!regeneree.isEmpty()) {
                 QDir().mkpath(regeneree);
                 const QString copieRegeneree = QDir(regeneree).filePath(QStringLiteral("BDD_Regeneree_%1.mdb").arg(films));
                 QFile::remove(copieRegeneree);
-                QFile::copy(chemin, copieRegeneree);
+                QFile::copy(resultat, copieRegeneree);
             }
-            // Plain SQLite doing the same work, from the same damaged base.
-            const PhasesBrutes brut = RegenerationBrute(copie, chemin, data);
-            const double total = t1 + t2 + t3;
-            const double plancher = brut.nettoyage + brut.compactage + brut.reconstruction;
-            const bool memeResultat = brut.fausses.isEmpty();
-            std::printf("  régénération %9.0f ms   (SQLite seul %.0f ms, x%.2f; phase 1 %.0f [%.0f], phase 2 %.0f [%.0f], "
-                        "phase 3 %.0f [%.0f, %ld lignes]) %.1f us / film, pointe %.0f Mo%s%s%s\n",
-                        total, plancher, total / std::max(1.0, plancher), t1, brut.nettoyage, t2, brut.compactage, t3,
-                        brut.reconstruction, brut.lignes, total * 1000.0 / std::max(1, n), pointe,
+            const double pointe = *std::max_element(pointes.begin(), pointes.end());
+            std::printf("  régénération %9.0f ms   (SQLite seul %.0f ms, x%.2f; dernières passes : phase 1 %.0f [%.0f], phase 2 %.0f "
+                        "[%.0f], phase 3 %.0f [%.0f, %ld lignes]) %.1f us / film, pointe %.0f Mo%s%s%s\n",
+                        p.programme, p.simple, p.rapport, t1, brut.nettoyage, t2, brut.compactage, t3, brut.reconstruction,
+                        brut.lignes, p.programme * 1000.0 / std::max(1, n), pointe,
                         attendue == EmpreintesAttendues.end() ? "  (pas de résultat attendu pour cette taille)" : "",
                         juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 films, tables %2)").arg(n).arg(fausses.join(QStringLiteral(", ")))),
                         memeResultat ? "" : qPrintable(QStringLiteral("  SQLITE SEUL DIFFÉRENT (tables %1)").arg(brut.fausses.join(QStringLiteral(", ")))));
             echecs += memeResultat ? 0 : 1;
             echecs += juste ? 0 : 1;
-            if (budget && (total > 1.5 * plancher || pointe >= 120)) {
+            if (budget && (p.rapport > 1.5 || pointe >= 120)) {
                 std::printf("  régénération hors budget (x1,5 de SQLite seul, pointe sous 120 Mo)\n");
                 ++echecs;
             }
-            QFile::remove(copie);
+            QFile::remove(abimee);
+            QFile::remove(resultat);
         }
         std::fflush(stdout);
     }
