@@ -4,7 +4,7 @@
 // prepared before the timing), with their ratio, and, for the lists that have them, against
 // the plain statements that give the same tree (a list of one statement: its count and as
 // many of its titles as the tree shows; the music files by type: one pass over the films with
-// music); the lists of films whose content is one
+// music), that ratio taken to the whole tree, shown and counted; the lists of films whose content is one
 // statement have their whole tree read and checked, film by film, against that statement in
 // plain SQLite (a line whose tree differs is marked WRONG); and the quick search, each line's
 // result (the total, and the first title or name) checked against plain SQLite, with the time
@@ -45,6 +45,7 @@
 #include <QTreeWidgetItem>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -406,9 +407,12 @@ int main(int argc, char **argv)
         const double brut = Mesure::rejoue(BaseFilms->handle(), Mesure::instructions(BaseFilms->handle(), montre), lignes);
         // The plain statements that give the same tree, when the list has them.
         std::vector<QByteArray> plancher = l.plancher;
-        if (plancher.empty() && l.contenu)
-            plancher = {QByteArray("select count(*) from (") + l.contenu + ")",
-                        QByteArray(l.contenu) + " limit " + QByteArray::number(noeuds)};
+        if (plancher.empty() && l.contenu) {
+            // The count without the order, which a count does not need.
+            QByteArray compte = QByteArray("select count(*) ") + QByteArray(l.contenu).mid(QByteArray(l.contenu).indexOf(" from "));
+            compte.chop(compte.endsWith(" order by titre") ? int(std::strlen(" order by titre")) : 0);
+            plancher = {compte, QByteArray(l.contenu) + " limit " + QByteArray::number(noeuds)};
+        }
         const double simple = plancher.empty() ? -1 : mesure([&] {
             for (const QByteArray &sql : plancher) {
                 sqlite3_stmt *st = nullptr;
@@ -431,8 +435,9 @@ int main(int argc, char **argv)
         }
         const bool parSupport = l.nom == "all films with a support" || l.nom == "DVD" || l.nom == "Blu-Ray" || l.nom == "tapes";
         const bool horsBudget = budget && parSupport && films >= 100000 && t > 150;
+        // The tree is whole when its counts are written: shown, then counted.
         const QString plain = simple < 0 ? QStringLiteral("%1 %2").arg(QStringLiteral("-"), 10).arg(QStringLiteral("-"), 7)
-                                         : QStringLiteral("%1 %2x").arg(simple, 10, 'f', 1).arg(t / std::max(0.001, simple), 6, 'f', 1);
+                                         : QStringLiteral("%1 %2x").arg(simple, 10, 'f', 1).arg((t + comptes) / std::max(0.001, simple), 6, 'f', 1);
         std::printf("%-28s %10.1f %8d %10.1f %10.1f %12.1f %6.1fx %8ld %s %9s %6s%s\n", l.nom.constData(), t, noeuds, comptes, tour,
                     brut, t / std::max(0.001, brut), lignes, qPrintable(plain), qPrintable(arbre), qPrintable(charge()),
                     horsBudget ? "  OVER BUDGET" : "");
