@@ -1,7 +1,10 @@
 // The lists of the main window's tree on a large collection: for each list, the time from the
 // request to the tree on screen with its first page of nodes, against plain SQLite replaying
 // the statements the list itself ran (SQLite's trace: each over the rows the list stepped it,
-// prepared before the timing), with their ratio; the lists of films whose content is one
+// prepared before the timing), with their ratio, and, for the lists that have them, against
+// the plain statements that give the same tree (a list of one statement: its count and as
+// many of its titles as the tree shows; the music files by type: one pass over the films with
+// music), that ratio taken to the whole tree, shown and counted; the lists of films whose content is one
 // statement have their whole tree read and checked, film by film, against that statement in
 // plain SQLite (a line whose tree differs is marked WRONG); and the quick search, each line's
 // result (the total, and the first title or name) checked against plain SQLite, with the time
@@ -42,6 +45,7 @@
 #include <QTreeWidgetItem>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -288,6 +292,9 @@ int main(int argc, char **argv)
         QByteArray nom;
         std::function<void()> appel;
         const char *contenu; // the titles the tree holds, in its order, as one statement; null: not checked
+        // The plain statements that give the same tree, each read to its end (the floor): by
+        // default, for a list of one statement, its count and as many titles as the tree shows.
+        std::vector<QByteArray> plancher = {};
     };
     std::vector<Liste> listes = {
         // The films with a support of the kinds, video files in the collection as the settings say.
@@ -336,7 +343,14 @@ int main(int argc, char **argv)
         {"seen", [&] { p.ListeAffiches(6); }, nullptr},
         {"without support", [&] { p.ListeAffiches(14); }, nullptr},
         {"colourised", [&] { p.ListeAffiches(5); }, nullptr},
-        {"music files by type", [&] { p.ListParExtMus(); }, nullptr},
+        // Each type's films and first title: the films with music read once, each file's type
+        // taken from its name.
+        {"music files by type", [&] { p.ListParExtMus(); }, nullptr,
+         {"with m as (select titre, '|' || upper(substr(trim(wavefic), -3)) || '|' || "
+          "ifnull(upper(substr(trim(wavefic2), -3)), '') || '|' || ifnull(upper(substr(trim(wavefic3), -3)), '') || '|' || "
+          "ifnull(upper(substr(trim(wavefic4), -3)), '') || '|' || ifnull(upper(substr(trim(wavefic5), -3)), '') || '|' as e "
+          "from movie where trim(wavefic) <> '') select t.column1, count(*), min(m.titre) from m join (values ('MP3'), "
+          "('M4A'), ('WMA'), ('WAV'), ('MID')) t on instr(m.e, '|' || t.column1 || '|') > 0 group by t.column1"}},
         {"on loan", [&] { p.ListeParEmprunteur(); }, nullptr},
         {"linked films", [&] { p.SSTV2()->hide(); p.ListeDesFilmsLies(); }, nullptr},
         {"trailers by source", [&] { p.ListBAParType(); }, nullptr},
@@ -375,8 +389,8 @@ int main(int argc, char **argv)
     double pireTourListes = 0;
     int fautes = 0;
     std::printf("medians of 3 runs; load average %s\n", qPrintable(charge()));
-    std::printf("%-28s %10s %8s %10s %10s %12s %7s %8s %9s %6s\n", "list", "shown ms", "nodes", "counts ms", "turn ms",
-                "sqlite ms", "ratio", "rows", "tree", "load");
+    std::printf("%-28s %10s %8s %10s %10s %12s %7s %8s %10s %7s %9s %6s\n", "list", "shown ms", "nodes", "counts ms", "turn ms",
+                "replay ms", "ratio", "rows", "plain ms", "ratio", "tree", "load");
     for (const Liste &l : listes) {
         if (!QString::fromUtf8(l.nom).contains(seulement))
             continue;
@@ -391,6 +405,24 @@ int main(int argc, char **argv)
         // Plain SQLite running what the list ran to show itself.
         long lignes = 0;
         const double brut = Mesure::rejoue(BaseFilms->handle(), Mesure::instructions(BaseFilms->handle(), montre), lignes);
+        // The plain statements that give the same tree, when the list has them.
+        std::vector<QByteArray> plancher = l.plancher;
+        if (plancher.empty() && l.contenu) {
+            // The count without the order, which a count does not need.
+            QByteArray compte = QByteArray("select count(*) ") + QByteArray(l.contenu).mid(QByteArray(l.contenu).indexOf(" from "));
+            compte.chop(compte.endsWith(" order by titre") ? int(std::strlen(" order by titre")) : 0);
+            plancher = {compte, QByteArray(l.contenu) + " limit " + QByteArray::number(noeuds)};
+        }
+        const double simple = plancher.empty() ? -1 : mesure([&] {
+            for (const QByteArray &sql : plancher) {
+                sqlite3_stmt *st = nullptr;
+                if (sqlite3_prepare_v2(BaseFilms->handle(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+                    std::printf("(plain statement refused: %s)\n", sqlite3_errmsg(BaseFilms->handle()));
+                while (st && sqlite3_step(st) == SQLITE_ROW)
+                    Mesure::litLigne(st);
+                sqlite3_finalize(st);
+            }
+        });
         double tour = 0;
         comptes = attendsComptes(p, l.appel, tour);
         QString arbre = QStringLiteral("-");
@@ -403,8 +435,11 @@ int main(int argc, char **argv)
         }
         const bool parSupport = l.nom == "all films with a support" || l.nom == "DVD" || l.nom == "Blu-Ray" || l.nom == "tapes";
         const bool horsBudget = budget && parSupport && films >= 100000 && t > 150;
-        std::printf("%-28s %10.1f %8d %10.1f %10.1f %12.1f %6.1fx %8ld %9s %6s%s\n", l.nom.constData(), t, noeuds, comptes, tour,
-                    brut, t / std::max(0.001, brut), lignes, qPrintable(arbre), qPrintable(charge()),
+        // The tree is whole when its counts are written: shown, then counted.
+        const QString plain = simple < 0 ? QStringLiteral("%1 %2").arg(QStringLiteral("-"), 10).arg(QStringLiteral("-"), 7)
+                                         : QStringLiteral("%1 %2x").arg(simple, 10, 'f', 1).arg((t + comptes) / std::max(0.001, simple), 6, 'f', 1);
+        std::printf("%-28s %10.1f %8d %10.1f %10.1f %12.1f %6.1fx %8ld %s %9s %6s%s\n", l.nom.constData(), t, noeuds, comptes, tour,
+                    brut, t / std::max(0.001, brut), lignes, qPrintable(plain), qPrintable(arbre), qPrintable(charge()),
                     horsBudget ? "  OVER BUDGET" : "");
         fautes += (juste ? 0 : 1) + (horsBudget ? 1 : 0);
         pire = std::max(pire, t);

@@ -5,13 +5,16 @@
 //   criteria, against plain SQLite replaying the statements the engine ran (SQLite's trace);
 //   the count and the titles the list shows are checked against the search's own statement
 //   stepped to its end in plain SQLite;
-// - the opening of the multi-criteria window (the bounds of its dates and numbers), against
-//   plain SQLite replaying the statements it ran; the DVD numbers' bounds are checked against
-//   a plain min and max, those of the films' times of addition against every time read;
-// - the "Recherche Rapide" search, against plain SQLite stepping the statements it runs, and
-//   its window as the user waits: to the first films painted and to every list filled and
-//   painted; each line checks the films found against a plain count, and the window's lists
-//   against the search's result.
+// - the opening of the multi-criteria window (the bounds of its dates and numbers), the first
+//   of the run and the next ones, against plain SQLite reading the same bounds in one pass
+//   over each table, and against plain SQLite replaying the statements it ran; the DVD
+//   numbers' bounds and the films' times of addition shown are checked against the plain ones;
+// - the "Recherche Rapide" search, against plain SQLite giving the same four lists in one
+//   statement per list (the floor) and against plain SQLite stepping the statements the
+//   routine runs (the replay), and its window as the user waits: to the first films painted
+//   and to every list filled and painted; each line checks the films found against a plain
+//   count, the floor's lists against the routine's, and the window's lists against the
+//   search's result.
 //
 //   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--rapide] [--texte T] [--budget]
 //
@@ -20,7 +23,9 @@
 // during one pass, with its time; --ouverture times the multi-criteria window's opening alone,
 // --rapide the "Recherche Rapide" search and its window alone (--texte: on that text only);
 // --budget (a run for timing, never set by CI) fails the bench when, at 100,000 films or
-// more, the window's opening or a five-criteria search takes over 200 ms.
+// more, the window's opening (the first or the next ones) or a five-criteria search takes
+// over 200 ms, or the quick
+// search's window fills its lists in over 1.2 times its floor.
 #include "Collection.h"
 #include "Ctl.h"
 #include "FenetreRecherche.h"
@@ -29,6 +34,7 @@
 #include "RechercheRapide.h"
 #include "RegistreVideotheque.h"
 #include "RequeteRecherche.h"
+#include "Series.h"
 #include "TextList.h"
 #include "Videotheque.h"
 
@@ -137,99 +143,103 @@ Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &a
     return r;
 }
 
-// The quick search's work done by plain SQLite alone: the routine's own statement (the films
-// that may hold the text, in title order, sorted once), then the routine's tests in SQL
-// (SQLite's own upper, instr, trim and substr): a title or original title holding the
-// upper-cased text as stored; the names of each list as stored, each once (SQLite's own set,
-// as the routine keeps each name met once), an actor only from a film whose cast ("avec")
-// upper-cased holds the text; each such name kept when upper-cased it holds the text as
-// written or first name first ("Nom, Prénom" read "Prénom Nom"); then each list's names once
-// by their key (trimmed and upper-cased for actors and directors, as written for composers),
-// in the walk's order (each name where first met). SQLite's sets are ordered trees where the
-// routine hashes; the films pass through both sets (titles are unique, nothing is dropped),
-// which the routine does not do. A name sharing its key with another written otherwise comes
-// twice here and once in the routine, and SQLite's upper leaves letters beyond ASCII as they
-// are: the four lists are checked against the routine's. Without the optional fields (the
-// bench searches without them).
-class MemeTravail
+// The quick search's result as a SQLite user would ask for it: one statement per list, each
+// making the routine's tests with SQLite's own upper, instr, trim and substr, its names once
+// (SQLite's own UNION, as written: byte for byte) and sorted: the films whose title or original title holds the
+// upper-cased text as stored, in title order; the directors and composers whose name,
+// upper-cased, holds the text as written or first name first ("Nom, Prénom" read "Prénom
+// Nom"); the actors the same among the casts of the films whose "avec", upper-cased, holds
+// the text (those films read once). SQLite's upper leaves letters beyond ASCII as they are
+// (the bench's texts are ASCII), and the routine keeps one name of those that differ only by
+// their blanks and letter case: each list is checked against the routine's, as a set.
+class Plancher
 {
 public:
-    MemeTravail(sqlite3 *db, const QString &marche, const QString &texte) : m_texte(texte.trimmed().toUpper().toUtf8())
+    Plancher(sqlite3 *db, const QString &texte) : m_texte(texte.trimmed().toUpper().toUtf8())
     {
-        // "limit -1" keeps each part whole and in the walk's order: the walk stepped once with its
-        // cast tested once a film, the names made distinct before they are tested.
-        const QString sql = QStringLiteral(
-            "with f as (select *, instr(upper(avec), ?1) > 0 as distribution from (%1) limit -1), "
-            "k(l, c) as (values (0, 0), (1, 1), (1, 2), (2, 3), (2, 4), (3, 5), (3, 6), (3, 7), (3, 8), (3, 9), (3, 10), "
-            "(3, 11), (3, 12)), "
-            "u as (select distinct k.l as l, case k.c when 0 then ifnull(f.titre, '') when 1 then f.real "
-            "when 2 then f.real2 when 3 then f.compositeur when 4 then f.compo2 when 5 then f.acteur1 "
-            "when 6 then f.acteur2 when 7 then f.acteur3 when 8 then f.acteur4 when 9 then f.acteur5 "
-            "when 10 then f.acteur6 when 11 then f.acteur7 else f.acteur8 end collate binary as v "
-            "from f cross join k "
-            "where case when k.l = 0 then instr(v, ?1) > 0 or instr(f.titre_vo, ?1) > 0 "
-            "else v <> '' and (k.l < 3 or f.distribution) end limit -1) "
-            "select distinct l, case when l in (1, 3) then upper(trim(v)) end, v from u "
-            "where l = 0 or instr(upper(v), ?1) > 0 or (instr(v, ',') > 0 "
-            "and instr(trim(substr(upper(v), instr(v, ',') + 1), ' ') || ' ' || substr(upper(v), 1, instr(v, ',') - 1), ?1) > 0)")
-                                .arg(marche);
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_st, nullptr) != SQLITE_OK) {
-            std::printf("      (même travail impossible : %s)\n", sqlite3_errmsg(db));
-            sqlite3_finalize(m_st);
-            m_st = nullptr;
+        const auto tient = [](const char *n) {
+            return QStringLiteral("(instr(upper(%1), ?1) > 0 or (instr(%1, ',') > 0 and instr(trim(substr(upper(%1), "
+                                  "instr(%1, ',') + 1), ' ') || ' ' || substr(upper(%1), 1, instr(%1, ',') - 1), ?1) > 0))")
+                .arg(QLatin1String(n));
+        };
+        const auto noms = [&](const QString &de, const QStringList &colonnes) {
+            QStringList parties;
+            for (const QString &c : colonnes)
+                parties << QStringLiteral("select %1 collate binary as n from %2").arg(c, de);
+            return QStringLiteral("select n from (%1) where n <> '' and %2 order by n").arg(parties.join(QStringLiteral(" union ")),
+                                                                                          tient("n"));
+        };
+        QStringList acteurs;
+        for (int i = 1; i <= 8; ++i)
+            acteurs << QStringLiteral("acteur%1").arg(i);
+        const QString sql[] = {
+            QStringLiteral("select titre from movie where instr(titre, ?1) > 0 or instr(titre_vo, ?1) > 0 order by titre"),
+            noms(QStringLiteral("movie"), {QStringLiteral("real"), QStringLiteral("real2")}),
+            noms(QStringLiteral("movie"), {QStringLiteral("compositeur"), QStringLiteral("compo2")}),
+            QStringLiteral("with f as materialized (select %1 from movie where instr(upper(avec), ?1) > 0) ")
+                    .arg(acteurs.join(QStringLiteral(", ")))
+                + noms(QStringLiteral("f"), acteurs)};
+        for (const QString &q : sql) {
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(db, q.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+                std::printf("      (plancher impossible : %s)\n", sqlite3_errmsg(db));
+                sqlite3_finalize(st);
+                st = nullptr;
+            }
+            m_st.push_back(st);
         }
     }
-    ~MemeTravail() { sqlite3_finalize(m_st); }
-    MemeTravail(const MemeTravail &) = delete;
-    MemeTravail &operator=(const MemeTravail &) = delete;
+    ~Plancher()
+    {
+        for (sqlite3_stmt *st : m_st)
+            sqlite3_finalize(st);
+    }
+    Plancher(const Plancher &) = delete;
+    Plancher &operator=(const Plancher &) = delete;
 
-    // One timed run: every row stepped and read.
-    double uneFois(long &lignes)
+    // One timed run of the four statements, every row stepped and its text read; `listes`,
+    // when given, receives them (films, directors, composers, actors).
+    double uneFois(long &lignes, Videotheque::TrouvesRapides *listes = nullptr)
     {
         lignes = 0;
-        if (!m_st)
-            return 0;
-        sqlite3_reset(m_st);
-        sqlite3_bind_text(m_st, 1, m_texte.constData(), int(m_texte.size()), SQLITE_STATIC);
         QElapsedTimer chrono;
         chrono.start();
-        while (sqlite3_step(m_st) == SQLITE_ROW) {
-            Mesure::litLigne(m_st);
-            ++lignes;
+        QStringList *l[] = {nullptr, nullptr, nullptr, nullptr};
+        if (listes)
+            l[0] = &listes->films, l[1] = &listes->realisateurs, l[2] = &listes->compositeurs, l[3] = &listes->acteurs;
+        for (size_t i = 0; i < m_st.size(); ++i) {
+            sqlite3_stmt *st = m_st[i];
+            if (!st)
+                return -1;
+            sqlite3_reset(st);
+            sqlite3_bind_text(st, 1, m_texte.constData(), int(m_texte.size()), SQLITE_STATIC);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const QString v =
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
+                if (l[i])
+                    *l[i] << v;
+                ++lignes;
+            }
         }
         return double(chrono.nsecsElapsed()) / 1e6;
     }
 
-    // The four lists, each in the order SQLite gives them (untimed).
-    std::optional<Videotheque::TrouvesRapides> resultat()
-    {
-        if (!m_st)
-            return std::nullopt;
-        sqlite3_reset(m_st);
-        sqlite3_bind_text(m_st, 1, m_texte.constData(), int(m_texte.size()), SQLITE_STATIC);
-        Videotheque::TrouvesRapides r;
-        QStringList *listes[] = {&r.films, &r.realisateurs, &r.compositeurs, &r.acteurs};
-        while (sqlite3_step(m_st) == SQLITE_ROW)
-            *listes[std::clamp(sqlite3_column_int(m_st, 0), 0, 3)]
-                << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_st, 2)));
-        return r;
-    }
-
     void plan(sqlite3 *db) const
     {
-        if (m_st)
-            ::plan(db, QByteArray(sqlite3_sql(m_st)));
+        for (sqlite3_stmt *st : m_st)
+            if (st)
+                ::plan(db, QByteArray(sqlite3_sql(st)));
     }
 
 private:
     QByteArray m_texte;
-    sqlite3_stmt *m_st = nullptr;
+    std::vector<sqlite3_stmt *> m_st;
 };
 
 // The quick search window's search, against plain SQLite doing the same work (its four lists,
 // checked against the routine's) and plain SQLite replaying the statements it runs; the films
 // found are also checked against SQLite's own case-exact instr over the titles.
-int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, int passes, bool avecPlan)
+int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, int passes, bool avecPlan, bool budget)
 {
     int echecs = 0;
     std::printf("Recherche Rapide sur %d films (médianes de %d passes ; chaque rapport à SQLite seul, passe par passe)\n", films,
@@ -255,23 +265,15 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
             Videotheque::ChercheRapide(base, QString::fromUtf8(texte), false, {}, {}, {.unSeulLecteur = true});
         });
         long lignes = 0;
-        // The walk: the statement stepped over the most rows.
-        QString marche;
-        long plus = -1;
-        for (const Mesure::Execution &e : sql)
-            if (e.lignes > plus) {
-                plus = e.lignes;
-                marche = e.sql;
-            }
-        MemeTravail meme(base.handle(), marche, QString::fromUtf8(texte));
+        Plancher plancherSql(base.handle(), QString::fromUtf8(texte));
         if (avecPlan)
-            meme.plan(base.handle());
-        long lignesMeme = 0;
+            plancherSql.plan(base.handle());
+        long lignesPlancher = 0;
         // The window itself, on its own connection to the base.
         Videotheque::BaseFilms = Dao::Database::open(base.path());
         // Each pass times the search, the window and plain SQLite one after the other, so
         // that each ratio compares runs of the same moment of a shared machine.
-        std::vector<double> moteurs, premiers, fins, bruts, memes, rapportsMoteur, rapportsFenetre, rapportsMoteurRejeu,
+        std::vector<double> moteurs, premiers, fins, bruts, planchers, rapportsMoteur, rapportsFenetre, rapportsMoteurRejeu,
             rapportsFenetreRejeu;
         bool fenetreJuste = true;
         for (int passe = 0; passe < passes; ++passe) {
@@ -281,12 +283,12 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
             const double moteur = double(chrono.nsecsElapsed()) / 1e6;
             const Fenetre f = fenetreRapide(QString::fromUtf8(texte), r);
             const double brut = Mesure::rejoueUneFois(base.handle(), sql, lignes);
-            const double m = meme.uneFois(lignesMeme);
+            const double m = plancherSql.uneFois(lignesPlancher);
             moteurs.push_back(moteur);
             premiers.push_back(f.premiers);
             fins.push_back(f.fin);
             bruts.push_back(brut);
-            memes.push_back(m);
+            planchers.push_back(m);
             rapportsMoteur.push_back(moteur / std::max(0.01, m));
             rapportsFenetre.push_back(f.fin / std::max(0.01, m));
             rapportsMoteurRejeu.push_back(moteur / std::max(0.01, brut));
@@ -295,11 +297,17 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
         }
         Videotheque::BaseFilms.reset();
         const double vus = fenetreJuste ? mediane(premiers) : -1, fenetre = mediane(fins), moteur = mediane(moteurs),
-                     brut = mediane(bruts), plancher = mediane(memes);
-        // The same work's four lists, in the routine's order.
-        const std::optional<Videotheque::TrouvesRapides> m = meme.resultat();
-        const bool memeJuste = m && m->films == r.films && m->acteurs == r.acteurs && m->realisateurs == r.realisateurs
-                               && m->compositeurs == r.compositeurs;
+                     brut = mediane(bruts), plancher = mediane(planchers);
+        // The floor's four lists: the films in the routine's order, the names as sets.
+        Videotheque::TrouvesRapides m;
+        const bool plancherLu = plancherSql.uneFois(lignesPlancher, &m) >= 0;
+        const auto memes = [](QStringList a, QStringList b) {
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            return a == b;
+        };
+        const bool plancherJuste = plancherLu && m.films == r.films && memes(m.acteurs, r.acteurs)
+                                   && memes(m.realisateurs, r.realisateurs) && memes(m.compositeurs, r.compositeurs);
         const QString s = QString::fromUtf8(texte).toUpper();
         // The films expected: titles holding the upper-cased text as stored (SQLite's own instr).
         long attendus = 0;
@@ -313,33 +321,84 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
                 attendus = sqlite3_column_int64(st, 0);
             sqlite3_finalize(st);
         }
-        const bool juste = attendus == r.films.size() && vus >= 0 && memeJuste;
+        const bool juste = attendus == r.films.size() && vus >= 0 && plancherJuste;
+        const bool horsBudget = budget && films >= 100000 && mediane(rapportsFenetre) > 1.2;
         QString faux;
         if (attendus != r.films.size() || vus < 0)
             faux = QStringLiteral("  FAUX (%1 attendus)").arg(attendus);
-        if (!memeJuste)
-            faux += m ? QStringLiteral("  FAUX (même travail : %1 films %2 act. %3 réal. %4 compo.)")
-                            .arg(m->films.size())
-                            .arg(m->acteurs.size())
-                            .arg(m->realisateurs.size())
-                            .arg(m->compositeurs.size())
-                      : QStringLiteral("  FAUX (même travail impossible)");
-        std::printf("  %-14s %7lld films %6lld act. %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul : même travail %8.1f ms, "
+        if (!plancherJuste)
+            faux += plancherLu ? QStringLiteral("  FAUX (plancher : %1 films %2 act. %3 réal. %4 compo.)")
+                                     .arg(m.films.size())
+                                     .arg(m.acteurs.size())
+                                     .arg(m.realisateurs.size())
+                                     .arg(m.compositeurs.size())
+                               : QStringLiteral("  FAUX (plancher impossible)");
+        std::printf("  %-14s %7lld films %6lld act. %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul : une requête par liste %8.1f ms, "
                     "%ld lignes, x%.2f ; rejeu %8.1f ms, %ld lignes, x%.2f)"
-                    "  fenêtre : premiers films %6.1f ms, listes remplies %6.1f ms (x%.2f ; x%.2f du rejeu)%s\n",
+                    "  fenêtre : premiers films %6.1f ms, listes remplies %6.1f ms (x%.2f ; x%.2f du rejeu)%s%s\n",
                     (QByteArray("'") + texte + "'").constData(), static_cast<long long>(r.films.size()), static_cast<long long>(r.acteurs.size()),
                     static_cast<long long>(r.realisateurs.size()), static_cast<long long>(r.compositeurs.size()), moteur, plancher,
-                    lignesMeme, mediane(rapportsMoteur), brut, lignes, mediane(rapportsMoteurRejeu), vus, fenetre,
-                    mediane(rapportsFenetre), mediane(rapportsFenetreRejeu), qPrintable(faux));
-        if (!juste)
+                    lignesPlancher, mediane(rapportsMoteur), brut, lignes, mediane(rapportsMoteurRejeu), vus, fenetre,
+                    mediane(rapportsFenetre), mediane(rapportsFenetreRejeu), qPrintable(faux), horsBudget ? "  HORS BUDGET" : "");
+        if (!juste || horsBudget)
             ++echecs;
     }
     return echecs;
 }
 
-// The multi-criteria window's opening (its bounds of dates and numbers among the rest),
-// against plain SQLite running the statements it runs; the bounds are checked against plain
-// minimum and maximum of the DVD numbers.
+// The bounds the multi-criteria window shows at its opening as a SQLite user would ask for
+// them: one pass over each table, each number's and each date's smallest and largest of its
+// kind of support (dates after 1970, their text read as a number); `bornes` gets the DVD
+// numbers' and the films' times of addition ("min max"). Its time in milliseconds.
+double bornesSimples(sqlite3 *db, QString &dvd, QString &ajouts, long &lignes)
+{
+    const auto date = [](const char *c) {
+        return QStringLiteral("case when cast(%1 as integer) > 0 then cast(%1 as integer) end").arg(QLatin1String(c));
+    };
+    const QString numeros[] = {QStringLiteral("numdvd"), Videotheque::ColonneNumero(1), Videotheque::ColonneNumero(2),
+                               QStringLiteral("num"), QStringLiteral("numcdv")};
+    QStringList k7;
+    for (const QString &n : numeros)
+        k7 << QStringLiteral("min(%1), max(%1)").arg(n);
+    const QString sql[] = {
+        QStringLiteral("select min(d), max(d) from (select %1 as d from movie)").arg(date("dtajout")),
+        QStringLiteral("select id, %1, min(d), max(d) from (select *, %2 as d from k7) group by id").arg(k7.join(u','), date("dtajout")),
+        QStringLiteral("select min(d), max(d) from (select %1 as d from divx)").arg(date("dtajout"))};
+    std::vector<sqlite3_stmt *> st;
+    for (const QString &q : sql) {
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v2(db, q.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
+            std::printf("      (bornes impossibles : %s)\n", sqlite3_errmsg(db));
+        st.push_back(s);
+    }
+    const auto texte = [](sqlite3_stmt *s, int c) {
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, c)));
+    };
+    const auto jour = [](qint64 s) { return Basic::DepuisHorodatage(s).date().toString(QStringLiteral("dd/MM/yyyy")); };
+    QElapsedTimer chrono;
+    chrono.start();
+    lignes = 0;
+    for (size_t i = 0; i < st.size(); ++i)
+        while (st[i] && sqlite3_step(st[i]) == SQLITE_ROW) {
+            Mesure::litLigne(st[i]);
+            ++lignes;
+            if (i == 0)
+                ajouts = sqlite3_column_type(st[i], 0) == SQLITE_NULL
+                             ? QStringLiteral(" ")
+                             : jour(sqlite3_column_int64(st[i], 0)) + QLatin1Char(' ') + jour(sqlite3_column_int64(st[i], 1));
+            else if (i == 1 && texte(st[i], 0) == QLatin1String("5"))
+                dvd = texte(st[i], 1) + QLatin1Char(' ') + texte(st[i], 2);
+        }
+    const double t = double(chrono.nsecsElapsed()) / 1e6;
+    for (sqlite3_stmt *s : st)
+        sqlite3_finalize(s);
+    return t;
+}
+
+// The multi-criteria window's opening (its bounds of dates and numbers among the rest), the
+// first of the run and the next ones, against plain SQLite reading the same bounds (and
+// replaying the statements the window ran); the DVD numbers' and the films' times of
+// addition shown are checked against the plain bounds.
 int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool avecTrace, bool budget, int films)
 {
     RegistreVideotheque::OuvreCles();
@@ -355,47 +414,26 @@ int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool ave
         ajoutBas = Forms::text(f.control(u"Text1", 0));
         ajoutHaut = Forms::text(f.control(u"Text1", 1));
     };
+    const double premiere = Mesure::medianeDe(1, ouvre);
     const double fenetre = Mesure::medianeDe(passes, ouvre);
     sqlite3 *db = Videotheque::BaseFilms->handle();
-    long lignes = 0;
+    long lignes = 0, lignesSimples = 0;
     const std::vector<Mesure::Execution> sql = Mesure::instructions(db, ouvre);
     const double brut = Mesure::rejoue(db, sql, lignes);
-    QString attendu;
-    {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "select min(numdvd) || ' ' || max(numdvd) from k7 where id = '5'", -1, &st, nullptr);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            attendu = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-    }
-    // The films' times of addition: every one read, the smallest and largest after 1970.
-    QString ajoutAttendu;
-    {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "select dtajout from movie where dtajout is not null", -1, &st, nullptr);
-        qint64 mini = 0, maxi = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const auto v = qint64(Basic::Val(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)))));
-            if (v <= 0)
-                continue;
-            mini = mini == 0 ? v : std::min(mini, v);
-            maxi = std::max(maxi, v);
-        }
-        sqlite3_finalize(st);
-        const auto jour = [](qint64 s) { return Basic::DepuisHorodatage(s).date().toString(QStringLiteral("dd/MM/yyyy")); };
-        if (maxi > 0)
-            ajoutAttendu = jour(mini) + QLatin1Char(' ') + jour(maxi);
-        else
-            ajoutAttendu = QStringLiteral(" ");
-    }
+    QString attendu, ajoutAttendu;
+    std::vector<double> simples;
+    for (int i = 0; i < 3; ++i)
+        simples.push_back(bornesSimples(db, attendu, ajoutAttendu, lignesSimples));
+    std::sort(simples.begin(), simples.end());
+    const double simple = simples[1];
     const bool dates = ajoutBas + QLatin1Char(' ') + ajoutHaut == ajoutAttendu;
     const bool juste = bas + QLatin1Char(' ') + haut == attendu && dates;
-    const bool horsBudget = budget && films >= 100000 && fenetre > BudgetMs;
-    std::printf("Ouverture de la recherche multi-critères : %8.1f ms  (SQLite seul %8.1f ms, %ld lignes, x%.1f)  DVD %s à %s, "
-                "ajouts du %s au %s%s%s\n",
-                fenetre, brut, lignes, fenetre / std::max(0.01, brut), qPrintable(bas), qPrintable(haut), qPrintable(ajoutBas),
-                qPrintable(ajoutHaut),
-                dates ? (juste ? "" : "  FAUX")
+    const bool horsBudget = budget && films >= 100000 && std::max(premiere, fenetre) > BudgetMs;
+    std::printf("Ouverture de la recherche multi-critères : première %8.1f ms, suivantes %8.1f ms  (SQLite seul : mêmes bornes "
+                "%8.1f ms, %ld lignes, x%.1f ; rejeu %8.1f ms, %ld lignes, x%.1f)  DVD %s à %s, ajouts du %s au %s%s%s\n",
+                premiere, fenetre, simple, lignesSimples, fenetre / std::max(0.01, simple), brut, lignes,
+                fenetre / std::max(0.01, brut), qPrintable(bas), qPrintable(haut), qPrintable(ajoutBas), qPrintable(ajoutHaut),
+                dates ? (juste ? "" : qPrintable(QStringLiteral("  FAUX (DVD attendus : %1)").arg(attendu)))
                       : qPrintable(QStringLiteral("  FAUX (ajouts attendus : %1)").arg(ajoutAttendu)),
                 horsBudget ? "  HORS BUDGET" : "");
     if (avecPlan)
@@ -463,7 +501,7 @@ int main(int argc, char **argv)
         return ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films) == 0 ? 0 : 1;
     auto base = Dao::Database::open(chemin);
     if (rapideSeule)
-        return rechercheRapide(*base, films, textes, passes, avecPlan) == 0 ? 0 : 1;
+        return rechercheRapide(*base, films, textes, passes, avecPlan, budget) == 0 ? 0 : 1;
 
     struct Cas
     {
@@ -569,7 +607,7 @@ int main(int argc, char **argv)
             sqlite3_trace_v2(base->handle(), 0, nullptr, nullptr);
         }
     }
-    echecs += rechercheRapide(*base, films, textes, passes, avecPlan);
+    echecs += rechercheRapide(*base, films, textes, passes, avecPlan, budget);
     echecs += ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films);
     return echecs == 0 ? 0 : 1;
 }

@@ -1,14 +1,18 @@
 // The maintenance program on a large collection, each path against plain SQLite or an outside
 // tool doing the same work, at each size given (two sizes show whether it grows linearly):
-// - the list export of the window (title and supports of every film) in text and in .xlsx,
-//   counters and bars included, against plain SQLite reading the same columns and writing the
-//   same lines (text) or the same cells (.xlsx, same writer); the films written are checked,
-//   and the exported file's content against the plain one's, line by line or cell by cell;
+// - the list export of the window (title and supports of every film, then the whole records)
+//   in text and in .xlsx, counters and bars included, against plain SQLite giving the same
+//   cells in one statement and writing them as the sqlite3 shell does (text) or through the
+//   same sheet writer (.xlsx), each pass of one and of the other in turn; the films written
+//   are checked, and the exported file's content against the plain one's, line by line or
+//   cell by cell;
 // - the backup of the base (archive made and checked), against `zip` at its default level plus
 //   `unzip -t` of the same file; the archive is checked;
 // - the regeneration, phase by phase, with the time per film and its peak memory, against
 //   plain SQLite doing the same clean-up, compaction and rebuild writes on the same damaged
 //   base in the same run (RegenerationBrute), whose result must be the program's.
+// Each line times the program and its floor in turn at each pass, the first side changing from
+// pass to pass; its ratio is the median of the passes' own.
 //
 //   bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration] [--regeneree DIR] [--budget]
 //
@@ -17,13 +21,15 @@
 // --garde keeps the generated collections in DIR and uses them again (copies are worked on);
 // --regeneree keeps each regenerated base in DIR, to compare the rebuilt tables between runs.
 // --budget (a run for timing, never set by CI) also fails a regeneration over 1.5 times its
-// floor or whose peak reaches 120 MB.
+// floor or whose peak reaches 120 MB, an export over 1.5 times its floor or a spreadsheet
+// export whose peak reaches 100 MB.
 #include "Archive.h"
 #include "CellulesXlsx.h"
 #include "ClasseurFilms.h"
 #include "Collection.h"
 #include "Dialogues.h"
 #include "Engine.h"
+#include "Exportations.h"
 #include "FrmEdListe.h"
 #include "JetSql.h"
 #include "JetText.h"
@@ -54,6 +60,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -119,60 +126,52 @@ void Collection(const QString &garde, const QString &modele, const QString &chem
     }
 }
 
-// The films of the export as plain SQLite reads them, title order, each cell worded as the
-// export words it: the title, then the kind of DVD, DVDHD, Blu-Ray and video file, K7 and CDV,
-// the kinds from the first support row of each title (the DVD and Blu-Ray rows, the video
-// files), read once beforehand as the export reads them.
-long LitFilmsBruts(const QString &base, const std::function<void(const QStringList &)> &ligne)
+// The export's selection as a SQLite user would write it: one statement giving every cell as
+// the export words it, in title order, the kinds of support from the first support row of
+// each kind of the title (on the title indexes of k7 and divx), a missing value of the
+// record's own fields as NULL. The columns and their widths are the export's own.
+QByteArray SelectionBrute(const QList<Tools::ColonneExport> &colonnes)
+{
+    QStringList cellules;
+    for (const Tools::ColonneExport &c : colonnes) {
+        const QString &n = c.nom;
+        if (n == QLatin1String("DVD"))
+            cellules << QStringLiteral("case when dvd = '1' then ifnull((select case when face is not null and face <> '0' then "
+                                       "'DVDcopie' else 'DVD' end from k7 where k7.titre = movie.titre and id = '5' order by "
+                                       "k7.titre limit 1), 'DVD') else '' end");
+        else if (n == QLatin1String("DVDHD"))
+            cellules << QStringLiteral("case when dvdhd = '1' then 'DVDHD' else '' end");
+        else if (n == QLatin1String("DVDBR"))
+            cellules << QStringLiteral("case when dvdbr = '1' then ifnull((select case ifnull(en3D, '') || ifnull(en4K, '') "
+                                       "when '10' then 'Blu-Ray 3D' when '01' then 'Blu-Ray 4K' when '11' then 'Blu-Ray 4K 3D' "
+                                       "else 'Blu-Ray' end from k7 where k7.titre = movie.titre and id = '7' order by k7.titre "
+                                       "limit 1), 'Blu-Ray') else '' end");
+        else if (n == QLatin1String("DIVX"))
+            cellules << QStringLiteral("case when movie.divx = '1' then ifnull((select case when en4kLight = '1' and en4K = '1' "
+                                       "then 'DivX 4KLight' when hdLight = '1' and hd > '0' then 'DivX HDLight' when en4K = "
+                                       "'1' then 'DivX 4K' when hd > '0' then 'DivX HD' else 'DivX' end from divx where d_titre "
+                                       "= movie.titre order by d_titre limit 1), 'DivX') else '' end");
+        else if (n == QLatin1String("K7") || n == QLatin1String("CDV"))
+            cellules << QStringLiteral("case when movie.%1 <> '0' then '%2' else '' end").arg(c.champ, n);
+        else
+            cellules << QStringLiteral("movie.%1").arg(c.champ);
+    }
+    return QStringLiteral("select %1 from movie order by titre").arg(cellules.join(QStringLiteral(", "))).toUtf8();
+}
+
+// The selection stepped on a plain connection; `ligne` gets each film's statement.
+long LitSelectionBrute(const QString &base, const QList<Tools::ColonneExport> &colonnes,
+                       const std::function<void(sqlite3_stmt *)> &ligne)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(base).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     Dao::JetSql::registerFunctions(db);
     sqlite3_stmt *st = nullptr;
-    const auto texte = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))); };
-    const auto nul = [&](int c) { return sqlite3_column_type(st, c) == SQLITE_NULL; };
-    const auto cle = [](const QString &titre) { return Dao::foldText(titre.trimmed()); };
-    QHash<QString, QString> dvd, bluRay, divx;
-    sqlite3_prepare_v2(db, "SELECT titre, id, face, en3D, en4K FROM k7 WHERE id = '5' OR id = '7' ORDER BY titre", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        if (texte(1) == QLatin1String("5")) {
-            if (!dvd.contains(cle(texte(0))))
-                dvd.insert(cle(texte(0)), !nul(2) && texte(2) != QLatin1String("0") ? QStringLiteral("DVDcopie") : QStringLiteral("DVD"));
-        } else if (!bluRay.contains(cle(texte(0)))) {
-            const QString paire = texte(3) + texte(4);
-            bluRay.insert(cle(texte(0)), paire == QLatin1String("10")   ? QStringLiteral("Blu-Ray 3D")
-                                         : paire == QLatin1String("01") ? QStringLiteral("Blu-Ray 4K")
-                                         : paire == QLatin1String("11") ? QStringLiteral("Blu-Ray 4K 3D")
-                                                                        : QStringLiteral("Blu-Ray"));
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_prepare_v2(db, "SELECT d_titre, hd, en4K, hdLight, en4kLight FROM divx ORDER BY d_titre", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        if (divx.contains(cle(texte(0))))
-            continue;
-        const bool hd = texte(1) > QLatin1String("0"), en4k = texte(2) == QLatin1String("1");
-        divx.insert(cle(texte(0)), en4k && texte(4) == QLatin1String("1") ? QStringLiteral("DivX 4KLight")
-                                   : hd && texte(3) == QLatin1String("1") ? QStringLiteral("DivX HDLight")
-                                   : en4k                                 ? QStringLiteral("DivX 4K")
-                                   : hd                                   ? QStringLiteral("DivX HD")
-                                                                          : QStringLiteral("DivX"));
-    }
-    sqlite3_finalize(st);
-    sqlite3_prepare_v2(db, "SELECT titre, dvd, dvdhd, dvdbr, divx, k7, cdv FROM movie ORDER BY titre", -1, &st, nullptr);
+    if (sqlite3_prepare_v2(db, SelectionBrute(colonnes).constData(), -1, &st, nullptr) != SQLITE_OK)
+        std::printf("  (sélection impossible : %s)\n", sqlite3_errmsg(db));
     long n = 0;
-    QStringList cellules;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const QString titre = texte(0);
-        cellules.clear();
-        cellules << titre;
-        cellules << (texte(1) == QLatin1String("1") ? dvd.value(cle(titre), QStringLiteral("DVD")) : QString());
-        cellules << (texte(2) == QLatin1String("1") ? QStringLiteral("DVDHD") : QString());
-        cellules << (texte(3) == QLatin1String("1") ? bluRay.value(cle(titre), QStringLiteral("Blu-Ray")) : QString());
-        cellules << (texte(4) == QLatin1String("1") ? divx.value(cle(titre), QStringLiteral("DivX")) : QString());
-        cellules << (!nul(5) && texte(5) != QLatin1String("0") ? QStringLiteral("K7") : QString());
-        cellules << (!nul(6) && texte(6) != QLatin1String("0") ? QStringLiteral("CDV") : QString());
-        ligne(cellules);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        ligne(st);
         ++n;
     }
     sqlite3_finalize(st);
@@ -180,38 +179,59 @@ long LitFilmsBruts(const QString &base, const std::function<void(const QStringLi
     return n;
 }
 
-// The same lines written as the text export pads them (the title's column holds 50 letters).
-long ExportBrutTexte(const QString &base, const QString &fichier)
+// The same lines written as the sqlite3 shell writes a column: each cell's bytes as SQLite
+// holds them, padded with blanks to its width in UTF-16 units (a missing value of the
+// record written " "), a TAB after each, CR LF after each film, through one buffer.
+long ExportBrutTexte(const QString &base, const QString &fichier, const QList<Tools::ColonneExport> &colonnes)
 {
-    QFile f(fichier);
-    f.open(QIODevice::WriteOnly);
-    const int largeurs[] = {50, 10, 6, 14, 14, 2, 3};
-    return LitFilmsBruts(base, [&](const QStringList &cellules) {
-        QString ligne;
-        for (int c = 0; c < 7; ++c)
-            ligne += cellules.at(c).leftJustified(largeurs[c]) + QLatin1Char('\t');
-        f.write((ligne + QStringLiteral("\r\n")).toUtf8());
+    std::FILE *f = std::fopen(QFile::encodeName(fichier).constData(), "wb");
+    if (!f)
+        return -1;
+    std::string ligne;
+    std::fputs("Cinaria Velta - Exportation\r\n", f);
+    const long n = LitSelectionBrute(base, colonnes, [&](sqlite3_stmt *st) {
+        ligne.clear();
+        for (int c = 0; c < int(colonnes.size()); ++c) {
+            const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+            const int octets = p ? sqlite3_column_bytes(st, c) : 1;
+            if (!p)
+                p = " ";
+            int unites = 0;
+            for (int i = 0; i < octets; ++i) {
+                const auto o = static_cast<unsigned char>(p[i]);
+                unites += ((o & 0xC0) != 0x80 ? 1 : 0) + (o >= 0xF0 ? 1 : 0);
+            }
+            ligne.append(p, size_t(octets));
+            if (unites < colonnes.at(c).largeurValeur)
+                ligne.append(size_t(colonnes.at(c).largeurValeur - unites), ' ');
+            ligne += '\t';
+        }
+        ligne += "\r\n";
+        std::fwrite(ligne.data(), 1, ligne.size(), f);
     });
+    std::fclose(f);
+    return n;
 }
 
 // The same cells through the same sheet writer, each as the export writes a film's column.
-long ExportBrutTableur(const QString &base, const QString &fichier)
+long ExportBrutTableur(const QString &base, const QString &fichier, const QList<Tools::ColonneExport> &colonnes)
 {
-    static const char *const champs[] = {"titre", "dvd", "dvdhd", "dvdbr", "divx", "k7", "cdv"};
     Sheet::Classeur classeur(fichier);
     int rang = 4;
-    const long n = LitFilmsBruts(base, [&](const QStringList &cellules) {
+    const long n = LitSelectionBrute(base, colonnes, [&](sqlite3_stmt *st) {
         ++rang;
-        for (int c = 0; c < 7; ++c)
-            Videotheque::EcritCelluleFilm(classeur, rang, c + 1, QString::fromLatin1(champs[c]), cellules.at(c));
+        for (int c = 0; c < int(colonnes.size()); ++c)
+            Videotheque::EcritCelluleFilm(
+                classeur, rang, c + 1, colonnes.at(c).champ,
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c)));
     });
     classeur.ferme();
     return n;
 }
 
-// The export window on the base, every film, title and supports; the films written, and the
-// file written in `fichier`.
-int ExportFenetre(int format, QString &fichier)
+// The export window on the base, every film, title and supports (or the whole record); the
+// films written, and the file written in `fichier`.
+int ExportFenetre(int format, bool fiche, QString &fichier)
 {
     Dialogues::Script script;
     script.repond(Dialogues::vbOK);
@@ -219,6 +239,7 @@ int ExportFenetre(int format, QString &fichier)
     f.load();
     QMetaObject::invokeMethod(f.control(u"Option1", 0), "click");
     QMetaObject::invokeMethod(f.control(u"Option3", format), "click");
+    QMetaObject::invokeMethod(f.control(u"Option2", fiche ? 1 : 0), "click");
     f.RepDest = Videotheque::RepDataOutils;
     QFile::remove(f.RepDest + f.FicDest);
     fichier = f.RepDest + f.FicDest;
@@ -241,7 +262,7 @@ QStringList LignesFilms(const QString &fichier, int n)
 // Where the program's export and the plain one differ first, empty when they hold the same
 // films: the same lines (text), or the same cells in the rows of the films and none beyond
 // them (.xlsx, where the films start on row 5).
-QString PremiereDifference(int format, const QString &programme, const QString &brut, int films)
+QString PremiereDifference(int format, const QString &programme, const QString &brut, int films, int colonnes)
 {
     if (format == 0) {
         const QStringList a = LignesFilms(programme, films), b = LignesFilms(brut, films);
@@ -254,7 +275,7 @@ QString PremiereDifference(int format, const QString &programme, const QString &
     }
     const QHash<QString, cvtest::CelluleXlsx> a = cvtest::CellulesXlsx(programme), b = cvtest::CellulesXlsx(brut);
     for (int ligne = 5; ligne <= 5 + films; ++ligne) {
-        for (int c = 1; c <= 7; ++c) {
+        for (int c = 1; c <= colonnes; ++c) {
             const QString ref = cvtest::RefXlsx(c, ligne);
             if (a.contains(ref) != b.contains(ref) || a.value(ref).valeur != b.value(ref).valeur)
                 return QStringLiteral("cellule %1 : « %2 » au lieu de « %3 »").arg(ref, a.value(ref).valeur, b.value(ref).valeur);
@@ -697,110 +718,167 @@ int main(int argc, char **argv)
         Collection(garde, QStringLiteral("BDD_Banc_%1.mdb"), chemin, films,
                    [](const QString &c, int n) { BancCollection::genere(c, n); });
 
-        // The list export, in text and in .xlsx.
-        for (int format : {0, 1}) {
-            if (!mesure("export"))
-                break;
-            Mesure::remetPointe();
-            QElapsedTimer t;
-            t.start();
-            QString fichier;
-            const int ecrits = ExportFenetre(format, fichier);
-            const double programme = ms(t);
-            const double pointe = Mesure::pointeMemoire();
-            t.restart();
-            const QString brutFichier = data + (format == 0 ? QStringLiteral("brut.txt") : QStringLiteral("brut.xlsx"));
-            const long brut = format == 0 ? ExportBrutTexte(chemin, brutFichier) : ExportBrutTableur(chemin, brutFichier);
-            const double plancher = ms(t);
-            const QString difference = PremiereDifference(format, fichier, brutFichier, films);
-            const bool juste = ecrits == films && brut == films && difference.isEmpty();
-            std::printf("  export %-5s %9.0f ms   (SQLite et écriture seules %7.0f ms, x%.1f)  %d films, pointe %.0f Mo%s\n",
-                        format == 0 ? "texte" : "xlsx", programme, plancher, programme / std::max(1.0, plancher), ecrits,
-                        pointe, juste ? "" : qPrintable(QStringLiteral("  FAUX ") + difference));
-            echecs += juste ? 0 : 1;
-        }
+        // The list export, in text and in .xlsx, of the titles with their supports and of the
+        // whole records, each program pass and floor pass in turn; the program's peak memory.
+        for (const bool fiche : {false, true})
+            for (int format : {0, 1}) {
+                if (!mesure("export"))
+                    break;
+                QList<Tools::ColonneExport> colonnes;
+                {
+                    auto db = Dao::Database::open(chemin);
+                    colonnes = Tools::ColonnesExport(*db, fiche);
+                }
+                const QString brutFichier = data + (format == 0 ? QStringLiteral("brut.txt") : QStringLiteral("brut.xlsx"));
+                QString fichier;
+                int ecrits = 0;
+                long brut = 0;
+                std::vector<double> pointes;
+                const auto chrono = [](const std::function<void()> &travail) {
+                    QElapsedTimer t;
+                    t.start();
+                    travail();
+                    return ms(t);
+                };
+                const Mesure::Paire p = Mesure::enAlternanceMesuree(
+                    films >= 100000 ? 3 : 5,
+                    [&] {
+                        Mesure::remetPointe();
+                        const double t = chrono([&] { ecrits = ExportFenetre(format, fiche, fichier); });
+                        pointes.push_back(Mesure::pointeMemoire());
+                        return t;
+                    },
+                    [&] {
+                        return chrono([&] {
+                            brut = format == 0 ? ExportBrutTexte(chemin, brutFichier, colonnes)
+                                               : ExportBrutTableur(chemin, brutFichier, colonnes);
+                        });
+                    });
+                const double pointe = *std::max_element(pointes.begin(), pointes.end());
+                const QString difference = PremiereDifference(format, fichier, brutFichier, films, int(colonnes.size()));
+                const bool juste = ecrits == films && brut == films && difference.isEmpty();
+                // Within 1.5 times the floor; the spreadsheet's peak under 100 MB.
+                const bool horsBudget = budget && (p.rapport > 1.5 || (format == 1 && pointe >= 100));
+                std::printf("  export %-5s %-15s %7.0f ms   (SQLite et écriture seules %7.0f ms, x%.2f)  %d films, pointe %.0f Mo%s%s\n",
+                            format == 0 ? "texte" : "xlsx", fiche ? "fiche complète" : "titre, supports", p.programme, p.simple,
+                            p.rapport, ecrits, pointe, juste ? "" : qPrintable(QStringLiteral("  FAUX ") + difference),
+                            horsBudget ? "  HORS BUDGET" : "");
+                echecs += juste && !horsBudget ? 0 : 1;
+            }
 
-        // The backup, against zip at its default level and unzip -t.
+        // The backup, against zip at its default level and unzip -t, each pass of one and of
+        // the other in turn.
         if (mesure("sauvegarde")) {
-            QDir(Videotheque::RepSauvegardesOutils).removeRecursively();
-            QDir().mkpath(Videotheque::RepSauvegardesOutils);
-            Mesure::remetPointe();
-            QElapsedTimer t;
-            t.start();
-            const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Banc.dat"), {});
-            const double programme = ms(t);
-            const double pointe = Mesure::pointeMemoire();
+            Tools::Sauvegarde s;
+            std::vector<double> pointes;
             const QString zip = data + QStringLiteral("brut.zip");
-            QFile::remove(zip);
-            t.restart();
-            const bool zipOk = Commande(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-j"), zip, chemin})
-                               && Commande(QStringLiteral("unzip"), {QStringLiteral("-tq"), zip});
-            const double plancher = ms(t);
+            bool zipOk = true;
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(
+                3,
+                [&] {
+                    QDir(Videotheque::RepSauvegardesOutils).removeRecursively();
+                    QDir().mkpath(Videotheque::RepSauvegardesOutils);
+                    Mesure::remetPointe();
+                    QElapsedTimer t;
+                    t.start();
+                    s = Tools::SauvegardeBase(QStringLiteral("BDD_Banc.dat"), {});
+                    const double programme = ms(t);
+                    pointes.push_back(Mesure::pointeMemoire());
+                    return programme;
+                },
+                [&] {
+                    QFile::remove(zip);
+                    QElapsedTimer t;
+                    t.start();
+                    zipOk = Commande(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-j"), zip, chemin})
+                            && Commande(QStringLiteral("unzip"), {QStringLiteral("-tq"), zip}) && zipOk;
+                    return ms(t);
+                });
             const QString archive = Videotheque::RepSauvegardesOutils + s.archive;
             const bool juste = s.erreur.isEmpty() && !s.archive.isEmpty() && Archive::VerifieArchive(archive).isEmpty();
             std::printf("  sauvegarde   %9.0f ms   (zip + unzip -t %7.0f ms, x%.2f)  %.1f Mo pour %.1f Mo (zip %.1f Mo), "
                         "pointe %.0f Mo%s%s\n",
-                        programme, plancher, programme / std::max(1.0, plancher), double(QFileInfo(archive).size()) / 1e6,
-                        double(QFileInfo(chemin).size()) / 1e6, double(QFileInfo(zip).size()) / 1e6, pointe,
-                        juste ? "" : "  FAUX", zipOk ? "" : "  (zip absent)");
+                        p.programme, p.simple, p.rapport, double(QFileInfo(archive).size()) / 1e6,
+                        double(QFileInfo(chemin).size()) / 1e6, double(QFileInfo(zip).size()) / 1e6,
+                        *std::max_element(pointes.begin(), pointes.end()), juste ? "" : "  FAUX", zipOk ? "" : "  (zip absent)");
             echecs += juste ? 0 : 1;
         }
 
-        // The regeneration, on a collection with the damage it mends.
+        // The regeneration, on a collection with the damage it mends: each pass of the program
+        // (on a fresh copy of the damaged base) and of plain SQLite (writing the rows of the
+        // program's last result) in turn, the program first.
         if (mesure("regeneration")) {
             Collection(garde, QStringLiteral("BDD_Abimee_%1.mdb"), chemin, films, &GenereAAbimer);
-            const QString copie = data + QStringLiteral("copie.mdb");
-            QFile::remove(copie);
-            QFile::copy(chemin, copie);
-            Mesure::remetPointe();
-            QElapsedTimer t;
-            t.start();
-            auto db = Dao::Database::open(chemin, Dao::OpenMode::Exclusive);
-            Tools::NettoieBase(*db);
-            db->close();
-            db.reset();
-            const double t1 = ms(t);
-            t.restart();
-            Tools::CompacteBase(chemin);
-            const double t2 = ms(t);
-            t.restart();
-            db = Dao::Database::open(chemin);
-            const int n = Tools::RegenereBase(*db);
-            const double t3 = ms(t);
-            const double pointe = Mesure::pointeMemoire();
-            db->close();
-            db.reset();
-            // The regenerated base against the expected one, every table whole.
+            const QString abimee = data + QStringLiteral("abimee.mdb");
+            const QString resultat = data + QStringLiteral("resultat.mdb");
+            QFile::remove(abimee);
+            QFile::copy(chemin, abimee);
+            double t1 = 0, t2 = 0, t3 = 0;
+            int n = 0;
+            std::vector<double> pointes;
+            QStringList fausses;
+            PhasesBrutes brut;
             const auto attendue = EmpreintesAttendues.find(films);
-            const QStringList fausses = attendue == EmpreintesAttendues.end()
-                                            ? QStringList()
-                                            : TablesFausses(Empreinte(chemin), QString::fromUtf8(attendue->second));
+            bool memeResultat = true;
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(
+                3,
+                [&] {
+                    QFile::remove(chemin);
+                    QFile::copy(abimee, chemin);
+                    Mesure::remetPointe();
+                    QElapsedTimer t;
+                    t.start();
+                    auto db = Dao::Database::open(chemin, Dao::OpenMode::Exclusive);
+                    Tools::NettoieBase(*db);
+                    db->close();
+                    db.reset();
+                    t1 = ms(t);
+                    t.restart();
+                    Tools::CompacteBase(chemin);
+                    t2 = ms(t);
+                    t.restart();
+                    db = Dao::Database::open(chemin);
+                    n = Tools::RegenereBase(*db);
+                    t3 = ms(t);
+                    pointes.push_back(Mesure::pointeMemoire());
+                    db->close();
+                    db.reset();
+                    // The regenerated base against the expected one, every table whole.
+                    if (attendue != EmpreintesAttendues.end())
+                        fausses = TablesFausses(Empreinte(chemin), QString::fromUtf8(attendue->second));
+                    QFile::remove(resultat);
+                    QFile::copy(chemin, resultat);
+                    return t1 + t2 + t3;
+                },
+                [&] {
+                    // Plain SQLite doing the same work, from the same damaged base.
+                    brut = RegenerationBrute(abimee, resultat, data);
+                    memeResultat = memeResultat && brut.fausses.isEmpty();
+                    return brut.nettoyage + brut.compactage + brut.reconstruction;
+                });
             const bool juste = n == films && fausses.isEmpty();
             if (!regeneree.isEmpty()) {
                 QDir().mkpath(regeneree);
                 const QString copieRegeneree = QDir(regeneree).filePath(QStringLiteral("BDD_Regeneree_%1.mdb").arg(films));
                 QFile::remove(copieRegeneree);
-                QFile::copy(chemin, copieRegeneree);
+                QFile::copy(resultat, copieRegeneree);
             }
-            // Plain SQLite doing the same work, from the same damaged base.
-            const PhasesBrutes brut = RegenerationBrute(copie, chemin, data);
-            const double total = t1 + t2 + t3;
-            const double plancher = brut.nettoyage + brut.compactage + brut.reconstruction;
-            const bool memeResultat = brut.fausses.isEmpty();
-            std::printf("  régénération %9.0f ms   (SQLite seul %.0f ms, x%.2f; phase 1 %.0f [%.0f], phase 2 %.0f [%.0f], "
-                        "phase 3 %.0f [%.0f, %ld lignes]) %.1f us / film, pointe %.0f Mo%s%s%s\n",
-                        total, plancher, total / std::max(1.0, plancher), t1, brut.nettoyage, t2, brut.compactage, t3,
-                        brut.reconstruction, brut.lignes, total * 1000.0 / std::max(1, n), pointe,
+            const double pointe = *std::max_element(pointes.begin(), pointes.end());
+            std::printf("  régénération %9.0f ms   (SQLite seul %.0f ms, x%.2f; dernières passes : phase 1 %.0f [%.0f], phase 2 %.0f "
+                        "[%.0f], phase 3 %.0f [%.0f, %ld lignes]) %.1f us / film, pointe %.0f Mo%s%s%s\n",
+                        p.programme, p.simple, p.rapport, t1, brut.nettoyage, t2, brut.compactage, t3, brut.reconstruction,
+                        brut.lignes, p.programme * 1000.0 / std::max(1, n), pointe,
                         attendue == EmpreintesAttendues.end() ? "  (pas de résultat attendu pour cette taille)" : "",
                         juste ? "" : qPrintable(QStringLiteral("  FAUX (%1 films, tables %2)").arg(n).arg(fausses.join(QStringLiteral(", ")))),
                         memeResultat ? "" : qPrintable(QStringLiteral("  SQLITE SEUL DIFFÉRENT (tables %1)").arg(brut.fausses.join(QStringLiteral(", ")))));
             echecs += memeResultat ? 0 : 1;
             echecs += juste ? 0 : 1;
-            if (budget && (total > 1.5 * plancher || pointe >= 120)) {
+            if (budget && (p.rapport > 1.5 || pointe >= 120)) {
                 std::printf("  régénération hors budget (x1,5 de SQLite seul, pointe sous 120 Mo)\n");
                 ++echecs;
             }
-            QFile::remove(copie);
+            QFile::remove(abimee);
+            QFile::remove(resultat);
         }
         std::fflush(stdout);
     }

@@ -27,7 +27,6 @@ struct Critere
     const char *boite; // the lower box is member `bas` of this array, the upper one bas + 1
     int bas;
     const char *interrupteur; // check box switched off when the kind is absent, or null
-    bool indexee = true;      // the table has an index on the value of a date
 
     // One row at one end, along the index of the value (numbers that are there, dates after
     // 1970): two short reads instead of a sorted copy of every row of the kind.
@@ -46,9 +45,9 @@ Critere numeros(const QString &colonne, const QString &genre, const char *boite,
 }
 
 Critere dates(const QString &table, const QString &genre, int bas, const char *interrupteur,
-              const QString &colonne = QStringLiteral("dtajout"), bool indexee = true)
+              const QString &colonne = QStringLiteral("dtajout"))
 {
-    return {table, genre, colonne, QStringLiteral("val(%1)").arg(colonne), Valeur::Date, "Text1", bas, interrupteur, indexee};
+    return {table, genre, colonne, QStringLiteral("val(%1)").arg(colonne), Valeur::Date, "Text1", bas, interrupteur};
 }
 
 // The criterion's query, value and boxes; the number columns of Blu-Ray and DVD HD follow the
@@ -58,8 +57,7 @@ std::optional<Critere> critere(short n)
     const QString k7 = QStringLiteral("k7");
     switch (n) {
     case 1:
-        // The films' times of addition have no index on their value (only on their text).
-        return dates(QStringLiteral("movie"), {}, 0, nullptr, QStringLiteral("dtajout"), false);
+        return dates(QStringLiteral("movie"), {}, 0, nullptr, QStringLiteral("dtajout"));
     case 2:
         return dates(QStringLiteral("movie"), {}, 0, nullptr, QStringLiteral("dtmodif"));
     case 3:
@@ -119,19 +117,9 @@ qint64 compte(const QString &sql)
 // kind is most of the table; a rarer kind reads its own rows in one pass: found by kind when
 // they are few, else in table order (a row found by the kind's index costs a look-up in the
 // table, about seven times a row read in order: past a seventh of the table, the whole pass
-// ends sooner). Dates without an index on their value are read in one pass, both ends at
-// once, rather than sorted twice.
+// ends sooner).
 std::optional<std::pair<QString, QString>> litBornes(const Critere &c)
 {
-    if (c.valeur == Valeur::Date && !c.indexee) {
-        auto rs = BaseFilms->openRecordset(QStringLiteral("select min(%1) as bas, max(%1) as haut from %2 where %3%1>0")
-                                               .arg(c.ordre, c.table, c.genre.isEmpty() ? QString() : c.genre + QStringLiteral(" and ")),
-                                           Dao::RecordsetType::Snapshot);
-        if (rs->eof() || rs->value(QStringLiteral("bas")).isBlank())
-            return std::nullopt;
-        return std::pair{texteBorne(rs->value(QStringLiteral("bas")), c.valeur),
-                         texteBorne(rs->value(QStringLiteral("haut")), c.valeur)};
-    }
     if (c.valeur == Valeur::Nombre) {
         const QString genre = QString(c.genre).remove(QLatin1Char('+'));
         const qint64 n = compte(QStringLiteral("select count(*) as n from %1 where %2").arg(c.table, genre));

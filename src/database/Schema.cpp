@@ -160,6 +160,10 @@ TableDef movie()
     IndexDef modif = index("modif", {});
     modif.fields.push_back(Dao::IndexField{QString(), false, QStringLiteral("val([dtmodif])")});
     x.push_back(modif);
+    // The times of addition by value: the search window reads their two ends.
+    IndexDef ajout = index("ajout", {});
+    ajout.fields.push_back(Dao::IndexField{QString(), false, QStringLiteral("val([dtajout])")});
+    x.push_back(ajout);
     return t;
 }
 

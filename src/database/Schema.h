@@ -29,14 +29,16 @@ inline constexpr const char *IndexSupportsFilms[] = {"k7", "cdv", "dvd", "dvdhd"
 //   only those (ConditionSansSupport), for the list of films without support;
 // - "titres" of `movie`: the title and the original title, which the quick search of titles
 //   reads in title order without the rows;
-// - "modif" of `movie`: the times of modification by value, for the films modified on a day.
+// - "modif" of `movie`: the times of modification by value, for the films modified on a day;
+// - "ajout" of `movie`: the times of addition by value, whose two ends the search window shows.
 struct IndexListe
 {
     const char *table;
     const char *index;
 };
 inline constexpr IndexListe IndexListes[] = {
-    {"k7", "ajout"}, {"divx", "ajout"}, {"movie", "sanssupport"}, {"movie", "titres"}, {"movie", "modif"}};
+    {"k7", "ajout"}, {"divx", "ajout"}, {"movie", "sanssupport"}, {"movie", "titres"}, {"movie", "modif"},
+                                              {"movie", "ajout"}};
 inline constexpr auto ConditionSansSupport = "k7<'1' and cdv<'1' and dvd<'1' and dvdhd<'1' and dvdbr<'1' and divx<'1'";
 
 // The films of the stored queries "reck70" (a support row of any kind) and "reck701" (or a

@@ -75,76 +75,77 @@ QString TexteXml(const QString &texte)
     return r;
 }
 
+// A cell's text as Texte reads its value: a stored text in place (UTF-8 as SQLite holds it),
+// anything else through the engine's value.
+QString TexteCellule(const Dao::detail::Stmt &st, int col)
+{
+    sqlite3_stmt *s = st.get();
+    if (sqlite3_column_type(s, col) == SQLITE_TEXT)
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, col)), sqlite3_column_bytes(s, col));
+    return Texte(st.value(col));
+}
+
+// Whether a cell's text is this one character (a support flag "1", a kind "5"), a stored text
+// read in place.
+bool Vaut(const Dao::detail::Stmt &st, int col, char c)
+{
+    sqlite3_stmt *s = st.get();
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_TEXT:
+        return sqlite3_column_bytes(s, col) == 1 && sqlite3_column_text(s, col)[0] == static_cast<unsigned char>(c);
+    case SQLITE_NULL:
+        return false;
+    default:
+        return Texte(st.value(col)) == QLatin1Char(c);
+    }
+}
+
 // The support rows the wording reads, by folded title: the first DVD and Blu-Ray row of each
-// title in the table's title order, and its video file.
+// title in the table's title order, and its video file, each kept as the word it gives.
 struct Supports
 {
-    QHash<QString, std::pair<QString, QString>> dvd;       // face
-    QHash<QString, std::pair<QString, QString>> bluRay;    // en3D, en4K
-    struct Divx
-    {
-        QString hd, en4k, hdLight, en4kLight;
-    };
-    QHash<QString, Divx> divx;
+    QHash<QString, QString> dvd, bluRay, divx;
 
     explicit Supports(Dao::Database &db)
     {
-        auto k7 = Lecture(db, QStringLiteral("SELECT titre, id, face, en3D, en4K FROM k7 WHERE id = '5' OR id = '7' ORDER BY titre"));
+        // Each kind's rows in title order along the index of kinds and titles, rather than
+        // both kinds sorted again by title (a sort of every DVD row at each export): the
+        // first row of a title is looked for among the rows of its kind only.
+        auto k7 = Lecture(db, QStringLiteral("SELECT titre, id, face, en3D, en4K FROM k7 WHERE id = '5' OR id = '7' ORDER BY id, titre"));
         while (k7.step()) {
-            const QString cle = Dao::foldText(Texte(k7.value(0)).trimmed());
-            const cv::Value face = k7.value(2);
-            if (Texte(k7.value(1)) == QLatin1String("5")) {
+            const QString cle = Cle(TexteCellule(k7, 0));
+            if (Vaut(k7, 1, '5')) {
                 if (!dvd.contains(cle))
-                    dvd.insert(cle, {face.isNull() ? QStringLiteral("0") : Texte(face), {}});
+                    dvd.insert(cle, sqlite3_column_type(k7.get(), 2) == SQLITE_NULL || Vaut(k7, 2, '0') ? QStringLiteral("DVD")
+                                                                                                      : QStringLiteral("DVDcopie"));
             } else if (!bluRay.contains(cle)) {
-                bluRay.insert(cle, {Texte(k7.value(3)), Texte(k7.value(4))});
+                const QString paire = TexteCellule(k7, 3) + TexteCellule(k7, 4);
+                bluRay.insert(cle, paire == QLatin1String("10")   ? QStringLiteral("Blu-Ray 3D")
+                                   : paire == QLatin1String("01") ? QStringLiteral("Blu-Ray 4K")
+                                   : paire == QLatin1String("11") ? QStringLiteral("Blu-Ray 4K 3D")
+                                                                  : QStringLiteral("Blu-Ray"));
             }
         }
         auto fichiers = Lecture(db, QStringLiteral("SELECT d_titre, hd, en4K, hdLight, en4kLight FROM divx ORDER BY d_titre"));
         while (fichiers.step()) {
-            const QString cle = Dao::foldText(Texte(fichiers.value(0)));
-            if (!divx.contains(cle))
-                divx.insert(cle, {Texte(fichiers.value(1)), Texte(fichiers.value(2)), Texte(fichiers.value(3)),
-                                  Texte(fichiers.value(4))});
+            const QString cle = Dao::foldText(TexteCellule(fichiers, 0));
+            if (divx.contains(cle))
+                continue;
+            const bool hd = TexteCellule(fichiers, 1) > QLatin1String("0"), en4k = Vaut(fichiers, 2, '1');
+            divx.insert(cle, en4k && Vaut(fichiers, 4, '1')  ? QStringLiteral("DivX 4KLight")
+                             : hd && Vaut(fichiers, 3, '1') ? QStringLiteral("DivX HDLight")
+                             : en4k                         ? QStringLiteral("DivX 4K")
+                             : hd                           ? QStringLiteral("DivX HD")
+                                                            : QStringLiteral("DivX"));
         }
     }
 
-    QString motDvd(const QString &titre) const
-    {
-        const auto it = dvd.constFind(Dao::foldText(titre.trimmed()));
-        return it != dvd.constEnd() && it->first != QLatin1String("0") ? QStringLiteral("DVDcopie") : QStringLiteral("DVD");
-    }
-    QString motBluRay(const QString &titre) const
-    {
-        const auto it = bluRay.constFind(Dao::foldText(titre.trimmed()));
-        if (it == bluRay.constEnd())
-            return QStringLiteral("Blu-Ray");
-        const QString paire = it->first + it->second;
-        if (paire == QLatin1String("10"))
-            return QStringLiteral("Blu-Ray 3D");
-        if (paire == QLatin1String("01"))
-            return QStringLiteral("Blu-Ray 4K");
-        if (paire == QLatin1String("11"))
-            return QStringLiteral("Blu-Ray 4K 3D");
-        return QStringLiteral("Blu-Ray");
-    }
-    QString motDivx(const QString &titre) const
-    {
-        const auto it = divx.constFind(Dao::foldText(titre.trimmed()));
-        if (it == divx.constEnd())
-            return QStringLiteral("DivX");
-        QString mot = QStringLiteral("DivX");
-        const bool hd = it->hd > QLatin1String("0");
-        if (hd)
-            mot = QStringLiteral("DivX HD");
-        if (it->en4k == QLatin1String("1"))
-            mot = QStringLiteral("DivX 4K");
-        if (it->hdLight == QLatin1String("1") && hd)
-            mot = QStringLiteral("DivX HDLight");
-        if (it->en4kLight == QLatin1String("1") && it->en4k == QLatin1String("1"))
-            mot = QStringLiteral("DivX 4KLight");
-        return mot;
-    }
+    // A title's key in the tables: folded, the DVD and Blu-Ray rows' trimmed.
+    static QString Cle(const QString &titre) { return Dao::foldText(titre.trimmed()); }
+
+    QString motDvd(const QString &cle) const { return dvd.value(cle, QStringLiteral("DVD")); }
+    QString motBluRay(const QString &cle) const { return bluRay.value(cle, QStringLiteral("Blu-Ray")); }
+    QString motDivx(const QString &cle) const { return divx.value(cle, QStringLiteral("DivX")); }
 };
 
 QString Selection(const QList<ColonneExport> &colonnes, bool dvdtheque)
@@ -208,58 +209,143 @@ int CompteSelection(Dao::Database &db, bool dvdtheque)
     return rs->eof() ? 0 : int(rs->value(QStringLiteral("n")).toString().toLongLong());
 }
 
+// The selection's statement and what each column writes, known once rather than by its name
+// at each film.
+struct SelectionExport::Etat
+{
+    enum class Sorte { Dvd, DvdHd, DvdBr, Divx, Drapeau, Champ };
+    Etat(Dao::Database &db, const QList<ColonneExport> &c, bool dvdtheque)
+        : colonnes(c), supports(db), rs(Lecture(db, Selection(c, dvdtheque))), nombre(CompteSelection(db, dvdtheque))
+    {
+        for (const ColonneExport &col : colonnes) {
+            const QString &nom = col.nom;
+            sortes.push_back(nom == QLatin1String("DVD")     ? Sorte::Dvd
+                             : nom == QLatin1String("DVDHD") ? Sorte::DvdHd
+                             : nom == QLatin1String("DVDBR") ? Sorte::DvdBr
+                             : nom == QLatin1String("DIVX")  ? Sorte::Divx
+                             : nom == QLatin1String("K7") || nom == QLatin1String("CDV") ? Sorte::Drapeau
+                                                                                         : Sorte::Champ);
+        }
+        while (colonneTitre + 1 < colonnes.size() && colonnes.at(colonneTitre).champ != QLatin1String("titre"))
+            ++colonneTitre;
+    }
+
+    // The film of the current row, its supports worded.
+    void lit(LigneExport &ligne)
+    {
+        sqlite3_stmt *st = rs.get();
+        const QString titre = TexteCellule(rs, colonneTitre);
+        // The title's key, made once for the film's supports.
+        QString cle;
+        bool cleFaite = false;
+        auto cleTitre = [&]() -> const QString & {
+            if (!cleFaite)
+                cle = Supports::Cle(titre), cleFaite = true;
+            return cle;
+        };
+        ligne.clear();
+        ligne.reserve(colonnes.size());
+        for (int i = 0; i < colonnes.size(); ++i) {
+            const bool un = Vaut(rs, i, '1');
+            switch (sortes[size_t(i)]) {
+            case Sorte::Dvd:
+                ligne << (un ? supports.motDvd(cleTitre()) : QString());
+                break;
+            case Sorte::DvdHd:
+                ligne << (un ? dvdHd : QString());
+                break;
+            case Sorte::DvdBr:
+                ligne << (un ? supports.motBluRay(cleTitre()) : QString());
+                break;
+            case Sorte::Divx:
+                ligne << (un ? supports.motDivx(cleTitre()) : QString());
+                break;
+            case Sorte::Drapeau:
+                ligne << (sqlite3_column_type(st, i) != SQLITE_NULL && !Vaut(rs, i, '0') ? colonnes.at(i).nom : QString());
+                break;
+            case Sorte::Champ:
+                if (sqlite3_column_type(st, i) == SQLITE_NULL)
+                    ligne << std::nullopt;
+                else
+                    ligne << TexteCellule(rs, i);
+                break;
+            }
+        }
+    }
+
+    const QList<ColonneExport> colonnes;
+    const Supports supports;
+    Dao::detail::Stmt rs;
+    const int nombre;
+    std::vector<Sorte> sortes;
+    int colonneTitre = 0;
+    const QString dvdHd = QStringLiteral("DVDHD");
+    LigneExport ligne;
+};
+
+SelectionExport::SelectionExport(Dao::Database &db, const QList<ColonneExport> &colonnes, bool dvdtheque)
+    : m_etat(std::make_unique<Etat>(db, colonnes, dvdtheque))
+{
+}
+
+SelectionExport::~SelectionExport() = default;
+
+int SelectionExport::nombre() const
+{
+    return m_etat->nombre;
+}
+
+const LigneExport *SelectionExport::suivante()
+{
+    if (!m_etat->rs.step())
+        return nullptr;
+    m_etat->lit(m_etat->ligne);
+    return &m_etat->ligne;
+}
+
 QList<LigneExport> LitSelection(Dao::Database &db, const QList<ColonneExport> &colonnes, bool dvdtheque)
 {
-    const Supports supports(db);
+    SelectionExport selection(db, colonnes, dvdtheque);
     QList<LigneExport> films;
-    auto rs = Lecture(db, Selection(colonnes, dvdtheque));
-    int colonneTitre = 0;
-    while (colonneTitre + 1 < colonnes.size() && colonnes.at(colonneTitre).champ != QLatin1String("titre"))
-        ++colonneTitre;
-    while (rs.step()) {
-        const QString titre = Texte(rs.value(colonneTitre));
-        LigneExport ligne;
-        for (int i = 0; i < colonnes.size(); ++i) {
-            const QString &nom = colonnes.at(i).nom;
-            const cv::Value v = rs.value(i);
-            const QString t = Texte(v);
-            if (nom == QLatin1String("DVD"))
-                ligne << (t == QLatin1String("1") ? supports.motDvd(titre) : QString());
-            else if (nom == QLatin1String("DVDHD"))
-                ligne << (t == QLatin1String("1") ? QStringLiteral("DVDHD") : QString());
-            else if (nom == QLatin1String("DVDBR"))
-                ligne << (t == QLatin1String("1") ? supports.motBluRay(titre) : QString());
-            else if (nom == QLatin1String("DIVX"))
-                ligne << (t == QLatin1String("1") ? supports.motDivx(titre) : QString());
-            else if (nom == QLatin1String("K7") || nom == QLatin1String("CDV"))
-                ligne << (!v.isNull() && t != QLatin1String("0") ? nom : QString());
-            else if (v.isNull())
-                ligne << std::nullopt;
-            else
-                ligne << t;
-        }
-        films << ligne;
-    }
+    while (const LigneExport *film = selection.suivante())
+        films << *film;
     return films;
 }
 
+namespace {
+
+// A list read again as films given one after the other.
+class ListeExport : public FilmsExport
+{
+public:
+    explicit ListeExport(const QList<LigneExport> &films) : m_films(films) {}
+    int nombre() const override { return int(m_films.size()); }
+    const LigneExport *suivante() override { return m_suivant < m_films.size() ? &m_films.at(m_suivant++) : nullptr; }
+
+private:
+    const QList<LigneExport> &m_films;
+    qsizetype m_suivant = 0;
+};
+
+} // namespace
+
 QString ChercherDVDCopie(Dao::Database &db, const QString &titre)
 {
-    return Supports(db).motDvd(titre);
+    return Supports(db).motDvd(Supports::Cle(titre));
 }
 
 QString ChercherDVDBR(Dao::Database &db, const QString &titre)
 {
-    return Supports(db).motBluRay(titre);
+    return Supports(db).motBluRay(Supports::Cle(titre));
 }
 
 QString ChercherDivXHD4K(Dao::Database &db, const QString &titre)
 {
-    return Supports(db).motDivx(titre);
+    return Supports(db).motDivx(Supports::Cle(titre));
 }
 
-int ExporteTXT(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes,
-               const QList<LigneExport> &films, const ProgresExport &progres, QString *erreur)
+int ExporteTXT(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes, FilmsExport &films,
+               const ProgresExport &progres, QString *erreur)
 {
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -275,19 +361,39 @@ int ExporteTXT(const QString &chemin, const QString &nomBase, const QList<Colonn
         souligne += Remplit(QString(c.nom.size(), QLatin1Char('-')), c.largeurEntete) + QLatin1Char('\t');
     }
     QString debut = fin + QStringLiteral("Cinaria Velta - Exportation Base ") + nomBase + fin + fin + fin
-                    + QStringLiteral("Liste ") + Francais::DesNombre(films.size(), QStringLiteral("Film"))
+                    + QStringLiteral("Liste ") + Francais::DesNombre(films.nombre(), QStringLiteral("Film"))
                     + QLatin1Char(' ') + fin + fin + entete + fin + souligne + fin + fin + fin;
     f.write(debut.toUtf8());
+    // Each line made in one text kept from film to film, its UTF-8 gathered and written a
+    // large block at a time.
+    QString ligne;
+    QByteArray tampon;
+    constexpr qsizetype Bloc = 1 << 16;
+    tampon.reserve(Bloc + 4096);
+    const QString blanc = QStringLiteral(" ");
     int rang = 0;
-    for (const LigneExport &film : films) {
+    while (const LigneExport *suivante = films.suivante()) {
+        const LigneExport &film = *suivante;
         ++rang;
         if (progres)
             progres(rang);
-        QString ligne;
-        for (int i = 0; i < colonnes.size(); ++i)
-            ligne += Remplit(film.value(i).value_or(QStringLiteral(" ")), colonnes.at(i).largeurValeur) + QLatin1Char('\t');
-        f.write((ligne + fin).toUtf8());
+        ligne.clear();
+        for (int i = 0; i < colonnes.size(); ++i) {
+            const QString &cellule = i < film.size() && film.at(i) ? *film.at(i) : blanc;
+            ligne += cellule;
+            const int largeur = colonnes.at(i).largeurValeur;
+            if (cellule.size() < largeur)
+                ligne.resize(ligne.size() + largeur - cellule.size(), QLatin1Char(' '));
+            ligne += QLatin1Char('\t');
+        }
+        ligne += fin;
+        tampon += ligne.toUtf8();
+        if (tampon.size() >= Bloc) {
+            f.write(tampon);
+            tampon.resize(0);
+        }
     }
+    f.write(tampon);
     if (!f.commit()) {
         if (erreur)
             *erreur = Erreur(chemin, &f);
@@ -296,8 +402,8 @@ int ExporteTXT(const QString &chemin, const QString &nomBase, const QList<Colonn
     return rang;
 }
 
-int ExporteXLSX(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes,
-                const QList<LigneExport> &films, const ProgresExport &progres, QString *erreur)
+int ExporteXLSX(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes, FilmsExport &films,
+                const ProgresExport &progres, QString *erreur)
 {
     Sheet::Classeur classeur(chemin);
     classeur.ecrit(1, 3, QStringLiteral("Cinaria Velta - Exportation Base ") + nomBase,
@@ -305,12 +411,12 @@ int ExporteXLSX(const QString &chemin, const QString &nomBase, const QList<Colon
     for (int i = 0; i < colonnes.size(); ++i)
         classeur.ecrit(4, i + 1, colonnes.at(i).nom, {QString(), 12, true, QColor(192, 0, 0)});
     int rang = 0;
-    for (const LigneExport &film : films) {
+    while (const LigneExport *film = films.suivante()) {
         ++rang;
         if (progres)
             progres(rang);
         for (int i = 0; i < colonnes.size(); ++i)
-            Videotheque::EcritCelluleFilm(classeur, 4 + rang, i + 1, colonnes.at(i).champ, film.value(i).value_or(QString()));
+            Videotheque::EcritCelluleFilm(classeur, 4 + rang, i + 1, colonnes.at(i).champ, film->value(i).value_or(QString()));
     }
     const QString e = classeur.ferme();
     if (!e.isEmpty()) {
@@ -330,8 +436,8 @@ QString ElementRacine(const QString &nomBase)
     return nom;
 }
 
-int ExporteXML(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes,
-               const QList<LigneExport> &films, const ProgresExport &progres, QString *erreur)
+int ExporteXML(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes, FilmsExport &films,
+               const ProgresExport &progres, QString *erreur)
 {
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -344,13 +450,13 @@ int ExporteXML(const QString &chemin, const QString &nomBase, const QList<Colonn
     xml.writeStartDocument(QStringLiteral("1.0"));
     xml.writeStartElement(ElementRacine(nomBase));
     int rang = 0;
-    for (const LigneExport &film : films) {
+    while (const LigneExport *film = films.suivante()) {
         ++rang;
         if (progres)
             progres(rang);
         xml.writeStartElement(QStringLiteral("Film"));
         for (int i = 0; i < colonnes.size(); ++i)
-            xml.writeTextElement(colonnes.at(i).nom, TexteXml(film.value(i).value_or(QString())));
+            xml.writeTextElement(colonnes.at(i).nom, TexteXml(film->value(i).value_or(QString())));
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -368,6 +474,27 @@ int ExporteXML(const QString &chemin, const QString &nomBase, const QList<Colonn
         return -1;
     }
     return rang;
+}
+
+int ExporteTXT(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes,
+               const QList<LigneExport> &films, const ProgresExport &progres, QString *erreur)
+{
+    ListeExport liste(films);
+    return ExporteTXT(chemin, nomBase, colonnes, liste, progres, erreur);
+}
+
+int ExporteXLSX(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes,
+                const QList<LigneExport> &films, const ProgresExport &progres, QString *erreur)
+{
+    ListeExport liste(films);
+    return ExporteXLSX(chemin, nomBase, colonnes, liste, progres, erreur);
+}
+
+int ExporteXML(const QString &chemin, const QString &nomBase, const QList<ColonneExport> &colonnes,
+               const QList<LigneExport> &films, const ProgresExport &progres, QString *erreur)
+{
+    ListeExport liste(films);
+    return ExporteXML(chemin, nomBase, colonnes, liste, progres, erreur);
 }
 
 } // namespace Tools

@@ -249,7 +249,8 @@ int frmEdListe::LanceExportation()
     {
         ConfigOutils::Sablier sablier;
         const QList<Tools::ColonneExport> colonnes = Tools::ColonnesExport(*BaseOutils, Export_Type == 1);
-        const QList<Tools::LigneExport> films = Tools::LitSelection(*BaseOutils, colonnes, Export_Films == 1);
+        // Read as written: the selection is never held whole.
+        Tools::SelectionExport films(*BaseOutils, colonnes, Export_Films == 1);
         const QString base = ctl<QComboBox>(u"Combo1")->currentText();
         m_cadence = Forms::Cadence();
         auto progres = [this](int rang) { Progres(rang); };

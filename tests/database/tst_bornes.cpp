@@ -3,11 +3,16 @@
 #include "Videotheque.h"
 
 #include "BaseBuilder.h"
+#include "Basic.h"
+#include "Database.h"
 #include "Ctl.h"
 #include "Form.h"
 #include "TestMain.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -345,6 +350,30 @@ private Q_SLOTS:
         QCOMPARE(texte(f, "Text1", bas), premiere);
         QCOMPARE(texte(f, "Text1", bas + 1), derniere);
         QCOMPARE(tag(f, "Text1", bas + 1), derniere);
+    }
+
+    // The films' times of addition: their two ends along the index of their value, not a pass
+    // over every film (at 100,000 films a third of the search window's opening).
+    void ajoutsDesFilmsSurIndex()
+    {
+        for (int n = 1; n <= 300; ++n)
+            film(QStringLiteral("F%1").arg(n), QString::number(315532800 + qint64(n) * 86400));
+        ouvre();
+        Fenetre f("frmrecherche");
+        int pas = 0;
+        sqlite3_trace_v2(
+            BaseFilms->handle(), SQLITE_TRACE_PROFILE,
+            [](unsigned, void *n, void *st, void *) {
+                *static_cast<int *>(n) += sqlite3_stmt_status(static_cast<sqlite3_stmt *>(st), SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
+                return 0;
+            },
+            &pas);
+        BornesRecherche(f, 1);
+        sqlite3_trace_v2(BaseFilms->handle(), 0, nullptr, nullptr);
+        const auto jour = [](qint64 s) { return Basic::DepuisHorodatage(s).date().toString(QStringLiteral("dd/MM/yyyy")); };
+        QCOMPARE(texte(f, "Text1", 0), jour(315532800 + 86400));
+        QCOMPARE(texte(f, "Text1", 1), jour(315532800 + 300 * 86400));
+        QVERIFY2(pas < 20, qPrintable(QString::number(pas)));
     }
 
     void datesAbsentesGardentLesBoites()

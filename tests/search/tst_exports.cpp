@@ -107,7 +107,8 @@ private Q_SLOTS:
         auto rs = resultat(QStringLiteral("select * from movie where annee < '1980' order by titre"));
         QCOMPARE(EcritClasseur(*rs, chemin, {}), QString());
         QProcess unzip;
-        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), chemin, QStringLiteral("xl/sharedStrings.xml")});
+        // The texts are kept in their cells.
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), chemin, QStringLiteral("xl/worksheets/sheet1.xml")});
         QVERIFY(unzip.waitForFinished(10000));
         const QString textes = QString::fromUtf8(unzip.readAllStandardOutput());
         for (const char *t : {"Cinaria Velta - Exportation", "TITRE", "ALIEN", "CASABLANCA", "D'AMOUR", "Scott, Ridley", "DVD"})

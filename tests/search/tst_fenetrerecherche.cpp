@@ -183,8 +183,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), date);
     }
 
-    // The bounds of the films' times of addition are read by value, once at the opening (each
-    // reading is a pass over every film): a
+    // The bounds of the films' times of addition are read by value, once at the opening (its
+    // two ends along the index of their value, one row each): a
     // 9-digit time (before 2001) is the earliest though its text sorts last, a time written
     // with a blank is read past it, and times that are no number take no part.
     void bornesDesAjouts()
@@ -215,7 +215,9 @@ private Q_SLOTS:
         sqlite3_trace_v2(BaseFilms->handle(), 0, nullptr, nullptr);
         QCOMPARE(Forms::text(f->control(u"Text1", 0)), QStringLiteral("01/01/2000"));
         QCOMPARE(Forms::text(f->control(u"Text1", 1)), QStringLiteral("17/03/2030"));
-        QCOMPARE(lectures.size(), 1);
+        QCOMPARE(lectures.size(), 2);
+        for (const QString &sql : lectures)
+            QVERIFY2(sql.contains(QLatin1String("LIMIT 1"), Qt::CaseInsensitive), qPrintable(sql));
         // The other option gives the times of change, and back again those of addition.
         f->ctl<QRadioButton>(u"Option2", 1)->setChecked(true);
         QCOMPARE(Forms::text(f->control(u"Text1", 0)), QStringLiteral("07/07/2022"));

@@ -48,11 +48,15 @@ QHash<QString, CelluleXlsx> CellulesXlsx(const QString &chemin)
         if (r.isStartElement() && r.name() == QLatin1String("c")) {
             ref = r.attributes().value(QStringLiteral("r")).toString();
             c = {};
-            c.texte = r.attributes().value(QStringLiteral("t")) == QLatin1String("s");
+            const auto type = r.attributes().value(QStringLiteral("t"));
+            c.texte = type == QLatin1String("s") || type == QLatin1String("inlineStr");
             c.style = r.attributes().value(QStringLiteral("s")).toInt();
         } else if (r.isStartElement() && r.name() == QLatin1String("v")) {
             const QString v = r.readElementText();
             c.valeur = c.texte ? partages.value(v.toInt()) : v;
+        } else if (r.isStartElement() && r.name() == QLatin1String("t") && c.texte) {
+            // A text kept in its cell (<is><t>...</t></is>).
+            c.valeur += r.readElementText();
         } else if (r.isEndElement() && r.name() == QLatin1String("c")) {
             cellules.insert(ref, c);
         }

@@ -167,7 +167,8 @@ void TestExportations::tableur()
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), chemin, QStringLiteral("xl/worksheets/sheet1.xml")});
     QVERIFY(p.waitForFinished(30000));
     const QByteArray feuille = p.readAllStandardOutput();
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), chemin, QStringLiteral("xl/sharedStrings.xml")});
+    // The texts are kept in their cells.
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), chemin, QStringLiteral("xl/worksheets/sheet1.xml")});
     QVERIFY(p.waitForFinished(30000));
     const QByteArray textes = p.readAllStandardOutput();
     // The title in C1, the names in row 4 from A, the first film in row 5.

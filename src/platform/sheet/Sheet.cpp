@@ -21,7 +21,11 @@ Classeur::Classeur(const QString &chemin, const QString &feuille) : m_etat(std::
 {
     m_etat->chemin = chemin;
     m_etat->cheminLocal = QFile::encodeName(chemin);
-    m_etat->classeur = workbook_new(m_etat->cheminLocal.constData());
+    // Each row goes to a temporary file once the next one is begun (cells are written row by
+    // row): a sheet of 100,000 films held whole took some 90 MB until it was written.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    m_etat->classeur = workbook_new_opt(m_etat->cheminLocal.constData(), &options);
     if (m_etat->classeur)
         m_etat->feuille = workbook_add_worksheet(m_etat->classeur, feuille.toUtf8().constData());
 }
@@ -43,12 +47,12 @@ std::optional<Classeur::Ecriture> Classeur::prepare(int ligne, int colonne, cons
 {
     if (!m_etat->feuille || ligne < 1 || colonne < 1)
         return std::nullopt;
-    const QString cle = police.face + QLatin1Char('|') + QString::number(police.taille) + QLatin1Char('|')
-                        + QString::number(police.gras) + QLatin1Char('|')
-                        + (police.couleur.isValid() ? police.couleur.name() : QString()) + QLatin1Char('|')
-                        + QLatin1String(nombres ? nombres : "");
     lxw_format *format = nullptr;
     if (!police.face.isEmpty() || police.taille > 0 || police.gras || police.couleur.isValid() || nombres) {
+        const QString cle = police.face + QLatin1Char('|') + QString::number(police.taille) + QLatin1Char('|')
+                            + QString::number(police.gras) + QLatin1Char('|')
+                            + (police.couleur.isValid() ? police.couleur.name() : QString()) + QLatin1Char('|')
+                            + QLatin1String(nombres ? nombres : "");
         format = m_etat->formats.value(cle);
         if (!format) {
             format = workbook_add_format(m_etat->classeur);

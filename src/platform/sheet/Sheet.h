@@ -8,7 +8,9 @@
 #include <optional>
 
 // Spreadsheets: one-sheet .xlsx workbooks written through libxlsxwriter, cells addressed by row
-// and column from 1 as the spreadsheet programs number them.
+// and column from 1 as the spreadsheet programs number them. Rows are written in their order
+// (each goes to the file when a later one is begun; a cell of an earlier row is refused), the
+// cells of a row in any order; texts are kept in their cells.
 namespace Sheet {
 
 // The look of a cell's text; an empty face keeps the sheet's default font.

@@ -47,7 +47,8 @@ void TestSheet::cellulesEtPolices()
     QVERIFY(feuille.contains("r=\"A4\""));
     QVERIFY(feuille.contains("r=\"AB5\""));
     QVERIFY(!feuille.contains("r=\"A6\""));
-    QVERIFY(Partie(chemin, QStringLiteral("xl/sharedStrings.xml")).contains("Titre \xc3\xa9"));
+    // Texts are kept in their cells.
+    QVERIFY(feuille.contains("Titre \xc3\xa9"));
     const QByteArray styles = Partie(chemin, QStringLiteral("xl/styles.xml"));
     QVERIFY(styles.contains("Verdana"));
     QVERIFY(styles.contains("FF0000C0"));
