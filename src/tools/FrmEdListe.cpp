@@ -149,9 +149,13 @@ void frmEdListe::Form_Load()
     Export_Type = 0;
     initdb(combo->currentText());
     sfichier();
-    // The caption is the window's name; the program's folder is the title's tooltip.
-    if (auto *titre = ctl<QLabel>(u"lblTitle"))
-        titre->setToolTip(QDir::toNativeSeparators(RepRacineOutils.trimmed()));
+    setCaption(caption() + QStringLiteral(" (") + QDir::toNativeSeparators(RepRacineOutils.trimmed()) + QLatin1Char(')'));
+    // The title bar shows the folder when it has room for it; the tooltip always does.
+    if (auto *titre = ctl<QLabel>(u"lblTitle")) {
+        const bool place = titre->fontMetrics().horizontalAdvance(caption()) <= titre->contentsRect().width();
+        titre->setText(place ? caption() : QStringLiteral("Exportations listes"));
+        titre->setToolTip(caption());
+    }
 }
 
 void frmEdListe::Form_Activate()

@@ -9,6 +9,7 @@
 #include "OutilsTest.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
@@ -323,14 +324,14 @@ void TestExportations::fenetre()
     QVERIFY(QFile::exists(RepDataOutils + QStringLiteral("ExportBase_Films_TousLesFilms.xml")));
 }
 
-// The three counters show every digit of a base of 100,000 films or more; the caption is the
-// window's name alone, without the program's folder.
+// The three counters show every digit of a base of 100,000 films or more; the caption names the
+// program's folder after the window's name.
 void TestExportations::compteursEntiersEtLegende()
 {
     frmEdListe f;
     f.load();
-    QCOMPARE(f.caption(), QStringLiteral("Exportations listes"));
-    QCOMPARE(Forms::text(f.control(u"lblTitle")), QStringLiteral("Exportations listes"));
+    QCOMPARE(f.caption(), QStringLiteral("Exportations listes (") + QDir::toNativeSeparators(RepRacineOutils.trimmed())
+                              + QLatin1Char(')'));
     f.NbFilmsTot = 100000;
     f.NbFilmsAExporter = 100000;
     f.AffLCD();
