@@ -34,8 +34,8 @@ bool DessineEtat(const QString &nom, Impression::Printer &p, bool apercu, QWidge
         donnees = LitBrouillon(brouillon.base(), lie ? BaseFilms.get() : nullptr);
     }
     Impression::PrepareImprimante(*modele, p);
-    const auto dessin = [&](Impression::Printer &q) { return Impression::DessineEtat(*modele, donnees, q); };
-    const bool ok = apercu ? p.apercu(dessin, parent) : p.imprime(dessin);
+    Impression::DocumentEtat document(*modele, donnees, p);
+    const bool ok = apercu ? p.apercu(document, parent) : p.imprime(document, parent);
     if (!ok && erreur)
         *erreur = p.erreur();
     return ok;

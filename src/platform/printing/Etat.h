@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Printer.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -8,11 +10,10 @@
 #include <QPageSize>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace Impression {
-
-class Printer;
 
 // Reports: a template (a small JSON file of lib/reports) says how the page is laid out and what
 // each band holds; the data is a header row and the report's rows, all texts. The renderer
@@ -94,9 +95,28 @@ struct Donnees
 // The text of `texte` with its slots filled from `ligne`, then `entete`, then `speciaux`.
 QString Remplit(const QString &texte, const Ligne &ligne, const Ligne &entete, const Ligne &speciaux = {});
 
+// A report laid out for a printer: its pages counted from the fonts' metrics, without drawing
+// them, and each page drawn when it is asked for (the preview draws those it shows, the print
+// each in turn). `modele` and `donnees` outlive it; miseEnPage() lays the pages out for the
+// printer's present paper and orientation.
+class DocumentEtat : public Pages
+{
+public:
+    DocumentEtat(const Modele &modele, const Donnees &donnees, Printer &p);
+    ~DocumentEtat() override;
+    DocumentEtat(const DocumentEtat &) = delete;
+    DocumentEtat &operator=(const DocumentEtat &) = delete;
+    void miseEnPage() override;
+    int nombre() const override;
+    bool dessine(QPainter &pt, int page) override;
+
+private:
+    struct Mise;
+    std::unique_ptr<Mise> m_mise;
+};
+
 // Draws the whole report on `p`, which has begun its document (the first page is current).
-// The pages are laid out once to know their count, then drawn. False with p.erreur() when a
-// page cannot begin.
+// False with p.erreur() when a page cannot begin.
 bool DessineEtat(const Modele &modele, const Donnees &donnees, Printer &p);
 
 // Sets the printer's paper, orientation and title from the template.
