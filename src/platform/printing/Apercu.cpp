@@ -408,7 +408,7 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
     });
     connect(zoomAvant, &QAction::triggered, this, [&e] { e.zoomLibre(e.facteur() * 1.1); });
     connect(zoomArriere, &QAction::triggered, this, [&e] { e.zoomLibre(e.facteur() / 1.1); });
-    connect(e.zoom->lineEdit(), &QLineEdit::editingFinished, this, [&e] {
+    connect(e.zoom->lineEdit(), &QLineEdit::returnPressed, this, [&e] {
         QString t = e.zoom->lineEdit()->text();
         t.remove(QLatin1Char('%'));
         bool ok = false;
@@ -427,7 +427,7 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
     connect(precedente, &QAction::triggered, this, [&e] { e.montre(e.courante - 1); });
     connect(suivante, &QAction::triggered, this, [&e] { e.montre(e.courante + 1); });
     connect(derniere, &QAction::triggered, this, [&e] { e.montre(int(e.feuilles.size())); });
-    connect(e.numero, &QLineEdit::editingFinished, this, [&e] { e.montre(e.numero->text().toInt()); });
+    connect(e.numero, &QLineEdit::returnPressed, this, [&e] { e.montre(e.numero->text().toInt()); });
     const auto mode = [&e](Etat::Mode m) {
         e.mode = m;
         if (m == Etat::Mode::Toutes) {
@@ -455,7 +455,12 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
     e.construit();
 }
 
-Apercu::~Apercu() = default;
+Apercu::~Apercu()
+{
+    // The children's last signals (a focus lost as they go) reach nothing.
+    for (QObject *o : findChildren<QObject *>())
+        o->disconnect(this);
+}
 
 int Apercu::pageCourante() const { return m_etat->courante; }
 int Apercu::pagesDessinees() const { return m_etat->dessinees; }

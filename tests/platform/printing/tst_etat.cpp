@@ -25,6 +25,8 @@ private Q_SLOTS:
     void sautsDePage_data();
     void sautsDePage();
     void texteLongReplieOuCoupe();
+    void pageSeuleCommeImprimee_data();
+    void pageSeuleCommeImprimee();
 
 private:
     QString ecrit(const QString &nom, const QByteArray &json);
@@ -242,6 +244,80 @@ void TestEtat::texteLongReplieOuCoupe()
     QVERIFY(!t.contains(QStringLiteral("COLONNE ETROITE")));
     QVERIFY(t.contains(QStringLiteral("UN TITRE")));
     QVERIFY(t.contains(QStringLiteral("FIN")));
+}
+
+namespace {
+
+// One page of a document, printed alone.
+class UnePage : public Pages
+{
+public:
+    UnePage(Pages &document, int page) : m_document(document), m_page(page) {}
+    void miseEnPage() override { m_document.miseEnPage(); }
+    int nombre() const override { return 1; }
+    bool dessine(QPainter &pt, int) override { return m_document.dessine(pt, m_page); }
+
+private:
+    Pages &m_document;
+    int m_page;
+};
+
+QString PageDe(const QString &pdf, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                          QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+void TestEtat::pageSeuleCommeImprimee_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("la première") << 1;
+    QTest::newRow("une du milieu, groupe commencé avant") << 5;
+    QTest::newRow("la dernière, avec le total") << -1;
+}
+
+// A page drawn alone, as the preview draws the one it shows, is the page the whole print
+// gives: its rows, its group's heading and count, its number among the pages.
+void TestEtat::pageSeuleCommeImprimee()
+{
+    QFETCH(int, page);
+    const auto m = LitModele(ecrit(QStringLiteral("groupes.json"), ModeleGroupes));
+    QVERIFY(m);
+    Donnees d;
+    d.entete = {{QStringLiteral("txted"), QStringLiteral("du genre")}, {QStringLiteral("txted2"), QStringLiteral("Tous")}};
+    for (int i = 0; i < 400; ++i)
+        d.lignes.append({{QStringLiteral("champindex"), QStringLiteral("GENRE %1").arg(i / 70)},
+                         {QStringLiteral("titre"), QStringLiteral("FILM %1").arg(i + 1)},
+                         {QStringLiteral("real"), QString::number(i + 1)}});
+    const QString tout = m_dir.filePath(QStringLiteral("tout.pdf"));
+    int pages = 0;
+    {
+        Printer p;
+        p.choisitPdf(tout);
+        PrepareImprimante(*m, p);
+        DocumentEtat document(*m, d, p);
+        QVERIFY(p.imprime(document));
+        pages = p.pages();
+        QCOMPARE(document.nombre(), pages);
+    }
+    QVERIFY(pages > 6);
+    if (page < 0)
+        page = pages;
+    const QString seule = m_dir.filePath(QStringLiteral("seule.pdf"));
+    Printer p;
+    p.choisitPdf(seule);
+    PrepareImprimante(*m, p);
+    DocumentEtat document(*m, d, p);
+    UnePage une(document, page - 1);
+    QVERIFY(p.imprime(une));
+    const QString attendu = PageDe(tout, page);
+    QVERIFY(attendu.contains(QStringLiteral("Page %1 sur %2").arg(page).arg(pages)));
+    QCOMPARE(PageDe(seule, 1), attendu);
 }
 
 CV_TEST_MAIN(TestEtat)
