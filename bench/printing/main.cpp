@@ -8,10 +8,11 @@
 // the last the total: a line that differs is marked FAUX and the program ends with 1. Both
 // sides of a line are timed in turn at each pass, the ratio the median of the passes' own.
 //
-//   bench_printing [--films N]... [--passes P] [--garde DIR] [--seulement TEXTE] [--budget]
+//   bench_printing [--films N]... [--passes P] [--garde DIR] [--seulement TEXTE] [--reprend] [--budget]
 //
 // --garde keeps the generated collections in DIR for the next run; --seulement times the
-// printouts whose name holds TEXTE.
+// printouts whose name holds TEXTE; --reprend (with --garde and --seulement naming one
+// printout) takes the scratch tables as the last run of that printout left them.
 // --budget (a run for timing, never set by CI) also fails a line whose first page takes over
 // 200 ms at 100,000 films or whose PDF takes over twice its floor.
 #include "Brouillon.h"
@@ -244,10 +245,11 @@ double premierePage(const QString &nom, double &pointe, QString &erreur)
 struct Cas
 {
     const char *libelle;
+    QString modele;
     std::function<impression::ResultatListe(impression::Brouillon &)> remplit;
 };
 
-int mesure(int films, int passes, const QString &dossier, bool budget, const QString &seulement)
+int mesure(int films, int passes, const QString &dossier, bool budget, const QString &seulement, bool reprend)
 {
     const QString chemin = dossier + QStringLiteral("/BDD_Banc_%1.mdb").arg(films);
     if (!QFile::exists(chemin)) {
@@ -279,9 +281,9 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
     acteurs.famille = 1;
     acteurs.type = 3;
     const Cas cas[] = {
-        {"Liste complète des films", [&](impression::Brouillon &b) { return impression::RemplitListe(tous, b); }},
-        {"Liste complète, Format Fiches", [&](impression::Brouillon &b) { return impression::RemplitListe(fiches, b); }},
-        {"Statistiques Acteurs", [&](impression::Brouillon &b) { return impression::RemplitStat(acteurs, b); }},
+        {"Liste complète des films", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(tous, b); }},
+        {"Liste complète, Format Fiches", impression::ModeleFichesResume, [&](impression::Brouillon &b) { return impression::RemplitListe(fiches, b); }},
+        {"Statistiques Acteurs", impression::ModeleStat, [&](impression::Brouillon &b) { return impression::RemplitStat(acteurs, b); }},
     };
     int echecs = 0;
     std::printf("%d films (médianes de %d passes)\n", films, passes);
@@ -291,7 +293,13 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
         impression::ResultatListe r;
         QElapsedTimer chrono;
         chrono.start();
-        {
+        if (reprend) {
+            // The scratch tables as the last run of this printout left them.
+            r.modele = c.modele;
+            r.lignes = long(BaseFilms->openRecordset(QStringLiteral("SELECT count(*) AS n FROM jaquette"), Dao::RecordsetType::Snapshot)
+                                ->value(QStringLiteral("n"))
+                                .toDouble());
+        } else {
             impression::Brouillon b;
             r = c.remplit(b);
             b.valide();
@@ -318,6 +326,8 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
             double pointe = 0;
             premieres.push_back(premierePage(r.modele, pointe, erreur));
             pointes.push_back(pointe);
+            if (qEnvironmentVariableIsSet("BANC_DETAIL"))
+                std::printf("    passe %d : %.1f ms, pointe %.0f Mo\n", i + 1, premieres.back(), pointe);
         }
         std::sort(premieres.begin(), premieres.end());
         const double premiere = premieres[premieres.size() / 2];
@@ -397,6 +407,7 @@ int main(int argc, char **argv)
     int passes = 3;
     bool budget = false;
     QString garde, seulement;
+    bool reprend = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         const bool suivant = i + 1 < argc;
@@ -408,6 +419,8 @@ int main(int argc, char **argv)
             garde = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--seulement" && suivant)
             seulement = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--reprend")
+            reprend = true;
         else if (a == "--budget")
             budget = true;
     }
@@ -418,6 +431,6 @@ int main(int argc, char **argv)
     QDir().mkpath(dossier);
     int echecs = 0;
     for (int films : tailles)
-        echecs += mesure(films, passes, dossier, budget, seulement);
+        echecs += mesure(films, passes, dossier, budget, seulement, reprend);
     return echecs == 0 ? 0 : 1;
 }

@@ -73,7 +73,10 @@ void AssureTables(Dao::Database &db);
 
 // The rows of `jaquette` (in the order written) and the row of `infosed`, as the renderer
 // reads them. With `films`, each row also carries the columns of the film of its title as
-// "movie.<column>" (texts; a film that is not there leaves them out).
-Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films = nullptr);
+// "movie.<column>" (texts; a film that is not there leaves them out). With `noms`, only the
+// film's columns it names are read ("movie.<column>", "film.acteurs"): a report of 100,000
+// films then holds the few it prints, not every column of every film.
+Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films = nullptr,
+                                 const QSet<QString> *noms = nullptr);
 
 } // namespace Videotheque::impression

@@ -31,7 +31,8 @@ bool DessineEtat(const QString &nom, Impression::Printer &p, bool apercu, QWidge
     } else {
         BaseBrouillon brouillon;
         const bool lie = modele->liaison == QLatin1String("movie") && BaseFilms && BaseFilms->isOpen();
-        donnees = LitBrouillon(brouillon.base(), lie ? BaseFilms.get() : nullptr);
+        const QSet<QString> noms = Impression::Emplacements(*modele);
+        donnees = LitBrouillon(brouillon.base(), lie ? BaseFilms.get() : nullptr, &noms);
     }
     Impression::PrepareImprimante(*modele, p);
     Impression::DocumentEtat document(*modele, donnees, p);

@@ -218,6 +218,7 @@ struct DocumentEtat::Mise
     struct Emplacement
     {
         QString nom;
+        qsizetype colonne = -1;        // in the rows' columns when they are held as a table
         std::optional<QString> entete; // the header's value, which comes after the row's
         enum class Special { Aucun, Page, Pages, Date, Heure, Nombre, Numero, Groupe, NombreGroupe } special = Special::Aucun;
     };
@@ -255,6 +256,7 @@ struct DocumentEtat::Mise
     QString date, heure, nombre;
     QList<Emplacement> emplacements;
     QHash<QString, int> indexEmplacements;
+    qsizetype colonneGroupe = -1;
     BandeMise bandes[NbBandes];
     std::vector<Groupe> groupes;
     std::vector<Place> places;
@@ -269,7 +271,8 @@ struct DocumentEtat::Mise
     {
         date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         heure = QTime::currentTime().toString(QStringLiteral("HH:mm"));
-        nombre = QString::number(d.lignes.size());
+        nombre = QString::number(d.nombre());
+        colonneGroupe = d.colonnes.indexOf(m.groupe);
     }
 
     int emplacement(const QString &nom)
@@ -279,6 +282,7 @@ struct DocumentEtat::Mise
             return it.value();
         Emplacement e;
         e.nom = nom;
+        e.colonne = donnees.colonnes.indexOf(nom);
         const auto en = donnees.entete.constFind(nom);
         if (en != donnees.entete.constEnd())
             e.entete = en.value();
@@ -294,13 +298,19 @@ struct DocumentEtat::Mise
         return int(emplacements.size() - 1);
     }
 
-    QString valeur(int i, const Ligne *ligne, const Contexte &c) const
+    QString valeur(int i, qsizetype ligne, const Contexte &c) const
     {
         const Emplacement &e = emplacements.at(i);
-        if (ligne) {
-            const auto it = ligne->constFind(e.nom);
-            if (it != ligne->constEnd())
-                return it.value();
+        if (ligne >= 0) {
+            if (!donnees.colonnes.isEmpty()) {
+                if (e.colonne >= 0)
+                    return donnees.valeur(ligne, e.colonne);
+            } else {
+                const Ligne &l = donnees.lignes.at(ligne);
+                const auto it = l.constFind(e.nom);
+                if (it != l.constEnd())
+                    return it.value();
+            }
         }
         if (e.entete)
             return *e.entete;
@@ -328,7 +338,7 @@ struct DocumentEtat::Mise
         return {};
     }
 
-    QString texte(const ElementMis &em, const Ligne *ligne, const Contexte &c, bool *vide = nullptr) const
+    QString texte(const ElementMis &em, qsizetype ligne, const Contexte &c, bool *vide = nullptr) const
     {
         if (em.litteral) {
             if (vide)
@@ -352,7 +362,7 @@ struct DocumentEtat::Mise
         return t;
     }
 
-    bool present(const ElementMis &em, const Ligne *ligne, const Contexte &c) const
+    bool present(const ElementMis &em, qsizetype ligne, const Contexte &c) const
     {
         if (!em.e->masqueSiVide)
             return true;
@@ -377,14 +387,14 @@ struct DocumentEtat::Mise
         return h;
     }
 
-    double hauteurElement(const ElementMis &em, const Ligne *ligne, const Contexte &c) const
+    double hauteurElement(const ElementMis &em, qsizetype ligne, const Contexte &c) const
     {
         if (em.e->genre != Element::Genre::Texte || !em.e->retour)
             return em.hauteur;
         return em.y + std::max(p.mm(em.e->hauteur), replie(em, texte(em, ligne, c)));
     }
 
-    double hauteur(const BandeMise &b, const Ligne *ligne, const Contexte &c) const
+    double hauteur(const BandeMise &b, qsizetype ligne, const Contexte &c) const
     {
         if (!b.variable)
             return b.hauteur;
@@ -467,7 +477,7 @@ struct DocumentEtat::Mise
         page.debut = page.fin = qsizetype(places.size());
         page.entete = courant;
         y = haut;
-        page.hEntete = hauteur(bandes[EntetePage], nullptr, courant);
+        page.hEntete = hauteur(bandes[EntetePage], -1, courant);
         y += page.hEntete;
         debutContenu = y;
         pagesMises.push_back(page);
@@ -478,7 +488,7 @@ struct DocumentEtat::Mise
         Page &page = pagesMises.back();
         page.fin = qsizetype(places.size());
         page.pied = courant;
-        page.hPied = hauteur(bandes[PiedPage], nullptr, courant);
+        page.hPied = hauteur(bandes[PiedPage], -1, courant);
     }
 
     // Places a band at the current height, on a new page when it (and `garde`, the height
@@ -489,14 +499,20 @@ struct DocumentEtat::Mise
         const BandeMise &b = bandes[i];
         if (b.b->vide())
             return;
-        const Ligne *l = ligne >= 0 ? &donnees.lignes.at(ligne) : nullptr;
-        const double h = hauteur(b, l, courant);
+        const double h = hauteur(b, ligne, courant);
         if (y + h + garde > basContenu && y > debutContenu) {
             finPage();
             debutPage();
         }
         places.push_back({qint32(ligne), i, alterne, y, h, courant});
         y += h;
+    }
+
+    QString groupeDe(qsizetype i) const
+    {
+        if (donnees.colonnes.isEmpty())
+            return donnees.lignes.at(i).value(modele.groupe);
+        return colonneGroupe >= 0 ? donnees.valeur(i, colonneGroupe) : QString();
     }
 
     void pagine()
@@ -507,46 +523,45 @@ struct DocumentEtat::Mise
         courant = {};
         enPagination = true;
         prepare();
-        basContenu = basPage - hauteur(bandes[PiedPage], nullptr, courant);
+        basContenu = basPage - hauteur(bandes[PiedPage], -1, courant);
         debutPage();
         place(TitreEtat, -1);
-        const auto &lignes = donnees.lignes;
-        if (lignes.isEmpty())
+        const qsizetype lignes = donnees.nombre();
+        if (lignes == 0)
             place(SansLigne, -1);
         QString groupe;
         int rangDansGroupe = 0;
         const bool parGroupes = !modele.groupe.isEmpty();
-        for (qsizetype i = 0; i < lignes.size(); ++i) {
-            const Ligne &ligne = lignes.at(i);
+        for (qsizetype i = 0; i < lignes; ++i) {
             courant.numero = i + 1;
             if (parGroupes) {
-                const QString valeur = ligne.value(modele.groupe);
+                const QString valeur = groupeDe(i);
                 if (i == 0 || valeur != groupe) {
                     if (i > 0)
                         place(PiedGroupe, i - 1);
                     groupe = valeur;
                     qsizetype n = i;
-                    while (n < lignes.size() && lignes.at(n).value(modele.groupe) == valeur)
+                    while (n < lignes && groupeDe(n) == valeur)
                         ++n;
                     groupes.push_back({valeur, n - i});
                     courant.groupe = int(groupes.size() - 1);
                     // The group's heading stays with its first row.
                     if (!Blanc(valeur))
-                        place(EnteteGroupe, i, false, hauteur(bandes[Detail], &ligne, courant));
+                        place(EnteteGroupe, i, false, hauteur(bandes[Detail], i, courant));
                     rangDansGroupe = 0;
                 }
             }
             place(Detail, i, rangDansGroupe % 2 == 1);
             ++rangDansGroupe;
         }
-        if (parGroupes && !lignes.isEmpty())
-            place(PiedGroupe, lignes.size() - 1);
+        if (parGroupes && lignes > 0)
+            place(PiedGroupe, lignes - 1);
         place(Resume, -1);
         finPage();
         enPagination = false;
     }
 
-    void dessine(QPainter &pt, const BandeMise &b, const Ligne *ligne, double yb, double h, bool alterne,
+    void dessine(QPainter &pt, const BandeMise &b, qsizetype ligne, double yb, double h, bool alterne,
                  const Contexte &c) const
     {
         if (alterne && b.b->fondAlterne.isValid())
@@ -595,14 +610,14 @@ struct DocumentEtat::Mise
     {
         const Page &page = pagesMises.at(n);
         if (page.hEntete > 0)
-            dessine(pt, bandes[EntetePage], nullptr, haut, page.hEntete, false, page.entete);
+            dessine(pt, bandes[EntetePage], -1, haut, page.hEntete, false, page.entete);
         for (qsizetype i = page.debut; i < page.fin; ++i) {
             const Place &pl = places.at(i);
-            dessine(pt, bandes[pl.bande], pl.ligne >= 0 ? &donnees.lignes.at(pl.ligne) : nullptr, pl.y, pl.h, pl.alterne,
+            dessine(pt, bandes[pl.bande], pl.ligne, pl.y, pl.h, pl.alterne,
                     pl.contexte);
         }
         if (page.hPied > 0)
-            dessine(pt, bandes[PiedPage], nullptr, basPage - page.hPied, page.hPied, false, page.pied);
+            dessine(pt, bandes[PiedPage], -1, basPage - page.hPied, page.hPied, false, page.pied);
     }
 };
 
@@ -709,6 +724,22 @@ std::optional<Modele> LitModele(const QString &chemin, QString *erreur)
         }
     }
     return m;
+}
+
+QSet<QString> Emplacements(const Modele &modele)
+{
+    QSet<QString> noms;
+    for (const Bande *b : {&modele.titreEtat, &modele.entetePage, &modele.enteteGroupe, &modele.detail, &modele.piedGroupe,
+                           &modele.resume, &modele.piedPage, &modele.sansLigne}) {
+        for (const Element &e : b->elements) {
+            auto it = Emplacement().globalMatch(e.texte);
+            while (it.hasNext())
+                noms.insert(it.next().captured(1));
+        }
+    }
+    if (!modele.groupe.isEmpty())
+        noms.insert(modele.groupe);
+    return noms;
 }
 
 QString Remplit(const QString &texte, const Ligne &ligne, const Ligne &entete, const Ligne &speciaux)

@@ -2,16 +2,20 @@
 
 #include "Printer.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Impression {
 
@@ -90,7 +94,44 @@ struct Donnees
 {
     Ligne entete;
     QList<Ligne> lignes;
+    // Many rows are held as a table instead (`lignes` then empty): the columns' names, and
+    // the values row after row, in UTF-8 one after the other (a report of 100,000 films holds
+    // its texts and little more).
+    QStringList colonnes;
+    void ajoute(const char *utf8, qsizetype taille)
+    {
+        textes.append(utf8, taille);
+        fins.push_back(textes.size());
+    }
+    void ajoute(const QString &valeur)
+    {
+        const QByteArray t = valeur.toUtf8();
+        ajoute(t.constData(), t.size());
+    }
+    QString valeur(qsizetype ligne, qsizetype colonne) const
+    {
+        const qsizetype i = ligne * colonnes.size() + colonne;
+        const qsizetype debut = i == 0 ? 0 : fins[std::size_t(i - 1)];
+        return QString::fromUtf8(textes.constData() + debut, fins[std::size_t(i)] - debut);
+    }
+    qsizetype nombre() const
+    {
+        return colonnes.isEmpty() ? lignes.size() : qsizetype(fins.size()) / colonnes.size();
+    }
+    void reserve(qsizetype lignes, qsizetype octets)
+    {
+        fins.reserve(std::size_t(lignes * colonnes.size()));
+        textes.reserve(octets);
+    }
+
+private:
+    QByteArray textes;
+    std::vector<qsizetype> fins;
 };
+
+// The slots the template's texts name (its columns, the header's, the renderer's own), and
+// the band column its groups follow.
+QSet<QString> Emplacements(const Modele &modele);
 
 // The text of `texte` with its slots filled from `ligne`, then `entete`, then `speciaux`.
 QString Remplit(const QString &texte, const Ligne &ligne, const Ligne &entete, const Ligne &speciaux = {});

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -347,8 +348,12 @@ bool Printer::imprime(Pages &pages, QWidget *parent)
         progres->setMinimumDuration(1000);
         progres->setValue(0);
     }
+    QElapsedTimer depuis;
+    depuis.start();
     for (int i = 0; i < n; ++i) {
-        if (progres) {
+        // The bar moves every tenth of a second: each move lets the window answer.
+        if (progres && (i == 0 || depuis.elapsed() >= 100)) {
+            depuis.restart();
             progres->setValue(i);
             if (progres->wasCanceled()) {
                 abandonne();
