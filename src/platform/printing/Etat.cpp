@@ -239,6 +239,7 @@ struct DocumentEtat::Mise
         double hauteur = 0; // a Texte of one line, a Trait: its whole height from the band's top
         int drapeaux = 0;
         mutable QHash<QString, double> replis; // wrapped heights by text
+        std::shared_ptr<Repli> repli;
     };
     struct BandeMise
     {
@@ -378,7 +379,7 @@ struct DocumentEtat::Mise
         const auto it = em.replis.constFind(t);
         if (it != em.replis.constEnd())
             return it.value();
-        const double h = em.metriques.boundingRect(QRectF(0, 0, em.largeur, 1e7), em.drapeaux, t).height();
+        const double h = em.repli->hauteur(t);
         // Kept for the texts that come back (a page drawn after its layout, names met again),
         // within a bound.
         if (em.replis.size() > 20000)
@@ -455,6 +456,8 @@ struct DocumentEtat::Mise
                 if (e.retour)
                     a |= Qt::TextWordWrap;
                 em.drapeaux = a;
+                if (e.retour)
+                    em.repli = std::make_shared<Repli>(em.metriques, em.largeur, a);
                 if (e.genre == Element::Genre::Trait)
                     em.hauteur = em.y + 1;
                 else if (e.genre == Element::Genre::Cadre)
