@@ -333,6 +333,10 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
         const double premiere = premieres[premieres.size() / 2];
         const double pointe = *std::max_element(pointes.begin(), pointes.end());
 
+        if (qEnvironmentVariableIsSet("BANC_APERCU_SEUL")) {
+            std::printf("  %-30s 1re page de l'aperçu %8.1f ms\n", c.libelle, premiere);
+            continue;
+        }
         // The whole PDF against the floor, in turn.
         const QString pdf = dossier + QStringLiteral("/programme.pdf"), pdfPlancher = dossier + QStringLiteral("/plancher.pdf");
         std::vector<std::vector<Trace>> traces;

@@ -225,11 +225,29 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         if (nombre.step())
             d.reserve(qsizetype(nombre.int64(0)), qsizetype(nombre.int64(0)) * d.colonnes.size() * 16);
     }
-    std::vector<char> lue(std::size_t(rs.columnCount()), 0);
+    // On the films' own base, each row's film comes with it in one statement (its title
+    // compared as the base compares texts, through the title's index).
+    const int colonnesJaquette = rs.columnCount();
+    const bool jointure = film && films == &brouillon && !colonnesFilm.empty();
+    if (jointure) {
+        QStringList champs;
+        for (const ColonneFilm &c : colonnesFilm)
+            champs << QStringLiteral("m.\"%1\"").arg(film->field(c.champ).name());
+        rs = Dao::detail::Stmt(brouillon.handle(),
+                               QStringLiteral("SELECT j.*, %1 FROM jaquette AS j LEFT JOIN movie AS m ON m.rowid = "
+                                              "(SELECT rowid FROM movie WHERE titre = j.titre LIMIT 1) ORDER BY j.rowid")
+                                   .arg(champs.join(QStringLiteral(", "))));
+    }
+    std::vector<char> texteBrut(colonnesFilm.size(), 0);
+    for (std::size_t k = 0; jointure && k < colonnesFilm.size(); ++k) {
+        const char *type = sqlite3_column_decltype(rs.get(), colonnesJaquette + int(k));
+        texteBrut[k] = type && QByteArray(type).toUpper().contains("TEXT");
+    }
+    std::vector<char> lue(std::size_t(colonnesJaquette), 0);
     for (const int i : lues)
         lue[std::size_t(i)] = 1;
     int colonneTitre = -1;
-    for (int i = 0; i < rs.columnCount() && film; ++i)
+    for (int i = 0; i < colonnesJaquette && film && !jointure; ++i)
         if (rs.columnName(i).compare(QLatin1String("titre"), Qt::CaseInsensitive) == 0)
             colonneTitre = i;
     QString titre;
@@ -239,7 +257,7 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
             continue;
         }
         titre.clear();
-        for (int i = 0; i < rs.columnCount(); ++i) {
+        for (int i = 0; i < colonnesJaquette; ++i) {
             const bool estTitre = i == colonneTitre;
             if (!lue[std::size_t(i)] && !estTitre)
                 continue;
@@ -252,11 +270,32 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         }
         if (!film)
             continue;
-        film->seek(QStringLiteral("="), {titre});
-        const bool trouve = !film->noMatch();
+        // Joined, a film that is not there reads as empty columns.
+        bool trouve = true;
+        if (!jointure) {
+            film->seek(QStringLiteral("="), {titre});
+            trouve = !film->noMatch();
+        }
         QStringList distribution;
-        for (const ColonneFilm &c : colonnesFilm) {
-            const cv::Value v = trouve ? film->field(c.champ).value() : cv::Value::null();
+        for (std::size_t k = 0; k < colonnesFilm.size(); ++k) {
+            const ColonneFilm &c = colonnesFilm[k];
+            if (jointure && texteBrut[k]) {
+                // A text column: its UTF-8 as it is (NULL: the empty text).
+                const int col = colonnesJaquette + int(k);
+                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(rs.get(), col));
+                const int n = t ? sqlite3_column_bytes(rs.get(), col) : 0;
+                if (c.colonne >= 0)
+                    d.ajoute(t, n);
+                if (c.acteur) {
+                    const QString acteur =
+                        texte(InversePrenomNom(t ? cv::Value(QString::fromUtf8(t, n)) : cv::Value::null())).trimmed();
+                    if (!acteur.isEmpty())
+                        distribution << acteur;
+                }
+                continue;
+            }
+            const cv::Value v = jointure ? rs.value(colonnesJaquette + int(k))
+                                         : (trouve ? film->field(c.champ).value() : cv::Value::null());
             if (c.colonne >= 0)
                 d.ajoute(texte(v));
             if (trouve && c.acteur) {
