@@ -31,9 +31,14 @@ namespace {
 
 QString Tr(const char *texte) { return QCoreApplication::translate("QPrintPreviewDialog", texte); }
 
+// The icons of Qt's own preview: the theme's when it has them, else the ones Qt carries.
 QIcon Icone(const QString &nom)
 {
-    return QIcon::fromTheme(nom, QIcon(QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-24.png").arg(nom)));
+    const QString dossier = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/");
+    QIcon icone = QIcon::fromTheme(nom);
+    icone.addFile(dossier + nom + QStringLiteral("-24.png"), QSize(24, 24));
+    icone.addFile(dossier + nom + QStringLiteral("-32.png"), QSize(32, 32));
+    return icone;
 }
 
 // The view's scale changes follow the window, as in Qt's own preview.
@@ -314,8 +319,8 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
         return a;
     };
     auto *ajustement = new QActionGroup(this);
-    e.largeur = action(ajustement, "Fit width", "fit-width");
-    e.page = action(ajustement, "Fit page", "fit-page");
+    e.largeur = action(ajustement, "Fit width", "zoom-fit-width");
+    e.page = action(ajustement, "Fit page", "zoom-fit-page");
     for (QAction *a : {e.largeur, e.page})
         a->setCheckable(true);
     e.largeur->setChecked(true);
@@ -332,14 +337,14 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
     auto *suivante = action(nullptr, "Next page", "go-next");
     auto *derniere = action(nullptr, "Last page", "go-last");
     auto *modes = new QActionGroup(this);
-    e.une = action(modes, "Show single page", "view-page-one");
-    e.vis = action(modes, "Show facing pages", "view-page-sided");
-    e.toutes = action(modes, "Show overview of all pages", "view-page-multi");
+    e.une = action(modes, "Show single page", "view-pages-single");
+    e.vis = action(modes, "Show facing pages", "view-pages-facing");
+    e.toutes = action(modes, "Show overview of all pages", "view-pages-overview");
     for (QAction *a : {e.une, e.vis, e.toutes})
         a->setCheckable(true);
     e.une->setChecked(true);
     auto *miseEnPage = action(nullptr, "Page setup", "page-setup");
-    auto *imprimer = action(nullptr, "Print", "print");
+    auto *imprimer = action(nullptr, "Print", "printer");
 
     e.zoom = new QComboBox(barre);
     e.zoom->setEditable(true);
@@ -374,6 +379,7 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
     forme->setWidget(0, QFormLayout::FieldRole, e.nombre);
     vbox->addLayout(forme);
     vbox->setAlignment(Qt::AlignVCenter);
+    edition->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     barre->addWidget(edition);
     barre->addAction(suivante);
     barre->addAction(derniere);
