@@ -126,28 +126,6 @@ public:
     }
 };
 
-// Slots of a text; `vide` tells whether every one of them was empty.
-QString Remplace(const QString &texte, const std::function<QString(const QString &)> &valeur, bool *vide)
-{
-    QString resultat;
-    qsizetype fin = 0;
-    bool toutVide = true;
-    auto it = Emplacement().globalMatch(texte);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        resultat += texte.mid(fin, m.capturedStart() - fin);
-        const QString v = valeur(m.captured(1));
-        if (!v.trimmed().isEmpty())
-            toutVide = false;
-        resultat += v;
-        fin = m.capturedEnd();
-    }
-    resultat += texte.mid(fin);
-    if (vide)
-        *vide = toutVide;
-    return resultat;
-}
-
 // Texts of a template cut once into what they print as is and the slots they fill.
 struct Morceau
 {
@@ -747,16 +725,18 @@ QSet<QString> Emplacements(const Modele &modele)
 
 QString Remplit(const QString &texte, const Ligne &ligne, const Ligne &entete, const Ligne &speciaux)
 {
-    return Remplace(
-        texte,
-        [&](const QString &nom) {
-            if (ligne.contains(nom))
-                return ligne.value(nom);
-            if (entete.contains(nom))
-                return entete.value(nom);
-            return speciaux.value(nom);
-        },
-        nullptr);
+    QString t;
+    for (const Morceau &m : Decoupe(texte)) {
+        if (m.emplacement.isEmpty())
+            t += m.litteral;
+        else if (ligne.contains(m.emplacement))
+            t += ligne.value(m.emplacement);
+        else if (entete.contains(m.emplacement))
+            t += entete.value(m.emplacement);
+        else
+            t += speciaux.value(m.emplacement);
+    }
+    return t;
 }
 
 void PrepareImprimante(const Modele &modele, Printer &p)
