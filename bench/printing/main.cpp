@@ -406,6 +406,10 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
 
 int main(int argc, char **argv)
 {
+    // The settings and documents of a home of its own, never the user's.
+    QTemporaryDir maison;
+    if (!qEnvironmentVariableIsSet("CINARIA_HOME"))
+        qputenv("CINARIA_HOME", QFile::encodeName(maison.path()));
     QApplication app(argc, argv);
     std::vector<int> tailles;
     int passes = 3;
