@@ -334,7 +334,7 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
         const double pointe = *std::max_element(pointes.begin(), pointes.end());
 
         if (qEnvironmentVariableIsSet("BANC_APERCU_SEUL")) {
-            std::printf("  %-30s 1re page de l'aperçu %8.1f ms\n", c.libelle, premiere);
+            std::printf("  %-30s remplies en %8.1f ms ; 1re page de l'aperçu %8.1f ms\n", c.libelle, remplissage, premiere);
             continue;
         }
         // The whole PDF against the floor, in turn.

@@ -198,10 +198,10 @@ void ListeTous(const DemandeListe &d, Brouillon &b)
 {
     b.entete(d.texteEntete, QStringLiteral("Sélection : 'Tous les films'"), Utilisateur);
     Redacteur r(d, b);
-    Dao::Recordset &f = Films();
-    f.setIndex(QStringLiteral("titre"));
-    for (f.moveFirst(); !f.eof(); f.moveNext())
-        r.film(Champ(f, QStringLiteral("titre")), QString());
+    // The titles read first, in the title index's order, each film then placed by its title:
+    // walked along the film table, each row written to the scratch table made the walk read
+    // a new window of films at its next step (0.3 ms a film).
+    FilmsDeRequete(r, QStringLiteral("select titre from movie order by titre"), {}, QStringLiteral("titre"));
 }
 
 const char *const ClassesAge[] = {"Pour tous publics", "Pour tous publics avec avertissements",
