@@ -277,12 +277,19 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
     impression::DemandeListe fiches = tous;
     fiches.disposition = impression::Disposition::Fiches;
     fiches.infosSupport = false;
+    // A search result, as the search window's « Imprimer les films » prints it.
+    std::unique_ptr<Dao::Recordset> resultat = BaseFilms->openRecordset(
+        QStringLiteral("SELECT * FROM movie WHERE annee >= '1950' ORDER BY titre"), Dao::RecordsetType::Dynaset);
+    impression::DemandeListe recherche = tous;
+    recherche.type = 3;
+    recherche.source = resultat.get();
     impression::DemandeStat acteurs;
     acteurs.famille = 1;
     acteurs.type = 3;
     const Cas cas[] = {
         {"Liste complète des films", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(tous, b); }},
         {"Liste complète, Format Fiches", impression::ModeleFichesResume, [&](impression::Brouillon &b) { return impression::RemplitListe(fiches, b); }},
+        {"Résultat de recherche", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(recherche, b); }},
         {"Statistiques Acteurs", impression::ModeleStat, [&](impression::Brouillon &b) { return impression::RemplitStat(acteurs, b); }},
     };
     int echecs = 0;
@@ -397,6 +404,7 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
         if (!faux.isEmpty() || horsBudget || premiere < 0)
             ++echecs;
     }
+    resultat.reset();
     RsFilms.reset();
     BaseFilms.reset();
     return echecs;

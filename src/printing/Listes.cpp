@@ -185,8 +185,12 @@ void ListeSource(const DemandeListe &d, Brouillon &b)
     if (s->hasCurrent())
         signet = s->bookmark();
     Redacteur r(d, b);
-    for (s->moveFirst(); !s->eof(); s->moveNext()) {
-        const QString titre = Champ(*s, QStringLiteral("titre"));
+    // The titles read first: a walk interleaved with the scratch table's writes reads the
+    // selection again at each step.
+    QStringList titres;
+    for (s->moveFirst(); !s->eof(); s->moveNext())
+        titres << Champ(*s, QStringLiteral("titre"));
+    for (const QString &titre : titres) {
         if (PlaceFilm(titre))
             r.film(titre, QString());
     }
