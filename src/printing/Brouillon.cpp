@@ -164,6 +164,8 @@ void Brouillon::ajoute(const Impression::Ligne &colonnes)
         m_jaquette->setValue(it.key(), it.value());
     m_jaquette->update();
     ++m_nombre;
+    if (m_suivi && m_nombre % 256 == 0)
+        m_suivi(m_nombre);
 }
 
 Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films, const QSet<QString> *noms)

@@ -14,7 +14,10 @@
 #include "Sortie.h"
 #include "Videotheque.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 
 namespace Videotheque::impression {
 
@@ -709,11 +712,37 @@ bool ImprimeAvec(const Remplissage &remplit, bool apercu, QWidget *parent, Resul
 {
     Editions::Sablier(Editions::SablierActif);
     ResultatListe r;
+    // A long list shows how far it has gone after a second (the hourglass alone before).
+    std::unique_ptr<QProgressDialog> progres;
+    QElapsedTimer depuis;
+    depuis.start();
+    qint64 dernier = 0;
+    const auto suivi = [&](long lignes) {
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || depuis.elapsed() < 1000
+            || depuis.elapsed() - dernier < 100)
+            return;
+        dernier = depuis.elapsed();
+        if (!progres) {
+            progres = std::make_unique<QProgressDialog>(QString(), QString(), 0, 0, parent);
+            progres->setWindowTitle(QStringLiteral("Impression"));
+            progres->setWindowModality(Qt::WindowModal);
+            progres->setMinimumDuration(0);
+            progres->setMinimumWidth(380);
+            progres->setLabelText(QStringLiteral("Préparation de la liste : %1 lignes...").arg(lignes));
+            progres->resize(progres->sizeHint());
+            progres->show();
+        }
+        progres->setLabelText(QStringLiteral("Préparation de la liste : %1 lignes...").arg(lignes));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     try {
         Brouillon b;
+        b.suit(suivi);
         r = remplit(b);
         b.valide();
+        progres.reset();
     } catch (const cv::Error &e) {
+        progres.reset();
         Editions::Sablier(Editions::SablierInactif);
         Dialogues::MsgBox(QStringLiteral("La liste n'a pas pu être préparée : %1 (erreur %2).").arg(e.description()).arg(e.number()),
                           Dialogues::vbExclamation, QStringLiteral("Impression"), parent);
