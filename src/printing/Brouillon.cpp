@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "FormatsTexte.h"
+#include "SqliteUtil.h"
 #include "Systeme.h"
 #include "Videotheque.h"
 
@@ -163,9 +164,11 @@ void Brouillon::ajoute(const Impression::Ligne &colonnes)
         m_jaquette->setValue(it.key(), it.value());
     m_jaquette->update();
     ++m_nombre;
+    if (m_suivi && m_nombre % 256 == 0)
+        m_suivi(m_nombre);
 }
 
-Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films)
+Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films, const QSet<QString> *noms)
 {
     Impression::Donnees d;
     const auto texte = [](const cv::Value &v) { return v.isNull() ? QString() : v.toString(); };
@@ -181,29 +184,130 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films)
         film = films->openRecordset(QStringLiteral("movie"), Dao::RecordsetType::Table);
     if (film)
         film->setIndex(QStringLiteral("titre"));
-    // Rows in the order they were written (the table's rowid order).
-    auto rs = brouillon.openRecordset(QStringLiteral("SELECT * FROM [jaquette] ORDER BY rowid"), Dao::RecordsetType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        Impression::Ligne l;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            l.insert(rs->field(i).name(), texte(rs->field(i).value()));
-        if (film) {
-            film->seek(QStringLiteral("="), {l.value(QStringLiteral("titre"))});
-            if (!film->noMatch()) {
-                QStringList acteurs;
-                for (int i = 0; i < film->fieldCount(); ++i) {
-                    const QString nom = film->field(i).name();
-                    l.insert(QStringLiteral("movie.") + nom, texte(film->field(i).value()));
-                    if (nom.startsWith(QLatin1String("acteur"), Qt::CaseInsensitive)) {
-                        const QString acteur = texte(InversePrenomNom(film->field(i).value())).trimmed();
-                        if (!acteur.isEmpty())
-                            acteurs << acteur;
-                    }
-                }
-                l.insert(QStringLiteral("film.acteurs"), acteurs.join(QStringLiteral(", ")));
+    // The film's columns to read: every one, or those named; each a column of the table.
+    struct ColonneFilm
+    {
+        int champ;
+        qsizetype colonne; // -1: read for the actors only
+        bool acteur;
+    };
+    std::vector<ColonneFilm> colonnesFilm;
+    const bool acteurs = film && (!noms || noms->contains(QStringLiteral("film.acteurs")));
+    // Rows in the order they were written (the table's rowid order), read as they come: the
+    // report holds the columns it names, row after row.
+    Dao::detail::Stmt rs(brouillon.handle(), brouillon.parse(QStringLiteral("SELECT * FROM [jaquette] ORDER BY rowid")).sql);
+    std::vector<int> lues;
+    for (int i = 0; i < rs.columnCount(); ++i) {
+        const QString nom = rs.columnName(i);
+        if (!noms || noms->contains(nom)) {
+            lues.push_back(i);
+            d.colonnes << nom;
+        }
+    }
+    if (film) {
+        for (int i = 0; i < film->fieldCount(); ++i) {
+            const QString nom = film->field(i).name();
+            const QString cle = QStringLiteral("movie.") + nom;
+            const bool nomme = !noms || noms->contains(cle);
+            const bool acteur = acteurs && nom.startsWith(QLatin1String("acteur"), Qt::CaseInsensitive);
+            if (nomme || acteur) {
+                colonnesFilm.push_back({i, nomme ? d.colonnes.size() : -1, acteur});
+                if (nomme)
+                    d.colonnes << cle;
             }
         }
-        d.lignes.append(l);
+        if (acteurs)
+            d.colonnes << QStringLiteral("film.acteurs");
+    }
+    if (d.colonnes.isEmpty())
+        d.colonnes << QStringLiteral("titre"); // rows still counted
+    const bool compteSeul = lues.empty() && colonnesFilm.empty() && !acteurs;
+    {
+        Dao::detail::Stmt nombre(brouillon.handle(), QStringLiteral("SELECT count(*) FROM jaquette"));
+        if (nombre.step())
+            d.reserve(qsizetype(nombre.int64(0)), qsizetype(nombre.int64(0)) * d.colonnes.size() * 16);
+    }
+    // On the films' own base, each row's film comes with it in one statement (its title
+    // compared as the base compares texts, through the title's index).
+    const int colonnesJaquette = rs.columnCount();
+    const bool jointure = film && films == &brouillon && !colonnesFilm.empty();
+    if (jointure) {
+        QStringList champs;
+        for (const ColonneFilm &c : colonnesFilm)
+            champs << QStringLiteral("m.\"%1\"").arg(film->field(c.champ).name());
+        rs = Dao::detail::Stmt(brouillon.handle(),
+                               QStringLiteral("SELECT j.*, %1 FROM jaquette AS j LEFT JOIN movie AS m ON m.rowid = "
+                                              "(SELECT rowid FROM movie WHERE titre = j.titre LIMIT 1) ORDER BY j.rowid")
+                                   .arg(champs.join(QStringLiteral(", "))));
+    }
+    std::vector<char> texteBrut(colonnesFilm.size(), 0);
+    for (std::size_t k = 0; jointure && k < colonnesFilm.size(); ++k) {
+        const char *type = sqlite3_column_decltype(rs.get(), colonnesJaquette + int(k));
+        texteBrut[k] = type && QByteArray(type).toUpper().contains("TEXT");
+    }
+    std::vector<char> lue(std::size_t(colonnesJaquette), 0);
+    for (const int i : lues)
+        lue[std::size_t(i)] = 1;
+    int colonneTitre = -1;
+    for (int i = 0; i < colonnesJaquette && film && !jointure; ++i)
+        if (rs.columnName(i).compare(QLatin1String("titre"), Qt::CaseInsensitive) == 0)
+            colonneTitre = i;
+    QString titre;
+    while (rs.step()) {
+        if (compteSeul) {
+            d.ajoute(nullptr, 0);
+            continue;
+        }
+        titre.clear();
+        for (int i = 0; i < colonnesJaquette; ++i) {
+            const bool estTitre = i == colonneTitre;
+            if (!lue[std::size_t(i)] && !estTitre)
+                continue;
+            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(rs.get(), i));
+            const int n = t ? sqlite3_column_bytes(rs.get(), i) : 0;
+            if (lue[std::size_t(i)])
+                d.ajoute(t, n);
+            if (estTitre)
+                titre = QString::fromUtf8(t, n);
+        }
+        if (!film)
+            continue;
+        // Joined, a film that is not there reads as empty columns.
+        bool trouve = true;
+        if (!jointure) {
+            film->seek(QStringLiteral("="), {titre});
+            trouve = !film->noMatch();
+        }
+        QStringList distribution;
+        for (std::size_t k = 0; k < colonnesFilm.size(); ++k) {
+            const ColonneFilm &c = colonnesFilm[k];
+            if (jointure && texteBrut[k]) {
+                // A text column: its UTF-8 as it is (NULL: the empty text).
+                const int col = colonnesJaquette + int(k);
+                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(rs.get(), col));
+                const int n = t ? sqlite3_column_bytes(rs.get(), col) : 0;
+                if (c.colonne >= 0)
+                    d.ajoute(t, n);
+                if (c.acteur) {
+                    const QString acteur =
+                        texte(InversePrenomNom(t ? cv::Value(QString::fromUtf8(t, n)) : cv::Value::null())).trimmed();
+                    if (!acteur.isEmpty())
+                        distribution << acteur;
+                }
+                continue;
+            }
+            const cv::Value v = jointure ? rs.value(colonnesJaquette + int(k))
+                                         : (trouve ? film->field(c.champ).value() : cv::Value::null());
+            if (c.colonne >= 0)
+                d.ajoute(texte(v));
+            if (trouve && c.acteur) {
+                const QString acteur = texte(InversePrenomNom(v)).trimmed();
+                if (!acteur.isEmpty())
+                    distribution << acteur;
+            }
+        }
+        if (acteurs)
+            d.ajoute(distribution.join(QStringLiteral(", ")));
     }
     return d;
 }

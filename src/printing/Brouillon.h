@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace Dao {
@@ -57,6 +58,8 @@ public:
     // One printed line; the columns not named stay empty.
     void ajoute(const Impression::Ligne &colonnes);
     long nombre() const { return m_nombre; }
+    // Told the rows written so far, every few hundred rows (a progress shown meanwhile).
+    void suit(std::function<void(long)> suivi) { m_suivi = std::move(suivi); }
     Dao::Database &base() { return m_base.base(); }
     bool prive() const { return m_base.prive(); }
 
@@ -64,6 +67,7 @@ private:
     BaseBrouillon m_base;
     std::unique_ptr<Dao::Recordset> m_jaquette;
     long m_nombre = 0;
+    std::function<void(long)> m_suivi;
     bool m_transaction = false;
     int m_exceptions = 0;
 };
@@ -73,7 +77,10 @@ void AssureTables(Dao::Database &db);
 
 // The rows of `jaquette` (in the order written) and the row of `infosed`, as the renderer
 // reads them. With `films`, each row also carries the columns of the film of its title as
-// "movie.<column>" (texts; a film that is not there leaves them out).
-Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films = nullptr);
+// "movie.<column>" (texts; a film that is not there leaves them out). With `noms`, only the
+// film's columns it names are read ("movie.<column>", "film.acteurs"): a report of 100,000
+// films then holds the few it prints, not every column of every film.
+Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films = nullptr,
+                                 const QSet<QString> *noms = nullptr);
 
 } // namespace Videotheque::impression

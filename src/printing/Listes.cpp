@@ -14,7 +14,10 @@
 #include "Sortie.h"
 #include "Videotheque.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 
 namespace Videotheque::impression {
 
@@ -185,8 +188,12 @@ void ListeSource(const DemandeListe &d, Brouillon &b)
     if (s->hasCurrent())
         signet = s->bookmark();
     Redacteur r(d, b);
-    for (s->moveFirst(); !s->eof(); s->moveNext()) {
-        const QString titre = Champ(*s, QStringLiteral("titre"));
+    // The titles read first: a walk interleaved with the scratch table's writes reads the
+    // selection again at each step.
+    QStringList titres;
+    for (s->moveFirst(); !s->eof(); s->moveNext())
+        titres << Champ(*s, QStringLiteral("titre"));
+    for (const QString &titre : titres) {
         if (PlaceFilm(titre))
             r.film(titre, QString());
     }
@@ -198,10 +205,10 @@ void ListeTous(const DemandeListe &d, Brouillon &b)
 {
     b.entete(d.texteEntete, QStringLiteral("Sélection : 'Tous les films'"), Utilisateur);
     Redacteur r(d, b);
-    Dao::Recordset &f = Films();
-    f.setIndex(QStringLiteral("titre"));
-    for (f.moveFirst(); !f.eof(); f.moveNext())
-        r.film(Champ(f, QStringLiteral("titre")), QString());
+    // The titles read first, in the title index's order, each film then placed by its title:
+    // walked along the film table, each row written to the scratch table made the walk read
+    // a new window of films at its next step (0.3 ms a film).
+    FilmsDeRequete(r, QStringLiteral("select titre from movie order by titre"), {}, QStringLiteral("titre"));
 }
 
 const char *const ClassesAge[] = {"Pour tous publics", "Pour tous publics avec avertissements",
@@ -705,11 +712,37 @@ bool ImprimeAvec(const Remplissage &remplit, bool apercu, QWidget *parent, Resul
 {
     Editions::Sablier(Editions::SablierActif);
     ResultatListe r;
+    // A long list shows how far it has gone after a second (the hourglass alone before).
+    std::unique_ptr<QProgressDialog> progres;
+    QElapsedTimer depuis;
+    depuis.start();
+    qint64 dernier = 0;
+    const auto suivi = [&](long lignes) {
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || depuis.elapsed() < 1000
+            || depuis.elapsed() - dernier < 100)
+            return;
+        dernier = depuis.elapsed();
+        if (!progres) {
+            progres = std::make_unique<QProgressDialog>(QString(), QString(), 0, 0, parent);
+            progres->setWindowTitle(QStringLiteral("Impression"));
+            progres->setWindowModality(Qt::WindowModal);
+            progres->setMinimumDuration(0);
+            progres->setMinimumWidth(380);
+            progres->setLabelText(QStringLiteral("Préparation de la liste : %1 lignes...").arg(lignes));
+            progres->resize(progres->sizeHint());
+            progres->show();
+        }
+        progres->setLabelText(QStringLiteral("Préparation de la liste : %1 lignes...").arg(lignes));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     try {
         Brouillon b;
+        b.suit(suivi);
         r = remplit(b);
         b.valide();
+        progres.reset();
     } catch (const cv::Error &e) {
+        progres.reset();
         Editions::Sablier(Editions::SablierInactif);
         Dialogues::MsgBox(QStringLiteral("La liste n'a pas pu être préparée : %1 (erreur %2).").arg(e.description()).arg(e.number()),
                           Dialogues::vbExclamation, QStringLiteral("Impression"), parent);

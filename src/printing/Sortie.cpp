@@ -31,11 +31,12 @@ bool DessineEtat(const QString &nom, Impression::Printer &p, bool apercu, QWidge
     } else {
         BaseBrouillon brouillon;
         const bool lie = modele->liaison == QLatin1String("movie") && BaseFilms && BaseFilms->isOpen();
-        donnees = LitBrouillon(brouillon.base(), lie ? BaseFilms.get() : nullptr);
+        const QSet<QString> noms = Impression::Emplacements(*modele);
+        donnees = LitBrouillon(brouillon.base(), lie ? BaseFilms.get() : nullptr, &noms);
     }
     Impression::PrepareImprimante(*modele, p);
-    const auto dessin = [&](Impression::Printer &q) { return Impression::DessineEtat(*modele, donnees, q); };
-    const bool ok = apercu ? p.apercu(dessin, parent) : p.imprime(dessin);
+    Impression::DocumentEtat document(*modele, donnees, p);
+    const bool ok = apercu ? p.apercu(document, parent) : p.imprime(document, parent);
     if (!ok && erreur)
         *erreur = p.erreur();
     return ok;

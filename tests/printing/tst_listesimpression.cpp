@@ -41,6 +41,7 @@ private Q_SLOTS:
     void rienATrouverEtDeuxImpressions();
     void lignesEnUneTransaction();
     void etatEnPdf();
+    void colonnesNommeesSeules();
     void modelesEnPdf_data();
     void modelesEnPdf();
 
@@ -493,6 +494,44 @@ void TestListesImpression::etatEnPdf()
     QVERIFY(t.contains(QStringLiteral("Total : 2 film(s)")));
     QVERIFY(t.contains(QStringLiteral("Collection de Paul")));
     QVERIFY(t.contains(QStringLiteral("Page 1 / 1")));
+}
+
+// The rows a report is drawn from hold the columns its template names, the linked film's
+// among them, and nothing else of the film (every column of every film before).
+void TestListesImpression::colonnesNommeesSeules()
+{
+    DemandeListe d;
+    d.type = 4;
+    d.texteEntete = QStringLiteral(" ");
+    d.disposition = Disposition::Fiches;
+    d.infosSupport = false;
+    {
+        Brouillon b;
+        RemplitListe(d, b);
+        b.valide();
+    }
+    const auto modele = Impression::LitModele(CheminModele(ModeleFichesResume));
+    QVERIFY(modele);
+    const QSet<QString> noms = Impression::Emplacements(*modele);
+    QVERIFY(noms.contains(QStringLiteral("movie.annee")));
+    QVERIFY(noms.contains(QStringLiteral("film.acteurs")));
+    BaseBrouillon base;
+    const Impression::Donnees lues = LitBrouillon(base.base(), BaseFilms.get(), &noms);
+    QCOMPARE(lues.nombre(), 5);
+    for (const QString &c : lues.colonnes)
+        QVERIFY2(noms.contains(c), qPrintable(c));
+    QVERIFY(!lues.colonnes.contains(QStringLiteral("movie.titre_cd")));
+    const qsizetype titre = lues.colonnes.indexOf(QStringLiteral("titre"));
+    const qsizetype annee = lues.colonnes.indexOf(QStringLiteral("movie.annee"));
+    const qsizetype acteurs = lues.colonnes.indexOf(QStringLiteral("film.acteurs"));
+    QVERIFY(titre >= 0 && annee >= 0 && acteurs >= 0);
+    QCOMPARE(lues.valeur(0, titre), QStringLiteral("ALIEN"));
+    QCOMPARE(lues.valeur(0, annee), QStringLiteral("1979"));
+    QCOMPARE(lues.valeur(4, titre), QStringLiteral("ZORRO"));
+    // Without names, every column of the film is there, as before.
+    const Impression::Donnees toutes = LitBrouillon(base.base(), BaseFilms.get());
+    QVERIFY(toutes.colonnes.contains(QStringLiteral("movie.titre_cd")));
+    QCOMPARE(toutes.valeur(0, toutes.colonnes.indexOf(QStringLiteral("movie.titre_cd"))), QStringLiteral("CD1"));
 }
 
 // Each report template drawn over scratch rows of its printout, read back from the PDF (texts

@@ -1,3 +1,4 @@
+#include "Apercu.h"
 #include "BaseImpression.h"
 #include "Brouillon.h"
 #include "Dialogues.h"
@@ -13,7 +14,6 @@
 #include "TestMain.h"
 
 #include <QListWidget>
-#include <QPrintPreviewDialog>
 #include <QRadioButton>
 
 using namespace Videotheque;
@@ -270,7 +270,7 @@ void TestStatsImpression::echapTenueDansLApercu()
     bool apercu = false;
     QTimer::singleShot(300, [&] {
         for (QWidget *t : QApplication::topLevelWidgets()) {
-            auto *d = qobject_cast<QPrintPreviewDialog *>(t);
+            auto *d = qobject_cast<Impression::Apercu *>(t);
             if (!d || !d->isVisible())
                 continue;
             apercu = true;

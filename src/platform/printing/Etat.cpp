@@ -126,269 +126,502 @@ public:
     }
 };
 
-// Slots of a text; `vide` tells whether every one of them was empty.
-QString Remplace(const QString &texte, const std::function<QString(const QString &)> &valeur, bool *vide)
+// Texts of a template cut once into what they print as is and the slots they fill.
+struct Morceau
 {
-    QString resultat;
+    QString litteral;
+    QString emplacement; // empty: a literal
+};
+
+QList<Morceau> Decoupe(const QString &texte)
+{
+    QList<Morceau> morceaux;
     qsizetype fin = 0;
-    bool toutVide = true;
     auto it = Emplacement().globalMatch(texte);
     while (it.hasNext()) {
         const auto m = it.next();
-        resultat += texte.mid(fin, m.capturedStart() - fin);
-        const QString v = valeur(m.captured(1));
-        if (!v.trimmed().isEmpty())
-            toutVide = false;
-        resultat += v;
+        if (m.capturedStart() > fin)
+            morceaux.append({texte.mid(fin, m.capturedStart() - fin), {}});
+        morceaux.append({{}, m.captured(1)});
         fin = m.capturedEnd();
     }
-    resultat += texte.mid(fin);
-    if (vide)
-        *vide = toutVide;
-    return resultat;
+    if (fin < texte.size())
+        morceaux.append({texte.mid(fin), {}});
+    return morceaux;
 }
 
-// One layout pass over the report; the first counts the pages, the second draws them.
-class Mise
+bool Blanc(const QString &t)
 {
-public:
-    Mise(const Modele &modele, const Donnees &donnees, Printer &p, bool dessine)
-        : m_modele(modele), m_donnees(donnees), m_p(p), m_dessine(dessine)
+    for (const QChar c : t) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The report laid out: each page's bands with their rows, heights and the renderer's slots as
+// they stood when the band was placed; a page is drawn from them when it is asked for. The
+// heights come from the fonts' metrics (one line of a font, or the wrapped height of a text),
+// never from drawing.
+struct DocumentEtat::Mise
+{
+    // What the renderer's slots hold when a band is placed.
+    struct Contexte
     {
-        const QSizeF taille = p.taillePixels();
-        m_gauche = p.mm(modele.marges.left());
-        m_largeur = taille.width() - m_gauche - p.mm(modele.marges.right());
-        m_haut = p.mm(modele.marges.top());
-        m_basPage = taille.height() - p.mm(modele.marges.bottom());
-        m_speciaux.insert(QStringLiteral("date"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-        m_speciaux.insert(QStringLiteral("heure"), QTime::currentTime().toString(QStringLiteral("HH:mm")));
-        m_speciaux.insert(QStringLiteral("nombre"), QString::number(donnees.lignes.size()));
+        int page = 0;         // 0: not yet on a page
+        qsizetype numero = 0; // the row's place from 1; 0: before the first row
+        int groupe = -1;      // index in groupes; -1: none
+    };
+    struct Groupe
+    {
+        QString valeur;
+        qsizetype nombre = 0;
+    };
+    struct Place
+    {
+        qint32 ligne;   // -1: a band of no row
+        qint16 bande;
+        bool alterne;
+        double y, h;
+        Contexte contexte;
+    };
+    struct Page
+    {
+        qsizetype debut = 0, fin = 0; // its places
+        Contexte entete, pied;
+        double hEntete = 0, hPied = 0;
+    };
+    struct Emplacement
+    {
+        QString nom;
+        qsizetype colonne = -1;        // in the rows' columns when they are held as a table
+        std::optional<QString> entete; // the header's value, which comes after the row's
+        enum class Special { Aucun, Page, Pages, Date, Heure, Nombre, Numero, Groupe, NombreGroupe } special = Special::Aucun;
+    };
+    struct Piece
+    {
+        QString litteral;
+        int emplacement = -1;
+    };
+    struct ElementMis
+    {
+        const Element *e = nullptr;
+        QList<Piece> pieces;
+        bool litteral = true; // no slot: the text is pieces' only literal
+        QFont police;
+        QFontMetricsF metriques{QFont()};
+        QColor couleur;
+        double x = 0, y = 0, largeur = 0;
+        double hauteur = 0; // a Texte of one line, a Trait: its whole height from the band's top
+        int drapeaux = 0;
+        mutable QHash<QString, double> replis; // wrapped heights by text
+        std::shared_ptr<Repli> repli;
+    };
+    struct BandeMise
+    {
+        const Bande *b = nullptr;
+        QList<ElementMis> elements;
+        double hauteur = 0;   // when no element changes it
+        bool variable = false; // an element left out when empty, or wrapped
+    };
+    enum Bandes : qint16 { TitreEtat, EntetePage, EnteteGroupe, Detail, PiedGroupe, Resume, PiedPage, SansLigne, NbBandes };
+
+    const Modele &modele;
+    const Donnees &donnees;
+    Printer &p;
+    double gauche = 0, largeurUtile = 0, haut = 0, basPage = 0, basContenu = 0;
+    QString date, heure, nombre;
+    QList<Emplacement> emplacements;
+    QHash<QString, int> indexEmplacements;
+    qsizetype colonneGroupe = -1;
+    BandeMise bandes[NbBandes];
+    std::vector<Groupe> groupes;
+    std::vector<Place> places;
+    std::vector<Page> pagesMises;
+    bool enPagination = false;
+
+    // Pagination state.
+    double y = 0, debutContenu = 0;
+    Contexte courant;
+
+    Mise(const Modele &m, const Donnees &d, Printer &imprimante) : modele(m), donnees(d), p(imprimante)
+    {
+        date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        heure = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+        nombre = QString::number(d.nombre());
+        colonneGroupe = d.colonnes.indexOf(m.groupe);
     }
 
-    void setPages(int pages) { m_speciaux.insert(QStringLiteral("pages"), QString::number(pages)); }
-    int pages() const { return m_page; }
-
-    bool deroule()
+    int emplacement(const QString &nom)
     {
-        m_basContenu = m_basPage - hauteur(m_modele.piedPage, {});
-        debutPage();
-        if (!place(m_modele.titreEtat, {}))
-            return false;
-        const auto &lignes = m_donnees.lignes;
-        if (lignes.isEmpty() && !place(m_modele.sansLigne, {}))
-            return false;
-        QString groupe;
-        qsizetype debutGroupe = 0;
-        for (qsizetype i = 0; i < lignes.size(); ++i) {
-            const Ligne &ligne = lignes.at(i);
-            m_speciaux.insert(QStringLiteral("numero"), QString::number(i + 1));
-            const QString valeur = m_modele.groupe.isEmpty() ? QString() : ligne.value(m_modele.groupe);
-            if (!m_modele.groupe.isEmpty() && (i == 0 || valeur != groupe)) {
-                if (i > 0 && !place(m_modele.piedGroupe, lignes.at(i - 1)))
-                    return false;
-                groupe = valeur;
-                debutGroupe = i;
-                qsizetype n = i;
-                while (n < lignes.size() && lignes.at(n).value(m_modele.groupe) == valeur)
-                    ++n;
-                m_speciaux.insert(QStringLiteral("groupe"), valeur);
-                m_speciaux.insert(QStringLiteral("nombreGroupe"), QString::number(n - debutGroupe));
-                // The group's heading stays with its first row.
-                if (!valeur.trimmed().isEmpty()
-                    && !place(m_modele.enteteGroupe, ligne, false, hauteur(m_modele.detail, ligne)))
-                    return false;
-                m_rangDansGroupe = 0;
+        const auto it = indexEmplacements.constFind(nom);
+        if (it != indexEmplacements.constEnd())
+            return it.value();
+        Emplacement e;
+        e.nom = nom;
+        e.colonne = donnees.colonnes.indexOf(nom);
+        const auto en = donnees.entete.constFind(nom);
+        if (en != donnees.entete.constEnd())
+            e.entete = en.value();
+        using S = Emplacement::Special;
+        static const QHash<QString, S> speciaux{
+            {QStringLiteral("page"), S::Page},     {QStringLiteral("pages"), S::Pages},
+            {QStringLiteral("date"), S::Date},     {QStringLiteral("heure"), S::Heure},
+            {QStringLiteral("nombre"), S::Nombre}, {QStringLiteral("numero"), S::Numero},
+            {QStringLiteral("groupe"), S::Groupe}, {QStringLiteral("nombreGroupe"), S::NombreGroupe}};
+        e.special = speciaux.value(nom, S::Aucun);
+        emplacements.append(e);
+        indexEmplacements.insert(nom, int(emplacements.size() - 1));
+        return int(emplacements.size() - 1);
+    }
+
+    QString valeur(int i, qsizetype ligne, const Contexte &c) const
+    {
+        const Emplacement &e = emplacements.at(i);
+        if (ligne >= 0) {
+            if (!donnees.colonnes.isEmpty()) {
+                if (e.colonne >= 0)
+                    return donnees.valeur(ligne, e.colonne);
+            } else {
+                const Ligne &l = donnees.lignes.at(ligne);
+                const auto it = l.constFind(e.nom);
+                if (it != l.constEnd())
+                    return it.value();
             }
-            if (!place(m_modele.detail, ligne, m_rangDansGroupe % 2 == 1))
-                return false;
-            ++m_rangDansGroupe;
         }
-        if (!m_modele.groupe.isEmpty() && !lignes.isEmpty() && !place(m_modele.piedGroupe, lignes.last()))
-            return false;
-        if (!place(m_modele.resume, {}))
-            return false;
-        finPage();
-        return true;
+        if (e.entete)
+            return *e.entete;
+        using S = Emplacement::Special;
+        switch (e.special) {
+        case S::Page:
+            return c.page > 0 ? QString::number(c.page) : QString();
+        case S::Pages:
+            return enPagination ? QString() : QString::number(pagesMises.size());
+        case S::Date:
+            return date;
+        case S::Heure:
+            return heure;
+        case S::Nombre:
+            return nombre;
+        case S::Numero:
+            return c.numero > 0 ? QString::number(c.numero) : QString();
+        case S::Groupe:
+            return c.groupe >= 0 ? groupes.at(c.groupe).valeur : QString();
+        case S::NombreGroupe:
+            return c.groupe >= 0 ? QString::number(groupes.at(c.groupe).nombre) : QString();
+        case S::Aucun:
+            break;
+        }
+        return {};
     }
 
-private:
-    const Modele &m_modele;
-    const Donnees &m_donnees;
-    Printer &m_p;
-    bool m_dessine;
-    double m_gauche = 0, m_largeur = 0, m_haut = 0, m_basPage = 0, m_basContenu = 0;
-    double m_y = 0, m_debutContenu = 0;
-    int m_page = 0;
-    int m_rangDansGroupe = 0;
-    Ligne m_speciaux;
-
-    QFont police(const QString &nom) const
+    QString texte(const ElementMis &em, qsizetype ligne, const Contexte &c, bool *vide = nullptr) const
     {
-        const Police defaut = m_modele.polices.value(QStringLiteral("normal"));
-        const Police pol = m_modele.polices.value(nom.isEmpty() ? QStringLiteral("normal") : nom, defaut);
-        QFont f(pol.face);
-        f.setPointSizeF(pol.taille);
-        f.setBold(pol.gras);
-        f.setItalic(pol.italique);
-        return f;
+        if (em.litteral) {
+            if (vide)
+                *vide = true;
+            return em.pieces.isEmpty() ? QString() : em.pieces.first().litteral;
+        }
+        QString t;
+        bool toutVide = true;
+        for (const Piece &pc : em.pieces) {
+            if (pc.emplacement < 0) {
+                t += pc.litteral;
+                continue;
+            }
+            const QString v = valeur(pc.emplacement, ligne, c);
+            if (toutVide && !Blanc(v))
+                toutVide = false;
+            t += v;
+        }
+        if (vide)
+            *vide = toutVide;
+        return t;
     }
 
-    QColor couleur(const QString &nom) const
+    bool present(const ElementMis &em, qsizetype ligne, const Contexte &c) const
     {
-        const Police defaut = m_modele.polices.value(QStringLiteral("normal"));
-        return m_modele.polices.value(nom.isEmpty() ? QStringLiteral("normal") : nom, defaut).couleur;
-    }
-
-    QString texte(const Element &e, const Ligne &ligne, bool *vide) const
-    {
-        return Remplace(
-            e.texte,
-            [&](const QString &nom) {
-                if (ligne.contains(nom))
-                    return ligne.value(nom);
-                if (m_donnees.entete.contains(nom))
-                    return m_donnees.entete.value(nom);
-                return m_speciaux.value(nom);
-            },
-            vide);
-    }
-
-    double largeur(const Element &e) const
-    {
-        return e.largeur > 0 ? m_p.mm(e.largeur) : std::max(0.0, m_largeur - m_p.mm(e.x));
-    }
-
-    static int drapeaux(const Element &e)
-    {
-        int a = Qt::AlignTop;
-        a |= e.alignement == Alignement::Centre ? Qt::AlignHCenter
-                                                 : (e.alignement == Alignement::Droite ? Qt::AlignRight : Qt::AlignLeft);
-        if (e.retour)
-            a |= Qt::TextWordWrap;
-        return a;
-    }
-
-    bool present(const Element &e, const Ligne &ligne) const
-    {
-        if (!e.masqueSiVide)
+        if (!em.e->masqueSiVide)
             return true;
-        bool vide = false;
-        texte(e, ligne, &vide);
-        return !vide;
-    }
-
-    double hauteurElement(const Element &e, const Ligne &ligne) const
-    {
-        if (e.genre == Element::Genre::Trait)
-            return m_p.mm(e.y) + 1;
-        if (e.genre == Element::Genre::Cadre && e.hauteur <= 0)
-            return 0; // it follows the band's height
-        double h = m_p.mm(e.hauteur);
-        if (e.genre == Element::Genre::Texte) {
-            const QFontMetricsF fm(police(e.police), &m_p.peripherique());
-            double besoin = fm.height();
-            if (e.retour)
-                besoin = fm.boundingRect(QRectF(0, 0, largeur(e), 1e7), drapeaux(e), texte(e, ligne, nullptr)).height();
-            h = std::max(h, besoin);
+        for (const Piece &pc : em.pieces) {
+            if (pc.emplacement >= 0 && !Blanc(valeur(pc.emplacement, ligne, c)))
+                return true;
         }
-        return m_p.mm(e.y) + h;
+        return false;
     }
 
-    double hauteur(const Bande &b, const Ligne &ligne) const
+    double replie(const ElementMis &em, const QString &t) const
     {
-        double h = b.vide() ? 0 : m_p.mm(b.hauteur);
-        for (const Element &e : b.elements) {
-            if (present(e, ligne))
-                h = std::max(h, hauteurElement(e, ligne));
+        const auto it = em.replis.constFind(t);
+        if (it != em.replis.constEnd())
+            return it.value();
+        const double h = em.repli->hauteur(t);
+        // Kept for the texts that come back (a page drawn after its layout, names met again),
+        // within a bound.
+        if (em.replis.size() > 20000)
+            em.replis.clear();
+        em.replis.insert(t, h);
+        return h;
+    }
+
+    double hauteurElement(const ElementMis &em, qsizetype ligne, const Contexte &c) const
+    {
+        if (em.e->genre != Element::Genre::Texte || !em.e->retour)
+            return em.hauteur;
+        return em.y + std::max(p.mm(em.e->hauteur), replie(em, texte(em, ligne, c)));
+    }
+
+    double hauteur(const BandeMise &b, qsizetype ligne, const Contexte &c) const
+    {
+        if (!b.variable)
+            return b.hauteur;
+        double h = b.b->vide() ? 0 : p.mm(b.b->hauteur);
+        for (const ElementMis &em : b.elements) {
+            if (present(em, ligne, c))
+                h = std::max(h, hauteurElement(em, ligne, c));
         }
         return h;
     }
 
-    void dessine(const Bande &b, const Ligne &ligne, double y, double h, bool alterne)
+    void prepare()
     {
-        QPainter &pt = m_p.painter();
-        if (alterne && b.fondAlterne.isValid())
-            pt.fillRect(QRectF(m_gauche, y, m_largeur, h), b.fondAlterne);
-        for (const Element &e : b.elements) {
-            if (!present(e, ligne))
-                continue;
-            const double haut = y + m_p.mm(e.y);
-            const double hauteurRect = e.genre == Element::Genre::Cadre && e.hauteur <= 0
-                                           ? h - m_p.mm(e.y) - m_p.mm(1)
-                                           : hauteurElement(e, ligne) - m_p.mm(e.y);
-            const QRectF rect(m_gauche + m_p.mm(e.x), haut, largeur(e), hauteurRect);
-            QPen stylo(couleur(e.police));
-            stylo.setWidthF(m_p.mm(0.25));
-            pt.setPen(stylo);
-            pt.setBrush(Qt::NoBrush);
-            switch (e.genre) {
-            case Element::Genre::Trait:
-                pt.drawLine(QPointF(rect.left(), haut), QPointF(rect.right(), haut));
-                break;
-            case Element::Genre::Cadre:
-                if (e.fond.isValid())
-                    pt.fillRect(rect, e.fond);
-                pt.drawRect(rect);
-                break;
-            case Element::Genre::Texte: {
-                if (e.fond.isValid())
-                    pt.fillRect(rect, e.fond);
-                const QFont f = police(e.police);
-                pt.setFont(f);
-                QString t = texte(e, ligne, nullptr);
-                if (!e.retour)
-                    t = QFontMetricsF(f, &m_p.peripherique()).elidedText(t, Qt::ElideRight, rect.width());
-                pt.drawText(rect, drapeaux(e), t);
-                break;
-            }
+        const QSizeF taille = p.taillePixels();
+        gauche = p.mm(modele.marges.left());
+        largeurUtile = taille.width() - gauche - p.mm(modele.marges.right());
+        haut = p.mm(modele.marges.top());
+        basPage = taille.height() - p.mm(modele.marges.bottom());
+        const Bande *sources[NbBandes] = {&modele.titreEtat, &modele.entetePage, &modele.enteteGroupe, &modele.detail,
+                                          &modele.piedGroupe, &modele.resume,    &modele.piedPage,     &modele.sansLigne};
+        QHash<QString, std::pair<QFont, QColor>> polices;
+        for (int i = 0; i < NbBandes; ++i) {
+            BandeMise &b = bandes[i];
+            b = BandeMise{};
+            b.b = sources[i];
+            b.hauteur = b.b->vide() ? 0 : p.mm(b.b->hauteur);
+            for (const Element &e : b.b->elements) {
+                ElementMis em;
+                em.e = &e;
+                for (const Morceau &m : Decoupe(e.texte)) {
+                    if (m.emplacement.isEmpty()) {
+                        em.pieces.append({m.litteral, -1});
+                    } else {
+                        em.pieces.append({{}, emplacement(m.emplacement)});
+                        em.litteral = false;
+                    }
+                }
+                const QString nom = e.police.isEmpty() ? QStringLiteral("normal") : e.police;
+                if (!polices.contains(nom)) {
+                    const Police defaut = modele.polices.value(QStringLiteral("normal"));
+                    const Police pol = modele.polices.value(nom, defaut);
+                    QFont f(pol.face);
+                    f.setPointSizeF(pol.taille);
+                    f.setBold(pol.gras);
+                    f.setItalic(pol.italique);
+                    polices.insert(nom, {f, pol.couleur});
+                }
+                em.police = polices.value(nom).first;
+                em.couleur = polices.value(nom).second;
+                em.metriques = QFontMetricsF(em.police, &p.peripherique());
+                em.x = p.mm(e.x);
+                em.y = p.mm(e.y);
+                em.largeur = e.largeur > 0 ? p.mm(e.largeur) : std::max(0.0, largeurUtile - em.x);
+                int a = Qt::AlignTop;
+                a |= e.alignement == Alignement::Centre
+                         ? Qt::AlignHCenter
+                         : (e.alignement == Alignement::Droite ? Qt::AlignRight : Qt::AlignLeft);
+                if (e.retour)
+                    a |= Qt::TextWordWrap;
+                em.drapeaux = a;
+                if (e.retour)
+                    em.repli = std::make_shared<Repli>(em.metriques, em.largeur, a);
+                if (e.genre == Element::Genre::Trait)
+                    em.hauteur = em.y + 1;
+                else if (e.genre == Element::Genre::Cadre)
+                    em.hauteur = e.hauteur <= 0 ? 0 : em.y + p.mm(e.hauteur);
+                else
+                    em.hauteur = em.y + std::max(p.mm(e.hauteur), em.metriques.height());
+                if (e.masqueSiVide || (e.genre == Element::Genre::Texte && e.retour))
+                    b.variable = true;
+                else
+                    b.hauteur = std::max(b.hauteur, em.hauteur);
+                b.elements.append(em);
             }
         }
     }
 
     void debutPage()
     {
-        ++m_page;
-        m_speciaux.insert(QStringLiteral("page"), QString::number(m_page));
-        m_y = m_haut;
-        const double h = hauteur(m_modele.entetePage, {});
-        if (m_dessine && h > 0)
-            dessine(m_modele.entetePage, {}, m_y, h, false);
-        m_y += h;
-        m_debutContenu = m_y;
+        ++courant.page;
+        Page page;
+        page.debut = page.fin = qsizetype(places.size());
+        page.entete = courant;
+        y = haut;
+        page.hEntete = hauteur(bandes[EntetePage], -1, courant);
+        y += page.hEntete;
+        debutContenu = y;
+        pagesMises.push_back(page);
     }
 
     void finPage()
     {
-        const double h = hauteur(m_modele.piedPage, {});
-        if (m_dessine && h > 0)
-            dessine(m_modele.piedPage, {}, m_basPage - h, h, false);
-    }
-
-    bool saut()
-    {
-        finPage();
-        if (m_dessine && !m_p.nouvellePage())
-            return false;
-        debutPage();
-        return true;
+        Page &page = pagesMises.back();
+        page.fin = qsizetype(places.size());
+        page.pied = courant;
+        page.hPied = hauteur(bandes[PiedPage], -1, courant);
     }
 
     // Places a band at the current height, on a new page when it (and `garde`, the height
     // that must follow it on the same page) does not fit; a band taller than a page is
     // placed on a fresh page and cut by its bottom.
-    bool place(const Bande &b, const Ligne &ligne, bool alterne = false, double garde = 0)
+    void place(Bandes i, qsizetype ligne, bool alterne = false, double garde = 0)
     {
-        if (b.vide())
-            return true;
-        const double h = hauteur(b, ligne);
-        if (m_y + h + garde > m_basContenu && m_y > m_debutContenu && !saut())
-            return false;
-        if (m_dessine)
-            dessine(b, ligne, m_y, h, alterne);
-        m_y += h;
-        return true;
+        const BandeMise &b = bandes[i];
+        if (b.b->vide())
+            return;
+        const double h = hauteur(b, ligne, courant);
+        if (y + h + garde > basContenu && y > debutContenu) {
+            finPage();
+            debutPage();
+        }
+        places.push_back({qint32(ligne), i, alterne, y, h, courant});
+        y += h;
+    }
+
+    QString groupeDe(qsizetype i) const
+    {
+        if (donnees.colonnes.isEmpty())
+            return donnees.lignes.at(i).value(modele.groupe);
+        return colonneGroupe >= 0 ? donnees.valeur(i, colonneGroupe) : QString();
+    }
+
+    void pagine()
+    {
+        groupes.clear();
+        places.clear();
+        pagesMises.clear();
+        courant = {};
+        enPagination = true;
+        prepare();
+        basContenu = basPage - hauteur(bandes[PiedPage], -1, courant);
+        debutPage();
+        place(TitreEtat, -1);
+        const qsizetype lignes = donnees.nombre();
+        if (lignes == 0)
+            place(SansLigne, -1);
+        QString groupe;
+        int rangDansGroupe = 0;
+        const bool parGroupes = !modele.groupe.isEmpty();
+        for (qsizetype i = 0; i < lignes; ++i) {
+            courant.numero = i + 1;
+            if (parGroupes) {
+                const QString valeur = groupeDe(i);
+                if (i == 0 || valeur != groupe) {
+                    if (i > 0)
+                        place(PiedGroupe, i - 1);
+                    groupe = valeur;
+                    qsizetype n = i;
+                    while (n < lignes && groupeDe(n) == valeur)
+                        ++n;
+                    groupes.push_back({valeur, n - i});
+                    courant.groupe = int(groupes.size() - 1);
+                    // The group's heading stays with its first row.
+                    if (!Blanc(valeur))
+                        place(EnteteGroupe, i, false, hauteur(bandes[Detail], i, courant));
+                    rangDansGroupe = 0;
+                }
+            }
+            place(Detail, i, rangDansGroupe % 2 == 1);
+            ++rangDansGroupe;
+        }
+        if (parGroupes && lignes > 0)
+            place(PiedGroupe, lignes - 1);
+        place(Resume, -1);
+        finPage();
+        enPagination = false;
+    }
+
+    void dessine(QPainter &pt, const BandeMise &b, qsizetype ligne, double yb, double h, bool alterne,
+                 const Contexte &c) const
+    {
+        if (alterne && b.b->fondAlterne.isValid())
+            pt.fillRect(QRectF(gauche, yb, largeurUtile, h), b.b->fondAlterne);
+        for (const ElementMis &em : b.elements) {
+            if (!present(em, ligne, c))
+                continue;
+            const Element &e = *em.e;
+            const double hautElement = yb + em.y;
+            const bool suitBande = e.genre == Element::Genre::Cadre && e.hauteur <= 0;
+            QString t;
+            double hauteurRect = 0;
+            if (e.genre == Element::Genre::Texte) {
+                t = texte(em, ligne, c);
+                hauteurRect = e.retour ? std::max(p.mm(e.hauteur), replie(em, t)) : em.hauteur - em.y;
+            } else {
+                hauteurRect = suitBande ? h - em.y - p.mm(1) : em.hauteur - em.y;
+            }
+            const QRectF rect(gauche + em.x, hautElement, em.largeur, hauteurRect);
+            QPen stylo(em.couleur);
+            stylo.setWidthF(p.mm(0.25));
+            pt.setPen(stylo);
+            pt.setBrush(Qt::NoBrush);
+            switch (e.genre) {
+            case Element::Genre::Trait:
+                pt.drawLine(QPointF(rect.left(), hautElement), QPointF(rect.right(), hautElement));
+                break;
+            case Element::Genre::Cadre:
+                if (e.fond.isValid())
+                    pt.fillRect(rect, e.fond);
+                pt.drawRect(rect);
+                break;
+            case Element::Genre::Texte:
+                if (e.fond.isValid())
+                    pt.fillRect(rect, e.fond);
+                pt.setFont(em.police);
+                if (!e.retour)
+                    t = em.metriques.elidedText(t, Qt::ElideRight, rect.width());
+                pt.drawText(rect, em.drapeaux, t);
+                break;
+            }
+        }
+    }
+
+    void dessinePage(QPainter &pt, int n) const
+    {
+        const Page &page = pagesMises.at(n);
+        if (page.hEntete > 0)
+            dessine(pt, bandes[EntetePage], -1, haut, page.hEntete, false, page.entete);
+        for (qsizetype i = page.debut; i < page.fin; ++i) {
+            const Place &pl = places.at(i);
+            dessine(pt, bandes[pl.bande], pl.ligne, pl.y, pl.h, pl.alterne,
+                    pl.contexte);
+        }
+        if (page.hPied > 0)
+            dessine(pt, bandes[PiedPage], -1, basPage - page.hPied, page.hPied, false, page.pied);
     }
 };
+
+DocumentEtat::DocumentEtat(const Modele &modele, const Donnees &donnees, Printer &p)
+    : m_mise(std::make_unique<Mise>(modele, donnees, p))
+{
+}
+
+DocumentEtat::~DocumentEtat() = default;
+
+void DocumentEtat::miseEnPage() { m_mise->pagine(); }
+
+int DocumentEtat::nombre() const { return int(m_mise->pagesMises.size()); }
+
+bool DocumentEtat::dessine(QPainter &pt, int page)
+{
+    if (page < 0 || page >= nombre())
+        return false;
+    m_mise->dessinePage(pt, page);
+    return true;
+}
+
+namespace {
 
 const QHash<QString, QPageSize::PageSizeId> &Papiers()
 {
@@ -474,18 +707,36 @@ std::optional<Modele> LitModele(const QString &chemin, QString *erreur)
     return m;
 }
 
+QSet<QString> Emplacements(const Modele &modele)
+{
+    QSet<QString> noms;
+    for (const Bande *b : {&modele.titreEtat, &modele.entetePage, &modele.enteteGroupe, &modele.detail, &modele.piedGroupe,
+                           &modele.resume, &modele.piedPage, &modele.sansLigne}) {
+        for (const Element &e : b->elements) {
+            auto it = Emplacement().globalMatch(e.texte);
+            while (it.hasNext())
+                noms.insert(it.next().captured(1));
+        }
+    }
+    if (!modele.groupe.isEmpty())
+        noms.insert(modele.groupe);
+    return noms;
+}
+
 QString Remplit(const QString &texte, const Ligne &ligne, const Ligne &entete, const Ligne &speciaux)
 {
-    return Remplace(
-        texte,
-        [&](const QString &nom) {
-            if (ligne.contains(nom))
-                return ligne.value(nom);
-            if (entete.contains(nom))
-                return entete.value(nom);
-            return speciaux.value(nom);
-        },
-        nullptr);
+    QString t;
+    for (const Morceau &m : Decoupe(texte)) {
+        if (m.emplacement.isEmpty())
+            t += m.litteral;
+        else if (ligne.contains(m.emplacement))
+            t += ligne.value(m.emplacement);
+        else if (entete.contains(m.emplacement))
+            t += entete.value(m.emplacement);
+        else
+            t += speciaux.value(m.emplacement);
+    }
+    return t;
 }
 
 void PrepareImprimante(const Modele &modele, Printer &p)
@@ -498,11 +749,14 @@ void PrepareImprimante(const Modele &modele, Printer &p)
 
 bool DessineEtat(const Modele &modele, const Donnees &donnees, Printer &p)
 {
-    Mise compte(modele, donnees, p, false);
-    compte.deroule();
-    Mise mise(modele, donnees, p, true);
-    mise.setPages(compte.pages());
-    return mise.deroule();
+    DocumentEtat document(modele, donnees, p);
+    document.miseEnPage();
+    for (int i = 0; i < document.nombre(); ++i) {
+        if (i > 0 && !p.nouvellePage())
+            return false;
+        document.dessine(p.painter(), i);
+    }
+    return true;
 }
 
 } // namespace Impression

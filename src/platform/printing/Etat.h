@@ -1,18 +1,26 @@
 #pragma once
 
+#include "Printer.h"
+
+#include <QByteArray>
 #include <QColor>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace Impression {
-
-class Printer;
 
 // Reports: a template (a small JSON file of lib/reports) says how the page is laid out and what
 // each band holds; the data is a header row and the report's rows, all texts. The renderer
@@ -89,14 +97,208 @@ struct Donnees
 {
     Ligne entete;
     QList<Ligne> lignes;
+    // Many rows are held as a table instead (`lignes` then empty): the columns' names, and
+    // the values row after row, in UTF-8 one after the other (a report of 100,000 films holds
+    // its texts and little more).
+    QStringList colonnes;
+    void ajoute(const char *utf8, qsizetype taille)
+    {
+        textes.append(utf8, taille);
+        fins.push_back(textes.size());
+    }
+    void ajoute(const QString &valeur)
+    {
+        const QByteArray t = valeur.toUtf8();
+        ajoute(t.constData(), t.size());
+    }
+    QString valeur(qsizetype ligne, qsizetype colonne) const
+    {
+        const qsizetype i = ligne * colonnes.size() + colonne;
+        const qsizetype debut = i == 0 ? 0 : fins[std::size_t(i - 1)];
+        return QString::fromUtf8(textes.constData() + debut, fins[std::size_t(i)] - debut);
+    }
+    qsizetype nombre() const
+    {
+        return colonnes.isEmpty() ? lignes.size() : qsizetype(fins.size()) / colonnes.size();
+    }
+    void reserve(qsizetype lignes, qsizetype octets)
+    {
+        fins.reserve(std::size_t(lignes * colonnes.size()));
+        textes.reserve(octets);
+    }
+
+private:
+    QByteArray textes;
+    std::vector<qsizetype> fins;
 };
+
+// The slots the template's texts name (its columns, the header's, the renderer's own), and
+// the band column its groups follow.
+QSet<QString> Emplacements(const Modele &modele);
 
 // The text of `texte` with its slots filled from `ligne`, then `entete`, then `speciaux`.
 QString Remplit(const QString &texte, const Ligne &ligne, const Ligne &entete, const Ligne &speciaux = {});
 
+// A report laid out for a printer: its pages counted from the fonts' metrics, without drawing
+// them, and each page drawn when it is asked for (the preview draws those it shows, the print
+// each in turn). `modele` and `donnees` outlive it; miseEnPage() lays the pages out for the
+// printer's present paper and orientation.
+class DocumentEtat : public Pages
+{
+public:
+    DocumentEtat(const Modele &modele, const Donnees &donnees, Printer &p);
+    ~DocumentEtat() override;
+    DocumentEtat(const DocumentEtat &) = delete;
+    DocumentEtat &operator=(const DocumentEtat &) = delete;
+    void miseEnPage() override;
+    int nombre() const override;
+    bool dessine(QPainter &pt, int page) override;
+
+private:
+    struct Mise;
+    std::unique_ptr<Mise> m_mise;
+};
+
+// The height of a text wrapped on words within a width, as Qt's own wrapping gives it, reckoned
+// from the widths of its words (each measured once for the font) rather than by laying the
+// whole text out: a line takes words while their advances, the blanks between them (with the
+// font's kerning on either side of each blank) and the overhang of the last glyph fit. A text
+// that holds anything but letters, digits, single blanks and a few marks that never offer a
+// break, or whose break falls within a hair of the width, is laid out by Qt itself.
+class Repli
+{
+public:
+    Repli(const QFontMetricsF &fm, double largeur, int drapeaux) : m_fm(fm), m_largeur(largeur), m_drapeaux(drapeaux)
+    {
+        m_espace = m_fm.horizontalAdvance(QLatin1Char(' '));
+    }
+
+    double hauteur(const QString &t)
+    {
+        const int n = lignes(t);
+        if (n <= 0)
+            return exacte(t);
+        while (m_hauteurs.size() < std::size_t(n)) {
+            QString x = QStringLiteral("x");
+            for (std::size_t i = 0; i < m_hauteurs.size(); ++i)
+                x += QStringLiteral("\nx");
+            m_hauteurs.push_back(exacte(x));
+        }
+        return m_hauteurs[std::size_t(n - 1)];
+    }
+
+    double exacte(const QString &t) const
+    {
+        return m_fm.boundingRect(QRectF(0, 0, m_largeur, 1e7), m_drapeaux, t).height();
+    }
+
+    // The lines Qt gives `t`, or 0 when that cannot be told from the words.
+    int lignes(const QString &t)
+    {
+        if (t.isEmpty() || t.front() == QLatin1Char(' ') || t.back() == QLatin1Char(' '))
+            return 0;
+        int n = 1;
+        double ligne = 0;   // the line's width up to the end of its last word
+        QChar precedente;   // the last character of the line's last word
+        qsizetype debut = 0;
+        const qsizetype taille = t.size();
+        while (debut < taille) {
+            qsizetype fin = debut;
+            while (fin < taille && t.at(fin) != QLatin1Char(' ')) {
+                if (!sur(t.at(fin), fin + 1 < taille ? t.at(fin + 1) : QChar(QLatin1Char(' '))))
+                    return 0;
+                ++fin;
+            }
+            if (fin == debut)
+                return 0; // two blanks in a row
+            const QStringView mot = QStringView(t).mid(debut, fin - debut);
+            const double largeurMot = avance(mot);
+            const double debordement = deborde(mot.back());
+            if (debut == 0) {
+                ligne = largeurMot;
+            } else {
+                const double candidat =
+                    ligne + crenage(precedente, QLatin1Char(' ')) + m_espace + crenage(QLatin1Char(' '), mot.front()) + largeurMot;
+                if (std::abs(candidat + debordement - m_largeur) < Marge)
+                    return 0;
+                if (candidat + debordement > m_largeur) {
+                    ++n;
+                    ligne = largeurMot;
+                } else {
+                    ligne = candidat;
+                }
+            }
+            precedente = mot.back();
+            debut = fin + 1;
+        }
+        return n;
+    }
+
+private:
+    static constexpr double Marge = 0.5; // device pixels
+
+    // Characters that offer no break before `suivant` (a comma or a full stop does before a
+    // digit).
+    static bool sur(QChar c, QChar suivant)
+    {
+        if (c.isLetterOrNumber())
+            return c.category() != QChar::Letter_Other && c.script() <= QChar::Script_Cyrillic;
+        switch (c.unicode()) {
+        case ',': case '.': case ';': case ':':
+            return !suivant.isDigit();
+        case '\'': case '(': case ')': case '&': case '"':
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    double avance(QStringView mot)
+    {
+        const QString cle = mot.toString();
+        const auto it = m_mots.constFind(cle);
+        if (it != m_mots.constEnd())
+            return it.value();
+        if (m_mots.size() > 50000)
+            m_mots.clear();
+        const double a = m_fm.horizontalAdvance(cle);
+        m_mots.insert(cle, a);
+        return a;
+    }
+
+    double crenage(QChar a, QChar b)
+    {
+        const quint32 cle = (quint32(a.unicode()) << 16) | b.unicode();
+        const auto it = m_paires.constFind(cle);
+        if (it != m_paires.constEnd())
+            return it.value();
+        const double k = m_fm.horizontalAdvance(QString(a) + b) - m_fm.horizontalAdvance(a) - m_fm.horizontalAdvance(b);
+        m_paires.insert(cle, k);
+        return k;
+    }
+
+    double deborde(QChar c)
+    {
+        const auto it = m_debords.constFind(c.unicode());
+        if (it != m_debords.constEnd())
+            return it.value();
+        const double d = std::max(0.0, -m_fm.rightBearing(c));
+        m_debords.insert(c.unicode(), d);
+        return d;
+    }
+
+    QFontMetricsF m_fm;
+    double m_largeur;
+    int m_drapeaux;
+    double m_espace = 0;
+    QHash<QString, double> m_mots;
+    QHash<quint32, double> m_paires;
+    QHash<char16_t, double> m_debords;
+    std::vector<double> m_hauteurs;
+};
+
 // Draws the whole report on `p`, which has begun its document (the first page is current).
-// The pages are laid out once to know their count, then drawn. False with p.erreur() when a
-// page cannot begin.
+// False with p.erreur() when a page cannot begin.
 bool DessineEtat(const Modele &modele, const Donnees &donnees, Printer &p);
 
 // Sets the printer's paper, orientation and title from the template.

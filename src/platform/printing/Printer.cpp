@@ -1,17 +1,21 @@
 #include "Printer.h"
 
+#include "Apercu.h"
 #include "Dialogues.h"
 #include "NomsFichiers.h"
 #include "RegKey.h"
 #include "Systeme.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 
 namespace Impression {
 
@@ -56,6 +60,7 @@ struct Printer::Etat
     QString pdfRetenu; // the file derived for the document begun (a free name, never one that exists)
     bool versPdf = false;
     bool enApercu = false;
+    bool pret = false; // the device set up for the document (its printable area known)
     QString titre = QStringLiteral("Impression");
     QPageSize::PageSizeId papier = QPageSize::A4;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -84,6 +89,7 @@ struct Printer::Etat
         printer.setColorMode(couleur ? QPrinter::Color : QPrinter::GrayScale);
         printer.setPageSize(QPageSize(papier));
         printer.setPageOrientation(orientation);
+        pret = false;
         if (versPdf) {
             if (pdf.isEmpty())
                 pdfRetenu = pdfLibre();
@@ -103,6 +109,7 @@ struct Printer::Etat
             essai.close();
             if (!existait)
                 essai.remove();
+            pret = true;
             return true;
         }
         printer.setOutputFormat(QPrinter::NativeFormat);
@@ -111,6 +118,7 @@ struct Printer::Etat
             erreur = QStringLiteral("L'imprimante « %1 » n'est pas disponible.").arg(imprimante);
             return false;
         }
+        pret = true;
         return true;
     }
 
@@ -182,8 +190,16 @@ void Printer::setTitre(const QString &titre)
     m_etat->pdfRetenu.clear();
 }
 QString Printer::titre() const { return m_etat->titre; }
-void Printer::setPapier(QPageSize::PageSizeId papier) { m_etat->papier = papier; }
-void Printer::setOrientation(QPageLayout::Orientation orientation) { m_etat->orientation = orientation; }
+void Printer::setPapier(QPageSize::PageSizeId papier)
+{
+    m_etat->papier = papier;
+    m_etat->pret = false;
+}
+void Printer::setOrientation(QPageLayout::Orientation orientation)
+{
+    m_etat->orientation = orientation;
+    m_etat->pret = false;
+}
 QPageLayout::Orientation Printer::orientation() const { return m_etat->orientation; }
 void Printer::setCouleur(bool couleur) { m_etat->couleur = couleur; }
 
@@ -241,7 +257,7 @@ int Printer::resolution() const { return m_etat->printer.resolution(); }
 
 QSizeF Printer::taillePixels() const
 {
-    if (m_etat->painter.isActive())
+    if (m_etat->painter.isActive() || m_etat->pret)
         return QSizeF(m_etat->printer.width(), m_etat->printer.height());
     // Before the document: the paper's size (a printer's own margins are known once it is open).
     const QPageLayout page(QPageSize(m_etat->papier), m_etat->orientation, QMarginsF());
@@ -311,6 +327,65 @@ bool Printer::apercu(const Dessin &dessin, QWidget *parent)
             raison = m_etat->erreur;
         m_etat->enApercu = false;
     });
+    dialogue.exec();
+    m_etat->erreur = raison;
+    return raison.isEmpty();
+}
+
+bool Printer::imprime(Pages &pages, QWidget *parent)
+{
+    if (!commence())
+        return false;
+    pages.miseEnPage();
+    const int n = pages.nombre();
+    // Shown when the print lasts (a second or more), for a long document only.
+    std::unique_ptr<QProgressDialog> progres;
+    if (n > 20 && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        progres = std::make_unique<QProgressDialog>(QStringLiteral("Impression de « %1 »...").arg(m_etat->titre),
+                                                    QStringLiteral("Annuler"), 0, n, parent);
+        progres->setWindowTitle(QStringLiteral("Impression"));
+        progres->setWindowModality(Qt::WindowModal);
+        progres->setMinimumDuration(1000);
+        progres->setValue(0);
+    }
+    QElapsedTimer depuis;
+    depuis.start();
+    for (int i = 0; i < n; ++i) {
+        // The bar moves every tenth of a second: each move lets the window answer.
+        if (progres && (i == 0 || depuis.elapsed() >= 100)) {
+            depuis.restart();
+            progres->setValue(i);
+            if (progres->wasCanceled()) {
+                abandonne();
+                m_etat->erreur = QStringLiteral("L'impression a été annulée.");
+                return false;
+            }
+        }
+        if ((i > 0 && !nouvellePage()) || !pages.dessine(m_etat->painter, i)) {
+            const QString raison = m_etat->erreur;
+            abandonne();
+            m_etat->erreur = raison.isEmpty() ? QStringLiteral("L'impression a été interrompue.") : raison;
+            return false;
+        }
+    }
+    return termine();
+}
+
+bool Printer::apercu(Pages &pages, QWidget *parent)
+{
+    m_etat->erreur.clear();
+    if (!m_etat->prepare())
+        return false;
+    pages.miseEnPage();
+    QString raison;
+    Apercu dialogue(pages, m_etat->printer, [&] {
+        // The preview's orientation is kept for the print.
+        m_etat->orientation = m_etat->printer.pageLayout().orientation();
+        if (!imprime(pages, parent))
+            raison = m_etat->erreur;
+    }, parent);
+    dialogue.setWindowTitle(QStringLiteral("Aperçu avant impression - %1").arg(m_etat->titre));
+    dialogue.resize(900, 700);
     dialogue.exec();
     m_etat->erreur = raison;
     return raison.isEmpty();

@@ -14,6 +14,24 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
+namespace Impression {
+class Printer;
+
+// A document whose pages are counted before they are drawn, each drawn on demand: the preview
+// draws the pages it shows, the print draws them in turn.
+class Pages
+{
+public:
+    virtual ~Pages() = default;
+    // Lays the pages out for the printer's present paper and orientation.
+    virtual void miseEnPage() = 0;
+    virtual int nombre() const = 0;
+    // Draws page `page` (from 0) with `pt`, in the printer's device pixels from the top left
+    // of its printable area.
+    virtual bool dessine(QPainter &pt, int page) = 0;
+};
+} // namespace Impression
+
 // Printing: the program's own printer (a setting, never the system's default printer changed),
 // or a PDF file when asked or when no printer is installed; pages drawn with a QPainter in
 // device pixels, placed with the twips and millimetre helpers below.
@@ -108,6 +126,12 @@ public:
     // Shows the pages `dessin` draws in a preview window (no printer needed), which can print
     // them on the target. False with erreur() when a drawing failed.
     bool apercu(const Dessin &dessin, QWidget *parent = nullptr);
+
+    // The same for a document of counted pages: laid out once the target is ready, its pages
+    // drawn in turn (a progress bar shows a long print, which can be cancelled), or shown in
+    // the preview window, which draws a page when it comes into view.
+    bool imprime(Pages &pages, QWidget *parent = nullptr);
+    bool apercu(Pages &pages, QWidget *parent = nullptr);
 
     // The device itself, for the drawings that need Qt's own printing routines.
     QPrinter &peripherique();

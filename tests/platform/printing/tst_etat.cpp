@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,6 +26,10 @@ private Q_SLOTS:
     void sautsDePage_data();
     void sautsDePage();
     void texteLongReplieOuCoupe();
+    void repliCommeQt_data();
+    void repliCommeQt();
+    void pageSeuleCommeImprimee_data();
+    void pageSeuleCommeImprimee();
 
 private:
     QString ecrit(const QString &nom, const QByteArray &json);
@@ -242,6 +247,140 @@ void TestEtat::texteLongReplieOuCoupe()
     QVERIFY(!t.contains(QStringLiteral("COLONNE ETROITE")));
     QVERIFY(t.contains(QStringLiteral("UN TITRE")));
     QVERIFY(t.contains(QStringLiteral("FIN")));
+}
+
+namespace {
+
+// One page of a document, printed alone.
+class UnePage : public Pages
+{
+public:
+    UnePage(Pages &document, int page) : m_document(document), m_page(page) {}
+    void miseEnPage() override { m_document.miseEnPage(); }
+    int nombre() const override { return 1; }
+    bool dessine(QPainter &pt, int) override { return m_document.dessine(pt, m_page); }
+
+private:
+    Pages &m_document;
+    int m_page;
+};
+
+QString PageDe(const QString &pdf, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                          QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+void TestEtat::repliCommeQt_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<double>("taille");
+    QTest::addColumn<bool>("italique");
+    QTest::addColumn<double>("largeurMm");
+    QTest::newRow("les acteurs d'une fiche") << "Liberation Sans" << 10.0 << false << 147.0;
+    QTest::newRow("un résumé") << "Liberation Serif" << 9.5 << false << 174.0;
+    QTest::newRow("étroit, en italique") << "Liberation Sans" << 8.0 << true << 31.0;
+}
+
+// The wrapped height reckoned from the words' widths is the height Qt's own layout gives,
+// over thousands of texts: casts of accented names, words of every length, names with hyphens
+// or slashes (left to Qt), words longer than the width.
+void TestEtat::repliCommeQt()
+{
+    QFETCH(QString, face);
+    QFETCH(double, taille);
+    QFETCH(bool, italique);
+    QFETCH(double, largeurMm);
+    Printer p;
+    p.choisitPdf(m_dir.filePath(QStringLiteral("repli.pdf")));
+    QFont f(face);
+    f.setPointSizeF(taille);
+    f.setItalic(italique);
+    const QFontMetricsF fm(f, &p.peripherique());
+    const double largeur = p.mm(largeurMm);
+    const int drapeaux = Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap;
+    Repli repli(fm, largeur, drapeaux);
+    const QStringList prenoms{QStringLiteral("Agnès"), QStringLiteral("Jean-Pierre"), QStringLiteral("Zoé"), QStringLiteral("Élise"),
+                              QStringLiteral("Gérard"), QStringLiteral("Wolfgang"), QStringLiteral("Ti"), QStringLiteral("Yves")};
+    const QStringList noms{QStringLiteral("Lefèvre"), QStringLiteral("Tavernier"), QStringLiteral("Varda"), QStringLiteral("AVATAR"),
+                           QStringLiteral("Wyler"), QStringLiteral("d'Ormesson"), QStringLiteral("Yates"), QStringLiteral("Brel/Ferré"),
+                           QStringLiteral("Laverrière-Tournefeuille"), QStringLiteral("T."), QStringLiteral("(voix)")};
+    quint32 graine = 7;
+    const auto tire = [&graine](int n) {
+        graine = graine * 1103515245u + 12345u;
+        return int((graine >> 8) % quint32(n));
+    };
+    int rapides = 0, simples = 0;
+    for (int i = 0; i < 3000; ++i) {
+        QStringList gens;
+        const int n = 1 + tire(14);
+        for (int k = 0; k < n; ++k)
+            gens << prenoms.at(tire(int(prenoms.size()))) + QLatin1Char(' ') + noms.at(tire(int(noms.size())))
+                        + (tire(4) == 0 ? QString::number(tire(300)) : QString());
+        QString t = gens.join(QStringLiteral(", "));
+        if (i % 97 == 0)
+            t += QStringLiteral(" ") + QString(60, QLatin1Char('m')); // longer than the width
+        const double qt = fm.boundingRect(QRectF(0, 0, largeur, 1e7), drapeaux, t).height();
+        if (repli.lignes(t) > 0)
+            ++rapides;
+        if (!t.contains(QLatin1Char('-')) && !t.contains(QLatin1Char('/')))
+            ++simples;
+        QCOMPARE(repli.hauteur(t), qt);
+    }
+    // Most of those without a hyphen or a slash reckoned, not laid out.
+    QVERIFY2(rapides > simples * 8 / 10, qPrintable(QStringLiteral("%1 / %2").arg(rapides).arg(simples)));
+}
+
+void TestEtat::pageSeuleCommeImprimee_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("la première") << 1;
+    QTest::newRow("une du milieu, groupe commencé avant") << 5;
+    QTest::newRow("la dernière, avec le total") << -1;
+}
+
+// A page drawn alone, as the preview draws the one it shows, is the page the whole print
+// gives: its rows, its group's heading and count, its number among the pages.
+void TestEtat::pageSeuleCommeImprimee()
+{
+    QFETCH(int, page);
+    const auto m = LitModele(ecrit(QStringLiteral("groupes.json"), ModeleGroupes));
+    QVERIFY(m);
+    Donnees d;
+    d.entete = {{QStringLiteral("txted"), QStringLiteral("du genre")}, {QStringLiteral("txted2"), QStringLiteral("Tous")}};
+    for (int i = 0; i < 400; ++i)
+        d.lignes.append({{QStringLiteral("champindex"), QStringLiteral("GENRE %1").arg(i / 70)},
+                         {QStringLiteral("titre"), QStringLiteral("FILM %1").arg(i + 1)},
+                         {QStringLiteral("real"), QString::number(i + 1)}});
+    const QString tout = m_dir.filePath(QStringLiteral("tout.pdf"));
+    int pages = 0;
+    {
+        Printer p;
+        p.choisitPdf(tout);
+        PrepareImprimante(*m, p);
+        DocumentEtat document(*m, d, p);
+        QVERIFY(p.imprime(document));
+        pages = p.pages();
+        QCOMPARE(document.nombre(), pages);
+    }
+    QVERIFY(pages > 6);
+    if (page < 0)
+        page = pages;
+    const QString seule = m_dir.filePath(QStringLiteral("seule.pdf"));
+    Printer p;
+    p.choisitPdf(seule);
+    PrepareImprimante(*m, p);
+    DocumentEtat document(*m, d, p);
+    UnePage une(document, page - 1);
+    QVERIFY(p.imprime(une));
+    const QString attendu = PageDe(tout, page);
+    QVERIFY(attendu.contains(QStringLiteral("Page %1 sur %2").arg(page).arg(pages)));
+    QCOMPARE(PageDe(seule, 1), attendu);
 }
 
 CV_TEST_MAIN(TestEtat)

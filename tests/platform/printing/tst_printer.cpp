@@ -1,4 +1,5 @@
 #include "Printer.h"
+#include "Apercu.h"
 #include "Dialogues.h"
 #include "RegKey.h"
 #include "Systeme.h"
@@ -11,6 +12,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QThread>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -36,6 +39,8 @@ private Q_SLOTS:
     void reglageImprimante();
     void dessinInterrompu();
     void apercuSansImprimante();
+    void longueImpressionAnnulee();
+    void apercuDesPagesVues();
 
 private:
     static QString Sortie(const QString &programme, const QStringList &arguments);
@@ -286,6 +291,103 @@ void TestPrinter::apercuSansImprimante()
     QTimer::singleShot(200, ferme);
     QVERIFY(!p.apercu([](Printer &) { return false; }));
     QVERIFY(!p.erreur().isEmpty());
+}
+
+namespace {
+
+// Numbered pages that count the ones drawn; each takes `lenteur` milliseconds.
+class PagesComptees : public Pages
+{
+public:
+    PagesComptees(int n, int lenteur = 0) : m_n(n), m_lenteur(lenteur) {}
+    void miseEnPage() override { ++misesEnPage; }
+    int nombre() const override { return m_n; }
+    bool dessine(QPainter &pt, int page) override
+    {
+        dessinees.append(page);
+        if (m_lenteur)
+            QThread::msleep(m_lenteur);
+        pt.drawText(QPointF(300, 300), QStringLiteral("Page %1").arg(page + 1));
+        return true;
+    }
+    QList<int> dessinees;
+    int misesEnPage = 0;
+
+private:
+    int m_n, m_lenteur;
+};
+
+} // namespace
+
+// A print of many pages shows its progress, and cancelling it leaves no half-written file.
+void TestPrinter::longueImpressionAnnulee()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("longue.pdf"));
+    Printer p;
+    p.choisitPdf(pdf);
+    PagesComptees pages(400, 10);
+    bool vue = false;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *d = qobject_cast<QProgressDialog *>(w); d && d->isVisible()) {
+                vue = true;
+                QVERIFY(d->value() > 0 && d->value() < 400);
+                d->cancel();
+            }
+        }
+    });
+    guet.start(100);
+    QVERIFY(!p.imprime(pages));
+    QVERIFY(vue);
+    QVERIFY2(p.erreur().contains(QStringLiteral("annulée")), qPrintable(p.erreur()));
+    QVERIFY(pages.dessinees.size() < 400);
+    QVERIFY(!QFileInfo::exists(pdf));
+    // A short one prints whole, without it.
+    guet.stop();
+    PagesComptees courtes(3);
+    QVERIFY(p.imprime(courtes));
+    QCOMPARE(courtes.dessinees, (QList<int>{0, 1, 2}));
+    QVERIFY(Sortie(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))));
+}
+
+// The preview tells the page count at once and draws only the pages it shows: the first when
+// it opens, the last when asked for it.
+void TestPrinter::apercuDesPagesVues()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("vues.pdf"));
+    Printer p;
+    p.choisitPdf(pdf);
+    PagesComptees pages(2000);
+    QString nombre;
+    QList<int> aLOuverture, apresLaDerniere;
+    int courante = 0;
+    QTimer::singleShot(100, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<Apercu *>(w);
+            if (!d || !d->isVisible())
+                continue;
+            d->grab();
+            nombre = d->texteNombrePages();
+            aLOuverture = pages.dessinees;
+            if (auto *derniere = d->findChild<QAction *>(QStringLiteral("go-last")))
+                derniere->trigger();
+            d->grab();
+            apresLaDerniere = pages.dessinees;
+            courante = d->pageCourante();
+            d->reject();
+        }
+    });
+    QVERIFY(p.apercu(pages));
+    QCOMPARE(pages.misesEnPage, 1);
+    QCOMPARE(nombre, QStringLiteral("/ 2000"));
+    QVERIFY(!aLOuverture.isEmpty());
+    QCOMPARE(aLOuverture.first(), 0);
+    QVERIFY2(aLOuverture.size() <= 3, qPrintable(QString::number(aLOuverture.size())));
+    QVERIFY(apresLaDerniere.contains(1999));
+    QVERIFY(apresLaDerniere.size() <= 8);
+    QCOMPARE(courante, 2000);
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 CV_TEST_MAIN(TestPrinter)

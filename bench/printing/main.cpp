@@ -1,0 +1,452 @@
+// The list printouts on a large collection, as their user waits for them: the scratch tables
+// filled, then the preview's first page on screen (the time from "Aperçu" with the tables
+// filled to the window painted with its first page, and the peak memory meanwhile), and the
+// whole document printed into a PDF, against Qt drawing the same lines with the same fonts into
+// a PDF (each text at its place, the lines and frames: what the report drew, read back from its
+// drawing). The two PDFs must hold the same pages (pdfinfo) with the same text on the first,
+// a middle and the last page (pdftotext); the first page must name the first row's title and
+// the last the total: a line that differs is marked FAUX and the program ends with 1. Both
+// sides of a line are timed in turn at each pass, the ratio the median of the passes' own.
+//
+//   bench_printing [--films N]... [--passes P] [--garde DIR] [--seulement TEXTE] [--reprend] [--budget]
+//
+// --garde keeps the generated collections in DIR for the next run; --seulement times the
+// printouts whose name holds TEXTE; --reprend (with --garde and --seulement naming one
+// printout) takes the scratch tables as the last run of that printout left them.
+// --budget (a run for timing, never set by CI) also fails a line whose first page takes over
+// 200 ms at 100,000 films or whose PDF takes over twice its floor.
+#include "Brouillon.h"
+#include "Collection.h"
+#include "Engine.h"
+#include "Etat.h"
+#include "Listes.h"
+#include "Mesure.h"
+#include "Printer.h"
+#include "Reglages.h"
+#include "RegistreVideotheque.h"
+#include "Sortie.h"
+#include "Statistiques.h"
+#include "Videotheque.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextItem>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Videotheque;
+
+namespace {
+
+// What a report drew, as a plain program would draw it again: texts at their places with their
+// fonts and colours, lines, rectangles filled or framed.
+struct Trace
+{
+    enum class Genre { Texte, Ligne, Rect, Plein };
+    Genre genre;
+    QFont police;
+    QColor couleur;
+    QPointF a, b;
+    QRectF rect;
+    QString texte;
+    QTransform transformation;
+};
+
+class MoteurReleve : public QPaintEngine
+{
+public:
+    std::vector<std::vector<Trace>> *pages = nullptr;
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState &s) override
+    {
+        if (s.state() & DirtyPen)
+            m_couleur = s.pen().color();
+        if (s.state() & DirtyBrush)
+            m_brosse = s.brush();
+        if (s.state() & DirtyTransform)
+            m_transformation = s.transform();
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &t) override
+    {
+        pages->back().push_back({Trace::Genre::Texte, t.font(), m_couleur, p, {}, {}, t.text(), m_transformation});
+    }
+    void drawLines(const QLineF *lignes, int n) override
+    {
+        for (int i = 0; i < n; ++i)
+            pages->back().push_back({Trace::Genre::Ligne, {}, m_couleur, lignes[i].p1(), lignes[i].p2(), {}, {}, m_transformation});
+    }
+    void drawRects(const QRectF *rects, int n) override
+    {
+        for (int i = 0; i < n; ++i) {
+            if (m_brosse.style() != Qt::NoBrush)
+                pages->back().push_back({Trace::Genre::Plein, {}, m_brosse.color(), {}, {}, rects[i], {}, m_transformation});
+            else
+                pages->back().push_back({Trace::Genre::Rect, {}, m_couleur, {}, {}, rects[i], {}, m_transformation});
+        }
+    }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+
+private:
+    QColor m_couleur;
+    QBrush m_brosse;
+    QTransform m_transformation;
+};
+
+// A device with the printer's size and resolution that keeps what is drawn on it.
+class Releve : public QPaintDevice
+{
+public:
+    explicit Releve(QPrinter &p) : m_printer(p) { m_moteur.pages = &pages; }
+    std::vector<std::vector<Trace>> pages;
+    QPaintEngine *paintEngine() const override { return &m_moteur; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return m_printer.width();
+        case PdmHeight:
+            return m_printer.height();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_printer.resolution();
+        case PdmWidthMM:
+            return m_printer.widthMM();
+        case PdmHeightMM:
+            return m_printer.heightMM();
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    QPrinter &m_printer;
+    mutable MoteurReleve m_moteur;
+};
+
+// The PDF's pages, and the text of page n (from 1).
+int pagesPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(60000);
+    for (const QString &l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (l.startsWith(QLatin1String("Pages:")))
+            return l.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString textePage(const QString &pdf, int n)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(n), QStringLiteral("-l"),
+                                          QString::number(n), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void prepareImprimante(QPrinter &q, const QString &pdf, const Impression::Modele &m)
+{
+    q.setOutputFormat(QPrinter::PdfFormat);
+    q.setOutputFileName(pdf);
+    q.setPageSize(QPageSize(m.papier));
+    q.setPageOrientation(m.orientation);
+    q.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    q.setDocName(m.titre);
+}
+
+// Qt drawing the same lines with the same fonts into a PDF.
+void plancher(const std::vector<std::vector<Trace>> &pages, const Impression::Modele &m, const QString &pdf)
+{
+    QPrinter q(QPrinter::HighResolution);
+    prepareImprimante(q, pdf, m);
+    QPainter pt(&q);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            q.newPage();
+        for (const Trace &t : pages[i]) {
+            pt.setTransform(t.transformation);
+            switch (t.genre) {
+            case Trace::Genre::Texte:
+                pt.setPen(t.couleur);
+                pt.setFont(t.police);
+                pt.drawText(t.a, t.texte);
+                break;
+            case Trace::Genre::Ligne:
+                pt.setPen(t.couleur);
+                pt.drawLine(t.a, t.b);
+                break;
+            case Trace::Genre::Rect:
+                pt.setPen(t.couleur);
+                pt.setBrush(Qt::NoBrush);
+                pt.drawRect(t.rect);
+                break;
+            case Trace::Genre::Plein:
+                pt.fillRect(t.rect, t.couleur);
+                break;
+            }
+        }
+    }
+    pt.end();
+}
+
+// The time from the preview asked (the scratch tables filled) to its window painted with its
+// first page; the window is then closed.
+double premierePage(const QString &nom, double &pointe, QString &erreur)
+{
+    QElapsedTimer chrono;
+    double vu = -1;
+    QTimer guet;
+    guet.setInterval(0);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<QDialog *>(w);
+            if (!d || !d->isVisible())
+                continue;
+            d->grab(); // every child painted, the page among them
+            vu = double(chrono.nsecsElapsed()) / 1e6;
+            pointe = Mesure::pointeMemoire();
+            guet.stop();
+            d->reject();
+            return;
+        }
+    });
+    Impression::Printer p;
+    p.choisitPdf(QDir::temp().filePath(QStringLiteral("bench_printing_apercu.pdf")));
+    Mesure::remetPointe();
+    guet.start();
+    chrono.start();
+    impression::DessineEtat(nom, p, true, nullptr, &erreur);
+    return vu;
+}
+
+struct Cas
+{
+    const char *libelle;
+    QString modele;
+    std::function<impression::ResultatListe(impression::Brouillon &)> remplit;
+};
+
+int mesure(int films, int passes, const QString &dossier, bool budget, const QString &seulement, bool reprend)
+{
+    const QString chemin = dossier + QStringLiteral("/BDD_Banc_%1.mdb").arg(films);
+    if (!QFile::exists(chemin)) {
+        BancCollection::genere(chemin, films);
+        // The name tables of the statistics: each actor of the cast columns with its film count.
+        auto db = Dao::Database::open(chemin);
+        QStringList union_;
+        for (int i = 1; i <= 8; ++i)
+            union_ << QStringLiteral("SELECT acteur%1 AS nom FROM movie WHERE acteur%1 IS NOT NULL").arg(i);
+        db->execute(QStringLiteral("INSERT INTO acteur (lib_, nbf_) SELECT nom, count(*) FROM (%1) GROUP BY nom").arg(union_.join(QStringLiteral(" UNION ALL "))));
+    }
+    RegistreVideotheque::OuvreCles();
+    RepData = dossier + QLatin1Char('/');
+    BruitageActif = false;
+    Utilisateur = QStringLiteral("Banc");
+    BaseFilms = Dao::Database::open(chemin);
+    BaseEnEcriture = true;
+    RsFilms = BaseFilms->openRecordset(QStringLiteral("movie"), Dao::RecordsetType::Table);
+    RsFilms->setIndex(QStringLiteral("titre"));
+    RsFilms->moveFirst();
+
+    impression::DemandeListe tous;
+    tous.type = 4;
+    tous.texteEntete = QStringLiteral(" ");
+    impression::DemandeListe fiches = tous;
+    fiches.disposition = impression::Disposition::Fiches;
+    fiches.infosSupport = false;
+    // A search result, as the search window's « Imprimer les films » prints it.
+    std::unique_ptr<Dao::Recordset> resultat = BaseFilms->openRecordset(
+        QStringLiteral("SELECT * FROM movie WHERE annee >= '1950' ORDER BY titre"), Dao::RecordsetType::Dynaset);
+    impression::DemandeListe recherche = tous;
+    recherche.type = 3;
+    recherche.source = resultat.get();
+    impression::DemandeStat acteurs;
+    acteurs.famille = 1;
+    acteurs.type = 3;
+    const Cas cas[] = {
+        {"Liste complète des films", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(tous, b); }},
+        {"Liste complète, Format Fiches", impression::ModeleFichesResume, [&](impression::Brouillon &b) { return impression::RemplitListe(fiches, b); }},
+        {"Résultat de recherche", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(recherche, b); }},
+        {"Statistiques Acteurs", impression::ModeleStat, [&](impression::Brouillon &b) { return impression::RemplitStat(acteurs, b); }},
+    };
+    int echecs = 0;
+    std::printf("%d films (médianes de %d passes)\n", films, passes);
+    for (const Cas &c : cas) {
+        if (!QString::fromUtf8(c.libelle).contains(seulement, Qt::CaseInsensitive))
+            continue;
+        impression::ResultatListe r;
+        QElapsedTimer chrono;
+        chrono.start();
+        if (reprend) {
+            // The scratch tables as the last run of this printout left them.
+            r.modele = c.modele;
+            r.lignes = long(BaseFilms->openRecordset(QStringLiteral("SELECT count(*) AS n FROM jaquette"), Dao::RecordsetType::Snapshot)
+                                ->value(QStringLiteral("n"))
+                                .toDouble());
+        } else {
+            impression::Brouillon b;
+            r = c.remplit(b);
+            b.valide();
+        }
+        const double remplissage = double(chrono.nsecsElapsed()) / 1e6;
+        const auto modele = Impression::LitModele(impression::CheminModele(r.modele));
+        if (!modele) {
+            std::printf("  %-30s modèle %s illisible  FAUX\n", c.libelle, qPrintable(r.modele));
+            ++echecs;
+            continue;
+        }
+        // The preview's first page.
+        std::vector<double> premieres, pointes;
+        const double avant = [] {
+            QFile f(QStringLiteral("/proc/self/status"));
+            f.open(QIODevice::ReadOnly);
+            for (const QByteArray &l : f.readAll().split('\n'))
+                if (l.startsWith("VmRSS:"))
+                    return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+            return 0.0;
+        }();
+        QString erreur;
+        for (int i = 0; i < passes; ++i) {
+            double pointe = 0;
+            premieres.push_back(premierePage(r.modele, pointe, erreur));
+            pointes.push_back(pointe);
+            if (qEnvironmentVariableIsSet("BANC_DETAIL"))
+                std::printf("    passe %d : %.1f ms, pointe %.0f Mo\n", i + 1, premieres.back(), pointe);
+        }
+        std::sort(premieres.begin(), premieres.end());
+        const double premiere = premieres[premieres.size() / 2];
+        const double pointe = *std::max_element(pointes.begin(), pointes.end());
+
+        if (qEnvironmentVariableIsSet("BANC_APERCU_SEUL")) {
+            std::printf("  %-30s remplies en %8.1f ms ; 1re page de l'aperçu %8.1f ms\n", c.libelle, remplissage, premiere);
+            continue;
+        }
+        // The whole PDF against the floor, in turn.
+        const QString pdf = dossier + QStringLiteral("/programme.pdf"), pdfPlancher = dossier + QStringLiteral("/plancher.pdf");
+        std::vector<std::vector<Trace>> traces;
+        {
+            // The lines the report draws, read from its own drawing once.
+            Impression::Printer p;
+            p.choisitPdf(dossier + QStringLiteral("/releve.pdf"));
+            Impression::PrepareImprimante(*modele, p);
+            p.commence();
+            Releve releve(p.peripherique());
+            QPainter pt;
+            impression::BaseBrouillon brouillon;
+            const bool lie = modele->liaison == QLatin1String("movie");
+            const Impression::Donnees d = impression::LitBrouillon(brouillon.base(), lie ? BaseFilms.get() : nullptr);
+            Impression::DocumentEtat doc(*modele, d, p);
+            doc.miseEnPage();
+            for (int i = 0; i < doc.nombre(); ++i) {
+                releve.pages.emplace_back();
+                pt.begin(&releve);
+                doc.dessine(pt, i);
+                pt.end();
+            }
+            traces = std::move(releve.pages);
+            p.abandonne();
+        }
+        const Mesure::Paire paire = Mesure::enAlternance(
+            passes,
+            [&] {
+                Impression::Printer p;
+                p.choisitPdf(pdf);
+                QFile::remove(pdf);
+                if (!impression::DessineEtat(r.modele, p, false, nullptr, &erreur))
+                    std::printf("  échec : %s\n", qPrintable(erreur));
+            },
+            [&] { plancher(traces, *modele, pdfPlancher); });
+        // Same pages, same texts.
+        const int n = pagesPdf(pdf), nPlancher = pagesPdf(pdfPlancher);
+        QString faux;
+        if (n != nPlancher || n != int(traces.size()))
+            faux = QStringLiteral("pages %1 contre %2").arg(n).arg(nPlancher);
+        for (int page : {1, (n + 1) / 2, n}) {
+            if (faux.isEmpty() && textePage(pdf, page) != textePage(pdfPlancher, page))
+                faux = QStringLiteral("texte de la page %1").arg(page);
+        }
+        const QString premiereTexte = textePage(pdf, 1), derniere = textePage(pdf, n);
+        if (faux.isEmpty() && c.libelle[0] == 'L') {
+            if (!derniere.contains(QStringLiteral("Total : %1 film(s)").arg(r.lignes)))
+                faux = QStringLiteral("total absent de la dernière page");
+            else if (!premiereTexte.contains(QStringLiteral("Page 1 / %1").arg(n)))
+                faux = QStringLiteral("« Page 1 / %1 » absent").arg(n);
+        }
+        const bool horsBudget = budget && films >= 100000 && (premiere > 200 || paire.rapport > 2);
+        std::printf("  %-30s %7ld lignes, remplies en %8.1f ms ; 1re page de l'aperçu %8.1f ms (mémoire %5.0f → %5.0f Mo) ; "
+                    "PDF de %5d pages %8.1f ms (Qt seul %8.1f ms, x%.2f)%s%s\n",
+                    c.libelle, r.lignes, remplissage, premiere, avant, pointe, n, paire.programme, paire.simple, paire.rapport,
+                    faux.isEmpty() ? "" : qPrintable(QStringLiteral("  FAUX (%1)").arg(faux)), horsBudget ? "  HORS BUDGET" : "");
+        std::fflush(stdout);
+        if (!faux.isEmpty() || horsBudget || premiere < 0)
+            ++echecs;
+    }
+    resultat.reset();
+    RsFilms.reset();
+    BaseFilms.reset();
+    return echecs;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The settings and documents of a home of its own, never the user's.
+    QTemporaryDir maison;
+    if (!qEnvironmentVariableIsSet("CINARIA_HOME"))
+        qputenv("CINARIA_HOME", QFile::encodeName(maison.path()));
+    QApplication app(argc, argv);
+    std::vector<int> tailles;
+    int passes = 3;
+    bool budget = false;
+    QString garde, seulement;
+    bool reprend = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        const bool suivant = i + 1 < argc;
+        if (a == "--films" && suivant)
+            tailles.push_back(QByteArray(argv[++i]).toInt());
+        else if (a == "--passes" && suivant)
+            passes = std::max(1, QByteArray(argv[++i]).toInt());
+        else if (a == "--garde" && suivant)
+            garde = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--seulement" && suivant)
+            seulement = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--reprend")
+            reprend = true;
+        else if (a == "--budget")
+            budget = true;
+    }
+    if (tailles.empty())
+        tailles = {10000, 100000};
+    QTemporaryDir temporaire;
+    const QString dossier = garde.isEmpty() ? temporaire.path() : garde;
+    QDir().mkpath(dossier);
+    int echecs = 0;
+    for (int films : tailles)
+        echecs += mesure(films, passes, dossier, budget, seulement, reprend);
+    return echecs == 0 ? 0 : 1;
+}

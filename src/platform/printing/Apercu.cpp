@@ -1,0 +1,475 @@
+#include "Apercu.h"
+
+#include "Printer.h"
+
+#include <QActionGroup>
+#include <QCache>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyleOptionGraphicsItem>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace Impression {
+
+namespace {
+
+QString Tr(const char *texte) { return QCoreApplication::translate("QPrintPreviewDialog", texte); }
+
+// The icons of Qt's own preview: the theme's when it has them, else the ones Qt carries.
+QIcon Icone(const QString &nom)
+{
+    const QString dossier = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/");
+    QIcon icone = QIcon::fromTheme(nom);
+    icone.addFile(dossier + nom + QStringLiteral("-24.png"), QSize(24, 24));
+    icone.addFile(dossier + nom + QStringLiteral("-32.png"), QSize(32, 32));
+    return icone;
+}
+
+// The view's scale changes follow the window, as in Qt's own preview.
+class Vue : public QGraphicsView
+{
+public:
+    using QGraphicsView::QGraphicsView;
+    std::function<void()> redimensionne;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QGraphicsView::resizeEvent(e);
+        if (redimensionne)
+            redimensionne();
+    }
+};
+
+} // namespace
+
+struct Apercu::Etat
+{
+    enum class Zoom { Largeur, Page, Libre };
+    enum class Mode { Une, Vis, Toutes };
+
+    Apercu *q;
+    Pages &pages;
+    QPrinter &printer;
+    std::function<void()> imprime;
+    Vue *vue = nullptr;
+    QGraphicsScene *scene = nullptr;
+    std::vector<QGraphicsItem *> feuilles;
+    QComboBox *zoom = nullptr;
+    QLineEdit *numero = nullptr;
+    QLabel *nombre = nullptr;
+    QAction *portrait = nullptr, *paysage = nullptr;
+    QAction *largeur = nullptr, *page = nullptr;
+    QAction *une = nullptr, *vis = nullptr, *toutes = nullptr;
+    Zoom modeZoom = Zoom::Largeur;
+    Mode mode = Mode::Une;
+    int courante = 1;
+    int dessinees = 0;
+    bool ajuste = false;
+    struct Rendu
+    {
+        QImage image;
+        double echelle = 0;
+    };
+    QCache<int, Rendu> rendus{12};
+
+    Etat(Apercu *apercu, Pages &p, QPrinter &pr, std::function<void()> i)
+        : q(apercu), pages(p), printer(pr), imprime(std::move(i))
+    {
+    }
+
+    QSizeF papier() const { return printer.paperRect(QPrinter::Point).size(); }
+
+    // The page drawn at `echelle` image pixels a point, from the printer's own geometry: its
+    // fonts take the printer's resolution, the painter brings them down to the image.
+    const QImage &rendu(int n, double echelle)
+    {
+        if (Rendu *r = rendus.object(n); r && std::abs(r->echelle - echelle) < 1e-6)
+            return r->image;
+        const QSizeF taille = papier() * echelle;
+        auto *r = new Rendu;
+        r->echelle = echelle;
+        r->image = QImage(std::max(1, int(std::ceil(taille.width()))), std::max(1, int(std::ceil(taille.height()))),
+                          QImage::Format_RGB32);
+        r->image.fill(Qt::white);
+        const double resolution = printer.resolution();
+        r->image.setDotsPerMeterX(qRound(resolution / 0.0254));
+        r->image.setDotsPerMeterY(qRound(resolution / 0.0254));
+        {
+            QPainter pt(&r->image);
+            pt.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+            const double facteur = echelle * 72.0 / resolution;
+            pt.scale(facteur, facteur);
+            const QRectF feuille = printer.paperRect(QPrinter::DevicePixel);
+            const QRectF zone = printer.pageRect(QPrinter::DevicePixel);
+            pt.translate(zone.topLeft() - feuille.topLeft());
+            pages.dessine(pt, n);
+        }
+        ++dessinees;
+        rendus.insert(n, r);
+        Q_EMIT q->pageAffichee(n + 1);
+        return rendus.object(n)->image;
+    }
+
+    class Feuille : public QGraphicsItem
+    {
+    public:
+        Feuille(Etat &etat, int n) : m_etat(etat), m_n(n) { setCacheMode(NoCache); }
+        QRectF boundingRect() const override
+        {
+            const QSizeF p = m_etat.papier();
+            const double bord = p.width() / 50;
+            return {QPointF(-bord, -bord), p + QSizeF(2 * bord, 2 * bord)};
+        }
+        void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+        {
+            const QRectF feuille(QPointF(0, 0), m_etat.papier());
+            painter->setClipRect(option->exposedRect);
+            const double ombre = feuille.width() / 100;
+            const QRectF droite(feuille.topRight() + QPointF(0, ombre), feuille.bottomRight() + QPointF(ombre, 0));
+            QLinearGradient dg(droite.topLeft(), droite.topRight());
+            dg.setColorAt(0.0, QColor(0, 0, 0, 255));
+            dg.setColorAt(1.0, QColor(0, 0, 0, 0));
+            painter->fillRect(droite, QBrush(dg));
+            const QRectF bas(feuille.bottomLeft() + QPointF(ombre, 0), feuille.bottomRight() + QPointF(0, ombre));
+            QLinearGradient bg(bas.topLeft(), bas.bottomLeft());
+            bg.setColorAt(0.0, QColor(0, 0, 0, 255));
+            bg.setColorAt(1.0, QColor(0, 0, 0, 0));
+            painter->fillRect(bas, QBrush(bg));
+            const QRectF coin(feuille.bottomRight(), feuille.bottomRight() + QPointF(ombre, ombre));
+            QRadialGradient cg(coin.topLeft(), ombre, coin.topLeft());
+            cg.setColorAt(0.0, QColor(0, 0, 0, 255));
+            cg.setColorAt(1.0, QColor(0, 0, 0, 0));
+            painter->fillRect(coin, QBrush(cg));
+            painter->setClipRect(feuille & option->exposedRect);
+            const double ratio = widget ? widget->devicePixelRatioF() : 1.0;
+            const double echelle = painter->worldTransform().mapRect(QRectF(0, 0, 1, 1)).width() * ratio;
+            if (echelle <= 0)
+                return;
+            painter->drawImage(feuille, m_etat.rendu(m_n, echelle));
+        }
+
+    private:
+        Etat &m_etat;
+        int m_n;
+    };
+
+    void construit()
+    {
+        scene->clear();
+        feuilles.clear();
+        rendus.clear();
+        for (int i = 0; i < pages.nombre(); ++i) {
+            auto *f = new Feuille(*this, i);
+            scene->addItem(f);
+            feuilles.push_back(f);
+        }
+        nombre->setText(QStringLiteral("/ %1").arg(pages.nombre()));
+        numero->setValidator(new QIntValidator(1, std::max(1, pages.nombre()), numero));
+        place();
+    }
+
+    void place()
+    {
+        if (feuilles.empty())
+            return;
+        const int n = int(feuilles.size());
+        int colonnes = 1, emplacements = n;
+        if (mode == Mode::Toutes)
+            colonnes = int(std::ceil(std::sqrt(double(n))));
+        else if (mode == Mode::Vis) {
+            colonnes = 2;
+            emplacements += 1;
+        }
+        const int rangs = (emplacements + colonnes - 1) / colonnes;
+        const QRectF b = feuilles.front()->boundingRect();
+        int k = 0;
+        for (int i = 0; i < rangs && k < n; ++i) {
+            for (int j = 0; j < colonnes && k < n; ++j) {
+                if (i == 0 && j == 0 && mode == Mode::Vis)
+                    continue; // the first page has no facing page
+                feuilles.at(k++)->setPos(j * b.width(), i * b.height());
+            }
+        }
+        scene->setSceneRect(scene->itemsBoundingRect());
+        ajusteVue(true);
+    }
+
+    void ajusteVue(bool aller)
+    {
+        if (feuilles.empty())
+            return;
+        if (modeZoom != Zoom::Libre) {
+            QRectF cible = feuilles.at(courante - 1)->sceneBoundingRect();
+            if (mode == Mode::Vis) {
+                if (courante % 2)
+                    cible.setLeft(cible.left() - cible.width());
+                else
+                    cible.setRight(cible.right() + cible.width());
+            } else if (mode == Mode::Toutes) {
+                cible = scene->itemsBoundingRect();
+            }
+            if (modeZoom == Zoom::Largeur) {
+                const double s = vue->viewport()->width() / cible.width();
+                vue->setTransform(QTransform::fromScale(s, s));
+            } else {
+                vue->fitInView(cible, Qt::KeepAspectRatio);
+                const int pas = qRound(vue->transform().mapRect(cible).height());
+                vue->verticalScrollBar()->setSingleStep(pas);
+                vue->verticalScrollBar()->setPageStep(pas);
+            }
+        }
+        if (aller)
+            montre(courante);
+        afficheZoom();
+    }
+
+    // 100 %: the paper at its size on the screen.
+    double facteur() const { return vue->transform().m11() * 72.0 / q->logicalDpiX(); }
+
+    void afficheZoom()
+    {
+        zoom->setEditText(QStringLiteral("%1%").arg(qRound(facteur() * 1000) / 10.0));
+    }
+
+    void montre(int n)
+    {
+        if (feuilles.empty())
+            return;
+        courante = std::clamp(n, 1, int(feuilles.size()));
+        const QRectF r = feuilles.at(courante - 1)->sceneBoundingRect();
+        if (modeZoom == Zoom::Page)
+            vue->centerOn(feuilles.at(courante - 1));
+        else
+            vue->verticalScrollBar()->setValue(int(vue->mapFromScene(r.topLeft()).y()) + vue->verticalScrollBar()->value());
+        numero->setText(QString::number(courante));
+    }
+
+    // The page most shown in the view becomes the current page.
+    void suitDefilement()
+    {
+        const QRect vp = vue->viewport()->rect();
+        const QRectF vueScene = vue->mapToScene(vp).boundingRect();
+        double meilleur = 0;
+        int choisie = courante;
+        for (QGraphicsItem *it : vue->items(vp)) {
+            auto *f = dynamic_cast<Feuille *>(it);
+            if (!f)
+                continue;
+            const QRectF inter = f->sceneBoundingRect() & vueScene;
+            const double aire = inter.width() * inter.height();
+            if (aire > meilleur) {
+                meilleur = aire;
+                choisie = int(std::find(feuilles.begin(), feuilles.end(), it) - feuilles.begin()) + 1;
+            }
+        }
+        courante = choisie;
+        numero->setText(QString::number(courante));
+    }
+
+    void zoomLibre(double f)
+    {
+        modeZoom = Zoom::Libre;
+        largeur->setChecked(false);
+        page->setChecked(false);
+        const double s = f * q->logicalDpiX() / 72.0;
+        vue->setTransform(QTransform::fromScale(s, s));
+        afficheZoom();
+    }
+
+    void oriente(QPageLayout::Orientation o)
+    {
+        printer.setPageOrientation(o);
+        pages.miseEnPage();
+        construit();
+    }
+};
+
+Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, QWidget *parent)
+    : QDialog(parent), m_etat(std::make_unique<Etat>(this, pages, printer, std::move(imprime)))
+{
+    Etat &e = *m_etat;
+    auto *fenetre = new QMainWindow(this);
+    fenetre->setWindowFlags(Qt::Widget);
+    auto *barre = new QToolBar(fenetre);
+    barre->setMovable(false);
+    barre->setFloatable(false);
+    fenetre->addToolBar(barre);
+
+    const auto action = [&](QActionGroup *groupe, const char *texte, const char *icone) {
+        auto *a = groupe ? groupe->addAction(Icone(QString::fromLatin1(icone)), Tr(texte))
+                         : new QAction(Icone(QString::fromLatin1(icone)), Tr(texte), this);
+        a->setObjectName(QString::fromLatin1(icone));
+        return a;
+    };
+    auto *ajustement = new QActionGroup(this);
+    e.largeur = action(ajustement, "Fit width", "zoom-fit-width");
+    e.page = action(ajustement, "Fit page", "zoom-fit-page");
+    for (QAction *a : {e.largeur, e.page})
+        a->setCheckable(true);
+    e.largeur->setChecked(true);
+    auto *zoomAvant = action(nullptr, "Zoom in", "zoom-in");
+    auto *zoomArriere = action(nullptr, "Zoom out", "zoom-out");
+    auto *orientation = new QActionGroup(this);
+    e.portrait = action(orientation, "Portrait", "layout-portrait");
+    e.paysage = action(orientation, "Landscape", "layout-landscape");
+    for (QAction *a : {e.portrait, e.paysage})
+        a->setCheckable(true);
+    (printer.pageLayout().orientation() == QPageLayout::Landscape ? e.paysage : e.portrait)->setChecked(true);
+    auto *premiere = action(nullptr, "First page", "go-first");
+    auto *precedente = action(nullptr, "Previous page", "go-previous");
+    auto *suivante = action(nullptr, "Next page", "go-next");
+    auto *derniere = action(nullptr, "Last page", "go-last");
+    auto *modes = new QActionGroup(this);
+    e.une = action(modes, "Show single page", "view-pages-single");
+    e.vis = action(modes, "Show facing pages", "view-pages-facing");
+    e.toutes = action(modes, "Show overview of all pages", "view-pages-overview");
+    for (QAction *a : {e.une, e.vis, e.toutes})
+        a->setCheckable(true);
+    e.une->setChecked(true);
+    auto *miseEnPage = action(nullptr, "Page setup", "page-setup");
+    auto *imprimer = action(nullptr, "Print", "printer");
+
+    e.zoom = new QComboBox(barre);
+    e.zoom->setEditable(true);
+    e.zoom->setMinimumContentsLength(7);
+    e.zoom->setInsertPolicy(QComboBox::NoInsert);
+    for (const char *z : {"12.5%", "25%", "50%", "75%", "100%", "125%", "150%", "200%", "400%", "800%"})
+        e.zoom->addItem(QString::fromLatin1(z));
+    e.numero = new QLineEdit(barre);
+    e.numero->setAlignment(Qt::AlignRight);
+    e.numero->setObjectName(QStringLiteral("numeroPage"));
+    e.numero->setMaximumWidth(60);
+    e.nombre = new QLabel(barre);
+    e.nombre->setObjectName(QStringLiteral("nombrePages"));
+
+    barre->addAction(e.largeur);
+    barre->addAction(e.page);
+    barre->addSeparator();
+    barre->addWidget(e.zoom);
+    barre->addAction(zoomArriere);
+    barre->addAction(zoomAvant);
+    barre->addSeparator();
+    barre->addAction(e.portrait);
+    barre->addAction(e.paysage);
+    barre->addSeparator();
+    barre->addAction(premiere);
+    barre->addAction(precedente);
+    auto *edition = new QWidget(barre);
+    auto *vbox = new QVBoxLayout(edition);
+    vbox->setContentsMargins(0, 0, 0, 0);
+    auto *forme = new QFormLayout;
+    forme->setWidget(0, QFormLayout::LabelRole, e.numero);
+    forme->setWidget(0, QFormLayout::FieldRole, e.nombre);
+    vbox->addLayout(forme);
+    vbox->setAlignment(Qt::AlignVCenter);
+    edition->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    barre->addWidget(edition);
+    barre->addAction(suivante);
+    barre->addAction(derniere);
+    barre->addSeparator();
+    barre->addAction(e.une);
+    barre->addAction(e.vis);
+    barre->addAction(e.toutes);
+    barre->addSeparator();
+    barre->addAction(miseEnPage);
+    barre->addAction(imprimer);
+
+    e.scene = new QGraphicsScene(this);
+    e.scene->setBackgroundBrush(Qt::gray);
+    e.vue = new Vue(e.scene, fenetre);
+    e.vue->setDragMode(QGraphicsView::ScrollHandDrag);
+    e.vue->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    e.vue->setInteractive(false);
+    fenetre->setCentralWidget(e.vue);
+    auto *couche = new QVBoxLayout(this);
+    couche->setContentsMargins(0, 0, 0, 0);
+    couche->addWidget(fenetre);
+
+    e.vue->redimensionne = [&e] { e.ajusteVue(false); };
+    connect(e.vue->verticalScrollBar(), &QScrollBar::valueChanged, this, [&e] { e.suitDefilement(); });
+    connect(e.largeur, &QAction::triggered, this, [&e] {
+        e.modeZoom = Etat::Zoom::Largeur;
+        e.ajusteVue(true);
+    });
+    connect(e.page, &QAction::triggered, this, [&e] {
+        e.modeZoom = Etat::Zoom::Page;
+        e.ajusteVue(true);
+    });
+    connect(zoomAvant, &QAction::triggered, this, [&e] { e.zoomLibre(e.facteur() * 1.1); });
+    connect(zoomArriere, &QAction::triggered, this, [&e] { e.zoomLibre(e.facteur() / 1.1); });
+    connect(e.zoom->lineEdit(), &QLineEdit::returnPressed, this, [&e] {
+        QString t = e.zoom->lineEdit()->text();
+        t.remove(QLatin1Char('%'));
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        if (ok && v > 0)
+            e.zoomLibre(std::clamp(v, 1.0, 1000.0) / 100.0);
+    });
+    connect(e.zoom, &QComboBox::textActivated, this, [&e](const QString &t) {
+        QString v = t;
+        v.remove(QLatin1Char('%'));
+        e.zoomLibre(v.toDouble() / 100.0);
+    });
+    connect(e.portrait, &QAction::triggered, this, [&e] { e.oriente(QPageLayout::Portrait); });
+    connect(e.paysage, &QAction::triggered, this, [&e] { e.oriente(QPageLayout::Landscape); });
+    connect(premiere, &QAction::triggered, this, [&e] { e.montre(1); });
+    connect(precedente, &QAction::triggered, this, [&e] { e.montre(e.courante - 1); });
+    connect(suivante, &QAction::triggered, this, [&e] { e.montre(e.courante + 1); });
+    connect(derniere, &QAction::triggered, this, [&e] { e.montre(int(e.feuilles.size())); });
+    connect(e.numero, &QLineEdit::returnPressed, this, [&e] { e.montre(e.numero->text().toInt()); });
+    const auto mode = [&e](Etat::Mode m) {
+        e.mode = m;
+        if (m == Etat::Mode::Toutes) {
+            e.modeZoom = Etat::Zoom::Page;
+            e.page->setChecked(true);
+        }
+        e.place();
+    };
+    connect(e.une, &QAction::triggered, this, [mode] { mode(Etat::Mode::Une); });
+    connect(e.vis, &QAction::triggered, this, [mode] { mode(Etat::Mode::Vis); });
+    connect(e.toutes, &QAction::triggered, this, [mode] { mode(Etat::Mode::Toutes); });
+    connect(miseEnPage, &QAction::triggered, this, [this, &e] {
+        QPageSetupDialog dialogue(&e.printer, this);
+        if (dialogue.exec() != QDialog::Accepted)
+            return;
+        (e.printer.pageLayout().orientation() == QPageLayout::Landscape ? e.paysage : e.portrait)->setChecked(true);
+        e.pages.miseEnPage();
+        e.construit();
+    });
+    connect(imprimer, &QAction::triggered, this, [this, &e] {
+        if (e.imprime)
+            e.imprime();
+        accept();
+    });
+    e.construit();
+}
+
+Apercu::~Apercu()
+{
+    // The children's last signals (a focus lost as they go) reach nothing.
+    for (QObject *o : findChildren<QObject *>())
+        o->disconnect(this);
+}
+
+int Apercu::pageCourante() const { return m_etat->courante; }
+int Apercu::pagesDessinees() const { return m_etat->dessinees; }
+QString Apercu::texteNombrePages() const { return m_etat->nombre->text(); }
+
+} // namespace Impression
