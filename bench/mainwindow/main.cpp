@@ -227,6 +227,9 @@ int main(int argc, char **argv)
                                        }
                                        lireFiche(t);
                                    }
+                                   // A statement left stepped would hold its read lock against the
+                                   // window's writes (a support row mended as it is shown).
+                                   film.reset();
                                })
                                / pas;
     verifie(RsSelection->value(QStringLiteral("titre")).toString() == titreAuRang(pas), "the film reached step by step");

@@ -19,33 +19,63 @@ QString drapeauDisque(const cv::Value &v)
     return s == QLatin1String("1") || s == QLatin1String("0") ? s : QStringLiteral("0");
 }
 
+// Whether a support row's column is one the collection's counts read for that row: its own
+// kind's number (a DVD HD's or Blu-Ray's in either column the settings may give it), and a
+// Blu-Ray's flags. The other kinds' numbers are Null on most rows.
+bool colonneComptee(const QString &code, const char *colonne)
+{
+    const QLatin1String c(colonne);
+    if (code == QLatin1String("1") || code == QLatin1String("2"))
+        return c == QLatin1String("num");
+    if (code == QLatin1String("3") || code == QLatin1String("4"))
+        return c == QLatin1String("numcdv");
+    if (code == QLatin1String("5"))
+        return c == QLatin1String("numdvd");
+    if (code == QLatin1String("6"))
+        return c == QLatin1String("numdvd") || c == QLatin1String("numdvdhd");
+    if (code == QLatin1String("7"))
+        return c == QLatin1String("numdvdbr") || c == QLatin1String("numdvd") || c == QLatin1String("en3D")
+               || c == QLatin1String("en4K");
+    return false;
+}
+
 // A support row as the record shows it: its Null numbers read 0, and on a Blu-Ray row a 3D or
 // 4K flag other than "0" or "1" reads "0". On a writable base the row is given those values,
 // in one write, the first time it is shown: the side bar's counts and the lists then read
-// what the record shows.
-void normalise(Dao::Recordset &rs)
+// what the record shows. True when a value the collection's counts read changed (a recount
+// is a pass over the whole collection: the others leave it alone).
+bool normalise(Dao::Recordset &rs)
 {
+    const QString code = rs.value(QStringLiteral("id")).toString();
     std::vector<std::pair<QString, cv::Value>> corrections;
+    bool compte = false;
+    const auto corrige = [&](const char *colonne, cv::Value valeur) {
+        corrections.emplace_back(QLatin1String(colonne), std::move(valeur));
+        compte = compte || colonneComptee(code, colonne);
+    };
     for (const char *colonne : {"num", "numcdv", "numdvd", "numdvdbr", "numdvdhd"})
         if (rs.value(QLatin1String(colonne)).isNull())
-            corrections.emplace_back(QLatin1String(colonne), 0);
-    if (rs.value(QStringLiteral("id")).toString() == QLatin1String("7"))
+            corrige(colonne, 0);
+    if (code == QLatin1String("7"))
         for (const char *colonne : {"en3D", "en4K"}) {
             const cv::Value v = rs.value(QLatin1String(colonne));
             if (v.isNull() || v.toString() != drapeauDisque(v))
-                corrections.emplace_back(QLatin1String(colonne), QStringLiteral("0"));
+                corrige(colonne, QStringLiteral("0"));
         }
     if (corrections.empty() || !Videotheque::BaseEnEcriture)
-        return;
+        return false;
     rs.edit();
     for (const auto &[colonne, valeur] : corrections)
         rs.setValue(colonne, valeur);
     rs.update();
+    return compte;
 }
 
 // Calls `lit` on the first row of `k7` of that title (trimmed) and CodeSupport, in the order
-// of the index "titre", once `normalise` has mended it; false when there is none.
-bool premiereLigneK7(const QString &titre, const QString &code, const std::function<void(Dao::Recordset &)> &lit)
+// of the index "titre", once `normalise` has mended it; false when there is none. `compte`, when
+// given, is set when the mend changed what the collection's counts read.
+bool premiereLigneK7(const QString &titre, const QString &code, const std::function<void(Dao::Recordset &)> &lit,
+                     bool *compte)
 {
     auto rs = base().openRecordset(QStringLiteral("k7"));
     if (rs->bof() && rs->eof())
@@ -59,7 +89,8 @@ bool premiereLigneK7(const QString &titre, const QString &code, const std::funct
         if (Dao::compareText(Basic::Trim(rs->value(QStringLiteral("titre")).toString()), cherche) != 0)
             return false;
         if (rs->value(QStringLiteral("id")).toString() == code) {
-            normalise(*rs);
+            if (normalise(*rs) && compte)
+                *compte = true;
             lit(*rs);
             return true;
         }
@@ -74,7 +105,7 @@ bool drapeau(Dao::Recordset &rs, const char *nom)
 
 } // namespace
 
-QString ChercheNumSupport(const QString &titre, const QString &code)
+QString ChercheNumSupport(const QString &titre, const QString &code, bool *compte)
 {
     struct Genre
     {
@@ -99,17 +130,17 @@ QString ChercheNumSupport(const QString &titre, const QString &code)
         // A Null number reads 0 (the row holds it unless the base is read-only).
         resultat = QLatin1String(genre.mot) + QStringLiteral(" n°") +
                    QString::number(rs.value(genre.colonne).toLongLong());
-    });
+    }, compte);
     return resultat;
 }
 
-void chercheDVDcopie(const QString &titre, Forms::PictureBox &icone)
+void chercheDVDcopie(const QString &titre, Forms::PictureBox &icone, bool *compte)
 {
     bool copie = false;
     premiereLigneK7(titre, QStringLiteral("5"), [&](Dao::Recordset &rs) {
         const QString face = rs.value(QStringLiteral("face")).toString();
         copie = !face.isEmpty() && face != QLatin1String("0");
-    });
+    }, compte);
     icone.setPicture(detail::icone(copie ? QStringLiteral("dvdcopie") : QStringLiteral("dvd")));
 }
 
@@ -146,14 +177,14 @@ void chercheDivXHD(const QString &titre, Forms::PictureBox &icone)
     icone.setToolTip(bulle);
 }
 
-void cherchedvdbr4K3D(const QString &titre, Forms::PictureBox &icone)
+void cherchedvdbr4K3D(const QString &titre, Forms::PictureBox &icone, bool *compte)
 {
     premiereLigneK7(titre, QStringLiteral("7"), [&](Dao::Recordset &rs) {
         const bool en3D = drapeauDisque(rs.value(QStringLiteral("en3D"))) == QLatin1String("1");
         const bool en4K = drapeauDisque(rs.value(QStringLiteral("en4K"))) == QLatin1String("1");
         icone.setPicture(detail::icone(en4K ? (en3D ? QStringLiteral("dvdbr4K3D") : QStringLiteral("dvdbr4K"))
                                             : (en3D ? QStringLiteral("dvdbr3D") : QStringLiteral("dvdbr"))));
-    });
+    }, compte);
 }
 
 void AfficheK7(Forms::Form &fenetre)
@@ -161,7 +192,7 @@ void AfficheK7(Forms::Form &fenetre)
     using namespace Videotheque;
     Dao::Recordset &rs = ouvert(RsFilms);
     const QString &titre = TitreEnCours;
-    const quint64 generation = base().generation();
+    bool compte = false; // a support row mended as it was shown changed what the counts read
 
     QWidget &ancre = widget(fenetre, Forms::width(&fenetre) / Forms::TwipsPerPixel > 1024 ? "BarCtl1" : "ABar1");
     int x = Forms::left(&ancre) + Forms::width(&ancre) + 200;
@@ -195,14 +226,14 @@ void AfficheK7(Forms::Form &fenetre)
     };
 
     if (montre(dvdbr, drapeau(rs, "dvdbr"))) {
-        dvdbr.setToolTip(ChercheNumSupport(titre, QStringLiteral("7")));
-        cherchedvdbr4K3D(titre, dvdbr);
+        dvdbr.setToolTip(ChercheNumSupport(titre, QStringLiteral("7"), &compte));
+        cherchedvdbr4K3D(titre, dvdbr, &compte);
     }
     if (auto &dvdhd = image(fenetre, "DVDHD"); montre(dvdhd, drapeau(rs, "dvdhd")))
-        dvdhd.setToolTip(ChercheNumSupport(titre, QStringLiteral("6")));
+        dvdhd.setToolTip(ChercheNumSupport(titre, QStringLiteral("6"), &compte));
     if (auto &dvd = image(fenetre, "DVD"); montre(dvd, drapeau(rs, "dvd"))) {
-        chercheDVDcopie(titre, dvd);
-        dvd.setToolTip(ChercheNumSupport(titre, QStringLiteral("5")));
+        chercheDVDcopie(titre, dvd, &compte);
+        dvd.setToolTip(ChercheNumSupport(titre, QStringLiteral("5"), &compte));
     }
     if (auto &divx = image(fenetre, "DivX"); montre(divx, drapeau(rs, "divx"))) {
         divx.setToolTip(QString());
@@ -212,14 +243,14 @@ void AfficheK7(Forms::Form &fenetre)
     if (auto &k7 = image(fenetre, "K7"); montre(k7, nombre(rs, "k7") > 0)) {
         const bool francais = texte(rs, "k7") == QLatin1String("1");
         k7.setPicture(icone(francais ? QStringLiteral("video_tape") : QStringLiteral("k7_vo")));
-        k7.setToolTip(ChercheNumSupport(titre, francais ? QStringLiteral("1") : QStringLiteral("2")));
+        k7.setToolTip(ChercheNumSupport(titre, francais ? QStringLiteral("1") : QStringLiteral("2"), &compte));
     }
     if (auto &cdv = image(fenetre, "CDV"); montre(cdv, nombre(rs, "cdv") > 0)) {
         const bool francais = texte(rs, "cdv") == QLatin1String("1");
         cdv.setPicture(icone(francais ? QStringLiteral("cdv") : QStringLiteral("cdvvo")));
-        cdv.setToolTip(ChercheNumSupport(titre, francais ? QStringLiteral("3") : QStringLiteral("4")));
+        cdv.setToolTip(ChercheNumSupport(titre, francais ? QStringLiteral("3") : QStringLiteral("4"), &compte));
     }
-    if (auto *principale = qobject_cast<Form2 *>(&fenetre); principale && base().generation() != generation)
+    if (auto *principale = qobject_cast<Form2 *>(&fenetre); principale && compte)
         principale->RecompteCollection();
 }
 

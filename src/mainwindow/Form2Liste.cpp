@@ -161,7 +161,7 @@ void Form2::DBList1_Click()
                 slot->setToolTip(QString());
             }
             const QString nu = titre.trimmed();
-            const quint64 generation = BaseFilms->generation();
+            bool compte = false; // a support row mended as it was shown changed what the counts read
             int place = 0;
             for (const char *c : {"k7", "cdv", "dvd", "dvdhd", "dvdbr", "divx"}) {
                 const QString v = champ(c).toString().trimmed();
@@ -171,24 +171,24 @@ void Form2::DBList1_Click()
                 const QString n = QString::fromLatin1(c);
                 auto icone = [&](const char *nom, const char *code) {
                     slot.setPicture(Forms::Icons().icon(QString::fromLatin1(nom)));
-                    slot.setToolTip(Fiche::ChercheNumSupport(nu, QString::fromLatin1(code)));
+                    slot.setToolTip(Fiche::ChercheNumSupport(nu, QString::fromLatin1(code), &compte));
                 };
                 if (n == QLatin1String("k7"))
                     v == QLatin1String("2") ? icone("k7_vo", "2") : icone("video_tape", "1");
                 else if (n == QLatin1String("cdv"))
                     v == QLatin1String("2") ? icone("cdvvo", "4") : icone("cdv", "3");
                 else if (n == QLatin1String("dvd")) {
-                    Fiche::chercheDVDcopie(nu, slot);
-                    slot.setToolTip(Fiche::ChercheNumSupport(nu, QStringLiteral("5")));
+                    Fiche::chercheDVDcopie(nu, slot, &compte);
+                    slot.setToolTip(Fiche::ChercheNumSupport(nu, QStringLiteral("5"), &compte));
                 } else if (n == QLatin1String("dvdhd"))
                     icone("dvdhd", "6");
                 else if (n == QLatin1String("dvdbr")) {
                     icone("dvdbr", "7");
-                    Fiche::cherchedvdbr4K3D(nu, slot);
+                    Fiche::cherchedvdbr4K3D(nu, slot, &compte);
                 } else
                     Fiche::chercheDivXHD(nu, slot);
             }
-            if (BaseFilms->generation() != generation)
+            if (compte)
                 RecompteCollection();
         });
     }

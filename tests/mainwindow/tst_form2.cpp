@@ -98,6 +98,7 @@ private Q_SLOTS:
     void flechesSurLesBoutons();
     void compteursSuiventLeVu();
     void compteursSuiventLaFiche();
+    void ligneRepareeSansRecompte();
     void lectureHistorique();
     void ligneDuFilmDansLaListe();
     void ouvreurEnregistre();
@@ -1150,6 +1151,30 @@ void TestForm2::compteursSuiventLaFiche()
     QCOMPARE(compteur(20), QStringLiteral("0"));
     auto rs = BaseFilms->openRecordset(QStringLiteral("select en3D, en4K from k7"), Dao::RecordsetType::Snapshot);
     QCOMPARE(rs->value(QStringLiteral("en4K")).toString(), QStringLiteral("0"));
+}
+
+// A DVD row whose other kinds' numbers are Null (most rows) is mended as it is shown, but the
+// counts read none of those: the window does not count the whole collection again.
+void TestForm2::ligneRepareeSansRecompte()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"))
+            .film(QStringLiteral("BRAZIL"), {{"dvd", "1"}})
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 4, {{"num", cv::Value::null()}, {"numdvdbr", cv::Value::null()}});
+    });
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    f->show();
+    f->Activate();
+    Form2::AttendsCompteurs();
+    NbDVD = 999; // a recount would set it back to 1
+    QTest::keyClick(f->windowHandle(), Qt::Key_Right);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    auto rs = BaseFilms->openRecordset(QStringLiteral("select num, numdvdbr, numdvd from k7"), Dao::RecordsetType::Snapshot);
+    QCOMPARE(rs->value(QStringLiteral("num")).toLongLong(), 0LL);
+    QVERIFY(!rs->value(QStringLiteral("numdvdbr")).isNull());
+    QCOMPARE(rs->value(QStringLiteral("numdvd")).toLongLong(), 4LL);
+    QCOMPARE(NbDVD, 999L);
 }
 
 // Space marks the film seen or not: the counters beside the record follow at once.
