@@ -32,11 +32,6 @@ inline constexpr int DelaiWebMs = 30000;
 // The options of such a request.
 Web::Options OptionsWeb();
 
-// What is told when no browser of the desktop opens a page.
-inline QString MessageSansNavigateur(const QString &adresse)
-{
-    return QStringLiteral("Aucun navigateur n'a pu ouvrir la page « %1 ».").arg(adresse);
-}
 
 // --- The film site ------------------------------------------------------------------------
 

@@ -188,14 +188,6 @@ QPixmap IconeFormatVideo(int i)
     });
 }
 
-bool OuvreDansNavigateur(const QString &adresse, QWidget *parent)
-{
-    if (adresse.trimmed().isEmpty() || Systeme::OuvreUrl(adresse.trimmed()))
-        return true;
-    Dialogues::MsgBox(MessageSansNavigateur(adresse.trimmed()), Dialogues::vbExclamation, {}, parent);
-    return false;
-}
-
 void DecoreFenetreLecteur(Form &f, const QPixmap &logo, const char *nomLogo)
 {
     MosaiqueFond(&f, ImageRessource(QString::fromLatin1(FondBleuCiel)));
@@ -389,7 +381,9 @@ void FrmAllocine::Form_Activate()
     m_active = true;
     // The desktop's player: the page opens in the browser and the window has nothing more to do.
     if (LecteurBA == QLatin1String("1")) {
-        OuvreDansNavigateur(m_adresseVideo, this);
+        // The hand-off says itself, in French, when no browser opens the page.
+        if (!m_adresseVideo.trimmed().isEmpty())
+            Systeme::OuvreUrl(m_adresseVideo.trimmed());
         QMetaObject::invokeMethod(this, [this] { unload(); }, Qt::QueuedConnection);
         return;
     }

@@ -55,10 +55,6 @@ QPixmap LogoPartage();
 // in the format's colour, one colour for each of the eight formats.
 QPixmap IconeFormatVideo(int i);
 
-// Opens the page in the desktop's browser; when none opens it, the message says so (true
-// then, and for an empty address).
-bool OuvreDansNavigateur(const QString &adresse, QWidget *parent);
-
 // frmAllocine: the film site's trailers of the current film; the chosen one plays in the
 // window (in the desktop's browser with the setting "Lecteur BA" at "1"), and "Télécharger"
 // downloads it into the trailers folder.

@@ -970,8 +970,6 @@ private Q_SLOTS:
     // (here a stub launcher in the PATH) and closes; with no browser at all, it says so.
     void lecteurSysteme()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("the desktop's hand-off needs a desktop platform (tst_bandesannonces_x11)");
         siteAvecVideo();
         ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}});
         LecteurBA = QStringLiteral("1");
@@ -980,15 +978,13 @@ private Q_SLOTS:
         const QString page = PageVideo(QStringLiteral("13"));
         {
             qputenv("PATH", QFile::encodeName(bin.path()));
-            const QByteArray navigateur = qgetenv("BROWSER");
-            qunsetenv("BROWSER");
             Dialogues::Script script;
             script.repond(Dialogues::vbOK);
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Unable to detect a web browser")));
             FrmAllocine::Affiche();
-            qputenv("BROWSER", navigateur);
+            // One message, the hand-off's, naming the page and why it could not be opened.
             QCOMPARE(script.questions().size(), 1);
-            QCOMPARE(script.questions().first().texte, MessageSansNavigateur(page));
+            QVERIFY(script.questions().first().texte.contains(page));
+            QVERIFY(script.questions().first().texte.contains(QStringLiteral("xdg-open")));
         }
         const QString dit = bin.filePath(QStringLiteral("adresse"));
         {
