@@ -1,5 +1,6 @@
 #include "Form2Icones.h"
 
+#include "Dessin.h"
 #include "Pictures.h"
 
 #include <QLinearGradient>
@@ -18,17 +19,6 @@ const QColor Nuit(28, 34, 52);
 const QColor Or(232, 178, 64);
 const QColor Creme(250, 246, 236);
 
-QPixmap dessine(int w, int h, const std::function<void(QPainter &)> &trace)
-{
-    QPixmap p(w, h);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    trace(g);
-    return p;
-}
-
 QFont police(int pixels, bool gras = true)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -40,7 +30,7 @@ QFont police(int pixels, bool gras = true)
 // A disc with its label: DVD, Blu-Ray, DVD HD, video CD and their variants.
 QPixmap disque(const QColor &teinte, const QString &texte, const QString &marque = {})
 {
-    return dessine(Taille, Taille, [&](QPainter &g) {
+    return Dessine(Taille, Taille, [&](QPainter &g) {
         QRadialGradient reflet(QPointF(12, 11), 18);
         reflet.setColorAt(0, teinte.lighter(170));
         reflet.setColorAt(1, teinte);
@@ -69,7 +59,7 @@ QPixmap disque(const QColor &teinte, const QString &texte, const QString &marque
 // A video tape, its version written on the label.
 QPixmap cassette(const QString &version)
 {
-    return dessine(Taille, Taille, [&](QPainter &g) {
+    return Dessine(Taille, Taille, [&](QPainter &g) {
         g.setPen(QPen(QColor(10, 10, 10), 1));
         g.setBrush(QColor(45, 45, 48));
         g.drawRoundedRect(QRectF(1.5, 6.5, 29, 20), 3, 3);
@@ -88,7 +78,7 @@ QPixmap cassette(const QString &version)
 // A film file: a page with a strip of film.
 QPixmap fichier(const QColor &teinte, const QString &texte)
 {
-    return dessine(Taille, Taille, [&](QPainter &g) {
+    return Dessine(Taille, Taille, [&](QPainter &g) {
         QPainterPath page;
         page.moveTo(5, 1.5);
         page.lineTo(21, 1.5);
@@ -115,7 +105,7 @@ QPixmap fichier(const QColor &teinte, const QString &texte)
 
 QPixmap projecteur()
 {
-    return dessine(Taille, Taille, [](QPainter &g) {
+    return Dessine(Taille, Taille, [](QPainter &g) {
         g.setPen(QPen(Nuit, 1.2));
         g.setBrush(QColor(70, 80, 100));
         g.drawEllipse(QRectF(3, 2, 10, 10));
@@ -134,7 +124,7 @@ QPixmap projecteur()
 
 QPixmap note(const QColor &teinte)
 {
-    return dessine(Taille, Taille, [&](QPainter &g) {
+    return Dessine(Taille, Taille, [&](QPainter &g) {
         g.setPen(Qt::NoPen);
         g.setBrush(teinte);
         g.drawEllipse(QRectF(4, 21, 9, 7));
@@ -149,7 +139,7 @@ QPixmap note(const QColor &teinte)
 // The dashed frame of a drop target, with its motif inside.
 QPixmap cible(const std::function<void(QPainter &)> &motif)
 {
-    return dessine(Taille, Taille, [&](QPainter &g) {
+    return Dessine(Taille, Taille, [&](QPainter &g) {
         g.setPen(QPen(QColor(120, 130, 150), 1, Qt::DashLine));
         g.setBrush(QColor(255, 255, 255, 90));
         g.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
@@ -176,7 +166,7 @@ void etoile(QPainter &g, QPointF centre, double r, const QColor &teinte)
 
 QPixmap loupe(bool active)
 {
-    return dessine(Taille, Taille, [&](QPainter &g) {
+    return Dessine(Taille, Taille, [&](QPainter &g) {
         g.setPen(QPen(active ? Or : Nuit, 3.2, Qt::SolidLine, Qt::RoundCap));
         g.setBrush(active ? QColor(255, 240, 200) : QColor(220, 232, 250));
         g.drawEllipse(QRectF(4, 4, 16, 16));
@@ -186,7 +176,7 @@ QPixmap loupe(bool active)
 
 QPixmap hautParleur(bool actif)
 {
-    return dessine(Taille, Taille, [&](QPainter &g) {
+    return Dessine(Taille, Taille, [&](QPainter &g) {
         g.setPen(Qt::NoPen);
         g.setBrush(QColor(235, 235, 240));
         g.drawPolygon(QPolygonF({QPointF(4, 12), QPointF(10, 12), QPointF(17, 5), QPointF(17, 27),
@@ -206,7 +196,7 @@ QPixmap hautParleur(bool actif)
 
 QPixmap imprimante()
 {
-    return dessine(Taille, Taille, [](QPainter &g) {
+    return Dessine(Taille, Taille, [](QPainter &g) {
         g.setPen(QPen(Nuit, 1));
         g.setBrush(Creme);
         g.drawRect(QRectF(9.5, 3.5, 13, 9));
@@ -225,7 +215,7 @@ QPixmap imprimante()
 
 QPixmap corbeille()
 {
-    return dessine(Taille, Taille, [](QPainter &g) {
+    return Dessine(Taille, Taille, [](QPainter &g) {
         g.setPen(QPen(QColor(60, 70, 90), 1.2));
         QLinearGradient metal(6, 0, 26, 0);
         metal.setColorAt(0, QColor(170, 180, 195));
@@ -242,7 +232,7 @@ QPixmap corbeille()
 
 QPixmap nouveauFilm()
 {
-    return dessine(Taille, Taille, [](QPainter &g) {
+    return Dessine(Taille, Taille, [](QPainter &g) {
         g.setPen(QPen(Nuit, 1));
         g.setBrush(QColor(40, 44, 56));
         g.drawRect(QRectF(3.5, 6.5, 22, 18));
@@ -264,7 +254,7 @@ QPixmap nouveauFilm()
 
 QPixmap jaquette()
 {
-    return dessine(Taille, Taille, [](QPainter &g) {
+    return Dessine(Taille, Taille, [](QPainter &g) {
         g.setPen(QPen(Nuit, 1));
         g.setBrush(QColor(30, 60, 120));
         g.drawRoundedRect(QRectF(6.5, 2.5, 19, 27), 2, 2);
@@ -277,7 +267,7 @@ QPixmap jaquette()
 
 QPixmap filmsLies()
 {
-    return dessine(Taille, Taille, [](QPainter &g) {
+    return Dessine(Taille, Taille, [](QPainter &g) {
         g.setPen(QPen(QColor(30, 90, 160), 3.2));
         g.setBrush(Qt::NoBrush);
         g.drawRoundedRect(QRectF(3, 10, 15, 10), 5, 5);
@@ -288,7 +278,7 @@ QPixmap filmsLies()
 
 QPixmap de()
 {
-    return dessine(Taille, Taille, [](QPainter &g) {
+    return Dessine(Taille, Taille, [](QPainter &g) {
         g.setPen(QPen(QColor(120, 20, 20), 1));
         g.setBrush(QColor(210, 40, 40));
         g.drawRoundedRect(QRectF(3.5, 3.5, 25, 25), 6, 6);
@@ -301,7 +291,7 @@ QPixmap de()
 
 QPixmap cd()
 {
-    return dessine(Taille, Taille, [](QPainter &g) {
+    return Dessine(Taille, Taille, [](QPainter &g) {
         QConicalGradient irise(16, 16, 0);
         irise.setColorAt(0, QColor(210, 220, 240));
         irise.setColorAt(0.3, QColor(250, 220, 240));
@@ -318,7 +308,7 @@ QPixmap cd()
 // The tile of the window's background: a quiet paper grain under the record.
 QPixmap fond()
 {
-    return dessine(320, 240, [](QPainter &g) {
+    return Dessine(320, 240, [](QPainter &g) {
         g.fillRect(QRect(0, 0, 320, 240), QColor(236, 233, 226));
         quint32 graine = 12345;
         for (int i = 0; i < 1400; ++i) {
@@ -335,7 +325,7 @@ QPixmap fond()
 // The band that carries the drop targets, and the status bar's own band.
 QPixmap bande(const QColor &haut, const QColor &bas)
 {
-    return dessine(286, 38, [&](QPainter &g) {
+    return Dessine(286, 38, [&](QPainter &g) {
         QLinearGradient t(0, 0, 0, 38);
         t.setColorAt(0, haut);
         t.setColorAt(1, bas);
@@ -347,7 +337,7 @@ QPixmap bande(const QColor &haut, const QColor &bas)
 
 QPixmap bobine()
 {
-    return dessine(Taille, Taille, [](QPainter &g) {
+    return Dessine(Taille, Taille, [](QPainter &g) {
         g.setPen(QPen(QColor(200, 200, 210), 1.2));
         g.setBrush(QColor(70, 78, 96));
         g.drawEllipse(QRectF(2.5, 2.5, 27, 27));
@@ -365,7 +355,7 @@ QPixmap bobine()
 // the first and last film; pressed, it looks pushed in.
 QPixmap navigation(int sens, bool barre, bool enfonce)
 {
-    return dessine(30, 30, [&](QPainter &g) {
+    return Dessine(30, 30, [&](QPainter &g) {
         QLinearGradient fond(0, 0, 0, 30);
         fond.setColorAt(0, enfonce ? QColor(30, 36, 52) : QColor(72, 84, 112));
         fond.setColorAt(1, enfonce ? QColor(60, 70, 96) : QColor(32, 38, 56));

@@ -3,6 +3,7 @@
 #include "ArticlesTitres.h"
 #include "ConfigOutils.h"
 #include "Ctl.h"
+#include "Dessin.h"
 #include "Dialogues.h"
 #include "FormatsTexte.h"
 #include "FrmPays.h"
@@ -149,13 +150,10 @@ namespace {
 // A small picture drawn without outline on a transparent ground.
 QPixmap Dessin(int largeur, int hauteur, const std::function<void(QPainter &)> &trace)
 {
-    QPixmap p(largeur, hauteur);
-    p.fill(Qt::transparent);
-    QPainter peintre(&p);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setPen(Qt::NoPen);
-    trace(peintre);
-    return p;
+    return Dessine(largeur, hauteur, [&](QPainter &peintre) {
+        peintre.setPen(Qt::NoPen);
+        trace(peintre);
+    });
 }
 
 } // namespace

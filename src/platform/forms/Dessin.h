@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-// A picture of the window drawn in code: transparent, smoothed, `trace` paints it.
+// A picture drawn in code: transparent, smoothed, `trace` paints it.
 template<class Trace> QPixmap Dessine(int largeur, int hauteur, Trace &&trace)
 {
     QPixmap p(largeur, hauteur);
