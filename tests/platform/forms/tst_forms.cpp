@@ -1538,6 +1538,7 @@ private Q_SLOTS:
     void recordsetModelReadsInBatches();
     void dataBoundViewsReachTheEnd_data();
     void dataBoundViewsReachTheEnd();
+    void recordsetModelReadsWhatItShows();
     void recordsetModelEdits_data();
     void recordsetModelEdits();
     void framedSampleScreenshot();
@@ -1638,6 +1639,44 @@ void TestForms::dataBoundViewsReachTheEnd()
         QTest::keyClick(vue, Qt::Key_End, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(vue->currentIndex().row(), Films - 1);
         QCOMPARE(model.data(model.index(vue->currentIndex().row(), 0)).toString(), QStringLiteral("Film 01999"));
+    }
+}
+
+// A grid taken to its end by Ctrl+End knows every record by its bookmark but reads the values
+// of the rows it shows only; rows read again later (their batch no longer kept, the base written
+// meanwhile) show what the base holds, an edit included.
+void TestForms::recordsetModelReadsWhatItShows()
+{
+    constexpr int Films = 5000;
+    auto db = filmBase(QStringLiteral("vues.mdb"), Films);
+    RecordsetModel model(db->openRecordset(QStringLiteral("SELECT titre, annee FROM movie ORDER BY titre")),
+                         {QStringLiteral("titre"), QStringLiteral("annee")});
+    model.setEditable(true);
+    const ControlSpec row{Kind::Grid, "vue", -1, 0, 0, 4000, 3000};
+    Form f(SampleSpec, std::span(&row, 1));
+    auto *vue = f.ctl<QAbstractItemView>("vue");
+    vue->setModel(&model);
+    cvtest::FormRunner run(&f);
+    QTRY_VERIFY(model.rowCount() > 0);
+    vue->setFocus();
+    vue->setCurrentIndex(model.index(2, 1));
+    QVERIFY(model.setData(model.index(2, 1), 1789));
+    // Idle: the list's statement is settled and its rows are known by rowid.
+    QTest::qWait(20);
+    QTest::keyClick(vue, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(vue->currentIndex().row(), Films - 1);
+    QCOMPARE(model.rowCount(), Films);
+    QCOMPARE(model.data(model.index(Films - 1, 0)).toString(), QStringLiteral("Film 04999"));
+    QVERIFY2(model.recordset().rowsHeld() < 4 * RecordsetModel::BatchSize, qPrintable(QString::number(model.recordset().rowsHeld())));
+    // An edit near the end, another program's write, then every row from the first again.
+    QVERIFY(model.setData(model.index(Films - 3, 1), 2024));
+    db->execute(QStringLiteral("UPDATE movie SET annee = 1500 WHERE titre = 'Film 03000'"));
+    for (int r = 0; r < Films; ++r) {
+        const QString titre = QStringLiteral("Film %1").arg(r, 5, 10, QLatin1Char('0'));
+        const int annee = r == 2 ? 1789 : r == Films - 3 ? 2024 : r == 3000 ? 1500 : 1900 + r % 120;
+        QCOMPARE(model.data(model.index(r, 0)).toString(), titre);
+        QCOMPARE(model.data(model.index(r, 1)).toInt(), annee);
+        QCOMPARE(model.rowOfBookmark(model.bookmark(r)), r);
     }
 }
 
