@@ -1,0 +1,266 @@
+// Paths a user waits on in the windows, from the action to the window idle again, each against
+// plain SQLite doing the least work that gives the same result, at each size given:
+// - the maintenance program's raw editor: a cell of the grid, the base idle, then Ctrl+End
+//   (the grid on its last film; plain SQLite: the count and the last rows in title order);
+//   its memory at the end and once the window is closed;
+// - the main window's film list: its first End (plain SQLite: the count and the last titles).
+// Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
+// plain SQLite's, and a wrong one fails the bench.
+//
+//   bench_chemins [--films N]... [--garde DIR] [--budget]
+//
+// --garde keeps the generated collections in DIR and uses them again; --budget (a run for
+// timing, never set by CI) also fails a path over 200 ms.
+#include "Collection.h"
+#include "Base.h"
+#include "Engine.h"
+#include "Form2.h"
+#include "Form2Etat.h"
+#include "FrmDBGrid.h"
+#include "JetSql.h"
+#include "Mesure.h"
+#include "Outils.h"
+#include "RecordsetModel.h"
+#include "RegistreVideotheque.h"
+#include "SqliteUtil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QListView>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The present resident memory of this process, in MB.
+double memoire()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    for (const QByteArray &ligne : f.readAll().split('\n'))
+        if (ligne.startsWith("VmRSS:"))
+            return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// The window idle a moment, as between two clicks: the event loop waits (pending statements
+// are settled then).
+void repos()
+{
+    QEventLoop boucle;
+    QTimer::singleShot(30, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+void touche(QWidget *w, int cle, Qt::KeyboardModifiers mod)
+{
+    QKeyEvent appui(QEvent::KeyPress, cle, mod);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, cle, mod);
+    QApplication::sendEvent(w, &relache);
+    QApplication::processEvents();
+}
+
+// Plain SQLite on the base: the number of films and the last `n` rows in title order (every
+// column), the last title given back.
+QString DerniersBruts(sqlite3 *brut, const QString &colonnes, int n, long &films)
+{
+    {
+        Dao::detail::Stmt st(brut, QStringLiteral("SELECT count(*) FROM movie"));
+        st.step();
+        films = long(st.int64(0));
+    }
+    Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT %1 FROM movie ORDER BY titre DESC LIMIT ?").arg(colonnes)));
+    st.bind(1, cv::Value(n));
+    QString dernier;
+    while (st.step()) {
+        if (dernier.isEmpty())
+            dernier = st.text(0);
+        Mesure::litLigne(st.get());
+    }
+    return dernier;
+}
+
+bool rapport(const char *nom, const Mesure::Paire &p, bool juste, bool budget, const QString &plus = {})
+{
+    std::printf("  %-34s %9.1f ms   (SQLite seul %7.1f ms, x%.1f)%s%s\n", nom, p.programme, p.simple, p.rapport,
+                qPrintable(plus), juste ? "" : "  FAUX");
+    return juste && (!budget || p.programme < 200);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir maison;
+    qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QList<int> tailles;
+    QString garde;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--films"))
+            tailles << args.at(i + 1).toInt();
+        else if (args.at(i) == QLatin1String("--garde"))
+            garde = args.at(i + 1);
+    }
+    const bool budget = args.contains(QLatin1String("--budget"));
+    if (tailles.isEmpty())
+        tailles = {10000, 100000};
+    if (!garde.isEmpty())
+        QDir().mkpath(garde);
+
+    // The maintenance program's settings and its table of bases.
+    const QString racine = maison.filePath(QStringLiteral("installation/"));
+    for (const char *d : {"Data", "Sauvegardes", "Temp"})
+        QDir().mkpath(racine + QString::fromLatin1(d));
+    RegistreVideotheque::OuvreClesOutils(QStringLiteral("Outils"));
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglagesOutils, QStringLiteral("Repertoire"), racine);
+    Videotheque::ChargeReglagesOutils();
+    const QString data = Videotheque::RepDataOutils;
+    {
+        QFile d(data + QStringLiteral("BDD_Banc.dat"));
+        d.open(QIODevice::WriteOnly);
+        d.write("Banc\r\n01/01/1980\r\n");
+    }
+    Videotheque::ChargeTableBases();
+    Videotheque::NomBaseOutils = QStringLiteral("Banc");
+    Videotheque::FichierBaseOutils = QStringLiteral("BDD_Banc.mdb");
+    const QString chemin = data + QStringLiteral("BDD_Banc.mdb");
+    // The main program's on the same base.
+    Videotheque::RepData = data;
+    Videotheque::RepImages = data + QStringLiteral("Images/");
+    QDir().mkpath(Videotheque::RepImages);
+    Videotheque::FichierBase = QStringLiteral("BDD_Banc.mdb");
+    Videotheque::NomBase = QStringLiteral("Banc");
+    Videotheque::BaseEnEcriture = true;
+    Videotheque::BruitageActif = false;
+    Videotheque::PremierAffichage = true;
+
+    bool bon = true;
+    for (const int films : tailles) {
+        std::printf("--- %d films\n", films);
+        const QString source = garde.isEmpty() ? chemin : QDir(garde).filePath(QStringLiteral("BDD_Banc_%1.mdb").arg(films));
+        if (garde.isEmpty() || !QFile::exists(source))
+            BancCollection::genere(source, films);
+        if (source != chemin) {
+            QFile::remove(chemin);
+            QFile::copy(source, chemin);
+        }
+        Videotheque::ChargeTableBases();
+        sqlite3 *brut = nullptr;
+        sqlite3_open_v2(QFile::encodeName(chemin).constData(), &brut, SQLITE_OPEN_READONLY, nullptr);
+        Dao::JetSql::registerFunctions(brut);
+
+        // The raw editor: a cell, the base idle, then Ctrl+End.
+        {
+            bool juste = true;
+            double avant = 0, auBout = 0, apres = 0;
+            const auto programme = [&] {
+                Mesure::remetPointe();
+                avant = memoire();
+                auto f = std::make_unique<frmDBGrid>();
+                f->load();
+                f->show();
+                auto *grille = f->ctl<QTableView>(u"DBGrid1");
+                QApplication::processEvents();
+                grille->setFocus();
+                grille->setCurrentIndex(grille->model()->index(2, 1));
+                repos();
+                QElapsedTimer t;
+                t.start();
+                touche(grille, Qt::Key_End, Qt::ControlModifier);
+                const double temps = ms(t);
+                auBout = memoire();
+                const QModelIndex ici = grille->currentIndex();
+                long n = 0;
+                const QString dernier = DerniersBruts(brut, QStringLiteral("titre"), 1, n);
+                const int titre = int(f->Modele()->fields().indexOf(QStringLiteral("titre")));
+                const QString vu = grille->model()->data(grille->model()->index(ici.row(), titre)).toString();
+                if (ici.row() != n - 1 || vu != dernier)
+                    std::printf("  la grille est au rang %d (%s), le dernier film est au rang %ld (%s)\n", ici.row(),
+                                qPrintable(vu), n - 1, qPrintable(dernier));
+                juste = juste && ici.row() == n - 1 && vu == dernier;
+                f->Ferme();
+                f.reset();
+                QApplication::processEvents();
+                Mesure::remetPointe();
+                apres = memoire();
+                return temps;
+            };
+            const auto simple = [&] {
+                QElapsedTimer t;
+                t.start();
+                long n = 0;
+                DerniersBruts(brut, QStringLiteral("*"), 40, n);
+                return ms(t);
+            };
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+            bon = rapport("édition brute : cellule, Ctrl+Fin", p, juste, budget,
+                          QStringLiteral("  mémoire %1 -> %2 Mo, %3 Mo fenêtre fermée").arg(avant, 0, 'f', 0).arg(auBout, 0, 'f', 0).arg(apres, 0, 'f', 0))
+                  && bon;
+        }
+
+        // The main window's film list: its first End.
+        {
+            bool juste = true;
+            double avant = 0, auBout = 0;
+            const auto programme = [&] {
+                Videotheque::TitreEnCours.clear();
+                auto fenetre = std::make_unique<Form2>();
+                fenetre->resize(1280, 1024);
+                fenetre->ChargeBaseComplete();
+                Videotheque::RsFilms->moveFirst();
+                fenetre->AfficheFiche();
+                fenetre->show();
+                fenetre->ButtonEx1_Click(0);
+                QApplication::processEvents();
+                QListView *liste = fenetre->listeFilms();
+                liste->setFocus();
+                liste->setCurrentIndex(liste->model()->index(0, 0));
+                repos();
+                Mesure::remetPointe();
+                avant = memoire();
+                QElapsedTimer t;
+                t.start();
+                touche(liste, Qt::Key_End, Qt::NoModifier);
+                const double temps = ms(t);
+                auBout = memoire();
+                long n = 0;
+                const QString dernier = DerniersBruts(brut, QStringLiteral("titre"), 1, n);
+                const QString vu = liste->currentIndex().data().toString();
+                if (liste->currentIndex().row() != n - 1 || vu != dernier)
+                    std::printf("  la liste est au rang %d (%s), le dernier film est au rang %ld (%s)\n",
+                                liste->currentIndex().row(), qPrintable(vu), n - 1, qPrintable(dernier));
+                juste = juste && liste->currentIndex().row() == n - 1 && vu == dernier;
+                fenetre.reset();
+                Videotheque::FermeBase();
+                return temps;
+            };
+            const auto simple = [&] {
+                QElapsedTimer t;
+                t.start();
+                long n = 0;
+                DerniersBruts(brut, QStringLiteral("titre"), 40, n);
+                return ms(t);
+            };
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+            bon = rapport("liste des films : première Fin", p, juste, budget,
+                          QStringLiteral("  mémoire %1 -> %2 Mo").arg(avant, 0, 'f', 0).arg(auBout, 0, 'f', 0))
+                  && bon;
+        }
+        sqlite3_close_v2(brut);
+    }
+    return bon ? 0 : 1;
+}
