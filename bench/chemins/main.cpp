@@ -3,17 +3,23 @@
 // - the maintenance program's raw editor: a cell of the grid, the base idle, then Ctrl+End
 //   (the grid on its last film; plain SQLite: the count and the last rows in title order);
 //   its memory at the end and once the window is closed;
-// - the main window's film list: its first End (plain SQLite: the count and the last titles).
+// - the main window's film list: its first End (plain SQLite: the count and the last titles);
+// - a film deleted from the main window (dropped on the trash, "Oui"), to the window idle on the
+//   film before it, and to its counters written (plain SQLite: the film's rows deleted in one
+//   transaction and the record of the film before it read).
 // Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
 // plain SQLite's, and a wrong one fails the bench.
 //
-//   bench_chemins [--films N]... [--garde DIR] [--budget]
+//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|liste|suppression] [--budget]
 //
 // --garde keeps the generated collections in DIR and uses them again; --budget (a run for
 // timing, never set by CI) also fails a path over 200 ms.
-#include "Collection.h"
 #include "Base.h"
+#include "Cibles.h"
+#include "Collection.h"
+#include "Dialogues.h"
 #include "Engine.h"
+#include "Fenetres.h"
 #include "Form2.h"
 #include "Form2Etat.h"
 #include "FrmDBGrid.h"
@@ -33,6 +39,7 @@
 #include <QListView>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -92,6 +99,29 @@ QString DerniersBruts(sqlite3 *brut, const QString &colonnes, int n, long &films
     return dernier;
 }
 
+// Runs `travail` in the main window of the run, opened as the program opens it (its counts on
+// the reader thread), on the collection now in place; the window is hidden after.
+void DansFenetrePrincipale(const std::function<void(Form2 &)> &travail)
+{
+    Videotheque::MajListeFilms = true; // another collection: loaded again as the window shows
+    std::function<void()> etape = [&] {
+        // Once the window is shown, in its own loop (not from events its activation lets through).
+        if (!Form2::Instance() || !Form2::Instance()->isVisible() || QThread::currentThread()->loopLevel() < 1) {
+            QTimer::singleShot(10, etape);
+            return;
+        }
+        Form2 &f = *Form2::Instance();
+        f.resize(1280, 1024);
+        Form2::AttendsCompteurs();
+        QApplication::processEvents();
+        travail(f);
+        f.hide(); // ends its loop (the main window unloads through « Quitter » only)
+    };
+    QTimer::singleShot(10, etape);
+    Videotheque::TitreEnCours.clear();
+    Videotheque::OuvreFenetre(QStringLiteral("Form2"));
+}
+
 bool rapport(const char *nom, const Mesure::Paire &p, bool juste, bool budget, const QString &plus = {})
 {
     std::printf("  %-34s %9.1f ms   (SQLite seul %7.1f ms, x%.1f)%s%s\n", nom, p.programme, p.simple, p.rapport,
@@ -106,15 +136,20 @@ int main(int argc, char **argv)
     QTemporaryDir maison;
     qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes
     QList<int> tailles;
     QString garde;
+    QString seulement;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--films"))
             tailles << args.at(i + 1).toInt();
         else if (args.at(i) == QLatin1String("--garde"))
             garde = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--seulement"))
+            seulement = args.at(i + 1);
     }
+    const auto mesure = [&seulement](const char *chemin) { return seulement.isEmpty() || seulement == QLatin1String(chemin); };
     const bool budget = args.contains(QLatin1String("--budget"));
     if (tailles.isEmpty())
         tailles = {10000, 100000};
@@ -147,6 +182,7 @@ int main(int argc, char **argv)
     Videotheque::BaseEnEcriture = true;
     Videotheque::BruitageActif = false;
     Videotheque::PremierAffichage = true;
+    Form2::Enregistre();
 
     bool bon = true;
     for (const int films : tailles) {
@@ -154,6 +190,7 @@ int main(int argc, char **argv)
         const QString source = garde.isEmpty() ? chemin : QDir(garde).filePath(QStringLiteral("BDD_Banc_%1.mdb").arg(films));
         if (garde.isEmpty() || !QFile::exists(source))
             BancCollection::genere(source, films);
+        Videotheque::FermeBase(); // the main window's, on the collection before
         if (source != chemin) {
             QFile::remove(chemin);
             QFile::copy(source, chemin);
@@ -164,7 +201,7 @@ int main(int argc, char **argv)
         Dao::JetSql::registerFunctions(brut);
 
         // The raw editor: a cell, the base idle, then Ctrl+End.
-        {
+        if (mesure("edition")) {
             bool juste = true;
             double avant = 0, auBout = 0, apres = 0;
             const auto programme = [&] {
@@ -212,53 +249,137 @@ int main(int argc, char **argv)
                   && bon;
         }
 
-        // The main window's film list: its first End.
-        {
+        // The main window's film list: its first End (a new list at each pass).
+        if (mesure("liste")) {
             bool juste = true;
             double avant = 0, auBout = 0;
+            DansFenetrePrincipale([&](Form2 &fenetre) {
+                const auto programme = [&] {
+                    fenetre.ChargeBaseComplete(true);
+                    Form2::AttendsCompteurs();
+                    fenetre.ButtonEx1_Click(0);
+                    QApplication::processEvents();
+                    QListView *liste = fenetre.listeFilms();
+                    liste->setFocus();
+                    liste->setCurrentIndex(liste->model()->index(0, 0));
+                    repos();
+                    Mesure::remetPointe();
+                    avant = memoire();
+                    QElapsedTimer t;
+                    t.start();
+                    touche(liste, Qt::Key_End, Qt::NoModifier);
+                    const double temps = ms(t);
+                    auBout = memoire();
+                    long n = 0;
+                    const QString dernier = DerniersBruts(brut, QStringLiteral("titre"), 1, n);
+                    const QString vu = liste->currentIndex().data().toString();
+                    if (liste->currentIndex().row() != n - 1 || vu != dernier)
+                        std::printf("  la liste est au rang %d (%s), le dernier film est au rang %ld (%s)\n",
+                                    liste->currentIndex().row(), qPrintable(vu), n - 1, qPrintable(dernier));
+                    juste = juste && liste->currentIndex().row() == n - 1 && vu == dernier;
+                    fenetre.Form_Click(); // the list panel closed
+                    return temps;
+                };
+                const auto simple = [&] {
+                    QElapsedTimer t;
+                    t.start();
+                    long n = 0;
+                    DerniersBruts(brut, QStringLiteral("titre"), 40, n);
+                    return ms(t);
+                };
+                const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+                bon = rapport("liste des films : première Fin", p, juste, budget,
+                              QStringLiteral("  mémoire %1 -> %2 Mo").arg(avant, 0, 'f', 0).arg(auBout, 0, 'f', 0))
+                      && bon;
+            });
+        }
+        // A film dropped on the trash, "Oui": a film from the middle at each pass.
+        if (mesure("suppression")) {
+            sqlite3 *ecrit = nullptr;
+            sqlite3_open_v2(QFile::encodeName(chemin).constData(), &ecrit, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_busy_timeout(ecrit, 5000);
+            Dao::JetSql::registerFunctions(ecrit);
+            bool juste = true;
+            int passe = 0, passeBrute = 0;
+            double comptes = 0;
+            std::vector<double> tousComptes;
+            Form2 *fenetre = nullptr;
+            // The film before `titre` in title order, by plain SQLite.
+            const auto precedent = [&](const QString &titre) {
+                Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie WHERE titre < ? ORDER BY titre DESC LIMIT 1")));
+                st.bind(1, titre);
+                return st.step() ? st.text(0) : QString();
+            };
             const auto programme = [&] {
-                Videotheque::TitreEnCours.clear();
-                auto fenetre = std::make_unique<Form2>();
-                fenetre->resize(1280, 1024);
-                fenetre->ChargeBaseComplete();
-                Videotheque::RsFilms->moveFirst();
+                const QString titre = BancCollection::titre(films / 2 + 7 * passe++);
+                const QString avant = precedent(titre);
+                Videotheque::RsFilms->seek(QStringLiteral("="), {titre});
                 fenetre->AfficheFiche();
-                fenetre->show();
-                fenetre->ButtonEx1_Click(0);
-                QApplication::processEvents();
-                QListView *liste = fenetre->listeFilms();
-                liste->setFocus();
-                liste->setCurrentIndex(liste->model()->index(0, 0));
                 repos();
-                Mesure::remetPointe();
-                avant = memoire();
                 QElapsedTimer t;
                 t.start();
-                touche(liste, Qt::Key_End, Qt::NoModifier);
+                {
+                    Dialogues::Script reponses;
+                    reponses.repond(Dialogues::vbYes).repond(Dialogues::vbNo);
+                    Videotheque::cibles::DeposeSurPoubelle(*fenetre, {QStringLiteral("ltitre"), -1});
+                    QApplication::processEvents();
+                }
                 const double temps = ms(t);
-                auBout = memoire();
-                long n = 0;
-                const QString dernier = DerniersBruts(brut, QStringLiteral("titre"), 1, n);
-                const QString vu = liste->currentIndex().data().toString();
-                if (liste->currentIndex().row() != n - 1 || vu != dernier)
-                    std::printf("  la liste est au rang %d (%s), le dernier film est au rang %ld (%s)\n",
-                                liste->currentIndex().row(), qPrintable(vu), n - 1, qPrintable(dernier));
-                juste = juste && liste->currentIndex().row() == n - 1 && vu == dernier;
-                fenetre.reset();
-                Videotheque::FermeBase();
+                Form2::AttendsCompteurs();
+                tousComptes.push_back(ms(t));
+                Dao::detail::Stmt reste(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT count(*) FROM movie WHERE titre = ?")));
+                reste.bind(1, titre);
+                reste.step();
+                long total = 0;
+                DerniersBruts(brut, QStringLiteral("titre"), 0, total);
+                const bool ok = reste.int64(0) == 0 && Videotheque::TitreEnCours == avant && Videotheque::NbFilms == total
+                                && Videotheque::RsFilms->value(QStringLiteral("titre")).toString() == avant;
+                if (!ok)
+                    std::printf("  suppression de %s : film montré %s (attendu %s), %ld films (attendu %ld)\n", qPrintable(titre),
+                                qPrintable(Videotheque::TitreEnCours), qPrintable(avant), Videotheque::NbFilms, total);
+                juste = juste && ok;
                 return temps;
             };
             const auto simple = [&] {
+                const QString titre = BancCollection::titre(films / 3 + 7 * passeBrute++);
+                repos(); // the window idle: it holds nothing of the base
                 QElapsedTimer t;
                 t.start();
-                long n = 0;
-                DerniersBruts(brut, QStringLiteral("titre"), 40, n);
+                const auto execute = [&](const QString &jet, const QString &valeur = {}) {
+                    Dao::detail::Stmt st(ecrit, Dao::JetSql::rewrite(jet));
+                    if (!valeur.isNull())
+                        st.bind(1, valeur);
+                    while (st.step())
+                        Mesure::litLigne(st.get());
+                };
+                execute(QStringLiteral("BEGIN IMMEDIATE"));
+                execute(QStringLiteral("DELETE FROM movie WHERE titre = ?"), titre);
+                execute(QStringLiteral("DELETE FROM k7 WHERE titre = ?"), titre);
+                execute(QStringLiteral("DELETE FROM divx WHERE d_titre = ?"), titre);
+                execute(QStringLiteral("DELETE FROM histopret WHERE h_titre = ?"), titre);
+                execute(QStringLiteral("DELETE FROM FilmsLies WHERE titre = ?"), titre);
+                execute(QStringLiteral("COMMIT"));
+                Dao::detail::Stmt st(ecrit, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie WHERE titre < ? ORDER BY titre DESC LIMIT 1")));
+                st.bind(1, titre);
+                const QString avant = st.step() ? st.text(0) : QString();
+                execute(QStringLiteral("SELECT * FROM movie WHERE titre = ?"), avant);
+                execute(QStringLiteral("SELECT * FROM k7 WHERE titre = ?"), avant);
+                execute(QStringLiteral("SELECT * FROM divx WHERE d_titre = ?"), avant);
+                execute(QStringLiteral("SELECT * FROM histopret WHERE h_titre = ?"), avant);
+                execute(QStringLiteral("SELECT * FROM FilmsLies WHERE titre = ?"), avant);
                 return ms(t);
             };
-            const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
-            bon = rapport("liste des films : première Fin", p, juste, budget,
-                          QStringLiteral("  mémoire %1 -> %2 Mo").arg(avant, 0, 'f', 0).arg(auBout, 0, 'f', 0))
+            Mesure::Paire p;
+            DansFenetrePrincipale([&](Form2 &f) {
+                fenetre = &f;
+                p = Mesure::enAlternanceMesuree(3, programme, simple);
+            });
+            std::sort(tousComptes.begin(), tousComptes.end());
+            comptes = tousComptes[tousComptes.size() / 2];
+            bon = rapport("suppression d'un film", p, juste, budget,
+                          QStringLiteral("  compteurs écrits à %1 ms").arg(comptes, 0, 'f', 0))
                   && bon;
+            sqlite3_close_v2(ecrit);
         }
         sqlite3_close_v2(brut);
     }
