@@ -4,13 +4,15 @@
 //   (the grid on its last film; plain SQLite: the count and the last rows in title order);
 //   its memory at the end and once the window is closed;
 // - the main window's film list: its first End (plain SQLite: the count and the last titles);
+// - the maintenance program's « Informations » opened (plain SQLite: the same counts, each as one
+//   statement without order, and the 31 films added last);
 // - a film deleted from the main window (dropped on the trash, "Oui"), to the window idle on the
 //   film before it, and to its counters written (plain SQLite: the film's rows deleted in one
 //   transaction and the record of the film before it read).
 // Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
 // plain SQLite's, and a wrong one fails the bench.
 //
-//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|liste|suppression] [--budget]
+//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|liste|suppression] [--budget]
 //
 // --garde keeps the generated collections in DIR and uses them again; --budget (a run for
 // timing, never set by CI) also fails a path over 200 ms.
@@ -23,6 +25,7 @@
 #include "Form2.h"
 #include "Form2Etat.h"
 #include "FrmDBGrid.h"
+#include "Infos.h"
 #include "JetSql.h"
 #include "Mesure.h"
 #include "Outils.h"
@@ -36,6 +39,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QListView>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -247,6 +252,47 @@ int main(int argc, char **argv)
             bon = rapport("édition brute : cellule, Ctrl+Fin", p, juste, budget,
                           QStringLiteral("  mémoire %1 -> %2 Mo, %3 Mo fenêtre fermée").arg(avant, 0, 'f', 0).arg(auBout, 0, 'f', 0).arg(apres, 0, 'f', 0))
                   && bon;
+        }
+
+        // The maintenance program's « Informations », opened.
+        if (mesure("infos")) {
+            bool juste = true;
+            const auto programme = [&] {
+                QElapsedTimer t;
+                t.start();
+                auto f = std::make_unique<infos>();
+                f->load();
+                f->show();
+                QApplication::processEvents();
+                const double temps = ms(t);
+                long n = 0;
+                DerniersBruts(brut, QStringLiteral("titre"), 0, n);
+                juste = juste && f->ctl<QLabel>(u"Lnbfilms")->text().remove(QRegularExpression(QStringLiteral("\\D"))).toLong() == n;
+                f->unload();
+                return temps;
+            };
+            const auto simple = [&] {
+                QElapsedTimer t;
+                t.start();
+                const char *const comptes[] = {
+                    "SELECT count(*) FROM movie",
+                    "SELECT titre FROM movie ORDER BY dtajout DESC, titre LIMIT 31",
+                    "SELECT count(*) FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN ('1','2','3','4','5','6','7') "
+                    "UNION ALL SELECT d_titre FROM divx)",
+                    "SELECT count(*) FROM movie WHERE trim(affiche) <> '' AND upper(trim(affiche)) <> 'MOVET.BMP'",
+                    "SELECT count(*) FROM movie WHERE trim(ifnull(rep_ima, '')) <> '' OR (trim(ifnull(titraf, '')) <> '' AND rep_dvd > '0')",
+                    "SELECT count(*) FROM real", "SELECT count(*) FROM acteur", "SELECT count(*) FROM composit",
+                    "SELECT count(*) FROM movie WHERE trim(ifnull(audio_titre, '')) <> '' OR trim(ifnull(wavefic, '')) <> ''",
+                    "SELECT count(*) FROM histopret WHERE h_encours = '1'"};
+                for (const char *q : comptes) {
+                    Dao::detail::Stmt st(brut, QString::fromUtf8(q));
+                    while (st.step())
+                        Mesure::litLigne(st.get());
+                }
+                return ms(t);
+            };
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+            bon = rapport("« Informations » ouverte", p, juste, budget) && bon;
         }
 
         // The main window's film list: its first End (a new list at each pass).
