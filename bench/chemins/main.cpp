@@ -6,13 +6,15 @@
 // - the main window's film list: its first End (plain SQLite: the count and the last titles);
 // - the maintenance program's « Informations » opened (plain SQLite: the same counts, each as one
 //   statement without order, and the 31 films added last);
+// - « Nouveaux prêts de films » opened (plain SQLite: the count of the films with a support and
+//   the first titles of its list);
 // - a film deleted from the main window (dropped on the trash, "Oui"), to the window idle on the
 //   film before it, and to its counters written (plain SQLite: the film's rows deleted in one
 //   transaction and the record of the film before it read).
 // Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
 // plain SQLite's, and a wrong one fails the bench.
 //
-//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|liste|suppression] [--budget]
+//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|liste|prets|suppression] [--budget]
 //
 // --garde keeps the generated collections in DIR and uses them again; --budget (a run for
 // timing, never set by CI) also fails a path over 200 ms.
@@ -25,6 +27,7 @@
 #include "Form2.h"
 #include "Form2Etat.h"
 #include "FrmDBGrid.h"
+#include "FrmPret.h"
 #include "Infos.h"
 #include "JetSql.h"
 #include "Mesure.h"
@@ -339,6 +342,47 @@ int main(int argc, char **argv)
                       && bon;
             });
         }
+        // « Nouveaux prêts de films », opened over the main window.
+        if (mesure("prets")) {
+            bool juste = true;
+            DansFenetrePrincipale([&](Form2 &) {
+                const auto programme = [&] {
+                    QElapsedTimer t;
+                    t.start();
+                    Dialogues::Script reponses; // the collection has no borrower yet: the window says so
+                    reponses.parDefaut();
+                    auto f = std::make_unique<Videotheque::prets::FrmPret>();
+                    f->load();
+                    f->show();
+                    QApplication::processEvents();
+                    const double temps = ms(t);
+                    Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral(
+                                                   "SELECT titre FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                                   "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx) ORDER BY titre LIMIT 1")));
+                    const QString premier = st.step() ? st.text(0) : QString();
+                    juste = juste && f->films()->model()->index(0, 0).data().toString() == premier;
+                    f->unload();
+                    f.reset();
+                    return temps;
+                };
+                const auto simple = [&] {
+                    QElapsedTimer t;
+                    t.start();
+                    for (const char *q : {"SELECT count(*) FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                          "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx)",
+                                          "SELECT titre FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                          "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx) ORDER BY titre LIMIT 40"}) {
+                        Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QString::fromUtf8(q)));
+                        while (st.step())
+                            Mesure::litLigne(st.get());
+                    }
+                    return ms(t);
+                };
+                const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+                bon = rapport("« Nouveaux prêts de films » ouverte", p, juste, budget) && bon;
+            });
+        }
+
         // A film dropped on the trash, "Oui": a film from the middle at each pass.
         if (mesure("suppression")) {
             sqlite3 *ecrit = nullptr;
