@@ -57,16 +57,13 @@ namespace {
 
 double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
-// The present resident memory of this process, in MB.
-double memoire()
+// The time of `travail`, in milliseconds.
+double chrono(const std::function<void()> &travail)
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return 0;
-    for (const QByteArray &ligne : f.readAll().split('\n'))
-        if (ligne.startsWith("VmRSS:"))
-            return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
+    QElapsedTimer t;
+    t.start();
+    travail();
+    return ms(t);
 }
 
 // The window idle a moment, as between two clicks: the event loop waits (pending statements
@@ -214,7 +211,7 @@ int main(int argc, char **argv)
             double avant = 0, auBout = 0, apres = 0;
             const auto programme = [&] {
                 Mesure::remetPointe();
-                avant = memoire();
+                avant = Mesure::memoireResidente();
                 auto f = std::make_unique<frmDBGrid>();
                 f->load();
                 f->show();
@@ -227,7 +224,7 @@ int main(int argc, char **argv)
                 t.start();
                 touche(grille, Qt::Key_End, Qt::ControlModifier);
                 const double temps = ms(t);
-                auBout = memoire();
+                auBout = Mesure::memoireResidente();
                 const QModelIndex ici = grille->currentIndex();
                 long n = 0;
                 const QString dernier = DerniersBruts(brut, QStringLiteral("titre"), 1, n);
@@ -241,15 +238,12 @@ int main(int argc, char **argv)
                 f.reset();
                 QApplication::processEvents();
                 Mesure::remetPointe();
-                apres = memoire();
+                apres = Mesure::memoireResidente();
                 return temps;
             };
             const auto simple = [&] {
-                QElapsedTimer t;
-                t.start();
                 long n = 0;
-                DerniersBruts(brut, QStringLiteral("*"), 40, n);
-                return ms(t);
+                return chrono([&] { DerniersBruts(brut, QStringLiteral("*"), 40, n); });
             };
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
             bon = rapport("édition brute : cellule, Ctrl+Fin", p, juste, budget,
@@ -313,12 +307,12 @@ int main(int argc, char **argv)
                     liste->setCurrentIndex(liste->model()->index(0, 0));
                     repos();
                     Mesure::remetPointe();
-                    avant = memoire();
+                    avant = Mesure::memoireResidente();
                     QElapsedTimer t;
                     t.start();
                     touche(liste, Qt::Key_End, Qt::NoModifier);
                     const double temps = ms(t);
-                    auBout = memoire();
+                    auBout = Mesure::memoireResidente();
                     long n = 0;
                     const QString dernier = DerniersBruts(brut, QStringLiteral("titre"), 1, n);
                     const QString vu = liste->currentIndex().data().toString();
@@ -330,11 +324,8 @@ int main(int argc, char **argv)
                     return temps;
                 };
                 const auto simple = [&] {
-                    QElapsedTimer t;
-                    t.start();
                     long n = 0;
-                    DerniersBruts(brut, QStringLiteral("titre"), 40, n);
-                    return ms(t);
+                    return chrono([&] { DerniersBruts(brut, QStringLiteral("titre"), 40, n); });
                 };
                 const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
                 bon = rapport("liste des films : première Fin", p, juste, budget,
