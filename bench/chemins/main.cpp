@@ -3,6 +3,8 @@
 // - the maintenance program's raw editor: a cell of the grid, the base idle, then Ctrl+End
 //   (the grid on its last film; plain SQLite: the count and the last rows in title order);
 //   its memory at the end and once the window is closed;
+// - the maintenance program's « Suppression rapide » opened (plain SQLite: every title in
+//   title order);
 // - the main window's film list: its first End (plain SQLite: the count and the last titles);
 // - the maintenance program's « Informations » opened (plain SQLite: the same counts, each as one
 //   statement without order, and the 31 films added last);
@@ -14,7 +16,7 @@
 // Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
 // plain SQLite's, and a wrong one fails the bench.
 //
-//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|liste|prets|suppression] [--budget]
+//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|rapide|liste|prets|suppression] [--budget]
 //
 // --garde keeps the generated collections in DIR and uses them again; --budget (a run for
 // timing, never set by CI) also fails a path over 200 ms.
@@ -28,6 +30,7 @@
 #include "Form2Etat.h"
 #include "FrmDBGrid.h"
 #include "FrmPret.h"
+#include "FrmSup.h"
 #include "Infos.h"
 #include "JetSql.h"
 #include "Mesure.h"
@@ -45,6 +48,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QListView>
+#include <QListWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
@@ -290,6 +294,34 @@ int main(int argc, char **argv)
             };
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
             bon = rapport("« Informations » ouverte", p, juste, budget) && bon;
+        }
+
+        // The maintenance program's « Suppression rapide », opened.
+        if (mesure("rapide")) {
+            bool juste = true;
+            const auto programme = [&] {
+                QElapsedTimer t;
+                t.start();
+                auto f = std::make_unique<frmSup>();
+                f->load();
+                f->show();
+                QApplication::processEvents();
+                const double temps = ms(t);
+                long n = 0;
+                DerniersBruts(brut, QStringLiteral("titre"), 0, n);
+                juste = juste && f->ctl<QListWidget>(u"DBList1")->count() == n;
+                f->unload();
+                return temps;
+            };
+            const auto simple = [&] {
+                return chrono([&] {
+                    Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie ORDER BY titre")));
+                    while (st.step())
+                        Mesure::litLigne(st.get());
+                });
+            };
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+            bon = rapport("« Suppression rapide » ouverte", p, juste, budget) && bon;
         }
 
         // The main window's film list: its first End (a new list at each pass).

@@ -1536,6 +1536,8 @@ private Q_SLOTS:
     }
 
     void recordsetModelReadsInBatches();
+    void listBoxRowsMeasuredOnce_data();
+    void listBoxRowsMeasuredOnce();
     void dataBoundViewsReachTheEnd_data();
     void dataBoundViewsReachTheEnd();
     void recordsetModelReadsWhatItShows();
@@ -1605,6 +1607,35 @@ void TestForms::recordsetModelReadsInBatches()
     model.reload();
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.findBookmark(last), Films - 1);
+}
+
+void TestForms::listBoxRowsMeasuredOnce_data()
+{
+    QTest::addColumn<bool>("texts");
+    QTest::newRow("list box") << false;
+    QTest::newRow("list box of texts") << true;
+}
+
+// A list box's rows are one line of its font each, as a list box's item height: the view
+// measures one row, not each of them (100,000 titles took 0.6 s to lay out), and every row
+// stands at the same height.
+void TestForms::listBoxRowsMeasuredOnce()
+{
+    QFETCH(bool, texts);
+    const ControlSpec row{Kind::ListBox, "liste", -1, 0, 0, 3000, 3000, nullptr, {}, {.style = texts ? unsigned(Style::Texts) : 0u}};
+    Form f(SampleSpec, std::span(&row, 1));
+    auto *vue = f.ctl<QListView>("liste");
+    QVERIFY(vue->uniformItemSizes());
+    const QStringList titres{QStringLiteral("ALIEN"), QStringLiteral("ÉTÉ MEURTRIER (L')"), QStringLiteral("gyp")};
+    if (auto *t = qobject_cast<TextList *>(vue))
+        t->setItems(titres);
+    else
+        f.ctl<QListWidget>("liste")->addItems(titres);
+    cvtest::FormRunner run(&f);
+    const int hauteur = vue->visualRect(vue->model()->index(0, 0)).height();
+    QVERIFY(hauteur >= vue->fontMetrics().height());
+    for (int r = 1; r < titres.size(); ++r)
+        QCOMPARE(vue->visualRect(vue->model()->index(r, 0)).height(), hauteur);
 }
 
 void TestForms::dataBoundViewsReachTheEnd_data()
