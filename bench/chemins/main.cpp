@@ -131,6 +131,23 @@ void DansFenetrePrincipale(const std::function<void(Form2 &)> &travail)
     Videotheque::OuvreFenetre(QStringLiteral("Form2"));
 }
 
+// The time a window takes to open and show; `verifie` then looks at it (the films counted in
+// `films`), before it is unloaded.
+template <class Fenetre>
+double Ouverture(long films, bool &juste, const std::function<bool(Fenetre &, long)> &verifie)
+{
+    QElapsedTimer t;
+    t.start();
+    auto f = std::make_unique<Fenetre>();
+    f->load();
+    f->show();
+    QApplication::processEvents();
+    const double temps = ms(t);
+    juste = juste && verifie(*f, films);
+    f->unload();
+    return temps;
+}
+
 bool rapport(const char *nom, const Mesure::Paire &p, bool juste, bool budget, const QString &plus = {})
 {
     std::printf("  %-34s %9.1f ms   (SQLite seul %7.1f ms, x%.1f)%s%s\n", nom, p.programme, p.simple, p.rapport,
@@ -259,18 +276,11 @@ int main(int argc, char **argv)
         if (mesure("infos")) {
             bool juste = true;
             const auto programme = [&] {
-                QElapsedTimer t;
-                t.start();
-                auto f = std::make_unique<infos>();
-                f->load();
-                f->show();
-                QApplication::processEvents();
-                const double temps = ms(t);
                 long n = 0;
                 DerniersBruts(brut, QStringLiteral("titre"), 0, n);
-                juste = juste && f->ctl<QLabel>(u"Lnbfilms")->text().remove(QRegularExpression(QStringLiteral("\\D"))).toLong() == n;
-                f->unload();
-                return temps;
+                return Ouverture<infos>(n, juste, [](infos &f, long compte) {
+                    return f.ctl<QLabel>(u"Lnbfilms")->text().remove(QRegularExpression(QStringLiteral("\\D"))).toLong() == compte;
+                });
             };
             const auto simple = [&] {
                 QElapsedTimer t;
@@ -300,18 +310,11 @@ int main(int argc, char **argv)
         if (mesure("rapide")) {
             bool juste = true;
             const auto programme = [&] {
-                QElapsedTimer t;
-                t.start();
-                auto f = std::make_unique<frmSup>();
-                f->load();
-                f->show();
-                QApplication::processEvents();
-                const double temps = ms(t);
                 long n = 0;
                 DerniersBruts(brut, QStringLiteral("titre"), 0, n);
-                juste = juste && f->ctl<QListWidget>(u"DBList1")->count() == n;
-                f->unload();
-                return temps;
+                return Ouverture<frmSup>(n, juste, [](frmSup &f, long compte) {
+                    return f.ctl<QListWidget>(u"DBList1")->count() == compte;
+                });
             };
             const auto simple = [&] {
                 return chrono([&] {
