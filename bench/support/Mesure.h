@@ -113,17 +113,23 @@ inline qint64 litLigne(sqlite3_stmt *st)
     return somme;
 }
 
-// The peak resident memory of a process (this one by default), in MB.
-inline double pointeMemoire(qint64 pid = 0)
+// A memory line of a process's status ("VmHWM", "VmRSS"; this process by default), in MB.
+inline double ligneMemoire(const QByteArray &cle, qint64 pid = 0)
 {
     QFile f(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
     for (const QByteArray &ligne : f.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (ligne.startsWith(cle + ':'))
+            return ligne.mid(cle.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
 }
+
+// The peak resident memory of a process (this one by default), in MB.
+inline double pointeMemoire(qint64 pid = 0) { return ligneMemoire("VmHWM", pid); }
+
+// The resident memory of this process now, in MB.
+inline double memoireResidente() { return ligneMemoire("VmRSS"); }
 
 // Brings this process's peak back to its present resident memory, so that the next
 // pointeMemoire() gives the peak of the work done in between. The memory an earlier path

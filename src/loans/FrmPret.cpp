@@ -1,6 +1,7 @@
 #include "FrmPret.h"
 
 #include "Bruitage.h"
+#include "Comptage.h"
 #include "ConfigOutils.h"
 #include "Ctl.h"
 #include "Database.h"
@@ -19,6 +20,7 @@
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "Remplissage.h"
+#include "Schema.h"
 #include "Value.h"
 #include "Videotheque.h"
 #include "WindowServices.h"
@@ -179,10 +181,9 @@ void FrmPret::Form_Load()
     m_films = std::make_unique<RecordsetModel>(BaseFilms->openRecordset(requete, Dao::RecordsetType::Snapshot),
                                                QStringList{QStringLiteral("titre")});
     films()->setModel(m_films.get());
-    const long nombre =
-        BaseFilms->openRecordset(QStringLiteral("SELECT Count(*) AS n FROM (%1)").arg(requete), Dao::RecordsetType::Snapshot)
-            ->value(QStringLiteral("n"))
-            .toLongLong();
+    // Counted with the supports' titles gathered once, not along the list's title order.
+    const long nombre = CompteLignes(*BaseFilms, QStringLiteral("SELECT titre FROM movie AS m WHERE ")
+                                                     + Schema::ConditionAvecSupportTous(DivXDansVideotheque));
     Forms::setText(control(u"frame2"), QStringLiteral("Liste ") + Francais::DesNombre(nombre, QStringLiteral("film"))
                                            + QStringLiteral(" de la vidéothèque"));
 

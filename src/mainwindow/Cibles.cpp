@@ -80,10 +80,15 @@ void marqueAvant(const QString &texte)
         MarqueModifBis(texte);
 }
 
+// The window shown again after a drop; the base loaded again only when the drop wrote it and
+// no load has followed (a film's deletion loads it at once: a second load waited for the first
+// one's counts).
 void actualise(Forms::Form &f)
 {
-    MajListeFilms = true;
-    if (auto *fen = qobject_cast<Form2 *>(&f))
+    auto *fen = qobject_cast<Form2 *>(&f);
+    if (!fen || fen->BaseEcriteDepuisChargement())
+        MajListeFilms = true;
+    if (fen)
         fen->Activate();
 }
 

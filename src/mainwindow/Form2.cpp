@@ -209,7 +209,9 @@ void Form2::Form_Activate()
     etape([&] {
         if (MajListeFilms || SupportsModifies) {
             ModeSelection = SelectionTous;
-            ChargeBaseComplete();
+            // The film is shown at once; the counters follow from the reader thread (at
+            // 100,000 films they took most of a deletion's wait).
+            ChargeBaseComplete(true);
             setCaption(Legende());
             Forms::setText(control("lblTitle"), Legende());
         }

@@ -57,7 +57,8 @@ public:
     // title, then refreshes the status bar and the side bar. A failure asks the user through
     // the open-error question and the load runs once more; a second failure is thrown.
     // `comptageDiffere`: the window of the run counts its collection on a reader thread and
-    // fills the side bar when the counts come (its first load, so the first film shows at once).
+    // fills the side bar when the counts come (its first load, and the load again after a
+    // change of the films, so the film shows at once).
     void ChargeBaseComplete(bool comptageDiffere = false);
     // The selection of all films, bound to the film list.
     void DBOpenfilms();
@@ -72,6 +73,8 @@ public:
     // The counts again, and the side bar, after a write the record display made to what they
     // count (a support row mended as it was shown).
     void RecompteCollection();
+    // The base was written through its connection since the window last loaded it.
+    bool BaseEcriteDepuisChargement() const;
     // The status bar: selection name, progress bar, counts and share.
     void AfficheEtat();
     // The counters in the side bar `BarCtl1`, shown on screens wider than 1024 pixels.
@@ -162,6 +165,7 @@ private:
     bool m_listeAJour = false;                 // DBList1 shows Data1's row
     Listes::Panneau *m_listes = nullptr;       // owned through the Qt tree
     std::future<QHash<QString, qint64>> m_comptage; // the counts under way on a reader thread
+    quint64 m_generationChargee = 0;           // BaseFilms's generation at the end of its load
 };
 
 class Form2::Relais : public QObject

@@ -94,6 +94,12 @@ void Form2::chargeBaseUneFois(bool comptageDiffere)
     AfficheEtat();
     AfficheCompteurs();
     MajListeFilms = false;
+    m_generationChargee = BaseFilms->generation();
+}
+
+bool Form2::BaseEcriteDepuisChargement() const
+{
+    return BaseFilms && BaseFilms->generation() != m_generationChargee;
 }
 
 // The side bar of counters, on screens wider than 1024 pixels with the normal font size.

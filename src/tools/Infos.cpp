@@ -2,12 +2,14 @@
 
 #include "Basic.h"
 #include "Cadre.h"
+#include "Comptage.h"
 #include "ConfigOutils.h"
 #include "Engine.h"
 #include "FilesModule.h"
 #include "Outils.h"
 #include "Pictures.h"
 #include "RegistreVideotheque.h"
+#include "Schema.h"
 #include "Widgets.h"
 
 #include <QComboBox>
@@ -78,11 +80,6 @@ QString Nombre(qint64 n)
     return Basic::Format(cv::Value(n), QStringLiteral("###,##0"));
 }
 
-qint64 Compte(Dao::Database &db, const QString &sql)
-{
-    auto rs = db.openRecordset(sql, Dao::RecordsetType::Snapshot);
-    return rs->eof() ? 0 : rs->field(0).value().toString().toLongLong();
-}
 
 void Montre(QLabel *l, const QString &texte)
 {
@@ -157,7 +154,7 @@ void infos::LitDataGen(const QString &nom)
     try {
         BaseOutils = OuvreBaseOutils(RepDataOutils + FichierBaseChoisieOutils);
         Dao::Database &db = *BaseOutils;
-        const qint64 films = Compte(db, QStringLiteral("SELECT count(*) FROM movie"));
+        const qint64 films = CompteLignes(db, QStringLiteral("SELECT * FROM movie"));
         ctl<QLabel>(u"Lnbfilms")->setText(Nombre(films));
         auto rs = db.openRecordset(QStringLiteral("SELECT TOP 31 titre FROM movie ORDER BY dtajout DESC, titre"),
                                    Dao::RecordsetType::Snapshot);
@@ -166,21 +163,24 @@ void infos::LitDataGen(const QString &nom)
         rs.reset();
         recents->setEnabled(recents->count() > 0);
         recents->setCurrentIndex(recents->count() > 0 ? 0 : -1);
+        // Each count without the order of its stored query (the films with a poster were read
+        // row by row in title order: 0.5 s at 100,000 films); the films with a support (those
+        // of "reck701") with the supports' titles gathered once (0.8 s).
         const std::pair<const char *, QString> requetes[] = {
-            {"Lnbk7", QStringLiteral("SELECT count(*) FROM [reck701]")},
-            {"Lnbfaff", QStringLiteral("SELECT count(*) FROM [avec affiche]")},
-            {"Lnbba", QStringLiteral("SELECT count(*) FROM movie WHERE trim(nz(rep_ima, '')) <> '' OR "
+            {"Lnbk7", QStringLiteral("SELECT titre FROM movie AS m WHERE ") + Schema::ConditionAvecSupportTous(true)},
+            {"Lnbfaff", QStringLiteral("SELECT * FROM [avec affiche]")},
+            {"Lnbba", QStringLiteral("SELECT * FROM movie WHERE trim(nz(rep_ima, '')) <> '' OR "
                                      "(trim(nz(titraf, '')) <> '' AND rep_dvd > '0')")},
-            {"Lnbreal", QStringLiteral("SELECT count(*) FROM real")},
-            {"Lnbact", QStringLiteral("SELECT count(*) FROM acteur")},
-            {"LnbCompo", QStringLiteral("SELECT count(*) FROM composit")},
-            {"LnbMus", QStringLiteral("SELECT count(*) FROM movie WHERE trim(nz(audio_titre, '')) <> '' OR "
+            {"Lnbreal", QStringLiteral("SELECT * FROM real")},
+            {"Lnbact", QStringLiteral("SELECT * FROM acteur")},
+            {"LnbCompo", QStringLiteral("SELECT * FROM composit")},
+            {"LnbMus", QStringLiteral("SELECT * FROM movie WHERE trim(nz(audio_titre, '')) <> '' OR "
                                       "trim(nz(wavefic, '')) <> ''")},
-            {"LnbPrets", QStringLiteral("SELECT count(*) FROM histopret WHERE h_encours = '1'")},
+            {"LnbPrets", QStringLiteral("SELECT * FROM histopret WHERE h_encours = '1'")},
         };
         for (const auto &[boite, sql] : requetes) {
             try {
-                ctl<QLabel>(boite)->setText(Nombre(Compte(db, sql)));
+                ctl<QLabel>(boite)->setText(Nombre(CompteLignes(db, sql)));
             } catch (const cv::Error &) {
                 ctl<QLabel>(boite)->setText(QStringLiteral("-"));
             }

@@ -1,8 +1,10 @@
 #include "BaseExclusive.h"
 #include "Dialogues.h"
+#include "Engine.h"
 #include "FrmSave.h"
 #include "FrmTools.h"
 #include "FrmUtils.h"
+#include "Infos.h"
 #include "OutilsTest.h"
 #include "Sauvegardes.h"
 
@@ -23,6 +25,7 @@ class TestFenetres : public QObject
 
 private Q_SLOTS:
     void init();
+    void informationsCompteLaBase();
     void listeEtSauvegardeDuneBase();
     void restaurationDepuisLaFenetre();
     void restaurationDuneBaseSansSaVoisine_data();
@@ -37,6 +40,37 @@ private Q_SLOTS:
 void TestFenetres::init()
 {
     QVERIFY(InstalleDeuxBases());
+}
+
+// « Informations »: the films, those with a support (a tape or disc of a kind the program
+// knows, or a video file), with a poster, on loan, each counted once.
+void TestFenetres::informationsCompteLaBase()
+{
+    {
+        auto db = Dao::Database::open(RepDataOutils + QStringLiteral("BDD_Principale.mdb"));
+        QStringList titres;
+        for (auto rs = db->openRecordset(QStringLiteral("SELECT titre FROM movie ORDER BY titre"), Dao::RecordsetType::Snapshot);
+             !rs->eof(); rs->moveNext())
+            titres << rs->value(QStringLiteral("titre")).toString();
+        QCOMPARE(titres.size(), 4);
+        db->execute(QStringLiteral("DELETE FROM k7"));
+        db->execute(QStringLiteral("DELETE FROM divx"));
+        db->execute(QStringLiteral("UPDATE movie SET affiche = 'MOVET.BMP'"));
+        const auto support = [&](const QString &titre, const QString &id) {
+            db->execute(QStringLiteral("INSERT INTO k7 (titre, id, num, numdvd) VALUES (?, ?, 0, 1)"), {titre, id});
+        };
+        support(titres[0], QStringLiteral("5"));
+        support(titres[0], QStringLiteral("1")); // a second support of the same film
+        support(titres[1], QStringLiteral("9")); // a kind the program does not know
+        db->execute(QStringLiteral("INSERT INTO divx (d_titre) VALUES (?)"), {titres[2]});
+        db->execute(QStringLiteral("UPDATE movie SET affiche = 'alien.jpg' WHERE titre = ?"), {titres[3]});
+    }
+    infos f;
+    f.load();
+    QCOMPARE(f.ctl<QLabel>(u"Lnbfilms")->text(), QStringLiteral("4"));
+    QCOMPARE(f.ctl<QLabel>(u"Lnbk7")->text(), QStringLiteral("2"));
+    QCOMPARE(f.ctl<QLabel>(u"Lnbfaff")->text(), QStringLiteral("1"));
+    QCOMPARE(f.ctl<QLabel>(u"LnbPrets")->text(), QStringLiteral("0"));
 }
 
 void TestFenetres::listeEtSauvegardeDuneBase()

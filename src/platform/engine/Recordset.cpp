@@ -126,6 +126,8 @@ void Recordset::close()
     m_writes.clear();
     m_open = false;
     m_rows.clear();
+    m_places.clear();
+    m_placesKnown = 0;
     m_cells.clear();
     m_window.clear();
     m_current.reset();
@@ -248,6 +250,8 @@ void Recordset::startQuery(detail::Stmt *prepared, QSet<QString> reads)
 {
     releaseCursor();
     m_rows.clear();
+    m_places.clear();
+    m_placesKnown = 0;
     m_cells.clear();
     m_steadyColumns.reset();
     m_allRead = false;
@@ -964,34 +968,68 @@ long Recordset::rowsHeld() const
     return long(std::count_if(m_rows.begin(), m_rows.end(), [](const Record &r) { return r.held; }));
 }
 
-void Recordset::refreshRow(size_t pos)
+bool Recordset::stale(const Record &r) const
 {
-    Record &r = m_rows[pos];
     if (!m_hasRowid || r.deleted)
-        return;
+        return false;
     // A snapshot keeps the values it read; a dynaset reads a row again after a write.
-    if (r.held && (m_type == RecordsetType::Snapshot || r.generation == m_db->generation()))
-        return;
-    Stmt &st = cached(m_refreshSql);
-    const int extra = st.parameterCount() - 1;
-    for (int i = 0; i < extra && i < int(m_params.size()); ++i)
-        st.bind(i + 1, m_params[size_t(i)]);
-    st.bind(st.parameterCount(), cv::Value(r.rowid));
-    const bool found = st.step();
-    if (found) {
-        r.cells = m_cells.replace(r.cells, st.get(), 1, m_rules);
-        r.held = true;
-    }
-    st.reset();
-    if (!found) {
-        Stmt exists(m_db->handle(), QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoteIdent(m_baseTable)));
-        exists.bind(1, cv::Value(r.rowid));
-        r.deleted = !exists.step() || !r.held;
-    }
-    r.generation = m_db->generation();
+    return !r.held || (m_type != RecordsetType::Snapshot && r.generation != m_db->generation());
 }
 
-bool Recordset::queryGo(long from, int direction)
+void Recordset::refreshRow(size_t pos, int direction)
+{
+    if (!stale(m_rows[pos]))
+        return;
+    // The stale rows a walk reaches next are read with this one, in one statement (one read
+    // of the base): a row at a time was a statement and a read transaction each.
+    constexpr int Block = 64;
+    std::vector<size_t> places{pos};
+    if (direction != 0) {
+        for (long p = long(pos) + direction, n = 1; n < Block && p >= 0 && p < long(m_rows.size()); p += direction, ++n)
+            if (stale(m_rows[size_t(p)]))
+                places.push_back(size_t(p));
+    }
+    const bool block = places.size() > 1;
+    if (block && m_refreshBlockSql.isEmpty()) {
+        QString marks;
+        for (int i = 0; i < Block; ++i)
+            marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+        m_refreshBlockSql = m_refreshSql;
+        m_refreshBlockSql.replace(m_refreshBlockSql.size() - 3, 3, QStringLiteral("IN (") + marks + u')');
+    }
+    Stmt &st = cached(block ? m_refreshBlockSql : m_refreshSql);
+    const int keys = block ? Block : 1;
+    const int extra = st.parameterCount() - keys;
+    for (int i = 0; i < extra && i < int(m_params.size()); ++i)
+        st.bind(i + 1, m_params[size_t(i)]);
+    for (int i = 0; i < keys; ++i)
+        st.bind(extra + i + 1, cv::Value(m_rows[places[std::min(size_t(i), places.size() - 1)]].rowid));
+    std::unordered_map<qint64, size_t> wanted; // rowid -> its rank in places
+    for (size_t i = 0; i < places.size(); ++i)
+        wanted.emplace(m_rows[places[i]].rowid, i);
+    std::vector<bool> found(places.size(), false);
+    while (st.step()) {
+        const auto w = wanted.find(st.int64(0));
+        if (w == wanted.end() || found[w->second])
+            continue;
+        Record &r = m_rows[places[w->second]];
+        r.cells = m_cells.replace(r.cells, st.get(), 1, m_rules);
+        r.held = true;
+        found[w->second] = true;
+    }
+    st.reset();
+    for (size_t i = 0; i < places.size(); ++i) {
+        Record &r = m_rows[places[i]];
+        if (!found[i]) {
+            Stmt exists(m_db->handle(), QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(quoteIdent(m_baseTable)));
+            exists.bind(1, cv::Value(r.rowid));
+            r.deleted = !exists.step() || !r.held;
+        }
+        r.generation = m_db->generation();
+    }
+}
+
+bool Recordset::queryGo(long from, int direction, bool step)
 {
     for (long p = from;; p += direction) {
         if (p < 0) {
@@ -1006,7 +1044,7 @@ bool Recordset::queryGo(long from, int direction)
             m_bof = m_rows.empty() || std::all_of(m_rows.begin(), m_rows.end(), [](const Record &r) { return r.deleted; });
             return false;
         }
-        refreshRow(size_t(p));
+        refreshRow(size_t(p), step ? direction : 0);
         if (!m_rows[size_t(p)].deleted) {
             m_pos = p;
             m_bof = m_eof = false;
@@ -1053,7 +1091,7 @@ void Recordset::moveNext()
         else
             tableStep(true);
     } else {
-        queryGo(m_bof ? 0 : m_pos + 1, 1);
+        queryGo(m_bof ? 0 : m_pos + 1, 1, true);
     }
 }
 
@@ -1071,7 +1109,7 @@ void Recordset::movePrevious()
     } else {
         if (m_eof)
             fetchAll();
-        queryGo((m_eof ? long(m_rows.size()) : m_pos) - 1, -1);
+        queryGo((m_eof ? long(m_rows.size()) : m_pos) - 1, -1, true);
     }
 }
 
@@ -1146,6 +1184,10 @@ void Recordset::setAbsolutePosition(long pos)
         tableSetWindow({tableRow(st.get(), false)}, true);
         return;
     }
+    // A place far beyond the rows read: the rest are taken by their rowids alone (an index
+    // gives them), not read row by row up to it.
+    if (m_hasRowid && m_cursor && size_t(pos) >= m_rows.size() + 512)
+        readKeyset();
     long seen = -1;
     for (long p = 0;; ++p) {
         if (!fetchMore(size_t(p) + 1))
@@ -1155,6 +1197,53 @@ void Recordset::setAbsolutePosition(long pos)
             return;
         }
     }
+}
+
+long Recordset::placeOf(Bookmark b)
+{
+    for (;;) {
+        for (; m_placesKnown < m_rows.size(); ++m_placesKnown)
+            m_places.emplace(m_rows[m_placesKnown].rowid, m_placesKnown);
+        const auto i = m_places.find(b);
+        if (i != m_places.end())
+            return long(i->second);
+        if (!fetchMore(m_rows.size() + 1))
+            return -1;
+    }
+}
+
+std::vector<Bookmark> Recordset::bookmarksAfter(std::optional<Bookmark> after)
+{
+    checkOpen();
+    cancelUpdate();
+    std::vector<Bookmark> out;
+    if (tableType() || !m_hasRowid) {
+        if (after) {
+            setBookmark(*after);
+            moveNext();
+        } else {
+            moveFirst();
+        }
+        for (; !m_eof; moveNext())
+            out.push_back(bookmark());
+        return out;
+    }
+    fetchAll();
+    size_t from = 0;
+    if (after) {
+        const long p = placeOf(*after);
+        if (p < 0)
+            throw jetError(Err::SignetIncorrect);
+        from = size_t(p) + 1;
+    }
+    out.reserve(m_rows.size() - std::min(from, m_rows.size()));
+    for (size_t p = from; p < m_rows.size(); ++p)
+        if (!m_rows[p].deleted)
+            out.push_back(m_rows[p].rowid);
+    m_reached = long(m_rows.size());
+    m_pos = long(m_rows.size());
+    setNoCurrent(m_rows.empty(), true);
+    return out;
 }
 
 Bookmark Recordset::bookmark() const { return requireRowid(); }
@@ -1177,15 +1266,9 @@ void Recordset::setBookmark(Bookmark b)
         tableSetWindow({std::move(*row)}, true);
         return;
     }
-    for (size_t p = 0;; ++p) {
-        if (!fetchMore(p + 1))
-            throw jetError(Err::SignetIncorrect);
-        if (m_rows[p].rowid == b) {
-            if (!queryGo(long(p), 1) || m_pos != long(p))
-                throw jetError(Err::SignetIncorrect);
-            return;
-        }
-    }
+    const long p = placeOf(b);
+    if (p < 0 || !queryGo(p, 1) || m_pos != p)
+        throw jetError(Err::SignetIncorrect);
 }
 
 // ---------------------------------------------------------------- index and Seek
@@ -1313,7 +1396,7 @@ void Recordset::find(const QString &criteria, const Params &params, long from, i
     for (long p = from;; p += direction) {
         if (p < 0 || !fetchMore(size_t(p) + 1))
             break;
-        refreshRow(size_t(p));
+        refreshRow(size_t(p), direction);
         const Record &r = m_rows[size_t(p)];
         if (r.deleted)
             continue;

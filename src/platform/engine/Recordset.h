@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -67,6 +68,12 @@ public:
     long recordCount();
     long absolutePosition(); // 0-based, -1 without current record
     void setAbsolutePosition(long pos);
+
+    // The bookmarks of the records after `after` (all of them without it; 3159 when it is gone),
+    // their values left unread where the recordset can: a dynaset or snapshot
+    // over one table takes the rows it has not read as rowids (as a write settles them); a
+    // table recordset walks its index. Leaves no current record (at EOF).
+    std::vector<Bookmark> bookmarksAfter(std::optional<Bookmark> after = std::nullopt);
 
     Bookmark bookmark() const; // 3021 without current record
     void setBookmark(Bookmark b); // 3159 when the record no longer exists
@@ -192,8 +199,14 @@ private:
     bool readsOnAcross(sqlite3_stmt *pending, const QSet<QString> &columnsWritten);
     Row readRow(sqlite3_stmt *st, int firstValue) const;
     Record readRecord(sqlite3_stmt *st, int firstValue);
-    void refreshRow(size_t pos);
-    bool queryGo(long from, int direction); // first live row from `from` going that way
+    bool stale(const Record &r) const;
+    // `direction`: the way a walk goes on, whose next stale rows are read in the same statement
+    // (0: this row alone).
+    void refreshRow(size_t pos, int direction = 0);
+    long placeOf(Bookmark b); // the row's place in m_rows, -1 when no row has it
+    // The first live row from `from` going that way; `step`: a move to the next row (a walk),
+    // whose next rows are read with it when they must be read again.
+    bool queryGo(long from, int direction, bool step = false);
     void find(const QString &criteria, const Params &params, long from, int direction);
 
     detail::Stmt &cached(const QString &sql) const; // prepared once per recordset, reset for reuse
@@ -252,6 +265,7 @@ private:
     // Query types.
     QString m_sql;
     QString m_refreshSql;
+    QString m_refreshBlockSql; // the same for a block of rowids (refreshRow())
     Params m_params;
     QString m_baseTable;
     bool m_hasRowid = false; // rows carry the base table's rowid: read again by it when needed
@@ -265,6 +279,10 @@ private:
     std::optional<QSet<QString>> m_steadyColumns;
     std::unique_ptr<detail::Cursor> m_cursor;
     std::vector<Record> m_rows;
+    // Each row's place by its rowid, known for m_rows[0, m_placesKnown): setBookmark() finds
+    // its row without looking at every row before it.
+    std::unordered_map<qint64, size_t> m_places;
+    size_t m_placesKnown = 0;
     detail::CellStore m_cells;
     std::vector<detail::CellStore::Rule> m_rules; // how each column's cells are read
     bool m_allRead = false;

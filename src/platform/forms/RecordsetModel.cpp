@@ -9,6 +9,9 @@ namespace Forms {
 RecordsetModel::RecordsetModel(std::unique_ptr<Dao::Recordset> recordset, const QStringList &fields, QObject *parent)
     : QAbstractTableModel(parent), m_rs(std::move(recordset)), m_fields(fields), m_headers(fields)
 {
+    // Each field found once by its name, not at every cell.
+    for (const QString &f : std::as_const(m_fields))
+        m_columns.push_back(m_rs->fieldIndex(f));
 }
 
 RecordsetModel::~RecordsetModel() = default;
@@ -23,21 +26,74 @@ void RecordsetModel::setHeaders(const QStringList &headers)
 void RecordsetModel::reload()
 {
     beginResetModel();
-    m_rows.clear();
+    m_bookmarks.clear();
+    m_rowOf.clear();
+    m_kept.clear();
     m_atEnd = false;
     endResetModel();
 }
 
-RecordsetModel::Row RecordsetModel::readCurrent()
+RecordsetModel::Values RecordsetModel::readCurrent() const
 {
-    Row r{m_rs->bookmark(), {}};
-    r.values.reserve(size_t(m_fields.size()));
-    for (const QString &f : std::as_const(m_fields))
-        r.values.push_back(m_rs->value(f));
-    return r;
+    Values values;
+    values.reserve(size_t(m_fields.size()));
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        values.push_back(m_columns[i] >= 0 ? m_rs->field(m_columns[i]).value() : m_rs->value(m_fields.at(qsizetype(i))));
+    return values;
 }
 
-int RecordsetModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+void RecordsetModel::append(Dao::Bookmark b)
+{
+    m_rowOf.emplace(b, int(m_bookmarks.size()));
+    m_bookmarks.push_back(b);
+}
+
+void RecordsetModel::keep(int batch, std::vector<Values> values) const
+{
+    for (auto i = m_kept.begin(); i != m_kept.end(); ++i) {
+        if (i->first == batch) {
+            m_kept.erase(i);
+            break;
+        }
+    }
+    m_kept.emplace_front(batch, std::move(values));
+    if (m_kept.size() > size_t(KeptBatches))
+        m_kept.pop_back();
+}
+
+// The values of a row, its batch read again when it is no longer kept.
+const RecordsetModel::Values &RecordsetModel::rowValues(int row) const
+{
+    const int batch = row / BatchSize;
+    const int first = batch * BatchSize;
+    if (m_kept.empty() || m_kept.front().first != batch) {
+        auto i = std::find_if(m_kept.begin(), m_kept.end(), [batch](const auto &k) { return k.first == batch; });
+        if (i != m_kept.end()) {
+            m_kept.splice(m_kept.begin(), m_kept, i);
+        } else {
+            const int last = std::min(first + BatchSize, int(m_bookmarks.size()));
+            std::vector<Values> values;
+            values.reserve(size_t(last - first));
+            for (int r = first; r < last; ++r) {
+                const Dao::Bookmark b = m_bookmarks[size_t(r)];
+                try {
+                    // Along the recordset from the batch's first record; a record gone
+                    // meanwhile shows empty.
+                    if (r == first || m_rs->eof() || m_rs->bookmark() != b)
+                        m_rs->setBookmark(b);
+                    values.push_back(readCurrent());
+                    m_rs->moveNext();
+                } catch (const cv::Error &) {
+                    values.emplace_back(size_t(m_fields.size()));
+                }
+            }
+            keep(batch, std::move(values));
+        }
+    }
+    return m_kept.front().second[size_t(row - first)];
+}
+
+int RecordsetModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_bookmarks.size()); }
 
 int RecordsetModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_fields.size()); }
 
@@ -54,55 +110,66 @@ void RecordsetModel::fetchAll()
     read(std::numeric_limits<int>::max());
 }
 
-// Reads up to `limit` records after the last one read.
+// Reads up to `limit` records after the last one read; all of them by their bookmarks alone.
 void RecordsetModel::read(int limit)
 {
     if (m_atEnd)
         return;
-    std::vector<Row> batch;
-    batch.reserve(size_t(std::min(limit, BatchSize)));
+    const int first = int(m_bookmarks.size());
+    std::vector<Dao::Bookmark> marks;
+    std::vector<Values> values;
     try {
-        // Take up again after the last record read: the recordset may have been moved by an
-        // edit in between.
-        if (m_rows.empty()) {
-            m_rs->moveFirst();
+        if (limit == std::numeric_limits<int>::max()) {
+            marks = m_rs->bookmarksAfter(m_bookmarks.empty() ? std::nullopt : std::optional(m_bookmarks.back()));
+            m_atEnd = true;
         } else {
-            m_rs->setBookmark(m_rows.back().bookmark);
-            m_rs->moveNext();
+            // Take up again after the last record read: the recordset may have been moved by
+            // an edit in between.
+            if (m_bookmarks.empty()) {
+                m_rs->moveFirst();
+            } else {
+                m_rs->setBookmark(m_bookmarks.back());
+                m_rs->moveNext();
+            }
+            marks.reserve(size_t(std::min(limit, BatchSize)));
+            values.reserve(marks.capacity());
+            while (!m_rs->eof() && int(marks.size()) < limit) {
+                marks.push_back(m_rs->bookmark());
+                values.push_back(readCurrent());
+                m_rs->moveNext();
+            }
+            m_atEnd = m_rs->eof();
         }
-        while (!m_rs->eof() && int(batch.size()) < limit) {
-            batch.push_back(readCurrent());
-            m_rs->moveNext();
-        }
-        m_atEnd = m_rs->eof();
     } catch (const cv::Error &e) {
         // A record gone from under the model (deleted elsewhere): show what was read.
         m_lastError = e.description();
         m_atEnd = true;
+        values.clear(); // read again as asked for
+
     }
-    if (batch.empty())
+    if (marks.empty())
         return;
-    const int first = int(m_rows.size());
-    beginInsertRows({}, first, first + int(batch.size()) - 1);
-    std::move(batch.begin(), batch.end(), std::back_inserter(m_rows));
+    beginInsertRows({}, first, first + int(marks.size()) - 1);
+    for (const Dao::Bookmark b : marks)
+        append(b);
+    // A batch read whole is kept as it was read.
+    if (!values.empty() && first % BatchSize == 0 && int(values.size()) == std::min(BatchSize, int(marks.size())))
+        keep(first / BatchSize, std::move(values));
     endInsertRows();
 }
 
 QVariant RecordsetModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= int(m_fields.size()))
+    if (!index.isValid() || index.row() >= int(m_bookmarks.size()) || index.column() >= int(m_fields.size()))
         return {};
-    const cv::Value &v = m_rows[size_t(index.row())].values[size_t(index.column())];
-    switch (role) {
-    case Qt::DisplayRole:
+    if (role == Qt::UserRole)
+        return m_bookmarks[size_t(index.row())];
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const cv::Value &v = rowValues(index.row())[size_t(index.column())];
+    if (role == Qt::DisplayRole)
         return v.toString();
-    case Qt::EditRole:
-        return v.isBlank() ? QVariant(QString()) : v.toVariant();
-    case Qt::UserRole:
-        return m_rows[size_t(index.row())].bookmark;
-    default:
-        return {};
-    }
+    return v.isBlank() ? QVariant(QString()) : v.toVariant();
 }
 
 QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -124,12 +191,12 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex &index) const
 
 bool RecordsetModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!m_editable || role != Qt::EditRole || !index.isValid() || index.row() >= int(m_rows.size()))
+    if (!m_editable || role != Qt::EditRole || !index.isValid() || index.row() >= int(m_bookmarks.size()))
         return false;
-    Row &row = m_rows[size_t(index.row())];
+    const Dao::Bookmark b = m_bookmarks[size_t(index.row())];
     const QString &field = m_fields.at(index.column());
     try {
-        m_rs->setBookmark(row.bookmark);
+        m_rs->setBookmark(b);
         m_rs->edit();
         m_rs->setValue(field, cv::Value::fromVariant(value));
         m_rs->update();
@@ -141,24 +208,27 @@ bool RecordsetModel::setData(const QModelIndex &index, const QVariant &value, in
         return false;
     }
     m_lastError.clear();
-    m_rs->setBookmark(row.bookmark);
-    row = readCurrent();
+    // The row as written, where its batch is kept; a batch read later reads it anyway.
+    const int batch = index.row() / BatchSize;
+    for (auto &k : m_kept) {
+        if (k.first == batch) {
+            m_rs->setBookmark(b);
+            k.second[size_t(index.row() % BatchSize)] = readCurrent();
+        }
+    }
     Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), int(m_fields.size()) - 1));
     return true;
 }
 
 Dao::Bookmark RecordsetModel::bookmark(int row) const
 {
-    return row >= 0 && row < int(m_rows.size()) ? m_rows[size_t(row)].bookmark : 0;
+    return row >= 0 && row < int(m_bookmarks.size()) ? m_bookmarks[size_t(row)] : 0;
 }
 
 int RecordsetModel::rowOfBookmark(Dao::Bookmark b) const
 {
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].bookmark == b)
-            return int(i);
-    }
-    return -1;
+    const auto i = m_rowOf.find(b);
+    return i == m_rowOf.end() ? -1 : i->second;
 }
 
 int RecordsetModel::findBookmark(Dao::Bookmark b)

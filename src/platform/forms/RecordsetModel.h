@@ -3,7 +3,9 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Recordset.h"
@@ -13,6 +15,9 @@ namespace Forms {
 // A table model over an engine recordset, for the data-bound lists and grids: chosen fields
 // as columns, records read in batches as the view scrolls (a large recordset is never read
 // at once), and, when asked, edits written back through Edit/Update.
+// The model keeps every row's bookmark but the values of a few batches only: a batch no
+// longer kept is read again when a view asks for it, and the move to the end (fetchAll())
+// takes the rest of the records by their bookmarks alone.
 //
 // The model walks a recordset of its own (give it a clone when another part of the program
 // keeps a position on the recordset it was cloned from).
@@ -23,6 +28,8 @@ public:
     // Records read per fetch: a screenful of rows many times over, small enough to answer at
     // once on a 100,000-film base.
     static constexpr int BatchSize = 256;
+    // Batches whose values are kept: several screens of rows either way.
+    static constexpr int KeptBatches = 8;
 
     RecordsetModel(std::unique_ptr<Dao::Recordset> recordset, const QStringList &fields,
                    QObject *parent = nullptr);
@@ -58,18 +65,21 @@ public:
     void fetchAll();
 
 private:
-    struct Row
-    {
-        Dao::Bookmark bookmark;
-        std::vector<cv::Value> values;
-    };
-    Row readCurrent();
+    using Values = std::vector<cv::Value>;
+    Values readCurrent() const;
     void read(int limit);
+    void append(Dao::Bookmark b);
+    const Values &rowValues(int row) const;
+    void keep(int batch, std::vector<Values> values) const;
 
     std::unique_ptr<Dao::Recordset> m_rs;
     QStringList m_fields;
+    std::vector<int> m_columns; // each field's number in the recordset, -1 to ask it by name
     QStringList m_headers;
-    std::vector<Row> m_rows;
+    std::vector<Dao::Bookmark> m_bookmarks;
+    std::unordered_map<Dao::Bookmark, int> m_rowOf;
+    // The values of the batches kept, the one used last at the front.
+    mutable std::list<std::pair<int, std::vector<Values>>> m_kept;
     bool m_atEnd = false;
     bool m_editable = false;
     QString m_lastError;

@@ -277,6 +277,15 @@ public:
     }
 
     QVariant get(const QString &key) const { return m_settings->value(key); }
+    // The file on the disk holds `text` under `key` and nothing waits to be written: writing
+    // the same text again has nothing to save (each save forces the file to the disk).
+    bool holds(const QString &key, const QString &text) const
+    {
+        if (m_unreadable || m_oversizedInPlace || !m_oldMarks.isEmpty() || !m_settings->contains(key))
+            return false;
+        const QVariant v = m_settings->value(key);
+        return v.typeId() == QMetaType::QString && v.toString() == text;
+    }
     void set(const QString &key, const QString &text)
     {
         m_settings->setValue(key, text);
@@ -606,7 +615,12 @@ long RegKey::setValue(const QString &name, const QString &text) const
     if (!here.group)
         return AccessDenied;
     const auto stored = file.matchKey(*here.group, name);
-    file.set(joinKey(*here.group, stored ? *stored : encodeName(name)), text);
+    const QString key = joinKey(*here.group, stored ? *stored : encodeName(name));
+    // The end of a run writes some twenty values, most of them unchanged: each save took a
+    // tenth of a second on a slow disk.
+    if (stored && file.holds(key, text))
+        return Success;
+    file.set(key, text);
     return file.commit();
 }
 

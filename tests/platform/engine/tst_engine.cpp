@@ -179,6 +179,8 @@ private Q_SLOTS:
     void longWalk_data();
     void longWalk();
     void recordCountRules();
+    void rowsKnownByRowidReadInBlocks_data();
+    void rowsKnownByRowidReadInBlocks();
     void rowsKeepEveryType();
     void snapshotKeepsWhatItRead();
     void snapshotOfLongRows();
@@ -1397,6 +1399,79 @@ void TestEngine::longWalk()
                                 .arg(seen[i].rowid)
                                 .arg(expected[i].lib)
                                 .arg(expected[i].rowid)));
+}
+
+void TestEngine::rowsKnownByRowidReadInBlocks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("change"); // run on the base once the list is known by rowid
+    QTest::addColumn<QString>("move");
+    QTest::newRow("dynaset idle, forward") << "dynaset" << "" << "forward";
+    QTest::newRow("dynaset, rows changed") << "dynaset" << "UPDATE movie SET vu = '1' WHERE rowid % 7 = 0" << "forward";
+    QTest::newRow("dynaset, rows deleted") << "dynaset" << "DELETE FROM movie WHERE rowid % 5 = 0" << "forward";
+    QTest::newRow("dynaset, rows deleted, backward") << "dynaset" << "DELETE FROM movie WHERE rowid % 3 = 0" << "backward";
+    QTest::newRow("dynaset, rows changed, far place") << "dynaset" << "UPDATE movie SET vu = '1' WHERE rowid % 2 = 0" << "place";
+    QTest::newRow("snapshot idle, bookmarks") << "snapshot" << "" << "bookmark";
+    QTest::newRow("snapshot idle, far place") << "snapshot" << "" << "place";
+}
+
+// A list whose rows are known by their rowids alone (settled while the program waits, or by
+// a write) reads them again as the walk reaches them, several in one statement: each row still
+// shows as the base holds it, deleted rows are passed over, in either direction.
+void TestEngine::rowsKnownByRowidReadInBlocks()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, change);
+    QFETCH(QString, move);
+    constexpr int Films = 700;
+    auto db = Database::create(path(QStringLiteral("blocs%1.mdb").arg(QTest::currentDataTag()).remove(QRegularExpression("[^a-z0-9.]"))));
+    db->beginTrans();
+    db->execute("CREATE TABLE movie (titre TEXT(50), vu TEXT(1), annee LONG)");
+    db->execute("CREATE UNIQUE INDEX titre ON movie (titre)");
+    for (int i = 0; i < Films; ++i)
+        db->execute("INSERT INTO movie (titre, vu, annee) VALUES (?, '0', ?)",
+                    {QStringLiteral("FILM %1").arg(Films - i, 4, 10, QLatin1Char('0')), 1900 + i});
+    db->commitTrans();
+    const bool snapshot = kind == "snapshot";
+    auto rs = db->openRecordset("select titre, vu, annee from movie order by titre",
+                                snapshot ? RecordsetType::Snapshot : RecordsetType::Dynaset);
+    for (int i = 0; i < 10; ++i)
+        rs->moveNext();
+    db->settleCursors();
+    QVERIFY(!rs->statementPending());
+    if (!change.isEmpty())
+        QVERIFY(db->execute(change) > 0);
+    // What the base holds, in the list's order, the rows deleted left out.
+    QStringList expected;
+    std::vector<Dao::Bookmark> marks;
+    for (auto check = db->openRecordset("select titre, vu, annee from movie order by titre", RecordsetType::Snapshot);
+         !check->eof(); check->moveNext()) {
+        expected << check->value("titre").toString() + u'|' + check->value("vu").toString() + u'|' + check->value("annee").toString();
+        marks.push_back(check->bookmark());
+    }
+    const auto here = [&rs] {
+        return rs->value("titre").toString() + u'|' + rs->value("vu").toString() + u'|' + rs->value("annee").toString();
+    };
+    QStringList seen;
+    if (move == "forward") {
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            seen << here();
+    } else if (move == "backward") {
+        for (rs->moveLast(); !rs->bof(); rs->movePrevious())
+            seen.prepend(here());
+    } else if (move == "bookmark") {
+        for (auto i = marks.rbegin(); i != marks.rend(); ++i) {
+            rs->setBookmark(*i);
+            seen.prepend(here());
+        }
+    } else {
+        for (const int p : {int(expected.size()) - 1, 600, 3, 599, 0}) {
+            rs->setAbsolutePosition(p);
+            QCOMPARE(here(), expected.at(p));
+        }
+        return;
+    }
+    QCOMPARE(seen, expected);
 }
 
 void TestEngine::recordCountRules()

@@ -1717,8 +1717,11 @@ private Q_SLOTS:
     }
 
     void recordsetModelReadsInBatches();
+    void listBoxRowsMeasuredOnce_data();
+    void listBoxRowsMeasuredOnce();
     void dataBoundViewsReachTheEnd_data();
     void dataBoundViewsReachTheEnd();
+    void recordsetModelReadsWhatItShows();
     void recordsetModelEdits_data();
     void recordsetModelEdits();
     void framedSampleScreenshot();
@@ -1787,6 +1790,35 @@ void TestForms::recordsetModelReadsInBatches()
     QCOMPARE(model.findBookmark(last), Films - 1);
 }
 
+void TestForms::listBoxRowsMeasuredOnce_data()
+{
+    QTest::addColumn<bool>("texts");
+    QTest::newRow("list box") << false;
+    QTest::newRow("list box of texts") << true;
+}
+
+// A list box's rows are one line of its font each, as a list box's item height: the view
+// measures one row, not each of them (100,000 titles took 0.6 s to lay out), and every row
+// stands at the same height.
+void TestForms::listBoxRowsMeasuredOnce()
+{
+    QFETCH(bool, texts);
+    const ControlSpec row{Kind::ListBox, "liste", -1, 0, 0, 3000, 3000, nullptr, {}, {.style = texts ? unsigned(Style::Texts) : 0u}};
+    Form f(SampleSpec, std::span(&row, 1));
+    auto *vue = f.ctl<QListView>("liste");
+    QVERIFY(vue->uniformItemSizes());
+    const QStringList titres{QStringLiteral("ALIEN"), QStringLiteral("ÉTÉ MEURTRIER (L')"), QStringLiteral("gyp")};
+    if (auto *t = qobject_cast<TextList *>(vue))
+        t->setItems(titres);
+    else
+        f.ctl<QListWidget>("liste")->addItems(titres);
+    cvtest::FormRunner run(&f);
+    const int hauteur = vue->visualRect(vue->model()->index(0, 0)).height();
+    QVERIFY(hauteur >= vue->fontMetrics().height());
+    for (int r = 1; r < titres.size(); ++r)
+        QCOMPARE(vue->visualRect(vue->model()->index(r, 0)).height(), hauteur);
+}
+
 void TestForms::dataBoundViewsReachTheEnd_data()
 {
     QTest::addColumn<int>("kind");
@@ -1819,6 +1851,44 @@ void TestForms::dataBoundViewsReachTheEnd()
         QTest::keyClick(vue, Qt::Key_End, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(vue->currentIndex().row(), Films - 1);
         QCOMPARE(model.data(model.index(vue->currentIndex().row(), 0)).toString(), QStringLiteral("Film 01999"));
+    }
+}
+
+// A grid taken to its end by Ctrl+End knows every record by its bookmark but reads the values
+// of the rows it shows only; rows read again later (their batch no longer kept, the base written
+// meanwhile) show what the base holds, an edit included.
+void TestForms::recordsetModelReadsWhatItShows()
+{
+    constexpr int Films = 5000;
+    auto db = filmBase(QStringLiteral("vues.mdb"), Films);
+    RecordsetModel model(db->openRecordset(QStringLiteral("SELECT titre, annee FROM movie ORDER BY titre")),
+                         {QStringLiteral("titre"), QStringLiteral("annee")});
+    model.setEditable(true);
+    const ControlSpec row{Kind::Grid, "vue", -1, 0, 0, 4000, 3000};
+    Form f(SampleSpec, std::span(&row, 1));
+    auto *vue = f.ctl<QAbstractItemView>("vue");
+    vue->setModel(&model);
+    cvtest::FormRunner run(&f);
+    QTRY_VERIFY(model.rowCount() > 0);
+    vue->setFocus();
+    vue->setCurrentIndex(model.index(2, 1));
+    QVERIFY(model.setData(model.index(2, 1), 1789));
+    // Idle: the list's statement is settled and its rows are known by rowid.
+    QTest::qWait(20);
+    QTest::keyClick(vue, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(vue->currentIndex().row(), Films - 1);
+    QCOMPARE(model.rowCount(), Films);
+    QCOMPARE(model.data(model.index(Films - 1, 0)).toString(), QStringLiteral("Film 04999"));
+    QVERIFY2(model.recordset().rowsHeld() < 4 * RecordsetModel::BatchSize, qPrintable(QString::number(model.recordset().rowsHeld())));
+    // An edit near the end, another program's write, then every row from the first again.
+    QVERIFY(model.setData(model.index(Films - 3, 1), 2024));
+    db->execute(QStringLiteral("UPDATE movie SET annee = 1500 WHERE titre = 'Film 03000'"));
+    for (int r = 0; r < Films; ++r) {
+        const QString titre = QStringLiteral("Film %1").arg(r, 5, 10, QLatin1Char('0'));
+        const int annee = r == 2 ? 1789 : r == Films - 3 ? 2024 : r == 3000 ? 1500 : 1900 + r % 120;
+        QCOMPARE(model.data(model.index(r, 0)).toString(), titre);
+        QCOMPARE(model.data(model.index(r, 1)).toInt(), annee);
+        QCOMPARE(model.rowOfBookmark(model.bookmark(r)), r);
     }
 }
 

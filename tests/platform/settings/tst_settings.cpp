@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <sys/stat.h>
+
 using cv::RegKey;
 
 namespace {
@@ -20,6 +22,12 @@ const char *const kChildFileVariable = "CV_REGKEY_CHILD_FILE";
 QString settingsPath()
 {
     return QDir(cvtest::homePath()).filePath(QStringLiteral("Cinaria Velta.ini"));
+}
+
+QByteArray LitFichierReglages()
+{
+    QFile f(settingsPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -275,6 +283,40 @@ private Q_SLOTS:
         QCOMPARE(f.write(bytes), bytes.size());
         f.close();
         QCOMPARE(key.value(QStringLiteral("Langue")), QStringLiteral("bbbb"));
+    }
+
+    // Writing the text a value already holds saves nothing (the end of a run writes twenty
+    // values, most unchanged, and each save forces the file to the disk); a value another
+    // program changed meanwhile is written again, and so is a new one.
+    void unchangedValueSavesNothing()
+    {
+        const RegKey key = RegKey::currentUser().create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria"));
+        QCOMPARE(key.setValue(QStringLiteral("Langue"), QStringLiteral("aaaa")), long(RegKey::Success));
+        const auto inode = [] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(settingsPath()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        const ino_t avant = inode();
+        QVERIFY(avant != 0);
+        QCOMPARE(key.setValue(QStringLiteral("LANGUE"), QStringLiteral("aaaa")), long(RegKey::Success));
+        QCOMPARE(inode(), avant); // a save writes a new file in its place
+        // Behind the program's back, in place: the same text again is a change to write.
+        QFile f(settingsPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        bytes.replace("Langue=aaaa", "Langue=bbbb");
+        QThread::msleep(30);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(bytes), bytes.size());
+        f.close();
+        QCOMPARE(key.setValue(QStringLiteral("Langue"), QStringLiteral("aaaa")), long(RegKey::Success));
+        QVERIFY(inode() != avant);
+        QCOMPARE(RegKey::currentUser().open(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria")).value(QStringLiteral("Langue")),
+                 QStringLiteral("aaaa"));
+        QVERIFY(LitFichierReglages().contains("Langue=aaaa"));
+        QCOMPARE(key.setValue(QStringLiteral("Nouvelle"), QStringLiteral("aaaa")), long(RegKey::Success));
+        QVERIFY(LitFichierReglages().contains("Nouvelle=aaaa"));
     }
 
     // A large file is parsed once, not on every read: a start reads hundreds of values.

@@ -1,0 +1,503 @@
+// Paths a user waits on in the windows, from the action to the window idle again, each against
+// plain SQLite doing the least work that gives the same result, at each size given:
+// - the maintenance program's raw editor: a cell of the grid, the base idle, then Ctrl+End
+//   (the grid on its last film; plain SQLite: the count and the last rows in title order);
+//   its memory at the end and once the window is closed;
+// - the maintenance program's « Suppression rapide » opened (plain SQLite: every title in
+//   title order);
+// - the main window's film list: its first End (plain SQLite: the count and the last titles);
+// - the maintenance program's « Informations » opened (plain SQLite: the same counts, each as one
+//   statement without order, and the 31 films added last);
+// - « Nouveaux prêts de films » opened (plain SQLite: the count of the films with a support and
+//   the first titles of its list);
+// - a film deleted from the main window (dropped on the trash, "Oui"), to the window idle on the
+//   film before it, and to its counters written (plain SQLite: the film's rows deleted in one
+//   transaction and the record of the film before it read).
+// Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
+// plain SQLite's, and a wrong one fails the bench.
+//
+//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|rapide|liste|prets|suppression] [--budget]
+//
+// --garde keeps the generated collections in DIR and uses them again; --budget (a run for
+// timing, never set by CI) also fails a path over 200 ms.
+#include "Base.h"
+#include "Cibles.h"
+#include "Collection.h"
+#include "Dialogues.h"
+#include "Engine.h"
+#include "Fenetres.h"
+#include "Form2.h"
+#include "Form2Etat.h"
+#include "FrmDBGrid.h"
+#include "FrmPret.h"
+#include "FrmSup.h"
+#include "Infos.h"
+#include "JetSql.h"
+#include "Mesure.h"
+#include "Outils.h"
+#include "RecordsetModel.h"
+#include "RegistreVideotheque.h"
+#include "SqliteUtil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QListView>
+#include <QListWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The time of `travail`, in milliseconds.
+double chrono(const std::function<void()> &travail)
+{
+    QElapsedTimer t;
+    t.start();
+    travail();
+    return ms(t);
+}
+
+// The window idle a moment, as between two clicks: the event loop waits (pending statements
+// are settled then).
+void repos()
+{
+    QEventLoop boucle;
+    QTimer::singleShot(30, &boucle, &QEventLoop::quit);
+    boucle.exec();
+}
+
+void touche(QWidget *w, int cle, Qt::KeyboardModifiers mod)
+{
+    QKeyEvent appui(QEvent::KeyPress, cle, mod);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, cle, mod);
+    QApplication::sendEvent(w, &relache);
+    QApplication::processEvents();
+}
+
+// Plain SQLite on the base: the number of films and the last `n` rows in title order (every
+// column), the last title given back.
+QString DerniersBruts(sqlite3 *brut, const QString &colonnes, int n, long &films)
+{
+    {
+        Dao::detail::Stmt st(brut, QStringLiteral("SELECT count(*) FROM movie"));
+        st.step();
+        films = long(st.int64(0));
+    }
+    Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT %1 FROM movie ORDER BY titre DESC LIMIT ?").arg(colonnes)));
+    st.bind(1, cv::Value(n));
+    QString dernier;
+    while (st.step()) {
+        if (dernier.isEmpty())
+            dernier = st.text(0);
+        Mesure::litLigne(st.get());
+    }
+    return dernier;
+}
+
+// Runs `travail` in the main window of the run, opened as the program opens it (its counts on
+// the reader thread), on the collection now in place; the window is hidden after.
+void DansFenetrePrincipale(const std::function<void(Form2 &)> &travail)
+{
+    Videotheque::MajListeFilms = true; // another collection: loaded again as the window shows
+    std::function<void()> etape = [&] {
+        // Once the window is shown, in its own loop (not from events its activation lets through).
+        if (!Form2::Instance() || !Form2::Instance()->isVisible() || QThread::currentThread()->loopLevel() < 1) {
+            QTimer::singleShot(10, etape);
+            return;
+        }
+        Form2 &f = *Form2::Instance();
+        f.resize(1280, 1024);
+        Form2::AttendsCompteurs();
+        QApplication::processEvents();
+        travail(f);
+        f.hide(); // ends its loop (the main window unloads through « Quitter » only)
+    };
+    QTimer::singleShot(10, etape);
+    Videotheque::TitreEnCours.clear();
+    Videotheque::OuvreFenetre(QStringLiteral("Form2"));
+}
+
+// The time a window takes to open and show; `verifie` then looks at it (the films counted in
+// `films`), before it is unloaded.
+template <class Fenetre>
+double Ouverture(long films, bool &juste, const std::function<bool(Fenetre &, long)> &verifie)
+{
+    QElapsedTimer t;
+    t.start();
+    auto f = std::make_unique<Fenetre>();
+    f->load();
+    f->show();
+    QApplication::processEvents();
+    const double temps = ms(t);
+    juste = juste && verifie(*f, films);
+    f->unload();
+    return temps;
+}
+
+bool rapport(const char *nom, const Mesure::Paire &p, bool juste, bool budget, const QString &plus = {})
+{
+    std::printf("  %-34s %9.1f ms   (SQLite seul %7.1f ms, x%.1f)%s%s\n", nom, p.programme, p.simple, p.rapport,
+                qPrintable(plus), juste ? "" : "  FAUX");
+    return juste && (!budget || p.programme < 200);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir maison;
+    qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes
+    QList<int> tailles;
+    QString garde;
+    QString seulement;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--films"))
+            tailles << args.at(i + 1).toInt();
+        else if (args.at(i) == QLatin1String("--garde"))
+            garde = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--seulement"))
+            seulement = args.at(i + 1);
+    }
+    const auto mesure = [&seulement](const char *chemin) { return seulement.isEmpty() || seulement == QLatin1String(chemin); };
+    const bool budget = args.contains(QLatin1String("--budget"));
+    if (tailles.isEmpty())
+        tailles = {10000, 100000};
+    if (!garde.isEmpty())
+        QDir().mkpath(garde);
+
+    // The maintenance program's settings and its table of bases.
+    const QString racine = maison.filePath(QStringLiteral("installation/"));
+    for (const char *d : {"Data", "Sauvegardes", "Temp"})
+        QDir().mkpath(racine + QString::fromLatin1(d));
+    RegistreVideotheque::OuvreClesOutils(QStringLiteral("Outils"));
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglagesOutils, QStringLiteral("Repertoire"), racine);
+    Videotheque::ChargeReglagesOutils();
+    const QString data = Videotheque::RepDataOutils;
+    {
+        QFile d(data + QStringLiteral("BDD_Banc.dat"));
+        d.open(QIODevice::WriteOnly);
+        d.write("Banc\r\n01/01/1980\r\n");
+    }
+    Videotheque::ChargeTableBases();
+    Videotheque::NomBaseOutils = QStringLiteral("Banc");
+    Videotheque::FichierBaseOutils = QStringLiteral("BDD_Banc.mdb");
+    const QString chemin = data + QStringLiteral("BDD_Banc.mdb");
+    // The main program's on the same base.
+    Videotheque::RepData = data;
+    Videotheque::RepImages = data + QStringLiteral("Images/");
+    QDir().mkpath(Videotheque::RepImages);
+    Videotheque::FichierBase = QStringLiteral("BDD_Banc.mdb");
+    Videotheque::NomBase = QStringLiteral("Banc");
+    Videotheque::BaseEnEcriture = true;
+    Videotheque::BruitageActif = false;
+    Videotheque::PremierAffichage = true;
+    Form2::Enregistre();
+
+    bool bon = true;
+    for (const int films : tailles) {
+        std::printf("--- %d films\n", films);
+        const QString source = garde.isEmpty() ? chemin : QDir(garde).filePath(QStringLiteral("BDD_Banc_%1.mdb").arg(films));
+        if (garde.isEmpty() || !QFile::exists(source))
+            BancCollection::genere(source, films);
+        Videotheque::FermeBase(); // the main window's, on the collection before
+        if (source != chemin) {
+            QFile::remove(chemin);
+            QFile::copy(source, chemin);
+        }
+        Videotheque::ChargeTableBases();
+        sqlite3 *brut = nullptr;
+        sqlite3_open_v2(QFile::encodeName(chemin).constData(), &brut, SQLITE_OPEN_READONLY, nullptr);
+        Dao::JetSql::registerFunctions(brut);
+
+        // The raw editor: a cell, the base idle, then Ctrl+End.
+        if (mesure("edition")) {
+            bool juste = true;
+            double avant = 0, auBout = 0, apres = 0;
+            const auto programme = [&] {
+                Mesure::remetPointe();
+                avant = Mesure::memoireResidente();
+                auto f = std::make_unique<frmDBGrid>();
+                f->load();
+                f->show();
+                auto *grille = f->ctl<QTableView>(u"DBGrid1");
+                QApplication::processEvents();
+                grille->setFocus();
+                grille->setCurrentIndex(grille->model()->index(2, 1));
+                repos();
+                QElapsedTimer t;
+                t.start();
+                touche(grille, Qt::Key_End, Qt::ControlModifier);
+                const double temps = ms(t);
+                auBout = Mesure::memoireResidente();
+                const QModelIndex ici = grille->currentIndex();
+                long n = 0;
+                const QString dernier = DerniersBruts(brut, QStringLiteral("titre"), 1, n);
+                const int titre = int(f->Modele()->fields().indexOf(QStringLiteral("titre")));
+                const QString vu = grille->model()->data(grille->model()->index(ici.row(), titre)).toString();
+                if (ici.row() != n - 1 || vu != dernier)
+                    std::printf("  la grille est au rang %d (%s), le dernier film est au rang %ld (%s)\n", ici.row(),
+                                qPrintable(vu), n - 1, qPrintable(dernier));
+                juste = juste && ici.row() == n - 1 && vu == dernier;
+                f->Ferme();
+                f.reset();
+                QApplication::processEvents();
+                Mesure::remetPointe();
+                apres = Mesure::memoireResidente();
+                return temps;
+            };
+            const auto simple = [&] {
+                long n = 0;
+                return chrono([&] { DerniersBruts(brut, QStringLiteral("*"), 40, n); });
+            };
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+            bon = rapport("édition brute : cellule, Ctrl+Fin", p, juste, budget,
+                          QStringLiteral("  mémoire %1 -> %2 Mo, %3 Mo fenêtre fermée").arg(avant, 0, 'f', 0).arg(auBout, 0, 'f', 0).arg(apres, 0, 'f', 0))
+                  && bon;
+        }
+
+        // The maintenance program's « Informations », opened.
+        if (mesure("infos")) {
+            bool juste = true;
+            const auto programme = [&] {
+                long n = 0;
+                DerniersBruts(brut, QStringLiteral("titre"), 0, n);
+                return Ouverture<infos>(n, juste, [](infos &f, long compte) {
+                    return f.ctl<QLabel>(u"Lnbfilms")->text().remove(QRegularExpression(QStringLiteral("\\D"))).toLong() == compte;
+                });
+            };
+            const auto simple = [&] {
+                QElapsedTimer t;
+                t.start();
+                const char *const comptes[] = {
+                    "SELECT count(*) FROM movie",
+                    "SELECT titre FROM movie ORDER BY dtajout DESC, titre LIMIT 31",
+                    "SELECT count(*) FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN ('1','2','3','4','5','6','7') "
+                    "UNION ALL SELECT d_titre FROM divx)",
+                    "SELECT count(*) FROM movie WHERE trim(affiche) <> '' AND upper(trim(affiche)) <> 'MOVET.BMP'",
+                    "SELECT count(*) FROM movie WHERE trim(ifnull(rep_ima, '')) <> '' OR (trim(ifnull(titraf, '')) <> '' AND rep_dvd > '0')",
+                    "SELECT count(*) FROM real", "SELECT count(*) FROM acteur", "SELECT count(*) FROM composit",
+                    "SELECT count(*) FROM movie WHERE trim(ifnull(audio_titre, '')) <> '' OR trim(ifnull(wavefic, '')) <> ''",
+                    "SELECT count(*) FROM histopret WHERE h_encours = '1'"};
+                for (const char *q : comptes) {
+                    Dao::detail::Stmt st(brut, QString::fromUtf8(q));
+                    while (st.step())
+                        Mesure::litLigne(st.get());
+                }
+                return ms(t);
+            };
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+            bon = rapport("« Informations » ouverte", p, juste, budget) && bon;
+        }
+
+        // The maintenance program's « Suppression rapide », opened.
+        if (mesure("rapide")) {
+            bool juste = true;
+            const auto programme = [&] {
+                long n = 0;
+                DerniersBruts(brut, QStringLiteral("titre"), 0, n);
+                return Ouverture<frmSup>(n, juste, [](frmSup &f, long compte) {
+                    return f.ctl<QListWidget>(u"DBList1")->count() == compte;
+                });
+            };
+            const auto simple = [&] {
+                return chrono([&] {
+                    Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie ORDER BY titre")));
+                    while (st.step())
+                        Mesure::litLigne(st.get());
+                });
+            };
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+            bon = rapport("« Suppression rapide » ouverte", p, juste, budget) && bon;
+        }
+
+        // The main window's film list: its first End (a new list at each pass).
+        if (mesure("liste")) {
+            bool juste = true;
+            double avant = 0, auBout = 0;
+            DansFenetrePrincipale([&](Form2 &fenetre) {
+                const auto programme = [&] {
+                    fenetre.ChargeBaseComplete(true);
+                    Form2::AttendsCompteurs();
+                    fenetre.ButtonEx1_Click(0);
+                    QApplication::processEvents();
+                    QListView *liste = fenetre.listeFilms();
+                    liste->setFocus();
+                    liste->setCurrentIndex(liste->model()->index(0, 0));
+                    repos();
+                    Mesure::remetPointe();
+                    avant = Mesure::memoireResidente();
+                    QElapsedTimer t;
+                    t.start();
+                    touche(liste, Qt::Key_End, Qt::NoModifier);
+                    const double temps = ms(t);
+                    auBout = Mesure::memoireResidente();
+                    long n = 0;
+                    const QString dernier = DerniersBruts(brut, QStringLiteral("titre"), 1, n);
+                    const QString vu = liste->currentIndex().data().toString();
+                    if (liste->currentIndex().row() != n - 1 || vu != dernier)
+                        std::printf("  la liste est au rang %d (%s), le dernier film est au rang %ld (%s)\n",
+                                    liste->currentIndex().row(), qPrintable(vu), n - 1, qPrintable(dernier));
+                    juste = juste && liste->currentIndex().row() == n - 1 && vu == dernier;
+                    fenetre.Form_Click(); // the list panel closed
+                    return temps;
+                };
+                const auto simple = [&] {
+                    long n = 0;
+                    return chrono([&] { DerniersBruts(brut, QStringLiteral("titre"), 40, n); });
+                };
+                const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+                bon = rapport("liste des films : première Fin", p, juste, budget,
+                              QStringLiteral("  mémoire %1 -> %2 Mo").arg(avant, 0, 'f', 0).arg(auBout, 0, 'f', 0))
+                      && bon;
+            });
+        }
+        // « Nouveaux prêts de films », opened over the main window.
+        if (mesure("prets")) {
+            bool juste = true;
+            DansFenetrePrincipale([&](Form2 &) {
+                const auto programme = [&] {
+                    QElapsedTimer t;
+                    t.start();
+                    Dialogues::Script reponses; // the collection has no borrower yet: the window says so
+                    reponses.parDefaut();
+                    auto f = std::make_unique<Videotheque::prets::FrmPret>();
+                    f->load();
+                    f->show();
+                    QApplication::processEvents();
+                    const double temps = ms(t);
+                    Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral(
+                                                   "SELECT titre FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                                   "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx) ORDER BY titre LIMIT 1")));
+                    const QString premier = st.step() ? st.text(0) : QString();
+                    juste = juste && f->films()->model()->index(0, 0).data().toString() == premier;
+                    f->unload();
+                    f.reset();
+                    return temps;
+                };
+                const auto simple = [&] {
+                    QElapsedTimer t;
+                    t.start();
+                    for (const char *q : {"SELECT count(*) FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                          "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx)",
+                                          "SELECT titre FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                          "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx) ORDER BY titre LIMIT 40"}) {
+                        Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QString::fromUtf8(q)));
+                        while (st.step())
+                            Mesure::litLigne(st.get());
+                    }
+                    return ms(t);
+                };
+                const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+                bon = rapport("« Nouveaux prêts de films » ouverte", p, juste, budget) && bon;
+            });
+        }
+
+        // A film dropped on the trash, "Oui": a film from the middle at each pass.
+        if (mesure("suppression")) {
+            sqlite3 *ecrit = nullptr;
+            sqlite3_open_v2(QFile::encodeName(chemin).constData(), &ecrit, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_busy_timeout(ecrit, 5000);
+            Dao::JetSql::registerFunctions(ecrit);
+            bool juste = true;
+            int passe = 0, passeBrute = 0;
+            double comptes = 0;
+            std::vector<double> tousComptes;
+            Form2 *fenetre = nullptr;
+            // The film before `titre` in title order, by plain SQLite.
+            const auto precedent = [&](const QString &titre) {
+                Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie WHERE titre < ? ORDER BY titre DESC LIMIT 1")));
+                st.bind(1, titre);
+                return st.step() ? st.text(0) : QString();
+            };
+            const auto programme = [&] {
+                const QString titre = BancCollection::titre(films / 2 + 7 * passe++);
+                const QString avant = precedent(titre);
+                Videotheque::RsFilms->seek(QStringLiteral("="), {titre});
+                fenetre->AfficheFiche();
+                repos();
+                QElapsedTimer t;
+                t.start();
+                {
+                    Dialogues::Script reponses;
+                    reponses.repond(Dialogues::vbYes).repond(Dialogues::vbNo);
+                    Videotheque::cibles::DeposeSurPoubelle(*fenetre, {QStringLiteral("ltitre"), -1});
+                    QApplication::processEvents();
+                }
+                const double temps = ms(t);
+                Form2::AttendsCompteurs();
+                tousComptes.push_back(ms(t));
+                Dao::detail::Stmt reste(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT count(*) FROM movie WHERE titre = ?")));
+                reste.bind(1, titre);
+                reste.step();
+                long total = 0;
+                DerniersBruts(brut, QStringLiteral("titre"), 0, total);
+                const bool ok = reste.int64(0) == 0 && Videotheque::TitreEnCours == avant && Videotheque::NbFilms == total
+                                && Videotheque::RsFilms->value(QStringLiteral("titre")).toString() == avant;
+                if (!ok)
+                    std::printf("  suppression de %s : film montré %s (attendu %s), %ld films (attendu %ld)\n", qPrintable(titre),
+                                qPrintable(Videotheque::TitreEnCours), qPrintable(avant), Videotheque::NbFilms, total);
+                juste = juste && ok;
+                return temps;
+            };
+            const auto simple = [&] {
+                const QString titre = BancCollection::titre(films / 3 + 7 * passeBrute++);
+                repos(); // the window idle: it holds nothing of the base
+                QElapsedTimer t;
+                t.start();
+                const auto execute = [&](const QString &jet, const QString &valeur = {}) {
+                    Dao::detail::Stmt st(ecrit, Dao::JetSql::rewrite(jet));
+                    if (!valeur.isNull())
+                        st.bind(1, valeur);
+                    while (st.step())
+                        Mesure::litLigne(st.get());
+                };
+                execute(QStringLiteral("BEGIN IMMEDIATE"));
+                execute(QStringLiteral("DELETE FROM movie WHERE titre = ?"), titre);
+                execute(QStringLiteral("DELETE FROM k7 WHERE titre = ?"), titre);
+                execute(QStringLiteral("DELETE FROM divx WHERE d_titre = ?"), titre);
+                execute(QStringLiteral("DELETE FROM histopret WHERE h_titre = ?"), titre);
+                execute(QStringLiteral("DELETE FROM FilmsLies WHERE titre = ?"), titre);
+                execute(QStringLiteral("COMMIT"));
+                Dao::detail::Stmt st(ecrit, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie WHERE titre < ? ORDER BY titre DESC LIMIT 1")));
+                st.bind(1, titre);
+                const QString avant = st.step() ? st.text(0) : QString();
+                execute(QStringLiteral("SELECT * FROM movie WHERE titre = ?"), avant);
+                execute(QStringLiteral("SELECT * FROM k7 WHERE titre = ?"), avant);
+                execute(QStringLiteral("SELECT * FROM divx WHERE d_titre = ?"), avant);
+                execute(QStringLiteral("SELECT * FROM histopret WHERE h_titre = ?"), avant);
+                execute(QStringLiteral("SELECT * FROM FilmsLies WHERE titre = ?"), avant);
+                return ms(t);
+            };
+            Mesure::Paire p;
+            DansFenetrePrincipale([&](Form2 &f) {
+                fenetre = &f;
+                p = Mesure::enAlternanceMesuree(3, programme, simple);
+            });
+            std::sort(tousComptes.begin(), tousComptes.end());
+            comptes = tousComptes[tousComptes.size() / 2];
+            bon = rapport("suppression d'un film", p, juste, budget,
+                          QStringLiteral("  compteurs écrits à %1 ms").arg(comptes, 0, 'f', 0))
+                  && bon;
+            sqlite3_close_v2(ecrit);
+        }
+        sqlite3_close_v2(brut);
+    }
+    return bon ? 0 : 1;
+}
