@@ -35,6 +35,7 @@
 #include "FrmSup.h"
 #include "FrmVerif.h"
 #include "Infos.h"
+#include "InstallationOutils.h"
 #include "JetSql.h"
 #include "Mesure.h"
 #include "Outils.h"
@@ -186,22 +187,8 @@ int main(int argc, char **argv)
         QDir().mkpath(garde);
 
     // The maintenance program's settings and its table of bases.
-    const QString racine = maison.filePath(QStringLiteral("installation/"));
-    for (const char *d : {"Data", "Sauvegardes", "Temp"})
-        QDir().mkpath(racine + QString::fromLatin1(d));
-    RegistreVideotheque::OuvreClesOutils(QStringLiteral("Outils"));
-    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglagesOutils, QStringLiteral("Repertoire"), racine);
-    Videotheque::ChargeReglagesOutils();
+    const QString chemin = BancOutils::Installe(maison);
     const QString data = Videotheque::RepDataOutils;
-    {
-        QFile d(data + QStringLiteral("BDD_Banc.dat"));
-        d.open(QIODevice::WriteOnly);
-        d.write("Banc\r\n01/01/1980\r\n");
-    }
-    Videotheque::ChargeTableBases();
-    Videotheque::NomBaseOutils = QStringLiteral("Banc");
-    Videotheque::FichierBaseOutils = QStringLiteral("BDD_Banc.mdb");
-    const QString chemin = data + QStringLiteral("BDD_Banc.mdb");
     // The main program's on the same base.
     Videotheque::RepData = data;
     Videotheque::RepImages = data + QStringLiteral("Images/");
