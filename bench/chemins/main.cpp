@@ -3,6 +3,8 @@
 // - the maintenance program's raw editor: a cell of the grid, the base idle, then Ctrl+End
 //   (the grid on its last film; plain SQLite: the count and the last rows in title order);
 //   its memory at the end and once the window is closed;
+// - the maintenance program's « Vérification supports », which checks as it opens, to its
+//   closing message (plain SQLite: the rows of supports, video files and films it reads);
 // - the maintenance program's « Suppression rapide » opened (plain SQLite: every title in
 //   title order);
 // - the main window's film list: its first End (plain SQLite: the count and the last titles);
@@ -16,7 +18,7 @@
 // Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
 // plain SQLite's, and a wrong one fails the bench.
 //
-//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|rapide|liste|prets|suppression] [--budget]
+//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|verif|rapide|liste|prets|suppression] [--budget]
 //
 // --garde keeps the generated collections in DIR and uses them again; --budget (a run for
 // timing, never set by CI) also fails a path over 200 ms.
@@ -31,7 +33,9 @@
 #include "FrmDBGrid.h"
 #include "FrmPret.h"
 #include "FrmSup.h"
+#include "FrmVerif.h"
 #include "Infos.h"
+#include "InstallationOutils.h"
 #include "JetSql.h"
 #include "Mesure.h"
 #include "Outils.h"
@@ -183,22 +187,8 @@ int main(int argc, char **argv)
         QDir().mkpath(garde);
 
     // The maintenance program's settings and its table of bases.
-    const QString racine = maison.filePath(QStringLiteral("installation/"));
-    for (const char *d : {"Data", "Sauvegardes", "Temp"})
-        QDir().mkpath(racine + QString::fromLatin1(d));
-    RegistreVideotheque::OuvreClesOutils(QStringLiteral("Outils"));
-    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglagesOutils, QStringLiteral("Repertoire"), racine);
-    Videotheque::ChargeReglagesOutils();
+    const QString chemin = BancOutils::Installe(maison);
     const QString data = Videotheque::RepDataOutils;
-    {
-        QFile d(data + QStringLiteral("BDD_Banc.dat"));
-        d.open(QIODevice::WriteOnly);
-        d.write("Banc\r\n01/01/1980\r\n");
-    }
-    Videotheque::ChargeTableBases();
-    Videotheque::NomBaseOutils = QStringLiteral("Banc");
-    Videotheque::FichierBaseOutils = QStringLiteral("BDD_Banc.mdb");
-    const QString chemin = data + QStringLiteral("BDD_Banc.mdb");
     // The main program's on the same base.
     Videotheque::RepData = data;
     Videotheque::RepImages = data + QStringLiteral("Images/");
@@ -304,6 +294,34 @@ int main(int argc, char **argv)
             };
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
             bon = rapport("« Informations » ouverte", p, juste, budget) && bon;
+        }
+
+        // The maintenance program's « Vérification supports », to its closing message.
+        if (mesure("verif")) {
+            bool juste = true;
+            const auto programme = [&] {
+                Dialogues::Script reponses;
+                reponses.parDefaut();
+                const double temps = Ouverture<frmVerif>(0, juste, [](frmVerif &f, long) {
+                    return f.ctl<QLabel>(u"Label9")->text().toLong() > 0;
+                });
+                juste = juste && reponses.questions().size() == 1
+                        && reponses.questions().first().texte.contains(QStringLiteral("Vérification des supports terminée"));
+                return temps;
+            };
+            const auto simple = [&] {
+                return chrono([&] {
+                    for (const char *q : {"SELECT id, titre FROM k7", "SELECT d_titre FROM divx",
+                                          "SELECT titre, dvd, dvdbr, dvdhd, divx, k7, cdv FROM movie WHERE +dvd = '1' OR "
+                                          "+dvdbr = '1' OR +dvdhd = '1' OR +divx = '1' OR +k7 = '1' OR +k7 = '2' OR +cdv = '1' OR +cdv = '2'"}) {
+                        Dao::detail::Stmt st(brut, QString::fromUtf8(q));
+                        while (st.step())
+                            Mesure::litLigne(st.get());
+                    }
+                });
+            };
+            const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+            bon = rapport("« Vérification supports »", p, juste, budget) && bon;
         }
 
         // The maintenance program's « Suppression rapide », opened.

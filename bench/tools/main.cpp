@@ -31,6 +31,7 @@
 #include "Engine.h"
 #include "Exportations.h"
 #include "FrmEdListe.h"
+#include "InstallationOutils.h"
 #include "JetSql.h"
 #include "JetText.h"
 #include "Mesure.h"
@@ -695,22 +696,8 @@ int main(int argc, char **argv)
         tailles = {10000, 100000};
     if (!garde.isEmpty())
         QDir().mkpath(garde);
-    const QString racine = maison.filePath(QStringLiteral("installation/"));
-    for (const char *d : {"Data", "Sauvegardes"})
-        QDir().mkpath(racine + QString::fromLatin1(d));
-    RegistreVideotheque::OuvreClesOutils(QStringLiteral("Outils"));
-    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglagesOutils, QStringLiteral("Repertoire"), racine);
-    Videotheque::ChargeReglagesOutils();
+    const QString chemin = BancOutils::Installe(maison);
     const QString data = Videotheque::RepDataOutils;
-    {
-        QFile d(data + QStringLiteral("BDD_Banc.dat"));
-        d.open(QIODevice::WriteOnly);
-        d.write("Banc\r\n01/01/1980\r\n");
-    }
-    Videotheque::ChargeTableBases();
-    Videotheque::NomBaseOutils = QStringLiteral("Banc");
-    Videotheque::FichierBaseOutils = QStringLiteral("BDD_Banc.mdb");
-    const QString chemin = data + QStringLiteral("BDD_Banc.mdb");
 
     int echecs = 0;
     for (int films : tailles) {

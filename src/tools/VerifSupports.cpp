@@ -50,8 +50,10 @@ QString Libelle(const QString &code)
     return {};
 }
 
-const char *const FiltreFilms = "dvd = '1' OR dvdbr = '1' OR dvdhd = '1' OR divx = '1' OR k7 = '1' OR k7 = '2' OR "
-                                "cdv = '1' OR cdv = '2'";
+// Read by one pass over the films (most of them have a support): through the flags' indexes,
+// each film was then looked up by its rowid.
+const char *const FiltreFilms = "+dvd = '1' OR +dvdbr = '1' OR +dvdhd = '1' OR +divx = '1' OR +k7 = '1' OR +k7 = '2' OR "
+                                "+cdv = '1' OR +cdv = '2'";
 
 } // namespace
 
@@ -159,7 +161,9 @@ Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat)
         if (constat)
             constat(c);
     };
-    auto rs = db.openRecordset(QStringLiteral("SELECT rowid AS ligne, titre, id FROM k7 ORDER BY titre, rowid"),
+    // Sorted from one pass over the table (`+titre`: the same order, by the column's rule);
+    // along the index of titles each row was looked up by its rowid.
+    auto rs = db.openRecordset(QStringLiteral("SELECT rowid AS ligne, titre, id FROM k7 ORDER BY +titre, rowid"),
                                Dao::RecordsetType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
         const QString titre = Texte(rs->value(QStringLiteral("titre")));
@@ -187,7 +191,7 @@ Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat)
                 signale(0, {titre, id, 0, ligne});
         }
     }
-    rs = db.openRecordset(QStringLiteral("SELECT rowid AS ligne, d_titre FROM divx ORDER BY d_titre, rowid"),
+    rs = db.openRecordset(QStringLiteral("SELECT rowid AS ligne, d_titre FROM divx ORDER BY +d_titre, rowid"),
                           Dao::RecordsetType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
         const QString titre = Texte(rs->value(QStringLiteral("d_titre")));
@@ -205,7 +209,7 @@ Compteurs ChercheSupportsSansNumero(Dao::Database &db, const RecoitConstat &cons
 {
     Compteurs n{};
     auto rs = db.openRecordset(
-        QStringLiteral("SELECT rowid AS ligne, titre, id, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7 ORDER BY titre, rowid"),
+        QStringLiteral("SELECT rowid AS ligne, titre, id, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7 ORDER BY +titre, rowid"),
         Dao::RecordsetType::Snapshot);
     for (; !rs->eof(); rs->moveNext()) {
         const QString titre = Texte(rs->value(QStringLiteral("titre")));

@@ -479,12 +479,13 @@ void Recordset::setColumnValue(int column, const cv::Value &v)
 
 int Recordset::fieldIndex(const QString &name) const
 {
-    if (m_lastIndex >= 0 && name == m_lastName)
-        return m_lastIndex;
+    for (const RecentName &r : m_recentNames)
+        if (r.index >= 0 && name == r.name)
+            return r.index;
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (sameName(m_fields[i].name(), name)) {
-            m_lastName = name;
-            m_lastIndex = int(i);
+            m_recentNames[m_nextRecent] = {name, int(i)};
+            m_nextRecent = (m_nextRecent + 1) % m_recentNames.size();
             return int(i);
         }
     }

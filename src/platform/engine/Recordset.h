@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -226,8 +227,15 @@ private:
     std::deque<Field> m_absentFields;
     std::vector<cv::Value> m_absentValues;
     bool m_allColumns = false; // a selection of every column of m_baseTable
-    mutable QString m_lastName; // the last field asked by name: loops ask the same names
-    mutable int m_lastIndex = -1;
+    // The last fields asked by name, with their numbers: a loop over rows asks the same few
+    // names at each row (one name kept, a loop asking seven searched every field each time).
+    struct RecentName
+    {
+        QString name;
+        int index = -1;
+    };
+    mutable std::array<RecentName, 8> m_recentNames;
+    mutable size_t m_nextRecent = 0;
     std::vector<Column> m_columns;
 
     bool m_bof = true;
