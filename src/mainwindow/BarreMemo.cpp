@@ -23,6 +23,8 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace Videotheque;
 
@@ -178,6 +180,14 @@ struct LigneIcone
 };
 constexpr LigneIcone LignesMedias[] = {{10, 20, 8, 8}, {11, 17, 9, 9}};
 constexpr LigneIcone LignesPrets[] = {{12, 22, 10, 10}, {13, 21, 11, 11}};
+
+// The supports frame's rows with a row of the right-hand column beside them: the counter
+// (`lblMemoNb`) on the left, and the icon, caption and counter of the row beside it.
+struct Paire
+{
+    int compteur, icone, libelle, compteurDroite;
+};
+constexpr Paire Paires[] = {{3, 18, 25, 19}, {4, 19, 26, 20}, {24, 22, 29, 23}, {18, 21, 28, 22}, {21, 24, 31, 25}};
 
 struct Cadre
 {
@@ -402,6 +412,65 @@ void disposeCadre0(Forms::Form &f)
         const bool rouge = compteur <= 2 || compteur == 5 || compteur == 15; // text rows and group totals
         couleur(f.control("lblMemoNb", compteur), rouge ? RougeFonce : Marine);
     }
+    // The right-hand column's places, from which the counters move it (placeColonneDroite).
+    for (const Paire &p : Paires)
+        for (QWidget *w : {f.control("Imglbl", p.icone), f.control("lblMemo", p.libelle),
+                           f.control("lblMemoNb", p.compteurDroite)})
+            w->setProperty("cvColonneX", w->x());
+}
+
+// The right-hand column of the supports frame moves as one, so that the counters beside it
+// and its own show every digit: by the least it takes for all of them to fit in their
+// letters, or, where the frame is too narrow for that, to where the most squeezed of them is
+// squeezed least (Forms::fitToRoom then narrows and shrinks their letters). With counts of a
+// few digits it stays in its place.
+void placeColonneDroite(Forms::Form &f)
+{
+    struct Ligne
+    {
+        QLabel *gauche, *droite;
+        QWidget *icone, *libelle;
+    };
+    std::vector<Ligne> lignes;
+    for (const Paire &p : Paires) {
+        Ligne l{etiquette(f, "lblMemoNb", p.compteur), etiquette(f, "lblMemoNb", p.compteurDroite),
+                f.controlIfAny("Imglbl", p.icone), f.controlIfAny("lblMemo", p.libelle)};
+        if (!l.gauche || !l.droite || !l.icone || !l.libelle || !l.icone->property("cvColonneX").isValid())
+            return;
+        lignes.push_back(l);
+    }
+    const QWidget *cadre = lignes.front().gauche->parentWidget();
+    const int bord = cadre->contentsRect().right();
+    // The room of the counter on the left, short of the icon beside it, and of the one on the
+    // right, short of the frame's edge, with the column moved by `d` pixels; what each asks in
+    // its design's letters over its room.
+    const auto serrage = [&](int d) {
+        double pire = 1;
+        for (const Ligne &l : lignes) {
+            const int gauche = l.icone->property("cvColonneX").toInt() + d - 2 - l.gauche->x() + 1;
+            const int droite = bord - (l.droite->property("cvColonneX").toInt() + d) + 1;
+            if (gauche <= 0 || droite <= 0)
+                return std::numeric_limits<double>::infinity();
+            pire = std::max({pire, double(l.gauche->width()) / gauche, double(l.droite->width()) / droite});
+        }
+        return pire;
+    };
+    for (const Ligne &l : lignes) {
+        Forms::designLetters(l.gauche);
+        Forms::designLetters(l.droite);
+    }
+    int choisi = 0;
+    double meilleur = serrage(0);
+    // The nearest place first, so that a tie keeps the column nearest its own.
+    for (int d = 1; d <= cadre->width() && meilleur > 1; ++d)
+        for (int e : {d, -d})
+            if (const double s = serrage(e); s < meilleur) {
+                meilleur = s;
+                choisi = e;
+            }
+    for (const Ligne &l : lignes)
+        for (QWidget *w : {l.icone, l.libelle, static_cast<QWidget *>(l.droite)})
+            w->move(w->property("cvColonneX").toInt() + choisi, w->y());
 }
 
 void disposeLignes(Forms::Form &f, std::span<const LigneIcone> lignes, int titre)
@@ -635,6 +704,7 @@ void AffichelblMemoNb(Forms::Form &f)
     QLabel *maj = texte(19, ServeurAccessible ? DateEnClair(WebDerMaj) : QStringLiteral("Inconnue"));
     centre(f, maj, 4);
     // Every digit shows, short of the next icon or the frame's edge.
+    placeColonneDroite(f);
     for (const auto &[compteur, libelle] : Compteurs)
         Forms::fitToRoom(etiquette(f, "lblMemoNb", compteur));
 }

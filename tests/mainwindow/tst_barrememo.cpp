@@ -225,10 +225,12 @@ void TestBarreMemo::chiffresEntiers_data()
     QTest::newRow("100,000 films") << qint64(100000);
     QTest::newRow("20,196 files") << qint64(20196);
     QTest::newRow("seven digits") << qint64(9999999);
+    QTest::newRow("ten digits") << qint64(2147483647);
 }
 
 // Every counter of the bar shows all its digits, whole within its frame and short of the next
-// icon on its row, at 100,000 films and well beyond.
+// icon on its row, at 100,000 films and well beyond; the right-hand column of the supports
+// frame moves as one to make room for the counters beside it, its counters still in line.
 void TestBarreMemo::chiffresEntiers()
 {
     QFETCH(qint64, nombre);
@@ -242,9 +244,15 @@ void TestBarreMemo::chiffresEntiers()
     QCOMPARE(f->arrayIndexes("lblMemoNb").size(), 26);
     for (int i : f->arrayIndexes("lblMemoNb")) {
         auto *compteur = f->ctl<QLabel>("lblMemoNb", i);
-        if (i == 1 || i == 13)
-            continue; // the sum of the supports, the web site's count
-        QCOMPARE(compteur->text(), QString::number(nombre));
+        if (i != 1 && i != 13) // the sum of the supports, the web site's count
+            QCOMPARE(compteur->text(), QString::number(nombre));
+        // Up to 100,000 films (and supports) the column beside the counters makes room for
+        // their letters: none is made smaller.
+        if (nombre <= 100000 && i != 1) {
+            const QFont lettres = compteur->font();
+            const double taille = lettres.pointSizeF() > 0 ? lettres.pointSizeF() : lettres.pixelSize();
+            QVERIFY2(taille == compteur->property("cvDesignSize").toDouble(), qPrintable(QStringLiteral("lblMemoNb(%1)").arg(i)));
+        }
         QWidget *cadre = compteur->parentWidget();
         const QRect r = compteur->geometry();
         QVERIFY2(r.right() < cadre->width(), qPrintable(QStringLiteral("lblMemoNb(%1)").arg(i)));
@@ -260,6 +268,9 @@ void TestBarreMemo::chiffresEntiers()
                                                          .arg(g.left())));
         }
     }
+    const int colonne = f->control("lblMemoNb", 19)->x();
+    for (int i : {20, 22, 23, 25})
+        QVERIFY2(std::abs(f->control("lblMemoNb", i)->x() - colonne) <= 1, qPrintable(QStringLiteral("lblMemoNb(%1)").arg(i)));
 }
 
 void TestBarreMemo::dates_data()

@@ -237,41 +237,62 @@ void widenToCaption(QWidget *w)
     condenseToCaption(w);
 }
 
+namespace {
+
+// A counter's letters at `etirement` percent of their width and `taille` (points or pixels, as
+// the design gave its size), the label sized to its text.
+void appliqueLettres(QLabel *l, int etirement, double taille)
+{
+    QFont f = l->font();
+    f.setStretch(etirement);
+    if (f.pointSizeF() <= 0)
+        f.setPixelSize(std::max(1, int(std::lround(taille))));
+    else
+        f.setPointSizeF(taille);
+    l->setFont(f);
+    l->adjustSize();
+}
+
+// The design's width and size of a counter's letters, kept the first time it is fitted.
+std::pair<int, double> lettresDuDessin(QLabel *l)
+{
+    const QFont f = l->font();
+    QVariant stretch = l->property("cvDesignStretch"), taille = l->property("cvDesignSize");
+    if (!stretch.isValid())
+        l->setProperty("cvDesignStretch", stretch = f.stretch() > 0 ? f.stretch() : int(QFont::Unstretched));
+    if (!taille.isValid())
+        l->setProperty("cvDesignSize", taille = f.pointSizeF() <= 0 ? double(f.pixelSize()) : f.pointSizeF());
+    return {stretch.toInt(), taille.toDouble()};
+}
+
+} // namespace
+
+void designLetters(QLabel *l)
+{
+    if (!l)
+        return;
+    const auto [etirement, taille] = lettresDuDessin(l);
+    appliqueLettres(l, etirement, taille);
+}
+
 void fitToRoom(QLabel *l)
 {
     QWidget *parent = l ? l->parentWidget() : nullptr;
     if (!parent)
         return;
-    // The design's letters first: a number that fits again reads at full width and size. A
-    // size is in points or in pixels, as the design gave it.
-    QFont f = l->font();
-    QVariant stretch = l->property("cvDesignStretch"), taille = l->property("cvDesignSize");
-    const bool enPixels = f.pointSizeF() <= 0;
-    if (!stretch.isValid())
-        l->setProperty("cvDesignStretch", stretch = f.stretch() > 0 ? f.stretch() : int(QFont::Unstretched));
-    if (!taille.isValid())
-        l->setProperty("cvDesignSize", taille = enPixels ? double(f.pixelSize()) : f.pointSizeF());
-    const int plein = stretch.toInt();
-    const double grand = taille.toDouble();
-    const auto applique = [&](int s, double t) {
-        f.setStretch(s);
-        if (enPixels)
-            f.setPixelSize(std::max(1, int(std::lround(t))));
-        else
-            f.setPointSizeF(t);
-        l->setFont(f);
-        l->adjustSize();
-    };
-    applique(plein, grand);
+    // The design's letters first: a number that fits again reads at full width and size.
+    const auto [plein, grand] = lettresDuDessin(l);
+    appliqueLettres(l, plein, grand);
     const int place = limitOnRight(l, parent) - l->x() + 1;
     // Narrower letters down to 70% of their width, then smaller ones down to 60% of their size.
-    for (int s = plein; l->width() > place && s > plein * 70 / 100;) {
-        s = std::max(plein * 70 / 100, s - 5);
-        applique(s, grand);
+    int etirement = plein;
+    while (l->width() > place && etirement > plein * 70 / 100) {
+        etirement = std::max(plein * 70 / 100, etirement - 5);
+        appliqueLettres(l, etirement, grand);
     }
     for (double t = grand; l->width() > place && t > grand * 0.6;) {
         t = std::max(grand * 0.6, t - grand * 0.05);
-        applique(f.stretch(), t);
+        appliqueLettres(l, etirement, t);
     }
 }
 

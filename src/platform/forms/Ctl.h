@@ -45,6 +45,8 @@ void widenToCaption(QWidget *w);
 // their width, then shrink, down to 60% of their size, until the text fits; a shorter text
 // reads in the design's letters again.
 void fitToRoom(QLabel *l);
+// Such a label back in its design's letters, sized to its text: the width its text asks for.
+void designLetters(QLabel *l);
 
 // A word-wrapped label showing only the whole lines its height holds: a text too long ends with
 // "…" on the last of them, and the whole text becomes the label's tooltip.
