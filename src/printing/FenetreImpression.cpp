@@ -1,6 +1,7 @@
 #include "FenetreImpression.h"
 
 #include "Bruitage.h"
+#include "Ctl.h"
 #include "ConfigOutils.h"
 #include "Form2Icones.h"
 #include "Pictures.h"
@@ -8,6 +9,7 @@
 #include "Widgets.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace Videotheque::impression {
 
@@ -31,6 +33,10 @@ void FenetreImpression::chiffresSeulement(const char16_t *nom)
     QObject *o = control(nom);
     o->installEventFilter(this);
     m_chiffres << o;
+    // Every digit shows: the box widens into the room on its right, as a caption does.
+    o->setProperty("cvWidenToText", true);
+    if (auto *t = qobject_cast<QLineEdit *>(o))
+        connect(t, &QLineEdit::textChanged, t, [t] { Forms::widenToCaption(t); });
 }
 
 void FenetreImpression::imageImprimante(const char16_t *nom)

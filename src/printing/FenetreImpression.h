@@ -19,7 +19,8 @@ public:
 protected:
     // Plays the click, then previews, prints and closes, or closes.
     void brancheBoutons();
-    // Keys other than digits (backspace included) are refused in the text box `nom`.
+    // Keys other than digits (backspace included) are refused in the text box `nom`, which
+    // widens into the room on its right for a number longer than it.
     void chiffresSeulement(const char16_t *nom);
     // The printer picture of the main window's artwork on the picture or picture button `nom`,
     // drawn first when the main window has not been opened yet (the launcher's printouts).

@@ -16,7 +16,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
+#include <QLabel>
 
 using namespace Videotheque;
 
@@ -33,6 +36,7 @@ private Q_SLOTS:
     void entrees();
     void dispositions();
     void limiteEnChiffres();
+    void chiffresEntiers();
     void captures();
 
 private:
@@ -174,6 +178,61 @@ void TestFenetresImpression::limiteEnChiffres()
         r.key(QStringLiteral("Text1"), Qt::Key_Backspace);
         QCOMPARE(t->text(), QStringLiteral("12"));
         QCOMPARE(w.Demande().limite, 12);
+    });
+}
+
+namespace {
+
+// The room a text box gives its text: its contents less the box's own margins.
+int PlaceTexte(QLineEdit *t)
+{
+    QStyleOptionFrame o;
+    o.initFrom(t);
+    o.lineWidth = t->hasFrame() ? t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, t) : 0;
+    const QMargins m = t->textMargins();
+    return t->style()->subElementRect(QStyle::SE_LineEditContents, &o, t).width() - m.left() - m.right() - 2 * 2;
+}
+
+// A text box or label showing `texte` whole, from its first digit to its last.
+void Entier(QWidget *w, const QString &texte)
+{
+    Forms::setText(w, texte);
+    const QString nom = w->objectName() + QLatin1Char(' ') + texte;
+    if (auto *t = qobject_cast<QLineEdit *>(w)) {
+        QVERIFY2(t->fontMetrics().horizontalAdvance(texte) <= PlaceTexte(t),
+                 qPrintable(nom + QStringLiteral(": %1 > %2").arg(t->fontMetrics().horizontalAdvance(texte)).arg(PlaceTexte(t))));
+    } else if (auto *l = qobject_cast<QLabel *>(w)) {
+        QVERIFY2(l->sizeHint().width() <= l->width(),
+                 qPrintable(nom + QStringLiteral(": %1 > %2").arg(l->sizeHint().width()).arg(l->width())));
+        // Short of the control beside it.
+        for (QWidget *voisin : l->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect r = l->geometry(), g = voisin->geometry();
+            if (voisin != l && !voisin->isHidden() && g.left() > r.left() && g.intersects(r))
+                QFAIL(qPrintable(nom + QStringLiteral(" under ") + voisin->objectName()));
+        }
+    }
+}
+
+} // namespace
+
+// The numbers of the printing windows show every digit, at the largest each may hold: the
+// list's limit (a 32-bit count), the statistics' minimum (a 16-bit count, its arrows up to 999),
+// the label sheets' label number and margins.
+void TestFenetresImpression::chiffresEntiers()
+{
+    Pendant<ImpListe>([] { ImpListe::ChargeFrm11(); }, [](ImpListe &w) {
+        Entier(w.control(u"Text1"), QStringLiteral("(Tous)"));
+        Entier(w.control(u"Text1"), QStringLiteral("100000"));
+        Entier(w.control(u"Text1"), QStringLiteral("2147483647"));
+    });
+    Pendant<frmimpdiv>([] { frmimpdiv::Affiche(); }, [](frmimpdiv &w) {
+        Entier(w.control(u"Text1"), QStringLiteral("999"));
+        Entier(w.control(u"Text1"), QStringLiteral("32767"));
+    });
+    Pendant<FrmEtiq>([] { FrmEtiq::AfficheTitres(); }, [](FrmEtiq &w) {
+        Entier(w.control(u"Label3"), QStringLiteral("12"));
+        Entier(w.control(u"Label6"), QStringLiteral("60"));
+        Entier(w.control(u"Label8"), QStringLiteral("60"));
     });
 }
 

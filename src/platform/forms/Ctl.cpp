@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <algorithm>
@@ -156,6 +158,19 @@ int widthForCaption(const QWidget *w)
         return static_cast<const QAbstractButton *>(w)->text().isEmpty() ? 0 : w->sizeHint().width();
     if (const auto *g = qobject_cast<const QGroupBox *>(w))
         return g->title().isEmpty() ? 0 : g->fontMetrics().horizontalAdvance(g->title()) + 12;
+    // Only the text boxes that ask for it (a number's digits): a path or a title scrolls in its box.
+    if (const auto *t = qobject_cast<const QLineEdit *>(w)) {
+        if (t->text().isEmpty() || !t->property("cvWidenToText").toBool())
+            return 0;
+        // The box's frame and margins around its text, as the box lays it out (2 pixels each
+        // side inside its contents).
+        QStyleOptionFrame o;
+        o.initFrom(t);
+        o.lineWidth = t->hasFrame() ? t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, t) : 0;
+        const QMargins m = t->textMargins();
+        const int place = t->style()->subElementRect(QStyle::SE_LineEditContents, &o, t).width() - m.left() - m.right() - 4;
+        return t->fontMetrics().horizontalAdvance(t->text()) + t->width() - place;
+    }
     return 0;
 }
 

@@ -36,9 +36,9 @@ QString text(const QObject *o);
 void setText(QObject *o, const QString &text);
 
 // A caption wider than its control (a left-aligned label on one line, a check box, an option
-// button, a frame's title) widens the control into the free room on its right: up to the edge
-// of its container and short of the next control beside it. Where there is no room it stays as
-// it is. The windows' tables are drawn for narrower fonts than some systems give.
+// button, a frame's title, the text of a text box whose property "cvWidenToText" is true)
+// widens the control into the free room on its right: up to the edge of its container and
+// short of the next control beside it. Where there is no room it stays as it is. The windows' tables are drawn for narrower fonts than some systems give.
 void widenToCaption(QWidget *w);
 // A label sized to its text (a counter) that must show it whole in the room on its right, up
 // to the next control beside it or its container's edge: its letters narrow, down to 70% of
