@@ -24,6 +24,8 @@
 #include "ServicesWeb.h"
 #include "Telechargement.h"
 #include "Timer.h"
+
+#include <QScopeGuard>
 #include "Widgets.h"
 
 #include "Ctl.h"
@@ -192,6 +194,22 @@ void Form2::Activate()
 }
 
 void Form2::Form_Activate()
+{
+    // An activation while one is under way (a message box of the record closed, its events run)
+    // would load the base again under the record being written: it comes after.
+    if (m_activationEnCours) {
+        m_activationEnAttente = true;
+        return;
+    }
+    do {
+        m_activationEnAttente = false;
+        m_activationEnCours = true;
+        const auto fin = qScopeGuard([this] { m_activationEnCours = false; });
+        activeUneFois();
+    } while (m_activationEnAttente);
+}
+
+void Form2::activeUneFois()
 {
     // Each step runs whatever became of the one before.
     auto etape = [](auto &&f) {

@@ -166,6 +166,11 @@ private:
     Listes::Panneau *m_listes = nullptr;       // owned through the Qt tree
     std::future<QHash<QString, qint64>> m_comptage; // the counts under way on a reader thread
     quint64 m_generationChargee = 0;           // BaseFilms's generation at the end of its load
+    // An activation under way (a message box of the record runs the events), and one that came
+    // meanwhile and waits for it to end.
+    bool m_activationEnCours = false;
+    bool m_activationEnAttente = false;
+    void activeUneFois();
 };
 
 class Form2::Relais : public QObject

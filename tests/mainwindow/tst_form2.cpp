@@ -30,6 +30,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
+#include <QDialog>
+#include <QFile>
 
 #include <sqlite3.h>
 
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void drapeauxDeRafraichissement_data();
     void drapeauxDeRafraichissement();
     void activationSansDrapeauNeRelitPas();
+    void rechargementPendantLaFiche();
     void titreCourantDisparu();
     void pasDansLaListe_data();
     void pasDansLaListe();
@@ -393,6 +396,54 @@ void TestForm2::activationSansDrapeauNeRelitPas()
     f->Activate();
     QVERIFY(!RelireSelection);
     QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("CASABLANCA"));
+}
+
+// A message box shown while the record is written (an unreadable poster) runs the events: an
+// activation of the window that reloads the base meanwhile (a film saved elsewhere) must not
+// pull the films' table from under the record being written. The reload comes once the record
+// is written, and shows the film again.
+void TestForm2::rechargementPendantLaFiche()
+{
+    {
+        QFile casse(RepImages + QStringLiteral("casse.jpg"));
+        QVERIFY(casse.open(QIODevice::WriteOnly));
+        casse.write("ceci n'est pas une image");
+    }
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"affiche", "casse.jpg"}, {"annee", "1979"}}).film(QStringLiteral("BRAZIL"));
+    });
+    auto f = fenetre();
+    int boites = 0;
+    bool rechargee = false;
+    // Every box is closed as it opens; the first one sees the window activated with a reload due.
+    // Two timers: a timer does not fire again inside its own handler, which the activation
+    // may hold in a box of its own.
+    QTimer fermeBoites, fermeImbriquees;
+    const auto ferme = [&] {
+        auto *boite = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!boite || !boite->isVisible())
+            return;
+        if (++boites == 1) {
+            MajListeFilms = true;
+            f->Activate();
+            rechargee = !MajListeFilms; // the load clears it
+        }
+        boite->reject();
+    };
+    for (QTimer *t : {&fermeBoites, &fermeImbriquees}) {
+        connect(t, &QTimer::timeout, this, ferme);
+        t->start(5);
+    }
+    TitreEnCours = QStringLiteral("ALIEN");
+    RelireSelection = true;
+    f->Activate();
+    QTRY_VERIFY(!MajListeFilms); // reloaded once the record was written
+    fermeBoites.stop();
+    fermeImbriquees.stop();
+    QVERIFY(boites >= 2);
+    QVERIFY2(!rechargee, "the base was reloaded while the record was being written");
+    QCOMPARE(Forms::text(f->control("lannee")), QStringLiteral("1979"));
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("ALIEN"));
 }
 
 void TestForm2::titreCourantDisparu()
