@@ -222,10 +222,13 @@ void TestBarreMemo::compteursAuDelaDe16Bits()
 void TestBarreMemo::chiffresEntiers_data()
 {
     QTest::addColumn<qint64>("nombre");
-    QTest::newRow("100,000 films") << qint64(100000);
-    QTest::newRow("20,196 files") << qint64(20196);
-    QTest::newRow("seven digits") << qint64(9999999);
-    QTest::newRow("ten digits") << qint64(2147483647);
+    QTest::addColumn<int>("style");
+    QTest::newRow("100,000 films") << qint64(100000) << 1;
+    QTest::newRow("100,000 films, Postit") << qint64(100000) << 2;
+    QTest::newRow("20,196 files") << qint64(20196) << 1;
+    QTest::newRow("seven digits") << qint64(9999999) << 1;
+    QTest::newRow("ten digits") << qint64(2147483647) << 1;
+    QTest::newRow("ten digits, Argenté") << qint64(2147483647) << 3;
 }
 
 // Every counter of the bar shows all its digits, whole within its frame and short of the next
@@ -234,13 +237,14 @@ void TestBarreMemo::chiffresEntiers_data()
 void TestBarreMemo::chiffresEntiers()
 {
     QFETCH(qint64, nombre);
+    QFETCH(int, style);
     auto f = fenetre(1280);
     const long n = long(nombre);
     NbFilmsK7DivX = NbBluRay = NbBluRaySimple = NbBluRay4K = NbDVD = NbDVDHD = NbK7 = NbFilmsBA = NbCDV = NbDivX = n;
     NbFilmsVus = NbDivXSD = NbDivX4K = NbBluRay3D = NbBluRay4K3D = NbDivX4KLight = NbDVDDoubleFace = n;
     NbDVDSimpleFace = NbDivXHDLight = NbFilms = n;
     NbFilmsMusique = NbPretsEnCours = NbEmprunteurs = NbDivXHD = qint32(n);
-    BarreMemo::initBarMemo(*f, 1);
+    BarreMemo::initBarMemo(*f, style);
     QCOMPARE(f->arrayIndexes("lblMemoNb").size(), 26);
     for (int i : f->arrayIndexes("lblMemoNb")) {
         auto *compteur = f->ctl<QLabel>("lblMemoNb", i);
