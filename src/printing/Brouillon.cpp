@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <exception>
 
 namespace Videotheque::impression {
@@ -110,6 +111,20 @@ Dao::Database &BaseBrouillon::base()
     return m_prive ? *m_prive : *BaseFilms;
 }
 
+// A column of `jaquette` and the widest text it takes (0: any).
+struct Brouillon::Colonne
+{
+    QString nom;
+    int largeur = 0;
+    bool texte = false;
+};
+
+struct Brouillon::Insertion
+{
+    Dao::detail::Stmt st;
+    std::vector<int> colonnes; // in the order of the statement's parameters
+};
+
 Brouillon::Brouillon()
 {
     if (!prive())
@@ -119,7 +134,12 @@ Brouillon::Brouillon()
     m_exceptions = std::uncaught_exceptions();
     base().beginTrans();
     m_transaction = true;
-    m_jaquette = base().openRecordset(QStringLiteral("SELECT * FROM [jaquette]"), Dao::RecordsetType::Dynaset);
+    m_jaquette = base().openRecordset(QStringLiteral("jaquette"), Dao::RecordsetType::Table);
+    for (int i = 0; i < m_jaquette->fieldCount(); ++i) {
+        const Dao::FieldDef &f = m_jaquette->field(i).def();
+        m_colonnes.push_back({f.name, f.type == Dao::DataType::Text ? f.size : 0,
+                              f.type == Dao::DataType::Text || f.type == Dao::DataType::Memo});
+    }
 }
 
 Brouillon::~Brouillon()
@@ -157,12 +177,64 @@ void Brouillon::entete(const QString &txted, const QString &txted2, const QStrin
     rs->update();
 }
 
+// The row as the table's recordset writes it (a text kept as it is, the empty text too; the
+// columns not named get their default); false when the recordset must write it, and tell what
+// is wrong: a name the table lacks, a text too long for its column.
+bool Brouillon::ecrit(const Impression::Ligne &colonnes)
+{
+    quint32 nommees = 0;
+    std::array<const QString *, 32> valeurs{};
+    for (auto it = colonnes.begin(); it != colonnes.end(); ++it) {
+        int c = 0;
+        while (c < int(m_colonnes.size()) && m_colonnes[size_t(c)].nom.compare(it.key(), Qt::CaseInsensitive) != 0)
+            ++c;
+        if (c >= 32 || c >= int(m_colonnes.size()) || !m_colonnes[size_t(c)].texte
+            || (m_colonnes[size_t(c)].largeur > 0 && it.value().size() > m_colonnes[size_t(c)].largeur))
+            return false;
+        nommees |= 1u << c;
+        valeurs[size_t(c)] = &it.value();
+    }
+    auto place = m_insertions.find(nommees);
+    if (place == m_insertions.end()) {
+        Insertion ins;
+        QStringList noms, marques;
+        for (int c = 0; c < int(m_colonnes.size()); ++c) {
+            if (nommees & (1u << c)) {
+                ins.colonnes.push_back(c);
+                noms << Dao::detail::quoteIdent(m_colonnes[size_t(c)].nom);
+                marques << QStringLiteral("?");
+            }
+        }
+        ins.st = Dao::detail::Stmt(base().handle(), noms.isEmpty() ? QStringLiteral("INSERT INTO jaquette DEFAULT VALUES")
+                                                                  : QStringLiteral("INSERT INTO jaquette (%1) VALUES (%2)")
+                                                                        .arg(noms.join(u','), marques.join(u',')));
+        place = m_insertions.emplace(nommees, std::move(ins)).first;
+    }
+    Insertion &ins = place->second;
+    base().settleReaders(m_lues);
+    base().touch();
+    base().retryingWrite([&] {
+        ins.st.reset();
+        for (std::size_t i = 0; i < ins.colonnes.size(); ++i) {
+            const QByteArray texte = valeurs[size_t(ins.colonnes[i])]->toUtf8();
+            sqlite3_bind_text(ins.st.get(), int(i) + 1, texte.isNull() ? "" : texte.constData(), int(texte.size()),
+                              SQLITE_TRANSIENT);
+        }
+        ins.st.step();
+    });
+    ins.st.reset();
+    return true;
+}
+
+
 void Brouillon::ajoute(const Impression::Ligne &colonnes)
 {
-    m_jaquette->addNew();
-    for (auto it = colonnes.begin(); it != colonnes.end(); ++it)
-        m_jaquette->setValue(it.key(), it.value());
-    m_jaquette->update();
+    if (!ecrit(colonnes)) {
+        m_jaquette->addNew();
+        for (auto it = colonnes.begin(); it != colonnes.end(); ++it)
+            m_jaquette->setValue(it.key(), it.value());
+        m_jaquette->update();
+    }
     ++m_nombre;
     if (m_suivi && m_nombre % 256 == 0)
         m_suivi(m_nombre);
