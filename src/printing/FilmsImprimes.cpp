@@ -48,7 +48,8 @@ struct Lecture
     qsizetype lignes = 0;
 };
 
-std::optional<Lecture> Lit(Dao::Database &db, const QString &table, const QStringList &colonnes, int textes)
+std::optional<Lecture> Lit(Dao::Database &db, const QString &table, const QStringList &colonnes, int textes,
+                           bool dansLOrdre = true)
 {
     if (!db.hasTable(table))
         return std::nullopt;
@@ -65,7 +66,10 @@ std::optional<Lecture> Lit(Dao::Database &db, const QString &table, const QStrin
         noms << Dao::detail::quoteIdent(f->name);
     }
     // The last written first: the first written of a key is then the one left in memory.
-    l.st = Dao::detail::Stmt(db.handle(), QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC").arg(noms.join(u','), Dao::detail::quoteIdent(table)));
+    // Without order SQLite may read a covering index instead of the table.
+    l.st = Dao::detail::Stmt(db.handle(), QStringLiteral("SELECT %1 FROM %2%3")
+                                              .arg(noms.join(u','), Dao::detail::quoteIdent(table),
+                                                   dansLOrdre ? QStringLiteral(" ORDER BY rowid DESC") : QString()));
     Dao::detail::Stmt nombre(db.handle(), QStringLiteral("SELECT count(*) FROM %1").arg(Dao::detail::quoteIdent(table)));
     l.lignes = nombre.step() ? qsizetype(nombre.int64(0)) : 0;
     return l;
@@ -96,15 +100,17 @@ bool FilmsImprimes::chercheUnParUn(const QString &titre, FilmImprime &film) cons
 
 bool FilmsImprimes::chargeTout(Dao::Database &db)
 {
-    // The films: the first written of each title (the index's order among equal titles).
+    // The films: the first written of each title (the index's order among equal titles),
+    // the only one where the index refuses a second film of a title.
     if (!db.hasTable(QStringLiteral("movie")) || !IndexSimple(db.tableDef(QStringLiteral("movie")), "titre", {"titre"}))
         return false;
+    const bool unique = db.tableDef(QStringLiteral("movie")).index(QStringLiteral("titre"))->unique;
     QStringList colonnes{QStringLiteral("titre")};
     if (m_supports)
         colonnes << QStringLiteral("divx");
     if (m_personnes)
         colonnes << QStringLiteral("real") << QStringLiteral("compositeur");
-    auto films = Lit(db, QStringLiteral("movie"), colonnes, 1);
+    auto films = Lit(db, QStringLiteral("movie"), colonnes, 1, !unique);
     if (!films)
         return false;
     // The number column of each kind "1" to "7", as `SupportsFilmCourant` reads them.
@@ -135,6 +141,8 @@ bool FilmsImprimes::chargeTout(Dao::Database &db)
     };
     int n = 0;
     m_films.reserve(films->lignes);
+    if (m_personnes)
+        m_personnesFilms.reserve(films->lignes);
     while (films->st.step()) {
         const char *t = texte(films->st, 0, n);
         if (!t)
@@ -145,14 +153,14 @@ bool FilmsImprimes::chargeTout(Dao::Database &db)
             f.fichierVideo = films->st.value(col, films->types[size_t(col)]).toString() == QLatin1String("1");
             ++col;
         }
-        if (m_personnes) {
-            f.real = films->st.value(col, films->types[size_t(col)]);
-            f.compositeur = films->st.value(col + 1, films->types[size_t(col) + 1]);
-        }
-        m_films.insert(Cle(t, n), std::move(f));
+        const QString cle = Cle(t, n);
+        if (m_personnes)
+            m_personnesFilms.insert(cle, {films->st.value(col, films->types[size_t(col)]),
+                                          films->st.value(col + 1, films->types[size_t(col) + 1])});
+        m_films.insert(cle, f);
     }
+    // A disc counts only with its film: those of titles the base has no film of are left out.
     if (disques) {
-        m_disques.reserve(disques->lignes);
         while (disques->st.step()) {
             const char *id = texte(disques->st, 0, n);
             if (!id || n != 1 || *id < '1' || *id > '7')
@@ -161,9 +169,13 @@ bool FilmsImprimes::chargeTout(Dao::Database &db)
             const char *t = texte(disques->st, 1, n);
             if (!t)
                 continue;
-            Disques &d = m_disques[Cle(t, n)];
-            d.presents |= quint8(1u << genre);
-            d.numeros[size_t(genre)] = disques->st.value(2 + genre, disques->types[size_t(2 + genre)]).toString();
+            const QString cle = Cle(t, n);
+            const auto f = m_films.find(cle);
+            if (f == m_films.end())
+                continue;
+            f->genres |= quint8(1u << genre);
+            if (m_numeros)
+                m_numerosDisques[cle][size_t(genre)] = disques->st.value(2 + genre, disques->types[size_t(2 + genre)]).toString();
         }
     }
     if (fichiers) {
@@ -184,7 +196,8 @@ bool FilmsImprimes::cherche(const QString &titre, FilmImprime &film)
         m_impossible = !m_enMemoire;
         if (!m_enMemoire) {
             m_films.clear();
-            m_disques.clear();
+            m_personnesFilms.clear();
+            m_numerosDisques.clear();
             m_fichiersHD.clear();
         }
     }
@@ -195,17 +208,17 @@ bool FilmsImprimes::cherche(const QString &titre, FilmImprime &film)
     if (f == m_films.constEnd())
         return false;
     if (m_personnes) {
-        film.real = f->real;
-        film.compositeur = f->compositeur;
+        const Personnes &p = m_personnesFilms[cle];
+        film.real = p.real;
+        film.compositeur = p.compositeur;
     }
     if (m_supports) {
         SupportsDuFilm s;
-        const auto d = m_disques.constFind(cle);
-        if (d != m_disques.constEnd()) {
-            for (std::size_t i = 0; i < s.numeros.size(); ++i) {
-                if (d->presents & (1u << i))
-                    s.numeros[i] = cv::Value(d->numeros[i]);
-            }
+        quint32 genres = f->genres;
+        const auto numeros = m_numeros ? m_numerosDisques.constFind(cle) : m_numerosDisques.constEnd();
+        for (std::size_t i = 0; i < s.numeros.size(); ++i) {
+            if (genres & (1u << i))
+                s.numeros[i] = numeros != m_numerosDisques.constEnd() ? cv::Value(numeros->at(i)) : cv::Value();
         }
         s.fichierVideo = f->fichierVideo;
         if (s.fichierVideo) {
@@ -218,7 +231,16 @@ bool FilmsImprimes::cherche(const QString &titre, FilmImprime &film)
                 --fin;
             s.fichierVideoHD = m_fichiersHD.value(cle.mid(debut, fin - debut), false);
         }
-        film.supports = Texte(m_numeros ? ListeSupportsNumeros(s) : ListeSupports(s));
+        if (m_numeros) {
+            film.supports = Texte(ListeSupportsNumeros(s));
+        } else {
+            // Without the numbers a text depends on the kinds alone: a few dozen texts.
+            genres |= (s.fichierVideo ? 1u << 7 : 0) | (s.fichierVideoHD ? 1u << 8 : 0);
+            auto texte = m_textes.constFind(genres);
+            if (texte == m_textes.constEnd())
+                texte = m_textes.insert(genres, Texte(ListeSupports(s)));
+            film.supports = *texte;
+        }
     }
     return true;
 }

@@ -44,14 +44,13 @@ public:
 private:
     struct Film
     {
+        bool fichierVideo = false;
+        quint8 genres = 0; // the kinds "1" to "7" of its discs, one bit each
+    };
+    struct Personnes
+    {
         cv::Value real;
         cv::Value compositeur;
-        bool fichierVideo = false;
-    };
-    struct Disques
-    {
-        std::array<QString, 7> numeros;
-        quint8 presents = 0;
     };
     bool chargeTout(Dao::Database &db);
     bool chercheUnParUn(const QString &titre, FilmImprime &film) const;
@@ -63,8 +62,10 @@ private:
     bool m_enMemoire = false;
     bool m_impossible = false;
     QHash<QString, Film> m_films;
-    QHash<QString, Disques> m_disques;
+    QHash<QString, Personnes> m_personnesFilms; // read for the lists that print them only
+    QHash<QString, std::array<QString, 7>> m_numerosDisques; // read for the lists with numbers only
     QHash<QString, bool> m_fichiersHD;
+    QHash<quint32, QString> m_textes; // the supports texts without numbers, by kinds held
 };
 
 } // namespace Videotheque::impression
