@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cstring>
 #include <exception>
 
 namespace Videotheque::impression {
@@ -78,6 +79,41 @@ std::unique_ptr<Dao::Database> OuvrePrive()
                                                                   : Dao::Database::create(chemin);
     AssureTables(*db);
     return db;
+}
+
+// An actor's name turned to "Prénom Nom" (`InversePrenomNom`, then without outer white space)
+// and added to the cast `sortie`, straight from its UTF-8: false when its ends are not plain
+// ASCII, whose white space only the text itself can tell.
+bool ActeurBrut(const char *t, int n, QByteArray &sortie)
+{
+    const auto blanc = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char *virgule = static_cast<const char *>(std::memchr(t, ',', std::size_t(n)));
+    QByteArrayView prenom, nom(t, n);
+    if (virgule) {
+        // After the comma without its blanks, one blank, then before the comma.
+        const char *debut = virgule + 1, *fin = t + n;
+        while (debut < fin && *debut == ' ')
+            ++debut;
+        while (fin > debut && fin[-1] == ' ')
+            --fin;
+        prenom = QByteArrayView(debut, fin - debut);
+        nom = QByteArrayView(t, virgule - t);
+    }
+    if (!virgule && nom.isEmpty())
+        return true; // the empty text: no name
+    // The ends of "prenom nom" (a blank where a part is empty), or of the name without comma.
+    const char premier = virgule ? (prenom.isEmpty() ? ' ' : prenom.front()) : nom.front();
+    const char dernier = nom.isEmpty() ? ' ' : nom.back();
+    if ((premier & 0x80) || (dernier & 0x80) || blanc(premier) || blanc(dernier))
+        return false;
+    if (!sortie.isEmpty())
+        sortie += ", ";
+    if (virgule) {
+        sortie += prenom;
+        sortie += ' ';
+    }
+    sortie += nom;
+    return true;
 }
 
 } // namespace
@@ -325,6 +361,7 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         if (rs.columnName(i).compare(QLatin1String("titre"), Qt::CaseInsensitive) == 0)
             colonneTitre = i;
     QString titre;
+    QByteArray distributionBrute;
     while (rs.step()) {
         if (compteSeul) {
             d.ajoute(nullptr, 0);
@@ -351,6 +388,7 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
             trouve = !film->noMatch();
         }
         QStringList distribution;
+        distributionBrute.clear();
         for (std::size_t k = 0; k < colonnesFilm.size(); ++k) {
             const ColonneFilm &c = colonnesFilm[k];
             if (jointure && texteBrut[k]) {
@@ -360,9 +398,8 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
                 const int n = t ? sqlite3_column_bytes(rs.get(), col) : 0;
                 if (c.colonne >= 0)
                     d.ajoute(t, n);
-                if (c.acteur) {
-                    const QString acteur =
-                        texte(InversePrenomNom(t ? cv::Value(QString::fromUtf8(t, n)) : cv::Value::null())).trimmed();
+                if (c.acteur && t && !ActeurBrut(t, n, distributionBrute)) {
+                    const QString acteur = texte(InversePrenomNom(cv::Value(QString::fromUtf8(t, n)))).trimmed();
                     if (!acteur.isEmpty())
                         distribution << acteur;
                 }
@@ -378,8 +415,26 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
                     distribution << acteur;
             }
         }
-        if (acteurs)
+        if (acteurs && distribution.isEmpty()) {
+            d.ajoute(distributionBrute.constData(), distributionBrute.size());
+        } else if (acteurs && distributionBrute.isEmpty()) {
             d.ajoute(distribution.join(QStringLiteral(", ")));
+        } else if (acteurs) {
+            // Some names needed their text: the whole cast made again in its order.
+            distribution.clear();
+            for (std::size_t k = 0; k < colonnesFilm.size(); ++k) {
+                if (!colonnesFilm[k].acteur)
+                    continue;
+                const cv::Value v = jointure ? rs.value(colonnesJaquette + int(k))
+                                             : (trouve ? film->field(colonnesFilm[k].champ).value() : cv::Value::null());
+                if (!jointure && !trouve)
+                    continue;
+                const QString acteur = texte(InversePrenomNom(v)).trimmed();
+                if (!acteur.isEmpty())
+                    distribution << acteur;
+            }
+            d.ajoute(distribution.join(QStringLiteral(", ")));
+        }
     }
     return d;
 }

@@ -1,5 +1,6 @@
 #include "BaseImpression.h"
 #include "Brouillon.h"
+#include "Etat.h"
 #include "FilmsImprimes.h"
 #include "Listes.h"
 #include "TestMain.h"
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void commeFilmParFilm_data();
     void commeFilmParFilm();
     void longueListeComplete();
+    void distributionDesFiches();
 
 private:
     QStringList m_remplissage;
@@ -85,6 +87,14 @@ void TestFilmsImprimes::initTestCase()
             .k7(QStringLiteral("CODES INCONNUS"), "", 82)
             .k7(QStringLiteral("CODES INCONNUS"), "2", 83);
         b.film(QStringLiteral("SANS REALISATEUR"), {{"compositeur", ""}});
+        // Casts whose names are turned and trimmed: from their bytes, or from their text when
+        // an end is not plain ASCII.
+        b.film(QStringLiteral("DISTRIBUTION 1"), {{"acteur1", "Weaver, Sigourney"}, {"acteur2", "Madonna"}});
+        b.film(QStringLiteral("DISTRIBUTION 2"), {{"acteur1", "Nom,"}, {"acteur2", ",Prénom"}, {"acteur3", "  Blancs  ,  Autour  "}});
+        b.film(QStringLiteral("DISTRIBUTION 3"),
+               {{"acteur1", "Bouchez, Élodie"}, {"acteur2", "Çédille"}, {"acteur3", ""}, {"acteur4", "Ford, Harrison"}});
+        b.film(QStringLiteral("DISTRIBUTION 4"), {{"acteur1", "\tTab, Un"}, {"acteur2", "Deux\u00A0"}});
+        b.film(QStringLiteral("DISTRIBUTION 5"), {{"acteur1", "Seul,"}, {"acteur2", "Ford, Harrison"}});
         b.ferme();
     }
     BaseFilms = Dao::Database::open(chemin);
@@ -163,7 +173,7 @@ void TestFilmsImprimes::longueListeComplete()
     };
     {
         Brouillon b;
-        QCOMPARE(RemplitListe(d, b).lignes, long(m_remplissage.size() + Particuliers.size() - 1));
+        QCOMPARE(RemplitListe(d, b).lignes, cvtest::Lignes(*BaseFilms, QStringLiteral("SELECT count(*) FROM movie")).at(0).at(0).toLong());
     }
     const QList<QStringList> longue = lignes();
     // Each film alone (a list of one film: looked up one by one), numbered as in the list.
@@ -181,6 +191,42 @@ void TestFilmsImprimes::longueListeComplete()
         attendue[1] = QString::number(i + 1);
         QCOMPARE(longue.at(i), attendue);
     }
+}
+
+// The cast of a card: each name as "Prénom Nom" without outer white space, the empty ones
+// left out, in the order of the columns.
+void TestFilmsImprimes::distributionDesFiches()
+{
+    const QStringList titres{QStringLiteral("DISTRIBUTION 1"), QStringLiteral("DISTRIBUTION 2"), QStringLiteral("DISTRIBUTION 3"),
+                             QStringLiteral("DISTRIBUTION 4"), QStringLiteral("DISTRIBUTION 5")};
+    QStringList selects;
+    Dao::Params p;
+    for (const QString &t : titres) {
+        selects << QStringLiteral("SELECT ? AS titre");
+        p.push_back(t);
+    }
+    std::unique_ptr<Dao::Recordset> source =
+        BaseFilms->openRecordset(selects.join(QStringLiteral(" UNION ALL ")), Dao::RecordsetType::Snapshot, p);
+    DemandeListe d;
+    d.type = 3;
+    d.disposition = Disposition::Fiches;
+    d.infosSupport = false;
+    d.source = source.get();
+    {
+        Brouillon b;
+        QCOMPARE(RemplitListe(d, b).lignes, 5L);
+    }
+    const QSet<QString> noms{QStringLiteral("titre"), QStringLiteral("film.acteurs")};
+    BaseBrouillon brouillon;
+    const Impression::Donnees lues = LitBrouillon(brouillon.base(), BaseFilms.get(), &noms);
+    const qsizetype acteurs = lues.colonnes.indexOf(QStringLiteral("film.acteurs"));
+    QVERIFY(acteurs >= 0);
+    QStringList vues;
+    for (qsizetype i = 0; i < lues.nombre(); ++i)
+        vues << lues.valeur(i, acteurs);
+    QCOMPARE(vues, (QStringList{QStringLiteral("Sigourney Weaver, Madonna"), QStringLiteral("Nom, Prénom, Autour   Blancs"),
+                                QStringLiteral("Élodie Bouchez, Çédille, Harrison Ford"), QStringLiteral("Un \tTab, Deux"),
+                                QStringLiteral("Seul, Harrison Ford")}));
 }
 
 CV_TEST_MAIN(TestFilmsImprimes)
