@@ -7,6 +7,9 @@
 // a middle and the last page (pdftotext); the first page must name the first row's title and
 // the last the total: a line that differs is marked FAUX and the program ends with 1. Both
 // sides of a line are timed in turn at each pass, the ratio the median of the passes' own.
+// For the film lists, a first line times the click on "Aperçu" to the first page on screen,
+// the scratch tables filled meanwhile, against SQLite writing the same rows in one
+// INSERT ... SELECT; the rows written must be the floor's, in the same order (else FAUX).
 //
 //   bench_printing [--films N]... [--passes P] [--garde DIR] [--seulement TEXTE] [--reprend] [--budget]
 //
@@ -14,7 +17,7 @@
 // printouts whose name holds TEXTE; --reprend (with --garde and --seulement naming one
 // printout) takes the scratch tables as the last run of that printout left them.
 // --budget (a run for timing, never set by CI) also fails a line whose first page takes over
-// 200 ms at 100,000 films or whose PDF takes over twice its floor.
+// 200 ms at 100,000 films (from the click too) or whose PDF takes over twice its floor.
 #include "Brouillon.h"
 #include "Collection.h"
 #include "Engine.h"
@@ -36,6 +39,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTextItem>
 #include <QTimer>
@@ -212,9 +216,9 @@ void plancher(const std::vector<std::vector<Trace>> &pages, const Impression::Mo
     pt.end();
 }
 
-// The time from the preview asked (the scratch tables filled) to its window painted with its
-// first page; the window is then closed.
-double premierePage(const QString &nom, double &pointe, QString &erreur)
+// The time from `lance` (a preview asked) to the preview's window painted with its first
+// page; the window is then closed. The progress of a long filling is no preview.
+double premierePage(const std::function<void()> &lance, double &pointe)
 {
     QElapsedTimer chrono;
     double vu = -1;
@@ -223,7 +227,7 @@ double premierePage(const QString &nom, double &pointe, QString &erreur)
     QObject::connect(&guet, &QTimer::timeout, [&] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *d = qobject_cast<QDialog *>(w);
-            if (!d || !d->isVisible())
+            if (!d || !d->isVisible() || qobject_cast<QProgressDialog *>(d))
                 continue;
             d->grab(); // every child painted, the page among them
             vu = double(chrono.nsecsElapsed()) / 1e6;
@@ -233,13 +237,114 @@ double premierePage(const QString &nom, double &pointe, QString &erreur)
             return;
         }
     });
-    Impression::Printer p;
-    p.choisitPdf(QDir::temp().filePath(QStringLiteral("bench_printing_apercu.pdf")));
     Mesure::remetPointe();
     guet.start();
     chrono.start();
-    impression::DessineEtat(nom, p, true, nullptr, &erreur);
+    lance();
     return vu;
+}
+
+// From "Aperçu" with the scratch tables filled.
+double premierePage(const QString &nom, double &pointe, QString &erreur)
+{
+    Impression::Printer p;
+    p.choisitPdf(QDir::temp().filePath(QStringLiteral("bench_printing_apercu.pdf")));
+    return premierePage([&] { impression::DessineEtat(nom, p, true, nullptr, &erreur); }, pointe);
+}
+
+double memoireRss()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    f.open(QIODevice::ReadOnly);
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith("VmRSS:"))
+            return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0.0;
+}
+
+// The least work giving the same scratch rows: one INSERT ... SELECT a SQLite user would
+// write, into a table of the same columns, on the same connection (its comparison of texts).
+// The supports text of a simple title: each kind of disc the film has one of, then its
+// video file, HD when its first file's quality is above "0".
+QString SupportsSql()
+{
+    const char *const mots[] = {"K7", "K7", "CDV", "CDV", "DVD", "DVDHD", "DVDBR"};
+    QStringList parts;
+    for (int i = 0; i < 7; ++i)
+        parts << QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM k7 WHERE id = '%1' AND k7.titre = m.titre) THEN ', {%2}' ELSE '' END")
+                     .arg(i + 1)
+                     .arg(QLatin1String(mots[i]));
+    parts << QStringLiteral("CASE WHEN m.divx = '1' THEN CASE WHEN (SELECT hd FROM divx WHERE d_titre = trim(m.titre, ' ') "
+                            "ORDER BY rowid LIMIT 1) > '0' THEN ', {DivX HD}' ELSE ', {DivX}' END ELSE '' END");
+    return QStringLiteral("' ' || substr(%1, 3)").arg(parts.join(QStringLiteral(" || ")));
+}
+
+// "Nom, Prénom" read as "Prénom Nom"; Null as one blank.
+QString InverseSql(const QString &c)
+{
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN ' ' WHEN instr(%1, ',') = 0 THEN %1 ELSE trim(substr(%1, instr(%1, ',') + 1), ' ') "
+                          "|| ' ' || substr(%1, 1, instr(%1, ',') - 1) END")
+        .arg(c);
+}
+
+QString PlancherSql(bool simple, const QString &filtre)
+{
+    const QString colonnes = simple ? QStringLiteral("m.titre, row_number() OVER (ORDER BY m.titre), %1, ''").arg(SupportsSql())
+                                    : QStringLiteral("m.titre, %1, %2, ''").arg(InverseSql(QStringLiteral("m.real")), InverseSql(QStringLiteral("m.compositeur")));
+    return QStringLiteral("INSERT INTO plancher_jaquette (titre, real, compo, champindex) SELECT %1 FROM movie AS m %2 ORDER BY m.titre")
+        .arg(colonnes, filtre);
+}
+
+// The floor's time, its rows left in plancher_jaquette.
+double plancherLignes(const QString &sql)
+{
+    sqlite3 *db = BaseFilms->handle();
+    sqlite3_exec(db, "DROP TABLE IF EXISTS plancher_jaquette", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE plancher_jaquette (titre TEXT, real TEXT, compo TEXT, champindex TEXT, divxtxt TEXT)", nullptr,
+                 nullptr, nullptr);
+    QElapsedTimer chrono;
+    chrono.start();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    char *message = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        std::printf("  plancher : %s\n", message);
+        sqlite3_free(message);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return double(chrono.nsecsElapsed()) / 1e6;
+}
+
+// The first row of `jaquette` that differs from the floor's (as stored: Null is no text), or
+// an empty text when they are the same rows in the same order.
+QString lignesDifferentes()
+{
+    sqlite3 *db = BaseFilms->handle();
+    sqlite3_stmt *a = nullptr, *b = nullptr;
+    const char *colonnes = "SELECT titre, real, compo, champindex, divxtxt FROM %1 ORDER BY rowid";
+    sqlite3_prepare_v2(db, QString::fromLatin1(colonnes).arg(QLatin1String("jaquette")).toUtf8().constData(), -1, &a, nullptr);
+    sqlite3_prepare_v2(db, QString::fromLatin1(colonnes).arg(QLatin1String("plancher_jaquette")).toUtf8().constData(), -1, &b, nullptr);
+    QString difference;
+    for (long ligne = 1; difference.isEmpty(); ++ligne) {
+        const bool ra = sqlite3_step(a) == SQLITE_ROW, rb = sqlite3_step(b) == SQLITE_ROW;
+        if (!ra || !rb) {
+            if (ra != rb)
+                difference = QStringLiteral("ligne %1 : %2").arg(ligne).arg(ra ? QStringLiteral("en trop") : QStringLiteral("absente"));
+            break;
+        }
+        for (int c = 0; c < 5 && difference.isEmpty(); ++c) {
+            const auto texte = [c](sqlite3_stmt *st) {
+                return sqlite3_column_type(st, c) == SQLITE_NULL
+                           ? QStringLiteral("Null")
+                           : QLatin1Char('"') + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c))) + QLatin1Char('"');
+            };
+            if (texte(a) != texte(b))
+                difference = QStringLiteral("ligne %1, colonne %2 : %3 contre %4").arg(ligne).arg(c).arg(texte(a), texte(b));
+        }
+    }
+    sqlite3_finalize(a);
+    sqlite3_finalize(b);
+    sqlite3_exec(db, "DROP TABLE IF EXISTS plancher_jaquette", nullptr, nullptr, nullptr);
+    return difference;
 }
 
 struct Cas
@@ -247,6 +352,7 @@ struct Cas
     const char *libelle;
     QString modele;
     std::function<impression::ResultatListe(impression::Brouillon &)> remplit;
+    QString plancher; // the floor's INSERT ... SELECT, when there is one
 };
 
 int mesure(int films, int passes, const QString &dossier, bool budget, const QString &seulement, bool reprend)
@@ -280,6 +386,8 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
     // A search result, as the search window's « Imprimer les films » prints it.
     std::unique_ptr<Dao::Recordset> resultat = BaseFilms->openRecordset(
         QStringLiteral("SELECT * FROM movie WHERE annee >= '1950' ORDER BY titre"), Dao::RecordsetType::Dynaset);
+    // Read to its end while the search window waits for the user, as every idle moment does.
+    BaseFilms->settleCursors();
     impression::DemandeListe recherche = tous;
     recherche.type = 3;
     recherche.source = resultat.get();
@@ -287,10 +395,11 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
     acteurs.famille = 1;
     acteurs.type = 3;
     const Cas cas[] = {
-        {"Liste complète des films", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(tous, b); }},
-        {"Liste complète, Format Fiches", impression::ModeleFichesResume, [&](impression::Brouillon &b) { return impression::RemplitListe(fiches, b); }},
-        {"Résultat de recherche", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(recherche, b); }},
-        {"Statistiques Acteurs", impression::ModeleStat, [&](impression::Brouillon &b) { return impression::RemplitStat(acteurs, b); }},
+        {"Liste complète des films", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(tous, b); }, PlancherSql(true, {})},
+        {"Liste complète, Format Fiches", impression::ModeleFichesResume, [&](impression::Brouillon &b) { return impression::RemplitListe(fiches, b); }, PlancherSql(false, {})},
+        {"Résultat de recherche", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(recherche, b); },
+         PlancherSql(true, QStringLiteral("WHERE m.annee >= '1950'"))},
+        {"Statistiques Acteurs", impression::ModeleStat, [&](impression::Brouillon &b) { return impression::RemplitStat(acteurs, b); }, {}},
     };
     int echecs = 0;
     std::printf("%d films (médianes de %d passes)\n", films, passes);
@@ -312,6 +421,36 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
             b.valide();
         }
         const double remplissage = double(chrono.nsecsElapsed()) / 1e6;
+        if (!reprend && !c.plancher.isEmpty()) {
+            // From the click on "Aperçu" to the first page, the scratch tables filled meanwhile,
+            // against SQLite writing the same rows; the rows compared with the floor's.
+            std::vector<double> clics, planchers, pointes;
+            const double avant = memoireRss();
+            for (int i = 0; i < passes; ++i) {
+                double pointe = 0;
+                clics.push_back(premierePage([&] { impression::ImprimeAvec(c.remplit, true, nullptr); }, pointe));
+                pointes.push_back(pointe);
+            }
+            QString difference;
+            for (int i = 0; i < passes; ++i) {
+                planchers.push_back(plancherLignes(c.plancher));
+                if (i + 1 < passes)
+                    sqlite3_exec(BaseFilms->handle(), "DROP TABLE IF EXISTS plancher_jaquette", nullptr, nullptr, nullptr);
+            }
+            difference = lignesDifferentes();
+            std::sort(clics.begin(), clics.end());
+            std::sort(planchers.begin(), planchers.end());
+            const double clic = clics[clics.size() / 2], plancher = planchers[planchers.size() / 2];
+            const bool horsBudget = budget && films >= 100000 && clic > 200;
+            std::printf("  %-30s clic → 1re page de l'aperçu %8.1f ms (mémoire %5.0f → %5.0f Mo) ; SQLite écrivant les mêmes "
+                        "lignes %8.1f ms (x%.1f)%s%s\n",
+                        c.libelle, clic, avant, *std::max_element(pointes.begin(), pointes.end()), plancher, clic / plancher,
+                        difference.isEmpty() ? "" : qPrintable(QStringLiteral("  FAUX (%1)").arg(difference)),
+                        horsBudget ? "  HORS BUDGET" : "");
+            std::fflush(stdout);
+            if (!difference.isEmpty() || horsBudget || clic < 0)
+                ++echecs;
+        }
         const auto modele = Impression::LitModele(impression::CheminModele(r.modele));
         if (!modele) {
             std::printf("  %-30s modèle %s illisible  FAUX\n", c.libelle, qPrintable(r.modele));
@@ -320,14 +459,7 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
         }
         // The preview's first page.
         std::vector<double> premieres, pointes;
-        const double avant = [] {
-            QFile f(QStringLiteral("/proc/self/status"));
-            f.open(QIODevice::ReadOnly);
-            for (const QByteArray &l : f.readAll().split('\n'))
-                if (l.startsWith("VmRSS:"))
-                    return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-            return 0.0;
-        }();
+        const double avant = memoireRss();
         QString erreur;
         for (int i = 0; i < passes; ++i) {
             double pointe = 0;

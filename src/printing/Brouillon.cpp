@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <array>
+#include <cstring>
 #include <exception>
 
 namespace Videotheque::impression {
@@ -79,6 +81,41 @@ std::unique_ptr<Dao::Database> OuvrePrive()
     return db;
 }
 
+// An actor's name turned to "Prénom Nom" (`InversePrenomNom`, then without outer white space)
+// and added to the cast `sortie`, straight from its UTF-8: false when its ends are not plain
+// ASCII, whose white space only the text itself can tell.
+bool ActeurBrut(const char *t, int n, QByteArray &sortie)
+{
+    const auto blanc = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const char *virgule = static_cast<const char *>(std::memchr(t, ',', std::size_t(n)));
+    QByteArrayView prenom, nom(t, n);
+    if (virgule) {
+        // After the comma without its blanks, one blank, then before the comma.
+        const char *debut = virgule + 1, *fin = t + n;
+        while (debut < fin && *debut == ' ')
+            ++debut;
+        while (fin > debut && fin[-1] == ' ')
+            --fin;
+        prenom = QByteArrayView(debut, fin - debut);
+        nom = QByteArrayView(t, virgule - t);
+    }
+    if (!virgule && nom.isEmpty())
+        return true; // the empty text: no name
+    // The ends of "prenom nom" (a blank where a part is empty), or of the name without comma.
+    const char premier = virgule ? (prenom.isEmpty() ? ' ' : prenom.front()) : nom.front();
+    const char dernier = nom.isEmpty() ? ' ' : nom.back();
+    if ((premier & 0x80) || (dernier & 0x80) || blanc(premier) || blanc(dernier))
+        return false;
+    if (!sortie.isEmpty())
+        sortie += ", ";
+    if (virgule) {
+        sortie += prenom;
+        sortie += ' ';
+    }
+    sortie += nom;
+    return true;
+}
+
 } // namespace
 
 QString CheminBrouillonPrive()
@@ -110,6 +147,20 @@ Dao::Database &BaseBrouillon::base()
     return m_prive ? *m_prive : *BaseFilms;
 }
 
+// A column of `jaquette` and the widest text it takes (0: any).
+struct Brouillon::Colonne
+{
+    QString nom;
+    int largeur = 0;
+    bool texte = false;
+};
+
+struct Brouillon::Insertion
+{
+    Dao::detail::Stmt st;
+    std::vector<int> colonnes; // in the order of the statement's parameters
+};
+
 Brouillon::Brouillon()
 {
     if (!prive())
@@ -119,7 +170,12 @@ Brouillon::Brouillon()
     m_exceptions = std::uncaught_exceptions();
     base().beginTrans();
     m_transaction = true;
-    m_jaquette = base().openRecordset(QStringLiteral("SELECT * FROM [jaquette]"), Dao::RecordsetType::Dynaset);
+    m_jaquette = base().openRecordset(QStringLiteral("jaquette"), Dao::RecordsetType::Table);
+    for (int i = 0; i < m_jaquette->fieldCount(); ++i) {
+        const Dao::FieldDef &f = m_jaquette->field(i).def();
+        m_colonnes.push_back({f.name, f.type == Dao::DataType::Text ? f.size : 0,
+                              f.type == Dao::DataType::Text || f.type == Dao::DataType::Memo});
+    }
 }
 
 Brouillon::~Brouillon()
@@ -157,12 +213,64 @@ void Brouillon::entete(const QString &txted, const QString &txted2, const QStrin
     rs->update();
 }
 
+// The row as the table's recordset writes it (a text kept as it is, the empty text too; the
+// columns not named get their default); false when the recordset must write it, and tell what
+// is wrong: a name the table lacks, a text too long for its column.
+bool Brouillon::ecrit(const Impression::Ligne &colonnes)
+{
+    quint32 nommees = 0;
+    std::array<const QString *, 32> valeurs{};
+    for (auto it = colonnes.begin(); it != colonnes.end(); ++it) {
+        int c = 0;
+        while (c < int(m_colonnes.size()) && m_colonnes[size_t(c)].nom.compare(it.key(), Qt::CaseInsensitive) != 0)
+            ++c;
+        if (c >= 32 || c >= int(m_colonnes.size()) || !m_colonnes[size_t(c)].texte
+            || (m_colonnes[size_t(c)].largeur > 0 && it.value().size() > m_colonnes[size_t(c)].largeur))
+            return false;
+        nommees |= 1u << c;
+        valeurs[size_t(c)] = &it.value();
+    }
+    auto place = m_insertions.find(nommees);
+    if (place == m_insertions.end()) {
+        Insertion ins;
+        QStringList noms, marques;
+        for (int c = 0; c < int(m_colonnes.size()); ++c) {
+            if (nommees & (1u << c)) {
+                ins.colonnes.push_back(c);
+                noms << Dao::detail::quoteIdent(m_colonnes[size_t(c)].nom);
+                marques << QStringLiteral("?");
+            }
+        }
+        ins.st = Dao::detail::Stmt(base().handle(), noms.isEmpty() ? QStringLiteral("INSERT INTO jaquette DEFAULT VALUES")
+                                                                  : QStringLiteral("INSERT INTO jaquette (%1) VALUES (%2)")
+                                                                        .arg(noms.join(u','), marques.join(u',')));
+        place = m_insertions.emplace(nommees, std::move(ins)).first;
+    }
+    Insertion &ins = place->second;
+    base().settleReaders(m_lues);
+    base().touch();
+    base().retryingWrite([&] {
+        ins.st.reset();
+        for (std::size_t i = 0; i < ins.colonnes.size(); ++i) {
+            const QByteArray texte = valeurs[size_t(ins.colonnes[i])]->toUtf8();
+            sqlite3_bind_text(ins.st.get(), int(i) + 1, texte.isNull() ? "" : texte.constData(), int(texte.size()),
+                              SQLITE_TRANSIENT);
+        }
+        ins.st.step();
+    });
+    ins.st.reset();
+    return true;
+}
+
+
 void Brouillon::ajoute(const Impression::Ligne &colonnes)
 {
-    m_jaquette->addNew();
-    for (auto it = colonnes.begin(); it != colonnes.end(); ++it)
-        m_jaquette->setValue(it.key(), it.value());
-    m_jaquette->update();
+    if (!ecrit(colonnes)) {
+        m_jaquette->addNew();
+        for (auto it = colonnes.begin(); it != colonnes.end(); ++it)
+            m_jaquette->setValue(it.key(), it.value());
+        m_jaquette->update();
+    }
     ++m_nombre;
     if (m_suivi && m_nombre % 256 == 0)
         m_suivi(m_nombre);
@@ -253,6 +361,7 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         if (rs.columnName(i).compare(QLatin1String("titre"), Qt::CaseInsensitive) == 0)
             colonneTitre = i;
     QString titre;
+    QByteArray distributionBrute;
     while (rs.step()) {
         if (compteSeul) {
             d.ajoute(nullptr, 0);
@@ -279,6 +388,7 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
             trouve = !film->noMatch();
         }
         QStringList distribution;
+        distributionBrute.clear();
         for (std::size_t k = 0; k < colonnesFilm.size(); ++k) {
             const ColonneFilm &c = colonnesFilm[k];
             if (jointure && texteBrut[k]) {
@@ -288,9 +398,8 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
                 const int n = t ? sqlite3_column_bytes(rs.get(), col) : 0;
                 if (c.colonne >= 0)
                     d.ajoute(t, n);
-                if (c.acteur) {
-                    const QString acteur =
-                        texte(InversePrenomNom(t ? cv::Value(QString::fromUtf8(t, n)) : cv::Value::null())).trimmed();
+                if (c.acteur && t && !ActeurBrut(t, n, distributionBrute)) {
+                    const QString acteur = texte(InversePrenomNom(cv::Value(QString::fromUtf8(t, n)))).trimmed();
                     if (!acteur.isEmpty())
                         distribution << acteur;
                 }
@@ -306,8 +415,26 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
                     distribution << acteur;
             }
         }
-        if (acteurs)
+        if (acteurs && distribution.isEmpty()) {
+            d.ajoute(distributionBrute.constData(), distributionBrute.size());
+        } else if (acteurs && distributionBrute.isEmpty()) {
             d.ajoute(distribution.join(QStringLiteral(", ")));
+        } else if (acteurs) {
+            // Some names needed their text: the whole cast made again in its order.
+            distribution.clear();
+            for (std::size_t k = 0; k < colonnesFilm.size(); ++k) {
+                if (!colonnesFilm[k].acteur)
+                    continue;
+                const cv::Value v = jointure ? rs.value(colonnesJaquette + int(k))
+                                             : (trouve ? film->field(colonnesFilm[k].champ).value() : cv::Value::null());
+                if (!jointure && !trouve)
+                    continue;
+                const QString acteur = texte(InversePrenomNom(v)).trimmed();
+                if (!acteur.isEmpty())
+                    distribution << acteur;
+            }
+            d.ajoute(distribution.join(QStringLiteral(", ")));
+        }
     }
     return d;
 }

@@ -2,9 +2,12 @@
 
 #include "Etat.h"
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <vector>
 #include <memory>
 
 namespace Dao {
@@ -43,7 +46,8 @@ private:
 // `infosed` gets its row back when it has lost it. Errors of the base are cv::Error.
 // What is written from the opening on is one transaction (a row at a time, each waited for
 // the disk: minutes for a list of 100,000 films), written by `valide()` or at the closing,
-// dropped when an exception leaves the scope.
+// dropped when an exception leaves the scope. Each set of columns written has its INSERT
+// prepared once: through a recordset each row cost the work of an edit (2 to 5 µs more).
 class Brouillon
 {
 public:
@@ -64,8 +68,15 @@ public:
     bool prive() const { return m_base.prive(); }
 
 private:
+    struct Colonne;
+    struct Insertion;
+    bool ecrit(const Impression::Ligne &colonnes);
+
     BaseBrouillon m_base;
     std::unique_ptr<Dao::Recordset> m_jaquette;
+    std::vector<Colonne> m_colonnes;
+    std::map<quint32, Insertion> m_insertions;
+    QSet<QString> m_lues{QStringLiteral("jaquette")}; // the readers a write settles
     long m_nombre = 0;
     std::function<void(long)> m_suivi;
     bool m_transaction = false;

@@ -7,6 +7,7 @@
 #include "Dialogues.h"
 #include "Engine.h"
 #include "FicheCourante.h"
+#include "FilmsImprimes.h"
 #include "FormatsTexte.h"
 #include "Reglages.h"
 #include "Remplissage.h"
@@ -28,30 +29,51 @@ const QString SelectionFilms = QStringLiteral("Sélection des films");
 const QString AucunSupport = QStringLiteral("Aucun support sélectionné");
 const QString SelectionSupports = QStringLiteral("Sélection des supports");
 
-// Writes the film rows of the film lists, numbered from 1, from the film RsFilms stands on.
+// Writes the film rows of the film lists, numbered from 1: of the film RsFilms stands on, or
+// of the film of a title.
 class Redacteur
 {
 public:
     Redacteur(const DemandeListe &d, Brouillon &b, bool numerosDesSupports = false)
-        : m_d(d), m_b(b), m_numeros(numerosDesSupports)
+        : m_d(d), m_b(b), m_numeros(numerosDesSupports),
+          m_films(!simple(), simple() && d.infosSupport, numerosDesSupports)
     {
     }
 
     void film(const QString &titre, const QString &champindex, const QString *divx = nullptr)
     {
-        Dao::Recordset &f = Films();
-        const bool simple = m_d.disposition == Disposition::TitresSimples;
+        FilmImprime f;
+        if (simple()) {
+            if (m_d.infosSupport)
+                f.supports = Texte(m_numeros ? ListeSupportsNumeros() : ListeSupports());
+        } else {
+            f.real = Films().value(QStringLiteral("real"));
+            f.compositeur = Films().value(QStringLiteral("compositeur"));
+        }
+        ecrit(titre, champindex, f, divx);
+    }
+
+    // The film of `titre`; a title the base no longer has (a link to a deleted film) is left out.
+    void filmDe(const QString &titre, const QString &champindex = {})
+    {
+        FilmImprime f;
+        if (m_films.cherche(titre, f))
+            ecrit(titre, champindex, f, nullptr);
+    }
+
+private:
+    bool simple() const { return m_d.disposition == Disposition::TitresSimples; }
+
+    void ecrit(const QString &titre, const QString &champindex, const FilmImprime &f, const QString *divx)
+    {
         Impression::Ligne l;
         l.insert(QStringLiteral("titre"), titre);
-        if (simple) {
+        if (simple()) {
             l.insert(QStringLiteral("real"), QString::number(m_numero));
-            QString supports = QStringLiteral(" ");
-            if (m_d.infosSupport)
-                supports = Texte(m_numeros ? ListeSupportsNumeros() : ListeSupports());
-            l.insert(QStringLiteral("compo"), supports);
+            l.insert(QStringLiteral("compo"), m_d.infosSupport ? f.supports : QStringLiteral(" "));
         } else {
-            l.insert(QStringLiteral("real"), Texte(InversePrenomNom(f.value(QStringLiteral("real")))));
-            l.insert(QStringLiteral("compo"), Texte(InversePrenomNom(f.value(QStringLiteral("compositeur")))));
+            l.insert(QStringLiteral("real"), Texte(InversePrenomNom(f.real)));
+            l.insert(QStringLiteral("compo"), Texte(InversePrenomNom(f.compositeur)));
         }
         l.insert(QStringLiteral("champindex"), champindex);
         if (divx) {
@@ -63,24 +85,20 @@ public:
         ++m_numero;
     }
 
-private:
     const DemandeListe &m_d;
     Brouillon &m_b;
     bool m_numeros;
+    FilmsImprimes m_films;
     long m_numero = 1;
 };
 
-// The films of a query, in its order: each placed on RsFilms by its title, then written.
-// A title the base no longer has (a link to a deleted film) is left out.
+// The films of a query, in its order, each found by its title.
 void FilmsDeRequete(Redacteur &r, const QString &sql, const Dao::Params &p, const QString &colonne,
                     const QString &champindex = {})
 {
     auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot, p);
-    for (; !q->eof(); q->moveNext()) {
-        const QString titre = Champ(*q, colonne);
-        if (PlaceFilm(titre))
-            r.film(titre, champindex);
-    }
+    for (; !q->eof(); q->moveNext())
+        r.filmDe(Champ(*q, colonne), champindex);
 }
 
 struct Cle
@@ -193,10 +211,8 @@ void ListeSource(const DemandeListe &d, Brouillon &b)
     QStringList titres;
     for (s->moveFirst(); !s->eof(); s->moveNext())
         titres << Champ(*s, QStringLiteral("titre"));
-    for (const QString &titre : titres) {
-        if (PlaceFilm(titre))
-            r.film(titre, QString());
-    }
+    for (const QString &titre : titres)
+        r.filmDe(titre);
     if (signet)
         s->setBookmark(*signet);
 }

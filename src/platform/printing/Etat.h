@@ -241,6 +241,9 @@ private:
     // digit).
     static bool sur(QChar c, QChar suivant)
     {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9'))
+            return true; // Latin: without asking Qt for its script at each letter
         if (c.isLetterOrNumber())
             return c.category() != QChar::Letter_Other && c.script() <= QChar::Script_Cyrillic;
         switch (c.unicode()) {
@@ -253,16 +256,21 @@ private:
         }
     }
 
+    // Found by the word's hash without a text made for it (a card's summary measures its words
+    // again and again); two words of one hash keep the first measured, the other is measured
+    // each time.
     double avance(QStringView mot)
     {
-        const QString cle = mot.toString();
+        const size_t cle = qHash(mot);
         const auto it = m_mots.constFind(cle);
-        if (it != m_mots.constEnd())
-            return it.value();
+        if (it != m_mots.constEnd() && it->mot == mot)
+            return it->avance;
         if (m_mots.size() > 50000)
             m_mots.clear();
-        const double a = m_fm.horizontalAdvance(cle);
-        m_mots.insert(cle, a);
+        const QString texte = mot.toString();
+        const double a = m_fm.horizontalAdvance(texte);
+        if (it == m_mots.constEnd())
+            m_mots.insert(cle, {texte, a});
         return a;
     }
 
@@ -291,7 +299,12 @@ private:
     double m_largeur;
     int m_drapeaux;
     double m_espace = 0;
-    QHash<QString, double> m_mots;
+    struct Mot
+    {
+        QString mot;
+        double avance = 0;
+    };
+    QHash<size_t, Mot> m_mots;
     QHash<quint32, double> m_paires;
     QHash<char16_t, double> m_debords;
     std::vector<double> m_hauteurs;

@@ -1,0 +1,248 @@
+#include "FilmsImprimes.h"
+
+#include "Engine.h"
+#include "FicheCourante.h"
+#include "JetText.h"
+#include "LibellesSupports.h"
+#include "OutilsImpression.h"
+#include "Series.h"
+#include "SqliteUtil.h"
+#include "Videotheque.h"
+
+#include <QStringList>
+
+namespace Videotheque::impression {
+
+namespace {
+
+// Past this many films a list reads the three tables at once.
+constexpr long FilmsUnParUn = 64;
+
+// The base compares titles by their folded form: equal folded forms, equal titles.
+QString Cle(const char *utf8, int n)
+{
+    return Dao::foldText(QString::fromUtf8(utf8, n));
+}
+
+// The index a seek walks, when it is the plain one on these columns: the first row of a key
+// is then the first written of the rows with that key.
+bool IndexSimple(const Dao::TableDef &t, const char *nom, std::initializer_list<const char *> colonnes)
+{
+    const Dao::IndexDef *ix = t.index(QString::fromLatin1(nom));
+    if (!ix || !ix->where.isEmpty() || ix->fields.size() != colonnes.size())
+        return false;
+    auto c = colonnes.begin();
+    for (const Dao::IndexField &f : ix->fields) {
+        if (f.name.compare(QLatin1String(*c++), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The columns read from `table`, each as stored (a column of an older layout that the base
+// only stands in for gives up the reading at once); the first ones are texts.
+struct Lecture
+{
+    Dao::detail::Stmt st;
+    std::vector<Dao::DataType> types;
+    qsizetype lignes = 0;
+};
+
+std::optional<Lecture> Lit(Dao::Database &db, const QString &table, const QStringList &colonnes, int textes,
+                           bool dansLOrdre = true)
+{
+    if (!db.hasTable(table))
+        return std::nullopt;
+    const Dao::TableDef t = db.tableDef(table);
+    Lecture l;
+    QStringList noms;
+    for (const QString &c : colonnes) {
+        const Dao::FieldDef *f = t.field(c);
+        if (!f || db.absentColumn(table, c))
+            return std::nullopt;
+        if (int(l.types.size()) < textes && f->type != Dao::DataType::Text && f->type != Dao::DataType::Memo)
+            return std::nullopt;
+        l.types.push_back(f->type);
+        noms << Dao::detail::quoteIdent(f->name);
+    }
+    // The last written first: the first written of a key is then the one left in memory.
+    // Without order SQLite may read a covering index instead of the table.
+    l.st = Dao::detail::Stmt(db.handle(), QStringLiteral("SELECT %1 FROM %2%3")
+                                              .arg(noms.join(u','), Dao::detail::quoteIdent(table),
+                                                   dansLOrdre ? QStringLiteral(" ORDER BY rowid DESC") : QString()));
+    Dao::detail::Stmt nombre(db.handle(), QStringLiteral("SELECT count(*) FROM %1").arg(Dao::detail::quoteIdent(table)));
+    l.lignes = nombre.step() ? qsizetype(nombre.int64(0)) : 0;
+    return l;
+}
+
+} // namespace
+
+FilmsImprimes::FilmsImprimes(bool personnes, bool supports, bool numeros)
+    : m_personnes(personnes), m_supports(supports), m_numeros(numeros)
+{
+}
+
+FilmsImprimes::~FilmsImprimes() = default;
+
+bool FilmsImprimes::chercheUnParUn(const QString &titre, FilmImprime &film) const
+{
+    if (!PlaceFilm(titre))
+        return false;
+    Dao::Recordset &f = Films();
+    if (m_personnes) {
+        film.real = f.value(QStringLiteral("real"));
+        film.compositeur = f.value(QStringLiteral("compositeur"));
+    }
+    if (m_supports)
+        film.supports = Texte(m_numeros ? ListeSupportsNumeros() : ListeSupports());
+    return true;
+}
+
+bool FilmsImprimes::chargeTout(Dao::Database &db)
+{
+    // The films: the first written of each title (the index's order among equal titles),
+    // the only one where the index refuses a second film of a title.
+    if (!db.hasTable(QStringLiteral("movie")) || !IndexSimple(db.tableDef(QStringLiteral("movie")), "titre", {"titre"}))
+        return false;
+    const bool unique = db.tableDef(QStringLiteral("movie")).index(QStringLiteral("titre"))->unique;
+    QStringList colonnes{QStringLiteral("titre")};
+    if (m_supports)
+        colonnes << QStringLiteral("divx");
+    if (m_personnes)
+        colonnes << QStringLiteral("real") << QStringLiteral("compositeur");
+    auto films = Lit(db, QStringLiteral("movie"), colonnes, 1, !unique);
+    if (!films)
+        return false;
+    // The number column of each kind "1" to "7", as `SupportsFilmCourant` reads them.
+    const QStringList numeros{QStringLiteral("num"),   QStringLiteral("num"),    QStringLiteral("numcdv"), QStringLiteral("numcdv"),
+                              QStringLiteral("numdvd"), ColonneNumero(2), ColonneNumero(1)};
+    std::optional<Lecture> disques, fichiers;
+    if (m_supports) {
+        if (!db.hasTable(QStringLiteral("k7")) || !IndexSimple(db.tableDef(QStringLiteral("k7")), "idtitre", {"id", "titre"}))
+            return false;
+        QStringList k7{QStringLiteral("id"), QStringLiteral("titre")};
+        k7 << numeros;
+        disques = Lit(db, QStringLiteral("k7"), k7, 2);
+        if (!disques)
+            return false;
+        if (db.hasTable(QStringLiteral("divx"))) {
+            if (!IndexSimple(db.tableDef(QStringLiteral("divx")), "divxtitre", {"d_titre"}))
+                return false;
+            fichiers = Lit(db, QStringLiteral("divx"), {QStringLiteral("d_titre"), QStringLiteral("hd")}, 1);
+            if (!fichiers)
+                return false;
+        }
+    }
+    // A Null title equals no title asked: its row is never found.
+    const auto texte = [](const Dao::detail::Stmt &st, int col, int &n) {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st.get(), col));
+        n = t ? sqlite3_column_bytes(st.get(), col) : 0;
+        return t;
+    };
+    int n = 0;
+    m_films.reserve(films->lignes);
+    if (m_personnes)
+        m_personnesFilms.reserve(films->lignes);
+    while (films->st.step()) {
+        const char *t = texte(films->st, 0, n);
+        if (!t)
+            continue;
+        Film f;
+        int col = 1;
+        if (m_supports) {
+            f.fichierVideo = films->st.value(col, films->types[size_t(col)]).toString() == QLatin1String("1");
+            ++col;
+        }
+        const QString cle = Cle(t, n);
+        if (m_personnes)
+            m_personnesFilms.insert(cle, {films->st.value(col, films->types[size_t(col)]),
+                                          films->st.value(col + 1, films->types[size_t(col) + 1])});
+        m_films.insert(cle, f);
+    }
+    // A disc counts only with its film: those of titles the base has no film of are left out.
+    if (disques) {
+        while (disques->st.step()) {
+            const char *id = texte(disques->st, 0, n);
+            if (!id || n != 1 || *id < '1' || *id > '7')
+                continue;
+            const int genre = *id - '1';
+            const char *t = texte(disques->st, 1, n);
+            if (!t)
+                continue;
+            const QString cle = Cle(t, n);
+            const auto f = m_films.find(cle);
+            if (f == m_films.end())
+                continue;
+            f->genres |= quint8(1u << genre);
+            if (m_numeros)
+                m_numerosDisques[cle][size_t(genre)] = disques->st.value(2 + genre, disques->types[size_t(2 + genre)]).toString();
+        }
+    }
+    if (fichiers) {
+        m_fichiersHD.reserve(fichiers->lignes);
+        while (fichiers->st.step()) {
+            const char *t = texte(fichiers->st, 0, n);
+            if (t)
+                m_fichiersHD.insert(Cle(t, n), QualiteSuperieureAZero(fichiers->st.value(1, fichiers->types[1])));
+        }
+    }
+    return true;
+}
+
+bool FilmsImprimes::cherche(const QString &titre, FilmImprime &film)
+{
+    if (!m_enMemoire && !m_impossible && ++m_cherches > FilmsUnParUn) {
+        m_enMemoire = chargeTout(*BaseFilms);
+        m_impossible = !m_enMemoire;
+        if (!m_enMemoire) {
+            m_films.clear();
+            m_personnesFilms.clear();
+            m_numerosDisques.clear();
+            m_fichiersHD.clear();
+        }
+    }
+    if (!m_enMemoire)
+        return chercheUnParUn(titre, film);
+    const QString cle = Dao::foldText(titre);
+    const auto f = m_films.constFind(cle);
+    if (f == m_films.constEnd())
+        return false;
+    if (m_personnes) {
+        const Personnes &p = m_personnesFilms[cle];
+        film.real = p.real;
+        film.compositeur = p.compositeur;
+    }
+    if (m_supports) {
+        SupportsDuFilm s;
+        quint32 genres = f->genres;
+        const auto numeros = m_numeros ? m_numerosDisques.constFind(cle) : m_numerosDisques.constEnd();
+        for (std::size_t i = 0; i < s.numeros.size(); ++i) {
+            if (genres & (1u << i))
+                s.numeros[i] = numeros != m_numerosDisques.constEnd() ? cv::Value(numeros->at(i)) : cv::Value();
+        }
+        s.fichierVideo = f->fichierVideo;
+        if (s.fichierVideo) {
+            // The video file is looked for under the title without its outer blanks (blanks
+            // fold to themselves).
+            qsizetype debut = 0, fin = cle.size();
+            while (debut < fin && cle.at(debut) == u' ')
+                ++debut;
+            while (fin > debut && cle.at(fin - 1) == u' ')
+                --fin;
+            s.fichierVideoHD = m_fichiersHD.value(cle.mid(debut, fin - debut), false);
+        }
+        if (m_numeros) {
+            film.supports = Texte(ListeSupportsNumeros(s));
+        } else {
+            // Without the numbers a text depends on the kinds alone: a few dozen texts.
+            genres |= (s.fichierVideo ? 1u << 7 : 0) | (s.fichierVideoHD ? 1u << 8 : 0);
+            auto texte = m_textes.constFind(genres);
+            if (texte == m_textes.constEnd())
+                texte = m_textes.insert(genres, Texte(ListeSupports(s)));
+            film.supports = *texte;
+        }
+    }
+    return true;
+}
+
+} // namespace Videotheque::impression

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Value.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace Dao {
+class Database;
+}
+
+namespace Videotheque::impression {
+
+// What a film line prints of its film: directors and composers as stored, the supports text.
+struct FilmImprime
+{
+    cv::Value real;
+    cv::Value compositeur;
+    QString supports;
+};
+
+// The films of a printout, each found by its title as RsFilms' index "titre" finds it (the
+// first in the index of the titles equal by the base's comparison), with the supports the
+// film's `k7` and `divx` rows give it, as `ListeSupports` reads them.
+// The first films are looked up one by one; a long list has `movie`, `k7` and `divx` read
+// once each and every other film found in memory: looked up one by one, each film took eight
+// seeks through three tables (12 s for 100,000 films).
+class FilmsImprimes
+{
+public:
+    // `personnes`: the directors and composers are read; `supports`: the supports text, with
+    // the numbers when `numeros`.
+    FilmsImprimes(bool personnes, bool supports, bool numeros);
+    ~FilmsImprimes();
+    FilmsImprimes(const FilmsImprimes &) = delete;
+    FilmsImprimes &operator=(const FilmsImprimes &) = delete;
+
+    // False when the base has no film of that title.
+    bool cherche(const QString &titre, FilmImprime &film);
+
+private:
+    struct Film
+    {
+        bool fichierVideo = false;
+        quint8 genres = 0; // the kinds "1" to "7" of its discs, one bit each
+    };
+    struct Personnes
+    {
+        cv::Value real;
+        cv::Value compositeur;
+    };
+    bool chargeTout(Dao::Database &db);
+    bool chercheUnParUn(const QString &titre, FilmImprime &film) const;
+
+    bool m_personnes;
+    bool m_supports;
+    bool m_numeros;
+    long m_cherches = 0;
+    bool m_enMemoire = false;
+    bool m_impossible = false;
+    QHash<QString, Film> m_films;
+    QHash<QString, Personnes> m_personnesFilms; // read for the lists that print them only
+    QHash<QString, std::array<QString, 7>> m_numerosDisques; // read for the lists with numbers only
+    QHash<QString, bool> m_fichiersHD;
+    QHash<quint32, QString> m_textes; // the supports texts without numbers, by kinds held
+};
+
+} // namespace Videotheque::impression
