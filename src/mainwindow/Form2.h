@@ -166,8 +166,8 @@ private:
     Listes::Panneau *m_listes = nullptr;       // owned through the Qt tree
     std::future<QHash<QString, qint64>> m_comptage; // the counts under way on a reader thread
     quint64 m_generationChargee = 0;           // BaseFilms's generation at the end of its load
-    // An activation under way (a message box of the record runs the events), and one that came
-    // meanwhile and waits for it to end.
+    // An activation or a record's display under way (a message box of the record runs the
+    // events), and an activation that came meanwhile and waits for it to end.
     bool m_activationEnCours = false;
     bool m_activationEnAttente = false;
     void activeUneFois();

@@ -5,6 +5,8 @@
 
 #include "Fiche.h"
 
+#include <QScopeGuard>
+
 using namespace Videotheque;
 
 void Form2::AfficheFiche()
@@ -12,7 +14,19 @@ void Form2::AfficheFiche()
     Fiche::Liens liens;
     liens.selectionneFilm = [this] { SelectionneFilmListe(TitreEnCours); };
     liens.flechesHistorique = [this](const Editions::FlechesHistorique &fleches) { appliqueFleches(fleches); };
-    Fiche::AfficheFiche(*this, liens);
+    if (m_activationEnCours) { // the activation runs whatever came meanwhile
+        Fiche::AfficheFiche(*this, liens);
+        return;
+    }
+    // A message box of the record runs the events: an activation then (the box closed) would load
+    // the base again under the record being written; it comes once the record is written.
+    m_activationEnCours = true;
+    {
+        const auto fin = qScopeGuard([this] { m_activationEnCours = false; });
+        Fiche::AfficheFiche(*this, liens);
+    }
+    if (m_activationEnAttente)
+        Form_Activate();
 }
 
 void Form2::VideFiche()

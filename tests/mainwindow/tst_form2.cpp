@@ -63,6 +63,7 @@ private Q_SLOTS:
     void drapeauxDeRafraichissement_data();
     void drapeauxDeRafraichissement();
     void activationSansDrapeauNeRelitPas();
+    void rechargementPendantLaFiche_data();
     void rechargementPendantLaFiche();
     void titreCourantDisparu();
     void pasDansLaListe_data();
@@ -401,9 +402,18 @@ void TestForm2::activationSansDrapeauNeRelitPas()
 // A message box shown while the record is written (an unreadable poster) runs the events: an
 // activation of the window that reloads the base meanwhile (a film saved elsewhere) must not
 // pull the films' table from under the record being written. The reload comes once the record
-// is written, and shows the film again.
+// is written, and shows the film again. The record is shown by an activation, or by a step
+// of the list (a click on a title).
+void TestForm2::rechargementPendantLaFiche_data()
+{
+    QTest::addColumn<bool>("parActivation");
+    QTest::newRow("activation") << true;
+    QTest::newRow("clic dans la liste") << false;
+}
+
 void TestForm2::rechargementPendantLaFiche()
 {
+    QFETCH(bool, parActivation);
     {
         QFile casse(RepImages + QStringLiteral("casse.jpg"));
         QVERIFY(casse.open(QIODevice::WriteOnly));
@@ -435,8 +445,14 @@ void TestForm2::rechargementPendantLaFiche()
         t->start(5);
     }
     TitreEnCours = QStringLiteral("ALIEN");
-    RelireSelection = true;
-    f->Activate();
+    if (parActivation) {
+        RelireSelection = true;
+        f->Activate();
+    } else {
+        RsFilms->seek(QStringLiteral("="), {TitreEnCours});
+        QVERIFY(!RsFilms->noMatch());
+        f->AfficheFiche();
+    }
     QTRY_VERIFY(!MajListeFilms); // reloaded once the record was written
     fermeBoites.stop();
     fermeImbriquees.stop();
