@@ -1038,6 +1038,54 @@ private Q_SLOTS:
         f.Annuler();
     }
 
+    // While the tab waits on that server, a click on the window's close button (the title
+    // bar's, « Annuler ») is taken at once: the look-up gives up, no later attempt is made,
+    // the window closes within a second, and nothing is written.
+    void fermetureMuet_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::newRow("title bar") << QStringLiteral("imgTitleClose");
+        QTest::newRow("Annuler") << QStringLiteral("ButtonEx1_1");
+    }
+    void fermetureMuet()
+    {
+        QFETCH(QString, bouton);
+        cvtest::ServeurMuet muet;
+        QVERIFY(muet.isListening());
+        ouvreBase({{"yt_idvideo", cv::Value("abc123")},
+                   {"yt_title", cv::Value("Bande-annonce")},
+                   {"yt_image", cv::Value(muet.url(QStringLiteral("/vignette.jpg")))}});
+        const QString vignette = QDir(Systeme::DossierTemp()).filePath(QStringLiteral("movieyt.jpg"));
+        QFile::remove(vignette);
+        FichierVideo = QStringLiteral("/avant.mp4");
+        Dialogues::Script script;
+        RecVid f;
+        f.showModeless();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QWidget *cible = f.findChild<QWidget *>(bouton);
+        QVERIFY(cible && cible->isVisible());
+        const QPoint point = cible->mapTo(&f, cible->rect().center());
+        QElapsedTimer t;
+        qint64 clic = -1;
+        QTimer::singleShot(500, &f, [&] {
+            QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, point);
+            clic = t.elapsed();
+        });
+        t.start();
+        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+        const qint64 retour = t.elapsed();
+        QVERIFY(clic >= 0);
+        QVERIFY2(retour - clic < 1000, qPrintable(QStringLiteral("%1 ms after the click").arg(retour - clic)));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), 1000);
+        QVERIFY2(t.elapsed() - clic < 1000, qPrintable(QStringLiteral("closed %1 ms after the click").arg(t.elapsed() - clic)));
+        QCOMPARE(muet.connexions(), 1);
+        QVERIFY(script.questions().isEmpty());
+        QCOMPARE(champ("yt_idvideo"), QStringLiteral("abc123"));
+        QCOMPARE(champ("dtmodiftxt"), QString());
+        QCOMPARE(FichierVideo, QStringLiteral("/avant.mp4"));
+        QVERIFY(!QFileInfo::exists(vignette));
+    }
+
     // The player's script for the video site: copied from the Lib folder into the user's
     // script folder of the player, left alone when up to date, and said not done when the
     // Lib folder holds none.
