@@ -1086,6 +1086,71 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(vignette));
     }
 
+    // frmAllocine waiting on a server that takes the connection and does not answer (its
+    // video page as it opens, the trailer file being downloaded): a click on its close button
+    // ends the wait at once, the window closes without a message, and no file is written.
+    // « Fermer » is disabled during the download, as the window's other buttons.
+    void fermetureSiteFilms_data()
+    {
+        QTest::addColumn<bool>("telechargement");
+        QTest::addColumn<QString>("bouton");
+        QTest::newRow("page, Fermer") << false << QStringLiteral("ButtonEx1_0");
+        QTest::newRow("page, title bar") << false << QStringLiteral("imgTitleClose");
+        QTest::newRow("download, title bar") << true << QStringLiteral("imgTitleClose");
+    }
+    void fermetureSiteFilms()
+    {
+        QFETCH(bool, telechargement);
+        QFETCH(QString, bouton);
+        siteAvecVideo();
+        Reponse muette(200, "<html></html>", "text/html");
+        muette.delayMs = 4 * SilenceWebMs;
+        if (!telechargement)
+            s().setResponse("/_video/iblogvision.aspx", muette);
+        else
+            s().setResponse("/ba/film.mp4", muette);
+        ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}, {"annee", cv::Value("2001")}});
+        LecteurBA = QStringLiteral("0");
+        const QString fichier =
+            QDir(RepBandesAnnonces).filePath(QStringLiteral("Fabuleux Destin D'amelie Poulain (2001) (le).mp4"));
+        QFile::remove(fichier);
+        Dialogues::Script script;
+        FrmAllocine f;
+        QElapsedTimer t;
+        qint64 clic = -1;
+        bool cliquable = false;
+        const auto clique = [&] {
+            QTimer::singleShot(500, &f, [&] {
+                QWidget *cible = f.findChild<QWidget *>(bouton);
+                cliquable = cible && cible->isVisible() && cible->isEnabled();
+                if (cliquable)
+                    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, cible->mapTo(&f, cible->rect().center()));
+                clic = t.elapsed();
+            });
+            t.start();
+        };
+        if (!telechargement) {
+            f.load();
+            clique();
+            f.showModeless();
+        } else {
+            f.showModeless();
+            QCOMPARE(f.bandesAnnonces().size(), 1);
+            script.repond(Dialogues::vbYes);
+            clique();
+            f.Telecharge();
+        }
+        const qint64 retour = t.elapsed();
+        QVERIFY(clic >= 0);
+        QVERIFY(cliquable);
+        QVERIFY2(retour - clic < 1000, qPrintable(QStringLiteral("%1 ms after the click").arg(retour - clic)));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.isLoaded(), 1000);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(script.questions().size(), telechargement ? 1 : 0);
+        QVERIFY(!QFileInfo::exists(fichier));
+        QCOMPARE(champ("rep_ima"), QString());
+    }
+
     // The player's script for the video site: copied from the Lib folder into the user's
     // script folder of the player, left alone when up to date, and said not done when the
     // Lib folder holds none.
