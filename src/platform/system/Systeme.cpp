@@ -62,10 +62,6 @@ QString sansSeparateurFinal(const QString &chemin)
     return chemin.isEmpty() ? chemin : QDir::cleanPath(chemin);
 }
 
-} // namespace
-
-namespace {
-
 // An input event held by a wait: made again when it is given back.
 using Fabrique = std::function<std::unique_ptr<QEvent>()>;
 
@@ -196,7 +192,8 @@ class Retenue : public QObject
 {
 public:
     Retenue(QEventLoop &boucle, Fermeture *fermeture)
-        : m_boucle(boucle), m_fermeture(fermeture), m_niveau(QThread::currentThread()->loopLevel() + 1)
+        : m_boucle(boucle), m_fermeture(fermeture), m_saisieLibre(fermeture != nullptr),
+          m_niveau(QThread::currentThread()->loopLevel() + 1)
     {
         if (QCoreApplication *application = QCoreApplication::instance())
             application->installEventFilter(this);
@@ -222,7 +219,7 @@ protected:
             cible->deleteLater();
             return true;
         }
-        if (!m_fermeture || !estSaisie(e->type())
+        if (!m_saisieLibre || !estSaisie(e->type())
             || !(cible->isWindowType() || (cible->isWidgetType() && e->spontaneous())))
             return false;
         if (e->type() == QEvent::ShortcutOverride) {
@@ -230,10 +227,11 @@ protected:
             e->accept();
             return true;
         }
-        examine(cible, e);
+        if (m_fermeture)
+            examine(cible, e);
         if (Fabrique fabrique = copie(e))
             m_retenus.emplace_back(cible, std::move(fabrique));
-        if (m_fermeture->m_demandee)
+        if (m_fermeture && m_fermeture->m_demandee)
             m_boucle.quit();
         return true;
     }
@@ -267,6 +265,7 @@ private:
 
     QEventLoop &m_boucle;
     QPointer<Fermeture> m_fermeture;
+    const bool m_saisieLibre; // the loop lets the platform's input through: it is held here
     const int m_niveau;
     std::vector<std::pair<QPointer<QObject>, Fabrique>> m_retenus;
 };
@@ -298,8 +297,9 @@ bool Fermeture::surControle(const QPoint &position) const
 
 bool Fermeture::eventFilter(QObject *objet, QEvent *evenement)
 {
-    // A window shown again starts afresh.
-    if (objet == parent() && evenement->type() == QEvent::Show) {
+    // A window shown again starts afresh (not the platform's own showing of it, which may come
+    // while the closing is on its way).
+    if (objet == parent() && evenement->type() == QEvent::Show && !evenement->spontaneous()) {
         m_demandee = false;
         m_appui = false;
     }

@@ -31,8 +31,6 @@ public:
     // A child of `fenetre`.
     Fermeture(QWidget *fenetre, const QList<QWidget *> &controles);
     bool demandee() const { return m_demandee; }
-    // Whether the mouse at `position` (in the window) is over a closing control.
-    bool surControle(const QPoint &position) const;
     QWidget *fenetre() const;
 
 protected:
@@ -40,6 +38,8 @@ protected:
 
 private:
     friend class Retenue;
+    // Whether the mouse at `position` (in the window) is over a closing control.
+    bool surControle(const QPoint &position) const;
     QList<QPointer<QWidget>> m_controles;
     bool m_demandee = false;
     bool m_appui = false; // a press on a closing control, its release awaited

@@ -90,7 +90,7 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         r.erreur = QStringLiteral("Adresse web non valide : %1").arg(url.toString());
         return r;
     }
-    Systeme::Fermeture *const fermeture = options.fermeture;
+    const QPointer<Systeme::Fermeture> fermeture = options.fermeture;
     const auto annulation = [&r] {
         r.annulee = true;
         r.erreur = QStringLiteral("La fenêtre a été fermée : la demande est abandonnée.");
