@@ -494,6 +494,27 @@ private Q_SLOTS:
         QVERIFY(!fermeture->demandee());
     }
 
+    // The clicks given back by a wait that named a closing still wait while a later wait runs,
+    // one that names no closing too: they come when the waiting is over.
+    void attentesSuccessives()
+    {
+        QWidget fenetre;
+        fenetre.resize(200, 100);
+        auto *bouton = new QPushButton(QStringLiteral("Autre"), &fenetre);
+        bouton->setGeometry(10, 10, 100, 30);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        auto *fermeture = new Systeme::Fermeture(&fenetre, {});
+        int clics = 0;
+        connect(bouton, &QPushButton::clicked, this, [&] { ++clics; });
+        QTimer::singleShot(50, this, [&] { QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, {}, bouton->geometry().center()); });
+        QVERIFY(Systeme::Attends(200, [](QEventLoop &) {}, fermeture));
+        QVERIFY(Systeme::Attends(200, [](QEventLoop &) {}));
+        QVERIFY(Systeme::Attends(200, [](QEventLoop &) {}, fermeture));
+        QCOMPARE(clics, 0);
+        QTRY_COMPARE(clics, 1);
+    }
+
     // The held input goes to a window a modal one blocks no more than the platform's would.
     void attenteFermetureSousModale()
     {
