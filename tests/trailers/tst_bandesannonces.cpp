@@ -1044,12 +1044,15 @@ private Q_SLOTS:
     void fermetureMuet_data()
     {
         QTest::addColumn<QString>("bouton");
-        QTest::newRow("title bar") << QStringLiteral("imgTitleClose");
-        QTest::newRow("Annuler") << QStringLiteral("ButtonEx1_1");
+        QTest::addColumn<bool>("modale");
+        QTest::newRow("title bar") << QStringLiteral("imgTitleClose") << false;
+        QTest::newRow("Annuler") << QStringLiteral("ButtonEx1_1") << false;
+        QTest::newRow("title bar, modal window") << QStringLiteral("imgTitleClose") << true;
     }
     void fermetureMuet()
     {
         QFETCH(QString, bouton);
+        QFETCH(bool, modale);
         cvtest::ServeurMuet muet;
         QVERIFY(muet.isListening());
         ouvreBase({{"yt_idvideo", cv::Value("abc123")},
@@ -1060,20 +1063,35 @@ private Q_SLOTS:
         FichierVideo = QStringLiteral("/avant.mp4");
         Dialogues::Script script;
         RecVid f;
-        f.showModeless();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QWidget *cible = f.findChild<QWidget *>(bouton);
-        QVERIFY(cible && cible->isVisible());
-        const QPoint point = cible->mapTo(&f, cible->rect().center());
         QElapsedTimer t;
         qint64 clic = -1;
-        QTimer::singleShot(500, &f, [&] {
-            QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, point);
-            clic = t.elapsed();
-        });
-        t.start();
-        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
-        const qint64 retour = t.elapsed();
+        qint64 retour = -1;
+        bool cliquable = false;
+        // The tab is chosen; half a second into its wait, the button is clicked.
+        const auto onglet = [&] {
+            QWidget *cible = f.findChild<QWidget *>(bouton);
+            cliquable = cible && cible->isVisible();
+            if (!cliquable)
+                return;
+            const QPoint point = cible->mapTo(&f, cible->rect().center());
+            QTimer::singleShot(500, &f, [&, point] {
+                QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, point);
+                clic = t.elapsed();
+            });
+            t.start();
+            f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+            retour = t.elapsed();
+        };
+        if (modale) {
+            // The steps run inside the window's own modal loop, as the user's clicks do.
+            QTimer::singleShot(200, &f, onglet);
+            f.showModal();
+        } else {
+            f.showModeless();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            onglet();
+        }
+        QVERIFY(cliquable);
         QVERIFY(clic >= 0);
         QVERIFY2(retour - clic < 1000, qPrintable(QStringLiteral("%1 ms after the click").arg(retour - clic)));
         QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), 1000);
