@@ -1038,26 +1038,36 @@ private Q_SLOTS:
         f.Annuler();
     }
 
-    // While the tab waits on that server, a click on the window's close button (the title
-    // bar's, « Annuler ») is taken at once: the look-up gives up, no later attempt is made,
-    // the window closes within a second, and nothing is written.
+    // While the tab waits on that server (for the recorded video's thumbnail, or for the
+    // search of a film without one), a click on the window's close button (the title bar's,
+    // « Annuler ») is taken at once: the look-up gives up, no later attempt is made (another
+    // key, another thumbnail), no message is shown, the window closes within a second, and
+    // nothing is written.
     void fermetureMuet_data()
     {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<bool>("modale");
-        QTest::newRow("title bar") << QStringLiteral("imgTitleClose") << false;
-        QTest::newRow("Annuler") << QStringLiteral("ButtonEx1_1") << false;
-        QTest::newRow("title bar, modal window") << QStringLiteral("imgTitleClose") << true;
+        QTest::addColumn<bool>("recherche");
+        QTest::newRow("title bar") << QStringLiteral("imgTitleClose") << false << false;
+        QTest::newRow("Annuler") << QStringLiteral("ButtonEx1_1") << false << false;
+        QTest::newRow("title bar, modal window") << QStringLiteral("imgTitleClose") << true << false;
+        QTest::newRow("search, Annuler") << QStringLiteral("ButtonEx1_1") << false << true;
     }
     void fermetureMuet()
     {
         QFETCH(QString, bouton);
         QFETCH(bool, modale);
+        QFETCH(bool, recherche);
         cvtest::ServeurMuet muet;
         QVERIFY(muet.isListening());
-        ouvreBase({{"yt_idvideo", cv::Value("abc123")},
-                   {"yt_title", cv::Value("Bande-annonce")},
-                   {"yt_image", cv::Value(muet.url(QStringLiteral("/vignette.jpg")))}});
+        if (recherche) {
+            Secrets::CleReglages().setValue(ReglageApiPartage, muet.url(QStringLiteral("/")));
+            ouvreBase();
+        } else {
+            ouvreBase({{"yt_idvideo", cv::Value("abc123")},
+                       {"yt_title", cv::Value("Bande-annonce")},
+                       {"yt_image", cv::Value(muet.url(QStringLiteral("/vignette.jpg")))}});
+        }
         const QString vignette = QDir(Systeme::DossierTemp()).filePath(QStringLiteral("movieyt.jpg"));
         QFile::remove(vignette);
         FichierVideo = QStringLiteral("/avant.mp4");
@@ -1098,10 +1108,11 @@ private Q_SLOTS:
         QVERIFY2(t.elapsed() - clic < 1000, qPrintable(QStringLiteral("closed %1 ms after the click").arg(t.elapsed() - clic)));
         QCOMPARE(muet.connexions(), 1);
         QVERIFY(script.questions().isEmpty());
-        QCOMPARE(champ("yt_idvideo"), QStringLiteral("abc123"));
+        QCOMPARE(champ("yt_idvideo"), recherche ? QString() : QStringLiteral("abc123"));
         QCOMPARE(champ("dtmodiftxt"), QString());
         QCOMPARE(FichierVideo, QStringLiteral("/avant.mp4"));
         QVERIFY(!QFileInfo::exists(vignette));
+        Secrets::CleReglages().deleteValue(ReglageApiPartage);
     }
 
     // frmAllocine waiting on a server that takes the connection and does not answer (its
