@@ -368,7 +368,9 @@ void RecVid::entreeOnglet(int o, int avant)
             timer(u"Timer1")->setEnabled(true);
         return;
     case SiteFilms: {
-        if (!PingSiteFilms()) {
+        if (!PingSiteFilms(m_fermeture)) {
+            if (m_fermeture->demandee())
+                return;
             Dialogues::MsgBox(QStringLiteral("Accès au site 'Allociné' impossible."), Dialogues::vbInformation, TitreSite, this);
             auto *onglets = ctl<QTabBar>(u"SSTab1");
             const QSignalBlocker bloque(onglets);

@@ -1039,28 +1039,40 @@ private Q_SLOTS:
     }
 
     // While the tab waits on that server (for the recorded video's thumbnail, or for the
-    // search of a film without one), a click on the window's close button (the title bar's,
-    // « Annuler ») is taken at once: the look-up gives up, no later attempt is made (another
-    // key, another thumbnail), no message is shown, the window closes within a second, and
-    // nothing is written.
+    // search of a film without one), or the film site's tab on a host that does not answer the
+    // connection, a click on the window's close button (the title bar's, « Annuler ») is taken
+    // at once: the look-up gives up, no later attempt is made (another key, another
+    // thumbnail), no message is shown, the window closes within a second, and nothing is
+    // written.
     void fermetureMuet_data()
     {
         QTest::addColumn<QString>("bouton");
         QTest::addColumn<bool>("modale");
-        QTest::addColumn<bool>("recherche");
-        QTest::newRow("title bar") << QStringLiteral("imgTitleClose") << false << false;
-        QTest::newRow("Annuler") << QStringLiteral("ButtonEx1_1") << false << false;
-        QTest::newRow("title bar, modal window") << QStringLiteral("imgTitleClose") << true << false;
-        QTest::newRow("search, Annuler") << QStringLiteral("ButtonEx1_1") << false << true;
+        QTest::addColumn<QString>("cas");
+        const QString vignette = QStringLiteral("vignette");
+        QTest::newRow("title bar") << QStringLiteral("imgTitleClose") << false << vignette;
+        QTest::newRow("Annuler") << QStringLiteral("ButtonEx1_1") << false << vignette;
+        QTest::newRow("title bar, modal window") << QStringLiteral("imgTitleClose") << true << vignette;
+        QTest::newRow("search, Annuler") << QStringLiteral("ButtonEx1_1") << false << QStringLiteral("recherche");
+        QTest::newRow("film site's tab, title bar") << QStringLiteral("imgTitleClose") << false << QStringLiteral("site");
     }
     void fermetureMuet()
     {
         QFETCH(QString, bouton);
         QFETCH(bool, modale);
-        QFETCH(bool, recherche);
+        QFETCH(QString, cas);
+        const bool recherche = cas == QLatin1String("recherche");
+        const bool site = cas == QLatin1String("site");
         cvtest::ServeurMuet muet;
         QVERIFY(muet.isListening());
-        if (recherche) {
+        cvtest::ServeurPlein plein;
+        const QString avantSite = AdresseSiteFilms;
+        if (site) {
+            if (!plein.bouche())
+                QSKIP("the system takes connections beyond a full waiting line");
+            AdresseSiteFilms = plein.url();
+            ouvreBase();
+        } else if (recherche) {
             Secrets::CleReglages().setValue(ReglageApiPartage, muet.url(QStringLiteral("/")));
             ouvreBase();
         } else {
@@ -1089,7 +1101,7 @@ private Q_SLOTS:
                 clic = t.elapsed();
             });
             t.start();
-            f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+            f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(site ? RecVid::SiteFilms : RecVid::Partage);
             retour = t.elapsed();
         };
         if (modale) {
@@ -1106,9 +1118,10 @@ private Q_SLOTS:
         QVERIFY2(retour - clic < 1000, qPrintable(QStringLiteral("%1 ms after the click").arg(retour - clic)));
         QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), 1000);
         QVERIFY2(t.elapsed() - clic < 1000, qPrintable(QStringLiteral("closed %1 ms after the click").arg(t.elapsed() - clic)));
-        QCOMPARE(muet.connexions(), 1);
+        AdresseSiteFilms = avantSite;
+        QCOMPARE(muet.connexions(), site ? 0 : 1);
         QVERIFY(script.questions().isEmpty());
-        QCOMPARE(champ("yt_idvideo"), recherche ? QString() : QStringLiteral("abc123"));
+        QCOMPARE(champ("yt_idvideo"), cas == QLatin1String("vignette") ? QStringLiteral("abc123") : QString());
         QCOMPARE(champ("dtmodiftxt"), QString());
         QCOMPARE(FichierVideo, QStringLiteral("/avant.mp4"));
         QVERIFY(!QFileInfo::exists(vignette));

@@ -325,8 +325,10 @@ bool NomFichierSur(const QString &name)
     return true;
 }
 
-bool HoteAccessible(const QString &host, int port, int timeoutMs)
+bool HoteAccessible(const QString &host, int port, int timeoutMs, Systeme::Fermeture *fermeture)
 {
+    if (fermeture && fermeture->demandee())
+        return false;
     QString nom = host.trimmed();
     if (nom.contains(QLatin1String("://"))) {
         const QUrl url(nom);
@@ -345,10 +347,18 @@ bool HoteAccessible(const QString &host, int port, int timeoutMs)
     socket.connectToHost(nom, static_cast<quint16>(port));
     if (socket.state() != QAbstractSocket::ConnectedState
         && socket.state() != QAbstractSocket::UnconnectedState) {
-        Systeme::Attends(timeoutMs, [&](QEventLoop &loop) {
-            QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
-            QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-        });
+        const QPointer<Systeme::Fermeture> suivie = fermeture;
+        Systeme::Attends(
+            timeoutMs,
+            [&](QEventLoop &loop) {
+                QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+                QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+            },
+            suivie);
+        if (suivie && suivie->demandee()) {
+            socket.abort();
+            return false;
+        }
     }
     const bool joint = socket.state() == QAbstractSocket::ConnectedState;
     socket.abort();

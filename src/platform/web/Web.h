@@ -94,8 +94,10 @@ bool NomFichierSur(const QString &name);
 
 // Whether a web host answers: a TCP connection to its web port (80, or 443 for an https
 // address). `host` is a host name, an address, or a URL whose host and port are used. A test
-// that cannot be made (no name resolution, no network) answers false.
-bool HoteAccessible(const QString &host, int port = 0, int timeoutMs = DelaiAccessibiliteMs);
+// that cannot be made (no name resolution, no network) answers false. With `fermeture`, the
+// closing of its window asked meanwhile ends the test at once (false).
+bool HoteAccessible(const QString &host, int port = 0, int timeoutMs = DelaiAccessibiliteMs,
+                    Systeme::Fermeture *fermeture = nullptr);
 
 struct Resultat
 {

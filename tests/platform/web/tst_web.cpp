@@ -223,6 +223,33 @@ private Q_SLOTS:
         QCOMPARE(muet.connexions(), 1);
     }
 
+    // The reachability test of a host that does not answer the connection ends at the click
+    // on the window's close button too.
+    void closingWindowReachability()
+    {
+        cvtest::ServeurPlein plein;
+        if (!plein.bouche())
+            QSKIP("the system takes connections beyond a full waiting line");
+        QWidget fenetre;
+        fenetre.resize(200, 80);
+        auto *fermer = new QPushButton(QStringLiteral("Fermer"), &fenetre);
+        fermer->setGeometry(10, 10, 100, 30);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        auto *fermeture = new Systeme::Fermeture(&fenetre, {fermer});
+        QElapsedTimer t;
+        qint64 clic = -1;
+        QTimer::singleShot(300, &fenetre, [&] {
+            QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, {}, fermer->geometry().center());
+            clic = t.elapsed();
+        });
+        t.start();
+        QVERIFY(!Web::HoteAccessible(plein.url(), 0, 20000, fermeture));
+        QVERIFY(clic >= 0);
+        QVERIFY2(t.elapsed() - clic < 500, qPrintable(QString::number(t.elapsed() - clic)));
+        QVERIFY(fermeture->demandee());
+    }
+
     // A server that takes the connection and then says nothing is given up after the silence
     // bound, long before the request's own bound; one that keeps sending is not.
     void silenceBound_data()
