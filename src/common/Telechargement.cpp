@@ -14,13 +14,13 @@ namespace Videotheque {
 
 namespace {
 
-bool Accessible(const QString &adresse, const Echeance &echeance = {})
+bool Accessible(const QString &adresse, const Echeance &echeance = {}, Systeme::Fermeture *fermeture = nullptr)
 {
     if (adresse.isEmpty() || echeance.depassee())
         return false;
     // A connection taken is no answer: a host that takes it and then says nothing must not
     // push the bound back.
-    return Web::HoteAccessible(adresse, 0, echeance.delaiDans(Web::DelaiAccessibiliteMs));
+    return Web::HoteAccessible(adresse, 0, echeance.delaiDans(Web::DelaiAccessibiliteMs), fermeture);
 }
 
 } // namespace
@@ -98,9 +98,9 @@ bool PingServeur(const Echeance &echeance)
     return Accessible(AdresseServeur, echeance);
 }
 
-bool PingSiteFilms()
+bool PingSiteFilms(Systeme::Fermeture *fermeture)
 {
-    return Accessible(AdresseSiteFilms);
+    return Accessible(AdresseSiteFilms, {}, fermeture);
 }
 
 bool PingAncienSite(const Echeance &echeance)

@@ -73,7 +73,7 @@ private:
 // The reachability tests of the five endpoints. Past `echeance` the maker's server and its
 // former host are not asked and count as out of reach.
 bool PingServeur(const Echeance &echeance = {}); // false at once (ServeurAccessible cleared) when EnLigneActif is off
-bool PingSiteFilms();
+bool PingSiteFilms(Systeme::Fermeture *fermeture = nullptr); // ended by the closing of its window
 bool PingAncienSite(const Echeance &echeance = {});
 bool PingSiteJaquettes(); // keeps its answer in SiteJaquettesAccessible
 bool PingTMDB();          // keeps its answer in TMDBAccessible

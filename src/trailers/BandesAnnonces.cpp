@@ -83,14 +83,15 @@ QString PremiereLigne(const QByteArray &octets)
     return QString::fromLatin1(cr < 0 ? octets : octets.left(cr));
 }
 
-Web::Options OptionsWeb()
+Web::Options OptionsWeb(Systeme::Fermeture *fermeture)
 {
     Web::Options o;
     o.silenceMs = SilenceWebMs;
+    o.fermeture = fermeture;
     return o;
 }
 
-bool TelechargeVignette(const QString &adresse, const QString &fichier, int essais)
+bool TelechargeVignette(const QString &adresse, const QString &fichier, int essais, Systeme::Fermeture *fermeture)
 {
     const QUrl url(adresse.trimmed());
     if (url.isEmpty())
@@ -98,20 +99,27 @@ bool TelechargeVignette(const QString &adresse, const QString &fichier, int essa
     const QDeadlineTimer fin(DelaiWebMs);
     for (int i = 0; i < essais && !fin.hasExpired(); ++i) {
         QFile::remove(fichier);
-        if (Web::Download(url, fichier, OptionsWeb(), int(qMax<qint64>(1, fin.remainingTime())), Web::TailleMaxReponse).ok)
+        const Web::Reponse r = Web::Download(url, fichier, OptionsWeb(fermeture),
+                                             int(qMax<qint64>(1, fin.remainingTime())), Web::TailleMaxReponse);
+        if (r.ok)
             return true;
+        if (r.annulee)
+            break;
     }
     return false;
 }
 
-bool ChargeBrouillon(const QString &adresse, QString &ligne)
+bool ChargeBrouillon(const QString &adresse, QString &ligne, Systeme::Fermeture *fermeture)
 {
     ligne.clear();
     const QString chemin = CheminBrouillon();
     QFile::remove(chemin);
+    // A closing asked lets nothing run before the window closes.
+    if (fermeture && fermeture->demandee())
+        return false;
     QCoreApplication::processEvents();
     const QUrl url(adresse.trimmed());
-    if (!Web::Download(url, chemin, OptionsWeb(), DelaiWebMs, Web::TailleMaxReponse).ok)
+    if (!Web::Download(url, chemin, OptionsWeb(fermeture), DelaiWebMs, Web::TailleMaxReponse).ok)
         return false;
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
@@ -276,10 +284,10 @@ QString PageVideo(const QString &codeMedia)
     return QString(SiteFilmsUrlVideo).replace(QStringLiteral("xxxxx"), codeMedia);
 }
 
-QString VideoDeLaPage(const QString &adresse, bool *pageChargee)
+QString VideoDeLaPage(const QString &adresse, bool *pageChargee, Systeme::Fermeture *fermeture)
 {
     QString ligne;
-    const bool chargee = ChargeBrouillon(adresse, ligne);
+    const bool chargee = ChargeBrouillon(adresse, ligne, fermeture);
     if (pageChargee)
         *pageChargee = chargee;
     if (!chargee)
@@ -367,10 +375,11 @@ ReponsePartage LitReponsePartage(const QByteArray &corps)
     return r;
 }
 
-RecherchePartage ChercheVideos(const QString &texte, const QString &adresseApi, const QStringList &cles)
+RecherchePartage ChercheVideos(const QString &texte, const QString &adresseApi, const QStringList &cles,
+                               Systeme::Fermeture *fermeture)
 {
     RecherchePartage r;
-    Web::Options options = OptionsWeb();
+    Web::Options options = OptionsWeb(fermeture);
     options.entetes = {{"Content-Type", "application/json"},
                        {"User-Agent", "Mozilla/5.0 (Windows NT 6.1; rv:2.0b7pre) Gecko/20100921 Firefox/4.0b7pre"}};
     bool derniereRatee = true;
@@ -378,6 +387,10 @@ RecherchePartage ChercheVideos(const QString &texte, const QString &adresseApi, 
     for (int i = 0; i < cles.size(); ++i) {
         const Web::Reponse reponse = Web::Get(RequetePartage(adresseApi, cles.at(i), texte), options,
                                               int(qMax<qint64>(1, fin.remainingTime())));
+        if (reponse.annulee) {
+            r.issue = RecherchePartage::Issue::Abandon;
+            return r;
+        }
         if (reponse.statut == 0) {
             r.issue = RecherchePartage::Issue::SansReponse;
             r.panne = reponse.erreur;
@@ -410,6 +423,7 @@ MessagePartage MessageEchecPartage(const RecherchePartage &r)
     case RecherchePartage::Issue::Aucune:
         return {QStringLiteral("Aucune vidéo trouvée !"), QStringLiteral("Youtube")};
     case RecherchePartage::Issue::Trouve:
+    case RecherchePartage::Issue::Abandon:
         break;
     }
     return {};
@@ -446,11 +460,11 @@ int Pourcentage(qint64 recu, qint64 total)
 }
 
 Transfert TelechargeBandeAnnonce(const QString &adresse, const QString &destination,
-                                 const std::function<void(int, qint64)> &progression)
+                                 const std::function<void(int, qint64)> &progression, Systeme::Fermeture *fermeture)
 {
     Transfert t;
     // A trailer file takes its time on a slow line; a server that stops answering does not.
-    Web::Options options = OptionsWeb();
+    Web::Options options = OptionsWeb(fermeture);
     if (progression)
         options.progression = [&progression](qint64 recu, qint64 annonce) {
             // Called from the transfer's own event loop, which repaints the window.
@@ -458,6 +472,7 @@ Transfert TelechargeBandeAnnonce(const QString &adresse, const QString &destinat
         };
     const Web::Reponse r = Web::Download(QUrl(adresse), destination, options);
     t.ok = r.ok;
+    t.annule = r.annulee;
     t.erreur = r.erreur;
     if (t.ok && progression)
         progression(100, -1);

@@ -25,12 +25,13 @@ namespace Videotheque::ba {
 
 // The web requests of the trailer windows wait as the program's other look-ups do: a server
 // that has said nothing for SilenceWebMs (a connection taken and never answered) is given up,
-// so the window's close button is taken within that time; the attempts of one look-up (the
-// keys of a search, the three tries of a thumbnail) share DelaiWebMs in all.
+// and the attempts of one look-up (the keys of a search, the three tries of a thumbnail) share
+// DelaiWebMs in all. Each names the window's closing (`fermeture`, may be null): a click on
+// the window's close button meanwhile gives the look-up up at once, and the window closes.
 inline constexpr int SilenceWebMs = 5000;
 inline constexpr int DelaiWebMs = 30000;
 // The options of such a request.
-Web::Options OptionsWeb();
+Web::Options OptionsWeb(Systeme::Fermeture *fermeture = nullptr);
 
 
 // --- The film site ------------------------------------------------------------------------
@@ -43,8 +44,9 @@ QString CheminBrouillon();
 // ends nothing), one character per byte, as the answers are read before their UTF-8 is decoded.
 QString PremiereLigne(const QByteArray &octets);
 // Downloads `adresse` into the scratch file (deleted first) and gives its first line; false
-// when nothing could be fetched (no network, an error status, a refused address).
-bool ChargeBrouillon(const QString &adresse, QString &ligne);
+// when nothing could be fetched (no network, an error status, a refused address, the window
+// closed).
+bool ChargeBrouillon(const QString &adresse, QString &ligne, Systeme::Fermeture *fermeture = nullptr);
 
 // One film of a search answer.
 struct FilmSite
@@ -98,7 +100,7 @@ QStringList HotesSiteFilms();
 QString PageVideo(const QString &codeMedia);
 // checkMP4: the admitted ".mp4" address of the video page at `adresse`, or empty;
 // `pageChargee` tells whether the page itself came.
-QString VideoDeLaPage(const QString &adresse, bool *pageChargee = nullptr);
+QString VideoDeLaPage(const QString &adresse, bool *pageChargee = nullptr, Systeme::Fermeture *fermeture = nullptr);
 
 // --- The video-sharing site ---------------------------------------------------------------------
 
@@ -120,8 +122,9 @@ QStringList ClesPartage();
 QString LienVideo(const QString &id);
 
 // Downloads a thumbnail of the video site into `fichier`, up to `essais` attempts within
-// DelaiWebMs in all. True when the file was written.
-bool TelechargeVignette(const QString &adresse, const QString &fichier, int essais);
+// DelaiWebMs in all (none after the window's closing). True when the file was written.
+bool TelechargeVignette(const QString &adresse, const QString &fichier, int essais,
+                        Systeme::Fermeture *fermeture = nullptr);
 
 // The request of one search with one key.
 QUrl RequetePartage(const QString &adresseApi, const QString &cle, const QString &texte);
@@ -139,8 +142,9 @@ ReponsePartage LitReponsePartage(const QByteArray &corps);
 struct RecherchePartage
 {
     // Erreur: the service answered without a result count (an exceeded quota, a refused key);
-    // SansReponse: no answer came at all (no network, the service out of reach).
-    enum class Issue { Trouve, Aucune, Erreur, SansReponse };
+    // SansReponse: no answer came at all (no network, the service out of reach); Abandon: the
+    // window was closed meanwhile (nothing to tell).
+    enum class Issue { Trouve, Aucune, Erreur, SansReponse, Abandon };
     Issue issue = Issue::Erreur;
     int cle = 0; // the key that answered, from 1
     QList<VideoTrouvee> videos;
@@ -148,7 +152,8 @@ struct RecherchePartage
 };
 // Tries the keys in order, as long as one fails or finds nothing; a request that gets no
 // answer at all ends the search, since another key cannot reach the service either.
-RecherchePartage ChercheVideos(const QString &texte, const QString &adresseApi, const QStringList &cles);
+RecherchePartage ChercheVideos(const QString &texte, const QString &adresseApi, const QStringList &cles,
+                               Systeme::Fermeture *fermeture = nullptr);
 // The message of a failed search, with its title.
 struct MessagePartage
 {
@@ -170,13 +175,15 @@ int Pourcentage(qint64 recu, qint64 total);
 struct Transfert
 {
     bool ok = false;
+    bool annule = false; // the window was closed meanwhile: nothing written, nothing to tell
     QString erreur;
 };
 // Downloads `adresse` into `destination`; `progression` is told the percentage (0 to 100, -1
 // while the length is unknown) and the announced length. The file is written only when the
 // whole answer came with a success status.
 Transfert TelechargeBandeAnnonce(const QString &adresse, const QString &destination,
-                                 const std::function<void(int pourcent, qint64 annonce)> &progression = {});
+                                 const std::function<void(int pourcent, qint64 annonce)> &progression = {},
+                                 Systeme::Fermeture *fermeture = nullptr);
 
 // --- The film's trailer fields ----------------------------------------------------------------
 

@@ -291,6 +291,7 @@ FrmAllocine::FrmAllocine() : Form({"frmAllocine", "Bande-Annonce Allociné", Lar
         if (i == 2)
             Telecharge();
     });
+    m_fermeture = new Systeme::Fermeture(this, {control(u"imgTitleClose"), control(u"ButtonEx1", 0)});
     connect(ctl<QComboBox>(u"Combo1"), &QComboBox::activated, this, [this] {
         m_adresseVideo = pageChoisie();
         checkMP4(m_adresseVideo);
@@ -302,7 +303,9 @@ void FrmAllocine::checkMP4(const QString &page)
     if (page.isEmpty())
         return;
     bool chargee = false;
-    const QString video = VideoDeLaPage(page, &chargee);
+    const QString video = VideoDeLaPage(page, &chargee, m_fermeture);
+    if (m_fermeture->demandee())
+        return;
     if (!chargee) {
         Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
         return;
@@ -348,8 +351,9 @@ void FrmAllocine::chercheBandesAnnonces()
     }
     const cv::Value adresse = UrlSiteFilms(QStringLiteral("movie"), code);
     QString ligne;
-    if (!ChargeBrouillon(adresse.isEmpty() ? QString() : adresse.toString(), ligne)) {
-        Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
+    if (!ChargeBrouillon(adresse.isEmpty() ? QString() : adresse.toString(), ligne, m_fermeture)) {
+        if (!m_fermeture->demandee())
+            Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
         return;
     }
     if (ligne.trimmed().isEmpty()) {
@@ -429,9 +433,11 @@ void FrmAllocine::Telecharge()
     barre->setValue(0);
     bool tailleMontree = false;
     // The file's address is read from its page, and used only on the film site's own hosts.
-    const QString adresse = VideoDeLaPage(pageChoisie());
+    const QString adresse = VideoDeLaPage(pageChoisie(), nullptr, m_fermeture);
     Transfert t;
-    if (adresse.isEmpty()) {
+    if (m_fermeture->demandee()) {
+        t.annule = true;
+    } else if (adresse.isEmpty()) {
         t.erreur = QStringLiteral("Aucune vidéo dans la page.");
     } else {
         t = TelechargeBandeAnnonce(adresse, chemin, [&](int pourcent, qint64 annonce) {
@@ -444,13 +450,15 @@ void FrmAllocine::Telecharge()
                 barre->setValue(pourcent);
                 barre->setText(QString::number(pourcent) + QLatin1Char('%'));
             }
-        });
+        }, m_fermeture);
     }
     Forms::setVisible(panneau, false);
     Editions::Sablier(Editions::SablierInactif);
     for (int b = 0; b < 3; ++b)
         Forms::setEnabled(control(u"ButtonEx1", b), true);
-    if (!t.ok) {
+    if (t.annule) {
+        // Closed meanwhile: nothing to tell, the window closes as after any download.
+    } else if (!t.ok) {
         Dialogues::MsgBox(QStringLiteral("Erreur lors du chargement de la Bande-Annonce!"), Dialogues::vbCritical, titreBA, this);
     } else {
         if (QFileInfo::exists(chemin)

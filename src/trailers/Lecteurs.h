@@ -9,6 +9,10 @@ namespace Media {
 class LecteurVideo;
 }
 
+namespace Systeme {
+class Fermeture;
+}
+
 namespace Videotheque::ba {
 
 // The look the player windows share: the gradient bar on the left edge, the player panel
@@ -86,6 +90,8 @@ private:
     QString m_adresseVideo;
     bool m_active = false;
     Media::LecteurVideo *m_lecteur = nullptr; // child
+    // Its web look-ups end at a click on its close button or « Fermer ».
+    Systeme::Fermeture *m_fermeture = nullptr; // child
 };
 
 // frmBAYoutube: the video site's trailer of the current film, played from its link under the

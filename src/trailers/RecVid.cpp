@@ -204,6 +204,8 @@ RecVid::RecVid() : Form({"RecVid", "Modification de la Bande-Annonce du film", L
         entreeOnglet(i, avant);
     });
 
+    // The web look-ups of the window end at a click on its close button or « Annuler ».
+    m_fermeture = new Systeme::Fermeture(this, {control(u"imgTitleClose"), control(u"ButtonEx1", 1)});
     onClick("ButtonEx1", [this](int i) {
         if (i == 0)
             Valider();
@@ -366,7 +368,9 @@ void RecVid::entreeOnglet(int o, int avant)
             timer(u"Timer1")->setEnabled(true);
         return;
     case SiteFilms: {
-        if (!PingSiteFilms()) {
+        if (!PingSiteFilms(m_fermeture)) {
+            if (m_fermeture->demandee())
+                return;
             Dialogues::MsgBox(QStringLiteral("Accès au site 'Allociné' impossible."), Dialogues::vbInformation, TitreSite, this);
             auto *onglets = ctl<QTabBar>(u"SSTab1");
             const QSignalBlocker bloque(onglets);
@@ -611,8 +615,9 @@ void RecVid::Rechercher()
     Forms::setVisible(control(u"ButtonEx1", 2), false);
     QString ligne;
     auto *aide = ctl<QLabel>(u"Label5");
-    if (!ChargeBrouillon(adresse.isEmpty() ? QString() : adresse.toString(), ligne)) {
-        Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
+    if (!ChargeBrouillon(adresse.isEmpty() ? QString() : adresse.toString(), ligne, m_fermeture)) {
+        if (!m_fermeture->demandee())
+            Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
         aide->clear();
         transfert(false);
         return;
@@ -659,7 +664,7 @@ void RecVid::DoubleClicListe()
         ChercheBandeAnnonceAllocine(1);
     } else if (m_mode == ModeListe::BandesAnnonces && k < m_bandes.size()) {
         Editions::Sablier(Editions::SablierActif);
-        const QString video = VideoDeLaPage(PageVideo(m_bandes.at(k).code));
+        const QString video = VideoDeLaPage(PageVideo(m_bandes.at(k).code), nullptr, m_fermeture);
         Editions::Sablier(Editions::SablierInactif);
         if (!video.trimmed().isEmpty())
             joueAdresse(video.trimmed(), m_bandes.at(k).titre);
@@ -676,12 +681,12 @@ void RecVid::ChercheBandeAnnonceAllocine(int apresLiaison)
     const cv::Value adresse = UrlSiteFilms(QStringLiteral("movie"), valeurFilm(QStringLiteral("titraf")));
     QString ligne;
     auto *aide = ctl<QLabel>(u"Label5");
-    const bool charge = ChargeBrouillon(adresse.isEmpty() ? QString() : adresse.toString(), ligne);
+    const bool charge = ChargeBrouillon(adresse.isEmpty() ? QString() : adresse.toString(), ligne, m_fermeture);
     if (!charge || ligne.trimmed().isEmpty()) {
         transfert(false);
-        if (!charge)
+        if (!charge && !m_fermeture->demandee())
             Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
-        else
+        else if (charge)
             Dialogues::MsgBox(QStringLiteral("Aucun film trouvé !"), Dialogues::vbCritical, QStringLiteral("Recherche"), this);
         aide->clear();
         return;
@@ -732,7 +737,7 @@ QPixmap RecVid::vignette(const QString &adresse, int essais)
 {
     const QString fichier = QDir(Systeme::DossierTemp()).filePath(QStringLiteral("movieyt.jpg"));
     QFile::remove(fichier);
-    if (!TelechargeVignette(adresse, fichier, essais))
+    if (!TelechargeVignette(adresse, fichier, essais, m_fermeture))
         return {};
     return QPixmap(fichier);
 }
@@ -771,11 +776,12 @@ void RecVid::RechercherVideos()
     for (int i = 0; i < NbVignettes; ++i)
         Forms::setVisible(control(u"ImgYoutube1", i), false);
 
-    const RecherchePartage r = ChercheVideos(texte, AdresseApiPartage(), ClesPartage());
+    const RecherchePartage r = ChercheVideos(texte, AdresseApiPartage(), ClesPartage(), m_fermeture);
     if (r.issue != RecherchePartage::Issue::Trouve) {
         transfert(false);
         const MessagePartage m = MessageEchecPartage(r);
-        Dialogues::MsgBox(m.texte, Dialogues::vbCritical, m.titre, this);
+        if (!m.texte.isEmpty())
+            Dialogues::MsgBox(m.texte, Dialogues::vbCritical, m.titre, this);
         Forms::setVisible(control(u"Label8"), false);
         AfficheYoutubeReference(2);
         Editions::Sablier(Editions::SablierInactif);

@@ -7,6 +7,10 @@
 
 #include <array>
 
+namespace Systeme {
+class Fermeture;
+}
+
 namespace Media {
 class LecteurVideo;
 }
@@ -50,6 +54,9 @@ public:
     // The player's script for the video site (a double click on the site's logo).
     void MetAJourScriptLecteur();
     Media::LecteurVideo *lecteur() const { return m_lecteur; }
+    // What a click on the window's close button (the title bar's, « Annuler ») asks while the
+    // window waits on the web.
+    Systeme::Fermeture *fermeture() const { return m_fermeture; }
 
     void Valider();
     void Annuler();
@@ -92,6 +99,7 @@ private:
     QList<VideoTrouvee> m_videos;
     VideoTrouvee m_choisie;
     Media::LecteurVideo *m_lecteur = nullptr; // child
+    Systeme::Fermeture *m_fermeture = nullptr; // child
 };
 
 } // namespace Videotheque::ba

@@ -7,6 +7,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace cvtest {
 
 // A server on 127.0.0.1 that takes every connection and never says a word: the bounds of the
@@ -34,6 +39,46 @@ public:
 private:
     QTcpServer m_serveur;
     QList<QTcpSocket *> m_pris; // children of the server
+};
+
+// A listening socket on 127.0.0.1 whose waiting line is full and never taken from: a further
+// connection stays unanswered (its SYN dropped), as a host out of reach on the network does.
+// `bouche()` is false when the system took the connection all the same.
+class ServeurPlein
+{
+public:
+    ServeurPlein()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), n) != 0 || ::listen(m_fd, 0) != 0
+            || ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &n) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+        m_pleine.connectToHost(QHostAddress::LocalHost, m_port);
+        m_pleine.waitForConnected(2000);
+        QTcpSocket essai;
+        essai.connectToHost(QHostAddress::LocalHost, m_port);
+        m_bouche = !essai.waitForConnected(300);
+    }
+    ~ServeurPlein()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ServeurPlein(const ServeurPlein &) = delete;
+    ServeurPlein &operator=(const ServeurPlein &) = delete;
+    bool bouche() const { return m_bouche; }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+    bool m_bouche = false;
+    QTcpSocket m_pleine; // the connection that fills the line
 };
 
 } // namespace cvtest

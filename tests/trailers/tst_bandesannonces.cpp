@@ -1038,6 +1038,161 @@ private Q_SLOTS:
         f.Annuler();
     }
 
+    // While the tab waits on that server (for the recorded video's thumbnail, or for the
+    // search of a film without one), or the film site's tab on a host that does not answer the
+    // connection, a click on the window's close button (the title bar's, « Annuler ») is taken
+    // at once: the look-up gives up, no later attempt is made (another key, another
+    // thumbnail), no message is shown, the window closes within a second, and nothing is
+    // written.
+    void fermetureMuet_data()
+    {
+        QTest::addColumn<QString>("bouton");
+        QTest::addColumn<bool>("modale");
+        QTest::addColumn<QString>("cas");
+        const QString vignette = QStringLiteral("vignette");
+        QTest::newRow("title bar") << QStringLiteral("imgTitleClose") << false << vignette;
+        QTest::newRow("Annuler") << QStringLiteral("ButtonEx1_1") << false << vignette;
+        QTest::newRow("title bar, modal window") << QStringLiteral("imgTitleClose") << true << vignette;
+        QTest::newRow("search, Annuler") << QStringLiteral("ButtonEx1_1") << false << QStringLiteral("recherche");
+        QTest::newRow("film site's tab, title bar") << QStringLiteral("imgTitleClose") << false << QStringLiteral("site");
+    }
+    void fermetureMuet()
+    {
+        QFETCH(QString, bouton);
+        QFETCH(bool, modale);
+        QFETCH(QString, cas);
+        const bool recherche = cas == QLatin1String("recherche");
+        const bool site = cas == QLatin1String("site");
+        cvtest::ServeurMuet muet;
+        QVERIFY(muet.isListening());
+        cvtest::ServeurPlein plein;
+        const QString avantSite = AdresseSiteFilms;
+        if (site) {
+            if (!plein.bouche())
+                QSKIP("the system takes connections beyond a full waiting line");
+            AdresseSiteFilms = plein.url();
+            ouvreBase();
+        } else if (recherche) {
+            Secrets::CleReglages().setValue(ReglageApiPartage, muet.url(QStringLiteral("/")));
+            ouvreBase();
+        } else {
+            ouvreBase({{"yt_idvideo", cv::Value("abc123")},
+                       {"yt_title", cv::Value("Bande-annonce")},
+                       {"yt_image", cv::Value(muet.url(QStringLiteral("/vignette.jpg")))}});
+        }
+        const QString vignette = QDir(Systeme::DossierTemp()).filePath(QStringLiteral("movieyt.jpg"));
+        QFile::remove(vignette);
+        FichierVideo = QStringLiteral("/avant.mp4");
+        Dialogues::Script script;
+        RecVid f;
+        QElapsedTimer t;
+        qint64 clic = -1;
+        qint64 retour = -1;
+        bool cliquable = false;
+        // The tab is chosen; half a second into its wait, the button is clicked.
+        const auto onglet = [&] {
+            QWidget *cible = f.findChild<QWidget *>(bouton);
+            cliquable = cible && cible->isVisible();
+            if (!cliquable)
+                return;
+            const QPoint point = cible->mapTo(&f, cible->rect().center());
+            QTimer::singleShot(500, &f, [&, point] {
+                QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, point);
+                clic = t.elapsed();
+            });
+            t.start();
+            f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(site ? RecVid::SiteFilms : RecVid::Partage);
+            retour = t.elapsed();
+        };
+        if (modale) {
+            // The steps run inside the window's own modal loop, as the user's clicks do.
+            QTimer::singleShot(200, &f, onglet);
+            f.showModal();
+        } else {
+            f.showModeless();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            onglet();
+        }
+        QVERIFY(cliquable);
+        QVERIFY(clic >= 0);
+        QVERIFY2(retour - clic < 1000, qPrintable(QStringLiteral("%1 ms after the click").arg(retour - clic)));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), 1000);
+        QVERIFY2(t.elapsed() - clic < 1000, qPrintable(QStringLiteral("closed %1 ms after the click").arg(t.elapsed() - clic)));
+        AdresseSiteFilms = avantSite;
+        QCOMPARE(muet.connexions(), site ? 0 : 1);
+        QVERIFY(script.questions().isEmpty());
+        QCOMPARE(champ("yt_idvideo"), cas == QLatin1String("vignette") ? QStringLiteral("abc123") : QString());
+        QCOMPARE(champ("dtmodiftxt"), QString());
+        QCOMPARE(FichierVideo, QStringLiteral("/avant.mp4"));
+        QVERIFY(!QFileInfo::exists(vignette));
+        Secrets::CleReglages().deleteValue(ReglageApiPartage);
+    }
+
+    // frmAllocine waiting on a server that takes the connection and does not answer (its
+    // video page as it opens, the trailer file being downloaded): a click on its close button
+    // ends the wait at once, the window closes without a message, and no file is written.
+    // « Fermer » is disabled during the download, as the window's other buttons.
+    void fermetureSiteFilms_data()
+    {
+        QTest::addColumn<bool>("telechargement");
+        QTest::addColumn<QString>("bouton");
+        QTest::newRow("page, Fermer") << false << QStringLiteral("ButtonEx1_0");
+        QTest::newRow("page, title bar") << false << QStringLiteral("imgTitleClose");
+        QTest::newRow("download, title bar") << true << QStringLiteral("imgTitleClose");
+    }
+    void fermetureSiteFilms()
+    {
+        QFETCH(bool, telechargement);
+        QFETCH(QString, bouton);
+        siteAvecVideo();
+        Reponse muette(200, "<html></html>", "text/html");
+        muette.delayMs = 4 * SilenceWebMs;
+        if (!telechargement)
+            s().setResponse("/_video/iblogvision.aspx", muette);
+        else
+            s().setResponse("/ba/film.mp4", muette);
+        ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}, {"annee", cv::Value("2001")}});
+        LecteurBA = QStringLiteral("0");
+        const QString fichier =
+            QDir(RepBandesAnnonces).filePath(QStringLiteral("Fabuleux Destin D'amelie Poulain (2001) (le).mp4"));
+        QFile::remove(fichier);
+        Dialogues::Script script;
+        FrmAllocine f;
+        QElapsedTimer t;
+        qint64 clic = -1;
+        bool cliquable = false;
+        const auto clique = [&] {
+            QTimer::singleShot(500, &f, [&] {
+                QWidget *cible = f.findChild<QWidget *>(bouton);
+                cliquable = cible && cible->isVisible() && cible->isEnabled();
+                if (cliquable)
+                    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, cible->mapTo(&f, cible->rect().center()));
+                clic = t.elapsed();
+            });
+            t.start();
+        };
+        if (!telechargement) {
+            f.load();
+            clique();
+            f.showModeless();
+        } else {
+            f.showModeless();
+            QCOMPARE(f.bandesAnnonces().size(), 1);
+            script.repond(Dialogues::vbYes);
+            clique();
+            f.Telecharge();
+        }
+        const qint64 retour = t.elapsed();
+        QVERIFY(clic >= 0);
+        QVERIFY(cliquable);
+        QVERIFY2(retour - clic < 1000, qPrintable(QStringLiteral("%1 ms after the click").arg(retour - clic)));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.isLoaded(), 1000);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(script.questions().size(), telechargement ? 1 : 0);
+        QVERIFY(!QFileInfo::exists(fichier));
+        QCOMPARE(champ("rep_ima"), QString());
+    }
+
     // The player's script for the video site: copied from the Lib folder into the user's
     // script folder of the player, left alone when up to date, and said not done when the
     // Lib folder holds none.

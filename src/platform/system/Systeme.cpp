@@ -11,19 +11,27 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <utility>
+#include <vector>
 
 namespace Systeme {
 
@@ -54,10 +62,259 @@ QString sansSeparateurFinal(const QString &chemin)
     return chemin.isEmpty() ? chemin : QDir::cleanPath(chemin);
 }
 
+// An input event held by a wait: made again when it is given back.
+using Fabrique = std::function<std::unique_ptr<QEvent>()>;
+
+// A held event on its way back to its target.
+class Enveloppe : public QEvent
+{
+public:
+    static QEvent::Type genre()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    explicit Enveloppe(Fabrique f) : QEvent(genre()), fabrique(std::move(f)) {}
+    Fabrique fabrique;
+};
+
+QWindow *fenetreDe(QObject *cible)
+{
+    if (!cible)
+        return nullptr;
+    if (cible->isWindowType())
+        return static_cast<QWindow *>(cible);
+    if (cible->isWidgetType())
+        return static_cast<QWidget *>(cible)->window()->windowHandle();
+    return nullptr;
+}
+
+// Gives one held event to its target (its parent) the way the platform gives input: not to a
+// window hidden since, nor to one a modal window blocks.
+class Rejeu : public QObject
+{
+public:
+    explicit Rejeu(QObject *cible) : QObject(cible) {}
+
+    bool event(QEvent *e) override
+    {
+        if (e->type() != Enveloppe::genre())
+            return QObject::event(e);
+        const Fabrique fabrique = std::move(static_cast<Enveloppe *>(e)->fabrique);
+        deleteLater();
+        QWindow *fenetre = fenetreDe(parent());
+        if (!fabrique || !fenetre || !fenetre->isVisible())
+            return true;
+        const QWindow *modale = QGuiApplication::modalWindow();
+        if (modale && modale != fenetre && !modale->isAncestorOf(fenetre))
+            return true;
+        if (const std::unique_ptr<QEvent> evenement = fabrique())
+            QCoreApplication::sendEvent(parent(), evenement.get());
+        return true;
+    }
+};
+
+bool estSaisie(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NativeGesture:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// How to make an input event again as it is now. A pointer event's point belongs to its
+// device, which moves it on with the next event: the mouse and the wheel are kept field by
+// field and made anew just before they are given back. Touch and tablet input is not kept.
+Fabrique copie(const QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const auto *m = static_cast<const QMouseEvent *>(e);
+        return [type = m->type(), local = m->position(), scene = m->scenePosition(), global = m->globalPosition(),
+                bouton = m->button(), boutons = m->buttons(), touches = m->modifiers(),
+                appareil = QPointer<const QPointingDevice>(m->pointingDevice()), temps = m->timestamp()]()
+                   -> std::unique_ptr<QEvent> {
+            auto c = std::make_unique<QMouseEvent>(type, local, scene, global, bouton, boutons, touches,
+                                                   appareil ? appareil.data() : QPointingDevice::primaryPointingDevice());
+            c->setTimestamp(temps);
+            return c;
+        };
+    }
+    case QEvent::Wheel: {
+        const auto *w = static_cast<const QWheelEvent *>(e);
+        return [local = w->position(), global = w->globalPosition(), pixels = w->pixelDelta(), angle = w->angleDelta(),
+                boutons = w->buttons(), touches = w->modifiers(), phase = w->phase(), inverse = w->inverted(),
+                source = w->source(), appareil = QPointer<const QPointingDevice>(w->pointingDevice()),
+                temps = w->timestamp()]() -> std::unique_ptr<QEvent> {
+            auto c = std::make_unique<QWheelEvent>(local, global, pixels, angle, boutons, touches, phase, inverse, source,
+                                                   appareil ? appareil.data() : QPointingDevice::primaryPointingDevice());
+            c->setTimestamp(temps);
+            return c;
+        };
+    }
+    default:
+        if (e->isPointerEvent())
+            return {};
+        return [garde = std::shared_ptr<QEvent>(e->clone())]() { return std::unique_ptr<QEvent>(garde->clone()); };
+    }
+}
+
 } // namespace
+
+// Holds input while a wait runs, in the wait's own loop only (a modal window opened over the
+// wait gets its input): what the platform lets through is kept with a copy and given back in
+// its order when the wait ends, as are the held events given back by an earlier wait that
+// reach this one. Only a wait that watches a closing lets the platform's input through.
+class Retenue : public QObject
+{
+public:
+    Retenue(QEventLoop &boucle, Fermeture *fermeture)
+        : m_boucle(boucle), m_fermeture(fermeture), m_saisieLibre(fermeture != nullptr),
+          m_niveau(QThread::currentThread()->loopLevel() + 1)
+    {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            application->installEventFilter(this);
+    }
+    ~Retenue() override
+    {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+        for (auto &[cible, fabrique] : m_retenus)
+            if (cible)
+                QCoreApplication::postEvent(new Rejeu(cible), new Enveloppe(std::move(fabrique)));
+    }
+    Retenue(const Retenue &) = delete;
+    Retenue &operator=(const Retenue &) = delete;
+
+protected:
+    bool eventFilter(QObject *cible, QEvent *e) override
+    {
+        if (QThread::currentThread()->loopLevel() != m_niveau)
+            return false;
+        if (e->type() == Enveloppe::genre()) {
+            m_retenus.emplace_back(cible->parent(), std::move(static_cast<Enveloppe *>(e)->fabrique));
+            cible->deleteLater();
+            return true;
+        }
+        if (!m_saisieLibre || !estSaisie(e->type())
+            || !(cible->isWindowType() || (cible->isWidgetType() && e->spontaneous())))
+            return false;
+        if (e->type() == QEvent::ShortcutOverride) {
+            // No shortcut fires: the key goes to its window, and waits there.
+            e->accept();
+            return true;
+        }
+        if (m_fermeture)
+            examine(cible, e);
+        if (Fabrique fabrique = copie(e))
+            m_retenus.emplace_back(cible, std::move(fabrique));
+        if (m_fermeture && m_fermeture->m_demandee)
+            m_boucle.quit();
+        return true;
+    }
+
+private:
+    // A click on a closing control (press and release over it), or the window manager's close.
+    void examine(QObject *cible, QEvent *e)
+    {
+        QWidget *fenetre = m_fermeture->fenetre();
+        if (!fenetre)
+            return;
+        auto *widget = cible->isWidgetType() ? static_cast<QWidget *>(cible) : nullptr;
+        if (cible != fenetre->windowHandle() && widget != fenetre && !(widget && fenetre->isAncestorOf(widget)))
+            return;
+        if (e->type() == QEvent::Close) {
+            m_fermeture->m_demandee = true;
+            return;
+        }
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease)
+            return;
+        const auto *souris = static_cast<const QMouseEvent *>(e);
+        if (souris->button() != Qt::LeftButton)
+            return;
+        const QPoint position = widget ? widget->mapTo(fenetre, souris->position().toPoint()) : souris->position().toPoint();
+        const bool dessus = m_fermeture->surControle(position);
+        if (e->type() == QEvent::MouseButtonPress)
+            m_fermeture->m_appui = dessus;
+        else if (std::exchange(m_fermeture->m_appui, false) && dessus)
+            m_fermeture->m_demandee = true;
+    }
+
+    QEventLoop &m_boucle;
+    QPointer<Fermeture> m_fermeture;
+    const bool m_saisieLibre; // the loop lets the platform's input through: it is held here
+    const int m_niveau;
+    std::vector<std::pair<QPointer<QObject>, Fabrique>> m_retenus;
+};
+
+Fermeture::Fermeture(QWidget *fenetre, const QList<QWidget *> &controles) : QObject(fenetre)
+{
+    for (QWidget *c : controles)
+        if (c)
+            m_controles << c;
+    fenetre->installEventFilter(this);
+}
+
+QWidget *Fermeture::fenetre() const
+{
+    return qobject_cast<QWidget *>(parent());
+}
+
+bool Fermeture::surControle(const QPoint &position) const
+{
+    const QWidget *fenetre = this->fenetre();
+    const QWidget *dessous = fenetre ? fenetre->childAt(position) : nullptr;
+    if (!dessous)
+        return false;
+    for (const QPointer<QWidget> &c : m_controles)
+        if (c && c->isVisible() && c->isEnabled() && (dessous == c || c->isAncestorOf(dessous)))
+            return true;
+    return false;
+}
+
+bool Fermeture::eventFilter(QObject *objet, QEvent *evenement)
+{
+    // A window shown again starts afresh (not the platform's own showing of it, which may come
+    // while the closing is on its way).
+    if (objet == parent() && evenement->type() == QEvent::Show && !evenement->spontaneous()) {
+        m_demandee = false;
+        m_appui = false;
+    }
+    return false;
+}
 
 bool Attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche)
 {
+    return Attends(timeoutMs, branche, nullptr);
+}
+
+bool Attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche, Fermeture *fermeture)
+{
+    if (fermeture && fermeture->demandee())
+        return false;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -68,7 +325,9 @@ bool Attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche)
     });
     branche(loop);
     timer.start(qMax(0, timeoutMs));
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const Retenue retenue(loop, fermeture);
+    // Without a closing to watch, the platform holds the input itself.
+    loop.exec(fermeture ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     return expire;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QLockFile>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -8,17 +11,48 @@
 #include <memory>
 
 class QEventLoop;
+class QWidget;
 
 // What the programs ask of the desktop and of the system: opening addresses and files with
 // the desktop's programs, the trash, the user's folders, the single-instance lock, the screen,
 // the computer and user names, other programs, the mail client.
 namespace Systeme {
 
+// The closing of a window asked while it waits. A wait that names it holds the user's input
+// back as every wait does, except that a click on one of the window's closing controls (its
+// title bar's close, its « Annuler » or « Fermer », when shown and enabled) or the window
+// manager's close ends the wait at once; every later wait naming it then ends before it
+// starts, until the window is shown again. The input held, the closing click with it, comes
+// back in its order once the wait is over: the window closes by its own handler, after the
+// work that waited has given up (that work should end without letting events run).
+class Fermeture : public QObject
+{
+public:
+    // A child of `fenetre`.
+    Fermeture(QWidget *fenetre, const QList<QWidget *> &controles);
+    bool demandee() const { return m_demandee; }
+    QWidget *fenetre() const;
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    friend class Retenue;
+    // Whether the mouse at `position` (in the window) is over a closing control.
+    bool surControle(const QPoint &position) const;
+    QList<QPointer<QWidget>> m_controles;
+    bool m_demandee = false;
+    bool m_appui = false; // a press on a closing control, its release awaited
+};
+
 // Runs a local event loop until a signal that `branche` connects to the loop's quit() comes,
 // or `timeoutMs` runs out; true when the bound ran out. Start the work before, and check that
-// it is not over already: a quit() that comes before the loop runs is lost. The windows keep painting; user input
-// waits until the loop ends, so a click cannot start a second operation inside the first.
+// it is not over already: a quit() that comes before the loop runs is lost. The windows keep
+// painting; user input waits until the loop ends, so a click cannot start a second operation
+// inside the first. With `fermeture`, the closing of its window ends the wait too (false, and
+// `fermeture->demandee()`); an asked closing makes it return at once.
 bool Attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche);
+bool Attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche, Fermeture *fermeture);
 
 struct Resultat
 {

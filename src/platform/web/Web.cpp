@@ -90,6 +90,14 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         r.erreur = QStringLiteral("Adresse web non valide : %1").arg(url.toString());
         return r;
     }
+    const QPointer<Systeme::Fermeture> fermeture = options.fermeture;
+    const auto annulation = [&r] {
+        r.annulee = true;
+        r.erreur = QStringLiteral("La fenêtre a été fermée : la demande est abandonnée.");
+        return r;
+    };
+    if (fermeture && fermeture->demandee())
+        return annulation();
 
     QNetworkAccessManager nam;
     QNetworkRequest req(url);
@@ -123,6 +131,7 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
     bool ecritureRatee = false;
     bool tropGrand = false;
     bool expire = false;
+    bool annulee = false;
     qint64 recu = 0;
     QByteArray corps;
     const auto annonceTropGrande = [&] {
@@ -140,7 +149,7 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         return v.isValid() && (codage.isEmpty() || codage == "identity") ? v.toLongLong() : -1;
     };
     const auto lit = [&] {
-        if (!reply->isOpen() || tropGrand || expire || ecritureRatee) // aborted: nothing more to read
+        if (!reply->isOpen() || tropGrand || expire || ecritureRatee || annulee) // aborted: nothing more to read
             return;
         // An answer that never ends keeps this handler busy: the time limit is kept here too.
         if (!reply->isFinished() && chrono.elapsed() > timeoutMs)
@@ -196,13 +205,18 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         const int reste = int(qMax<qint64>(0, timeoutMs - chrono.elapsed()));
         // A window opened over the wait (a modal one, from a timer) holds the loop as long as it
         // stays: only an answer still coming when the wait ends has run out of time.
-        if (Systeme::Attends(reste, [&](QEventLoop &loop) {
-                QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            })
-            && !reply->isFinished())
+        const bool finDuDelai = Systeme::Attends(
+            reste,
+            [&](QEventLoop &loop) { QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit); },
+            fermeture);
+        if (fermeture && fermeture->demandee() && !reply->isFinished())
+            abandonne(annulee);
+        else if (finDuDelai && !reply->isFinished())
             abandonne(expire);
     }
     veille.stop();
+    if (annulee)
+        return annulation();
     lit();
 
     r.statut = statutHttp(*reply);
@@ -311,8 +325,10 @@ bool NomFichierSur(const QString &name)
     return true;
 }
 
-bool HoteAccessible(const QString &host, int port, int timeoutMs)
+bool HoteAccessible(const QString &host, int port, int timeoutMs, Systeme::Fermeture *fermeture)
 {
+    if (fermeture && fermeture->demandee())
+        return false;
     QString nom = host.trimmed();
     if (nom.contains(QLatin1String("://"))) {
         const QUrl url(nom);
@@ -331,10 +347,18 @@ bool HoteAccessible(const QString &host, int port, int timeoutMs)
     socket.connectToHost(nom, static_cast<quint16>(port));
     if (socket.state() != QAbstractSocket::ConnectedState
         && socket.state() != QAbstractSocket::UnconnectedState) {
-        Systeme::Attends(timeoutMs, [&](QEventLoop &loop) {
-            QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
-            QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-        });
+        const QPointer<Systeme::Fermeture> suivie = fermeture;
+        Systeme::Attends(
+            timeoutMs,
+            [&](QEventLoop &loop) {
+                QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
+                QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+            },
+            suivie);
+        if (suivie && suivie->demandee()) {
+            socket.abort();
+            return false;
+        }
     }
     const bool joint = socket.state() == QAbstractSocket::ConnectedState;
     socket.abort();

@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
+
+#include "Systeme.h"
 
 #include <functional>
 
@@ -43,6 +46,7 @@ struct Reponse
     QString erreur; // French text, empty when ok
     bool delaiDepasse = false; // the bound ran out before the answer was complete
     bool tropGrand = false; // the answer was larger than its kind of request admits
+    bool annulee = false; // the window named by the request was closed meanwhile
     QUrl urlFinale; // the address answered after redirections
 };
 
@@ -51,11 +55,14 @@ struct Reponse
 // far and the announced length (-1 when the answer announces none) each time a piece arrives.
 // With `silenceMs`, the request is also given up once the server has said nothing for that
 // long (a connection taken and never answered, a transfer that stalls), whatever its bound.
+// With `fermeture`, the closing of its window asked during the wait gives the request up at
+// once (`annulee`, nothing written), and a request made after is not sent.
 struct Options
 {
     QList<QPair<QByteArray, QByteArray>> entetes;
     std::function<void(qint64 recu, qint64 annonce)> progression;
     int silenceMs = 0;
+    QPointer<Systeme::Fermeture> fermeture;
 };
 
 // A GET of the address. Only http and https addresses are accepted.
@@ -87,8 +94,10 @@ bool NomFichierSur(const QString &name);
 
 // Whether a web host answers: a TCP connection to its web port (80, or 443 for an https
 // address). `host` is a host name, an address, or a URL whose host and port are used. A test
-// that cannot be made (no name resolution, no network) answers false.
-bool HoteAccessible(const QString &host, int port = 0, int timeoutMs = DelaiAccessibiliteMs);
+// that cannot be made (no name resolution, no network) answers false. With `fermeture`, the
+// closing of its window asked meanwhile ends the test at once (false).
+bool HoteAccessible(const QString &host, int port = 0, int timeoutMs = DelaiAccessibiliteMs,
+                    Systeme::Fermeture *fermeture = nullptr);
 
 struct Resultat
 {

@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -413,6 +416,124 @@ private Q_SLOTS:
         QVERIFY(Systeme::OuvreDossier(dossier));
         QVERIFY(t.elapsed() < Systeme::DelaiOuvreurMs + 2000);
         QVERIFY(questions.questions().isEmpty());
+    }
+
+    // A wait that names a window's closing ends at a click on one of its closing controls,
+    // and only there: the clicks made meanwhile, that one too, are held until the wait is over
+    // and then given back in their order, so that the control's own handler closes the window.
+    // A later wait naming it does not start.
+    void attenteFermeture_data()
+    {
+        QTest::addColumn<QStringList>("clics");
+        QTest::addColumn<bool>("fermee");
+        QTest::newRow("fermer") << QStringList{QStringLiteral("fermer")} << true;
+        QTest::newRow("autre") << QStringList{QStringLiteral("autre")} << false;
+        QTest::newRow("autre puis fermer") << QStringList{QStringLiteral("autre"), QStringLiteral("fermer")} << true;
+        QTest::newRow("fermer inactif") << QStringList{QStringLiteral("inactif")} << false;
+        QTest::newRow("appui sur fermer, relâché ailleurs") << QStringList{QStringLiteral("glisse")} << false;
+    }
+    void attenteFermeture()
+    {
+        QFETCH(QStringList, clics);
+        QFETCH(bool, fermee);
+        QWidget fenetre;
+        fenetre.resize(400, 100);
+        auto *fermer = new QPushButton(QStringLiteral("Fermer"), &fenetre);
+        fermer->setGeometry(10, 10, 100, 30);
+        auto *autre = new QPushButton(QStringLiteral("Autre"), &fenetre);
+        autre->setGeometry(150, 10, 100, 30);
+        auto *inactif = new QPushButton(QStringLiteral("Annuler"), &fenetre);
+        inactif->setGeometry(290, 10, 100, 30);
+        inactif->setEnabled(false);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        auto *fermeture = new Systeme::Fermeture(&fenetre, {fermer, inactif});
+        QStringList recus;
+        connect(fermer, &QPushButton::clicked, this, [&] { recus << QStringLiteral("fermer"); });
+        connect(autre, &QPushButton::clicked, this, [&] { recus << QStringLiteral("autre"); });
+        const auto centre = [](QWidget *w) { return w->geometry().center(); };
+        QStringList pendant;
+        qint64 dernierClic = -1;
+        QElapsedTimer t;
+        QTimer::singleShot(100, this, [&] {
+            QWindow *w = fenetre.windowHandle();
+            for (const QString &c : std::as_const(clics)) {
+                if (c == QLatin1String("glisse")) {
+                    QTest::mousePress(w, Qt::LeftButton, {}, centre(fermer));
+                    QTest::mouseRelease(w, Qt::LeftButton, {}, centre(autre));
+                } else {
+                    QTest::mouseClick(w, Qt::LeftButton, {}, centre(c == QLatin1String("fermer") ? fermer
+                                                                     : c == QLatin1String("autre") ? autre
+                                                                                                   : inactif));
+                }
+            }
+            dernierClic = t.elapsed();
+            pendant = recus;
+        });
+        t.start();
+        const bool expire = Systeme::Attends(1500, [](QEventLoop &) {}, fermeture);
+        const qint64 duree = t.elapsed();
+        QVERIFY(dernierClic >= 0);
+        QCOMPARE(pendant, QStringList());
+        QCOMPARE(recus, QStringList());
+        QCOMPARE(fermeture->demandee(), fermee);
+        QCOMPARE(expire, !fermee);
+        if (fermee) {
+            QVERIFY2(duree - dernierClic < 200, qPrintable(QStringLiteral("%1 ms after the click").arg(duree - dernierClic)));
+            t.restart();
+            QVERIFY(!Systeme::Attends(1500, [](QEventLoop &) {}, fermeture));
+            QVERIFY(t.elapsed() < 100);
+        }
+        QStringList attendus = clics;
+        attendus.removeAll(QStringLiteral("inactif"));
+        attendus.removeAll(QStringLiteral("glisse"));
+        QTRY_COMPARE(recus, attendus);
+        // Shown again, the window waits afresh.
+        fenetre.hide();
+        fenetre.show();
+        QVERIFY(!fermeture->demandee());
+    }
+
+    // The clicks given back by a wait that named a closing still wait while a later wait runs,
+    // one that names no closing too: they come when the waiting is over.
+    void attentesSuccessives()
+    {
+        QWidget fenetre;
+        fenetre.resize(200, 100);
+        auto *bouton = new QPushButton(QStringLiteral("Autre"), &fenetre);
+        bouton->setGeometry(10, 10, 100, 30);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        auto *fermeture = new Systeme::Fermeture(&fenetre, {});
+        int clics = 0;
+        connect(bouton, &QPushButton::clicked, this, [&] { ++clics; });
+        QTimer::singleShot(50, this, [&] { QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, {}, bouton->geometry().center()); });
+        QVERIFY(Systeme::Attends(200, [](QEventLoop &) {}, fermeture));
+        QVERIFY(Systeme::Attends(200, [](QEventLoop &) {}));
+        QVERIFY(Systeme::Attends(200, [](QEventLoop &) {}, fermeture));
+        QCOMPARE(clics, 0);
+        QTRY_COMPARE(clics, 1);
+    }
+
+    // The held input goes to a window a modal one blocks no more than the platform's would.
+    void attenteFermetureSousModale()
+    {
+        QWidget fenetre;
+        fenetre.resize(200, 100);
+        auto *bouton = new QPushButton(QStringLiteral("Autre"), &fenetre);
+        bouton->setGeometry(10, 10, 100, 30);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        auto *fermeture = new Systeme::Fermeture(&fenetre, {});
+        int clics = 0;
+        connect(bouton, &QPushButton::clicked, this, [&] { ++clics; });
+        QTimer::singleShot(50, this, [&] { QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, {}, bouton->geometry().center()); });
+        QVERIFY(Systeme::Attends(300, [](QEventLoop &) {}, fermeture));
+        QWidget modale;
+        modale.setWindowModality(Qt::ApplicationModal);
+        modale.show();
+        QTest::qWait(100);
+        QCOMPARE(clics, 0);
     }
 
     void openingMissingThings()

@@ -9,9 +9,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 using cvtest::HttpServer;
 
@@ -156,6 +159,95 @@ private Q_SLOTS:
         QVERIFY(!r.ok);
         QVERIFY(r.delaiDepasse);
         QVERIFY(r.erreur.contains(QStringLiteral("délai")));
+    }
+
+    // A request that names a window's closing gives up at a click on the window's close
+    // button, whatever its bounds: a download leaves its target as it was, and a request made
+    // after the click is not sent.
+    void closingWindow_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("page") << false;
+        QTest::newRow("download") << true;
+    }
+    void closingWindow()
+    {
+        QFETCH(bool, download);
+        cvtest::ServeurMuet muet;
+        QVERIFY(muet.isListening());
+        QWidget fenetre;
+        fenetre.resize(200, 80);
+        auto *fermer = new QPushButton(QStringLiteral("Fermer"), &fenetre);
+        fermer->setGeometry(10, 10, 100, 30);
+        bool ferme = false;
+        connect(fermer, &QPushButton::clicked, &fenetre, [&] {
+            ferme = true;
+            fenetre.close();
+        });
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        Web::Options options;
+        options.silenceMs = 20000;
+        options.fermeture = new Systeme::Fermeture(&fenetre, {fermer});
+        const QString cible = m_dir.filePath(QStringLiteral("ferme.txt"));
+        {
+            QFile f(cible);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("avant");
+        }
+        QElapsedTimer t;
+        qint64 clic = -1;
+        QTimer::singleShot(300, &fenetre, [&] {
+            QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, {}, fermer->geometry().center());
+            clic = t.elapsed();
+        });
+        t.start();
+        const QUrl adresse(muet.url(QStringLiteral("/page")));
+        const Web::Reponse r = download ? Web::Download(adresse, cible, options, 30000) : Web::Get(adresse, options, 30000);
+        QVERIFY(clic >= 0);
+        QVERIFY2(t.elapsed() - clic < 500, qPrintable(QString::number(t.elapsed() - clic)));
+        QVERIFY(!r.ok);
+        QVERIFY(r.annulee);
+        QVERIFY(!r.delaiDepasse);
+        QVERIFY2(r.erreur.contains(QStringLiteral("fermée")), qPrintable(r.erreur));
+        QFile f(cible);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("avant"));
+        QCOMPARE(muet.connexions(), 1);
+        t.restart();
+        QVERIFY(Web::Get(adresse, options, 30000).annulee);
+        QVERIFY(t.elapsed() < 100);
+        // The click itself comes once the request is over: the window closes.
+        QTRY_VERIFY(ferme);
+        QVERIFY(!fenetre.isVisible());
+        QCOMPARE(muet.connexions(), 1);
+    }
+
+    // The reachability test of a host that does not answer the connection ends at the click
+    // on the window's close button too.
+    void closingWindowReachability()
+    {
+        cvtest::ServeurPlein plein;
+        if (!plein.bouche())
+            QSKIP("the system takes connections beyond a full waiting line");
+        QWidget fenetre;
+        fenetre.resize(200, 80);
+        auto *fermer = new QPushButton(QStringLiteral("Fermer"), &fenetre);
+        fermer->setGeometry(10, 10, 100, 30);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        auto *fermeture = new Systeme::Fermeture(&fenetre, {fermer});
+        QElapsedTimer t;
+        qint64 clic = -1;
+        QTimer::singleShot(300, &fenetre, [&] {
+            QTest::mouseClick(fenetre.windowHandle(), Qt::LeftButton, {}, fermer->geometry().center());
+            clic = t.elapsed();
+        });
+        t.start();
+        QVERIFY(!Web::HoteAccessible(plein.url(), 0, 20000, fermeture));
+        QVERIFY(clic >= 0);
+        QVERIFY2(t.elapsed() - clic < 500, qPrintable(QString::number(t.elapsed() - clic)));
+        QVERIFY(fermeture->demandee());
     }
 
     // A server that takes the connection and then says nothing is given up after the silence
