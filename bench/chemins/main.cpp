@@ -11,7 +11,8 @@
 // - the maintenance program's « Informations » opened (plain SQLite: the same counts, each as one
 //   statement without order, and the 31 films added last);
 // - « Nouveaux prêts de films » opened (plain SQLite: the count of the films with a support and
-//   the first titles of its list);
+//   the first titles of its list), then its count written in the film frame's caption (counted on
+//   a second connection meanwhile); its memory opened and once closed;
 // - a film deleted from the main window (dropped on the trash, "Oui"), to the window idle on the
 //   film before it, and to its counters written (plain SQLite: the film's rows deleted in one
 //   transaction and the record of the film before it read).
@@ -25,6 +26,7 @@
 #include "Base.h"
 #include "Cibles.h"
 #include "Collection.h"
+#include "Ctl.h"
 #include "Dialogues.h"
 #include "Engine.h"
 #include "Fenetres.h"
@@ -389,8 +391,12 @@ int main(int argc, char **argv)
         // « Nouveaux prêts de films », opened over the main window.
         if (mesure("prets")) {
             bool juste = true;
+            double avant = 0, ouverte = 0, apres = 0;
+            std::vector<double> comptes;
             DansFenetrePrincipale([&](Form2 &) {
                 const auto programme = [&] {
+                    Mesure::remetPointe();
+                    avant = Mesure::memoireResidente();
                     QElapsedTimer t;
                     t.start();
                     Dialogues::Script reponses; // the collection has no borrower yet: the window says so
@@ -400,13 +406,29 @@ int main(int argc, char **argv)
                     f->show();
                     QApplication::processEvents();
                     const double temps = ms(t);
+                    // The number of films in the frame's caption, counted meanwhile.
+                    const auto compte = [&] {
+                        QString texte = Forms::text(f->control(u"frame2"));
+                        return texte.remove(QRegularExpression(QStringLiteral("\\D"))).toLong();
+                    };
+                    while (compte() == 0 && t.elapsed() < 20000)
+                        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                    comptes.push_back(ms(t));
+                    ouverte = Mesure::memoireResidente();
                     Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral(
                                                    "SELECT titre FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
                                                    "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx) ORDER BY titre LIMIT 1")));
                     const QString premier = st.step() ? st.text(0) : QString();
-                    juste = juste && f->films()->model()->index(0, 0).data().toString() == premier;
+                    Dao::detail::Stmt nombre(brut, Dao::JetSql::rewrite(QStringLiteral(
+                                                       "SELECT count(*) FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                                       "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx)")));
+                    nombre.step();
+                    juste = juste && f->films()->model()->index(0, 0).data().toString() == premier && compte() == nombre.int64(0);
                     f->unload();
                     f.reset();
+                    QApplication::processEvents();
+                    Mesure::remetPointe();
+                    apres = Mesure::memoireResidente();
                     return temps;
                 };
                 const auto simple = [&] {
@@ -423,7 +445,14 @@ int main(int argc, char **argv)
                     return ms(t);
                 };
                 const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
-                bon = rapport("« Nouveaux prêts de films » ouverte", p, juste, budget) && bon;
+                std::sort(comptes.begin(), comptes.end());
+                bon = rapport("« Nouveaux prêts de films » ouverte", p, juste, budget,
+                              QStringLiteral("  compte écrit à %1 ms ; mémoire %2 -> %3 Mo, %4 Mo fenêtre fermée")
+                                  .arg(comptes[comptes.size() / 2], 0, 'f', 0)
+                                  .arg(avant, 0, 'f', 0)
+                                  .arg(ouverte, 0, 'f', 0)
+                                  .arg(apres, 0, 'f', 0))
+                      && bon;
             });
         }
 

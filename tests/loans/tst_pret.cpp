@@ -299,7 +299,7 @@ void TestPret::validation()
     {
         FrmPret f;
         cvtest::FormRunner r(&f);
-        QCOMPARE(Forms::text(f.control(u"frame2")), QStringLiteral("Liste des 5 films de la vidéothèque"));
+        QTRY_COMPARE(Forms::text(f.control(u"frame2")), QStringLiteral("Liste des 5 films de la vidéothèque"));
         QTRY_COMPARE(f.films()->model()->rowCount(), 5);
         QCOMPARE(Forms::text(f.control(u"Text2")), cv::Value(QDate::currentDate()).toString());
         f.choisitEmprunteur(Martin);
