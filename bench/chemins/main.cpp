@@ -8,8 +8,9 @@
 // - the maintenance program's « Suppression rapide » opened (plain SQLite: every title in
 //   title order);
 // - the main window's film list: its first End (plain SQLite: the count and the last titles);
-// - the maintenance program's « Informations » opened (plain SQLite: the same counts, each as one
-//   statement without order, and the 31 films added last);
+// - the maintenance program's « Informations » opened, then its counts written (counted on a
+//   second connection meanwhile; plain SQLite: the same counts, each as one statement without
+//   order, and the 31 films added last);
 // - « Nouveaux prêts de films » opened (plain SQLite: the count of the films with a support and
 //   the first titles of its list), then its count written in the film frame's caption (counted on
 //   a second connection meanwhile); its memory opened and once closed;
@@ -264,15 +265,32 @@ int main(int argc, char **argv)
                   && bon;
         }
 
-        // The maintenance program's « Informations », opened.
+        // The maintenance program's « Informations », opened, then its counts written.
         if (mesure("infos")) {
             bool juste = true;
+            std::vector<double> ecrits;
             const auto programme = [&] {
                 long n = 0;
                 DerniersBruts(brut, QStringLiteral("titre"), 0, n);
-                return Ouverture<infos>(n, juste, [](infos &f, long compte) {
-                    return f.ctl<QLabel>(u"Lnbfilms")->text().remove(QRegularExpression(QStringLiteral("\\D"))).toLong() == compte;
-                });
+                QElapsedTimer t;
+                t.start();
+                auto f = std::make_unique<infos>();
+                f->load();
+                f->show();
+                QApplication::processEvents();
+                const double temps = ms(t);
+                const auto nombre = [&](const char16_t *boite) {
+                    return f->ctl<QLabel>(boite)->text().remove(QRegularExpression(QStringLiteral("\\D"))).toLong();
+                };
+                while (f->ctl<QLabel>(u"LnbPrets")->text().isEmpty() && t.elapsed() < 20000)
+                    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                ecrits.push_back(ms(t));
+                Dao::detail::Stmt avec(brut, QStringLiteral("SELECT count(*) FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                                            "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx)"));
+                avec.step();
+                juste = juste && nombre(u"Lnbfilms") == n && nombre(u"Lnbk7") == avec.int64(0);
+                f->unload();
+                return temps;
             };
             const auto simple = [&] {
                 QElapsedTimer t;
@@ -295,7 +313,10 @@ int main(int argc, char **argv)
                 return ms(t);
             };
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
-            bon = rapport("« Informations » ouverte", p, juste, budget) && bon;
+            std::sort(ecrits.begin(), ecrits.end());
+            bon = rapport("« Informations » ouverte", p, juste, budget,
+                          QStringLiteral("  comptes écrits à %1 ms").arg(ecrits[ecrits.size() / 2], 0, 'f', 0))
+                  && bon;
         }
 
         // The maintenance program's « Vérification supports », to its closing message.
