@@ -14,13 +14,15 @@
 // - « Nouveaux prêts de films » opened (plain SQLite: the count of the films with a support and
 //   the first titles of its list), then its count written in the film frame's caption (counted on
 //   a second connection meanwhile); its memory opened and once closed;
+// - the record's actor chooser opened over the main window, then End in its list of every
+//   actor (plain SQLite: the count of the actors and the last names in their order);
 // - a film deleted from the main window (dropped on the trash, "Oui"), to the window idle on the
 //   film before it, and to its counters written (plain SQLite: the film's rows deleted in one
 //   transaction and the record of the film before it read).
 // Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
 // plain SQLite's, and a wrong one fails the bench.
 //
-//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|verif|rapide|liste|prets|suppression] [--budget]
+//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|verif|rapide|liste|prets|acteurs|suppression] [--budget]
 //
 // --garde keeps the generated collections in DIR and uses them again; --budget (a run for
 // timing, never set by CI) also fails a path over 200 ms.
@@ -29,6 +31,10 @@
 #include "Collection.h"
 #include "Ctl.h"
 #include "Dialogues.h"
+#include "EditeurNoms.h"
+#include "FicheEtat.h"
+#include "ListesEtat.h"
+#include "ListesNoms.h"
 #include "Engine.h"
 #include "Fenetres.h"
 #include "Form2.h"
@@ -473,6 +479,84 @@ int main(int argc, char **argv)
                                   .arg(avant, 0, 'f', 0)
                                   .arg(ouverte, 0, 'f', 0)
                                   .arg(apres, 0, 'f', 0))
+                      && bon;
+            });
+        }
+
+        // The actor chooser of the record: End in its list of every actor.
+        if (mesure("acteurs")) {
+            bool juste = true;
+            double ouverture = 0;
+            qint64 noms = 0;
+            std::vector<double> ouvertures;
+            const Videotheque::ModeListe &m = Videotheque::ModeDeListe(1);
+            {
+                // The actors' table of the films' casts, as the base's regeneration writes it.
+                sqlite3 *ecrit = nullptr;
+                sqlite3_open_v2(QFile::encodeName(chemin).constData(), &ecrit, SQLITE_OPEN_READWRITE, nullptr);
+                sqlite3_busy_timeout(ecrit, 5000);
+                Dao::JetSql::registerFunctions(ecrit);
+                Dao::detail::Stmt vide(ecrit, QStringLiteral("SELECT count(*) FROM [%1]").arg(m.tableNoms));
+                vide.step();
+                if (vide.int64(0) == 0) {
+                    QStringList champs;
+                    for (const QString &c : m.champs)
+                        champs << QStringLiteral("SELECT %1 AS n FROM movie WHERE trim(ifnull(%1, '')) <> ''").arg(c);
+                    Dao::detail::Stmt remplit(ecrit, QStringLiteral("INSERT INTO [%1] ([%2], [%3]) SELECT n, count(*) FROM (%4) GROUP BY n")
+                                                         .arg(m.tableNoms, m.libelle, m.compteur, champs.join(QStringLiteral(" UNION ALL "))));
+                    remplit.step();
+                }
+                vide = {};
+                sqlite3_close_v2(ecrit);
+            }
+            DansFenetrePrincipale([&](Form2 &) {
+                const auto programme = [&] {
+                    Videotheque::TypeListe = 1;
+                    Videotheque::FormeAppelante = 1;
+                    QElapsedTimer o;
+                    o.start();
+                    auto f = std::make_unique<frmARCG>();
+                    f->load();
+                    f->show();
+                    QApplication::processEvents();
+                    ouvertures.push_back(ms(o));
+                    auto *liste = f->ctl<QListView>(u"DBList1");
+                    liste->setFocus();
+                    repos();
+                    QElapsedTimer t;
+                    t.start();
+                    touche(liste, Qt::Key_End, Qt::NoModifier);
+                    const double temps = ms(t);
+                    Dao::detail::Stmt dernier(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT [%1], (SELECT count(*) FROM [%2]) FROM [%2] "
+                                                                                        "ORDER BY [%1] DESC LIMIT 1")
+                                                                             .arg(m.libelle, m.tableNoms)));
+                    dernier.step();
+                    noms = dernier.int64(1);
+                    const bool ok = liste->currentIndex().data().toString() == dernier.text(0)
+                                    && liste->currentIndex().row() == dernier.int64(1) - 1;
+                    if (!ok)
+                        std::printf("  la liste des acteurs est au rang %d (%s), le dernier est au rang %lld (%s)\n",
+                                    liste->currentIndex().row(), qPrintable(liste->currentIndex().data().toString()),
+                                    dernier.int64(1) - 1, qPrintable(dernier.text(0)));
+                    juste = juste && ok;
+                    f->unload();
+                    return temps;
+                };
+                const auto simple = [&] {
+                    return chrono([&] {
+                        Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT count(*) FROM [%1]").arg(m.tableNoms)));
+                        st.step();
+                        Dao::detail::Stmt derniers(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1] DESC LIMIT 40")
+                                                                                  .arg(m.libelle, m.tableNoms)));
+                        while (derniers.step())
+                            Mesure::litLigne(derniers.get());
+                    });
+                };
+                const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+                std::sort(ouvertures.begin(), ouvertures.end());
+                ouverture = ouvertures[ouvertures.size() / 2];
+                bon = rapport("choix des acteurs : Fin", p, juste, budget,
+                              QStringLiteral("  %1 noms, ouverte en %2 ms").arg(noms).arg(ouverture, 0, 'f', 0))
                       && bon;
             });
         }
