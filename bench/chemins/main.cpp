@@ -22,7 +22,7 @@
 // Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
 // plain SQLite's, and a wrong one fails the bench.
 //
-//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|verif|rapide|liste|prets|acteurs|suppression] [--budget]
+//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|verif|rapide|liste|prets|acteurs|nouveau|suppression] [--budget]
 //
 // --garde keeps the generated collections in DIR and uses them again; --budget (a run for
 // timing, never set by CI) also fails a path over 200 ms.
@@ -39,11 +39,13 @@
 #include "Fenetres.h"
 #include "Form2.h"
 #include "Form2Etat.h"
+#include "Widgets.h"
 #include "FrmDBGrid.h"
 #include "FrmPret.h"
 #include "FrmSup.h"
 #include "FrmVerif.h"
 #include "Infos.h"
+#include "Newmov.h"
 #include "InstallationOutils.h"
 #include "JetSql.h"
 #include "Mesure.h"
@@ -557,6 +559,59 @@ int main(int argc, char **argv)
                 ouverture = ouvertures[ouvertures.size() / 2];
                 bon = rapport("choix des acteurs : Fin", p, juste, budget,
                               QStringLiteral("  %1 noms, ouverte en %2 ms").arg(noms).arg(ouverture, 0, 'f', 0))
+                      && bon;
+            });
+        }
+
+        // The new-film window closed by « Fermer » without a film added: to the main window idle
+        // again (its list loaded again, as the window asks on closing), then to its counters written.
+        if (mesure("nouveau")) {
+            bool juste = true;
+            std::vector<double> comptes;
+            DansFenetrePrincipale([&](Form2 &) {
+                const auto programme = [&] {
+                    const QString avant = Videotheque::TitreEnCours;
+                    QElapsedTimer t;
+                    std::function<void()> ferme = [&] {
+                        Newmov::Fenetre *n = Newmov::Fenetre::Instance();
+                        if (!n || !n->isVisible() || QApplication::activeModalWidget() != n) {
+                            QTimer::singleShot(10, ferme);
+                            return;
+                        }
+                        repos();
+                        t.start();
+                        n->ctl<Forms::PictureButton>(u"ButtonEx1", 1)->click();
+                    };
+                    QTimer::singleShot(10, ferme);
+                    Videotheque::FormeAppelante = 2;
+                    Newmov::Fenetre::Affiche();
+                    QApplication::processEvents();
+                    const double temps = ms(t);
+                    Form2::AttendsCompteurs();
+                    comptes.push_back(ms(t));
+                    long total = 0;
+                    DerniersBruts(brut, QStringLiteral("titre"), 0, total);
+                    const bool ok = Videotheque::TitreEnCours == avant && Videotheque::NbFilms == total && !Videotheque::MajListeFilms;
+                    if (!ok)
+                        std::printf("  fenêtre fermée : film %s (attendu %s), %ld films (attendu %ld)\n",
+                                    qPrintable(Videotheque::TitreEnCours), qPrintable(avant), Videotheque::NbFilms, total);
+                    juste = juste && ok;
+                    return temps;
+                };
+                // Plain SQLite: the count of the films and the first titles of the list.
+                const auto simple = [&] {
+                    return chrono([&] {
+                        long n = 0;
+                        DerniersBruts(brut, QStringLiteral("titre"), 0, n);
+                        Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie ORDER BY titre LIMIT 40")));
+                        while (st.step())
+                            Mesure::litLigne(st.get());
+                    });
+                };
+                const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+                std::sort(comptes.begin(), comptes.end());
+                bon = rapport("nouveau film : « Fermer »", p, juste, budget,
+                              QStringLiteral("  compteurs écrits à %1 ms").arg(comptes[comptes.size() / 2], 0, 'f', 0))
                       && bon;
             });
         }
