@@ -31,8 +31,16 @@ long Nombre(Dao::Database &db, const QString &sql, const Dao::Params &params = {
     return rs->eof() ? 0 : long(rs->field(0).value().toString().toLongLong());
 }
 
-// The share of the rows read, from the row numbers of a table read in their order: each
-// statement of a scan is one part of it, from `debut` to `fin`.
+// The scans read their rows forward, straight from SQLite (the base is the window's alone,
+// and the repairs wait for the end of the scan): a recordset kept every row and its values.
+Dao::detail::Stmt Lecture(Dao::Database &db, const QString &sql)
+{
+    return Dao::detail::Stmt(db.handle(), db.parse(sql).sql);
+}
+
+// The share of the rows read, against the table's last row number (as many as its rows while
+// none was deleted; an index may give the rows in another order): each statement of a scan is
+// one part of it, from `debut` to `fin`.
 class Suivi
 {
 public:
@@ -42,13 +50,14 @@ public:
         m_debut = debut;
         m_fin = fin;
         m_dernier = m_avance ? Nombre(db, QStringLiteral("SELECT max(rowid) FROM ") + QLatin1String(table)) : 0;
+        m_lignes = 0;
         if (m_avance)
             m_avance(debut);
     }
-    void ligne(qint64 rowid)
+    void ligne()
     {
         if (m_avance && ++m_lignes % 4096 == 0 && m_dernier > 0)
-            m_avance(m_debut + (m_fin - m_debut) * qBound(0.0, double(rowid) / double(m_dernier), 1.0));
+            m_avance(m_debut + (m_fin - m_debut) * qMin(1.0, double(m_lignes) / double(m_dernier)));
     }
     void termine()
     {
@@ -62,11 +71,6 @@ private:
     long m_dernier = 0;
     int m_lignes = 0;
 };
-
-QString Cle(const QString &code, const QString &titre)
-{
-    return code + QChar(0x1f) + Dao::foldText(titre);
-}
 
 QString Libelle(const QString &code)
 {
@@ -143,11 +147,10 @@ ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD, const 
     std::array<Valeurs, 6> valeurs;
     // The statement's number column of each medium (num 2, numcdv 3, numdvd 4, numdvdhd 5, numdvdbr 6).
     const int colonnes[] = {numBR ? 6 : 4, numHD ? 5 : 4, 4, -1, 2, 3};
-    auto st = Dao::detail::Stmt(db.handle(), db.parse(QStringLiteral("SELECT id, titre IS NOT NULL, num, numcdv, numdvd, "
-                                                                     "numdvdhd, numdvdbr, rowid FROM k7")).sql);
+    auto st = Lecture(db, QStringLiteral("SELECT id, titre IS NOT NULL, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7"));
     while (st.step()) {
         sqlite3_stmt *s = st.get();
-        suivi.ligne(st.int64(7));
+        suivi.ligne();
         if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_bytes(s, 0) != 1)
             continue;
         int i = -1;
@@ -186,13 +189,6 @@ ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD, const 
 }
 
 namespace {
-
-// The scans read their rows forward, straight from SQLite (the base is the window's alone,
-// and the repairs wait for the end of the scan): a recordset kept every row and its values.
-Dao::detail::Stmt Lecture(Dao::Database &db, const QString &sql)
-{
-    return Dao::detail::Stmt(db.handle(), db.parse(sql).sql);
-}
 
 // A cell's text as Texte reads its value: a stored text in place, anything else through the
 // engine's value.
@@ -257,34 +253,37 @@ Compteurs ChercheSupportsManquants(Dao::Database &db, const RecoitConstat &const
 {
     Compteurs n{};
     Suivi suivi(avance);
-    QSet<QString> supports;
+    // The folded titles of the support rows, by medium code ("1" to "7", "8" the video files;
+    // 0 any other code).
+    std::array<QSet<QString>, 9> supports;
+    const auto rang = [](const QString &code) {
+        return code.size() == 1 && code.at(0) >= u'1' && code.at(0) <= u'8' ? code.at(0).unicode() - u'0' : 0;
+    };
     {
         suivi.partie(db, "k7", 0, 0.4);
-        auto st = Lecture(db, QStringLiteral("SELECT id, titre, rowid FROM k7"));
+        auto st = Lecture(db, QStringLiteral("SELECT id, titre FROM k7"));
         while (st.step()) {
-            suivi.ligne(st.int64(2));
-            supports.insert(Cle(Cellule(st, 0), Cellule(st, 1)));
+            suivi.ligne();
+            supports[size_t(rang(Cellule(st, 0)))].insert(Dao::foldText(Cellule(st, 1)));
         }
         suivi.partie(db, "divx", 0.4, 0.5);
-        st = Lecture(db, QStringLiteral("SELECT d_titre, rowid FROM divx"));
-        const QString divx = QStringLiteral("8");
+        st = Lecture(db, QStringLiteral("SELECT d_titre FROM divx"));
         while (st.step()) {
-            suivi.ligne(st.int64(1));
-            supports.insert(Cle(divx, Cellule(st, 0)));
+            suivi.ligne();
+            supports[8].insert(Dao::foldText(Cellule(st, 0)));
         }
     }
     suivi.partie(db, "movie", 0.5, 1.0);
-    auto st = Lecture(db, QStringLiteral("SELECT titre, dvd, dvdbr, dvdhd, divx, k7, cdv, rowid FROM movie WHERE ")
+    auto st = Lecture(db, QStringLiteral("SELECT titre, dvd, dvdbr, dvdhd, divx, k7, cdv FROM movie WHERE ")
                               + QString::fromLatin1(FiltreFilms));
     static const QString codes[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
     while (st.step()) {
-        suivi.ligne(st.int64(7));
+        suivi.ligne();
         const QString titre = Cellule(st, 0).trimmed();
         const QString plie = Dao::foldText(titre);
         auto teste = [&](int code, int colonne) {
-            QString cle = codes[code - 1] + QChar(0x1f) + plie;
-            if (!supports.contains(cle)) {
+            if (!supports[size_t(code)].contains(plie)) {
                 ++n[size_t(colonne)];
                 if (constat)
                     constat({titre, codes[code - 1], 0});
@@ -316,9 +315,9 @@ Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat,
     QHash<QString, Drapeaux> films;
     {
         suivi.partie(db, "movie", 0, 0.5);
-        auto st = Lecture(db, QStringLiteral("SELECT titre, k7, cdv, dvd, dvdhd, dvdbr, divx, rowid FROM movie"));
+        auto st = Lecture(db, QStringLiteral("SELECT titre, k7, cdv, dvd, dvdhd, dvdbr, divx FROM movie"));
         while (st.step()) {
-            suivi.ligne(st.int64(7));
+            suivi.ligne();
             films.insert(Dao::foldText(Cellule(st, 0)), {Drapeau(st, 1), Drapeau(st, 2), Drapeau(st, 3), Drapeau(st, 4),
                                                          Drapeau(st, 5), Drapeau(st, 6)});
         }
@@ -333,7 +332,7 @@ Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat,
     suivi.partie(db, "k7", 0.5, 0.9);
     auto st = Lecture(db, QStringLiteral("SELECT rowid, titre, id FROM k7"));
     while (st.step()) {
-        suivi.ligne(st.int64(0));
+        suivi.ligne();
         const bool titreNul = sqlite3_column_type(st.get(), 1) == SQLITE_NULL;
         const QString titre = Cellule(st, 1);
         const QString id = Cellule(st, 2);
@@ -366,7 +365,7 @@ Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat,
     suivi.partie(db, "divx", 0.9, 1.0);
     st = Lecture(db, QStringLiteral("SELECT rowid, d_titre FROM divx"));
     while (st.step()) {
-        suivi.ligne(st.int64(0));
+        suivi.ligne();
         const bool titreNul = sqlite3_column_type(st.get(), 1) == SQLITE_NULL;
         const QString titre = Cellule(st, 1);
         const qint64 ligne = st.int64(0);
@@ -389,7 +388,7 @@ Compteurs ChercheSupportsSansNumero(Dao::Database &db, const RecoitConstat &cons
     std::vector<ConstatRang> trouves;
     auto st = Lecture(db, QStringLiteral("SELECT rowid, titre, id, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7"));
     while (st.step()) {
-        suivi.ligne(st.int64(0));
+        suivi.ligne();
         const QString id = Cellule(st, 2);
         const char code = id.size() == 1 ? char(id.at(0).unicode()) : 0;
         int colonne = -1; // the number's column in the statement
