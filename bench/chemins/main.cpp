@@ -4,7 +4,8 @@
 //   (the grid on its last film; plain SQLite: the count and the last rows in title order);
 //   its memory at the end and once the window is closed;
 // - the maintenance program's « Vérification supports », which checks as it opens, to its
-//   closing message (plain SQLite: the rows of supports, video files and films it reads);
+//   closing message (plain SQLite: the rows of supports, video files and films it reads); its
+//   memory before, its peak, and once the window is closed;
 // - the maintenance program's « Suppression rapide » opened (plain SQLite: every title in
 //   title order);
 // - the main window's film list: its first End (plain SQLite: the count and the last titles);
@@ -330,12 +331,19 @@ int main(int argc, char **argv)
         // The maintenance program's « Vérification supports », to its closing message.
         if (mesure("verif")) {
             bool juste = true;
+            double avant = 0, pointe = 0, apres = 0;
             const auto programme = [&] {
                 Dialogues::Script reponses;
                 reponses.parDefaut();
+                Mesure::remetPointe();
+                avant = Mesure::memoireResidente();
                 const double temps = Ouverture<frmVerif>(0, juste, [](frmVerif &f, long) {
                     return f.ctl<QLabel>(u"Label9")->text().toLong() > 0;
                 });
+                pointe = Mesure::pointeMemoire();
+                QApplication::processEvents();
+                Mesure::remetPointe();
+                apres = Mesure::memoireResidente();
                 juste = juste && reponses.questions().size() == 1
                         && reponses.questions().first().texte.contains(QStringLiteral("Vérification des supports terminée"));
                 return temps;
@@ -352,7 +360,12 @@ int main(int argc, char **argv)
                 });
             };
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
-            bon = rapport("« Vérification supports »", p, juste, budget) && bon;
+            bon = rapport("« Vérification supports »", p, juste, budget,
+                          QStringLiteral("  mémoire %1 Mo, pointe %2 Mo, %3 Mo fenêtre fermée")
+                              .arg(avant, 0, 'f', 0)
+                              .arg(pointe, 0, 'f', 0)
+                              .arg(apres, 0, 'f', 0))
+                  && bon;
         }
 
         // The maintenance program's « Suppression rapide », opened.
