@@ -581,9 +581,12 @@ int main(int argc, char **argv)
         if (mesure("nouveau")) {
             bool juste = true;
             std::vector<double> comptes;
+            double memoireAvant = 0, memoireApres = 0;
             DansFenetrePrincipale([&](Form2 &) {
                 const auto programme = [&] {
                     const QString avant = Videotheque::TitreEnCours;
+                    Mesure::remetPointe();
+                    memoireAvant = Mesure::memoireResidente();
                     QElapsedTimer t;
                     std::function<void()> ferme = [&] {
                         Newmov::Fenetre *n = Newmov::Fenetre::Instance();
@@ -602,6 +605,8 @@ int main(int argc, char **argv)
                     const double temps = ms(t);
                     Form2::AttendsCompteurs();
                     comptes.push_back(ms(t));
+                    Mesure::remetPointe();
+                    memoireApres = Mesure::memoireResidente();
                     long total = 0;
                     DerniersBruts(brut, QStringLiteral("titre"), 0, total);
                     const bool ok = Videotheque::TitreEnCours == avant && Videotheque::NbFilms == total && !Videotheque::MajListeFilms;
@@ -624,7 +629,10 @@ int main(int argc, char **argv)
                 const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
                 std::sort(comptes.begin(), comptes.end());
                 bon = rapport("nouveau film : « Fermer »", p, juste, budget,
-                              QStringLiteral("  compteurs écrits à %1 ms").arg(comptes[comptes.size() / 2], 0, 'f', 0))
+                              QStringLiteral("  compteurs écrits à %1 ms ; mémoire %2 Mo, %3 Mo fenêtre fermée")
+                                  .arg(comptes[comptes.size() / 2], 0, 'f', 0)
+                                  .arg(memoireAvant, 0, 'f', 0)
+                                  .arg(memoireApres, 0, 'f', 0))
                       && bon;
             });
         }
