@@ -16,7 +16,8 @@
 //   the first titles of its list), then its count written in the film frame's caption (counted on
 //   a second connection meanwhile); its memory opened and once closed;
 // - the record's actor chooser opened over the main window, then End in its list of every
-//   actor (plain SQLite: the count of the actors and the last names in their order);
+//   actor (plain SQLite: the count of the actors and the last names in their order); its
+//   opening on the film whose first actor comes last, the list read up to that name;
 // - a film deleted from the main window (dropped on the trash, "Oui"), to the window idle on the
 //   film before it, and to its counters written (plain SQLite: the film's rows deleted in one
 //   transaction and the record of the film before it read).
@@ -501,7 +502,7 @@ int main(int argc, char **argv)
         // The actor chooser of the record: End in its list of every actor.
         if (mesure("acteurs")) {
             bool juste = true;
-            double ouverture = 0;
+            double ouverture = 0, ouvertureAuBout = 0;
             qint64 noms = 0;
             std::vector<double> ouvertures;
             const Videotheque::ModeListe &m = Videotheque::ModeDeListe(1);
@@ -524,17 +525,22 @@ int main(int argc, char **argv)
                 vide = {};
                 sqlite3_close_v2(ecrit);
             }
-            DansFenetrePrincipale([&](Form2 &) {
+            // The chooser opened for the record's film, its time of opening in `temps`.
+            const auto ouvreChoix = [](std::vector<double> &temps) {
+                Videotheque::TypeListe = 1;
+                Videotheque::FormeAppelante = 1;
+                QElapsedTimer o;
+                o.start();
+                auto f = std::make_unique<frmARCG>();
+                f->load();
+                f->show();
+                QApplication::processEvents();
+                temps.push_back(ms(o));
+                return f;
+            };
+            DansFenetrePrincipale([&](Form2 &fenetre) {
                 const auto programme = [&] {
-                    Videotheque::TypeListe = 1;
-                    Videotheque::FormeAppelante = 1;
-                    QElapsedTimer o;
-                    o.start();
-                    auto f = std::make_unique<frmARCG>();
-                    f->load();
-                    f->show();
-                    QApplication::processEvents();
-                    ouvertures.push_back(ms(o));
+                    auto f = ouvreChoix(ouvertures);
                     auto *liste = f->ctl<QListView>(u"DBList1");
                     liste->setFocus();
                     repos();
@@ -570,8 +576,29 @@ int main(int argc, char **argv)
                 const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
                 std::sort(ouvertures.begin(), ouvertures.end());
                 ouverture = ouvertures[ouvertures.size() / 2];
+                // The film whose first actor comes last: the chooser opens on that name, its
+                // list read up to it.
+                QString film;
+                {
+                    Dao::detail::Stmt dernierActeur(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie ORDER BY acteur1 DESC LIMIT 1")));
+                    dernierActeur.step();
+                    film = dernierActeur.text(0);
+                } // its read ended: the record shown may be mended
+                Videotheque::RsFilms->seek(QStringLiteral("="), {film});
+                fenetre.AfficheFiche();
+                std::vector<double> auBout;
+                for (int i = 0; i < 3; ++i) {
+                    auto f = ouvreChoix(auBout);
+                    juste = juste && f->NomCourant() == Videotheque::NomsStockesFilm(*Videotheque::BaseFilms, m, film).value(0).trimmed();
+                    f->unload();
+                }
+                std::sort(auBout.begin(), auBout.end());
+                ouvertureAuBout = auBout[auBout.size() / 2];
                 bon = rapport("choix des acteurs : Fin", p, juste, budget,
-                              QStringLiteral("  %1 noms, ouverte en %2 ms").arg(noms).arg(ouverture, 0, 'f', 0))
+                              QStringLiteral("  %1 noms, ouverte en %2 ms, sur le dernier nom en %3 ms")
+                                  .arg(noms)
+                                  .arg(ouverture, 0, 'f', 0)
+                                  .arg(ouvertureAuBout, 0, 'f', 0))
                       && bon;
             });
         }
