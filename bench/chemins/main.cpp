@@ -4,37 +4,50 @@
 //   (the grid on its last film; plain SQLite: the count and the last rows in title order);
 //   its memory at the end and once the window is closed;
 // - the maintenance program's « Vérification supports », which checks as it opens, to its
-//   closing message (plain SQLite: the rows of supports, video files and films it reads);
+//   closing message (plain SQLite: the rows of supports, video files and films it reads); its
+//   memory before, its peak, and once the window is closed;
 // - the maintenance program's « Suppression rapide » opened (plain SQLite: every title in
 //   title order);
 // - the main window's film list: its first End (plain SQLite: the count and the last titles);
-// - the maintenance program's « Informations » opened (plain SQLite: the same counts, each as one
-//   statement without order, and the 31 films added last);
+// - the maintenance program's « Informations » opened, then its counts written (counted on a
+//   second connection meanwhile; plain SQLite: the same counts, each as one statement without
+//   order, and the 31 films added last);
 // - « Nouveaux prêts de films » opened (plain SQLite: the count of the films with a support and
-//   the first titles of its list);
+//   the first titles of its list), then its count written in the film frame's caption (counted on
+//   a second connection meanwhile); its memory opened and once closed;
+// - the record's actor chooser opened over the main window, then End in its list of every
+//   actor (plain SQLite: the count of the actors and the last names in their order); its
+//   opening on the film whose first actor comes last, the list read up to that name;
 // - a film deleted from the main window (dropped on the trash, "Oui"), to the window idle on the
 //   film before it, and to its counters written (plain SQLite: the film's rows deleted in one
 //   transaction and the record of the film before it read).
 // Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
 // plain SQLite's, and a wrong one fails the bench.
 //
-//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|verif|rapide|liste|prets|suppression] [--budget]
+//   bench_chemins [--films N]... [--garde DIR] [--seulement edition|infos|verif|rapide|liste|prets|acteurs|nouveau|suppression] [--budget]
 //
 // --garde keeps the generated collections in DIR and uses them again; --budget (a run for
 // timing, never set by CI) also fails a path over 200 ms.
 #include "Base.h"
 #include "Cibles.h"
 #include "Collection.h"
+#include "Ctl.h"
 #include "Dialogues.h"
+#include "EditeurNoms.h"
+#include "FicheEtat.h"
+#include "ListesEtat.h"
+#include "ListesNoms.h"
 #include "Engine.h"
 #include "Fenetres.h"
 #include "Form2.h"
 #include "Form2Etat.h"
+#include "Widgets.h"
 #include "FrmDBGrid.h"
 #include "FrmPret.h"
 #include "FrmSup.h"
 #include "FrmVerif.h"
 #include "Infos.h"
+#include "Newmov.h"
 #include "InstallationOutils.h"
 #include "JetSql.h"
 #include "Mesure.h"
@@ -262,15 +275,32 @@ int main(int argc, char **argv)
                   && bon;
         }
 
-        // The maintenance program's « Informations », opened.
+        // The maintenance program's « Informations », opened, then its counts written.
         if (mesure("infos")) {
             bool juste = true;
+            std::vector<double> ecrits;
             const auto programme = [&] {
                 long n = 0;
                 DerniersBruts(brut, QStringLiteral("titre"), 0, n);
-                return Ouverture<infos>(n, juste, [](infos &f, long compte) {
-                    return f.ctl<QLabel>(u"Lnbfilms")->text().remove(QRegularExpression(QStringLiteral("\\D"))).toLong() == compte;
-                });
+                QElapsedTimer t;
+                t.start();
+                auto f = std::make_unique<infos>();
+                f->load();
+                f->show();
+                QApplication::processEvents();
+                const double temps = ms(t);
+                const auto nombre = [&](const char16_t *boite) {
+                    return f->ctl<QLabel>(boite)->text().remove(QRegularExpression(QStringLiteral("\\D"))).toLong();
+                };
+                while (f->ctl<QLabel>(u"LnbPrets")->text().isEmpty() && t.elapsed() < 20000)
+                    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                ecrits.push_back(ms(t));
+                Dao::detail::Stmt avec(brut, QStringLiteral("SELECT count(*) FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                                            "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx)"));
+                avec.step();
+                juste = juste && nombre(u"Lnbfilms") == n && nombre(u"Lnbk7") == avec.int64(0);
+                f->unload();
+                return temps;
             };
             const auto simple = [&] {
                 QElapsedTimer t;
@@ -293,18 +323,28 @@ int main(int argc, char **argv)
                 return ms(t);
             };
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
-            bon = rapport("« Informations » ouverte", p, juste, budget) && bon;
+            std::sort(ecrits.begin(), ecrits.end());
+            bon = rapport("« Informations » ouverte", p, juste, budget,
+                          QStringLiteral("  comptes écrits à %1 ms").arg(ecrits[ecrits.size() / 2], 0, 'f', 0))
+                  && bon;
         }
 
         // The maintenance program's « Vérification supports », to its closing message.
         if (mesure("verif")) {
             bool juste = true;
+            double avant = 0, pointe = 0, apres = 0;
             const auto programme = [&] {
                 Dialogues::Script reponses;
                 reponses.parDefaut();
+                Mesure::remetPointe();
+                avant = Mesure::memoireResidente();
                 const double temps = Ouverture<frmVerif>(0, juste, [](frmVerif &f, long) {
                     return f.ctl<QLabel>(u"Label9")->text().toLong() > 0;
                 });
+                pointe = Mesure::pointeMemoire();
+                QApplication::processEvents();
+                Mesure::remetPointe();
+                apres = Mesure::memoireResidente();
                 juste = juste && reponses.questions().size() == 1
                         && reponses.questions().first().texte.contains(QStringLiteral("Vérification des supports terminée"));
                 return temps;
@@ -321,7 +361,12 @@ int main(int argc, char **argv)
                 });
             };
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
-            bon = rapport("« Vérification supports »", p, juste, budget) && bon;
+            bon = rapport("« Vérification supports »", p, juste, budget,
+                          QStringLiteral("  mémoire %1 Mo, pointe %2 Mo, %3 Mo fenêtre fermée")
+                              .arg(avant, 0, 'f', 0)
+                              .arg(pointe, 0, 'f', 0)
+                              .arg(apres, 0, 'f', 0))
+                  && bon;
         }
 
         // The maintenance program's « Suppression rapide », opened.
@@ -389,8 +434,12 @@ int main(int argc, char **argv)
         // « Nouveaux prêts de films », opened over the main window.
         if (mesure("prets")) {
             bool juste = true;
+            double avant = 0, ouverte = 0, apres = 0;
+            std::vector<double> comptes;
             DansFenetrePrincipale([&](Form2 &) {
                 const auto programme = [&] {
+                    Mesure::remetPointe();
+                    avant = Mesure::memoireResidente();
                     QElapsedTimer t;
                     t.start();
                     Dialogues::Script reponses; // the collection has no borrower yet: the window says so
@@ -400,13 +449,29 @@ int main(int argc, char **argv)
                     f->show();
                     QApplication::processEvents();
                     const double temps = ms(t);
+                    // The number of films in the frame's caption, counted meanwhile.
+                    const auto compte = [&] {
+                        QString texte = Forms::text(f->control(u"frame2"));
+                        return texte.remove(QRegularExpression(QStringLiteral("\\D"))).toLong();
+                    };
+                    while (compte() == 0 && t.elapsed() < 20000)
+                        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                    comptes.push_back(ms(t));
+                    ouverte = Mesure::memoireResidente();
                     Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral(
                                                    "SELECT titre FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
                                                    "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx) ORDER BY titre LIMIT 1")));
                     const QString premier = st.step() ? st.text(0) : QString();
-                    juste = juste && f->films()->model()->index(0, 0).data().toString() == premier;
+                    Dao::detail::Stmt nombre(brut, Dao::JetSql::rewrite(QStringLiteral(
+                                                       "SELECT count(*) FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                                       "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx)")));
+                    nombre.step();
+                    juste = juste && f->films()->model()->index(0, 0).data().toString() == premier && compte() == nombre.int64(0);
                     f->unload();
                     f.reset();
+                    QApplication::processEvents();
+                    Mesure::remetPointe();
+                    apres = Mesure::memoireResidente();
                     return temps;
                 };
                 const auto simple = [&] {
@@ -423,7 +488,179 @@ int main(int argc, char **argv)
                     return ms(t);
                 };
                 const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
-                bon = rapport("« Nouveaux prêts de films » ouverte", p, juste, budget) && bon;
+                std::sort(comptes.begin(), comptes.end());
+                bon = rapport("« Nouveaux prêts de films » ouverte", p, juste, budget,
+                              QStringLiteral("  compte écrit à %1 ms ; mémoire %2 -> %3 Mo, %4 Mo fenêtre fermée")
+                                  .arg(comptes[comptes.size() / 2], 0, 'f', 0)
+                                  .arg(avant, 0, 'f', 0)
+                                  .arg(ouverte, 0, 'f', 0)
+                                  .arg(apres, 0, 'f', 0))
+                      && bon;
+            });
+        }
+
+        // The actor chooser of the record: End in its list of every actor.
+        if (mesure("acteurs")) {
+            bool juste = true;
+            double ouverture = 0, ouvertureAuBout = 0;
+            qint64 noms = 0;
+            std::vector<double> ouvertures;
+            const Videotheque::ModeListe &m = Videotheque::ModeDeListe(1);
+            {
+                // The actors' table of the films' casts, as the base's regeneration writes it.
+                sqlite3 *ecrit = nullptr;
+                sqlite3_open_v2(QFile::encodeName(chemin).constData(), &ecrit, SQLITE_OPEN_READWRITE, nullptr);
+                sqlite3_busy_timeout(ecrit, 5000);
+                Dao::JetSql::registerFunctions(ecrit);
+                Dao::detail::Stmt vide(ecrit, QStringLiteral("SELECT count(*) FROM [%1]").arg(m.tableNoms));
+                vide.step();
+                if (vide.int64(0) == 0) {
+                    QStringList champs;
+                    for (const QString &c : m.champs)
+                        champs << QStringLiteral("SELECT %1 AS n FROM movie WHERE trim(ifnull(%1, '')) <> ''").arg(c);
+                    Dao::detail::Stmt remplit(ecrit, QStringLiteral("INSERT INTO [%1] ([%2], [%3]) SELECT n, count(*) FROM (%4) GROUP BY n")
+                                                         .arg(m.tableNoms, m.libelle, m.compteur, champs.join(QStringLiteral(" UNION ALL "))));
+                    remplit.step();
+                }
+                vide = {};
+                sqlite3_close_v2(ecrit);
+            }
+            // The chooser opened for the record's film, its time of opening in `temps`.
+            const auto ouvreChoix = [](std::vector<double> &temps) {
+                Videotheque::TypeListe = 1;
+                Videotheque::FormeAppelante = 1;
+                QElapsedTimer o;
+                o.start();
+                auto f = std::make_unique<frmARCG>();
+                f->load();
+                f->show();
+                QApplication::processEvents();
+                temps.push_back(ms(o));
+                return f;
+            };
+            DansFenetrePrincipale([&](Form2 &fenetre) {
+                const auto programme = [&] {
+                    auto f = ouvreChoix(ouvertures);
+                    auto *liste = f->ctl<QListView>(u"DBList1");
+                    liste->setFocus();
+                    repos();
+                    QElapsedTimer t;
+                    t.start();
+                    touche(liste, Qt::Key_End, Qt::NoModifier);
+                    const double temps = ms(t);
+                    Dao::detail::Stmt dernier(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT [%1], (SELECT count(*) FROM [%2]) FROM [%2] "
+                                                                                        "ORDER BY [%1] DESC LIMIT 1")
+                                                                             .arg(m.libelle, m.tableNoms)));
+                    dernier.step();
+                    noms = dernier.int64(1);
+                    const bool ok = liste->currentIndex().data().toString() == dernier.text(0)
+                                    && liste->currentIndex().row() == dernier.int64(1) - 1;
+                    if (!ok)
+                        std::printf("  la liste des acteurs est au rang %d (%s), le dernier est au rang %lld (%s)\n",
+                                    liste->currentIndex().row(), qPrintable(liste->currentIndex().data().toString()),
+                                    dernier.int64(1) - 1, qPrintable(dernier.text(0)));
+                    juste = juste && ok;
+                    f->unload();
+                    return temps;
+                };
+                const auto simple = [&] {
+                    return chrono([&] {
+                        Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT count(*) FROM [%1]").arg(m.tableNoms)));
+                        st.step();
+                        Dao::detail::Stmt derniers(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1] DESC LIMIT 40")
+                                                                                  .arg(m.libelle, m.tableNoms)));
+                        while (derniers.step())
+                            Mesure::litLigne(derniers.get());
+                    });
+                };
+                const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+                std::sort(ouvertures.begin(), ouvertures.end());
+                ouverture = ouvertures[ouvertures.size() / 2];
+                // The film whose first actor comes last: the chooser opens on that name, its
+                // list read up to it.
+                QString film;
+                {
+                    Dao::detail::Stmt dernierActeur(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie ORDER BY acteur1 DESC LIMIT 1")));
+                    dernierActeur.step();
+                    film = dernierActeur.text(0);
+                } // its read ended: the record shown may be mended
+                Videotheque::RsFilms->seek(QStringLiteral("="), {film});
+                fenetre.AfficheFiche();
+                std::vector<double> auBout;
+                for (int i = 0; i < 3; ++i) {
+                    auto f = ouvreChoix(auBout);
+                    juste = juste && f->NomCourant() == Videotheque::NomsStockesFilm(*Videotheque::BaseFilms, m, film).value(0).trimmed();
+                    f->unload();
+                }
+                std::sort(auBout.begin(), auBout.end());
+                ouvertureAuBout = auBout[auBout.size() / 2];
+                bon = rapport("choix des acteurs : Fin", p, juste, budget,
+                              QStringLiteral("  %1 noms, ouverte en %2 ms, sur le dernier nom en %3 ms")
+                                  .arg(noms)
+                                  .arg(ouverture, 0, 'f', 0)
+                                  .arg(ouvertureAuBout, 0, 'f', 0))
+                      && bon;
+            });
+        }
+
+        // The new-film window closed by « Fermer » without a film added: to the main window idle
+        // again (its list loaded again, as the window asks on closing), then to its counters written.
+        if (mesure("nouveau")) {
+            bool juste = true;
+            std::vector<double> comptes;
+            double memoireAvant = 0, memoireApres = 0;
+            DansFenetrePrincipale([&](Form2 &) {
+                const auto programme = [&] {
+                    const QString avant = Videotheque::TitreEnCours;
+                    Mesure::remetPointe();
+                    memoireAvant = Mesure::memoireResidente();
+                    QElapsedTimer t;
+                    std::function<void()> ferme = [&] {
+                        Newmov::Fenetre *n = Newmov::Fenetre::Instance();
+                        if (!n || !n->isVisible() || QApplication::activeModalWidget() != n) {
+                            QTimer::singleShot(10, ferme);
+                            return;
+                        }
+                        repos();
+                        t.start();
+                        n->ctl<Forms::PictureButton>(u"ButtonEx1", 1)->click();
+                    };
+                    QTimer::singleShot(10, ferme);
+                    Videotheque::FormeAppelante = 2;
+                    Newmov::Fenetre::Affiche();
+                    QApplication::processEvents();
+                    const double temps = ms(t);
+                    Form2::AttendsCompteurs();
+                    comptes.push_back(ms(t));
+                    Mesure::remetPointe();
+                    memoireApres = Mesure::memoireResidente();
+                    long total = 0;
+                    DerniersBruts(brut, QStringLiteral("titre"), 0, total);
+                    const bool ok = Videotheque::TitreEnCours == avant && Videotheque::NbFilms == total && !Videotheque::MajListeFilms;
+                    if (!ok)
+                        std::printf("  fenêtre fermée : film %s (attendu %s), %ld films (attendu %ld)\n",
+                                    qPrintable(Videotheque::TitreEnCours), qPrintable(avant), Videotheque::NbFilms, total);
+                    juste = juste && ok;
+                    return temps;
+                };
+                // Plain SQLite: the count of the films and the first titles of the list.
+                const auto simple = [&] {
+                    return chrono([&] {
+                        long n = 0;
+                        DerniersBruts(brut, QStringLiteral("titre"), 0, n);
+                        Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie ORDER BY titre LIMIT 40")));
+                        while (st.step())
+                            Mesure::litLigne(st.get());
+                    });
+                };
+                const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
+                std::sort(comptes.begin(), comptes.end());
+                bon = rapport("nouveau film : « Fermer »", p, juste, budget,
+                              QStringLiteral("  compteurs écrits à %1 ms ; mémoire %2 Mo, %3 Mo fenêtre fermée")
+                                  .arg(comptes[comptes.size() / 2], 0, 'f', 0)
+                                  .arg(memoireAvant, 0, 'f', 0)
+                                  .arg(memoireApres, 0, 'f', 0))
+                      && bon;
             });
         }
 

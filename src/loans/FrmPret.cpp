@@ -27,6 +27,7 @@
 #include "Widgets.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -125,7 +126,59 @@ FrmPret::FrmPret() : Form({"frmPret", "Gestion des Prêts", Largeur, Hauteur}, T
 
 FrmPret::~FrmPret()
 {
+    if (m_compte.valid())
+        m_compte.wait();
     films()->setModel(nullptr);
+}
+
+namespace {
+
+// Counted with the supports' titles gathered once, not along the list's title order.
+long CompteFilms(Dao::Database &base, bool fichiersVideo)
+{
+    return CompteLignes(base, QStringLiteral("SELECT titre FROM movie AS m WHERE ") + Schema::ConditionAvecSupportTous(fichiersVideo));
+}
+
+} // namespace
+
+void FrmPret::lanceCompte()
+{
+    if (m_compte.valid())
+        m_compte.wait();
+    std::unique_ptr<Dao::Database> lecteur;
+    try {
+        lecteur = BaseFilms->openReader();
+    } catch (const cv::Error &) {
+    }
+    if (!lecteur) {
+        legendeFilms(CompteFilms(*BaseFilms, DivXDansVideotheque));
+        return;
+    }
+    Forms::setText(control(u"frame2"), QStringLiteral("Liste des films de la vidéothèque"));
+    m_compte = std::async(std::launch::async, [this, lecteur = std::move(lecteur), fichiers = DivXDansVideotheque]() {
+        // The window hears of the end whatever the reader met (it waits for the count as it goes).
+        const auto signale = qScopeGuard([this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!m_compte.valid())
+                        return;
+                    try {
+                        legendeFilms(m_compte.get());
+                    } catch (const cv::Error &) {
+                        legendeFilms(CompteFilms(*BaseFilms, DivXDansVideotheque));
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+        return CompteFilms(*lecteur, fichiers);
+    });
+}
+
+void FrmPret::legendeFilms(long nombre)
+{
+    Forms::setText(control(u"frame2"), QStringLiteral("Liste ") + Francais::DesNombre(nombre, QStringLiteral("film"))
+                                           + QStringLiteral(" de la vidéothèque"));
 }
 
 void FrmPret::Affiche()
@@ -174,18 +227,16 @@ void FrmPret::Form_Load()
     RemplitEmprunteurs(*this, ctl<QComboBox>(u"Combo2"));
     ctl<QComboBox>(u"Combo2")->setCurrentIndex(-1);
 
-    // The films that have a medium, as the main window's list shows them.
-    const QString requete = QStringLiteral("SELECT titre FROM [%1]").arg(DivXDansVideotheque ? QStringLiteral("reck701")
-                                                                                             : QStringLiteral("reck70"));
+    // The films that have a medium, as the main window's list shows them: each film's supports
+    // probed on their title indexes as the title index walks the films, so that the list reads
+    // as far as it shows (the stored query gathered every support and sorted every film first).
+    const QString requete = QStringLiteral("SELECT titre FROM movie AS m WHERE ") + Schema::ConditionAvecSupport(DivXDansVideotheque)
+                            + QStringLiteral(" ORDER BY titre");
     films()->setModel(nullptr);
     m_films = std::make_unique<RecordsetModel>(BaseFilms->openRecordset(requete, Dao::RecordsetType::Snapshot),
                                                QStringList{QStringLiteral("titre")});
     films()->setModel(m_films.get());
-    // Counted with the supports' titles gathered once, not along the list's title order.
-    const long nombre = CompteLignes(*BaseFilms, QStringLiteral("SELECT titre FROM movie AS m WHERE ")
-                                                     + Schema::ConditionAvecSupportTous(DivXDansVideotheque));
-    Forms::setText(control(u"frame2"), QStringLiteral("Liste ") + Francais::DesNombre(nombre, QStringLiteral("film"))
-                                           + QStringLiteral(" de la vidéothèque"));
+    lanceCompte();
 
     liste()->clear();
     ctl<QComboBox>(u"Combo1")->clear();

@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <future>
 #include <memory>
 
 class QListView;
@@ -57,10 +58,15 @@ private:
     void ajoute(const QString &item);
     void legendeListe();
     void activeBoutons();
+    // The film frame's caption with the number of films, counted on a second connection while
+    // the window shows (counted here when there is none).
+    void lanceCompte();
+    void legendeFilms(long nombre);
 
     std::unique_ptr<Forms::RecordsetModel> m_films;
     std::unique_ptr<GardeFilmCourant> m_garde;
     QDate m_date;
+    std::future<long> m_compte;
 };
 
 } // namespace Videotheque::prets

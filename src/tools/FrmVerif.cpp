@@ -25,6 +25,8 @@ using namespace Videotheque;
 namespace {
 
 constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
+// The bar's graduations per step of a check: it follows the rows each step reads.
+constexpr int ParEtape = 100;
 constexpr Props Cellule{.fore = qRgb(0, 255, 0), .back = qRgb(0, 0, 0), .align = Align::Center, .style = Style::Border};
 const char *const Lignes[] = {"label1", "label4", "label5", "label6", "label7", "label8"};
 const char *const Titres[] = {"Blu-Ray", "DVD HD", "DVD", "DivX", "K7", "CDV", "ERREUR", "Total"};
@@ -46,7 +48,7 @@ const ControlSpec ControlesPropres[] = {
     {Kind::Label, "Label9", -1, 3600, 1400, 1200, 255, nullptr, Gras, {.fore = qRgb(192, 0, 0), .style = Style::Transparent}},
     {Kind::Label, "Label14", -1, 5000, 1400, 4600, 255, nullptr, Gras,
      {.visible = false, .fore = qRgb(0, 0, 128), .align = Align::Right, .style = Style::Transparent}},
-    {Kind::ProgressBar, "Bar2", -1, 9800, 1430, 3000, 200, nullptr, {}, {.visible = false, .max = 4}},
+    {Kind::ProgressBar, "Bar2", -1, 9800, 1430, 3000, 200, nullptr, {}, {.visible = false, .max = 4 * ParEtape}},
     {Kind::Frame, "SSFrame3", -1, 600, 5850, 12300, 2250, "Réparation des supports", Gras},
     {Kind::Frame, "SSFrame4", 0, 150, 300, 3700, 1800, "Supports manquants", Gras, {.container = "SSFrame3"}},
     {Kind::OptionButton, "Option1", 0, 200, 450, 3400, 300, "Création automatique", Gras,
@@ -141,10 +143,26 @@ void frmVerif::Etape(int rang, const QString &texte)
     Forms::setVisible(barre, !texte.isEmpty());
     Forms::setVisible(control(u"Label14"), !texte.isEmpty());
     ctl<QLabel>(u"Label14")->setText(texte);
-    barre->setValue(rang);
+    m_etape = rang;
+    barre->setValue(rang * ParEtape);
     if (SuiviEtapes && !texte.isEmpty())
         SuiviEtapes(texte);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmVerif::Avance(double part)
+{
+    auto *barre = ctl<TextProgressBar>(u"Bar2");
+    const int valeur = m_etape * ParEtape + int(part * ParEtape);
+    if (valeur == barre->value())
+        return;
+    barre->setValue(valeur);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+Tools::Avance frmVerif::SuitEtape()
+{
+    return [this](double part) { Avance(part); };
 }
 
 void frmVerif::Repare()
@@ -253,7 +271,7 @@ bool frmVerif::VerifieSupports()
     try {
         Dao::Database &db = *BaseOutils;
         Etape(0, QStringLiteral("Comptage des supports"));
-        const Tools::ComptesSupports comptes = Tools::CompteSupports(db, bNumBR, bNumHD);
+        const Tools::ComptesSupports comptes = Tools::CompteSupports(db, bNumBR, bNumHD, SuitEtape());
         ctl<QLabel>(u"Label9")->setText(QString::number(comptes.filmsAvecSupports));
         montre("label1", comptes.references, true);
         montre("label4", comptes.reels, true);
@@ -261,13 +279,13 @@ bool frmVerif::VerifieSupports()
         QDir().mkpath(RepDest);
         Etape(1, QStringLiteral("Recherche des supports manquants"));
         const Tools::Compteurs manquants = Tools::ChercheSupportsManquants(
-            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + Ficdest2, Tools::LigneManquant(c)); });
+            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + Ficdest2, Tools::LigneManquant(c)); }, SuitEtape());
         Etape(2, QStringLiteral("Recherche des supports isolés"));
         const Tools::Compteurs isoles = Tools::ChercheSupportsIsoles(
-            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + FicDest3, Tools::LigneIsole(c)); });
+            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + FicDest3, Tools::LigneIsole(c)); }, SuitEtape());
         Etape(3, QStringLiteral("Recherche des supports sans n°"));
         const Tools::Compteurs sansNumero = Tools::ChercheSupportsSansNumero(
-            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + FicDest4, Tools::LigneSansNumero(c)); });
+            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + FicDest4, Tools::LigneSansNumero(c)); }, SuitEtape());
         montre("label6", manquants, true);
         montre("label7", isoles, true);
         montre("label8", sansNumero, true, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "VerifSupports.h"
 
 #include <functional>
 
@@ -43,6 +44,10 @@ protected:
 private:
     // Shows the step under way on the bar (hidden for the empty text) and lets the window repaint.
     void Etape(int rang, const QString &texte);
+    // The share of the step under way done, on the bar.
+    void Avance(double part);
+    Tools::Avance SuitEtape();
 
     bool m_premiere = true;
+    int m_etape = 0;
 };

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 
 using namespace Forms;
 using namespace Videotheque;
@@ -81,6 +82,37 @@ QString Nombre(qint64 n)
 }
 
 
+// The boxes counted on the second connection and their statements: each count without the
+// order of its stored query (the films with a poster were read row by row in title order:
+// 0.5 s at 100,000 films); the films with a support (those of "reck701") with the supports'
+// titles gathered once (0.8 s).
+const char *const BoitesComptees[] = {"Lnbk7", "Lnbfaff", "Lnbba", "Lnbreal", "Lnbact", "LnbCompo", "LnbMus", "LnbPrets"};
+
+QStringList RequetesComptees()
+{
+    return {QStringLiteral("SELECT titre FROM movie AS m WHERE ") + Schema::ConditionAvecSupportTous(true),
+            QStringLiteral("SELECT * FROM [avec affiche]"),
+            QStringLiteral("SELECT * FROM movie WHERE trim(nz(rep_ima, '')) <> '' OR (trim(nz(titraf, '')) <> '' AND rep_dvd > '0')"),
+            QStringLiteral("SELECT * FROM real"),
+            QStringLiteral("SELECT * FROM acteur"),
+            QStringLiteral("SELECT * FROM composit"),
+            QStringLiteral("SELECT * FROM movie WHERE trim(nz(audio_titre, '')) <> '' OR trim(nz(wavefic, '')) <> ''"),
+            QStringLiteral("SELECT * FROM histopret WHERE h_encours = '1'")};
+}
+
+std::vector<std::optional<qint64>> Compte(Dao::Database &db)
+{
+    std::vector<std::optional<qint64>> comptes;
+    for (const QString &sql : RequetesComptees()) {
+        try {
+            comptes.push_back(CompteLignes(db, sql));
+        } catch (const cv::Error &) {
+            comptes.push_back(std::nullopt);
+        }
+    }
+    return comptes;
+}
+
 void Montre(QLabel *l, const QString &texte)
 {
     l->setText(texte);
@@ -97,7 +129,30 @@ infos::infos(QWidget *outils) : Form({"infos", "Informations Cinaria Velta", 108
             [this] { LitDataGen(ctl<QComboBox>(u"Combo2")->currentText()); });
 }
 
-infos::~infos() = default;
+infos::~infos()
+{
+    if (m_comptes.valid())
+        m_comptes.wait();
+}
+
+void infos::AttendsComptes()
+{
+    if (!m_comptes.valid())
+        return;
+    Comptes comptes(std::size(BoitesComptees));
+    try {
+        comptes = m_comptes.get();
+    } catch (...) {
+        // The second connection failed: every count says so.
+    }
+    montreComptes(comptes);
+}
+
+void infos::montreComptes(const Comptes &comptes)
+{
+    for (size_t i = 0; i < std::size(BoitesComptees); ++i)
+        ctl<QLabel>(BoitesComptees[i])->setText(i < comptes.size() && comptes[i] ? Nombre(*comptes[i]) : QStringLiteral("-"));
+}
 
 void infos::Form_Load()
 {
@@ -118,6 +173,8 @@ void infos::Form_Activate()
 
 void infos::Form_Unload(bool &)
 {
+    if (m_comptes.valid())
+        m_comptes.wait();
     BaseOutils.reset();
 }
 
@@ -147,6 +204,7 @@ void infos::LitDataGen(const QString &nom)
         musiques += FilesModule::CompteFichiers(RepMusiquesOutils, QString::fromLatin1(masque));
     ctl<QLabel>(u"Label12")->setText(Nombre(musiques));
 
+    AttendsComptes(); // those of the base shown before
     auto *recents = ctl<QComboBox>(u"Combo1");
     recents->clear();
     const char *const comptes[] = {"Lnbfilms", "Lnbk7", "Lnbfaff", "Lnbba", "Lnbreal", "Lnbact", "LnbCompo", "LnbMus", "LnbPrets"};
@@ -163,27 +221,27 @@ void infos::LitDataGen(const QString &nom)
         rs.reset();
         recents->setEnabled(recents->count() > 0);
         recents->setCurrentIndex(recents->count() > 0 ? 0 : -1);
-        // Each count without the order of its stored query (the films with a poster were read
-        // row by row in title order: 0.5 s at 100,000 films); the films with a support (those
-        // of "reck701") with the supports' titles gathered once (0.8 s).
-        const std::pair<const char *, QString> requetes[] = {
-            {"Lnbk7", QStringLiteral("SELECT titre FROM movie AS m WHERE ") + Schema::ConditionAvecSupportTous(true)},
-            {"Lnbfaff", QStringLiteral("SELECT * FROM [avec affiche]")},
-            {"Lnbba", QStringLiteral("SELECT * FROM movie WHERE trim(nz(rep_ima, '')) <> '' OR "
-                                     "(trim(nz(titraf, '')) <> '' AND rep_dvd > '0')")},
-            {"Lnbreal", QStringLiteral("SELECT * FROM real")},
-            {"Lnbact", QStringLiteral("SELECT * FROM acteur")},
-            {"LnbCompo", QStringLiteral("SELECT * FROM composit")},
-            {"LnbMus", QStringLiteral("SELECT * FROM movie WHERE trim(nz(audio_titre, '')) <> '' OR "
-                                      "trim(nz(wavefic, '')) <> ''")},
-            {"LnbPrets", QStringLiteral("SELECT * FROM histopret WHERE h_encours = '1'")},
-        };
-        for (const auto &[boite, sql] : requetes) {
-            try {
-                ctl<QLabel>(boite)->setText(Nombre(CompteLignes(db, sql)));
-            } catch (const cv::Error &) {
-                ctl<QLabel>(boite)->setText(QStringLiteral("-"));
-            }
+        for (const char *boite : BoitesComptees)
+            ctl<QLabel>(boite)->setText(QString());
+        std::unique_ptr<Dao::Database> lecteur = db.openReader();
+        if (!lecteur) {
+            montreComptes(Compte(db)); // no second connection (a real Access file): this one counts
+        } else {
+            const int lot = ++m_lot;
+            m_comptes = std::async(std::launch::async, [this, lot, lecteur = std::move(lecteur)] {
+                // The window hears of the end whatever the reader met (not of counts another
+                // base's have replaced).
+                const auto signale = qScopeGuard([this, lot] {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, lot] {
+                            if (lot == m_lot)
+                                AttendsComptes();
+                        },
+                        Qt::QueuedConnection);
+                });
+                return Compte(*lecteur);
+            });
         }
     } catch (const cv::Error &e) {
         // A base missing or unreadable: its counts say so and the window stays usable.

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "JetText.h"
+#include "SqliteUtil.h"
 #include "Transaction.h"
 
 #include <QDate>
@@ -10,7 +11,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 namespace Tools {
@@ -28,10 +31,46 @@ long Nombre(Dao::Database &db, const QString &sql, const Dao::Params &params = {
     return rs->eof() ? 0 : long(rs->field(0).value().toString().toLongLong());
 }
 
-QString Cle(const QString &code, const QString &titre)
+// The scans read their rows forward, straight from SQLite (the base is the window's alone,
+// and the repairs wait for the end of the scan): a recordset kept every row and its values.
+Dao::detail::Stmt Lecture(Dao::Database &db, const QString &sql)
 {
-    return code + QChar(0x1f) + Dao::foldText(titre);
+    return Dao::detail::Stmt(db.handle(), db.parse(sql).sql);
 }
+
+// The share of the rows read, against the table's last row number (as many as its rows while
+// none was deleted; an index may give the rows in another order): each statement of a scan is
+// one part of it, from `debut` to `fin`.
+class Suivi
+{
+public:
+    explicit Suivi(const Avance &avance) : m_avance(avance) {}
+    void partie(Dao::Database &db, const char *table, double debut, double fin)
+    {
+        m_debut = debut;
+        m_fin = fin;
+        m_dernier = m_avance ? Nombre(db, QStringLiteral("SELECT max(rowid) FROM ") + QLatin1String(table)) : 0;
+        m_lignes = 0;
+        if (m_avance)
+            m_avance(debut);
+    }
+    void ligne()
+    {
+        if (m_avance && ++m_lignes % 4096 == 0 && m_dernier > 0)
+            m_avance(m_debut + (m_fin - m_debut) * qMin(1.0, double(m_lignes) / double(m_dernier)));
+    }
+    void termine()
+    {
+        if (m_avance)
+            m_avance(1.0);
+    }
+
+private:
+    const Avance &m_avance;
+    double m_debut = 0, m_fin = 1;
+    long m_dernier = 0;
+    int m_lignes = 0;
+};
 
 QString Libelle(const QString &code)
 {
@@ -71,171 +110,311 @@ bool checkNewNum(Dao::Database &db, int support)
     return Nombre(db, QStringLiteral("SELECT count(*) FROM k7 WHERE id = ? AND numdvd > 0"), {code}) == 0;
 }
 
-ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD)
+ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD, const Avance &avance)
 {
     ComptesSupports c;
-    c.filmsAvecSupports = int(Nombre(db, QStringLiteral("SELECT count(*) FROM movie WHERE ") + QString::fromLatin1(FiltreFilms)));
+    Suivi suivi(avance);
+    // The films of each flag through the flag's index, by their row numbers: a pass over the
+    // table read every film whole.
+    c.filmsAvecSupports = int(Nombre(db, QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM movie WHERE dvd = '1' UNION "
+                                                        "SELECT rowid FROM movie WHERE dvdbr = '1' UNION SELECT rowid FROM movie "
+                                                        "WHERE dvdhd = '1' UNION SELECT rowid FROM movie WHERE divx = '1' UNION "
+                                                        "SELECT rowid FROM movie WHERE k7 IN ('1', '2') UNION SELECT rowid FROM "
+                                                        "movie WHERE cdv IN ('1', '2'))")));
+    if (avance)
+        avance(0.1);
     const char *const drapeaux[] = {"dvdbr = '1'", "dvdhd = '1'", "dvd = '1'", "divx = '1'", "k7 = '1' OR k7 = '2'",
                                     "cdv = '1' OR cdv = '2'"};
-    const char *const codes[] = {"id = '7'", "id = '6'", "id = '5'", nullptr, "id = '1' OR id = '2'", "id = '3' OR id = '4'"};
-    const QString numeros[] = {numBR ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd"),
-                               numHD ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd"), QStringLiteral("numdvd"),
-                               QString(), QStringLiteral("num"), QStringLiteral("numcdv")};
     for (int i = 0; i < 6; ++i) {
         c.references[size_t(i)] =
             int(Nombre(db, QStringLiteral("SELECT count(titre) FROM movie WHERE ") + QString::fromLatin1(drapeaux[i])));
-        if (!codes[i]) {
-            c.reels[size_t(i)] = int(Nombre(db, QStringLiteral("SELECT count(d_titre) FROM divx")));
-            c.uniques[size_t(i)] = int(Nombre(db, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT d_titre FROM divx)")));
-            continue;
-        }
-        const QString filtre = QString::fromLatin1(codes[i]);
-        c.reels[size_t(i)] = int(Nombre(db, QStringLiteral("SELECT count(titre) FROM k7 WHERE ") + filtre));
-        c.uniques[size_t(i)] = int(Nombre(
-            db, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT %1 FROM k7 WHERE %2)").arg(numeros[i], filtre)));
+        if (avance)
+            avance(0.1 + 0.05 * i);
     }
+    c.reels[3] = int(Nombre(db, QStringLiteral("SELECT count(d_titre) FROM divx")));
+    c.uniques[3] = int(Nombre(db, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT d_titre FROM divx)")));
+    suivi.partie(db, "k7", 0.5, 1.0);
+
+    // The support rows in one pass: each medium's rows with a title, and the distinct values
+    // of its number column (Null and 0 each one value, as SQLite's DISTINCT counts them).
+    struct Valeurs
+    {
+        std::unordered_set<qint64> nombres;
+        QSet<QString> autres;
+        bool nul = false;
+        int total() const { return int(nombres.size()) + int(autres.size()) + (nul ? 1 : 0); }
+    };
+    std::array<Valeurs, 6> valeurs;
+    // The statement's number column of each medium (num 2, numcdv 3, numdvd 4, numdvdhd 5, numdvdbr 6).
+    const int colonnes[] = {numBR ? 6 : 4, numHD ? 5 : 4, 4, -1, 2, 3};
+    auto st = Lecture(db, QStringLiteral("SELECT id, titre IS NOT NULL, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7"));
+    while (st.step()) {
+        sqlite3_stmt *s = st.get();
+        suivi.ligne();
+        if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_bytes(s, 0) != 1)
+            continue;
+        int i = -1;
+        switch (sqlite3_column_text(s, 0)[0]) {
+        case '7': i = 0; break;
+        case '6': i = 1; break;
+        case '5': i = 2; break;
+        case '1':
+        case '2': i = 4; break;
+        case '3':
+        case '4': i = 5; break;
+        default: continue;
+        }
+        c.reels[size_t(i)] += int(st.int64(1));
+        Valeurs &v = valeurs[size_t(i)];
+        const int col = colonnes[i];
+        switch (sqlite3_column_type(s, col)) {
+        case SQLITE_NULL: v.nul = true; break;
+        case SQLITE_INTEGER: v.nombres.insert(st.int64(col)); break;
+        case SQLITE_FLOAT:
+            if (const double d = sqlite3_column_double(s, col); d == double(qint64(d))) {
+                v.nombres.insert(qint64(d));
+                break;
+            }
+            [[fallthrough]];
+        default:
+            v.autres.insert(QString::number(sqlite3_column_type(s, col)) + QChar(0x1f) + st.value(col).toString());
+            break;
+        }
+    }
+    for (int i = 0; i < 6; ++i)
+        if (i != 3)
+            c.uniques[size_t(i)] = valeurs[size_t(i)].total();
+    suivi.termine();
     return c;
 }
 
-Compteurs ChercheSupportsManquants(Dao::Database &db, const RecoitConstat &constat)
+namespace {
+
+// A cell's text as Texte reads its value: a stored text in place, anything else through the
+// engine's value.
+QString Cellule(const Dao::detail::Stmt &st, int col)
 {
-    Compteurs n{};
-    QSet<QString> supports;
-    {
-        auto rs = db.openRecordset(QStringLiteral("SELECT id, titre FROM k7"), Dao::RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext())
-            supports.insert(Cle(Texte(rs->value(QStringLiteral("id"))), Texte(rs->value(QStringLiteral("titre")))));
-        rs = db.openRecordset(QStringLiteral("SELECT d_titre FROM divx"), Dao::RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext())
-            supports.insert(Cle(QStringLiteral("8"), Texte(rs->value(QStringLiteral("d_titre")))));
+    sqlite3_stmt *s = st.get();
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, col)), sqlite3_column_bytes(s, col));
+    case SQLITE_NULL:
+        return {};
+    default:
+        return Texte(st.value(col));
     }
-    auto rs = db.openRecordset(QStringLiteral("SELECT titre, dvd, dvdbr, dvdhd, divx, k7, cdv FROM movie WHERE ")
-                                   + QString::fromLatin1(FiltreFilms),
-                               Dao::RecordsetType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString titre = Texte(rs->value(QStringLiteral("titre"))).trimmed();
-        auto teste = [&](const QString &code, int colonne) {
-            if (!supports.contains(Cle(code, titre))) {
-                ++n[size_t(colonne)];
-                if (constat)
-                    constat({titre, code, 0});
-            }
-        };
-        const auto v = [&](const char *champ) { return Texte(rs->value(QString::fromLatin1(champ))); };
-        if (v("dvd") == QLatin1String("1"))
-            teste(QStringLiteral("5"), 2);
-        if (v("dvdbr") == QLatin1String("1"))
-            teste(QStringLiteral("7"), 0);
-        if (v("dvdhd") == QLatin1String("1"))
-            teste(QStringLiteral("6"), 1);
-        if (v("divx") == QLatin1String("1"))
-            teste(QStringLiteral("8"), 3);
-        if (v("k7") == QLatin1String("1") || v("k7") == QLatin1String("2"))
-            teste(v("k7"), 4);
-        if (v("cdv") == QLatin1String("1") || v("cdv") == QLatin1String("2"))
-            teste(QString::number(v("cdv").toInt() + 2), 5);
-    }
-    return n;
 }
 
-Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat)
+// A flag as the scans compare it: 0 for Null, its one character, or 1 for any other text
+// (equal to none of the values looked for).
+char Drapeau(const Dao::detail::Stmt &st, int col)
+{
+    sqlite3_stmt *s = st.get();
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_TEXT:
+        if (sqlite3_column_bytes(s, col) == 1 && sqlite3_column_text(s, col)[0] < 0x80)
+            return char(sqlite3_column_text(s, col)[0]);
+        return 1;
+    default: {
+        const QString t = Texte(st.value(col));
+        return t.size() == 1 && t.at(0).unicode() < 0x80 ? char(t.at(0).unicode()) : char(1);
+    }
+    }
+}
+
+// A finding of a support row and where the row stands in the title order of the reports (the
+// rows were read in the table's order: only the few findings are sorted).
+struct ConstatRang
+{
+    Constat constat;
+    int colonne = 0;
+    bool titreNul = false;
+};
+
+void Signale(std::vector<ConstatRang> &constats, const RecoitConstat &constat)
+{
+    std::stable_sort(constats.begin(), constats.end(), [](const ConstatRang &a, const ConstatRang &b) {
+        if (a.titreNul != b.titreNul)
+            return a.titreNul;
+        if (const int c = Dao::compareText(a.constat.titre, b.constat.titre))
+            return c < 0;
+        return a.constat.ligne < b.constat.ligne;
+    });
+    if (constat)
+        for (const ConstatRang &c : constats)
+            constat(c.constat);
+}
+
+} // namespace
+
+Compteurs ChercheSupportsManquants(Dao::Database &db, const RecoitConstat &constat, const Avance &avance)
 {
     Compteurs n{};
-    struct Drapeaux
-    {
-        cv::Value k7, cdv, dvd, dvdhd, dvdbr, divx;
+    Suivi suivi(avance);
+    // The folded titles of the support rows, by medium code ("1" to "7", "8" the video files;
+    // 0 any other code).
+    std::array<QSet<QString>, 9> supports;
+    const auto rang = [](const QString &code) {
+        return code.size() == 1 && code.at(0) >= u'1' && code.at(0) <= u'8' ? code.at(0).unicode() - u'0' : 0;
     };
-    QHash<QString, Drapeaux> films;
     {
-        auto rs = db.openRecordset(QStringLiteral("SELECT titre, k7, cdv, dvd, dvdhd, dvdbr, divx FROM movie"),
-                                   Dao::RecordsetType::Snapshot);
-        for (; !rs->eof(); rs->moveNext())
-            films.insert(Dao::foldText(Texte(rs->value(QStringLiteral("titre")))),
-                         {rs->value(QStringLiteral("k7")), rs->value(QStringLiteral("cdv")), rs->value(QStringLiteral("dvd")),
-                          rs->value(QStringLiteral("dvdhd")), rs->value(QStringLiteral("dvdbr")), rs->value(QStringLiteral("divx"))});
-    }
-    // A Null flag is neither equal nor different: it gives no finding.
-    const auto differe = [](const cv::Value &v, const QString &attendu) { return !v.isNull() && Texte(v) != attendu; };
-    auto signale = [&](int colonne, const Constat &c) {
-        ++n[size_t(colonne)];
-        if (constat)
-            constat(c);
-    };
-    // Sorted from one pass over the table (`+titre`: the same order, by the column's rule);
-    // along the index of titles each row was looked up by its rowid.
-    auto rs = db.openRecordset(QStringLiteral("SELECT rowid AS ligne, titre, id FROM k7 ORDER BY +titre, rowid"),
-                               Dao::RecordsetType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString titre = Texte(rs->value(QStringLiteral("titre")));
-        const QString id = Texte(rs->value(QStringLiteral("id")));
-        const qint64 ligne = rs->value(QStringLiteral("ligne")).toString().toLongLong();
-        const auto film = films.constFind(Dao::foldText(titre));
-        if (film == films.constEnd()) {
-            signale(6, {titre, id, 1, ligne});
-        } else if (id.isEmpty()) {
-            signale(6, {titre, QString(), 0, ligne});
-        } else if (id == QLatin1String("1") || id == QLatin1String("2")) {
-            if (differe(film->k7, id))
-                signale(4, {titre, id, 0, ligne});
-        } else if (id == QLatin1String("3") || id == QLatin1String("4")) {
-            if (differe(film->cdv, QString::number(id.toInt() - 2)))
-                signale(5, {titre, id, 0, ligne});
-        } else if (id == QLatin1String("5")) {
-            if (differe(film->dvd, QStringLiteral("1")))
-                signale(2, {titre, id, 0, ligne});
-        } else if (id == QLatin1String("6")) {
-            if (differe(film->dvdhd, QStringLiteral("1")))
-                signale(1, {titre, id, 0, ligne});
-        } else if (id == QLatin1String("7")) {
-            if (differe(film->dvdbr, QStringLiteral("1")))
-                signale(0, {titre, id, 0, ligne});
+        suivi.partie(db, "k7", 0, 0.4);
+        auto st = Lecture(db, QStringLiteral("SELECT id, titre FROM k7"));
+        while (st.step()) {
+            suivi.ligne();
+            supports[size_t(rang(Cellule(st, 0)))].insert(Dao::foldText(Cellule(st, 1)));
+        }
+        suivi.partie(db, "divx", 0.4, 0.5);
+        st = Lecture(db, QStringLiteral("SELECT d_titre FROM divx"));
+        while (st.step()) {
+            suivi.ligne();
+            supports[8].insert(Dao::foldText(Cellule(st, 0)));
         }
     }
-    rs = db.openRecordset(QStringLiteral("SELECT rowid AS ligne, d_titre FROM divx ORDER BY +d_titre, rowid"),
-                          Dao::RecordsetType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString titre = Texte(rs->value(QStringLiteral("d_titre")));
-        const qint64 ligne = rs->value(QStringLiteral("ligne")).toString().toLongLong();
-        const auto film = films.constFind(Dao::foldText(titre));
-        if (film == films.constEnd())
-            signale(6, {titre, QStringLiteral("8"), 1, ligne});
-        else if (differe(film->divx, QStringLiteral("1")))
-            signale(3, {titre, QStringLiteral("8"), 0, ligne});
+    suivi.partie(db, "movie", 0.5, 1.0);
+    auto st = Lecture(db, QStringLiteral("SELECT titre, dvd, dvdbr, dvdhd, divx, k7, cdv FROM movie WHERE ")
+                              + QString::fromLatin1(FiltreFilms));
+    static const QString codes[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
+    while (st.step()) {
+        suivi.ligne();
+        const QString titre = Cellule(st, 0).trimmed();
+        const QString plie = Dao::foldText(titre);
+        auto teste = [&](int code, int colonne) {
+            if (!supports[size_t(code)].contains(plie)) {
+                ++n[size_t(colonne)];
+                if (constat)
+                    constat({titre, codes[code - 1], 0});
+            }
+        };
+        if (Drapeau(st, 1) == '1')
+            teste(5, 2);
+        if (Drapeau(st, 2) == '1')
+            teste(7, 0);
+        if (Drapeau(st, 3) == '1')
+            teste(6, 1);
+        if (Drapeau(st, 4) == '1')
+            teste(8, 3);
+        if (const char k7 = Drapeau(st, 5); k7 == '1' || k7 == '2')
+            teste(k7 - '0', 4);
+        if (const char cdv = Drapeau(st, 6); cdv == '1' || cdv == '2')
+            teste(cdv - '0' + 2, 5);
     }
+    suivi.termine();
     return n;
 }
 
-Compteurs ChercheSupportsSansNumero(Dao::Database &db, const RecoitConstat &constat)
+Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat, const Avance &avance)
 {
     Compteurs n{};
-    auto rs = db.openRecordset(
-        QStringLiteral("SELECT rowid AS ligne, titre, id, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7 ORDER BY +titre, rowid"),
-        Dao::RecordsetType::Snapshot);
-    for (; !rs->eof(); rs->moveNext()) {
-        const QString titre = Texte(rs->value(QStringLiteral("titre")));
-        const QString id = Texte(rs->value(QStringLiteral("id")));
-        const char *colonne = nullptr;
+    Suivi suivi(avance);
+    // The film's flags, in the order of the support codes' columns: k7, cdv, dvd, dvdhd, dvdbr, divx.
+    using Drapeaux = std::array<char, 6>;
+    QHash<QString, Drapeaux> films;
+    {
+        suivi.partie(db, "movie", 0, 0.5);
+        auto st = Lecture(db, QStringLiteral("SELECT titre, k7, cdv, dvd, dvdhd, dvdbr, divx FROM movie"));
+        while (st.step()) {
+            suivi.ligne();
+            films.insert(Dao::foldText(Cellule(st, 0)), {Drapeau(st, 1), Drapeau(st, 2), Drapeau(st, 3), Drapeau(st, 4),
+                                                         Drapeau(st, 5), Drapeau(st, 6)});
+        }
+    }
+    // A Null flag is neither equal nor different: it gives no finding.
+    const auto differe = [](char v, char attendu) { return v != 0 && v != attendu; };
+    std::vector<ConstatRang> trouves;
+    auto signale = [&](int colonne, const Constat &c, bool titreNul) {
+        ++n[size_t(colonne)];
+        trouves.push_back({c, colonne, titreNul});
+    };
+    suivi.partie(db, "k7", 0.5, 0.9);
+    auto st = Lecture(db, QStringLiteral("SELECT rowid, titre, id FROM k7"));
+    while (st.step()) {
+        suivi.ligne();
+        const bool titreNul = sqlite3_column_type(st.get(), 1) == SQLITE_NULL;
+        const QString titre = Cellule(st, 1);
+        const QString id = Cellule(st, 2);
+        const qint64 ligne = st.int64(0);
+        const auto film = films.constFind(Dao::foldText(titre));
+        const char code = id.size() == 1 ? char(id.at(0).unicode()) : 0;
+        if (film == films.constEnd())
+            signale(6, {titre, id, 1, ligne}, titreNul);
+        else if (id.isEmpty())
+            signale(6, {titre, QString(), 0, ligne}, titreNul);
+        else if (code == '1' || code == '2') {
+            if (differe((*film)[0], code))
+                signale(4, {titre, id, 0, ligne}, titreNul);
+        } else if (code == '3' || code == '4') {
+            if (differe((*film)[1], char(code - 2)))
+                signale(5, {titre, id, 0, ligne}, titreNul);
+        } else if (code == '5') {
+            if (differe((*film)[2], '1'))
+                signale(2, {titre, id, 0, ligne}, titreNul);
+        } else if (code == '6') {
+            if (differe((*film)[3], '1'))
+                signale(1, {titre, id, 0, ligne}, titreNul);
+        } else if (code == '7') {
+            if (differe((*film)[4], '1'))
+                signale(0, {titre, id, 0, ligne}, titreNul);
+        }
+    }
+    Signale(trouves, constat);
+    trouves.clear();
+    suivi.partie(db, "divx", 0.9, 1.0);
+    st = Lecture(db, QStringLiteral("SELECT rowid, d_titre FROM divx"));
+    while (st.step()) {
+        suivi.ligne();
+        const bool titreNul = sqlite3_column_type(st.get(), 1) == SQLITE_NULL;
+        const QString titre = Cellule(st, 1);
+        const qint64 ligne = st.int64(0);
+        const auto film = films.constFind(Dao::foldText(titre));
+        if (film == films.constEnd())
+            signale(6, {titre, QStringLiteral("8"), 1, ligne}, titreNul);
+        else if (differe((*film)[5], '1'))
+            signale(3, {titre, QStringLiteral("8"), 0, ligne}, titreNul);
+    }
+    Signale(trouves, constat);
+    suivi.termine();
+    return n;
+}
+
+Compteurs ChercheSupportsSansNumero(Dao::Database &db, const RecoitConstat &constat, const Avance &avance)
+{
+    Compteurs n{};
+    Suivi suivi(avance);
+    suivi.partie(db, "k7", 0, 1.0);
+    std::vector<ConstatRang> trouves;
+    auto st = Lecture(db, QStringLiteral("SELECT rowid, titre, id, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7"));
+    while (st.step()) {
+        suivi.ligne();
+        const QString id = Cellule(st, 2);
+        const char code = id.size() == 1 ? char(id.at(0).unicode()) : 0;
+        int colonne = -1; // the number's column in the statement
         int case_ = 6;
-        QString code;
-        if (id == QLatin1String("5"))
-            colonne = "numdvd", case_ = 2, code = id;
-        else if (id == QLatin1String("6"))
-            colonne = "numdvdhd", case_ = 1, code = id;
-        else if (id == QLatin1String("7"))
-            colonne = "numdvdbr", case_ = 0, code = id;
-        else if (id == QLatin1String("1") || id == QLatin1String("2"))
-            colonne = "num", case_ = 4, code = QStringLiteral("1");
-        else if (id == QLatin1String("3") || id == QLatin1String("4"))
-            colonne = "numcdv", case_ = 5, code = QStringLiteral("3");
-        if (colonne) {
-            const cv::Value numero = rs->value(QString::fromLatin1(colonne));
-            if (numero.isNull() || numero.toString().toLongLong() != 0)
+        QString sorte;
+        switch (code) {
+        case '5': colonne = 5, case_ = 2, sorte = id; break;
+        case '6': colonne = 6, case_ = 1, sorte = id; break;
+        case '7': colonne = 7, case_ = 0, sorte = id; break;
+        case '1':
+        case '2': colonne = 3, case_ = 4, sorte = QStringLiteral("1"); break;
+        case '3':
+        case '4': colonne = 4, case_ = 5, sorte = QStringLiteral("3"); break;
+        default: break;
+        }
+        if (colonne >= 0) {
+            const int type = sqlite3_column_type(st.get(), colonne);
+            if (type == SQLITE_NULL || (type == SQLITE_INTEGER ? st.int64(colonne) != 0
+                                                                : st.value(colonne).toString().toLongLong() != 0))
                 continue;
         }
         ++n[size_t(case_)];
-        if (constat)
-            constat({titre, code, 0, rs->value(QStringLiteral("ligne")).toString().toLongLong()});
+        trouves.push_back({{Cellule(st, 1), sorte, 0, st.int64(0)}, case_, sqlite3_column_type(st.get(), 1) == SQLITE_NULL});
     }
+    Signale(trouves, constat);
+    suivi.termine();
     return n;
 }
 
@@ -464,7 +643,7 @@ int RepareSupports(Dao::Database &db, ChoixReparation choix, Numerotation n, con
         ++rang;
         // The findings first: the scan reads its tables whole, and the repairs change them.
         std::vector<Constat> constats;
-        cherche(db, [&](const Constat &c) { constats.push_back(c); });
+        cherche(db, [&](const Constat &c) { constats.push_back(c); }, Avance());
         QStringList lignes;
         Dao::Transaction t(db);
         for (const Constat &c : constats)

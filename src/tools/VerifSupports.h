@@ -28,6 +28,8 @@ struct Constat
     qint64 ligne = 0; // the support row (k7 or divx rowid) of an isolated or unnumbered finding
 };
 using RecoitConstat = std::function<void(const Constat &)>;
+// The share of a count or scan done, 0 to 1, heard now and then as its rows are read.
+using Avance = std::function<void(double)>;
 
 // True when Blu-Ray (`support` 1) or DVD HD (any other value) rows are numbered in their own
 // series: some row of the medium has its own number, or none is numbered in the DVD series.
@@ -40,12 +42,12 @@ struct ComptesSupports
     Compteurs uniques{};    // distinct numbers (distinct titles for video files)
     int filmsAvecSupports = 0;
 };
-ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD);
+ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD, const Avance &avance = {});
 
-Compteurs ChercheSupportsManquants(Dao::Database &db, const RecoitConstat &constat);
-Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat);
+Compteurs ChercheSupportsManquants(Dao::Database &db, const RecoitConstat &constat, const Avance &avance = {});
+Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat, const Avance &avance = {});
 // Column 3 (video files) is not counted: they have no number.
-Compteurs ChercheSupportsSansNumero(Dao::Database &db, const RecoitConstat &constat);
+Compteurs ChercheSupportsSansNumero(Dao::Database &db, const RecoitConstat &constat, const Avance &avance = {});
 
 // The report lines of the three lists.
 QString LigneManquant(const Constat &c);

@@ -11,7 +11,9 @@
 #include "FrmPret2.h"
 #include "LcdDisplay.h"
 #include "Prets.h"
+#include "RecordsetModel.h"
 #include "Recordset.h"
+#include "Reglages.h"
 #include "TestMain.h"
 #include "Videotheque.h"
 #include "Widgets.h"
@@ -100,6 +102,7 @@ private Q_SLOTS:
     void refus();
     void retraitDeLaListe();
     void sansEmprunteur();
+    void listeLueAuFurEtAMesure();
 
 private:
     QTemporaryDir m_dossier;
@@ -299,7 +302,7 @@ void TestPret::validation()
     {
         FrmPret f;
         cvtest::FormRunner r(&f);
-        QCOMPARE(Forms::text(f.control(u"frame2")), QStringLiteral("Liste des 5 films de la vidéothèque"));
+        QTRY_COMPARE(Forms::text(f.control(u"frame2")), QStringLiteral("Liste des 5 films de la vidéothèque"));
         QTRY_COMPARE(f.films()->model()->rowCount(), 5);
         QCOMPARE(Forms::text(f.control(u"Text2")), cv::Value(QDate::currentDate()).toString());
         f.choisitEmprunteur(Martin);
@@ -440,4 +443,34 @@ void TestPret::sansEmprunteur()
 }
 
 CV_TEST_MAIN(TestPret)
+// A long collection: the film list reads a batch as it opens and the rest as it is asked for,
+// in title order; the frame's caption counts every film with a support once counted.
+void TestPret::listeLueAuFurEtAMesure()
+{
+    BaseFilms->beginTrans();
+    for (int i = 0; i < 1000; ++i) {
+        const QString titre = QStringLiteral("ZZ %1").arg(i, 4, 10, QLatin1Char('0'));
+        BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, dvd) VALUES (?, '1')"), {titre});
+        BaseFilms->execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvd) VALUES (?, '5', ?)"), {titre, i + 10});
+    }
+    BaseFilms->commitTrans();
+    const bool avant = DivXDansVideotheque;
+    const auto remet = qScopeGuard([avant] { DivXDansVideotheque = avant; });
+    for (const bool fichiers : {true, false}) {
+        DivXDansVideotheque = fichiers;
+        const int attendus = 1000 + (fichiers ? 5 : 4);
+        FrmPret f;
+        cvtest::FormRunner r(&f);
+        auto *modele = qobject_cast<Forms::RecordsetModel *>(f.films()->model());
+        QVERIFY(modele);
+        QVERIFY2(modele->rowCount() < attendus, qPrintable(QString::number(modele->rowCount())));
+        QTRY_COMPARE(Forms::text(f.control(u"frame2")), QStringLiteral("Liste des %1 films de la vidéothèque").arg(attendus));
+        modele->fetchAll();
+        QCOMPARE(modele->rowCount(), attendus);
+        QCOMPARE(modele->index(0, 0).data().toString(), QStringLiteral("ALIEN"));
+        QCOMPARE(modele->index(3, 0).data().toString(), fichiers ? QStringLiteral("CUBE") : QStringLiteral("EXCALIBUR"));
+        QCOMPARE(modele->index(attendus - 1, 0).data().toString(), QStringLiteral("ZZ 0999"));
+    }
+}
+
 #include "tst_pret.moc"

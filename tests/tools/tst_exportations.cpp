@@ -422,7 +422,7 @@ void TestExportations::statistiques()
     f.load();
     QCOMPARE(f.ctl<QLabel>(u"Lnbfilms")->text(), QStringLiteral("3"));
     QCOMPARE(f.ctl<QComboBox>(u"Combo1")->count(), 3);
-    QCOMPARE(f.ctl<QLabel>(u"Lnbk7")->text(), QStringLiteral("2"));
+    QTRY_COMPARE(f.ctl<QLabel>(u"Lnbk7")->text(), QStringLiteral("2"));
     QCOMPARE(f.ctl<QLabel>(u"LnbAff")->text(), QStringLiteral("5"));
     QCOMPARE(f.ctl<QLabel>(u"Label12")->text(), QStringLiteral("1"));
     QCOMPARE(f.ctl<QLabel>(u"Lversion")->text(), QStringLiteral("3.2.1"));

@@ -68,9 +68,9 @@ void TestFenetres::informationsCompteLaBase()
     infos f;
     f.load();
     QCOMPARE(f.ctl<QLabel>(u"Lnbfilms")->text(), QStringLiteral("4"));
-    QCOMPARE(f.ctl<QLabel>(u"Lnbk7")->text(), QStringLiteral("2"));
-    QCOMPARE(f.ctl<QLabel>(u"Lnbfaff")->text(), QStringLiteral("1"));
-    QCOMPARE(f.ctl<QLabel>(u"LnbPrets")->text(), QStringLiteral("0"));
+    QTRY_COMPARE(f.ctl<QLabel>(u"Lnbk7")->text(), QStringLiteral("2"));
+    QTRY_COMPARE(f.ctl<QLabel>(u"Lnbfaff")->text(), QStringLiteral("1"));
+    QTRY_COMPARE(f.ctl<QLabel>(u"LnbPrets")->text(), QStringLiteral("0"));
 }
 
 void TestFenetres::listeEtSauvegardeDuneBase()

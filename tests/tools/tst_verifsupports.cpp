@@ -25,6 +25,7 @@ private Q_SLOTS:
     void numerotation_data();
     void numerotation();
     void comptes();
+    void ordreEtAvance();
     void fenetre();
     void reparation_data();
     void reparation();
@@ -164,6 +165,47 @@ void TestVerifSupports::comptes()
     QCOMPARE(c.uniques[0], 2);
     QCOMPARE(Tools::Total(c.references), 5);
     QCOMPARE(c.filmsAvecSupports, 4);
+}
+
+// The rows are read in the table's order: the findings still come in title order (accents
+// and case aside, then row order), and each scan's share done rises from 0 to 1 as it reads.
+void TestVerifSupports::ordreEtAvance()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.db().beginTrans();
+        for (int i = 0; i < 6000; ++i) {
+            const QString titre = QStringLiteral("F%1").arg(i, 5, 10, QLatin1Char('0'));
+            b.film(titre, {{QStringLiteral("dvd"), QStringLiteral("1")}});
+            b.k7(titre, QStringLiteral("5"), i + 1);
+        }
+        for (const char *titre : {"zèbre", "Été", "abc", "été"})
+            b.k7(QString::fromUtf8(titre), QStringLiteral("1"), 0);
+        b.db().commitTrans();
+    }
+    auto db = Dao::Database::open(m_base);
+    const auto suit = [](QList<double> &parts) { return [&parts](double p) { parts << p; }; };
+    QList<double> parts;
+    QStringList lignes;
+    const Tools::Compteurs isoles =
+        Tools::ChercheSupportsIsoles(*db, [&](const Tools::Constat &c) { lignes << c.titre + QString::number(c.ligne); }, suit(parts));
+    QCOMPARE(Tools::Total(isoles), 4);
+    QCOMPARE(lignes, (QStringList{"abc6003", "Été6002", "été6004", "zèbre6001"}));
+    QVERIFY(parts.size() > 3);
+    QCOMPARE(parts.first(), 0.0);
+    QCOMPARE(parts.last(), 1.0);
+    QVERIFY(std::is_sorted(parts.begin(), parts.end()));
+    QVERIFY(std::any_of(parts.begin(), parts.end(), [](double p) { return p > 0 && p < 1; }));
+
+    for (const auto &scan : {std::function([&](const Tools::Avance &a) { return Tools::ChercheSupportsManquants(*db, {}, a); }),
+                             std::function([&](const Tools::Avance &a) { return Tools::ChercheSupportsSansNumero(*db, {}, a); }),
+                             std::function([&](const Tools::Avance &a) { return Tools::CompteSupports(*db, true, true, a).reels; })}) {
+        parts.clear();
+        scan(suit(parts));
+        QVERIFY(parts.size() > 2);
+        QCOMPARE(parts.last(), 1.0);
+        QVERIFY(std::is_sorted(parts.begin(), parts.end()));
+    }
 }
 
 void TestVerifSupports::fenetre()
