@@ -497,6 +497,13 @@ QString ColonneNumero(const QString &code, Numerotation n)
 const QStringList ColonnesNumero{QStringLiteral("num"), QStringLiteral("numcdv"), QStringLiteral("numdvd"),
                                  QStringLiteral("numdvdhd"), QStringLiteral("numdvdbr")};
 
+// The number a support row holds in column `c`: `numero` in the column of its series, 0 in the others.
+const cv::Value &NumeroDeColonne(const QString &c, const QString &colonne, const cv::Value &numero)
+{
+    static const cv::Value zero(0);
+    return c == colonne ? numero : zero;
+}
+
 // Gives a support row the number `numero` in the column of its series, 0 in the others.
 void Numerote(Dao::Database &db, qint64 ligne, const QString &colonne, int numero)
 {
@@ -504,9 +511,9 @@ void Numerote(Dao::Database &db, qint64 ligne, const QString &colonne, int numer
     Dao::Params valeurs;
     for (const QString &c : ColonnesNumero) {
         affectations << c + QStringLiteral(" = ?");
-        valeurs.push_back(c == colonne ? numero : 0);
+        valeurs.push_back(NumeroDeColonne(c, colonne, numero));
     }
-    valeurs.push_back(ligne);
+    valeurs.push_back(cv::Value(ligne));
     db.execute(QStringLiteral("UPDATE k7 SET ") + affectations.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?"),
                valeurs, Dao::FailOnError);
 }
@@ -563,7 +570,7 @@ void createSupport(Dao::Database &db, const QString &titre, const QString &code,
     const QString colonne = ColonneNumero(code, n);
     Dao::Params v{titre.trimmed(), code};
     for (const QString &c : ColonnesNumero)
-        v.push_back(c == colonne ? numero : 0);
+        v.push_back(NumeroDeColonne(c, colonne, numero));
     const cv::Value zone = cdv ? cv::Value() : cv::Value((dvd || br) ? QStringLiteral("2") : QStringLiteral("0"));
     const QString stereo = k7 ? QStringLiteral("5") : cdv ? QStringLiteral("0") : QStringLiteral("1");
     const QString un = dvd ? QStringLiteral("1") : QStringLiteral("0");
