@@ -71,7 +71,8 @@ public:
     static bool ComptageEnCours();
     static void AttendsCompteurs();
     // The counts again, and the side bar, after a write the record display made to what they
-    // count (a support row mended as it was shown).
+    // count (a support row mended as it was shown): on the reader thread, after the counts under
+    // way if any (they may have read the rows before the write), so the film shows at once.
     void RecompteCollection();
     // The base was written through its connection since the window last loaded it.
     bool BaseEcriteDepuisChargement() const;
@@ -152,6 +153,7 @@ private:
     void chargeBaseUneFois(bool comptageDiffere);
     void lanceComptage();
     void termineComptage();
+    void termineComptage(quint64 numero);
     void abandonneComptage();
     void litHistorique();
     void appliquePoliceFiche(QWidget *w, double facteur) const;
@@ -165,6 +167,8 @@ private:
     bool m_listeAJour = false;                 // DBList1 shows Data1's row
     Listes::Panneau *m_listes = nullptr;       // owned through the Qt tree
     std::future<QHash<QString, qint64>> m_comptage; // the counts under way on a reader thread
+    quint64 m_numeroComptage = 0;              // which counts m_comptage holds
+    bool m_recompteApres = false;              // counts again once those under way are in
     quint64 m_generationChargee = 0;           // BaseFilms's generation at the end of its load
     // An activation or a record's display under way (a message box of the record runs the
     // events), and an activation that came meanwhile and waits for it to end.

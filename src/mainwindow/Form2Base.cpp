@@ -21,6 +21,8 @@
 #include <QListView>
 #include <QScopeGuard>
 
+#include <utility>
+
 using namespace Videotheque;
 
 namespace {
@@ -266,14 +268,22 @@ void Form2::lanceComptage()
         return;
     }
     const bool br = NumBluRaySepares, hd = NumDVDHDSepares, fichiers = DivXDansVideotheque;
-    m_comptage = std::async(std::launch::async, [this, lecteur = std::move(lecteur), br, hd, fichiers]() mutable {
+    const quint64 numero = ++m_numeroComptage;
+    m_comptage = std::async(std::launch::async, [this, lecteur = std::move(lecteur), br, hd, fichiers, numero]() mutable {
         // The window hears of the end whatever the reader met.
-        const auto signale = qScopeGuard([this] {
-            QMetaObject::invokeMethod(this, [this] { termineComptage(); }, Qt::QueuedConnection);
+        const auto signale = qScopeGuard([this, numero] {
+            QMetaObject::invokeMethod(this, [this, numero] { termineComptage(numero); }, Qt::QueuedConnection);
         });
         const auto base = std::move(lecteur);
         return compteCollection(*base, br, hd, fichiers);
     });
+}
+
+void Form2::termineComptage(quint64 numero)
+{
+    // The end of counts followed by others: those are waited for by their own end.
+    if (numero == m_numeroComptage)
+        termineComptage();
 }
 
 void Form2::termineComptage()
@@ -284,8 +294,11 @@ void Form2::termineComptage()
         appliqueComptes(m_comptage.get());
     } catch (const cv::Error &) {
         // The second connection failed: the window's own one counts.
+        m_recompteApres = false;
         CompteCollection();
     }
+    if (std::exchange(m_recompteApres, false) && BaseFilms)
+        lanceComptage();
     if (BaseFilms)
         AfficheCompteurs();
 }
@@ -295,21 +308,31 @@ void Form2::abandonneComptage()
     if (m_comptage.valid())
         m_comptage.wait();
     m_comptage = {};
+    m_recompteApres = false;
 }
 
 void Form2::RecompteCollection()
 {
     if (!BaseFilms)
         return;
-    termineComptage();
-    appliqueComptes(compteCollection(*BaseFilms, NumBluRaySepares, NumDVDHDSepares, DivXDansVideotheque));
+    if (this != Instance()) {
+        appliqueComptes(compteCollection(*BaseFilms, NumBluRaySepares, NumDVDHDSepares, DivXDansVideotheque));
+        AfficheCompteurs();
+        return;
+    }
+    if (m_comptage.valid()) {
+        m_recompteApres = true;
+        return;
+    }
+    lanceComptage();
     AfficheCompteurs();
 }
 
 void Form2::AttendsCompteurs()
 {
     if (Form2 *f = Instance())
-        f->termineComptage();
+        while (f->m_comptage.valid())
+            f->termineComptage();
 }
 
 bool Form2::ComptageEnCours()

@@ -110,6 +110,7 @@ private Q_SLOTS:
 
     // Last: it leaves the program's window behind.
     void compteursEnArrierePlan();
+    void ligneRepareeRecompteEnArrierePlan();
 
 private:
     void base(const std::function<void(cvtest::BaseBuilder &)> &remplit);
@@ -1242,6 +1243,43 @@ void TestForm2::ligneRepareeSansRecompte()
     QVERIFY(!rs->value(QStringLiteral("numdvdbr")).isNull());
     QCOMPARE(rs->value(QStringLiteral("numdvd")).toLongLong(), 4LL);
     QCOMPARE(NbDVD, 999L);
+}
+
+// A support row whose mending changes what the counts read (a Blu-Ray "x" for 4K made "0") is
+// counted again on the reader thread: the film shows at once, the counts follow, the mended
+// row counted.
+void TestForm2::ligneRepareeRecompteEnArrierePlan()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"))
+            .film(QStringLiteral("BRAZIL"), {{"dvdbr", "1"}})
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("7"), 4, {{"en3D", "1"}, {"en4K", "x"}});
+    });
+    TitreEnCours = QStringLiteral("ALIEN");
+    RetireFenetre(QStringLiteral("Form2"));
+    Form2::Enregistre();
+    MajListeFilms = true; // the window of the run stays from a test before: it loads this base
+    long avant = -1;
+    bool enCours = false;
+    QString montre;
+    QTimer::singleShot(0, [&] {
+        Form2 *f = Form2::Instance();
+        Form2::AttendsCompteurs();
+        avant = NbBluRay3D; // the row is not yet a 3D Blu-Ray ("x" for 4K)
+        QTest::keyClick(f->windowHandle(), Qt::Key_Right);
+        montre = Forms::text(f->control("ltitre"));
+        enCours = Form2::ComptageEnCours();
+        Form2::AttendsCompteurs();
+        f->hide();
+    });
+    OuvreFenetre(QStringLiteral("Form2"));
+    QCOMPARE(avant, 0L);
+    QCOMPARE(montre, QStringLiteral("BRAZIL"));
+    QVERIFY(enCours);
+    QVERIFY(!Form2::ComptageEnCours());
+    QCOMPARE(NbBluRay3D, 1L);
+    QCOMPARE(NbBluRay4K3D, 0L);
+    RetireFenetre(QStringLiteral("Form2"));
 }
 
 // Space marks the film seen or not: the counters beside the record follow at once.
