@@ -391,6 +391,7 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
     impression::DemandeListe recherche = tous;
     recherche.type = 3;
     recherche.source = resultat.get();
+    recherche.sourceDeFilms = true;
     impression::DemandeStat acteurs;
     acteurs.famille = 1;
     acteurs.type = 3;

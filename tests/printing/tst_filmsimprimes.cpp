@@ -27,6 +27,8 @@ private Q_SLOTS:
     void longueListeComplete();
     void distributionDesFiches();
     void fichesRelues();
+    void resultatParSignets_data();
+    void resultatParSignets();
 
 private:
     QStringList m_remplissage;
@@ -312,6 +314,47 @@ void TestFilmsImprimes::fichesRelues()
     QVERIFY(textes.at(0).contains(QStringLiteral("Avant-guerre")));
     QVERIFY(textes.at(0).contains(QStringLiteral("Page 1 / ")));
     QCOMPARE(textes.at(1), textes.at(0));
+}
+
+void TestFilmsImprimes::resultatParSignets_data()
+{
+    QTest::addColumn<QString>("sql");
+    // Most films of their span (read along the table), in an order that is not the table's.
+    QTest::newRow("en parcourant") << QStringLiteral("SELECT * FROM movie WHERE titre LIKE 'FILM*' ORDER BY titre DESC");
+    // A few films far apart (each read by its rowid).
+    QTest::newRow("un par un") << QStringLiteral("SELECT * FROM movie WHERE titre IN ('FILM 003', 'DISTRIBUTION 2', 'FILM 097', "
+                                                 "'FILM EFFACE') ORDER BY titre");
+}
+
+// A search result's titles read from the film table by its bookmarks write the rows its walk
+// writes: in its order, a film deleted since the search passed over.
+void TestFilmsImprimes::resultatParSignets()
+{
+    QFETCH(QString, sql);
+    BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre) VALUES ('FILM EFFACE')"));
+    std::unique_ptr<Dao::Recordset> resultat = BaseFilms->openRecordset(sql, Dao::RecordsetType::Dynaset);
+    resultat->moveLast();
+    const long trouves = resultat->recordCount();
+    resultat->moveFirst();
+    resultat->moveNext();
+    const QString courant = resultat->value(QStringLiteral("titre")).toString();
+    BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre = 'FILM EFFACE'"));
+    DemandeListe d;
+    d.type = 3;
+    d.texteEntete = QStringLiteral(" ");
+    d.source = resultat.get();
+    QList<QList<QStringList>> lignes;
+    for (const bool signets : {false, true}) {
+        d.sourceDeFilms = signets;
+        {
+            Brouillon b;
+            RemplitListe(d, b);
+        }
+        lignes << cvtest::Lignes(*BaseFilms, QStringLiteral("SELECT titre, real, compo, champindex FROM jaquette ORDER BY rowid"));
+        QCOMPARE(resultat->value(QStringLiteral("titre")).toString(), courant); // the source left where it was
+    }
+    QCOMPARE(lignes.at(0).size(), trouves - 1);
+    QCOMPARE(lignes.at(1), lignes.at(0));
 }
 
 CV_TEST_MAIN(TestFilmsImprimes)
