@@ -14,6 +14,10 @@
 #include <QTime>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace Impression {
 
@@ -542,36 +546,154 @@ struct DocumentEtat::Mise
         mesures.assign(std::size_t(lignes * nbMesures), 0);
         std::vector<char> vues(std::size_t(lignes), 0);
         const std::size_t k = donnees.differees->colonnes.size();
-        const auto mesureLigne = [&](qsizetype l) {
-            const Contexte c{0, l + 1, -1};
-            for (const ElementMis *em : mesurees) {
-                double m = 0;
-                if (!present(*em, l, c))
-                    m = -1;
-                else if (em->e->retour)
-                    m = std::max(p.mm(em->e->hauteur), em->repli->hauteur(texte(*em, l, c)));
-                mesures[std::size_t(l * nbMesures + em->mesure)] = m;
-            }
-            vues[std::size_t(l)] = 1;
+        // Rows measured by lots on worker threads while the source is read (wrapping 100,000
+        // cards takes longer than reading them), each thread with fonts and wrappings of its
+        // own; every measure goes to its own place.
+        struct Lot
+        {
+            std::vector<qsizetype> lignes;
+            QByteArray octets;            // the values in UTF-8, k a row (made texts on the thread)
+            std::vector<qsizetype> fins;
         };
-        std::vector<QString> courante(k);
+        constexpr std::size_t TailleLot = 64;
+        const bool enParallele = lignes > qsizetype(TailleLot) && std::thread::hardware_concurrency() > 1;
+        const unsigned ouvriers = enParallele ? std::min(4u, std::thread::hardware_concurrency()) : 0;
+        std::vector<std::vector<QFont>> polices(ouvriers);
+        for (auto &f : polices) {
+            for (const ElementMis *em : mesurees) {
+                // A font of its own (its own engines), for the printer's resolution.
+                QFont propre(em->police.family());
+                propre.setPointSizeF(em->police.pointSizeF());
+                propre.setBold(em->police.bold());
+                propre.setItalic(em->police.italic());
+                f.push_back(QFont(propre, &p.peripherique()));
+            }
+        }
+        std::vector<double> minimums;
+        for (const ElementMis *em : mesurees)
+            minimums.push_back(p.mm(em->e->hauteur));
+        const auto mesureLot = [&](const Lot &lot, std::vector<std::unique_ptr<Repli>> &replis) {
+            std::vector<QString> v(k);
+            for (std::size_t r = 0; r < lot.lignes.size(); ++r) {
+                const qsizetype l = lot.lignes[r];
+                for (std::size_t i = 0; i < k; ++i) {
+                    const std::size_t n = r * k + i;
+                    const qsizetype debut = n == 0 ? 0 : lot.fins[n - 1];
+                    v[i] = QString::fromUtf8(lot.octets.constData() + debut, lot.fins[n] - debut);
+                }
+                const Contexte c{0, l + 1, -1};
+                for (std::size_t j = 0; j < mesurees.size(); ++j) {
+                    const ElementMis &em = *mesurees[j];
+                    QString t;
+                    bool vide = true;
+                    for (const Piece &pc : em.pieces) {
+                        if (pc.emplacement < 0) {
+                            t += pc.litteral;
+                            continue;
+                        }
+                        const int d = emplacements.at(pc.emplacement).differee;
+                        const QString x = d >= 0 ? v[d] : valeur(pc.emplacement, l, c);
+                        if (vide && !Blanc(x))
+                            vide = false;
+                        t += x;
+                    }
+                    double m = 0;
+                    if (em.e->masqueSiVide && vide)
+                        m = -1;
+                    else if (em.e->retour)
+                        m = std::max(minimums[j], replis[j]->hauteur(t));
+                    mesures[std::size_t(l * nbMesures + em.mesure)] = m;
+                }
+                vues[std::size_t(l)] = 1;
+            }
+        };
+        std::vector<std::unique_ptr<Repli>> replisPrincipaux;
+        for (const ElementMis *em : mesurees)
+            replisPrincipaux.push_back(em->repli ? std::make_unique<Repli>(*em->repli) : nullptr);
+        std::mutex garde;
+        std::condition_variable signal;
+        std::deque<Lot> file;
+        bool fini = false;
+        std::vector<std::thread> fils;
+        const auto termine = [&] {
+            {
+                std::lock_guard<std::mutex> verrou(garde);
+                fini = true;
+            }
+            signal.notify_all();
+            for (std::thread &f : fils)
+                if (f.joinable())
+                    f.join();
+        };
+        // The threads ended however the reading ends (an error of the base).
+        struct Fin
+        {
+            const std::function<void()> &termine;
+            ~Fin() { termine(); }
+        };
+        const std::function<void()> fin = termine;
+        const Fin garantie{fin};
+        for (unsigned o = 0; o < ouvriers; ++o) {
+            fils.emplace_back([&, o] {
+                std::vector<std::unique_ptr<Repli>> replis;
+                for (std::size_t j = 0; j < mesurees.size(); ++j)
+                    replis.push_back(mesurees[j]->e->retour ? std::make_unique<Repli>(QFontMetricsF(polices[o][j]), mesurees[j]->largeur,
+                                                                                      mesurees[j]->drapeaux)
+                                                            : nullptr);
+                for (;;) {
+                    Lot lot;
+                    {
+                        std::unique_lock<std::mutex> verrou(garde);
+                        signal.wait(verrou, [&] { return fini || !file.empty(); });
+                        if (file.empty())
+                            return;
+                        lot = std::move(file.front());
+                        file.pop_front();
+                    }
+                    signal.notify_all();
+                    mesureLot(lot, replis);
+                }
+            });
+        }
+        Lot lot;
+        const auto confie = [&] {
+            if (lot.lignes.empty())
+                return;
+            if (!ouvriers) {
+                mesureLot(lot, replisPrincipaux);
+            } else {
+                std::unique_lock<std::mutex> verrou(garde);
+                signal.wait(verrou, [&] { return file.size() < 2 * std::size_t(ouvriers); });
+                file.push_back(std::move(lot));
+                verrou.unlock();
+                signal.notify_all();
+            }
+            lot = Lot{};
+        };
         donnees.differees->lit(nullptr, [&](qsizetype l, std::size_t i, const char *t, qsizetype n) {
             if (l < 0 || l >= lignes || i >= k)
                 return;
-            courante[i] = QString::fromUtf8(t, n);
-            if (i + 1 < k)
-                return;
-            enMesure = &courante;
-            ligneEnMesure = l;
-            mesureLigne(l);
-            enMesure = nullptr;
-            ligneEnMesure = -1;
+            if (i == 0)
+                lot.lignes.push_back(l);
+            lot.octets.append(t, n);
+            lot.fins.push_back(lot.octets.size());
+            if (i + 1 == k && lot.lignes.size() >= TailleLot)
+                confie();
         });
+        confie();
+        termine();
         // A row the source did not give reads as it would alone.
         for (qsizetype l = 0; l < lignes; ++l) {
             if (!vues[std::size_t(l)]) {
-                mesureLigne(l);
+                lot = Lot{};
+                lot.lignes = {l};
+                charge({l});
+                for (std::size_t i = 0; i < k; ++i) {
+                    lot.octets += fenetre.value(l).at(i).toUtf8();
+                    lot.fins.push_back(lot.octets.size());
+                }
                 fenetre.clear();
+                mesureLot(lot, replisPrincipaux);
             }
         }
         mesure = true;
