@@ -253,8 +253,6 @@ struct DocumentEtat::Mise
     bool mesure = false;
     std::vector<double> mesures;
     mutable QHash<qsizetype, std::vector<QString>> fenetre;
-    const std::vector<QString> *enMesure = nullptr; // the row being measured, `ligneEnMesure`
-    qsizetype ligneEnMesure = -1;
 
     // Pagination state.
     double y = 0, debutContenu = 0;
@@ -378,8 +376,6 @@ struct DocumentEtat::Mise
 
     QString differee(qsizetype ligne, int k) const
     {
-        if (ligne == ligneEnMesure && enMesure)
-            return enMesure->at(std::size_t(k));
         auto it = fenetre.constFind(ligne);
         if (it == fenetre.constEnd()) {
             charge({ligne});
