@@ -264,19 +264,27 @@ double memoireRss()
 
 // The least work giving the same scratch rows: one INSERT ... SELECT a SQLite user would
 // write, into a table of the same columns, on the same connection (its comparison of texts).
-// The supports text of a simple title: each kind of disc the film has one of, then its
-// video file, HD when its first file's quality is above "0".
+// The supports text of a simple title: each kind of disc the film has one of (the film's
+// kinds from `k7` grouped by title, joined once), then its video file, HD when its first
+// file's quality is above "0".
 QString SupportsSql()
 {
     const char *const mots[] = {"K7", "K7", "CDV", "CDV", "DVD", "DVDHD", "DVDBR"};
     QStringList parts;
     for (int i = 0; i < 7; ++i)
-        parts << QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM k7 WHERE id = '%1' AND k7.titre = m.titre) THEN ', {%2}' ELSE '' END")
-                     .arg(i + 1)
-                     .arg(QLatin1String(mots[i]));
+        parts << QStringLiteral("CASE WHEN k.g%1 THEN ', {%2}' ELSE '' END").arg(i + 1).arg(QLatin1String(mots[i]));
     parts << QStringLiteral("CASE WHEN m.divx = '1' THEN CASE WHEN (SELECT hd FROM divx WHERE d_titre = trim(m.titre, ' ') "
                             "ORDER BY rowid LIMIT 1) > '0' THEN ', {DivX HD}' ELSE ', {DivX}' END ELSE '' END");
     return QStringLiteral("' ' || substr(%1, 3)").arg(parts.join(QStringLiteral(" || ")));
+}
+
+// The kinds of disc of each title, one row a title.
+QString GenresSql()
+{
+    QStringList genres;
+    for (int i = 1; i <= 7; ++i)
+        genres << QStringLiteral("max(id = '%1') AS g%1").arg(i);
+    return QStringLiteral("LEFT JOIN (SELECT titre, %1 FROM k7 GROUP BY titre) AS k ON k.titre = m.titre").arg(genres.join(QStringLiteral(", ")));
 }
 
 // "Nom, Prénom" read as "Prénom Nom"; Null as one blank.
@@ -291,8 +299,8 @@ QString PlancherSql(bool simple, const QString &filtre)
 {
     const QString colonnes = simple ? QStringLiteral("m.titre, row_number() OVER (ORDER BY m.titre), %1, ''").arg(SupportsSql())
                                     : QStringLiteral("m.titre, %1, %2, ''").arg(InverseSql(QStringLiteral("m.real")), InverseSql(QStringLiteral("m.compositeur")));
-    return QStringLiteral("INSERT INTO plancher_jaquette (titre, real, compo, champindex) SELECT %1 FROM movie AS m %2 ORDER BY m.titre")
-        .arg(colonnes, filtre);
+    return QStringLiteral("INSERT INTO plancher_jaquette (titre, real, compo, champindex) SELECT %1 FROM movie AS m %2 %3 ORDER BY m.titre")
+        .arg(colonnes, simple ? GenresSql() : QString(), filtre);
 }
 
 // The floor's time, its rows left in plancher_jaquette.
@@ -391,6 +399,7 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
     impression::DemandeListe recherche = tous;
     recherche.type = 3;
     recherche.source = resultat.get();
+    recherche.sourceDeFilms = true;
     impression::DemandeStat acteurs;
     acteurs.famille = 1;
     acteurs.type = 3;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <exception>
+#include <functional>
 
 namespace Videotheque::impression {
 
@@ -276,7 +277,155 @@ void Brouillon::ajoute(const Impression::Ligne &colonnes)
         m_suivi(m_nombre);
 }
 
-Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films, const QSet<QString> *noms)
+namespace {
+
+// A column of the linked film that a report reads.
+struct ColonneFilm
+{
+    int champ;
+    qsizetype colonne; // -1: read for the actors only
+    bool acteur;
+};
+
+// The film's columns of a statement's row from `premiere` on (a NULL film: empty texts), each
+// named one then the cast told to `sortie` in their order; a text column is its UTF-8 as it is.
+void FilmDe(const Dao::detail::Stmt &rs, int premiere, const std::vector<ColonneFilm> &colonnes, const std::vector<char> &texteBrut,
+            bool acteurs, const std::function<void(const char *, qsizetype)> &sortie)
+{
+    const auto texte = [](const cv::Value &v) { return v.isNull() ? QString() : v.toString(); };
+    QStringList distribution; // the names that needed their text
+    QByteArray distributionBrute;
+    for (std::size_t k = 0; k < colonnes.size(); ++k) {
+        const ColonneFilm &c = colonnes[k];
+        const int col = premiere + int(k);
+        if (texteBrut[k]) {
+            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(rs.get(), col));
+            const int n = t ? sqlite3_column_bytes(rs.get(), col) : 0;
+            if (c.colonne >= 0)
+                sortie(t, n);
+            if (c.acteur && t && !ActeurBrut(t, n, distributionBrute)) {
+                const QString acteur = texte(InversePrenomNom(cv::Value(QString::fromUtf8(t, n)))).trimmed();
+                if (!acteur.isEmpty())
+                    distribution << acteur;
+            }
+            continue;
+        }
+        const cv::Value v = rs.value(col);
+        if (c.colonne >= 0) {
+            const QByteArray t = texte(v).toUtf8();
+            sortie(t.constData(), t.size());
+        }
+        if (c.acteur) {
+            const QString acteur = texte(InversePrenomNom(v)).trimmed();
+            if (!acteur.isEmpty())
+                distribution << acteur;
+        }
+    }
+    if (!acteurs)
+        return;
+    if (distribution.isEmpty()) {
+        sortie(distributionBrute.constData(), distributionBrute.size());
+        return;
+    }
+    if (!distributionBrute.isEmpty()) {
+        // Some names needed their text: the whole cast made again in its order.
+        distribution.clear();
+        for (std::size_t k = 0; k < colonnes.size(); ++k) {
+            if (!colonnes[k].acteur)
+                continue;
+            const QString acteur = texte(InversePrenomNom(rs.value(premiere + int(k)))).trimmed();
+            if (!acteur.isEmpty())
+                distribution << acteur;
+        }
+    }
+    const QByteArray t = distribution.join(QStringLiteral(", ")).toUtf8();
+    sortie(t.constData(), t.size());
+}
+
+std::vector<char> TextesBruts(const Dao::detail::Stmt &rs, int premiere, std::size_t n)
+{
+    std::vector<char> bruts(n, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        const char *type = sqlite3_column_decltype(rs.get(), premiere + int(k));
+        bruts[k] = type && QByteArray(type).toUpper().contains("TEXT");
+    }
+    return bruts;
+}
+
+// The linked film's columns read again when the report needs them: each row's film by its
+// rowid, every row in one pass along the table (its physical order), or a page's rows.
+struct FilmsRelus
+{
+    sqlite3 *db = nullptr;
+    QString champs; // the film's columns, as a SELECT names them
+    std::vector<ColonneFilm> colonnes;
+    bool acteurs = false;
+    std::size_t nombre = 0;       // values told for each row
+    std::vector<qint64> rowids;   // each row's film; -1: none
+    std::unique_ptr<Dao::detail::Stmt> unFilm;
+
+    void lit(const std::vector<qsizetype> *lignes, const Impression::Donnees::Differees::Recoit &recoit)
+    {
+        std::vector<std::pair<qint64, qsizetype>> ordre; // (rowid, row), along the table
+        if (lignes) {
+            for (const qsizetype l : *lignes)
+                if (l >= 0 && l < qsizetype(rowids.size()))
+                    ordre.emplace_back(rowids[std::size_t(l)], l);
+        } else {
+            ordre.reserve(rowids.size());
+            for (std::size_t l = 0; l < rowids.size(); ++l)
+                ordre.emplace_back(rowids[l], qsizetype(l));
+        }
+        std::sort(ordre.begin(), ordre.end());
+        const auto vides = [&](qsizetype l) {
+            for (std::size_t k = 0; k < nombre; ++k)
+                recoit(l, k, nullptr, 0);
+        };
+        const auto ecrit = [&](const Dao::detail::Stmt &st, int premiere, const std::vector<char> &bruts, qsizetype l) {
+            std::size_t k = 0;
+            FilmDe(st, premiere, colonnes, bruts, acteurs, [&](const char *t, qsizetype n) { recoit(l, k++, t, n); });
+        };
+        std::size_t i = 0;
+        for (; i < ordre.size() && ordre[i].first < 0; ++i)
+            vides(ordre[i].second);
+        if (i == ordre.size())
+            return;
+        if (!lignes && ordre.size() - i > 64) {
+            // Many films: one walk along the table from the first to the last wanted.
+            Dao::detail::Stmt st(db, QStringLiteral("SELECT rowid, %1 FROM movie WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+                                         .arg(champs));
+            sqlite3_bind_int64(st.get(), 1, ordre[i].first);
+            sqlite3_bind_int64(st.get(), 2, ordre.back().first);
+            const std::vector<char> bruts = TextesBruts(st, 1, colonnes.size());
+            while (i < ordre.size() && st.step()) {
+                const qint64 rowid = st.int64(0);
+                for (; i < ordre.size() && ordre[i].first < rowid; ++i)
+                    vides(ordre[i].second); // gone meanwhile
+                for (; i < ordre.size() && ordre[i].first == rowid; ++i)
+                    ecrit(st, 1, bruts, ordre[i].second);
+            }
+            for (; i < ordre.size(); ++i)
+                vides(ordre[i].second);
+            return;
+        }
+        if (!unFilm)
+            unFilm = std::make_unique<Dao::detail::Stmt>(db, QStringLiteral("SELECT %1 FROM movie WHERE rowid = ?").arg(champs));
+        const std::vector<char> bruts = TextesBruts(*unFilm, 0, colonnes.size());
+        for (; i < ordre.size(); ++i) {
+            unFilm->reset();
+            sqlite3_bind_int64(unFilm->get(), 1, ordre[i].first);
+            if (unFilm->step())
+                ecrit(*unFilm, 0, bruts, ordre[i].second);
+            else
+                vides(ordre[i].second);
+        }
+        unFilm->reset();
+    }
+};
+
+} // namespace
+
+Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films, const QSet<QString> *noms, bool differe)
 {
     Impression::Donnees d;
     const auto texte = [](const cv::Value &v) { return v.isNull() ? QString() : v.toString(); };
@@ -293,12 +442,6 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
     if (film)
         film->setIndex(QStringLiteral("titre"));
     // The film's columns to read: every one, or those named; each a column of the table.
-    struct ColonneFilm
-    {
-        int champ;
-        qsizetype colonne; // -1: read for the actors only
-        bool acteur;
-    };
     std::vector<ColonneFilm> colonnesFilm;
     const bool acteurs = film && (!noms || noms->contains(QStringLiteral("film.acteurs")));
     // Rows in the order they were written (the table's rowid order), read as they come: the
@@ -312,6 +455,7 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
             d.colonnes << nom;
         }
     }
+    const qsizetype premiereFilm = d.colonnes.size();
     if (film) {
         for (int i = 0; i < film->fieldCount(); ++i) {
             const QString nom = film->field(i).name();
@@ -330,29 +474,46 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
     if (d.colonnes.isEmpty())
         d.colonnes << QStringLiteral("titre"); // rows still counted
     const bool compteSeul = lues.empty() && colonnesFilm.empty() && !acteurs;
+    qsizetype attendues = 0;
     {
         Dao::detail::Stmt nombre(brouillon.handle(), QStringLiteral("SELECT count(*) FROM jaquette"));
         if (nombre.step())
-            d.reserve(qsizetype(nombre.int64(0)), qsizetype(nombre.int64(0)) * d.colonnes.size() * 16);
+            attendues = qsizetype(nombre.int64(0));
     }
     // On the films' own base, each row's film comes with it in one statement (its title
-    // compared as the base compares texts, through the title's index).
+    // compared as the base compares texts, through the title's index); read again later, only
+    // its rowid (the index alone).
     const int colonnesJaquette = rs.columnCount();
     const bool jointure = film && films == &brouillon && !colonnesFilm.empty();
-    if (jointure) {
-        QStringList champs;
-        for (const ColonneFilm &c : colonnesFilm)
-            champs << QStringLiteral("m.\"%1\"").arg(film->field(c.champ).name());
+    std::shared_ptr<FilmsRelus> relus;
+    QStringList champs;
+    for (const ColonneFilm &c : colonnesFilm)
+        champs << QStringLiteral("\"%1\"").arg(film->field(c.champ).name());
+    if (jointure && differe) {
+        relus = std::make_shared<FilmsRelus>();
+        relus->db = films->handle();
+        relus->champs = champs.join(QStringLiteral(", "));
+        relus->colonnes = colonnesFilm;
+        relus->acteurs = acteurs;
+        relus->nombre = std::size_t(d.colonnes.size() - premiereFilm);
+        relus->rowids.reserve(std::size_t(attendues));
+        rs = Dao::detail::Stmt(brouillon.handle(), QStringLiteral("SELECT j.*, (SELECT rowid FROM movie WHERE titre = j.titre LIMIT 1) "
+                                                                  "FROM jaquette AS j ORDER BY j.rowid"));
+        d.reserve(attendues, attendues * premiereFilm * 16);
+    } else if (jointure) {
+        QStringList joints;
+        for (const QString &c : champs)
+            joints << QStringLiteral("m.") + c;
         rs = Dao::detail::Stmt(brouillon.handle(),
                                QStringLiteral("SELECT j.*, %1 FROM jaquette AS j LEFT JOIN movie AS m ON m.rowid = "
                                               "(SELECT rowid FROM movie WHERE titre = j.titre LIMIT 1) ORDER BY j.rowid")
-                                   .arg(champs.join(QStringLiteral(", "))));
+                                   .arg(joints.join(QStringLiteral(", "))));
+        d.reserve(attendues, attendues * d.colonnes.size() * 16);
+    } else {
+        d.reserve(attendues, attendues * d.colonnes.size() * 16);
     }
-    std::vector<char> texteBrut(colonnesFilm.size(), 0);
-    for (std::size_t k = 0; jointure && k < colonnesFilm.size(); ++k) {
-        const char *type = sqlite3_column_decltype(rs.get(), colonnesJaquette + int(k));
-        texteBrut[k] = type && QByteArray(type).toUpper().contains("TEXT");
-    }
+    const std::vector<char> texteBrut = jointure && !relus ? TextesBruts(rs, colonnesJaquette, colonnesFilm.size())
+                                                           : std::vector<char>(colonnesFilm.size(), 0);
     std::vector<char> lue(std::size_t(colonnesJaquette), 0);
     for (const int i : lues)
         lue[std::size_t(i)] = 1;
@@ -361,7 +522,6 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         if (rs.columnName(i).compare(QLatin1String("titre"), Qt::CaseInsensitive) == 0)
             colonneTitre = i;
     QString titre;
-    QByteArray distributionBrute;
     while (rs.step()) {
         if (compteSeul) {
             d.ajoute(nullptr, 0);
@@ -381,32 +541,23 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         }
         if (!film)
             continue;
-        // Joined, a film that is not there reads as empty columns.
-        bool trouve = true;
-        if (!jointure) {
-            film->seek(QStringLiteral("="), {titre});
-            trouve = !film->noMatch();
+        if (relus) {
+            // Held empty, read again when needed.
+            relus->rowids.push_back(sqlite3_column_type(rs.get(), colonnesJaquette) == SQLITE_NULL ? -1 : rs.int64(colonnesJaquette));
+            for (std::size_t k = 0; k < relus->nombre; ++k)
+                d.ajoute(nullptr, 0);
+            continue;
         }
+        if (jointure) {
+            // A film that is not there reads as empty columns.
+            FilmDe(rs, colonnesJaquette, colonnesFilm, texteBrut, acteurs, [&](const char *t, qsizetype n) { d.ajoute(t, n); });
+            continue;
+        }
+        film->seek(QStringLiteral("="), {titre});
+        const bool trouve = !film->noMatch();
         QStringList distribution;
-        distributionBrute.clear();
-        for (std::size_t k = 0; k < colonnesFilm.size(); ++k) {
-            const ColonneFilm &c = colonnesFilm[k];
-            if (jointure && texteBrut[k]) {
-                // A text column: its UTF-8 as it is (NULL: the empty text).
-                const int col = colonnesJaquette + int(k);
-                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(rs.get(), col));
-                const int n = t ? sqlite3_column_bytes(rs.get(), col) : 0;
-                if (c.colonne >= 0)
-                    d.ajoute(t, n);
-                if (c.acteur && t && !ActeurBrut(t, n, distributionBrute)) {
-                    const QString acteur = texte(InversePrenomNom(cv::Value(QString::fromUtf8(t, n)))).trimmed();
-                    if (!acteur.isEmpty())
-                        distribution << acteur;
-                }
-                continue;
-            }
-            const cv::Value v = jointure ? rs.value(colonnesJaquette + int(k))
-                                         : (trouve ? film->field(c.champ).value() : cv::Value::null());
+        for (const ColonneFilm &c : colonnesFilm) {
+            const cv::Value v = trouve ? film->field(c.champ).value() : cv::Value::null();
             if (c.colonne >= 0)
                 d.ajoute(texte(v));
             if (trouve && c.acteur) {
@@ -415,26 +566,17 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
                     distribution << acteur;
             }
         }
-        if (acteurs && distribution.isEmpty()) {
-            d.ajoute(distributionBrute.constData(), distributionBrute.size());
-        } else if (acteurs && distributionBrute.isEmpty()) {
+        if (acteurs)
             d.ajoute(distribution.join(QStringLiteral(", ")));
-        } else if (acteurs) {
-            // Some names needed their text: the whole cast made again in its order.
-            distribution.clear();
-            for (std::size_t k = 0; k < colonnesFilm.size(); ++k) {
-                if (!colonnesFilm[k].acteur)
-                    continue;
-                const cv::Value v = jointure ? rs.value(colonnesJaquette + int(k))
-                                             : (trouve ? film->field(colonnesFilm[k].champ).value() : cv::Value::null());
-                if (!jointure && !trouve)
-                    continue;
-                const QString acteur = texte(InversePrenomNom(v)).trimmed();
-                if (!acteur.isEmpty())
-                    distribution << acteur;
-            }
-            d.ajoute(distribution.join(QStringLiteral(", ")));
-        }
+    }
+    if (relus) {
+        auto differees = std::make_shared<Impression::Donnees::Differees>();
+        for (qsizetype c = premiereFilm; c < d.colonnes.size(); ++c)
+            differees->colonnes.push_back(c);
+        differees->lit = [relus](const std::vector<qsizetype> *lignes, const Impression::Donnees::Differees::Recoit &recoit) {
+            relus->lit(lignes, recoit);
+        };
+        d.differees = std::move(differees);
     }
     return d;
 }

@@ -90,8 +90,11 @@ void AssureTables(Dao::Database &db);
 // reads them. With `films`, each row also carries the columns of the film of its title as
 // "movie.<column>" (texts; a film that is not there leaves them out). With `noms`, only the
 // film's columns it names are read ("movie.<column>", "film.acteurs"): a report of 100,000
-// films then holds the few it prints, not every column of every film.
+// films then holds the few it prints, not every column of every film. With `differe`, on the
+// films' own base, the film's columns are read again when the report needs them
+// (`Donnees::differees`: every film along the table for the layout, then a page's): `films`
+// must stay open while the report is laid out and drawn.
 Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films = nullptr,
-                                 const QSet<QString> *noms = nullptr);
+                                 const QSet<QString> *noms = nullptr, bool differe = false);
 
 } // namespace Videotheque::impression

@@ -284,8 +284,10 @@ impression::DemandeListe ImpListe::Demande() const
     d.limite = int(Basic::Val(Forms::text(control(u"Text1"))));
     d.parDates = ctl<QRadioButton>(u"Option2", 1)->isChecked();
     d.ascendant = !ctl<QRadioButton>(u"Option3", 1)->isChecked();
-    if (d.type == 3)
+    if (d.type == 3) {
         d.source = ListeDeRecherche ? ResultatRecherche() : RsSelection.get();
+        d.sourceDeFilms = ListeDeRecherche;
+    }
     if (d.type == 10) {
         d.source = ResultatRecherche();
         d.medias = MediasDeLaRecherche();

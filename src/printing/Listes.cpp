@@ -12,6 +12,7 @@
 #include "Reglages.h"
 #include "Remplissage.h"
 #include "Series.h"
+#include "SqliteUtil.h"
 #include "Sortie.h"
 #include "Videotheque.h"
 
@@ -19,6 +20,9 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+
+#include <algorithm>
+#include <optional>
 
 namespace Videotheque::impression {
 
@@ -195,6 +199,51 @@ void ListeCle(const DemandeListe &d, Brouillon &b)
         r.film(Champ(f, QStringLiteral("titre")), champindex);
 }
 
+// The titres of the films of `signets` (rowids of `movie`), in their order, read from the
+// table alone (a film gone meanwhile is passed over, as a walk of the source passes it): the
+// source's walk would read every column of each film.
+QStringList TitresDesSignets(const std::vector<Dao::Bookmark> &signets)
+{
+    std::vector<std::pair<qint64, std::size_t>> ordre; // (rowid, place), along the table
+    ordre.reserve(signets.size());
+    for (std::size_t i = 0; i < signets.size(); ++i)
+        ordre.emplace_back(signets[i], i);
+    std::sort(ordre.begin(), ordre.end());
+    std::vector<std::optional<QString>> titres(signets.size());
+    if (!ordre.empty()) {
+        const qint64 premier = ordre.front().first, dernier = ordre.back().first;
+        // Many films of the span: one walk along it; a few: each one by its rowid.
+        const bool parcours = double(ordre.size()) * 8 > double(dernier - premier);
+        Dao::detail::Stmt st(BaseFilms->handle(), parcours ? QStringLiteral("SELECT rowid, titre FROM movie WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
+                                                           : QStringLiteral("SELECT rowid, titre FROM movie WHERE rowid = ?"));
+        std::size_t i = 0;
+        if (parcours) {
+            sqlite3_bind_int64(st.get(), 1, premier);
+            sqlite3_bind_int64(st.get(), 2, dernier);
+            while (i < ordre.size() && st.step()) {
+                const qint64 rowid = st.int64(0);
+                for (; i < ordre.size() && ordre[i].first < rowid; ++i) {
+                }
+                for (; i < ordre.size() && ordre[i].first == rowid; ++i)
+                    titres[ordre[i].second] = Texte(st.value(1));
+            }
+        } else {
+            for (; i < ordre.size(); ++i) {
+                st.reset();
+                sqlite3_bind_int64(st.get(), 1, ordre[i].first);
+                if (st.step())
+                    titres[ordre[i].second] = Texte(st.value(1));
+            }
+        }
+    }
+    QStringList lus;
+    lus.reserve(qsizetype(titres.size()));
+    for (const std::optional<QString> &t : titres)
+        if (t)
+            lus << *t;
+    return lus;
+}
+
 void ListeSource(const DemandeListe &d, Brouillon &b)
 {
     QString selection = QStringLiteral("Sélection : '") + Basic::Trim(LibelleSelection) + QStringLiteral("'");
@@ -209,8 +258,12 @@ void ListeSource(const DemandeListe &d, Brouillon &b)
     // The titles read first: a walk interleaved with the scratch table's writes reads the
     // selection again at each step.
     QStringList titres;
-    for (s->moveFirst(); !s->eof(); s->moveNext())
-        titres << Champ(*s, QStringLiteral("titre"));
+    if (d.sourceDeFilms && BaseFilms && s->type() == Dao::RecordsetType::Dynaset && s->updatable()) {
+        titres = TitresDesSignets(s->bookmarksAfter());
+    } else {
+        for (s->moveFirst(); !s->eof(); s->moveNext())
+            titres << Champ(*s, QStringLiteral("titre"));
+    }
     for (const QString &titre : titres)
         r.filmDe(titre);
     if (signet)

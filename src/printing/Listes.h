@@ -48,6 +48,9 @@ struct DemandeListe
     // Type 3: the films walked (the main window's selection or the search result); type 10:
     // the search result.
     Dao::Recordset *source = nullptr;
+    // The source is a dynaset of `movie` alone (the search result): its titles are read from
+    // the table by its bookmarks.
+    bool sourceDeFilms = false;
     MediasRecherche medias;
 };
 

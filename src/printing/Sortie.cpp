@@ -32,7 +32,7 @@ bool DessineEtat(const QString &nom, Impression::Printer &p, bool apercu, QWidge
         BaseBrouillon brouillon;
         const bool lie = modele->liaison == QLatin1String("movie") && BaseFilms && BaseFilms->isOpen();
         const QSet<QString> noms = Impression::Emplacements(*modele);
-        donnees = LitBrouillon(brouillon.base(), lie ? BaseFilms.get() : nullptr, &noms);
+        donnees = LitBrouillon(brouillon.base(), lie ? BaseFilms.get() : nullptr, &noms, true);
     }
     Impression::PrepareImprimante(*modele, p);
     Impression::DocumentEtat document(*modele, donnees, p);

@@ -3,7 +3,11 @@
 #include "Etat.h"
 #include "FilmsImprimes.h"
 #include "Listes.h"
+#include "Printer.h"
+#include "Sortie.h"
 #include "TestMain.h"
+
+#include <QTemporaryDir>
 
 using namespace Videotheque;
 using namespace Videotheque::impression;
@@ -22,6 +26,9 @@ private Q_SLOTS:
     void commeFilmParFilm();
     void longueListeComplete();
     void distributionDesFiches();
+    void fichesRelues();
+    void resultatParSignets_data();
+    void resultatParSignets();
 
 private:
     QStringList m_remplissage;
@@ -227,6 +234,127 @@ void TestFilmsImprimes::distributionDesFiches()
     QCOMPARE(vues, (QStringList{QStringLiteral("Sigourney Weaver, Madonna"), QStringLiteral("Nom, Prénom, Autour   Blancs"),
                                 QStringLiteral("Élodie Bouchez, Çédille, Harrison Ford"), QStringLiteral("Un \tTab, Deux"),
                                 QStringLiteral("Seul, Harrison Ford")}));
+}
+
+// The cards' film columns read again when needed (every film along the table for the layout,
+// then a page's films) give the values read with the rows, and the same printout: summaries
+// that wrap on one to many lines or are empty (their element left out), casts turned from
+// their bytes or their text, a row whose film is not there.
+void TestFilmsImprimes::fichesRelues()
+{
+    const QString mots = QStringLiteral("une histoire de cinéma où chacun cherche longtemps sa place dans la ville, "
+                                        "puis revient vers les siens après bien des détours");
+    for (int i = 0; i < m_remplissage.size(); ++i) {
+        QString resume;
+        for (int r = 0; r < i % 7; ++r)
+            resume += (r ? QStringLiteral(" ") : QString()) + mots;
+        if (i % 11 == 3)
+            resume = QStringLiteral("Avant-guerre : un récit à mi-chemin"); // a hyphen: laid out by Qt
+        BaseFilms->execute(QStringLiteral("UPDATE movie SET resume = ?, annee = ?, duree = ?, acteur1 = ? WHERE titre = ?"),
+                           {resume.isEmpty() ? cv::Value::null() : cv::Value(resume), QString::number(1930 + i),
+                            i % 5 ? cv::Value(QString::number(80 + i)) : cv::Value::null(),
+                            i % 3 ? cv::Value(QStringLiteral("Acteur, Numéro %1").arg(i)) : cv::Value(QStringLiteral(" Élan, Ève")),
+                            m_remplissage.at(i)});
+    }
+    DemandeListe d;
+    d.type = 4;
+    d.texteEntete = QStringLiteral(" ");
+    d.disposition = Disposition::Fiches;
+    d.infosSupport = false;
+    {
+        Brouillon b;
+        RemplitListe(d, b);
+        b.ajoute({{QStringLiteral("titre"), QStringLiteral("INTROUVABLE")}, {QStringLiteral("champindex"), QStringLiteral("Z")}});
+        b.valide();
+    }
+    const auto modele = Impression::LitModele(CheminModele(ModeleFichesResume));
+    QVERIFY(modele);
+    const QSet<QString> noms = Impression::Emplacements(*modele);
+    BaseBrouillon base;
+    const Impression::Donnees lues = LitBrouillon(base.base(), BaseFilms.get(), &noms);
+    const Impression::Donnees relues = LitBrouillon(base.base(), BaseFilms.get(), &noms, true);
+    QVERIFY(!lues.differees);
+    QVERIFY(relues.differees);
+    QCOMPARE(relues.colonnes, lues.colonnes);
+    QCOMPARE(relues.nombre(), lues.nombre());
+    QVERIFY(lues.nombre() > 100);
+    const auto &colonnes = relues.differees->colonnes;
+    QCOMPARE(qsizetype(colonnes.size()), qsizetype(5)); // annee, genre, duree, resume, the cast
+    // Every row along the table, then a few rows as a page asks for them.
+    const auto compare = [&](const std::vector<qsizetype> *lignes) {
+        QHash<qsizetype, QStringList> vus;
+        relues.differees->lit(lignes, [&](qsizetype l, std::size_t k, const char *t, qsizetype n) {
+            QStringList &v = vus[l];
+            QCOMPARE(qsizetype(k), v.size());
+            v << QString::fromUtf8(t, n);
+        });
+        QCOMPARE(vus.size(), lignes ? qsizetype(lignes->size()) : lues.nombre());
+        for (auto it = vus.cbegin(); it != vus.cend(); ++it) {
+            QStringList attendus;
+            for (const qsizetype c : colonnes)
+                attendus << lues.valeur(it.key(), c);
+            QCOMPARE(it.value(), attendus);
+        }
+    };
+    compare(nullptr);
+    const std::vector<qsizetype> page{3, 4, 5, lues.nombre() - 1};
+    compare(&page);
+    // The same pages with the same texts.
+    QTemporaryDir dossier;
+    QStringList textes;
+    for (const Impression::Donnees *donnees : {&lues, &relues}) {
+        const QString pdf = dossier.filePath(QStringLiteral("fiches%1.pdf").arg(textes.size()));
+        Impression::Printer p;
+        p.choisitPdf(pdf);
+        QString erreur;
+        QVERIFY2(DessineEtat(ModeleFichesResume, p, false, nullptr, &erreur, donnees), qPrintable(erreur));
+        textes << cvtest::TextePdf(pdf);
+    }
+    QVERIFY(textes.at(0).contains(QStringLiteral("Numéro 98")));
+    QVERIFY(textes.at(0).contains(QStringLiteral("Avant-guerre")));
+    QVERIFY(textes.at(0).contains(QStringLiteral("Page 1 / ")));
+    QCOMPARE(textes.at(1), textes.at(0));
+}
+
+void TestFilmsImprimes::resultatParSignets_data()
+{
+    QTest::addColumn<QString>("sql");
+    // Most films of their span (read along the table), in an order that is not the table's.
+    QTest::newRow("en parcourant") << QStringLiteral("SELECT * FROM movie WHERE titre LIKE 'FILM*' ORDER BY titre DESC");
+    // A few films far apart (each read by its rowid).
+    QTest::newRow("un par un") << QStringLiteral("SELECT * FROM movie WHERE titre IN ('FILM 003', 'DISTRIBUTION 2', 'FILM 097', "
+                                                 "'FILM EFFACE') ORDER BY titre");
+}
+
+// A search result's titles read from the film table by its bookmarks write the rows its walk
+// writes: in its order, a film deleted since the search passed over.
+void TestFilmsImprimes::resultatParSignets()
+{
+    QFETCH(QString, sql);
+    BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre) VALUES ('FILM EFFACE')"));
+    std::unique_ptr<Dao::Recordset> resultat = BaseFilms->openRecordset(sql, Dao::RecordsetType::Dynaset);
+    resultat->moveLast();
+    const long trouves = resultat->recordCount();
+    resultat->moveFirst();
+    resultat->moveNext();
+    const QString courant = resultat->value(QStringLiteral("titre")).toString();
+    BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre = 'FILM EFFACE'"));
+    DemandeListe d;
+    d.type = 3;
+    d.texteEntete = QStringLiteral(" ");
+    d.source = resultat.get();
+    QList<QList<QStringList>> lignes;
+    for (const bool signets : {false, true}) {
+        d.sourceDeFilms = signets;
+        {
+            Brouillon b;
+            RemplitListe(d, b);
+        }
+        lignes << cvtest::Lignes(*BaseFilms, QStringLiteral("SELECT titre, real, compo, champindex FROM jaquette ORDER BY rowid"));
+        QCOMPARE(resultat->value(QStringLiteral("titre")).toString(), courant); // the source left where it was
+    }
+    QCOMPARE(lignes.at(0).size(), trouves - 1);
+    QCOMPARE(lignes.at(1), lignes.at(0));
 }
 
 CV_TEST_MAIN(TestFilmsImprimes)

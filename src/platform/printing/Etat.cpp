@@ -14,6 +14,10 @@
 #include <QTime>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace Impression {
 
@@ -198,6 +202,7 @@ struct DocumentEtat::Mise
         QString nom;
         qsizetype colonne = -1;        // in the rows' columns when they are held as a table
         std::optional<QString> entete; // the header's value, which comes after the row's
+        int differee = -1;             // its place among the columns read again, if it is one
         enum class Special { Aucun, Page, Pages, Date, Heure, Nombre, Numero, Groupe, NombreGroupe } special = Special::Aucun;
     };
     struct Piece
@@ -218,6 +223,7 @@ struct DocumentEtat::Mise
         int drapeaux = 0;
         mutable QHash<QString, double> replis; // wrapped heights by text
         std::shared_ptr<Repli> repli;
+        int mesure = -1; // its place in each row's measures (a text of columns read again)
     };
     struct BandeMise
     {
@@ -241,6 +247,12 @@ struct DocumentEtat::Mise
     std::vector<Place> places;
     std::vector<Page> pagesMises;
     bool enPagination = false;
+    // The columns read again: each row's measures of the elements that show them (a wrapped
+    // text's height, or -1 for one left out), and the values of the rows being drawn.
+    int nbMesures = 0;
+    bool mesure = false;
+    std::vector<double> mesures;
+    mutable QHash<qsizetype, std::vector<QString>> fenetre;
 
     // Pagination state.
     double y = 0, debutContenu = 0;
@@ -272,6 +284,12 @@ struct DocumentEtat::Mise
             {QStringLiteral("nombre"), S::Nombre}, {QStringLiteral("numero"), S::Numero},
             {QStringLiteral("groupe"), S::Groupe}, {QStringLiteral("nombreGroupe"), S::NombreGroupe}};
         e.special = speciaux.value(nom, S::Aucun);
+        if (donnees.differees && e.colonne >= 0) {
+            const auto &c = donnees.differees->colonnes;
+            const auto place = std::find(c.begin(), c.end(), e.colonne);
+            if (place != c.end())
+                e.differee = int(place - c.begin());
+        }
         emplacements.append(e);
         indexEmplacements.insert(nom, int(emplacements.size() - 1));
         return int(emplacements.size() - 1);
@@ -282,6 +300,8 @@ struct DocumentEtat::Mise
         const Emplacement &e = emplacements.at(i);
         if (ligne >= 0) {
             if (!donnees.colonnes.isEmpty()) {
+                if (e.differee >= 0)
+                    return differee(ligne, e.differee);
                 if (e.colonne >= 0)
                     return donnees.valeur(ligne, e.colonne);
             } else {
@@ -341,10 +361,41 @@ struct DocumentEtat::Mise
         return t;
     }
 
+    // The rows' values of the columns read again, in `fenetre`.
+    void charge(const std::vector<qsizetype> &lignes) const
+    {
+        const std::size_t k = donnees.differees->colonnes.size();
+        for (const qsizetype l : lignes)
+            fenetre.insert(l, std::vector<QString>(k));
+        donnees.differees->lit(&lignes, [&](qsizetype l, std::size_t i, const char *t, qsizetype n) {
+            const auto it = fenetre.find(l);
+            if (it != fenetre.end() && i < it->size())
+                (*it)[i] = QString::fromUtf8(t, n);
+        });
+    }
+
+    QString differee(qsizetype ligne, int k) const
+    {
+        auto it = fenetre.constFind(ligne);
+        if (it == fenetre.constEnd()) {
+            charge({ligne});
+            it = fenetre.constFind(ligne);
+        }
+        return it->at(std::size_t(k));
+    }
+
+    bool mesuree(const ElementMis &em, qsizetype ligne) const { return mesure && em.mesure >= 0 && ligne >= 0; }
+    double mesureDe(const ElementMis &em, qsizetype ligne) const
+    {
+        return mesures[std::size_t(ligne * nbMesures + em.mesure)];
+    }
+
     bool present(const ElementMis &em, qsizetype ligne, const Contexte &c) const
     {
         if (!em.e->masqueSiVide)
             return true;
+        if (mesuree(em, ligne))
+            return mesureDe(em, ligne) >= 0;
         for (const Piece &pc : em.pieces) {
             if (pc.emplacement >= 0 && !Blanc(valeur(pc.emplacement, ligne, c)))
                 return true;
@@ -370,6 +421,8 @@ struct DocumentEtat::Mise
     {
         if (em.e->genre != Element::Genre::Texte || !em.e->retour)
             return em.hauteur;
+        if (mesuree(em, ligne))
+            return em.y + mesureDe(em, ligne);
         return em.y + std::max(p.mm(em.e->hauteur), replie(em, texte(em, ligne, c)));
     }
 
@@ -451,6 +504,197 @@ struct DocumentEtat::Mise
         }
     }
 
+    // The elements of the rows' bands that show a column read again (and no slot of the
+    // page or group, which only the layout knows) measured for every row in one pass of the
+    // source: the layout then needs no text of theirs.
+    void mesureDifferees()
+    {
+        mesure = false;
+        nbMesures = 0;
+        mesures.clear();
+        fenetre.clear();
+        if (!donnees.differees)
+            return;
+        std::vector<ElementMis *> mesurees;
+        for (const Bandes i : {EnteteGroupe, Detail, PiedGroupe}) {
+            for (ElementMis &em : bandes[i].elements) {
+                if (em.e->genre != Element::Genre::Texte || !(em.e->retour || em.e->masqueSiVide))
+                    continue;
+                bool differe = false, contexte = false;
+                for (const Piece &pc : em.pieces) {
+                    if (pc.emplacement < 0)
+                        continue;
+                    const Emplacement &e = emplacements.at(pc.emplacement);
+                    using S = Emplacement::Special;
+                    differe = differe || e.differee >= 0;
+                    contexte = contexte || (e.colonne < 0 && !e.entete && e.special != S::Aucun && e.special != S::Date &&
+                                            e.special != S::Heure && e.special != S::Nombre);
+                }
+                if (differe && !contexte) {
+                    em.mesure = nbMesures++;
+                    mesurees.push_back(&em);
+                }
+            }
+        }
+        if (mesurees.empty())
+            return;
+        const qsizetype lignes = donnees.nombre();
+        mesures.assign(std::size_t(lignes * nbMesures), 0);
+        std::vector<char> vues(std::size_t(lignes), 0);
+        const std::size_t k = donnees.differees->colonnes.size();
+        // Rows measured by lots on worker threads while the source is read (wrapping 100,000
+        // cards takes longer than reading them), each thread with fonts and wrappings of its
+        // own; every measure goes to its own place.
+        struct Lot
+        {
+            std::vector<qsizetype> lignes;
+            QByteArray octets;            // the values in UTF-8, k a row (made texts on the thread)
+            std::vector<qsizetype> fins;
+        };
+        constexpr std::size_t TailleLot = 64;
+        const bool enParallele = lignes > qsizetype(TailleLot) && std::thread::hardware_concurrency() > 1;
+        const unsigned ouvriers = enParallele ? std::min(4u, std::thread::hardware_concurrency()) : 0;
+        std::vector<std::vector<QFont>> polices(ouvriers);
+        for (auto &f : polices) {
+            for (const ElementMis *em : mesurees) {
+                // A font of its own (its own engines), for the printer's resolution.
+                QFont propre(em->police.family());
+                propre.setPointSizeF(em->police.pointSizeF());
+                propre.setBold(em->police.bold());
+                propre.setItalic(em->police.italic());
+                f.push_back(QFont(propre, &p.peripherique()));
+            }
+        }
+        std::vector<double> minimums;
+        for (const ElementMis *em : mesurees)
+            minimums.push_back(p.mm(em->e->hauteur));
+        const auto mesureLot = [&](const Lot &lot, std::vector<std::unique_ptr<Repli>> &replis) {
+            std::vector<QString> v(k);
+            for (std::size_t r = 0; r < lot.lignes.size(); ++r) {
+                const qsizetype l = lot.lignes[r];
+                for (std::size_t i = 0; i < k; ++i) {
+                    const std::size_t n = r * k + i;
+                    const qsizetype debut = n == 0 ? 0 : lot.fins[n - 1];
+                    v[i] = QString::fromUtf8(lot.octets.constData() + debut, lot.fins[n] - debut);
+                }
+                const Contexte c{0, l + 1, -1};
+                for (std::size_t j = 0; j < mesurees.size(); ++j) {
+                    const ElementMis &em = *mesurees[j];
+                    QString t;
+                    bool vide = true;
+                    for (const Piece &pc : em.pieces) {
+                        if (pc.emplacement < 0) {
+                            t += pc.litteral;
+                            continue;
+                        }
+                        const int d = emplacements.at(pc.emplacement).differee;
+                        const QString x = d >= 0 ? v[d] : valeur(pc.emplacement, l, c);
+                        if (vide && !Blanc(x))
+                            vide = false;
+                        t += x;
+                    }
+                    double m = 0;
+                    if (em.e->masqueSiVide && vide)
+                        m = -1;
+                    else if (em.e->retour)
+                        m = std::max(minimums[j], replis[j]->hauteur(t));
+                    mesures[std::size_t(l * nbMesures + em.mesure)] = m;
+                }
+                vues[std::size_t(l)] = 1;
+            }
+        };
+        std::vector<std::unique_ptr<Repli>> replisPrincipaux;
+        for (const ElementMis *em : mesurees)
+            replisPrincipaux.push_back(em->repli ? std::make_unique<Repli>(*em->repli) : nullptr);
+        std::mutex garde;
+        std::condition_variable signal;
+        std::deque<Lot> file;
+        bool fini = false;
+        std::vector<std::thread> fils;
+        const auto termine = [&] {
+            {
+                std::lock_guard<std::mutex> verrou(garde);
+                fini = true;
+            }
+            signal.notify_all();
+            for (std::thread &f : fils)
+                if (f.joinable())
+                    f.join();
+        };
+        // The threads ended however the reading ends (an error of the base).
+        struct Fin
+        {
+            const std::function<void()> &termine;
+            ~Fin() { termine(); }
+        };
+        const std::function<void()> fin = termine;
+        const Fin garantie{fin};
+        for (unsigned o = 0; o < ouvriers; ++o) {
+            fils.emplace_back([&, o] {
+                std::vector<std::unique_ptr<Repli>> replis;
+                for (std::size_t j = 0; j < mesurees.size(); ++j)
+                    replis.push_back(mesurees[j]->e->retour ? std::make_unique<Repli>(QFontMetricsF(polices[o][j]), mesurees[j]->largeur,
+                                                                                      mesurees[j]->drapeaux)
+                                                            : nullptr);
+                for (;;) {
+                    Lot lot;
+                    {
+                        std::unique_lock<std::mutex> verrou(garde);
+                        signal.wait(verrou, [&] { return fini || !file.empty(); });
+                        if (file.empty())
+                            return;
+                        lot = std::move(file.front());
+                        file.pop_front();
+                    }
+                    signal.notify_all();
+                    mesureLot(lot, replis);
+                }
+            });
+        }
+        Lot lot;
+        const auto confie = [&] {
+            if (lot.lignes.empty())
+                return;
+            if (!ouvriers) {
+                mesureLot(lot, replisPrincipaux);
+            } else {
+                std::unique_lock<std::mutex> verrou(garde);
+                signal.wait(verrou, [&] { return file.size() < 2 * std::size_t(ouvriers); });
+                file.push_back(std::move(lot));
+                verrou.unlock();
+                signal.notify_all();
+            }
+            lot = Lot{};
+        };
+        donnees.differees->lit(nullptr, [&](qsizetype l, std::size_t i, const char *t, qsizetype n) {
+            if (l < 0 || l >= lignes || i >= k)
+                return;
+            if (i == 0)
+                lot.lignes.push_back(l);
+            lot.octets.append(t, n);
+            lot.fins.push_back(lot.octets.size());
+            if (i + 1 == k && lot.lignes.size() >= TailleLot)
+                confie();
+        });
+        confie();
+        termine();
+        // A row the source did not give reads as it would alone.
+        for (qsizetype l = 0; l < lignes; ++l) {
+            if (!vues[std::size_t(l)]) {
+                lot = Lot{};
+                lot.lignes = {l};
+                charge({l});
+                for (std::size_t i = 0; i < k; ++i) {
+                    lot.octets += fenetre.value(l).at(i).toUtf8();
+                    lot.fins.push_back(lot.octets.size());
+                }
+                fenetre.clear();
+                mesureLot(lot, replisPrincipaux);
+            }
+        }
+        mesure = true;
+    }
+
     void debutPage()
     {
         ++courant.page;
@@ -504,6 +748,7 @@ struct DocumentEtat::Mise
         courant = {};
         enPagination = true;
         prepare();
+        mesureDifferees();
         basContenu = basPage - hauteur(bandes[PiedPage], -1, courant);
         debutPage();
         place(TitreEtat, -1);
@@ -557,7 +802,7 @@ struct DocumentEtat::Mise
             double hauteurRect = 0;
             if (e.genre == Element::Genre::Texte) {
                 t = texte(em, ligne, c);
-                hauteurRect = e.retour ? std::max(p.mm(e.hauteur), replie(em, t)) : em.hauteur - em.y;
+                hauteurRect = !e.retour ? em.hauteur - em.y : mesuree(em, ligne) ? mesureDe(em, ligne) : std::max(p.mm(e.hauteur), replie(em, t));
             } else {
                 hauteurRect = suitBande ? h - em.y - p.mm(1) : em.hauteur - em.y;
             }
@@ -590,6 +835,18 @@ struct DocumentEtat::Mise
     void dessinePage(QPainter &pt, int n) const
     {
         const Page &page = pagesMises.at(n);
+        if (donnees.differees) {
+            // The page's rows read again at once, then let go.
+            fenetre.clear();
+            std::vector<qsizetype> lignes;
+            for (qsizetype i = page.debut; i < page.fin; ++i) {
+                const qint32 l = places.at(i).ligne;
+                if (l >= 0 && (lignes.empty() || lignes.back() != l))
+                    lignes.push_back(l);
+            }
+            if (!lignes.empty())
+                charge(lignes);
+        }
         if (page.hEntete > 0)
             dessine(pt, bandes[EntetePage], -1, haut, page.hEntete, false, page.entete);
         for (qsizetype i = page.debut; i < page.fin; ++i) {

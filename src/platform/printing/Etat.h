@@ -15,7 +15,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -126,6 +129,20 @@ struct Donnees
         fins.reserve(std::size_t(lignes * colonnes.size()));
         textes.reserve(octets);
     }
+
+    // Columns read again from their source when they are needed rather than held (the cards'
+    // summaries and casts of 100,000 films would hold tens of megabytes): empty in the table.
+    // The layout reads them once in one pass to keep each row's heights, a page reads its own
+    // rows when it is drawn.
+    struct Differees
+    {
+        std::vector<qsizetype> colonnes; // places in `colonnes`
+        // Told a row's values, colonnes[0] to the last, one after the other.
+        using Recoit = std::function<void(qsizetype ligne, std::size_t k, const char *utf8, qsizetype taille)>;
+        // Every row without `lignes` (in the order the source reads fastest), else those rows.
+        std::function<void(const std::vector<qsizetype> *lignes, const Recoit &recoit)> lit;
+    };
+    std::shared_ptr<const Differees> differees;
 
 private:
     QByteArray textes;
@@ -276,17 +293,38 @@ private:
 
     double crenage(QChar a, QChar b)
     {
+        // A blank on either side of a Latin-1 letter, at every word: from a table.
+        double *place = nullptr;
+        if (a == QLatin1Char(' ') && b.unicode() < 256)
+            place = &m_apresBlanc[b.unicode()];
+        else if (b == QLatin1Char(' ') && a.unicode() < 256)
+            place = &m_avantBlanc[a.unicode()];
+        if (place && !std::isnan(*place))
+            return *place;
+        if (place)
+            return *place = mesureCrenage(a, b);
         const quint32 cle = (quint32(a.unicode()) << 16) | b.unicode();
         const auto it = m_paires.constFind(cle);
         if (it != m_paires.constEnd())
             return it.value();
-        const double k = m_fm.horizontalAdvance(QString(a) + b) - m_fm.horizontalAdvance(a) - m_fm.horizontalAdvance(b);
+        const double k = mesureCrenage(a, b);
         m_paires.insert(cle, k);
         return k;
     }
 
+    double mesureCrenage(QChar a, QChar b) const
+    {
+        return m_fm.horizontalAdvance(QString(a) + b) - m_fm.horizontalAdvance(a) - m_fm.horizontalAdvance(b);
+    }
+
     double deborde(QChar c)
     {
+        if (c.unicode() < 256) {
+            double &d = m_debordsLatins[c.unicode()];
+            if (std::isnan(d))
+                d = std::max(0.0, -m_fm.rightBearing(c));
+            return d;
+        }
         const auto it = m_debords.constFind(c.unicode());
         if (it != m_debords.constEnd())
             return it.value();
@@ -307,6 +345,14 @@ private:
     QHash<size_t, Mot> m_mots;
     QHash<quint32, double> m_paires;
     QHash<char16_t, double> m_debords;
+    static constexpr double Inconnu = std::numeric_limits<double>::quiet_NaN();
+    std::array<double, 256> m_avantBlanc = Inconnues(), m_apresBlanc = Inconnues(), m_debordsLatins = Inconnues();
+    static std::array<double, 256> Inconnues()
+    {
+        std::array<double, 256> a;
+        a.fill(Inconnu);
+        return a;
+    }
     std::vector<double> m_hauteurs;
 };
 
