@@ -18,6 +18,7 @@
 // printout) takes the scratch tables as the last run of that printout left them.
 // --budget (a run for timing, never set by CI) also fails a line whose first page takes over
 // 200 ms at 100,000 films (from the click too) or whose PDF takes over twice its floor.
+#include "Apercu.h"
 #include "Brouillon.h"
 #include "Collection.h"
 #include "Engine.h"
@@ -218,7 +219,9 @@ void plancher(const std::vector<std::vector<Trace>> &pages, const Impression::Mo
 
 // The time from `lance` (a preview asked) to the preview's window painted with its first
 // page; the window is then closed. The progress of a long filling is no preview.
-double premierePage(const std::function<void()> &lance, double &pointe)
+// The first page on screen; with `entier`, also the whole document in the window (a preview
+// opened while its list is written shows it later), the window closed only then.
+double premierePage(const std::function<void()> &lance, double &pointe, double *entier = nullptr)
 {
     QElapsedTimer chrono;
     double vu = -1;
@@ -229,8 +232,17 @@ double premierePage(const std::function<void()> &lance, double &pointe)
             auto *d = qobject_cast<QDialog *>(w);
             if (!d || !d->isVisible() || qobject_cast<QProgressDialog *>(d))
                 continue;
-            d->grab(); // every child painted, the page among them
-            vu = double(chrono.nsecsElapsed()) / 1e6;
+            auto *apercu = qobject_cast<Impression::Apercu *>(d);
+            if (vu < 0) {
+                d->grab(); // every child painted, the page among them
+                vu = double(chrono.nsecsElapsed()) / 1e6;
+            }
+            if (entier && apercu && !apercu->complet())
+                return;
+            if (entier) {
+                d->grab();
+                *entier = double(chrono.nsecsElapsed()) / 1e6;
+            }
             pointe = Mesure::pointeMemoire();
             guet.stop();
             d->reject();
@@ -400,6 +412,9 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
     recherche.type = 3;
     recherche.source = resultat.get();
     recherche.sourceDeFilms = true;
+    impression::DemandeListe parDates = tous;
+    parDates.type = 11;
+    parDates.parDates = true;
     impression::DemandeStat acteurs;
     acteurs.famille = 1;
     acteurs.type = 3;
@@ -408,7 +423,10 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
         {"Liste complète, Format Fiches", impression::ModeleFichesResume, [&](impression::Brouillon &b) { return impression::RemplitListe(fiches, b); }, PlancherSql(false, {})},
         {"Résultat de recherche", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(recherche, b); },
          PlancherSql(true, QStringLiteral("WHERE m.annee >= '1950'"))},
-        {"Statistiques Acteurs", impression::ModeleStat, [&](impression::Brouillon &b) { return impression::RemplitStat(acteurs, b); }, {}},
+        {"Supports par dates", impression::ModeleNumerosDates, [&](impression::Brouillon &b) { return impression::RemplitListe(parDates, b); }, QStringLiteral("-")},
+        {"Statistiques Acteurs", impression::ModeleStat, [&](impression::Brouillon &b) { return impression::RemplitStat(acteurs, b); },
+         QStringLiteral("INSERT INTO plancher_jaquette (titre, real, champindex) SELECT lib_, CAST(nbf_ AS INTEGER), "
+                        "'(' || (SELECT count(*) FROM acteur) || ' Acteurs)' FROM acteur ORDER BY lib_")},
     };
     int echecs = 0;
     std::printf("%d films (médianes de %d passes)\n", films, passes);
@@ -433,31 +451,36 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
         if (!reprend && !c.plancher.isEmpty()) {
             // From the click on "Aperçu" to the first page, the scratch tables filled meanwhile,
             // against SQLite writing the same rows; the rows compared with the floor's.
-            std::vector<double> clics, planchers, pointes;
+            std::vector<double> clics, entiers, planchers, pointes;
             const double avant = memoireRss();
             for (int i = 0; i < passes; ++i) {
-                double pointe = 0;
-                clics.push_back(premierePage([&] { impression::ImprimeAvec(c.remplit, true, nullptr); }, pointe));
+                double pointe = 0, entier = -1;
+                clics.push_back(premierePage([&] { impression::ImprimeAvec(c.remplit, true, nullptr); }, pointe, &entier));
+                entiers.push_back(entier);
                 pointes.push_back(pointe);
             }
             QString difference;
-            for (int i = 0; i < passes; ++i) {
+            for (int i = 0; i < passes && c.plancher != QLatin1String("-"); ++i) {
                 planchers.push_back(plancherLignes(c.plancher));
                 if (i + 1 < passes)
                     sqlite3_exec(BaseFilms->handle(), "DROP TABLE IF EXISTS plancher_jaquette", nullptr, nullptr, nullptr);
             }
-            difference = lignesDifferentes();
+            if (planchers.empty())
+                planchers.push_back(0);
+            else
+                difference = lignesDifferentes();
             std::sort(clics.begin(), clics.end());
+            std::sort(entiers.begin(), entiers.end());
             std::sort(planchers.begin(), planchers.end());
-            const double clic = clics[clics.size() / 2], plancher = planchers[planchers.size() / 2];
+            const double clic = clics[clics.size() / 2], entier = entiers[entiers.size() / 2], plancher = planchers[planchers.size() / 2];
             const bool horsBudget = budget && films >= 100000 && clic > 200;
-            std::printf("  %-30s clic → 1re page de l'aperçu %8.1f ms (mémoire %5.0f → %5.0f Mo) ; SQLite écrivant les mêmes "
-                        "lignes %8.1f ms (x%.1f)%s%s\n",
-                        c.libelle, clic, avant, *std::max_element(pointes.begin(), pointes.end()), plancher, clic / plancher,
+            std::printf("  %-30s clic → 1re page de l'aperçu %8.1f ms, document entier %8.1f ms (mémoire %5.0f → %5.0f Mo) ; "
+                        "SQLite écrivant les mêmes lignes %8.1f ms (x%.1f)%s%s\n",
+                        c.libelle, clic, entier, avant, *std::max_element(pointes.begin(), pointes.end()), plancher, entier / plancher,
                         difference.isEmpty() ? "" : qPrintable(QStringLiteral("  FAUX (%1)").arg(difference)),
                         horsBudget ? "  HORS BUDGET" : "");
             std::fflush(stdout);
-            if (!difference.isEmpty() || horsBudget || clic < 0)
+            if (!difference.isEmpty() || horsBudget || clic < 0 || entier < 0)
                 ++echecs;
         }
         const auto modele = Impression::LitModele(impression::CheminModele(r.modele));

@@ -212,6 +212,7 @@ void Brouillon::entete(const QString &txted, const QString &txted2, const QStrin
     rs->setValue(QStringLiteral("txted2"), txted2);
     rs->setValue(QStringLiteral("util"), util);
     rs->update();
+    m_entete = m_nombre == 0 ? Entete::Avant : Entete::Apres;
 }
 
 // The row as the table's recordset writes it (a text kept as it is, the empty text too; the
@@ -273,7 +274,7 @@ void Brouillon::ajoute(const Impression::Ligne &colonnes)
         m_jaquette->update();
     }
     ++m_nombre;
-    if (m_suivi && m_nombre % 256 == 0)
+    if (m_suivi && (m_nombre % 256 == 0 || m_nombre == 64))
         m_suivi(m_nombre);
 }
 
@@ -390,8 +391,10 @@ struct FilmsRelus
             vides(ordre[i].second);
         if (i == ordre.size())
             return;
-        if (!lignes && ordre.size() - i > 64) {
-            // Many films: one walk along the table from the first to the last wanted.
+        if (!lignes && ordre.size() - i > 64 && double(ordre.size() - i) * 8 > double(ordre.back().first - ordre[i].first)) {
+            // Many films of their span: one walk along the table from the first to the last
+            // wanted (the first rows of a list still being written are a few films of the
+            // whole table: each by its rowid).
             Dao::detail::Stmt st(db, QStringLiteral("SELECT rowid, %1 FROM movie WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
                                          .arg(champs));
             sqlite3_bind_int64(st.get(), 1, ordre[i].first);

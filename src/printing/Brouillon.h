@@ -62,8 +62,15 @@ public:
     // One printed line; the columns not named stay empty.
     void ajoute(const Impression::Ligne &colonnes);
     long nombre() const { return m_nombre; }
-    // Told the rows written so far, every few hundred rows (a progress shown meanwhile).
+    // Told the rows written so far, at the 64th then every 256 rows (a progress shown
+    // meanwhile, or the first pages of the preview).
     void suit(std::function<void(long)> suivi) { m_suivi = std::move(suivi); }
+    // The template the rows will be printed with, when it is known before they are written.
+    void prevoit(const QString &modele) { m_modele = modele; }
+    const QString &modelePrevu() const { return m_modele; }
+    // The header row written before the first row, and not since: the rows so far can be shown
+    // under it.
+    bool enteteAvantLignes() const { return m_entete == Entete::Avant; }
     Dao::Database &base() { return m_base.base(); }
     bool prive() const { return m_base.prive(); }
 
@@ -79,6 +86,8 @@ private:
     QSet<QString> m_lues{QStringLiteral("jaquette")}; // the readers a write settles
     long m_nombre = 0;
     std::function<void(long)> m_suivi;
+    QString m_modele;
+    enum class Entete { Aucune, Avant, Apres } m_entete = Entete::Aucune;
     bool m_transaction = false;
     int m_exceptions = 0;
 };

@@ -259,7 +259,14 @@ void ListeSource(const DemandeListe &d, Brouillon &b)
     // selection again at each step.
     QStringList titres;
     if (d.sourceDeFilms && BaseFilms && s->type() == Dao::RecordsetType::Dynaset && s->updatable()) {
-        titres = TitresDesSignets(s->bookmarksAfter());
+        // The first films written before the others' titles are read: a preview shows them
+        // meanwhile.
+        std::vector<Dao::Bookmark> signets = s->bookmarksAfter();
+        const std::size_t premiers = std::min<std::size_t>(signets.size(), 64);
+        for (const QString &titre : TitresDesSignets({signets.begin(), signets.begin() + qsizetype(premiers)}))
+            r.filmDe(titre);
+        signets.erase(signets.begin(), signets.begin() + qsizetype(premiers));
+        titres = TitresDesSignets(signets);
     } else {
         for (s->moveFirst(); !s->eof(); s->moveNext())
             titres << Champ(*s, QStringLiteral("titre"));
@@ -726,7 +733,10 @@ ResultatListe RemplitListe(const DemandeListe &d, Brouillon &b)
     ResultatListe r;
     r.messageVide = AucunFilm;
     r.titreVide = SelectionFilms;
-    r.modele = ModeleDeDisposition(d.disposition, d.avecResume);
+    r.modele = d.type == 6 ? ModeleNumeros
+               : d.type == 10 || d.type == 11 ? ModeleNumerosDates
+                                              : ModeleDeDisposition(d.disposition, d.avecResume);
+    b.prevoit(r.modele);
     switch (d.type) {
     case 1:
         ListeChamp(d, b);
@@ -753,7 +763,6 @@ ResultatListe RemplitListe(const DemandeListe &d, Brouillon &b)
         ListeRequete(d, b);
         break;
     case 6:
-        r.modele = ModeleNumeros;
         ListeNumeros(d, b);
         break;
     case 7:
@@ -765,7 +774,6 @@ ResultatListe RemplitListe(const DemandeListe &d, Brouillon &b)
         const ResultatListe s = d.type == 10 ? SupportsRecherche(d, b) : SupportsParDates(d, b);
         r.erreur = s.erreur;
         r.titreErreur = s.titreErreur;
-        r.modele = ModeleNumerosDates;
         r.messageVide = AucunSupport;
         r.titreVide = SelectionSupports;
         break;
@@ -781,36 +789,67 @@ bool ImprimeAvec(const Remplissage &remplit, bool apercu, QWidget *parent, Resul
 {
     Editions::Sablier(Editions::SablierActif);
     ResultatListe r;
-    // A long list shows how far it has gone after a second (the hourglass alone before).
+    const bool fenetres = qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+    // A long list shows how far it has gone after a second (the hourglass alone before); a
+    // preview shows its first pages as soon as the rows fill them, the rest following.
     std::unique_ptr<QProgressDialog> progres;
+    std::unique_ptr<ApercuEnCours> enCours;
+    long essai = 0; // the rows of the last try at the first pages
     QElapsedTimer depuis;
     depuis.start();
     qint64 dernier = 0;
-    const auto suivi = [&](long lignes) {
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || depuis.elapsed() < 1000
-            || depuis.elapsed() - dernier < 100)
-            return;
-        dernier = depuis.elapsed();
-        if (!progres) {
-            progres = std::make_unique<QProgressDialog>(QString(), QString(), 0, 0, parent);
-            progres->setWindowTitle(QStringLiteral("Impression"));
-            progres->setWindowModality(Qt::WindowModal);
-            progres->setMinimumDuration(0);
-            progres->setMinimumWidth(380);
+    const auto suiviDe = [&](Brouillon &b) {
+        return [&](long lignes) {
+            if (enCours) {
+                enCours->suit(lignes);
+                return;
+            }
+            if (apercu && fenetres && lignes >= 2 * essai && !b.modelePrevu().isEmpty() && b.enteteAvantLignes()) {
+                essai = lignes;
+                enCours = ApercuEnCours::ouvre(b, parent);
+                if (enCours) {
+                    progres.reset();
+                    Editions::Sablier(Editions::SablierInactif);
+                    return;
+                }
+            }
+            if (!fenetres || depuis.elapsed() < 1000 || depuis.elapsed() - dernier < 100)
+                return;
+            dernier = depuis.elapsed();
+            if (!progres) {
+                progres = std::make_unique<QProgressDialog>(QString(), QString(), 0, 0, parent);
+                progres->setWindowTitle(QStringLiteral("Impression"));
+                progres->setWindowModality(Qt::WindowModal);
+                progres->setMinimumDuration(0);
+                progres->setMinimumWidth(380);
+                progres->setLabelText(QStringLiteral("Préparation de la liste : %1 lignes...").arg(lignes));
+                progres->resize(progres->sizeHint());
+                progres->show();
+            }
             progres->setLabelText(QStringLiteral("Préparation de la liste : %1 lignes...").arg(lignes));
-            progres->resize(progres->sizeHint());
-            progres->show();
-        }
-        progres->setLabelText(QStringLiteral("Préparation de la liste : %1 lignes...").arg(lignes));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
     };
     try {
         Brouillon b;
-        b.suit(suivi);
+        b.suit(suiviDe(b));
         r = remplit(b);
         b.valide();
         progres.reset();
+        if (enCours && r.erreur.isEmpty() && r.lignes > 0 && r.modele == enCours->modele())
+            enCours->complete();
+        else
+            enCours.reset();
+    } catch (const ApercuEnCours::Abandon &) {
+        // The preview closed while the list was written: nothing more to do.
+        enCours.reset();
+        progres.reset();
+        Editions::Sablier(Editions::SablierInactif);
+        if (resultat)
+            *resultat = r;
+        return false;
     } catch (const cv::Error &e) {
+        enCours.reset();
         progres.reset();
         Editions::Sablier(Editions::SablierInactif);
         Dialogues::MsgBox(QStringLiteral("La liste n'a pas pu être préparée : %1 (erreur %2).").arg(e.description()).arg(e.number()),
@@ -830,6 +869,8 @@ bool ImprimeAvec(const Remplissage &remplit, bool apercu, QWidget *parent, Resul
         Dialogues::MsgBox(r.messageVide, r.styleVide, r.titreVide, parent);
         return false;
     }
+    if (enCours)
+        return enCours->attend();
     return ImprimeEtat(r.modele, apercu, parent);
 }
 

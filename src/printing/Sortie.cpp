@@ -1,5 +1,6 @@
 #include "Sortie.h"
 
+#include "Apercu.h"
 #include "Brouillon.h"
 #include "Dialogues.h"
 #include "Engine.h"
@@ -7,6 +8,10 @@
 #include "Printer.h"
 #include "Systeme.h"
 #include "Videotheque.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 namespace Videotheque::impression {
 
@@ -70,6 +75,137 @@ bool ImprimeEtat(const QString &nom, bool apercu, QWidget *parent)
 bool ImprimeDonnees(const QString &nom, const Impression::Donnees &donnees, bool apercu, QWidget *parent)
 {
     return Imprime(nom, &donnees, apercu, parent);
+}
+
+struct ApercuEnCours::Etat
+{
+    // The rows so far are read again once, at 512 (pages enough to look at until the whole
+    // document comes): every reading lays the rows out again, the cards' with their summaries.
+    static constexpr long RelectureMax = 512;
+
+    // The preview's document: the one laid out last, complete once the list is written.
+    struct Relais : Impression::Pages
+    {
+        Impression::DocumentEtat *document = nullptr;
+        bool fini = false;
+        void miseEnPage() override { document->miseEnPage(); }
+        int nombre() const override { return document->nombre(); }
+        bool dessine(QPainter &pt, int page) override { return document->dessine(pt, page); }
+        bool complet() const override { return fini; }
+    };
+
+    QString nom;
+    Impression::Modele modele;
+    QSet<QString> noms;
+    QWidget *parent = nullptr;
+    Brouillon *brouillon = nullptr; // the list being written
+    Impression::Printer p;
+    Relais relais;
+    std::unique_ptr<Impression::Donnees> donnees;
+    std::unique_ptr<Impression::DocumentEtat> document;
+    std::unique_ptr<Impression::Apercu> fenetre;
+    bool fermee = false;
+    long lues = 0; // the rows of the document shown
+    QElapsedTimer reponse;
+
+    // The rows written so far (or all of them) laid out; the last document is let go only
+    // once the new one is in place.
+    void lit(Brouillon &b, bool complet)
+    {
+        const bool lie = modele.liaison == QLatin1String("movie") && BaseFilms && BaseFilms->isOpen();
+        auto d = std::make_unique<Impression::Donnees>(LitBrouillon(b.base(), lie ? BaseFilms.get() : nullptr, &noms, true));
+        auto doc = std::make_unique<Impression::DocumentEtat>(modele, *d, p);
+        if (!complet)
+            doc->partiel();
+        if (fenetre)
+            doc->miseEnPage();
+        lues = long(d->nombre());
+        relais.document = doc.get();
+        relais.fini = complet;
+        document = std::move(doc);
+        donnees = std::move(d);
+    }
+};
+
+ApercuEnCours::ApercuEnCours(std::unique_ptr<Etat> etat) : m_etat(std::move(etat)) {}
+
+ApercuEnCours::~ApercuEnCours()
+{
+    // The window goes before the document it shows.
+    m_etat->fenetre.reset();
+}
+
+std::unique_ptr<ApercuEnCours> ApercuEnCours::ouvre(Brouillon &b, QWidget *parent)
+{
+    auto e = std::make_unique<Etat>();
+    e->nom = b.modelePrevu();
+    auto modele = Impression::LitModele(CheminModele(e->nom));
+    if (!modele)
+        return nullptr;
+    e->modele = *modele;
+    e->noms = Impression::Emplacements(e->modele);
+    e->parent = parent;
+    e->brouillon = &b;
+    Impression::PrepareImprimante(e->modele, e->p);
+    e->lit(b, false);
+    e->fenetre = e->p.ouvreApercu(e->relais, parent);
+    if (!e->fenetre || e->relais.nombre() == 0)
+        return nullptr;
+    Etat *etat = e.get();
+    QObject::connect(e->fenetre.get(), &QDialog::finished, e->fenetre.get(), [etat] { etat->fermee = true; });
+    e->fenetre->indique(QStringLiteral("Préparation de la liste : %1 lignes...").arg(b.nombre()));
+    e->fenetre->setWindowModality(Qt::ApplicationModal);
+    e->fenetre->show();
+    // On screen before the list goes on.
+    QElapsedTimer attente;
+    attente.start();
+    QCoreApplication::processEvents();
+    while (e->fenetre->windowHandle() && !e->fenetre->windowHandle()->isExposed() && attente.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    e->fenetre->repaint();
+    e->reponse.start();
+    return std::unique_ptr<ApercuEnCours>(new ApercuEnCours(std::move(e)));
+}
+
+const QString &ApercuEnCours::modele() const { return m_etat->nom; }
+
+void ApercuEnCours::suit(long lignes)
+{
+    Etat &e = *m_etat;
+    if (e.fermee)
+        throw Abandon{};
+    if (e.reponse.elapsed() < 40)
+        return;
+    if (e.lues < Etat::RelectureMax && lignes >= 8 * e.lues) {
+        e.lit(*e.brouillon, false);
+        e.fenetre->actualise();
+    }
+    e.fenetre->indique(QStringLiteral("Préparation de la liste : %1 lignes...").arg(lignes));
+    QCoreApplication::processEvents();
+    e.reponse.restart();
+    if (e.fermee)
+        throw Abandon{};
+}
+
+void ApercuEnCours::complete()
+{
+    Etat &e = *m_etat;
+    if (e.fermee)
+        return;
+    e.lit(*e.brouillon, true);
+    e.brouillon = nullptr;
+    e.fenetre->actualise();
+}
+
+bool ApercuEnCours::attend()
+{
+    Etat &e = *m_etat;
+    if (!e.fermee)
+        e.fenetre->exec();
+    if (e.p.finApercu())
+        return true;
+    Dialogues::MsgBox(e.p.erreur(), Dialogues::vbExclamation, QStringLiteral("Impression"), e.parent);
+    return false;
 }
 
 QString NomImprimanteAffiche()

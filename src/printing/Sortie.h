@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QWidget;
 
 namespace Impression {
@@ -44,6 +46,42 @@ bool ImprimeDonnees(const QString &nom, const Impression::Donnees &donnees, bool
 // reason of a failure is in `erreur`. Without `donnees`, the scratch tables are read.
 bool DessineEtat(const QString &nom, Impression::Printer &p, bool apercu, QWidget *parent, QString *erreur,
                  const Impression::Donnees *donnees = nullptr);
+
+class Brouillon;
+
+// The preview of a list opened while its rows are still being written, so that its first
+// pages are on screen at once: the rows written so far read from the scratch table (on the
+// writing connection: the transaction is not over), laid out, and the pages they settle shown;
+// read again each time the rows have grown eightfold; the whole document once the list is
+// written, then printable. The window answers while the rows are written; closing it ends
+// the list (`Abandon`).
+class ApercuEnCours
+{
+public:
+    struct Abandon
+    {
+    };
+    // Null when the rows so far fill no page yet, or the template cannot be read; `b` outlives
+    // the list's writing.
+    static std::unique_ptr<ApercuEnCours> ouvre(Brouillon &b, QWidget *parent);
+    ~ApercuEnCours();
+    ApercuEnCours(const ApercuEnCours &) = delete;
+    ApercuEnCours &operator=(const ApercuEnCours &) = delete;
+
+    const QString &modele() const;
+    // Told the rows written so far: the window answers (every few hundredths of a second),
+    // the pages grow. Throws Abandon once the window is closed.
+    void suit(long lignes);
+    // The list written (the scratch tables committed): the whole document shown.
+    void complete();
+    // Until the window is closed; false when a print from it failed (told).
+    bool attend();
+
+private:
+    struct Etat;
+    explicit ApercuEnCours(std::unique_ptr<Etat> etat);
+    std::unique_ptr<Etat> m_etat;
+};
 
 // What the printer label of a printout window shows: the program's printer, or that the
 // printouts go to PDF files.

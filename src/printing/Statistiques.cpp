@@ -91,6 +91,7 @@ ResultatListe RemplitNoms(const DemandeNoms &d, Brouillon &b)
     r.messageVide = QStringLiteral("Aucun film sélectionné !");
     r.styleVide = 0;
     r.modele = ModeleDeDisposition(d.disposition, d.avecResume);
+    b.prevoit(r.modele);
     b.entete(EnteteDesNoms(d.genre), QString(), Utilisateur);
     std::unique_ptr<Dao::Recordset> noms;
     if (d.genre >= 1 && d.genre <= 5) {
@@ -171,6 +172,7 @@ ResultatListe RemplitStat(const DemandeStat &d, Brouillon &b)
     r.messageVide = QStringLiteral("Aucun film sélectionné");
     r.titreVide = QStringLiteral("Sélection des films");
     r.modele = d.famille == 3 ? ModeleCD : ModeleStat;
+    b.prevoit(r.modele);
     QString sql;
     Dao::Params p;
     QString colLibelle;

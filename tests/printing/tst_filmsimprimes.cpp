@@ -1,4 +1,6 @@
+#include "Apercu.h"
 #include "BaseImpression.h"
+#include "Dialogues.h"
 #include "Brouillon.h"
 #include "Etat.h"
 #include "FilmsImprimes.h"
@@ -7,7 +9,10 @@
 #include "Sortie.h"
 #include "TestMain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Videotheque;
 using namespace Videotheque::impression;
@@ -29,6 +34,8 @@ private Q_SLOTS:
     void fichesRelues();
     void resultatParSignets_data();
     void resultatParSignets();
+    void apercuPendantLaListe_data();
+    void apercuPendantLaListe();
 
 private:
     QStringList m_remplissage;
@@ -355,6 +362,113 @@ void TestFilmsImprimes::resultatParSignets()
     }
     QCOMPARE(lignes.at(0).size(), trouves - 1);
     QCOMPARE(lignes.at(1), lignes.at(0));
+}
+
+void TestFilmsImprimes::apercuPendantLaListe_data()
+{
+    QTest::addColumn<int>("disposition");
+    QTest::newRow("titres") << int(Disposition::TitresSimples);
+    QTest::newRow("fiches") << int(Disposition::Fiches);
+}
+
+// The preview of a long list shows its first pages while the rest is written: "…" after their
+// count, no print yet; then the whole list, its pages those the filled tables give. Closed
+// while the list is written, it ends the list quietly.
+void TestFilmsImprimes::apercuPendantLaListe()
+{
+    QFETCH(int, disposition);
+    if (!cvtest::Lignes(*BaseFilms, QStringLiteral("SELECT count(*) FROM movie WHERE titre LIKE 'SUITE %'")).at(0).at(0).toInt()) {
+        // Enough films for the list to go on past its first pages.
+        BaseFilms->beginTrans();
+        for (int i = 0; i < 600; ++i)
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, resume) VALUES (?, ?)"),
+                               {QStringLiteral("SUITE %1").arg(i, 3, 10, QLatin1Char('0')),
+                                QStringLiteral("Un résumé de quelques mots pour la fiche numéro %1").arg(i)});
+        BaseFilms->commitTrans();
+    }
+    DemandeListe d;
+    d.type = 4;
+    d.texteEntete = QStringLiteral(" ");
+    d.disposition = Disposition(disposition);
+    d.infosSupport = false;
+    const long films = cvtest::Lignes(*BaseFilms, QStringLiteral("SELECT count(*) FROM movie")).at(0).at(0).toLong();
+    const auto remplit = [&](Brouillon &b) { return RemplitListe(d, b); };
+    const auto jaquette = [] { return cvtest::Lignes(*BaseFilms, QStringLiteral("SELECT count(*) FROM jaquette")).at(0).at(0).toLong(); };
+
+    // The pages of the filled tables.
+    int attendues = 0;
+    {
+        Brouillon b;
+        RemplitListe(d, b);
+        b.valide();
+        const auto modele = Impression::LitModele(CheminModele(ModeleDeDisposition(d.disposition, d.avecResume)));
+        QVERIFY(modele);
+        const QSet<QString> noms = Impression::Emplacements(*modele);
+        BaseBrouillon base;
+        const Impression::Donnees lues =
+            LitBrouillon(base.base(), modele->liaison.isEmpty() ? nullptr : BaseFilms.get(), &noms, true);
+        Impression::Printer p;
+        Impression::PrepareImprimante(*modele, p);
+        p.choisitPdf(QDir::temp().filePath(QStringLiteral("apercuPendantLaListe.pdf")));
+        Impression::DocumentEtat document(*modele, lues, p);
+        document.miseEnPage();
+        attendues = document.nombre();
+    }
+    QVERIFY(attendues > 3);
+
+    struct Vu
+    {
+        QString enCours, fin;
+        bool imprimable = true;
+        int premiere = 0;
+    } vu;
+    bool fermer = false;
+    QTimer guet;
+    guet.setInterval(0);
+    connect(&guet, &QTimer::timeout, this, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *a = qobject_cast<Impression::Apercu *>(w);
+            if (!a || !a->isVisible())
+                continue;
+            auto *imprimer = a->findChild<QAction *>(QStringLiteral("printer"));
+            if (!a->complet()) {
+                if (vu.enCours.isEmpty()) {
+                    a->grab();
+                    vu.enCours = a->texteNombrePages();
+                    vu.imprimable = imprimer && imprimer->isEnabled();
+                    vu.premiere = a->pagesDessinees();
+                }
+                if (fermer)
+                    a->reject();
+                return;
+            }
+            vu.fin = a->texteNombrePages();
+            if (imprimer && imprimer->isEnabled())
+                vu.fin += QStringLiteral(" imprimable");
+            a->reject();
+        }
+    });
+    guet.start();
+    {
+        Dialogues::Script rien; // no message
+        QVERIFY(ImprimeAvec(remplit, true, nullptr));
+    }
+    QVERIFY2(vu.enCours.endsWith(QStringLiteral("…")), qPrintable(vu.enCours));
+    QVERIFY(vu.enCours != QStringLiteral("/ 0…"));
+    QVERIFY(!vu.imprimable);
+    QVERIFY(vu.premiere >= 1);
+    QCOMPARE(vu.fin, QStringLiteral("/ %1 imprimable").arg(attendues));
+    QCOMPARE(jaquette(), films);
+
+    vu = {};
+    fermer = true;
+    {
+        Dialogues::Script rien;
+        QVERIFY(!ImprimeAvec(remplit, true, nullptr));
+    }
+    QVERIFY(!vu.enCours.isEmpty());
+    QVERIFY(vu.fin.isEmpty());
+    QCOMPARE(jaquette(), 0L);
 }
 
 CV_TEST_MAIN(TestFilmsImprimes)

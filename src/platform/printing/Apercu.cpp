@@ -74,6 +74,9 @@ struct Apercu::Etat
     QComboBox *zoom = nullptr;
     QLineEdit *numero = nullptr;
     QLabel *nombre = nullptr;
+    QIntValidator *validateur = nullptr;
+    QLabel *etat = nullptr;     // how far a document still being written has gone
+    QAction *imprimer = nullptr;
     QAction *portrait = nullptr, *paysage = nullptr;
     QAction *largeur = nullptr, *page = nullptr;
     QAction *une = nullptr, *vis = nullptr, *toutes = nullptr;
@@ -180,8 +183,18 @@ struct Apercu::Etat
             scene->addItem(f);
             feuilles.push_back(f);
         }
-        nombre->setText(QStringLiteral("/ %1").arg(pages.nombre()));
-        numero->setValidator(new QIntValidator(1, std::max(1, pages.nombre()), numero));
+        // A document still being written shows its pages so far, "…" after their count.
+        const bool complet = pages.complet();
+        nombre->setText(QStringLiteral("/ %1%2").arg(pages.nombre()).arg(complet ? QString() : QStringLiteral("…")));
+        if (!validateur) {
+            validateur = new QIntValidator(numero);
+            numero->setValidator(validateur);
+        }
+        validateur->setRange(1, std::max(1, pages.nombre()));
+        imprimer->setEnabled(complet);
+        if (complet)
+            etat->hide();
+        courante = std::clamp(courante, 1, std::max(1, pages.nombre()));
         place();
     }
 
@@ -344,7 +357,8 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
         a->setCheckable(true);
     e.une->setChecked(true);
     auto *miseEnPage = action(nullptr, "Page setup", "page-setup");
-    auto *imprimer = action(nullptr, "Print", "printer");
+    e.imprimer = action(nullptr, "Print", "printer");
+    auto *imprimer = e.imprimer;
 
     e.zoom = new QComboBox(barre);
     e.zoom->setEditable(true);
@@ -398,9 +412,15 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
     e.vue->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     e.vue->setInteractive(false);
     fenetre->setCentralWidget(e.vue);
+    e.etat = new QLabel(this);
+    e.etat->setObjectName(QStringLiteral("etatDocument"));
+    e.etat->setContentsMargins(8, 3, 8, 3);
+    e.etat->hide();
     auto *couche = new QVBoxLayout(this);
     couche->setContentsMargins(0, 0, 0, 0);
+    couche->setSpacing(0);
     couche->addWidget(fenetre);
+    couche->addWidget(e.etat);
 
     e.vue->redimensionne = [&e] { e.ajusteVue(false); };
     connect(e.vue->verticalScrollBar(), &QScrollBar::valueChanged, this, [&e] { e.suitDefilement(); });
@@ -467,6 +487,20 @@ Apercu::~Apercu()
     for (QObject *o : findChildren<QObject *>())
         o->disconnect(this);
 }
+
+void Apercu::actualise()
+{
+    // The current page stays where it was: the pages before it are those already shown.
+    m_etat->construit();
+}
+
+void Apercu::indique(const QString &texte)
+{
+    m_etat->etat->setText(texte);
+    m_etat->etat->setVisible(!texte.isEmpty() && !m_etat->pages.complet());
+}
+
+bool Apercu::complet() const { return m_etat->pages.complet(); }
 
 int Apercu::pageCourante() const { return m_etat->courante; }
 int Apercu::pagesDessinees() const { return m_etat->dessinees; }

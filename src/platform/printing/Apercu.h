@@ -26,6 +26,13 @@ public:
     Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, QWidget *parent = nullptr);
     ~Apercu() override;
 
+    // The document's pages changed (more of them, or the whole document once written): shown
+    // again from the current page; the print waits for the whole document.
+    void actualise();
+    // A line under the pages saying how far a document still being written has gone.
+    void indique(const QString &texte);
+    bool complet() const;
+
     int pageCourante() const;
     // Pages drawn since the window opened (a page drawn again at another scale counts again).
     int pagesDessinees() const;

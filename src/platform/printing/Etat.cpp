@@ -247,6 +247,10 @@ struct DocumentEtat::Mise
     std::vector<Place> places;
     std::vector<Page> pagesMises;
     bool enPagination = false;
+    // The rows are the first of a list still being written: the page count and the rows'
+    // number are not known yet, and the pages from the last row's on may still change.
+    bool partiel = false;
+    int pagesSures = 0; // the pages before the one the last row went on
     // The columns read again: each row's measures of the elements that show them (a wrapped
     // text's height, or -1 for one left out), and the values of the rows being drawn.
     int nbMesures = 0;
@@ -318,13 +322,13 @@ struct DocumentEtat::Mise
         case S::Page:
             return c.page > 0 ? QString::number(c.page) : QString();
         case S::Pages:
-            return enPagination ? QString() : QString::number(pagesMises.size());
+            return enPagination ? QString() : partiel ? QStringLiteral("…") : QString::number(pagesMises.size());
         case S::Date:
             return date;
         case S::Heure:
             return heure;
         case S::Nombre:
-            return nombre;
+            return partiel ? QStringLiteral("…") : nombre;
         case S::Numero:
             return c.numero > 0 ? QString::number(c.numero) : QString();
         case S::Groupe:
@@ -780,6 +784,7 @@ struct DocumentEtat::Mise
             place(Detail, i, rangDansGroupe % 2 == 1);
             ++rangDansGroupe;
         }
+        pagesSures = lignes > 0 ? int(pagesMises.size()) - 1 : 0;
         if (parGroupes && lignes > 0)
             place(PiedGroupe, lignes - 1);
         place(Resume, -1);
@@ -868,7 +873,9 @@ DocumentEtat::~DocumentEtat() = default;
 
 void DocumentEtat::miseEnPage() { m_mise->pagine(); }
 
-int DocumentEtat::nombre() const { return int(m_mise->pagesMises.size()); }
+int DocumentEtat::nombre() const { return m_mise->partiel ? m_mise->pagesSures : int(m_mise->pagesMises.size()); }
+
+void DocumentEtat::partiel() { m_mise->partiel = true; }
 
 bool DocumentEtat::dessine(QPainter &pt, int page)
 {

@@ -170,6 +170,10 @@ public:
     void miseEnPage() override;
     int nombre() const override;
     bool dessine(QPainter &pt, int page) override;
+    // The rows are the first of a list still being written: only the pages before the last
+    // row's are given (those the rows to come leave as they are), "{pages}" and "{nombre}"
+    // read "…".
+    void partiel();
 
 private:
     struct Mise;

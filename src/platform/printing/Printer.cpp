@@ -67,6 +67,7 @@ struct Printer::Etat
     bool couleur = true;
     int pages = 0;
     QString erreur;
+    QString erreurApercu; // a print from the preview that failed
 
     // A document of its own: the title made a file name, numbered when that file exists.
     QString pdfLibre() const
@@ -371,24 +372,37 @@ bool Printer::imprime(Pages &pages, QWidget *parent)
     return termine();
 }
 
-bool Printer::apercu(Pages &pages, QWidget *parent)
+std::unique_ptr<Apercu> Printer::ouvreApercu(Pages &pages, QWidget *parent)
 {
     m_etat->erreur.clear();
+    m_etat->erreurApercu.clear();
     if (!m_etat->prepare())
-        return false;
+        return nullptr;
     pages.miseEnPage();
-    QString raison;
-    Apercu dialogue(pages, m_etat->printer, [&] {
+    auto dialogue = std::make_unique<Apercu>(pages, m_etat->printer, [this, &pages, parent] {
         // The preview's orientation is kept for the print.
         m_etat->orientation = m_etat->printer.pageLayout().orientation();
         if (!imprime(pages, parent))
-            raison = m_etat->erreur;
+            m_etat->erreurApercu = m_etat->erreur;
     }, parent);
-    dialogue.setWindowTitle(QStringLiteral("Aperçu avant impression - %1").arg(m_etat->titre));
-    dialogue.resize(900, 700);
-    dialogue.exec();
-    m_etat->erreur = raison;
-    return raison.isEmpty();
+    dialogue->setWindowTitle(QStringLiteral("Aperçu avant impression - %1").arg(m_etat->titre));
+    dialogue->resize(900, 700);
+    return dialogue;
+}
+
+bool Printer::finApercu()
+{
+    m_etat->erreur = m_etat->erreurApercu;
+    return m_etat->erreur.isEmpty();
+}
+
+bool Printer::apercu(Pages &pages, QWidget *parent)
+{
+    const std::unique_ptr<Apercu> dialogue = ouvreApercu(pages, parent);
+    if (!dialogue)
+        return false;
+    dialogue->exec();
+    return finApercu();
 }
 
 QPrinter &Printer::peripherique() { return m_etat->printer; }

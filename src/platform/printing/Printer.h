@@ -15,6 +15,7 @@ class QPrinter;
 class QWidget;
 
 namespace Impression {
+class Apercu;
 class Printer;
 
 // A document whose pages are counted before they are drawn, each drawn on demand: the preview
@@ -29,6 +30,9 @@ public:
     // Draws page `page` (from 0) with `pt`, in the printer's device pixels from the top left
     // of its printable area.
     virtual bool dessine(QPainter &pt, int page) = 0;
+    // False while the document is still being written: its pages so far are shown, it cannot
+    // be printed yet.
+    virtual bool complet() const { return true; }
 };
 } // namespace Impression
 
@@ -132,6 +136,11 @@ public:
     // the preview window, which draws a page when it comes into view.
     bool imprime(Pages &pages, QWidget *parent = nullptr);
     bool apercu(Pages &pages, QWidget *parent = nullptr);
+    // The same preview window, not yet shown, for a document still being written (its owner
+    // tells it with `Apercu::actualise()`); null with erreur() when the target cannot be set
+    // up. Once the window is closed, finApercu() is the result apercu() gives.
+    std::unique_ptr<Apercu> ouvreApercu(Pages &pages, QWidget *parent = nullptr);
+    bool finApercu();
 
     // The device itself, for the drawings that need Qt's own printing routines.
     QPrinter &peripherique();

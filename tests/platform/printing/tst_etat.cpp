@@ -30,6 +30,8 @@ private Q_SLOTS:
     void repliCommeQt();
     void pageSeuleCommeImprimee_data();
     void pageSeuleCommeImprimee();
+    void premieresLignesDUneListe_data();
+    void premieresLignesDUneListe();
 
 private:
     QString ecrit(const QString &nom, const QByteArray &json);
@@ -381,6 +383,73 @@ void TestEtat::pageSeuleCommeImprimee()
     const QString attendu = PageDe(tout, page);
     QVERIFY(attendu.contains(QStringLiteral("Page %1 sur %2").arg(page).arg(pages)));
     QCOMPARE(PageDe(seule, 1), attendu);
+}
+
+void TestEtat::premieresLignesDUneListe_data()
+{
+    QTest::addColumn<int>("lignes");
+    QTest::newRow("dans un groupe") << 130;
+    QTest::newRow("au bout d'un groupe") << 140;
+    QTest::newRow("une page et une ligne") << 37;
+    QTest::newRow("moins d'une page") << 20;
+}
+
+// The first rows of a list still being written give the pages the whole list will have up to
+// the one of their last row (that one may still grow), each as the whole list prints it but
+// for the page count and the total, which are not known yet.
+void TestEtat::premieresLignesDUneListe()
+{
+    QFETCH(int, lignes);
+    const auto m = LitModele(ecrit(QStringLiteral("groupes.json"), ModeleGroupes));
+    QVERIFY(m);
+    const auto donnees = [](int n) {
+        Donnees d;
+        d.entete = {{QStringLiteral("txted"), QStringLiteral("du genre")}, {QStringLiteral("txted2"), QStringLiteral("Tous")}};
+        d.colonnes = QStringList{QStringLiteral("champindex"), QStringLiteral("titre"), QStringLiteral("real")};
+        for (int i = 0; i < n; ++i) {
+            d.ajoute(QStringLiteral("GENRE %1").arg(i / 70));
+            d.ajoute(QStringLiteral("FILM %1").arg(i + 1));
+            d.ajoute(QString::number(i + 1));
+        }
+        return d;
+    };
+    const auto imprime = [&](const Donnees &d, bool partiel, const QString &nom, int &pages, int &derniere) {
+        const QString pdf = m_dir.filePath(nom);
+        Printer p;
+        p.choisitPdf(pdf);
+        PrepareImprimante(*m, p);
+        DocumentEtat document(*m, d, p);
+        if (partiel)
+            document.partiel();
+        document.miseEnPage();
+        pages = document.nombre();
+        if (pages > 0 && !p.imprime(document))
+            return QString();
+        // The page of the last row, from the whole layout's texts.
+        derniere = 0;
+        for (int i = 1; i <= pages; ++i)
+            if (PageDe(pdf, i).contains(QRegularExpression(QStringLiteral("\\bFILM %1\\b").arg(d.nombre()))))
+                derniere = i;
+        return pdf;
+    };
+    int toutes = 0, derniereDuTout = 0;
+    const QString tout = imprime(donnees(400), false, QStringLiteral("liste.pdf"), toutes, derniereDuTout);
+    QVERIFY(!tout.isEmpty());
+    QCOMPARE(derniereDuTout, toutes);
+    QVERIFY(toutes > 6);
+    int sures = 0, sansObjet = 0;
+    const QString debut = imprime(donnees(lignes), true, QStringLiteral("debut.pdf"), sures, sansObjet);
+    // The pages before the one the last row goes on in the whole list.
+    int pageDeLaLigne = 0;
+    for (int i = 1; i <= toutes && !pageDeLaLigne; ++i)
+        if (PageDe(tout, i).contains(QRegularExpression(QStringLiteral("\\bFILM %1\\b").arg(lignes))))
+            pageDeLaLigne = i;
+    QCOMPARE(sures, pageDeLaLigne - 1);
+    for (int i = 1; i <= sures; ++i) {
+        QString attendu = PageDe(tout, i);
+        attendu.replace(QStringLiteral("sur %1").arg(toutes), QStringLiteral("sur …"));
+        QCOMPARE(PageDe(debut, i).simplified(), attendu.simplified());
+    }
 }
 
 CV_TEST_MAIN(TestEtat)
