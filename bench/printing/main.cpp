@@ -307,12 +307,28 @@ QString InverseSql(const QString &c)
         .arg(c);
 }
 
-QString PlancherSql(bool simple, const QString &filtre)
+QString PlancherSql(bool simple, const QString &filtre, bool fichiers = false, bool supports = true)
 {
-    const QString colonnes = simple ? QStringLiteral("m.titre, row_number() OVER (ORDER BY m.titre), %1, ''").arg(SupportsSql())
-                                    : QStringLiteral("m.titre, %1, %2, ''").arg(InverseSql(QStringLiteral("m.real")), InverseSql(QStringLiteral("m.compositeur")));
-    return QStringLiteral("INSERT INTO plancher_jaquette (titre, real, compo, champindex) SELECT %1 FROM movie AS m %2 %3 ORDER BY m.titre")
-        .arg(colonnes, simple ? GenresSql() : QString(), filtre);
+    QString colonnes = simple ? QStringLiteral("m.titre, row_number() OVER (ORDER BY m.titre), %1, ''").arg(supports ? SupportsSql() : QStringLiteral("' '"))
+                              : QStringLiteral("m.titre, %1, %2, ''").arg(InverseSql(QStringLiteral("m.real")), InverseSql(QStringLiteral("m.compositeur")));
+    // The video-file lists write their (empty) file text too.
+    if (fichiers)
+        colonnes += QStringLiteral(", ''");
+    return QStringLiteral("INSERT INTO plancher_jaquette (titre, real, compo, champindex%1) SELECT %2 FROM movie AS m %3 %4 ORDER BY m.titre")
+        .arg(fichiers ? QStringLiteral(", divxtxt") : QString(), colonnes, simple ? GenresSql() : QString(), filtre);
+}
+
+// The supports by their times of addition: "yyyy/MM/dd - title {kind}" cut at 50 characters
+// into titre and compo, in the order of the times, then of the purchase dates backwards, the
+// titles and the kinds.
+QString PlancherDates()
+{
+    return QStringLiteral(
+        "INSERT INTO plancher_jaquette (titre, real, compo, champindex) SELECT substr(l, 1, 50), '', substr(l, 51), '' FROM "
+        "(SELECT strftime('%Y/%m/%d', coalesce(c0, 0), 'unixepoch') || ' - ' || c1 || CASE trim(c2) WHEN '1' THEN ' {K7}' WHEN '2' THEN ' {K7}' "
+        "WHEN '3' THEN ' {CDV}' WHEN '4' THEN ' {CDV}' WHEN '5' THEN ' {DVD}' WHEN '6' THEN ' {DVDHD}' WHEN '7' THEN ' {Blu-Ray}' "
+        "WHEN '8' THEN ' {DivX}' ELSE '' END AS l FROM (SELECT jet_clng(dtajout) AS c0, titre AS c1, id AS c2, achat AS c3 FROM k7 "
+        "UNION ALL SELECT jet_clng(dtajout), d_titre, '8', d_dt FROM divx ORDER BY 1 ASC, 4 DESC, 2 ASC, 3 ASC))");
 }
 
 // The floor's time, its rows left in plancher_jaquette.
@@ -412,6 +428,15 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
     recherche.type = 3;
     recherche.source = resultat.get();
     recherche.sourceDeFilms = true;
+    impression::DemandeListe videotheque = tous;
+    videotheque.type = 2;
+    videotheque.nomChamp = QStringLiteral("reck70");
+    videotheque.infosSupport = false; // its supports text carries their numbers
+    impression::DemandeListe divx = tous;
+    divx.type = 7;
+    impression::DemandeListe numeros = tous;
+    numeros.type = 6;
+    numeros.nomChamp = QStringLiteral("3");
     impression::DemandeListe parDates = tous;
     parDates.type = 11;
     parDates.parDates = true;
@@ -423,7 +448,15 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
         {"Liste complète, Format Fiches", impression::ModeleFichesResume, [&](impression::Brouillon &b) { return impression::RemplitListe(fiches, b); }, PlancherSql(false, {})},
         {"Résultat de recherche", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(recherche, b); },
          PlancherSql(true, QStringLiteral("WHERE m.annee >= '1950'"))},
-        {"Supports par dates", impression::ModeleNumerosDates, [&](impression::Brouillon &b) { return impression::RemplitListe(parDates, b); }, QStringLiteral("-")},
+        {"Vidéothèque", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(videotheque, b); },
+         PlancherSql(true, QStringLiteral("WHERE m.titre IN (SELECT titre FROM k7 WHERE id IN ('1', '2', '3', '4', '5', '6', '7'))"), false, false)},
+        {"Films en DivX", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(divx, b); },
+         PlancherSql(true, QStringLiteral("WHERE m.divx = '1'"), true)},
+        {"Numéros de DVD", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(numeros, b); },
+         QStringLiteral("INSERT INTO plancher_jaquette (titre, real, compo, champindex) SELECT titre, CAST(numdvd AS INTEGER), ' ', '' "
+                        "FROM k7 INDEXED BY \"k7$dvd\" WHERE numdvd <> 0 AND trim(id) = '5' ORDER BY numdvd, rowid")},
+        {"Supports par dates", impression::ModeleNumerosDates, [&](impression::Brouillon &b) { return impression::RemplitListe(parDates, b); },
+         PlancherDates()},
         {"Statistiques Acteurs", impression::ModeleStat, [&](impression::Brouillon &b) { return impression::RemplitStat(acteurs, b); },
          QStringLiteral("INSERT INTO plancher_jaquette (titre, real, champindex) SELECT lib_, CAST(nbf_ AS INTEGER), "
                         "'(' || (SELECT count(*) FROM acteur) || ' Acteurs)' FROM acteur ORDER BY lib_")},
@@ -460,15 +493,12 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
                 pointes.push_back(pointe);
             }
             QString difference;
-            for (int i = 0; i < passes && c.plancher != QLatin1String("-"); ++i) {
+            for (int i = 0; i < passes; ++i) {
                 planchers.push_back(plancherLignes(c.plancher));
                 if (i + 1 < passes)
                     sqlite3_exec(BaseFilms->handle(), "DROP TABLE IF EXISTS plancher_jaquette", nullptr, nullptr, nullptr);
             }
-            if (planchers.empty())
-                planchers.push_back(0);
-            else
-                difference = lignesDifferentes();
+            difference = lignesDifferentes();
             std::sort(clics.begin(), clics.end());
             std::sort(entiers.begin(), entiers.end());
             std::sort(planchers.begin(), planchers.end());

@@ -201,6 +201,14 @@ void Brouillon::valide()
     base().commitTrans();
 }
 
+void Brouillon::abandonne()
+{
+    if (!m_transaction)
+        return;
+    m_transaction = false;
+    base().rollback();
+}
+
 void Brouillon::entete(const QString &txted, const QString &txted2, const QString &util)
 {
     auto rs = base().openRecordset(QStringLiteral("SELECT * FROM [infosed]"), Dao::RecordsetType::Dynaset);

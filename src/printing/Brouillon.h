@@ -54,6 +54,8 @@ public:
     Brouillon();
     ~Brouillon();
     void valide();
+    // Drops what was written since the opening (the scratch table stays empty).
+    void abandonne();
     Brouillon(const Brouillon &) = delete;
     Brouillon &operator=(const Brouillon &) = delete;
 

@@ -58,11 +58,11 @@ public:
     }
 
     // The film of `titre`; a title the base no longer has (a link to a deleted film) is left out.
-    void filmDe(const QString &titre, const QString &champindex = {})
+    void filmDe(const QString &titre, const QString &champindex = {}, const QString *divx = nullptr)
     {
         FilmImprime f;
         if (m_films.cherche(titre, f))
-            ecrit(titre, champindex, f, nullptr);
+            ecrit(titre, champindex, f, divx);
     }
 
 private:
@@ -180,7 +180,8 @@ void ListeCle(const DemandeListe &d, Brouillon &b)
         const bool collection = cle == QLatin1String("reck70") || cle == QLatin1String("reck701");
         b.entete(collection ? d.texteEntete : QStringLiteral("en ") + libelle, QStringLiteral("Sélection : ") + libelle,
                  Utilisateur);
-        const QString sql = c && c->select ? QString::fromUtf8(c->select) : QStringLiteral("SELECT * FROM [%1]").arg(cle);
+        // The titles alone: the stored queries give every column of each film.
+        const QString sql = c && c->select ? QString::fromUtf8(c->select) : QStringLiteral("SELECT titre FROM [%1]").arg(cle);
         if (!c)
             return; // a key outside the table names no query
         FilmsDeRequete(r, sql, {}, QStringLiteral("titre"));
@@ -300,23 +301,23 @@ void ListeRequete(const DemandeListe &d, Brouillon &b)
     switch (d.type) {
     case 5:
         selection = QStringLiteral("Sélection : Films liés au film ") + ArticleDevant(TitreEnCours);
-        sql = QStringLiteral("select * from filmslies where titre=?");
+        sql = QStringLiteral("select titrelies from filmslies where titre=?");
         p = {TitreEnCours};
         colonne = QStringLiteral("titrelies");
         break;
     case 8:
         selection = QStringLiteral("Sélection : Films Muets");
-        sql = QStringLiteral("select * from movie where muet='1' order by titre");
+        sql = QStringLiteral("select titre from movie where muet='1' order by titre");
         break;
     case 12:
     case 13:
         selection = QStringLiteral("Sélection : Films ") + (d.type == 13 ? QStringLiteral("non ") : QString())
                     + QStringLiteral("vus");
-        sql = QStringLiteral("select * from movie where vu='%1' order by titre").arg(d.type == 12 ? 1 : 0);
+        sql = QStringLiteral("select titre from movie where vu='%1' order by titre").arg(d.type == 12 ? 1 : 0);
         break;
     default: // 14 to 19
         selection = QStringLiteral("Sélection : ") + QString::fromUtf8(ClassesAge[d.type - 14]);
-        sql = QStringLiteral("select * from movie where pg='%1' order by titre").arg(d.type - 14);
+        sql = QStringLiteral("select titre from movie where pg='%1' order by titre").arg(d.type - 14);
         break;
     }
     b.entete(d.texteEntete, selection, Utilisateur);
@@ -382,26 +383,25 @@ void ListeDivx(const DemandeListe &d, Brouillon &b)
     const bool hd = d.type == 9;
     b.entete(hd ? QStringLiteral("en DivX HD") : QStringLiteral("en DivX"),
              hd ? QStringLiteral("Sélection : Films DivX HD") : QStringLiteral("Sélection : Films DivX"), Utilisateur);
+    // The titles alone (each film is then found by its title, as the other lists do).
     const QString sql =
-        hd ? QStringLiteral("Select * from movie where titre in (select divx.d_titre from divx where divx.hd>'0' and "
+        hd ? QStringLiteral("Select titre from movie where titre in (select divx.d_titre from divx where divx.hd>'0' and "
                             "divx.hdlight='0' and divx.en4K='0' and divx.en4KLight='0' and movie.titre=divx.d_titre) "
                             "order by titre")
-           : QStringLiteral("Select * from movie where divx='1' order by titre");
+           : QStringLiteral("Select titre from movie where divx='1' order by titre");
     auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
     auto divx = BaseFilms->openRecordset(QStringLiteral("divx"), Dao::RecordsetType::Table);
     divx->setIndex(QStringLiteral("divxtitre"));
     Redacteur r(d, b);
     for (; !q->eof(); q->moveNext()) {
         const QString titre = Champ(*q, QStringLiteral("titre"));
-        if (!PlaceFilm(titre))
-            continue;
         QString infos;
         if (d.disposition == Disposition::InfosDivx) {
             divx->seek(QStringLiteral("="), {titre});
             if (!divx->noMatch())
                 infos = hd ? InfosDivxHD(LigneDivx(*divx)) : InfosDivx(LigneDivx(*divx));
         }
-        r.film(titre, QString(), &infos);
+        r.filmDe(titre, QString(), &infos);
     }
 }
 
@@ -444,16 +444,49 @@ void ListeNumeros(const DemandeListe &d, Brouillon &b)
              Utilisateur);
     if (g.index.isEmpty())
         return;
+    const auto ecrit = [&b](const QString &titre, qlonglong numero) {
+        b.ajoute({{QStringLiteral("titre"), titre},
+                  {QStringLiteral("real"), QString::number(numero)},
+                  {QStringLiteral("compo"), QStringLiteral(" ")},
+                  {QStringLiteral("champindex"), QString()}});
+    };
+    // The supports in the order of the index, read by one statement (its columns, then the
+    // rows' order for equal keys, as the table's walk gives them): a walk of the table
+    // recordset read every row's fields (0.7 s for 100,000 films), and each row written
+    // meanwhile made it read its window again (two minutes).
+    QStringList ordre;
+    for (const Dao::IndexDef &index : BaseFilms->tableDef(QStringLiteral("k7")).indexes) {
+        if (index.name.compare(g.index, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const Dao::IndexField &f : index.fields) {
+            if (f.name.isEmpty()) {
+                ordre.clear(); // an expression: the walk gives the order
+                break;
+            }
+            ordre << Dao::detail::quoteIdent(f.name) + (f.descending ? QStringLiteral(" DESC") : QString());
+        }
+    }
+    const auto retenu = [&g](const cv::Value &n, const cv::Value &id) {
+        return !(n.isNull() || n.isEmpty() || n.toDouble() == 0 || !g.ids.contains(Basic::Trim(Texte(id))));
+    };
+    if (!ordre.isEmpty()) {
+        Dao::detail::Stmt st(BaseFilms->handle(), QStringLiteral("SELECT titre, %1, id FROM k7 WHERE %1 IS NOT NULL ORDER BY %2, rowid")
+                                                      .arg(Dao::detail::quoteIdent(g.colonne), ordre.join(QStringLiteral(", "))));
+        // Written as they are read (the statement reads `k7` only, the rows go to the scratch
+        // table): a preview shows the first ones at once.
+        while (st.step()) {
+            const cv::Value n = st.value(1);
+            if (retenu(n, st.value(2)))
+                ecrit(Texte(st.value(0)), qlonglong(n.toDouble()));
+        }
+        return;
+    }
     auto k7 = BaseFilms->openRecordset(QStringLiteral("k7"), Dao::RecordsetType::Table);
     k7->setIndex(g.index);
     for (k7->moveFirst(); !k7->eof(); k7->moveNext()) {
         const cv::Value n = k7->value(g.colonne);
-        if (n.isNull() || n.isEmpty() || n.toDouble() == 0 || !g.ids.contains(Basic::Trim(Champ(*k7, QStringLiteral("id")))))
-            continue;
-        b.ajoute({{QStringLiteral("titre"), Champ(*k7, QStringLiteral("titre"))},
-                  {QStringLiteral("real"), QString::number(qlonglong(n.toDouble()))},
-                  {QStringLiteral("compo"), QStringLiteral(" ")},
-                  {QStringLiteral("champindex"), QString()}});
+        if (retenu(n, k7->value(QStringLiteral("id"))))
+            ecrit(Champ(*k7, QStringLiteral("titre")), qlonglong(n.toDouble()));
     }
 }
 
@@ -621,26 +654,32 @@ ResultatListe SupportsParDates(const DemandeListe &d, Brouillon &b)
                        "clng(dtajout) as c0,d_titre as c1, '8' as c2,'0' as c3,'0' as c4, hd as c5, d_dt as c6, '0' as c7,"
                        "'0' as c8, '0' as c9,'0' as c10,'0' as c11 from divx ORDER BY 1 ")
         + (d.ascendant ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) + QStringLiteral(", 7 DESC, 2 ASC, 3 ASC");
-    QList<QString> lignes;
+    // The header first, the rows written as they are read: a preview shows them meanwhile.
+    b.entete(QStringLiteral(" supports sélectionnés"), QStringLiteral("Sélection : 'Supports triés par dates'"),
+             Utilisateur);
+    bool ecriture = false;
     try {
         auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
+        long ecrites = 0;
         for (; !q->eof(); q->moveNext()) {
-            lignes.append(TexteDate(q->value(QStringLiteral("c0"))) + QStringLiteral(" - ") + Champ(*q, QStringLiteral("c1"))
-                          + Etiquette(Champ(*q, QStringLiteral("c2"))));
-            if (d.limite > 0 && lignes.size() >= d.limite)
+            const QString ligne = TexteDate(q->value(QStringLiteral("c0"))) + QStringLiteral(" - ") + Champ(*q, QStringLiteral("c1"))
+                                  + Etiquette(Champ(*q, QStringLiteral("c2")));
+            ecriture = true;
+            LigneSupport(b, ligne);
+            ecriture = false;
+            if (d.limite > 0 && ++ecrites >= d.limite)
                 break;
         }
     } catch (const cv::Error &) {
-        // A time of addition that is no whole number: the scratch tables are left as they were.
+        if (ecriture)
+            throw; // the scratch table's own error
+        // A time of addition that is no whole number: the rows are not kept (the list's
+        // caller drops them).
         r.erreur = QStringLiteral("Erreur de sélection dans les dates des supports.\nExecutez une régénération de la "
                                   "base de données avec l'utilitaire 'Rarozo Cinaria Velta'");
         r.titreErreur = QStringLiteral("Classement par dates");
         return r;
     }
-    for (const QString &l : lignes)
-        LigneSupport(b, l);
-    b.entete(QStringLiteral(" supports sélectionnés"), QStringLiteral("Sélection : 'Supports triés par dates'"),
-             Utilisateur);
     return r;
 }
 
@@ -834,7 +873,11 @@ bool ImprimeAvec(const Remplissage &remplit, bool apercu, QWidget *parent, Resul
         Brouillon b;
         b.suit(suiviDe(b));
         r = remplit(b);
-        b.valide();
+        // A list that stopped on an error leaves no row.
+        if (r.erreur.isEmpty())
+            b.valide();
+        else
+            b.abandonne();
         progres.reset();
         if (enCours && r.erreur.isEmpty() && r.lignes > 0 && r.modele == enCours->modele())
             enCours->complete();

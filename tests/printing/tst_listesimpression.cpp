@@ -344,12 +344,16 @@ void TestListesImpression::datesIllisibles()
     DemandeListe d;
     d.type = 11;
     d.disposition = Disposition::Aucune;
+    const QStringList avant = Entete(*BaseFilms);
     Dialogues::Script script;
     script.repond(Dialogues::vbOK);
     QVERIFY(!ImprimeListe(d, false));
     QCOMPARE(script.questions().size(), 1);
     QCOMPARE(script.questions().at(0).titre, QStringLiteral("Classement par dates"));
     QVERIFY(script.questions().at(0).texte.startsWith(QStringLiteral("Erreur de sélection dans les dates des supports.\n")));
+    // No row of the list kept, the header as it was.
+    QCOMPARE(Jaquette(*BaseFilms).size(), 0);
+    QCOMPARE(Entete(*BaseFilms), avant);
     BaseFilms->execute(QStringLiteral("DELETE * FROM k7 WHERE titre = 'ZORRO'"));
 }
 
