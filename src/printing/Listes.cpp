@@ -588,11 +588,28 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
     sql += d.ascendant ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
 
     QSet<QString> trouves;
-    if (d.source) {
+    if (d.source && d.sourceDeFilms && BaseFilms && d.source->type() == Dao::RecordsetType::Dynaset && d.source->updatable()) {
+        // The result's titles by its bookmarks: its walk would read every column of each film.
+        std::optional<Dao::Bookmark> signet;
+        if (d.source->hasCurrent())
+            signet = d.source->bookmark();
+        for (const QString &titre : TitresDesSignets(d.source->bookmarksAfter()))
+            trouves.insert(Basic::Trim(titre));
+        if (signet)
+            d.source->setBookmark(*signet);
+    } else if (d.source) {
         for (d.source->moveFirst(); !d.source->eof(); d.source->moveNext())
             trouves.insert(Basic::Trim(Champ(*d.source, QStringLiteral("titre"))));
     }
     QString texteSupport;
+    // The header as the first row gives it, before that row (a preview shows the rows as they
+    // are written), and again at the end if a later row completed it.
+    QString enteteEcrit;
+    const auto entete = [&] {
+        b.entete(QStringLiteral(" supports sélectionnés") + (n == 1 ? texteSupport : QString()),
+                 QStringLiteral("Sélection : 'Supports triés par ") + motTri + QStringLiteral("'"), Utilisateur);
+        enteteEcrit = texteSupport;
+    };
     long ecrites = 0;
     auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
     for (; !q->eof(); q->moveNext()) {
@@ -635,13 +652,15 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
         } else {
             cle = numero > 0 ? QString::number(qlonglong(numero)) : QString();
         }
+        if (ecrites == 0)
+            entete();
         LigneSupport(b, cle + QStringLiteral(" - ") + titre + etiquette);
         ++ecrites;
         if (d.limite > 0 && ecrites >= d.limite)
             break;
     }
-    b.entete(QStringLiteral(" supports sélectionnés") + (n == 1 ? texteSupport : QString()),
-             QStringLiteral("Sélection : 'Supports triés par ") + motTri + QStringLiteral("'"), Utilisateur);
+    if (ecrites == 0 || texteSupport != enteteEcrit)
+        entete();
     return r;
 }
 
