@@ -167,6 +167,7 @@ private:
     bool m_listeAJour = false;                 // DBList1 shows Data1's row
     Listes::Panneau *m_listes = nullptr;       // owned through the Qt tree
     std::future<QHash<QString, qint64>> m_comptage; // the counts under way on a reader thread
+    std::weak_ptr<Dao::Database> m_lecteur;    // their connection, stopped by a write or an abandon
     quint64 m_numeroComptage = 0;              // which counts m_comptage holds
     bool m_recompteApres = false;              // counts again once those under way are in
     quint64 m_generationChargee = 0;           // BaseFilms's generation at the end of its load

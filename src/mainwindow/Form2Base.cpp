@@ -8,6 +8,7 @@
 #include "Ctl.h"
 #include "Form2Etat.h"
 #include "Forms.h"
+#include "JetErrors.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "RecordsetModel.h"
@@ -21,6 +22,7 @@
 #include <QListView>
 #include <QScopeGuard>
 
+#include <chrono>
 #include <utility>
 
 using namespace Videotheque;
@@ -157,7 +159,14 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
     const QString numBR = numBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
     const QString numHD = numDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
     Comptes c;
+    // A reader stopped between two statements stops at the next one.
+    const quint64 interruptions = base.interruptions();
+    const auto arreteSiInterrompu = [&] {
+        if (base.interruptions() != interruptions)
+            throw Dao::jetError(Dao::Err::OperationAnnulee);
+    };
     const auto somme = [&](const char *table, const QStringList &colonnes) {
+        arreteSiInterrompu();
         auto rs = base.openRecordset(QStringLiteral("select ") + colonnes.join(QStringLiteral(", "))
                                          + QStringLiteral(" from ") + QLatin1String(table),
                                      Dao::RecordsetType::Snapshot);
@@ -201,12 +210,14 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
     somme("histopret", {nombre(QStringLiteral("h_encours='1'"), "encours")});
     // The films of the collection: those of the list of all films with a support, whatever
     // flags their rows hold.
+    arreteSiInterrompu();
     {
         auto rs = base.openRecordset(QStringLiteral("select Count(*) from movie as m where ")
                                          + Schema::ConditionAvecSupportTous(fichiersVideo),
                                      Dao::RecordsetType::Snapshot);
         c.insert(QStringLiteral("movie.collection"), rs->hasCurrent() ? rs->field(0).value().toLongLong() : 0);
     }
+    arreteSiInterrompu();
     c.insert(QStringLiteral("adresse.lignes"), base.openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
     base.commitTrans();
     return c;
@@ -269,6 +280,13 @@ void Form2::lanceComptage()
     }
     const bool br = NumBluRaySepares, hd = NumDVDHDSepares, fichiers = DivXDansVideotheque;
     const quint64 numero = ++m_numeroComptage;
+    m_lecteur = lecteur;
+    // A write of the window that finds the base held by the counts stops them rather than
+    // waiting for them (they would read the rows before the write); they are counted again.
+    BaseFilms->setBusyHook([lu = m_lecteur] {
+        if (const auto l = lu.lock())
+            l->interrupt();
+    });
     m_comptage = std::async(std::launch::async, [this, lecteur = std::move(lecteur), br, hd, fichiers, numero]() mutable {
         // The window hears of the end whatever the reader met.
         const auto signale = qScopeGuard([this, numero] {
@@ -292,9 +310,14 @@ void Form2::termineComptage()
         return;
     try {
         appliqueComptes(m_comptage.get());
-    } catch (const cv::Error &) {
-        // The second connection failed: the window's own one counts.
+    } catch (const cv::Error &e) {
         m_recompteApres = false;
+        if (e.number() == Dao::Err::OperationAnnulee && BaseFilms) {
+            // Stopped by a write of the window: counted again after it, on the reader thread.
+            lanceComptage();
+            return;
+        }
+        // The second connection failed: the window's own one counts.
         CompteCollection();
     }
     if (std::exchange(m_recompteApres, false) && BaseFilms)
@@ -305,8 +328,13 @@ void Form2::termineComptage()
 
 void Form2::abandonneComptage()
 {
-    if (m_comptage.valid())
-        m_comptage.wait();
+    // Counts no one will read: stopped, not waited for to their end (asked again until they
+    // end: a stop asked between two of their statements finds none to stop).
+    while (m_comptage.valid() && m_comptage.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        if (const auto lecteur = m_lecteur.lock())
+            lecteur->interrupt();
+        m_comptage.wait_for(std::chrono::milliseconds(2));
+    }
     m_comptage = {};
     m_recompteApres = false;
 }

@@ -14,8 +14,16 @@ void Form2::AfficheFiche()
     Fiche::Liens liens;
     liens.selectionneFilm = [this] { SelectionneFilmListe(TitreEnCours); };
     liens.flechesHistorique = [this](const Editions::FlechesHistorique &fleches) { appliqueFleches(fleches); };
-    if (m_activationEnCours) { // the activation runs whatever came meanwhile
+    // The record mends the support rows it shows (their counts follow on the reader thread):
+    // that write leaves what the window loaded as it was, and is no reason to load it again.
+    const auto affiche = [&] {
+        const bool aJour = !BaseEcriteDepuisChargement();
         Fiche::AfficheFiche(*this, liens);
+        if (aJour && BaseFilms)
+            m_generationChargee = BaseFilms->generation();
+    };
+    if (m_activationEnCours) { // the activation runs whatever came meanwhile
+        affiche();
         return;
     }
     // A message box of the record runs the events: an activation then (the box closed) would load
@@ -23,7 +31,7 @@ void Form2::AfficheFiche()
     m_activationEnCours = true;
     {
         const auto fin = qScopeGuard([this] { m_activationEnCours = false; });
-        Fiche::AfficheFiche(*this, liens);
+        affiche();
     }
     if (m_activationEnAttente)
         Form_Activate();

@@ -4,6 +4,7 @@
 #include "Base.h"
 #include "BarreMemo.h"
 #include "BaseBuilder.h"
+#include "Cibles.h"
 #include "Form2.h"
 #include "Form2Disposition.h"
 #include "Form2Etat.h"
@@ -28,6 +29,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <QDialog>
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void compteursSuiventLeVu();
     void compteursSuiventLaFiche();
     void ligneRepareeSansRecompte();
+    void ecritureDepuisLeChargement_data();
+    void ecritureDepuisLeChargement();
     void lectureHistorique();
     void ligneDuFilmDansLaListe();
     void ouvreurEnregistre();
@@ -111,10 +115,13 @@ private Q_SLOTS:
     // Last: it leaves the program's window behind.
     void compteursEnArrierePlan();
     void ligneRepareeRecompteEnArrierePlan();
+    void suppressionPendantLesComptes();
+    void ecritureSansAttendreLesComptes();
 
 private:
     void base(const std::function<void(cvtest::BaseBuilder &)> &remplit);
     void troisFilms();
+    void bluRayAReparer();
     std::unique_ptr<Form2> fenetre();
 };
 
@@ -156,6 +163,16 @@ void TestForm2::troisFilms()
 {
     base([](cvtest::BaseBuilder &b) {
         b.film(QStringLiteral("ALIEN")).film(QStringLiteral("BRAZIL")).film(QStringLiteral("CASABLANCA"));
+    });
+}
+
+// ALIEN, then BRAZIL whose Blu-Ray row (3D "1", 4K "x") the record mends as it shows it.
+void TestForm2::bluRayAReparer()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"))
+            .film(QStringLiteral("BRAZIL"), {{"dvdbr", "1"}})
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("7"), 3, {{"en3D", "1"}, {"en4K", "x"}});
     });
 }
 
@@ -1198,11 +1215,7 @@ void TestForm2::flechesSurLesBoutons()
 // shown: once the record has shown it, the base holds 4K "0" and the side bar counts it a 3D.
 void TestForm2::compteursSuiventLaFiche()
 {
-    base([](cvtest::BaseBuilder &b) {
-        b.film(QStringLiteral("ALIEN"))
-            .film(QStringLiteral("BRAZIL"), {{"dvdbr", "1"}})
-            .k7(QStringLiteral("BRAZIL"), QStringLiteral("7"), 3, {{"en3D", "1"}, {"en4K", "x"}});
-    });
+    bluRayAReparer();
     TitreEnCours = QStringLiteral("ALIEN");
     auto f = fenetre();
     f->show();
@@ -1245,6 +1258,37 @@ void TestForm2::ligneRepareeSansRecompte()
     QCOMPARE(NbDVD, 999L);
 }
 
+// Whether the window's base was written since its load (a drop then loads it again): the
+// support rows the record mends as it shows them are not such a write, a seen mark is.
+void TestForm2::ecritureDepuisLeChargement_data()
+{
+    QTest::addColumn<QList<int>>("touches");
+    QTest::addColumn<bool>("ecrite");
+    QTest::newRow("a Blu-Ray row mended as shown") << QList<int>{Qt::Key_Right} << false;
+    QTest::newRow("a seen mark") << QList<int>{Qt::Key_Space} << true;
+    QTest::newRow("a row mended, then a seen mark") << QList<int>{Qt::Key_Right, Qt::Key_Space} << true;
+    QTest::newRow("a seen mark, then a row mended") << QList<int>{Qt::Key_Space, Qt::Key_Right} << true;
+}
+
+void TestForm2::ecritureDepuisLeChargement()
+{
+    QFETCH(QList<int>, touches);
+    QFETCH(bool, ecrite);
+    bluRayAReparer();
+    TitreEnCours = QStringLiteral("ALIEN");
+    auto f = fenetre();
+    f->show();
+    f->Activate();
+    QVERIFY(!f->BaseEcriteDepuisChargement());
+    for (int touche : touches)
+        QTest::keyClick(f->windowHandle(), Qt::Key(touche));
+    QCOMPARE(f->BaseEcriteDepuisChargement(), ecrite);
+    if (touches.contains(Qt::Key_Right)) {
+        auto rs = BaseFilms->openRecordset(QStringLiteral("select en4K from k7"), Dao::RecordsetType::Snapshot);
+        QCOMPARE(rs->value(QStringLiteral("en4K")).toString(), QStringLiteral("0")); // mended indeed
+    }
+}
+
 // A support row whose mending changes what the counts read (a Blu-Ray "x" for 4K made "0") is
 // counted again on the reader thread: the film shows at once, the counts follow, the mended
 // row counted.
@@ -1277,6 +1321,124 @@ void TestForm2::ligneRepareeRecompteEnArrierePlan()
     QCOMPARE(montre, QStringLiteral("BRAZIL"));
     QVERIFY(enCours);
     QVERIFY(!Form2::ComptageEnCours());
+    QCOMPARE(NbBluRay3D, 1L);
+    QCOMPARE(NbBluRay4K3D, 0L);
+    RetireFenetre(QStringLiteral("Form2"));
+}
+
+// A film deleted from the trash while the counts run on the reader thread: the deletion does
+// not wait for them (they are stopped and counted again), the film before it shows, its row
+// mended as it shows, and the counts that follow are those of the films left.
+void TestForm2::suppressionPendantLesComptes()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"k7", "1"}})
+            .film(QStringLiteral("BRAZIL"), {{"dvdbr", "1"}})
+            .film(QStringLiteral("CHINATOWN"), {{"dvd", "1"}, {"vu", "1"}})
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("1"), 2)
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("7"), 3, {{"en3D", "1"}, {"en4K", "x"}})
+            .k7(QStringLiteral("CHINATOWN"), QStringLiteral("5"), 4);
+    });
+    TitreEnCours = QStringLiteral("CHINATOWN");
+    RetireFenetre(QStringLiteral("Form2"));
+    Form2::Enregistre();
+    MajListeFilms = true; // the window of the run stays from a test before: it loads this base
+    bool enCours = false;
+    QString montre;
+    long dvdAvant = -1;
+    std::function<void()> etape = [&] {
+        // Once the window is shown, in its own loop (not from the events its activation runs).
+        Form2 *f = Form2::Instance();
+        if (!f || !f->isVisible() || QThread::currentThread()->loopLevel() < 1) {
+            QTimer::singleShot(10, etape);
+            return;
+        }
+        f->Activate(); // this base loaded, whatever the window showed before
+        RsFilms->seek(QStringLiteral("="), {QStringLiteral("CHINATOWN")});
+        f->AfficheFiche();
+        Form2::AttendsCompteurs();
+        dvdAvant = NbDVD;
+        f->RecompteCollection();
+        enCours = Form2::ComptageEnCours();
+        Dialogues::Script reponses;
+        reponses.repond(Dialogues::vbYes).repond(Dialogues::vbNo);
+        Videotheque::cibles::DeposeSurPoubelle(*f, {QStringLiteral("ltitre"), -1});
+        montre = Forms::text(f->control("ltitre"));
+        Form2::AttendsCompteurs();
+        f->hide();
+    };
+    QTimer::singleShot(0, etape);
+    OuvreFenetre(QStringLiteral("Form2"));
+    QCOMPARE(dvdAvant, 1L);
+    QVERIFY(enCours);
+    QCOMPARE(montre, QStringLiteral("BRAZIL"));
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QVERIFY(!Form2::ComptageEnCours());
+    QCOMPARE(NbFilms, 2L);
+    QCOMPARE(NbDVD, 0L);
+    QCOMPARE(NbNumDVD, 0L);
+    QCOMPARE(NbFilmsVus, 0L);
+    QCOMPARE(NbK7, 1L);
+    QCOMPARE(NbBluRay3D, 1L);
+    QCOMPARE(NbBluRay4K3D, 0L);
+    auto rs = BaseFilms->openRecordset(QStringLiteral("select count(*) as n from k7 where titre = 'CHINATOWN'"), Dao::RecordsetType::Snapshot);
+    QCOMPARE(rs->value(QStringLiteral("n")).toString(), QStringLiteral("0"));
+    RetireFenetre(QStringLiteral("Form2"));
+}
+
+// A write of the window while its counts run on the reader thread (a long history of loans
+// keeps them reading): the write does not wait for them; they are stopped, counted again after
+// it, and count what it wrote.
+void TestForm2::ecritureSansAttendreLesComptes()
+{
+    bluRayAReparer();
+    {
+        sqlite3 *brut = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(RepData + FichierBase).constData(), &brut, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        const auto ferme = qScopeGuard([brut] { sqlite3_close_v2(brut); });
+        Dao::JetSql::registerFunctions(brut);
+        QCOMPARE(sqlite3_exec(brut,
+                              "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT 1000000) "
+                              "INSERT INTO histopret (h_titre, h_nom, h_type_support, h_encours) SELECT 'ALIEN', 'Paul', '1', '0' FROM c",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+    }
+    TitreEnCours = QStringLiteral("ALIEN");
+    RetireFenetre(QStringLiteral("Form2"));
+    Form2::Enregistre();
+    MajListeFilms = true; // the window of the run stays from a test before: it loads this base
+    long avant = -1;
+    qint64 comptes = 0, ecriture = 0;
+    bool enCours = false;
+    std::function<void()> etape = [&] {
+        Form2 *f = Form2::Instance();
+        if (!f || !f->isVisible() || QThread::currentThread()->loopLevel() < 1) {
+            QTimer::singleShot(10, etape);
+            return;
+        }
+        f->Activate();
+        Form2::AttendsCompteurs();
+        avant = NbBluRay3D;
+        QElapsedTimer t;
+        t.start();
+        f->RecompteCollection();
+        Form2::AttendsCompteurs();
+        comptes = t.elapsed(); // the counts' own time
+        f->RecompteCollection();
+        QThread::msleep(20); // the reader in its statements
+        t.restart();
+        QTest::keyClick(f->windowHandle(), Qt::Key_Right); // BRAZIL's row mended as it shows
+        ecriture = t.elapsed();
+        enCours = Form2::ComptageEnCours();
+        Form2::AttendsCompteurs();
+        f->hide();
+    };
+    QTimer::singleShot(0, etape);
+    OuvreFenetre(QStringLiteral("Form2"));
+    QCOMPARE(avant, 0L);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QVERIFY(enCours);
+    QVERIFY2(ecriture < comptes / 2, qPrintable(QStringLiteral("%1 ms, the counts %2 ms").arg(ecriture).arg(comptes)));
     QCOMPARE(NbBluRay3D, 1L);
     QCOMPARE(NbBluRay4K3D, 0L);
     RetireFenetre(QStringLiteral("Form2"));

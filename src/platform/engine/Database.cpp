@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 
@@ -295,7 +296,7 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool 
     }
     sqlite3_extended_result_codes(m_db, 1);
     detail::TableWatch::install(m_db, &m_watching);
-    sqlite3_busy_timeout(m_db, m_readOnly ? kReaderBusyTimeoutMs : kBusyTimeoutMs);
+    sqlite3_busy_timeout(m_db, busyTimeoutMs());
     JetSql::registerFunctions(m_db, &m_failOnError);
     m_schema = std::make_unique<detail::Schema>(m_db);
     try {
@@ -360,6 +361,49 @@ void Database::interrupt() const
     ++m_interruptions;
     if (m_db)
         sqlite3_interrupt(m_db);
+}
+
+int Database::busyTimeoutMs() const
+{
+    return m_readOnly ? kReaderBusyTimeoutMs : kBusyTimeoutMs;
+}
+
+void Database::setBusyHook(std::function<void()> hook)
+{
+    m_busyHook = std::move(hook);
+    if (!m_db)
+        return;
+    if (m_busyHook)
+        sqlite3_busy_handler(m_db, &Database::busyWait, this);
+    else
+        sqlite3_busy_timeout(m_db, busyTimeoutMs());
+}
+
+// SQLite's own wait for a lock (that of sqlite3_busy_timeout: short sleeps first, then 100 ms
+// each, up to the connection's timeout), the hook called before each sleep.
+int Database::busyWait(void *self, int attempts)
+{
+    static constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static constexpr int n = int(std::size(delays));
+    auto *db = static_cast<Database *>(self);
+    if (db->m_busyHook) {
+        try {
+            db->m_busyHook();
+        } catch (...) {
+            // The hook only helps the wait; the wait goes on without it.
+        }
+    }
+    int waited = 0;
+    for (int i = 0; i < std::min(attempts, n); ++i)
+        waited += delays[i];
+    if (attempts > n)
+        waited += (attempts - n) * delays[n - 1];
+    const int timeout = db->busyTimeoutMs();
+    const int delay = std::min(delays[std::min(attempts, n - 1)], timeout - waited);
+    if (delay <= 0)
+        return 0;
+    sqlite3_sleep(delay);
+    return 1;
 }
 
 void Database::requireWritable() const

@@ -162,6 +162,11 @@ public:
     // How many times interrupt() was called: work of several statements notes it first and
     // stops when it changes, as a statement would.
     quint64 interruptions() const { return m_interruptions; }
+    // Called on this connection's thread each time one of its statements finds the base held
+    // by another connection, before it waits (as long as it would wait without it): the owner
+    // of a reader thread stops the reader there rather than have its own write wait for a
+    // reading the write makes stale. Empty: the statements only wait.
+    void setBusyHook(std::function<void()> hook);
 
     // The SQLite handle, for the benchmark and tests that compare with plain SQLite.
     sqlite3 *handle() const { return m_db; }
@@ -196,11 +201,14 @@ private:
     void changeSchema(const std::function<void()> &change);
     void openSqlite(const QString &path, OpenMode mode, bool create, bool withLock = true);
     void requireWritable() const;
+    static int busyWait(void *self, int attempts);
+    int busyTimeoutMs() const;
 
     QString m_path;
     sqlite3 *m_db = nullptr;
     mutable std::mutex m_fermeture; // interrupt() from another thread against close()
     mutable std::atomic<quint64> m_interruptions{0};
+    std::function<void()> m_busyHook; // see setBusyHook
     std::unique_ptr<LockFile> m_lock;
     std::unique_ptr<MdbFile> m_mdb;
     std::unique_ptr<detail::Schema> m_schema;

@@ -59,6 +59,33 @@ std::unique_ptr<Database> makeBase(const QString &path)
     return db;
 }
 
+// The small collection with a table of a thousand numbers, for readings as long as wanted.
+std::unique_ptr<Database> makeBaseWithNumbers(const QString &path)
+{
+    auto db = makeBase(path);
+    db->beginTrans();
+    db->execute("CREATE TABLE n (i LONG)");
+    for (int i = 0; i < 1000; ++i)
+        db->execute("INSERT INTO n (i) VALUES (?)", {i});
+    db->commitTrans();
+    return db;
+}
+
+// A reading of a billion rows on `reader`'s thread (many seconds, the base held for reading
+// all along, unless it is stopped): its error number, 0 if it ended. `started` is set first.
+std::future<long> longReading(Database &reader, std::atomic<bool> &started)
+{
+    return std::async(std::launch::async, [&reader, &started]() -> long {
+        started = true;
+        try {
+            auto rs = reader.openRecordset(QStringLiteral("select count(*) as c from n as a, n as b, n as c"), RecordsetType::Snapshot);
+            return rs->eof() ? -1 : 0;
+        } catch (const cv::Error &e) {
+            return e.number();
+        }
+    });
+}
+
 // The first value of a plain SQLite statement.
 qint64 scalar(sqlite3 *db, const char *sql)
 {
@@ -162,6 +189,7 @@ private Q_SLOTS:
     void writerWaitsThenGivesUp_data();
     void writerWaitsThenGivesUp();
     void readerInterrupted();
+    void busyHookStopsReader();
     void pageCache_data();
     void pageCache();
     void shellExtension_data();
@@ -892,26 +920,12 @@ void TestEngine::writerWaitsThenGivesUp()
 // interruption error, and the reader answers the next statement.
 void TestEngine::readerInterrupted()
 {
-    auto db = makeBase(path("interrompue.mdb"));
-    db->beginTrans();
-    db->execute("CREATE TABLE n (i LONG)");
-    for (int i = 0; i < 1000; ++i)
-        db->execute("INSERT INTO n (i) VALUES (?)", {i});
-    db->commitTrans();
+    auto db = makeBaseWithNumbers(path("interrompue.mdb"));
     auto lecteur = db->openReader();
     QVERIFY(lecteur);
     const quint64 avant = lecteur->interruptions();
     std::atomic<bool> commence{false};
-    // A billion rows: many seconds unless it is stopped.
-    auto fin = std::async(std::launch::async, [&]() -> long {
-        commence = true;
-        try {
-            auto rs = lecteur->openRecordset(QStringLiteral("select count(*) as c from n as a, n as b, n as c"), RecordsetType::Snapshot);
-            return rs->eof() ? -1 : 0;
-        } catch (const cv::Error &e) {
-            return e.number();
-        }
-    });
+    auto fin = longReading(*lecteur, commence);
     QElapsedTimer t;
     t.start();
     // Asked again until it ends: a stop asked before the statement began would be lost.
@@ -925,6 +939,64 @@ void TestEngine::readerInterrupted()
     QCOMPARE(rs->value(QStringLiteral("c")).toString(), QStringLiteral("6"));
     // The window's own connection was never stopped.
     QCOMPARE(db->interruptions(), quint64(0));
+}
+
+// A write that finds the base held by a reader thread's long statement calls the connection's
+// busy hook before it waits: the hook stops the reader and the write lands at once instead of
+// waiting for the reading (or failing after its 5 s). Without a hook again, the connection
+// waits as before (a short reading waited out).
+void TestEngine::busyHookStopsReader()
+{
+    auto db = makeBaseWithNumbers(path("occupee.mdb"));
+    auto lecteur = db->openReader();
+    QVERIFY(lecteur);
+    std::atomic<int> appels{0};
+    db->setBusyHook([&] {
+        ++appels;
+        lecteur->interrupt();
+    });
+    std::atomic<bool> commence{false};
+    auto fin = longReading(*lecteur, commence);
+    while (!commence)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the reading under way
+    QElapsedTimer t;
+    t.start();
+    QString echec;
+    try {
+        db->beginTrans();
+        db->execute("INSERT INTO k7 (titre, id, num) VALUES ('OCCUPEE', '1', 1)", {}, Dao::FailOnError);
+        db->commitTrans();
+    } catch (const cv::Error &e) {
+        echec = e.description();
+        if (db->transactionDepth() > 0)
+            db->rollback();
+    }
+    const qint64 attente = t.elapsed();
+    QVERIFY2(echec.isEmpty(), qPrintable(echec));
+    QCOMPARE(fin.get(), Dao::Err::OperationAnnulee);
+    QVERIFY(appels > 0);
+    QVERIFY2(attente < 2000, qPrintable(QString::number(attente)));
+    QCOMPARE(lecteur->openRecordset(QStringLiteral("select count(*) as c from k7 where titre = 'OCCUPEE'"), RecordsetType::Snapshot)
+                 ->value(QStringLiteral("c"))
+                 .toString(),
+             QStringLiteral("1"));
+
+    // The hook taken away: a write waits for a short reading and never stops it.
+    db->setBusyHook({});
+    const int avant = appels;
+    auto court = std::async(std::launch::async, [&]() -> long {
+        try {
+            auto rs = lecteur->openRecordset(QStringLiteral("select count(*) as c from n as a, n as b, n as c where c.i < 5"), RecordsetType::Snapshot);
+            return rs->value(QStringLiteral("c")).toLongLong();
+        } catch (const cv::Error &e) {
+            return -e.number();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    db->execute("DELETE * FROM k7 WHERE titre = 'OCCUPEE'", {}, Dao::FailOnError);
+    QCOMPARE(court.get(), 5L * 1000 * 1000);
+    QCOMPARE(appels.load(), avant);
 }
 
 // A base's connection keeps a page cache larger than SQLite's default: a base of about 7 MB
