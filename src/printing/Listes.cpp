@@ -9,6 +9,7 @@
 #include "FicheCourante.h"
 #include "FilmsImprimes.h"
 #include "FormatsTexte.h"
+#include "JetErrors.h"
 #include "Reglages.h"
 #include "Remplissage.h"
 #include "Series.h"
@@ -96,13 +97,21 @@ private:
     long m_numero = 1;
 };
 
-// The films of a query, in its order, each found by its title.
+// The films of a query, in its order, each found by its title. Its rows are read as the
+// films are written (the query reads the films' tables, the rows go to the scratch table): the
+// first are written at once, and no copy of the query's rows is kept.
 void FilmsDeRequete(Redacteur &r, const QString &sql, const Dao::Params &p, const QString &colonne,
                     const QString &champindex = {})
 {
-    auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot, p);
-    for (; !q->eof(); q->moveNext())
-        r.filmDe(Champ(*q, colonne), champindex);
+    Dao::detail::Stmt q(BaseFilms->handle(), BaseFilms->parse(sql).sql);
+    q.bindAll(p);
+    int c = 0;
+    while (c < q.columnCount() && q.columnName(c).compare(colonne, Qt::CaseInsensitive) != 0)
+        ++c;
+    if (c == q.columnCount())
+        throw Dao::jetError(Dao::Err::ElementIntrouvable, colonne);
+    while (q.step())
+        r.filmDe(Texte(q.value(c)), champindex);
 }
 
 struct Cle
