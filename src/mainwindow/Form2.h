@@ -70,6 +70,8 @@ public:
     // (every change of a counter waits first, so no change is lost under the counts).
     static bool ComptageEnCours();
     static void AttendsCompteurs();
+    // How many counts the window has sent to the reader thread (they may have ended already).
+    static quint64 ComptagesLances();
     // The counts again, and the side bar, after a write the record display made to what they
     // count (a support row mended as it was shown): on the reader thread, after the counts under
     // way if any (they may have read the rows before the write), so the film shows at once.

@@ -363,6 +363,12 @@ void Form2::AttendsCompteurs()
             f->termineComptage();
 }
 
+quint64 Form2::ComptagesLances()
+{
+    const Form2 *f = Instance();
+    return f ? f->m_numeroComptage : 0;
+}
+
 bool Form2::ComptageEnCours()
 {
     const Form2 *f = Instance();

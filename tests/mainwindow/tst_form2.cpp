@@ -1304,22 +1304,24 @@ void TestForm2::ligneRepareeRecompteEnArrierePlan()
     Form2::Enregistre();
     MajListeFilms = true; // the window of the run stays from a test before: it loads this base
     long avant = -1;
-    bool enCours = false;
+    bool enArrierePlan = false;
     QString montre;
     QTimer::singleShot(0, [&] {
         Form2 *f = Form2::Instance();
         Form2::AttendsCompteurs();
         avant = NbBluRay3D; // the row is not yet a 3D Blu-Ray ("x" for 4K)
+        const quint64 lances = Form2::ComptagesLances();
         QTest::keyClick(f->windowHandle(), Qt::Key_Right);
         montre = Forms::text(f->control("ltitre"));
-        enCours = Form2::ComptageEnCours();
+        // Sent to the reader thread (on so small a base it may be over already).
+        enArrierePlan = Form2::ComptagesLances() > lances;
         Form2::AttendsCompteurs();
         f->hide();
     });
     OuvreFenetre(QStringLiteral("Form2"));
     QCOMPARE(avant, 0L);
     QCOMPARE(montre, QStringLiteral("BRAZIL"));
-    QVERIFY(enCours);
+    QVERIFY(enArrierePlan);
     QVERIFY(!Form2::ComptageEnCours());
     QCOMPARE(NbBluRay3D, 1L);
     QCOMPARE(NbBluRay4K3D, 0L);
