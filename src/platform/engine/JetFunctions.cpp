@@ -98,6 +98,27 @@ JET_FN(fnCLng)
 {
     Q_UNUSED(argc);
     NULL_IF_NULL(0);
+    // Whole numbers of a Long, stored as such or as plain digits (the times of addition):
+    // at once, without the text (a sort of 100,000 supports by CLng took three times as long).
+    constexpr qint64 LongMax = 2147483647;
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
+        const qint64 n = sqlite3_value_int64(argv[0]);
+        if (n >= -LongMax - 1 && n <= LongMax) {
+            sqlite3_result_int64(ctx, n);
+            return;
+        }
+    } else if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const auto *c = sqlite3_value_text(argv[0]);
+        const int n = sqlite3_value_bytes(argv[0]);
+        qint64 entier = 0;
+        int i = 0;
+        for (; i < n && i < 11 && c[i] >= '0' && c[i] <= '9'; ++i)
+            entier = entier * 10 + (c[i] - '0');
+        if (i == n && n > 0 && entier <= LongMax) {
+            sqlite3_result_int64(ctx, entier);
+            return;
+        }
+    }
     guarded(ctx, [&] { sqlite3_result_int64(ctx, Basic::CLng(arg(argv, 0))); });
 }
 

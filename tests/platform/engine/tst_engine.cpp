@@ -1,3 +1,4 @@
+#include "Basic.h"
 #include "Engine.h"
 #include "JetErrors.h"
 #include "JetFile.h"
@@ -174,6 +175,8 @@ private Q_SLOTS:
     void orderByExpression();
     void likeAndFunctions_data();
     void likeAndFunctions();
+    void clngOfValue_data();
+    void clngOfValue();
     void valOfText_data();
     void valOfText();
     void dateTextAsQtWritesIt();
@@ -536,6 +539,58 @@ void TestEngine::valOfText()
     sqlite3_finalize(st);
     QCOMPARE(type, integer ? SQLITE_INTEGER : SQLITE_FLOAT);
     QCOMPARE(v, value);
+}
+
+// CLng of a stored value, plain digits and whole numbers (read at once) and every other form
+// alike: Basic's CLng, its overflow and mismatch errors included.
+void TestEngine::clngOfValue_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("digits") << QVariant(QStringLiteral("851904000"));
+    QTest::newRow("leading zeros") << QVariant(QStringLiteral("0042"));
+    QTest::newRow("the largest Long") << QVariant(QStringLiteral("2147483647"));
+    QTest::newRow("one past it") << QVariant(QStringLiteral("2147483648"));
+    QTest::newRow("eleven digits") << QVariant(QStringLiteral("00000000012"));
+    QTest::newRow("twelve digits past a Long") << QVariant(QStringLiteral("999999999999"));
+    QTest::newRow("empty") << QVariant(QString());
+    QTest::newRow("a blank first") << QVariant(QStringLiteral(" 12"));
+    QTest::newRow("letters after") << QVariant(QStringLiteral("12a"));
+    QTest::newRow("sign") << QVariant(QStringLiteral("-7"));
+    QTest::newRow("half to even") << QVariant(QStringLiteral("2.5"));
+    QTest::newRow("whole number") << QVariant(qint64(851904000));
+    QTest::newRow("negative whole number") << QVariant(qint64(-2147483648LL));
+    QTest::newRow("whole number past a Long") << QVariant(qint64(3000000000LL));
+    QTest::newRow("real") << QVariant(1.5);
+}
+
+void TestEngine::clngOfValue()
+{
+    QFETCH(QVariant, stored);
+    auto db = makeBase(path(QStringLiteral("clng%1.mdb").arg(QTest::currentDataTag()).remove(u' ').remove(u'\'')));
+    sqlite3_stmt *st = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db->handle(), "select jet_clng(?1)", -1, &st, nullptr), SQLITE_OK);
+    cv::Value valeur;
+    if (stored.typeId() == QMetaType::QString) {
+        const QByteArray t = stored.toString().toUtf8();
+        sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        valeur = cv::Value(stored.toString());
+    } else if (stored.typeId() == QMetaType::Double) {
+        sqlite3_bind_double(st, 1, stored.toDouble());
+        valeur = cv::Value(stored.toDouble());
+    } else {
+        sqlite3_bind_int64(st, 1, stored.toLongLong());
+        valeur = cv::Value(double(stored.toLongLong()));
+    }
+    const int rc = sqlite3_step(st);
+    const qint64 lu = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+    sqlite3_finalize(st);
+    QString attendu;
+    try {
+        attendu = QString::number(Basic::CLng(valeur));
+    } catch (const cv::Error &) {
+        attendu = QStringLiteral("erreur");
+    }
+    QCOMPARE(rc == SQLITE_ROW ? QString::number(lu) : QStringLiteral("erreur"), attendu);
 }
 
 // A date is stored as the text Qt's own format gives, through the whole range of years, and
