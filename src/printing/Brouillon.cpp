@@ -166,11 +166,13 @@ Brouillon::Brouillon()
 {
     if (!prive())
         AssureTables(base());
-    // Emptied on its own: rows that fail to be written leave none of the last printout's.
-    base().execute(QStringLiteral("DELETE * FROM [jaquette]"), {}, Dao::FailOnError);
     m_exceptions = std::uncaught_exceptions();
     base().beginTrans();
     m_transaction = true;
+    // Emptied in the list's own transaction (one wait for the disk, not two: about 0.1 s of
+    // every printout); a list dropped empties it again on its own, so that its rows leave
+    // none of the last printout's.
+    base().execute(QStringLiteral("DELETE * FROM [jaquette]"), {}, Dao::FailOnError);
     m_jaquette = base().openRecordset(QStringLiteral("jaquette"), Dao::RecordsetType::Table);
     for (int i = 0; i < m_jaquette->fieldCount(); ++i) {
         const Dao::FieldDef &f = m_jaquette->field(i).def();
@@ -185,11 +187,11 @@ Brouillon::~Brouillon()
         return;
     try {
         if (std::uncaught_exceptions() > m_exceptions)
-            base().rollback();
+            abandonne();
         else
             base().commitTrans();
     } catch (const cv::Error &) {
-        // Nothing can be told from here: the scratch table stays empty.
+        // Nothing can be told from here.
     }
 }
 
@@ -207,6 +209,7 @@ void Brouillon::abandonne()
         return;
     m_transaction = false;
     base().rollback();
+    base().execute(QStringLiteral("DELETE * FROM [jaquette]"), {}, Dao::FailOnError);
 }
 
 void Brouillon::entete(const QString &txted, const QString &txted2, const QString &util)

@@ -44,9 +44,10 @@ private:
 // be written. Opening empties `jaquette`; the tables are given the layout the printouts need
 // (a table too narrow for what they write is made again: it holds nothing worth keeping) and
 // `infosed` gets its row back when it has lost it. Errors of the base are cv::Error.
-// What is written from the opening on is one transaction (a row at a time, each waited for
-// the disk: minutes for a list of 100,000 films), written by `valide()` or at the closing,
-// dropped when an exception leaves the scope. Each set of columns written has its INSERT
+// What is written from the opening on, the emptying included, is one transaction (a row at
+// a time, each waited for the disk: minutes for a list of 100,000 films), written by
+// `valide()` or at the closing, dropped when an exception leaves the scope (`jaquette` then
+// emptied on its own). Each set of columns written has its INSERT
 // prepared once: through a recordset each row cost the work of an edit (2 to 5 µs more).
 class Brouillon
 {
@@ -54,7 +55,7 @@ public:
     Brouillon();
     ~Brouillon();
     void valide();
-    // Drops what was written since the opening (the scratch table stays empty).
+    // Drops what was written since the opening; the scratch table is left empty.
     void abandonne();
     Brouillon(const Brouillon &) = delete;
     Brouillon &operator=(const Brouillon &) = delete;

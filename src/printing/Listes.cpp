@@ -687,11 +687,11 @@ ResultatListe SupportsParDates(const DemandeListe &d, Brouillon &b)
              Utilisateur);
     bool ecriture = false;
     try {
-        auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
+        // Stepped as the rows are written (it reads the supports, the rows go to the scratch table).
+        Dao::detail::Stmt q(BaseFilms->handle(), BaseFilms->parse(sql).sql);
         long ecrites = 0;
-        for (; !q->eof(); q->moveNext()) {
-            const QString ligne = TexteDate(q->value(QStringLiteral("c0"))) + QStringLiteral(" - ") + Champ(*q, QStringLiteral("c1"))
-                                  + Etiquette(Champ(*q, QStringLiteral("c2")));
+        while (q.step()) {
+            const QString ligne = TexteDate(q.value(0)) + QStringLiteral(" - ") + Texte(q.value(1)) + Etiquette(Texte(q.value(2)));
             ecriture = true;
             LigneSupport(b, ligne);
             ecriture = false;

@@ -454,8 +454,8 @@ void TestListesImpression::lignesEnUneTransaction()
         QCOMPARE(RemplitListe(d, b).lignes, 5L);
         b.valide();
     }
-    // Emptying the last printout's rows, then the rows and the header.
-    QCOMPARE(commits, 2);
+    // The emptying of the last printout's rows, the rows and the header: one write to disk.
+    QCOMPARE(commits, 1);
     QCOMPARE(Jaquette(*BaseFilms).size(), 5);
     // Written at the closing too.
     {
