@@ -533,12 +533,6 @@ void LigneSupport(Brouillon &b, const QString &ligne)
               {QStringLiteral("champindex"), QString()}});
 }
 
-double Nombre(Dao::Recordset &rs, const QString &colonne)
-{
-    const cv::Value v = rs.value(colonne);
-    return v.isNull() || v.isEmpty() ? 0 : v.toDouble();
-}
-
 ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
 {
     ResultatListe r;
@@ -620,20 +614,37 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
         enteteEcrit = texteSupport;
     };
     long ecrites = 0;
-    auto q = BaseFilms->openRecordset(sql, Dao::RecordsetType::Snapshot);
-    for (; !q->eof(); q->moveNext()) {
-        const QString titre = Champ(*q, colTitre);
+    // Stepped as the rows are written (it reads the supports, the rows go to the scratch table),
+    // its columns found once by their names.
+    Dao::detail::Stmt q(BaseFilms->handle(), BaseFilms->parse(sql).sql);
+    const auto colonne = [&q](const QString &nom) {
+        for (int i = 0; i < q.columnCount(); ++i)
+            if (q.columnName(i).compare(nom, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const auto texte = [&q](int i) { return i < 0 ? QString() : Texte(q.value(i)); };
+    const int iTitre = colonne(colTitre), iCode = colCode.isEmpty() ? -1 : colonne(colCode), iTemps = colonne(colTemps);
+    const char *const colonnesNumeros[] = {"num", "numcdv", "numdvd", "numdvdhd", "numdvdbr"};
+    std::vector<std::pair<QString, int>> numeros;
+    for (const char *c : colonnesNumeros)
+        if (const int i = colonne(QString::fromLatin1(c)); i >= 0)
+            numeros.emplace_back(QString::fromLatin1(c), i);
+    while (q.step()) {
+        const QString titre = texte(iTitre);
         if (!trouves.contains(Basic::Trim(titre)))
             continue;
-        const QString code = colCode.isEmpty() ? QStringLiteral("8") : Basic::Trim(Champ(*q, colCode));
+        const QString code = colCode.isEmpty() ? QStringLiteral("8") : Basic::Trim(texte(iCode));
         // The number shown: the first number column above 0.
         QString colonneNumero;
         double numero = 0;
         if (code != QLatin1String("8")) {
-            for (const char *c : {"num", "numcdv", "numdvd", "numdvdhd", "numdvdbr"}) {
-                if (q->fieldIndex(QString::fromLatin1(c)) >= 0 && Nombre(*q, QString::fromLatin1(c)) > 0) {
-                    colonneNumero = QString::fromLatin1(c);
-                    numero = Nombre(*q, colonneNumero);
+            for (const auto &[nom, i] : numeros) {
+                const cv::Value v = q.value(i);
+                const double x = v.isNull() || v.isEmpty() ? 0 : v.toDouble();
+                if (x > 0) {
+                    colonneNumero = nom;
+                    numero = x;
                     break;
                 }
             }
@@ -655,7 +666,7 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
         QString cle;
         QString etiquette;
         if (parDate) {
-            cle = TexteDate(q->value(colTemps));
+            cle = TexteDate(iTemps < 0 ? cv::Value::null() : q.value(iTemps));
             if (n > 1)
                 etiquette = Etiquette(code);
         } else {
