@@ -29,6 +29,7 @@
 #include "Reglages.h"
 #include "RegistreVideotheque.h"
 #include "Sortie.h"
+#include "SqliteUtil.h"
 #include "Statistiques.h"
 #include "Videotheque.h"
 
@@ -596,6 +597,56 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
                     faux.isEmpty() ? "" : qPrintable(QStringLiteral("  FAUX (%1)").arg(faux)), horsBudget ? "  HORS BUDGET" : "");
         std::fflush(stdout);
         if (!faux.isEmpty() || horsBudget || premiere < 0)
+            ++echecs;
+    }
+    if (QStringLiteral("Statistiques générales").contains(seulement, Qt::CaseInsensitive)) {
+        // The general statistics: their figures counted, then the preview's first page, against
+        // SQLite counting the same figures in one pass of each table; the figures compared.
+        const char *const sql =
+            "SELECT count(*), total(k7 = '1'), total(cdv = '1'), total(dvd = '1'), total(dvdhd = '1'), total(dvdbr = '1'), "
+            "total(divx = '1'), total(vu = '1'), total(muet = '1'), total(pret = '1'), total(note = '0'), total(note = '1'), "
+            "total(note = '2'), total(note = '3'), total(note = '4'), total(note = '5'), (SELECT count(*) FROM k7), "
+            "(SELECT count(*) FROM divx), (SELECT count(*) FROM real), (SELECT count(*) FROM composit), "
+            "(SELECT count(*) FROM acteur), (SELECT count(*) FROM genre), (SELECT count(*) FROM pays), "
+            "(SELECT count(*) FROM annee) FROM movie";
+        const char *const noms[] = {"films", "films_k7", "films_cdv", "films_dvd", "films_dvdhd", "films_dvdbr", "films_divx", "vus",
+                                    "muets", "prets", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "supports", "fichiers",
+                                    "noms_real", "noms_composit", "noms_acteur", "noms_genre", "noms_pays", "noms_annee"};
+        std::vector<double> clics, planchers;
+        Impression::Donnees lues;
+        QStringList attendus;
+        for (int i = 0; i < passes; ++i) {
+            double pointe = 0;
+            clics.push_back(premierePage(
+                [&] {
+                    lues = impression::DonneesStatGen();
+                    impression::ImprimeDonnees(impression::ModeleStatGen, lues, true, nullptr);
+                },
+                pointe));
+            QElapsedTimer chrono;
+            chrono.start();
+            Dao::detail::Stmt st(BaseFilms->handle(), QString::fromLatin1(sql));
+            attendus.clear();
+            if (st.step())
+                for (int c = 0; c < st.columnCount(); ++c)
+                    attendus << QString::number(st.int64(c));
+            planchers.push_back(double(chrono.nsecsElapsed()) / 1e6);
+        }
+        QString faux;
+        for (int c = 0; c < int(attendus.size()) && faux.isEmpty(); ++c) {
+            const QString lu = noms[c] ? lues.entete.value(QString::fromLatin1(noms[c]))
+                                       : lues.lignes.value(c - 10).value(QStringLiteral("real"));
+            if (lu != attendus.at(c))
+                faux = QStringLiteral("%1 : %2 contre %3").arg(noms[c] ? QString::fromLatin1(noms[c]) : QStringLiteral("note %1").arg(c - 10), lu, attendus.at(c));
+        }
+        std::sort(clics.begin(), clics.end());
+        std::sort(planchers.begin(), planchers.end());
+        const double clic = clics[clics.size() / 2], plancher = planchers[planchers.size() / 2];
+        const bool horsBudget = budget && films >= 100000 && clic > 200;
+        std::printf("  %-30s clic → 1re page de l'aperçu %8.1f ms ; SQLite comptant les mêmes nombres %8.1f ms%s%s\n", "Statistiques générales",
+                    clic, plancher, faux.isEmpty() ? "" : qPrintable(QStringLiteral("  FAUX (%1)").arg(faux)), horsBudget ? "  HORS BUDGET" : "");
+        std::fflush(stdout);
+        if (!faux.isEmpty() || horsBudget || clic < 0)
             ++echecs;
     }
     resultat.reset();
