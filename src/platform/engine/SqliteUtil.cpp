@@ -76,9 +76,17 @@ QString Stmt::text(int col) const
 
 cv::Value Stmt::value(int col) const
 {
-    const char *decl = sqlite3_column_decltype(m_st, col);
-    if (decl && sqlite3_column_type(m_st, col) != SQLITE_NULL) {
-        const DataType t = typeFromDeclared(QString::fromLatin1(decl));
+    if (sqlite3_column_type(m_st, col) != SQLITE_NULL) {
+        if (m_genres.size() != std::size_t(sqlite3_column_count(m_st))) {
+            m_genres.assign(std::size_t(sqlite3_column_count(m_st)), DataType::Text);
+            for (int i = 0; i < int(m_genres.size()); ++i) {
+                const char *decl = sqlite3_column_decltype(m_st, i);
+                const DataType t = decl ? typeFromDeclared(QString::fromLatin1(decl)) : DataType::Text;
+                if (t == DataType::Boolean || t == DataType::Date)
+                    m_genres[std::size_t(i)] = t;
+            }
+        }
+        const DataType t = col >= 0 && col < int(m_genres.size()) ? m_genres[std::size_t(col)] : DataType::Text;
         if (t == DataType::Boolean || t == DataType::Date)
             return fromColumn(m_st, col, t);
     }

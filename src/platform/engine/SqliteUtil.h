@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QString>
 
+#include <vector>
+
 namespace Dao::detail {
 
 // A prepared statement, finalized on destruction.
@@ -19,12 +21,16 @@ public:
     Stmt() = default;
     Stmt(sqlite3 *db, const QString &sql);
     ~Stmt() { sqlite3_finalize(m_st); }
-    Stmt(Stmt &&o) noexcept : m_db(o.m_db), m_st(o.m_st), m_sql(std::move(o.m_sql)) { o.m_st = nullptr; }
+    Stmt(Stmt &&o) noexcept : m_db(o.m_db), m_st(o.m_st), m_sql(std::move(o.m_sql)), m_genres(std::move(o.m_genres))
+    {
+        o.m_st = nullptr;
+    }
     Stmt &operator=(Stmt &&o) noexcept
     {
         std::swap(m_db, o.m_db);
         std::swap(m_st, o.m_st);
         std::swap(m_sql, o.m_sql);
+        std::swap(m_genres, o.m_genres);
         return *this;
     }
     Stmt(const Stmt &) = delete;
@@ -48,6 +54,9 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_st = nullptr;
     QString m_sql;
+    // Each column's declared type where it makes a value other than its storage class
+    // (Boolean, Date), else Text: read from the declaration once, not at every row.
+    mutable std::vector<DataType> m_genres;
 };
 
 // The tables a statement reads or writes, as SQLite reports them while it is prepared
