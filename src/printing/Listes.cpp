@@ -235,14 +235,14 @@ QStringList TitresDesSignets(const std::vector<Dao::Bookmark> &signets)
                 for (; i < ordre.size() && ordre[i].first < rowid; ++i) {
                 }
                 for (; i < ordre.size() && ordre[i].first == rowid; ++i)
-                    titres[ordre[i].second] = Texte(st.value(1));
+                    titres[ordre[i].second] = st.text(1);
             }
         } else {
             for (; i < ordre.size(); ++i) {
                 st.reset();
                 sqlite3_bind_int64(st.get(), 1, ordre[i].first);
                 if (st.step())
-                    titres[ordre[i].second] = Texte(st.value(1));
+                    titres[ordre[i].second] = st.text(1);
             }
         }
     }
