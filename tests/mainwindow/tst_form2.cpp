@@ -1400,7 +1400,7 @@ void TestForm2::ecritureSansAttendreLesComptes()
         const auto ferme = qScopeGuard([brut] { sqlite3_close_v2(brut); });
         Dao::JetSql::registerFunctions(brut);
         QCOMPARE(sqlite3_exec(brut,
-                              "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT 1000000) "
+                              "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT 4000000) "
                               "INSERT INTO histopret (h_titre, h_nom, h_type_support, h_encours) SELECT 'ALIEN', 'Paul', '1', '0' FROM c",
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
