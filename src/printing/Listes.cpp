@@ -97,6 +97,15 @@ private:
     long m_numero = 1;
 };
 
+// The place of a statement's column by its name, case ignored; -1 when it has none.
+int ColonneDe(const Dao::detail::Stmt &q, const QString &nom)
+{
+    for (int i = 0; i < q.columnCount(); ++i)
+        if (q.columnName(i).compare(nom, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 // The films of a query, in its order, each found by its title. Its rows are read as the
 // films are written (the query reads the films' tables, the rows go to the scratch table): the
 // first are written at once, and no copy of the query's rows is kept.
@@ -105,10 +114,8 @@ void FilmsDeRequete(Redacteur &r, const QString &sql, const Dao::Params &p, cons
 {
     Dao::detail::Stmt q(BaseFilms->handle(), BaseFilms->parse(sql).sql);
     q.bindAll(p);
-    int c = 0;
-    while (c < q.columnCount() && q.columnName(c).compare(colonne, Qt::CaseInsensitive) != 0)
-        ++c;
-    if (c == q.columnCount())
+    const int c = ColonneDe(q, colonne);
+    if (c < 0)
         throw Dao::jetError(Dao::Err::ElementIntrouvable, colonne);
     while (q.step())
         r.filmDe(Texte(q.value(c)), champindex);
@@ -617,12 +624,7 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
     // Stepped as the rows are written (it reads the supports, the rows go to the scratch table),
     // its columns found once by their names.
     Dao::detail::Stmt q(BaseFilms->handle(), BaseFilms->parse(sql).sql);
-    const auto colonne = [&q](const QString &nom) {
-        for (int i = 0; i < q.columnCount(); ++i)
-            if (q.columnName(i).compare(nom, Qt::CaseInsensitive) == 0)
-                return i;
-        return -1;
-    };
+    const auto colonne = [&q](const QString &nom) { return ColonneDe(q, nom); };
     const auto texte = [&q](int i) { return i < 0 ? QString() : Texte(q.value(i)); };
     const int iTitre = colonne(colTitre), iCode = colCode.isEmpty() ? -1 : colonne(colCode), iTemps = colonne(colTemps);
     const char *const colonnesNumeros[] = {"num", "numcdv", "numdvd", "numdvdhd", "numdvdbr"};
