@@ -441,6 +441,11 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
     impression::DemandeListe parDates = tous;
     parDates.type = 11;
     parDates.parDates = true;
+    // The DVD of the same search result by their dates, as its window prints its supports.
+    impression::DemandeListe supportsResultat = recherche;
+    supportsResultat.type = 10;
+    supportsResultat.parDates = true;
+    supportsResultat.medias.dvd = true;
     impression::DemandeStat acteurs;
     acteurs.famille = 1;
     acteurs.type = 3;
@@ -458,6 +463,12 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
                         "FROM k7 INDEXED BY \"k7$dvd\" WHERE numdvd <> 0 AND trim(id) = '5' ORDER BY numdvd, rowid")},
         {"Supports par dates", impression::ModeleNumerosDates, [&](impression::Brouillon &b) { return impression::RemplitListe(parDates, b); },
          PlancherDates()},
+        {"Supports d'un résultat", impression::ModeleNumerosDates,
+         [&](impression::Brouillon &b) { return impression::RemplitListe(supportsResultat, b); },
+         QStringLiteral("INSERT INTO plancher_jaquette (titre, real, compo, champindex) SELECT substr(l, 1, 50), '', substr(l, 51), '' FROM "
+                        "(SELECT strftime('%Y/%m/%d', coalesce(CAST(dtajout AS INTEGER), 0), 'unixepoch') || ' - ' || titre AS l FROM k7 "
+                        "WHERE id = '5' AND trim(titre, ' ') IN (SELECT trim(titre, ' ') FROM movie WHERE annee >= '1950') "
+                        "ORDER BY jet_val(dtajout), rowid)")},
         {"Statistiques Acteurs", impression::ModeleStat, [&](impression::Brouillon &b) { return impression::RemplitStat(acteurs, b); },
          QStringLiteral("INSERT INTO plancher_jaquette (titre, real, champindex) SELECT lib_, CAST(nbf_ AS INTEGER), "
                         "'(' || (SELECT count(*) FROM acteur) || ' Acteurs)' FROM acteur ORDER BY lib_")},

@@ -285,7 +285,7 @@ void Brouillon::ajoute(const Impression::Ligne &colonnes)
         m_jaquette->update();
     }
     ++m_nombre;
-    if (m_suivi && (m_nombre % 256 == 0 || m_nombre == 64))
+    if (m_suivi && (m_nombre % 256 == 0 || m_nombre == PremierSuivi))
         m_suivi(m_nombre);
 }
 

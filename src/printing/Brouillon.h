@@ -67,6 +67,7 @@ public:
     long nombre() const { return m_nombre; }
     // Told the rows written so far, at the 64th then every 256 rows (a progress shown
     // meanwhile, or the first pages of the preview).
+    static constexpr long PremierSuivi = 64;
     void suit(std::function<void(long)> suivi) { m_suivi = std::move(suivi); }
     // The template the rows will be printed with, when it is known before they are written.
     void prevoit(const QString &modele) { m_modele = modele; }

@@ -23,6 +23,7 @@
 #include <QProgressDialog>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace Videotheque::impression {
@@ -216,43 +217,48 @@ void ListeCle(const DemandeListe &d, Brouillon &b)
         r.film(Champ(f, QStringLiteral("titre")), champindex);
 }
 
-// The titres of the films of `signets` (rowids of `movie`), in their order, read from the
-// table alone (a film gone meanwhile is passed over, as a walk of the source passes it): the
-// source's walk would read every column of each film.
-QStringList TitresDesSignets(const std::vector<Dao::Bookmark> &signets)
+// Each film of `signets` (rowids of `movie`) still there, told to `lit` with its place in
+// `signets` and a statement whose column 0 is its title (a film gone meanwhile is passed over,
+// as a walk of the source passes it). Many films of the span are read along the titles'
+// index, which holds them all in a few pages (the table's walk reads every column of each
+// film); a few, each by its rowid.
+void LitTitresDesSignets(const std::vector<Dao::Bookmark> &signets,
+                         const std::function<void(std::size_t, const Dao::detail::Stmt &)> &lit)
 {
     std::vector<std::pair<qint64, std::size_t>> ordre; // (rowid, place), along the table
     ordre.reserve(signets.size());
     for (std::size_t i = 0; i < signets.size(); ++i)
         ordre.emplace_back(signets[i], i);
     std::sort(ordre.begin(), ordre.end());
-    std::vector<std::optional<QString>> titres(signets.size());
-    if (!ordre.empty()) {
-        const qint64 premier = ordre.front().first, dernier = ordre.back().first;
-        // Many films of the span: one walk along it; a few: each one by its rowid.
-        const bool parcours = double(ordre.size()) * 8 > double(dernier - premier);
-        Dao::detail::Stmt st(BaseFilms->handle(), parcours ? QStringLiteral("SELECT rowid, titre FROM movie WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
-                                                           : QStringLiteral("SELECT rowid, titre FROM movie WHERE rowid = ?"));
-        std::size_t i = 0;
-        if (parcours) {
-            sqlite3_bind_int64(st.get(), 1, premier);
-            sqlite3_bind_int64(st.get(), 2, dernier);
-            while (i < ordre.size() && st.step()) {
-                const qint64 rowid = st.int64(0);
-                for (; i < ordre.size() && ordre[i].first < rowid; ++i) {
-                }
-                for (; i < ordre.size() && ordre[i].first == rowid; ++i)
-                    titres[ordre[i].second] = st.text(1);
-            }
-        } else {
-            for (; i < ordre.size(); ++i) {
-                st.reset();
-                sqlite3_bind_int64(st.get(), 1, ordre[i].first);
-                if (st.step())
-                    titres[ordre[i].second] = st.text(1);
-            }
+    if (ordre.empty())
+        return;
+    const qint64 premier = ordre.front().first, dernier = ordre.back().first;
+    if (double(ordre.size()) * 8 > double(dernier - premier)) {
+        Dao::detail::Stmt st(BaseFilms->handle(), QStringLiteral("SELECT titre, rowid FROM movie ORDER BY titre"));
+        while (st.step()) {
+            const qint64 rowid = st.int64(1);
+            if (rowid < premier || rowid > dernier)
+                continue;
+            auto i = std::lower_bound(ordre.begin(), ordre.end(), std::pair<qint64, std::size_t>(rowid, 0));
+            for (; i != ordre.end() && i->first == rowid; ++i)
+                lit(i->second, st);
         }
+        return;
     }
+    Dao::detail::Stmt st(BaseFilms->handle(), QStringLiteral("SELECT titre FROM movie WHERE rowid = ?"));
+    for (const auto &[rowid, place] : ordre) {
+        st.reset();
+        sqlite3_bind_int64(st.get(), 1, rowid);
+        if (st.step())
+            lit(place, st);
+    }
+}
+
+// The titres of the films of `signets`, in their order.
+QStringList TitresDesSignets(const std::vector<Dao::Bookmark> &signets)
+{
+    std::vector<std::optional<QString>> titres(signets.size());
+    LitTitresDesSignets(signets, [&titres](std::size_t place, const Dao::detail::Stmt &st) { titres[place] = st.text(0); });
     QStringList lus;
     lus.reserve(qsizetype(titres.size()));
     for (const std::optional<QString> &t : titres)
@@ -540,6 +546,43 @@ void LigneSupport(Brouillon &b, const QString &ligne)
               {QStringLiteral("champindex"), QString()}});
 }
 
+// The rows of `sql` in its order (one that leaves no two rows apart that print alike) to
+// `ligne` until it says no more, its parameters bound by `lie`: the first ones from a
+// statement of their own, a bounded sort that gives them without waiting for the whole (a
+// preview shows them meanwhile), the others after them.
+void LignesTriees(const QString &sql, const std::function<void(Dao::detail::Stmt &)> &lie,
+                  const std::function<bool(const Dao::detail::Stmt &)> &ligne)
+{
+    const long premieres = Brouillon::PremierSuivi;
+    long lues = 0;
+    {
+        Dao::detail::Stmt q(BaseFilms->handle(), sql + QStringLiteral(" LIMIT %1").arg(premieres));
+        lie(q);
+        while (q.step()) {
+            ++lues;
+            if (!ligne(q))
+                return;
+        }
+    }
+    if (lues < premieres)
+        return;
+    Dao::detail::Stmt q(BaseFilms->handle(), sql + QStringLiteral(" LIMIT -1 OFFSET %1").arg(premieres));
+    lie(q);
+    while (q.step())
+        if (!ligne(q))
+            return;
+}
+
+// `texte` (UTF-8) without the blanks around it.
+QByteArrayView SansBlancs(QByteArrayView texte)
+{
+    while (!texte.isEmpty() && texte.front() == ' ')
+        texte = texte.sliced(1);
+    while (!texte.isEmpty() && texte.back() == ' ')
+        texte.chop(1);
+    return texte;
+}
+
 ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
 {
     ResultatListe r;
@@ -556,7 +599,14 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
         conditions << QStringLiteral("(id='1' or id='2')");
     if (m.cdv)
         conditions << QStringLiteral("(id='3' or id='4')");
-    const QString condition = conditions.join(QStringLiteral(" or "));
+    const QString condition = QStringLiteral("(") + conditions.join(QStringLiteral(" or ")) + QStringLiteral(")");
+    const QString sens = d.ascendant ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    // The supports of the result's films only (their titles, blanks trimmed, in the set bound
+    // to ?1), sorted by SQLite: a walk of the table beats its kind's index (most supports are
+    // of one kind), and the rowid orders the supports of one date or number.
+    const auto dansResultat = [](const char *colonne) {
+        return QStringLiteral("jet_in_set(?1, trim(%1, ' '))").arg(QLatin1String(colonne));
+    };
     QString sql;
     QString colTitre = QStringLiteral("titre");
     QString colCode = QStringLiteral("id");
@@ -564,11 +614,12 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
     bool parDate = true;
     QString motTri = QStringLiteral("dates");
     if (n == 1 && m.divx) {
-        sql = QStringLiteral("select * from divx order by val(dtajout)");
+        sql = QStringLiteral("SELECT * FROM divx NOT INDEXED WHERE ") + dansResultat("d_titre")
+              + QStringLiteral(" ORDER BY jet_val(dtajout)") + sens + QStringLiteral(", rowid");
         colTitre = QStringLiteral("d_titre");
         colCode.clear();
     } else if (n == 1) {
-        QString ordre = QStringLiteral("val(dtajout)");
+        QString ordre = QStringLiteral("jet_val(dtajout)");
         if (!d.parDates) {
             parDate = false;
             motTri = QStringLiteral("n°");
@@ -585,31 +636,39 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
         } else {
             motTri = QStringLiteral("dates des supports");
         }
-        sql = QStringLiteral("select * from k7 where ") + condition + QStringLiteral(" order by ") + ordre;
+        sql = QStringLiteral("SELECT * FROM k7 NOT INDEXED WHERE ") + condition + QStringLiteral(" AND ") + dansResultat("titre")
+              + QStringLiteral(" ORDER BY ") + ordre + sens + QStringLiteral(", rowid");
     } else if (m.divx) {
-        sql = QStringLiteral("select clng(dtajout) as c0,titre as c1,id as c2 from k7 where ") + condition
-              + QStringLiteral(" UNION ALL select clng(dtajout) as c0,d_titre as c1,'8' as c2 from divx order by 1");
+        sql = QStringLiteral("SELECT jet_clng(dtajout) AS c0, titre AS c1, id AS c2 FROM k7 NOT INDEXED WHERE ") + condition
+              + QStringLiteral(" AND ") + dansResultat("titre")
+              + QStringLiteral(" UNION ALL SELECT jet_clng(dtajout), d_titre, '8' FROM divx WHERE ") + dansResultat("d_titre")
+              + QStringLiteral(" ORDER BY 1") + sens + QStringLiteral(", 2, 2 COLLATE BINARY, 3 COLLATE BINARY");
         colTitre = QStringLiteral("c1");
         colCode = QStringLiteral("c2");
         colTemps = QStringLiteral("c0");
     } else {
-        sql = QStringLiteral("select * from k7 where ") + condition + QStringLiteral(" order by val(dtajout)");
+        sql = QStringLiteral("SELECT * FROM k7 NOT INDEXED WHERE ") + condition + QStringLiteral(" AND ") + dansResultat("titre")
+              + QStringLiteral(" ORDER BY jet_val(dtajout)") + sens + QStringLiteral(", rowid");
     }
-    sql += d.ascendant ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
 
-    QSet<QString> trouves;
+    Dao::detail::TextSet trouves;
+    const auto trouve = [&trouves](const Dao::detail::Stmt &st) {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0));
+        trouves.insert(SansBlancs(QByteArrayView(t, sqlite3_column_bytes(st.get(), 0))));
+    };
     if (d.source && d.sourceDeFilms && BaseFilms && d.source->type() == Dao::RecordsetType::Dynaset && d.source->updatable()) {
         // The result's titles by its bookmarks: its walk would read every column of each film.
         std::optional<Dao::Bookmark> signet;
         if (d.source->hasCurrent())
             signet = d.source->bookmark();
-        for (const QString &titre : TitresDesSignets(d.source->bookmarksAfter()))
-            trouves.insert(Basic::Trim(titre));
+        const std::vector<Dao::Bookmark> signets = d.source->bookmarksAfter();
+        trouves.reserve(qsizetype(signets.size()));
+        LitTitresDesSignets(signets, [&trouve](std::size_t, const Dao::detail::Stmt &st) { trouve(st); });
         if (signet)
             d.source->setBookmark(*signet);
     } else if (d.source) {
         for (d.source->moveFirst(); !d.source->eof(); d.source->moveNext())
-            trouves.insert(Basic::Trim(Champ(*d.source, QStringLiteral("titre"))));
+            trouves.insert(Basic::Trim(Champ(*d.source, QStringLiteral("titre"))).toUtf8());
     }
     QString texteSupport;
     // The header as the first row gives it, before that row (a preview shows the rows as they
@@ -621,66 +680,69 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
         enteteEcrit = texteSupport;
     };
     long ecrites = 0;
-    // Stepped as the rows are written (it reads the supports, the rows go to the scratch table),
-    // its columns found once by their names.
-    Dao::detail::Stmt q(BaseFilms->handle(), BaseFilms->parse(sql).sql);
-    const auto colonne = [&q](const QString &nom) { return ColonneDe(q, nom); };
-    const auto texte = [&q](int i) { return i < 0 ? QString() : Texte(q.value(i)); };
-    const int iTitre = colonne(colTitre), iCode = colCode.isEmpty() ? -1 : colonne(colCode), iTemps = colonne(colTemps);
-    const char *const colonnesNumeros[] = {"num", "numcdv", "numdvd", "numdvdhd", "numdvdbr"};
+    // The columns found by their names in the first statement (the others have its columns).
+    int iTitre = -1, iCode = -1, iTemps = -1;
     std::vector<std::pair<QString, int>> numeros;
-    for (const char *c : colonnesNumeros)
-        if (const int i = colonne(QString::fromLatin1(c)); i >= 0)
-            numeros.emplace_back(QString::fromLatin1(c), i);
-    while (q.step()) {
-        const QString titre = texte(iTitre);
-        if (!trouves.contains(Basic::Trim(titre)))
-            continue;
-        const QString code = colCode.isEmpty() ? QStringLiteral("8") : Basic::Trim(texte(iCode));
-        // The number shown: the first number column above 0.
-        QString colonneNumero;
-        double numero = 0;
-        if (code != QLatin1String("8")) {
-            for (const auto &[nom, i] : numeros) {
-                const cv::Value v = q.value(i);
-                const double x = v.isNull() || v.isEmpty() ? 0 : v.toDouble();
-                if (x > 0) {
-                    colonneNumero = nom;
-                    numero = x;
-                    break;
+    bool colonnesLues = false;
+    LignesTriees(
+        sql, [&trouves](Dao::detail::Stmt &q) { trouves.bind(q, 1); },
+        [&](const Dao::detail::Stmt &q) {
+            if (!colonnesLues) {
+                const auto colonne = [&q](const QString &nom) { return ColonneDe(q, nom); };
+                iTitre = colonne(colTitre);
+                iCode = colCode.isEmpty() ? -1 : colonne(colCode);
+                iTemps = colonne(colTemps);
+                for (const char *c : {"num", "numcdv", "numdvd", "numdvdhd", "numdvdbr"})
+                    if (const int i = colonne(QString::fromLatin1(c)); i >= 0)
+                        numeros.emplace_back(QString::fromLatin1(c), i);
+                colonnesLues = true;
+            }
+            const auto texte = [&q](int i) { return i < 0 ? QString() : Texte(q.value(i)); };
+            const QString titre = texte(iTitre);
+            const QString code = colCode.isEmpty() ? QStringLiteral("8") : Basic::Trim(texte(iCode));
+            // The number shown: the first number column above 0.
+            QString colonneNumero;
+            double numero = 0;
+            if (code != QLatin1String("8")) {
+                for (const auto &[nom, i] : numeros) {
+                    const cv::Value v = q.value(i);
+                    const double x = v.isNull() || v.isEmpty() ? 0 : v.toDouble();
+                    if (x > 0) {
+                        colonneNumero = nom;
+                        numero = x;
+                        break;
+                    }
                 }
             }
-        }
-        if (texteSupport.isEmpty() && n == 1) {
-            if (code == QLatin1String("8"))
-                texteSupport = QStringLiteral(" en DivX") + (m.divxHD ? QStringLiteral(" HD") : QString());
-            else if (colonneNumero == QLatin1String("num"))
-                texteSupport = QStringLiteral(" en K7") + (m.voK7 ? QStringLiteral(" vo") : QString());
-            else if (colonneNumero == QLatin1String("numcdv"))
-                texteSupport = QStringLiteral(" en CDV") + (m.voCdv ? QStringLiteral(" vo") : QString());
-            else if (colonneNumero == QLatin1String("numdvdhd") || (colonneNumero == QLatin1String("numdvd") && code == QLatin1String("6")))
-                texteSupport = QStringLiteral(" en DVD HD");
-            else if (colonneNumero == QLatin1String("numdvdbr") || (colonneNumero == QLatin1String("numdvd") && code == QLatin1String("7")))
-                texteSupport = QStringLiteral(" en Blu-Ray") + (m.br3D ? QStringLiteral(" 3D") : QString());
-            else if (colonneNumero == QLatin1String("numdvd"))
-                texteSupport = QStringLiteral(" en DVD");
-        }
-        QString cle;
-        QString etiquette;
-        if (parDate) {
-            cle = TexteDate(iTemps < 0 ? cv::Value::null() : q.value(iTemps));
-            if (n > 1)
-                etiquette = Etiquette(code);
-        } else {
-            cle = numero > 0 ? QString::number(qlonglong(numero)) : QString();
-        }
-        if (ecrites == 0)
-            entete();
-        LigneSupport(b, cle + QStringLiteral(" - ") + titre + etiquette);
-        ++ecrites;
-        if (d.limite > 0 && ecrites >= d.limite)
-            break;
-    }
+            if (texteSupport.isEmpty() && n == 1) {
+                if (code == QLatin1String("8"))
+                    texteSupport = QStringLiteral(" en DivX") + (m.divxHD ? QStringLiteral(" HD") : QString());
+                else if (colonneNumero == QLatin1String("num"))
+                    texteSupport = QStringLiteral(" en K7") + (m.voK7 ? QStringLiteral(" vo") : QString());
+                else if (colonneNumero == QLatin1String("numcdv"))
+                    texteSupport = QStringLiteral(" en CDV") + (m.voCdv ? QStringLiteral(" vo") : QString());
+                else if (colonneNumero == QLatin1String("numdvdhd") || (colonneNumero == QLatin1String("numdvd") && code == QLatin1String("6")))
+                    texteSupport = QStringLiteral(" en DVD HD");
+                else if (colonneNumero == QLatin1String("numdvdbr") || (colonneNumero == QLatin1String("numdvd") && code == QLatin1String("7")))
+                    texteSupport = QStringLiteral(" en Blu-Ray") + (m.br3D ? QStringLiteral(" 3D") : QString());
+                else if (colonneNumero == QLatin1String("numdvd"))
+                    texteSupport = QStringLiteral(" en DVD");
+            }
+            QString cle;
+            QString etiquette;
+            if (parDate) {
+                cle = TexteDate(iTemps < 0 ? cv::Value::null() : q.value(iTemps));
+                if (n > 1)
+                    etiquette = Etiquette(code);
+            } else {
+                cle = numero > 0 ? QString::number(qlonglong(numero)) : QString();
+            }
+            if (ecrites == 0)
+                entete();
+            LigneSupport(b, cle + QStringLiteral(" - ") + titre + etiquette);
+            ++ecrites;
+            return !(d.limite > 0 && ecrites >= d.limite);
+        });
     if (ecrites == 0 || texteSupport != enteteEcrit)
         entete();
     return r;
@@ -689,28 +751,28 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
 ResultatListe SupportsParDates(const DemandeListe &d, Brouillon &b)
 {
     ResultatListe r;
+    // Sorted by the times of addition, then the purchase dates backwards, the titles and the
+    // kinds (the titles' and kinds' own texts last: no two rows apart that print alike).
     const QString sql =
-        QStringLiteral("select clng(dtajout) as c0 ,titre as c1, id as C2, en3D as c3,face as c4, '0' as c5,achat as c6,"
-                       "num as c7, numcdv as c8, numdvd as c9, numdvdbr as c10,numdvdhd as c11 from k7 UNION ALL select "
-                       "clng(dtajout) as c0,d_titre as c1, '8' as c2,'0' as c3,'0' as c4, hd as c5, d_dt as c6, '0' as c7,"
-                       "'0' as c8, '0' as c9,'0' as c10,'0' as c11 from divx ORDER BY 1 ")
-        + (d.ascendant ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) + QStringLiteral(", 7 DESC, 2 ASC, 3 ASC");
+        QStringLiteral("SELECT jet_clng(dtajout) AS c0, titre AS c1, id AS c2, achat AS c3 FROM k7 UNION ALL "
+                       "SELECT jet_clng(dtajout), d_titre, '8', d_dt FROM divx ORDER BY 1")
+        + (d.ascendant ? QStringLiteral(" ASC") : QStringLiteral(" DESC"))
+        + QStringLiteral(", 4 DESC, 2 ASC, 3 ASC, 2 COLLATE BINARY, 3 COLLATE BINARY");
     // The header first, the rows written as they are read: a preview shows them meanwhile.
     b.entete(QStringLiteral(" supports sélectionnés"), QStringLiteral("Sélection : 'Supports triés par dates'"),
              Utilisateur);
     bool ecriture = false;
     try {
-        // Stepped as the rows are written (it reads the supports, the rows go to the scratch table).
-        Dao::detail::Stmt q(BaseFilms->handle(), BaseFilms->parse(sql).sql);
         long ecrites = 0;
-        while (q.step()) {
-            const QString ligne = TexteDate(q.value(0)) + QStringLiteral(" - ") + Texte(q.value(1)) + Etiquette(Texte(q.value(2)));
-            ecriture = true;
-            LigneSupport(b, ligne);
-            ecriture = false;
-            if (d.limite > 0 && ++ecrites >= d.limite)
-                break;
-        }
+        LignesTriees(
+            sql, [](Dao::detail::Stmt &) {},
+            [&](const Dao::detail::Stmt &q) {
+                const QString ligne = TexteDate(q.value(0)) + QStringLiteral(" - ") + Texte(q.value(1)) + Etiquette(Texte(q.value(2)));
+                ecriture = true;
+                LigneSupport(b, ligne);
+                ecriture = false;
+                return !(d.limite > 0 && ++ecrites >= d.limite);
+            });
     } catch (const cv::Error &) {
         if (ecriture)
             throw; // the scratch table's own error

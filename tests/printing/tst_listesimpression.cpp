@@ -35,6 +35,7 @@ private Q_SLOTS:
     void infosDivx();
     void supports_data();
     void supports();
+    void supportsAuDelaDesPremieresLignes();
     void datesIllisibles();
     void colonnesAssezLarges();
     void baseEnLectureSeule();
@@ -335,6 +336,80 @@ void TestListesImpression::supports()
     const QStringList e = Entete(*BaseFilms);
     QCOMPARE(e.value(0), txted);
     QCOMPARE(e.value(1), txted2);
+}
+
+// The first rows of a supports list come from a statement of their own, the others from a
+// second one: around the seam no support is written twice or left out, however many share a
+// date and a title that compares alike; a search result given by its bookmarks (many films of
+// its span read along the titles' index, a few one by one) keeps only its own films' supports.
+void TestListesImpression::supportsAuDelaDesPremieresLignes()
+{
+    sqlite3 *db = BaseFilms->handle();
+    const auto execute = [db](const QString &sql) { QCOMPARE(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK); };
+    execute(QStringLiteral("BEGIN"));
+    // 2001/09/09, before every support of the collection; the titles alike but for their case
+    // and accents.
+    QStringList memeDate;
+    const QStringList formes{QStringLiteral("ÉTÉ %1"), QStringLiteral("été %1"), QStringLiteral("Ete %1")};
+    for (int i = 0; i < 70; ++i) {
+        for (const QString &f : formes) {
+            execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, dtajout, achat) VALUES ('%1', '5', 1, '1000000000', 'Mai')").arg(f.arg(i % 7)));
+            memeDate << QStringLiteral("2001/09/09 - ") + f.arg(i % 7) + QStringLiteral(" {DVD}|");
+        }
+    }
+    // A hundred films of 1999, each with a DVD of that date (one under its title and a blank),
+    // and films of 1998 with theirs.
+    QStringList de1999;
+    for (int i = 0; i < 130; ++i) {
+        const QString titre = QStringLiteral("FILM %1").arg(i, 3, 10, QLatin1Char('0'));
+        execute(QStringLiteral("INSERT INTO movie (titre, annee) VALUES ('%1', '%2')").arg(titre, i < 100 ? QStringLiteral("1999") : QStringLiteral("1998")));
+        execute(QStringLiteral("INSERT INTO k7 (titre, id, numdvd, dtajout) VALUES ('%1', '5', %2, '1000000000')")
+                    .arg(i == 5 ? titre + QLatin1Char(' ') : titre)
+                    .arg(i + 10));
+        if (i < 100)
+            de1999 << QStringLiteral("2001/09/09 - ") + (i == 5 ? titre + QLatin1Char(' ') : titre) + QLatin1Char('|');
+    }
+    execute(QStringLiteral("COMMIT"));
+    const auto lignes = [](DemandeListe d) {
+        {
+            Brouillon b;
+            RemplitListe(d, b);
+        }
+        QStringList vues;
+        for (const QStringList &l : Jaquette(*BaseFilms))
+            vues << l.at(0) + QLatin1Char('|') + l.at(2);
+        return vues;
+    };
+
+    DemandeListe parDates;
+    parDates.type = 11;
+    parDates.disposition = Disposition::Aucune;
+    QStringList vues = lignes(parDates);
+    QCOMPARE(vues.size(), 210 + 130 + 7);
+    QStringList debut = vues.mid(0, 210), attendu = memeDate;
+    debut.sort();
+    attendu.sort();
+    QCOMPARE(debut, attendu);
+    QCOMPARE(vues.at(210), QStringLiteral("2001/09/09 - FILM 000 {DVD}|"));
+
+    DemandeListe resultat;
+    resultat.type = 10;
+    resultat.parDates = true;
+    resultat.medias.dvd = true;
+    resultat.sourceDeFilms = true;
+    resultat.disposition = Disposition::Aucune;
+    for (const char *filtre : {"annee = '1999'", "titre IN ('ALIEN', 'FILM 099')"}) {
+        auto source = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM movie WHERE %1 ORDER BY titre").arg(QLatin1String(filtre)),
+                                               Dao::RecordsetType::Dynaset);
+        resultat.source = source.get();
+        vues = lignes(resultat);
+        if (QByteArray(filtre).startsWith("annee"))
+            QCOMPARE(vues, de1999);
+        else
+            QCOMPARE(vues, (QStringList{QStringLiteral("2001/09/09 - FILM 099|"), QStringLiteral("2017/07/14 - ALIEN|")}));
+    }
+    BaseFilms->execute(QStringLiteral("DELETE * FROM k7 WHERE dtajout = '1000000000'"));
+    BaseFilms->execute(QStringLiteral("DELETE * FROM movie WHERE titre LIKE 'FILM *'"));
 }
 
 void TestListesImpression::datesIllisibles()

@@ -448,6 +448,22 @@ JET_FN(fnViolation)
     sqlite3_result_error(ctx, msg.constData(), int(msg.size()));
 }
 
+JET_FN(fnInSet)
+{
+    Q_UNUSED(argc);
+    const auto *set = static_cast<const detail::TextSet *>(sqlite3_value_pointer(argv[0], detail::TextSet::PointerType));
+    if (!set) {
+        sqlite3_result_error(ctx, "jet_in_set: no set bound", -1);
+        return;
+    }
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
+    sqlite3_result_int(ctx, set->contains(QByteArrayView(text, sqlite3_value_bytes(argv[1]))) ? 1 : 0);
+}
+
 struct Fn
 {
     const char *name;
@@ -472,7 +488,7 @@ void registerFunctions(sqlite3 *db, const bool *failOnError)
         {"jet_str", 1, fnStr}, {"jet_asc", 1, fnAsc}, {"jet_chr", 1, fnChr}, {"jet_space", 1, fnSpace},
         {"jet_year", 1, fnDatePart<0>}, {"jet_month", 1, fnDatePart<1>}, {"jet_day", 1, fnDatePart<2>},
         {"jet_now", 0, fnNow, false}, {"jet_int", 1, fnInt}, {"jet_fix", 1, fnFix}, {"jet_sgn", 1, fnSgn},
-        {"like", 2, fnLike}, {"like", 3, fnLike}, {"jet_violation", 1, fnViolation, false},
+        {"like", 2, fnLike}, {"like", 3, fnLike}, {"jet_violation", 1, fnViolation, false}, {"jet_in_set", 2, fnInSet, false},
     };
     for (const Fn &f : fns) {
         const int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (f.deterministic ? SQLITE_DETERMINISTIC : 0);

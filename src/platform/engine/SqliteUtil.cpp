@@ -47,6 +47,13 @@ void Stmt::bind(int index, const cv::Value &v)
         throw sqliteError(m_db, rc, m_sql);
 }
 
+void TextSet::bind(Stmt &st, int index) const
+{
+    const int rc = sqlite3_bind_pointer(st.get(), index, const_cast<TextSet *>(this), PointerType, nullptr);
+    if (rc != SQLITE_OK)
+        throw sqliteError(sqlite3_db_handle(st.get()), rc, QStringLiteral("jet_in_set"));
+}
+
 void Stmt::bindAll(const std::vector<cv::Value> &values, int first)
 {
     const int expected = sqlite3_bind_parameter_count(m_st);

@@ -59,6 +59,27 @@ private:
     mutable std::vector<DataType> m_genres;
 };
 
+// Texts a statement tests its values against without a table of them: bound by pointer to a
+// parameter, `jet_in_set(?, value)` is 1 when the value's text (UTF-8, byte for byte) is one
+// of them, 0 otherwise (Null included). SQL text cannot make such a pointer.
+class TextSet
+{
+public:
+    static constexpr const char *PointerType = "cv_textset";
+    void insert(QByteArrayView utf8) { m_texts.insert(utf8.toByteArray()); }
+    bool contains(QByteArrayView utf8) const
+    {
+        return m_texts.contains(QByteArray::fromRawData(utf8.data(), utf8.size()));
+    }
+    qsizetype size() const { return m_texts.size(); }
+    void reserve(qsizetype n) { m_texts.reserve(n); }
+    // Binds the set to parameter `index` (1-based) of `st`; the set outlives the statement.
+    void bind(Stmt &st, int index) const;
+
+private:
+    QSet<QByteArray> m_texts;
+};
+
 // The tables a statement reads or writes, as SQLite reports them while it is prepared
 // (views and triggers included). The connection's authorizer is installed once (installing
 // one makes SQLite prepare every kept statement again) and reports to the watch alive in its

@@ -177,6 +177,7 @@ private Q_SLOTS:
     void likeAndFunctions();
     void clngOfValue_data();
     void clngOfValue();
+    void textSetInStatement();
     void valOfText_data();
     void valOfText();
     void dateTextAsQtWritesIt();
@@ -591,6 +592,29 @@ void TestEngine::clngOfValue()
         attendu = QStringLiteral("erreur");
     }
     QCOMPARE(rc == SQLITE_ROW ? QString::number(lu) : QStringLiteral("erreur"), attendu);
+}
+
+// A set of texts bound by pointer: its members byte for byte (no folding of case or accents,
+// no trimming), Null never; a text bound in its place is refused, not read as a set.
+void TestEngine::textSetInStatement()
+{
+    auto db = makeBase(path(QStringLiteral("textset.mdb")));
+    Dao::detail::exec(db->handle(), QStringLiteral("CREATE TABLE t (x TEXT COLLATE JETTEXT)"));
+    for (const char *x : {"'ALIEN'", "'alien'", "'Été'", "'ETE'", "' ALIEN'", "''", "NULL"})
+        Dao::detail::exec(db->handle(), QStringLiteral("INSERT INTO t (x) VALUES (%1)").arg(QString::fromUtf8(x)));
+    Dao::detail::TextSet set;
+    set.insert(QByteArrayView("ALIEN"));
+    set.insert(QStringLiteral("Été").toUtf8());
+    Dao::detail::Stmt st(db->handle(), QStringLiteral("SELECT x FROM t WHERE jet_in_set(?1, x) ORDER BY rowid"));
+    set.bind(st, 1);
+    QStringList vus;
+    while (st.step())
+        vus << st.text(0);
+    QCOMPARE(vus, (QStringList{QStringLiteral("ALIEN"), QStringLiteral("Été")}));
+
+    Dao::detail::Stmt texte(db->handle(), QStringLiteral("SELECT jet_in_set(?1, 'ALIEN')"));
+    texte.bind(1, cv::Value(QStringLiteral("ALIEN")));
+    QVERIFY_THROWS_EXCEPTION(cv::Error, texte.step());
 }
 
 // A date is stored as the text Qt's own format gives, through the whole range of years, and
