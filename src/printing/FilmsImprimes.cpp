@@ -19,9 +19,9 @@ namespace {
 constexpr long FilmsUnParUn = 64;
 
 // The base compares titles by their folded form: equal folded forms, equal titles.
-QString Cle(const char *utf8, int n)
+QByteArray Cle(const char *utf8, int n)
 {
-    return Dao::foldText(QString::fromUtf8(utf8, n));
+    return Dao::foldText(QString::fromUtf8(utf8, n)).toUtf8();
 }
 
 // The index a seek walks, when it is the plain one on these columns: the first row of a key
@@ -76,6 +76,62 @@ std::optional<Lecture> Lit(Dao::Database &db, const QString &table, const QStrin
 }
 
 } // namespace
+
+void TitresPlies::reserve(qsizetype n)
+{
+    m_entrees.reserve(size_t(n));
+    m_textes.reserve(n * 24);
+    while (qsizetype(m_cases.size()) < 2 * n)
+        agrandit();
+}
+
+qsizetype TitresPlies::cherche(QByteArrayView cle, size_t hache) const
+{
+    const size_t masque = m_cases.size() - 1;
+    for (size_t i = hache & masque;; i = (i + 1) & masque) {
+        const quint32 c = m_cases[i];
+        if (c == 0)
+            return qsizetype(i);
+        const Entree &e = m_entrees[c - 1];
+        if (e.hache == hache && QByteArrayView(m_textes.constData() + e.debut, e.longueur) == cle)
+            return qsizetype(i);
+    }
+}
+
+void TitresPlies::agrandit()
+{
+    m_cases.assign(std::max<size_t>(64, m_cases.size() * 2), 0);
+    const size_t masque = m_cases.size() - 1;
+    for (size_t p = 0; p < m_entrees.size(); ++p) {
+        size_t i = m_entrees[p].hache & masque;
+        while (m_cases[i] != 0)
+            i = (i + 1) & masque;
+        m_cases[i] = quint32(p + 1);
+    }
+}
+
+qsizetype TitresPlies::ajoute(QByteArrayView cle)
+{
+    // At most half the slots taken: the walks stay short.
+    if (2 * (m_entrees.size() + 1) > m_cases.size())
+        agrandit();
+    const size_t hache = qHash(cle);
+    const qsizetype i = cherche(cle, hache);
+    if (m_cases[size_t(i)] != 0)
+        return qsizetype(m_cases[size_t(i)]) - 1;
+    m_entrees.push_back({quint32(m_textes.size()), quint32(cle.size()), hache});
+    m_textes.append(cle.data(), cle.size());
+    m_cases[size_t(i)] = quint32(m_entrees.size());
+    return qsizetype(m_entrees.size()) - 1;
+}
+
+qsizetype TitresPlies::place(QByteArrayView cle) const
+{
+    if (m_cases.empty())
+        return -1;
+    const qsizetype i = cherche(cle, qHash(cle));
+    return qsizetype(m_cases[size_t(i)]) - 1;
+}
 
 FilmsImprimes::FilmsImprimes(bool personnes, bool supports, bool numeros)
     : m_personnes(personnes), m_supports(supports), m_numeros(numeros)
@@ -140,9 +196,10 @@ bool FilmsImprimes::chargeTout(Dao::Database &db)
         return t;
     };
     int n = 0;
-    m_films.reserve(films->lignes);
+    m_titres.reserve(films->lignes);
+    m_films.reserve(size_t(films->lignes));
     if (m_personnes)
-        m_personnesFilms.reserve(films->lignes);
+        m_personnesFilms.reserve(size_t(films->lignes));
     while (films->st.step()) {
         const char *t = texte(films->st, 0, n);
         if (!t)
@@ -153,11 +210,17 @@ bool FilmsImprimes::chargeTout(Dao::Database &db)
             f.fichierVideo = films->st.value(col, films->types[size_t(col)]).toString() == QLatin1String("1");
             ++col;
         }
-        const QString cle = Cle(t, n);
+        // A later row of a title read (an earlier one written) takes its place.
+        const std::size_t place = std::size_t(m_titres.ajoute(Cle(t, n)));
+        if (place == m_films.size()) {
+            m_films.emplace_back();
+            if (m_personnes)
+                m_personnesFilms.emplace_back();
+        }
+        m_films[place] = f;
         if (m_personnes)
-            m_personnesFilms.insert(cle, {films->st.value(col, films->types[size_t(col)]),
-                                          films->st.value(col + 1, films->types[size_t(col) + 1])});
-        m_films.insert(cle, f);
+            m_personnesFilms[place] = {films->st.value(col, films->types[size_t(col)]),
+                                       films->st.value(col + 1, films->types[size_t(col) + 1])};
     }
     // A disc counts only with its film: those of titles the base has no film of are left out.
     if (disques) {
@@ -169,21 +232,26 @@ bool FilmsImprimes::chargeTout(Dao::Database &db)
             const char *t = texte(disques->st, 1, n);
             if (!t)
                 continue;
-            const QString cle = Cle(t, n);
-            const auto f = m_films.find(cle);
-            if (f == m_films.end())
+            const qsizetype place = m_titres.place(Cle(t, n));
+            if (place < 0)
                 continue;
-            f->genres |= quint8(1u << genre);
+            m_films[std::size_t(place)].genres |= quint8(1u << genre);
             if (m_numeros)
-                m_numerosDisques[cle][size_t(genre)] = disques->st.value(2 + genre, disques->types[size_t(2 + genre)]).toString();
+                m_numerosDisques[place][size_t(genre)] = disques->st.value(2 + genre, disques->types[size_t(2 + genre)]).toString();
         }
     }
     if (fichiers) {
-        m_fichiersHD.reserve(fichiers->lignes);
+        m_titresFichiers.reserve(fichiers->lignes);
         while (fichiers->st.step()) {
             const char *t = texte(fichiers->st, 0, n);
-            if (t)
-                m_fichiersHD.insert(Cle(t, n), QualiteSuperieureAZero(fichiers->st.value(1, fichiers->types[1])));
+            if (!t)
+                continue;
+            const std::size_t place = std::size_t(m_titresFichiers.ajoute(Cle(t, n)));
+            const bool hd = QualiteSuperieureAZero(fichiers->st.value(1, fichiers->types[1]));
+            if (place == m_fichiersHD.size())
+                m_fichiersHD.push_back(hd);
+            else
+                m_fichiersHD[place] = hd;
         }
     }
     return true;
@@ -195,41 +263,45 @@ bool FilmsImprimes::cherche(const QString &titre, FilmImprime &film)
         m_enMemoire = chargeTout(*BaseFilms);
         m_impossible = !m_enMemoire;
         if (!m_enMemoire) {
-            m_films.clear();
-            m_personnesFilms.clear();
+            m_titres = {};
+            m_films = {};
+            m_personnesFilms = {};
             m_numerosDisques.clear();
-            m_fichiersHD.clear();
+            m_titresFichiers = {};
+            m_fichiersHD = {};
         }
     }
     if (!m_enMemoire)
         return chercheUnParUn(titre, film);
-    const QString cle = Dao::foldText(titre);
-    const auto f = m_films.constFind(cle);
-    if (f == m_films.constEnd())
+    const QByteArray cle = Dao::foldText(titre).toUtf8();
+    const qsizetype place = m_titres.place(cle);
+    if (place < 0)
         return false;
+    const Film &f = m_films[std::size_t(place)];
     if (m_personnes) {
-        const Personnes &p = m_personnesFilms[cle];
+        const Personnes &p = m_personnesFilms[std::size_t(place)];
         film.real = p.real;
         film.compositeur = p.compositeur;
     }
     if (m_supports) {
         SupportsDuFilm s;
-        quint32 genres = f->genres;
-        const auto numeros = m_numeros ? m_numerosDisques.constFind(cle) : m_numerosDisques.constEnd();
+        quint32 genres = f.genres;
+        const auto numeros = m_numeros ? m_numerosDisques.constFind(place) : m_numerosDisques.constEnd();
         for (std::size_t i = 0; i < s.numeros.size(); ++i) {
             if (genres & (1u << i))
                 s.numeros[i] = numeros != m_numerosDisques.constEnd() ? cv::Value(numeros->at(i)) : cv::Value();
         }
-        s.fichierVideo = f->fichierVideo;
+        s.fichierVideo = f.fichierVideo;
         if (s.fichierVideo) {
             // The video file is looked for under the title without its outer blanks (blanks
             // fold to themselves).
-            qsizetype debut = 0, fin = cle.size();
-            while (debut < fin && cle.at(debut) == u' ')
-                ++debut;
-            while (fin > debut && cle.at(fin - 1) == u' ')
-                --fin;
-            s.fichierVideoHD = m_fichiersHD.value(cle.mid(debut, fin - debut), false);
+            QByteArrayView sansBlancs(cle);
+            while (!sansBlancs.isEmpty() && sansBlancs.front() == ' ')
+                sansBlancs = sansBlancs.sliced(1);
+            while (!sansBlancs.isEmpty() && sansBlancs.back() == ' ')
+                sansBlancs.chop(1);
+            const qsizetype hd = m_titresFichiers.place(sansBlancs);
+            s.fichierVideoHD = hd >= 0 && m_fichiersHD[std::size_t(hd)];
         }
         if (m_numeros) {
             film.supports = Texte(ListeSupportsNumeros(s));
