@@ -488,12 +488,21 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
     if (d.colonnes.isEmpty())
         d.colonnes << QStringLiteral("titre"); // rows still counted
     const bool compteSeul = lues.empty() && colonnesFilm.empty() && !acteurs;
-    qsizetype attendues = 0;
+    // The rows, and the bytes of the columns read from them: the texts are held at their size
+    // (at 100,000 films a guess held a few megabytes more, a growth twice the texts a moment).
+    qsizetype attendues = 0, octetsLus = 0;
     {
-        Dao::detail::Stmt nombre(brouillon.handle(), QStringLiteral("SELECT count(*) FROM jaquette"));
-        if (nombre.step())
+        QStringList tailles{QStringLiteral("count(*)")};
+        for (const int i : lues)
+            tailles << QStringLiteral("total(length(CAST(%1 AS BLOB)))").arg(Dao::detail::quoteIdent(rs.columnName(i)));
+        Dao::detail::Stmt nombre(brouillon.handle(), QStringLiteral("SELECT %1 FROM jaquette").arg(tailles.join(u',')));
+        if (nombre.step()) {
             attendues = qsizetype(nombre.int64(0));
+            for (int k = 1; k < nombre.columnCount(); ++k)
+                octetsLus += qsizetype(sqlite3_column_double(nombre.get(), k));
+        }
     }
+    const auto octets = [&](qsizetype colonnesTenues) { return octetsLus + attendues * colonnesTenues * 16; };
     // On the films' own base, each row's film comes with it in one statement (its title
     // compared as the base compares texts, through the title's index); read again later, only
     // its rowid (the index alone).
@@ -513,7 +522,7 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         relus->rowids.reserve(std::size_t(attendues));
         rs = Dao::detail::Stmt(brouillon.handle(), QStringLiteral("SELECT j.*, (SELECT rowid FROM movie WHERE titre = j.titre LIMIT 1) "
                                                                   "FROM jaquette AS j ORDER BY j.rowid"));
-        d.reserve(attendues, attendues * premiereFilm * 16);
+        d.reserve(attendues, octets(0));
     } else if (jointure) {
         QStringList joints;
         for (const QString &c : champs)
@@ -522,9 +531,9 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
                                QStringLiteral("SELECT j.*, %1 FROM jaquette AS j LEFT JOIN movie AS m ON m.rowid = "
                                               "(SELECT rowid FROM movie WHERE titre = j.titre LIMIT 1) ORDER BY j.rowid")
                                    .arg(joints.join(QStringLiteral(", "))));
-        d.reserve(attendues, attendues * d.colonnes.size() * 16);
+        d.reserve(attendues, octets(d.colonnes.size() - premiereFilm));
     } else {
-        d.reserve(attendues, attendues * d.colonnes.size() * 16);
+        d.reserve(attendues, octets(d.colonnes.size() - premiereFilm));
     }
     const std::vector<char> texteBrut = jointure && !relus ? TextesBruts(rs, colonnesJaquette, colonnesFilm.size())
                                                            : std::vector<char>(colonnesFilm.size(), 0);

@@ -15,12 +15,14 @@
 #include "Series.h"
 #include "SqliteUtil.h"
 #include "Sortie.h"
+#include "Systeme.h"
 #include "Videotheque.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -929,6 +931,8 @@ ResultatListe RemplitListe(const DemandeListe &d, Brouillon &b)
 
 bool ImprimeAvec(const Remplissage &remplit, bool apercu, QWidget *parent, ResultatListe *resultat)
 {
+    // What the list and its preview held, handed back once they are gone.
+    const auto rendMemoire = qScopeGuard([] { Systeme::RendMemoireLibre(); });
     Editions::Sablier(Editions::SablierActif);
     ResultatListe r;
     const bool fenetres = qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
@@ -976,6 +980,8 @@ bool ImprimeAvec(const Remplissage &remplit, bool apercu, QWidget *parent, Resul
         Brouillon b;
         b.suit(suiviDe(b));
         r = remplit(b);
+        // The list's own reading (its films in memory) before the whole document is laid out.
+        Systeme::RendMemoireLibre();
         // A list that stopped on an error leaves no row.
         if (r.erreur.isEmpty())
             b.valide();

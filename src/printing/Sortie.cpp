@@ -53,7 +53,10 @@ bool Imprime(const QString &nom, const Impression::Donnees *donnees, bool apercu
 {
     Impression::Printer p;
     QString erreur;
-    if (!DessineEtat(nom, p, apercu, parent, &erreur, donnees)) {
+    const bool dessine = DessineEtat(nom, p, apercu, parent, &erreur, donnees);
+    // The document and its rows went with the window.
+    Systeme::RendMemoireLibre();
+    if (!dessine) {
         Dialogues::MsgBox(erreur, Dialogues::vbExclamation, QStringLiteral("Impression"), parent);
         return false;
     }

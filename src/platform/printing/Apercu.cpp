@@ -90,7 +90,10 @@ struct Apercu::Etat
         QImage image;
         double echelle = 0;
     };
-    QCache<int, Rendu> rendus{12};
+    // The pages drawn last, by the bytes of their images: 8 MB, or three pages of the size
+    // shown (a dozen pages at 107% held 50 MB).
+    static constexpr qsizetype OctetsRendus = 8 << 20;
+    QCache<int, Rendu> rendus{OctetsRendus};
 
     Etat(Apercu *apercu, Pages &p, QPrinter &pr, std::function<void()> i)
         : q(apercu), pages(p), printer(pr), imprime(std::move(i))
@@ -125,7 +128,9 @@ struct Apercu::Etat
             pages.dessine(pt, n);
         }
         ++dessinees;
-        rendus.insert(n, r);
+        const qsizetype octets = std::max<qsizetype>(1, r->image.sizeInBytes());
+        rendus.setMaxCost(std::max(OctetsRendus, 3 * octets));
+        rendus.insert(n, r, octets);
         Q_EMIT q->pageAffichee(n + 1);
         return rendus.object(n)->image;
     }

@@ -12,8 +12,8 @@ namespace Impression {
 class Pages;
 
 // The print preview window of a document whose pages are counted beforehand: the page count is
-// shown at once and a page is drawn only when it comes into view (each page drawn, at the
-// view's scale, once while it is shown). The window has the tools of Qt's preview: fit width or
+// shown at once and a page is drawn only when it comes into view (at the view's scale; the
+// images of the last few pages drawn are kept, a page further behind is drawn again). The window has the tools of Qt's preview: fit width or
 // page, zoom, portrait or landscape, first, previous, page number, next and last page, one
 // page, facing pages or all pages, page setup, print.
 class Apercu : public QDialog

@@ -174,8 +174,8 @@ struct DocumentEtat::Mise
     // What the renderer's slots hold when a band is placed.
     struct Contexte
     {
-        int page = 0;         // 0: not yet on a page
         qsizetype numero = 0; // the row's place from 1; 0: before the first row
+        int page = 0;         // 0: not yet on a page
         int groupe = -1;      // index in groupes; -1: none
     };
     struct Groupe
@@ -581,7 +581,7 @@ struct DocumentEtat::Mise
                     const qsizetype debut = n == 0 ? 0 : lot.fins[n - 1];
                     v[i] = QString::fromUtf8(lot.octets.constData() + debut, lot.fins[n] - debut);
                 }
-                const Contexte c{0, l + 1, -1};
+                const Contexte c{l + 1, 0, -1};
                 for (std::size_t j = 0; j < mesurees.size(); ++j) {
                     const ElementMis &em = *mesurees[j];
                     QString t;
@@ -754,9 +754,13 @@ struct DocumentEtat::Mise
         prepare();
         mesureDifferees();
         basContenu = basPage - hauteur(bandes[PiedPage], -1, courant);
+        const qsizetype lignes = donnees.nombre();
+        // One place a row and the report's own bands (a list of 100,000 rows holds them all:
+        // grown by doubling it held up to twice as many, and both arrays while it grew); the
+        // groups' bands grow it as before.
+        places.reserve(std::size_t(lignes) + 8);
         debutPage();
         place(TitreEtat, -1);
-        const qsizetype lignes = donnees.nombre();
         if (lignes == 0)
             place(SansLigne, -1);
         QString groupe;

@@ -107,7 +107,7 @@ struct Donnees
     void ajoute(const char *utf8, qsizetype taille)
     {
         textes.append(utf8, taille);
-        fins.push_back(textes.size());
+        fins.push_back(quint32(textes.size()));
     }
     void ajoute(const QString &valeur)
     {
@@ -146,7 +146,9 @@ struct Donnees
 
 private:
     QByteArray textes;
-    std::vector<qsizetype> fins;
+    // Each value's end in `textes`: 32 bits hold the texts of any list (a report's texts past
+    // 4 GB could not be drawn anyway), half the memory of the row table's places.
+    std::vector<quint32> fins;
 };
 
 // The slots the template's texts name (its columns, the header's, the renderer's own), and

@@ -25,6 +25,9 @@
 #include <QWindow>
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -704,6 +707,13 @@ int PixelsParPouce()
 {
     const QScreen *s = ecran();
     return s ? qRound(s->logicalDotsPerInch()) : 0;
+}
+
+void RendMemoireLibre()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 QString NomOrdinateur()

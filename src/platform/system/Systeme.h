@@ -119,6 +119,11 @@ int LargeurEcran();
 int HauteurEcran();
 int PixelsParPouce();
 
+// The memory freed since (a long list's, a closed window's) handed back to the system: the
+// allocator keeps what it freed for later allocations, the process's resident memory stays
+// where its peak was.
+void RendMemoireLibre();
+
 // The computer's name and the user's login name.
 QString NomOrdinateur();
 QString NomUtilisateur();

@@ -1,5 +1,7 @@
 #include "Printer.h"
 #include "Apercu.h"
+
+#include <QComboBox>
 #include "Dialogues.h"
 #include "RegKey.h"
 #include "Systeme.h"
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void apercuSansImprimante();
     void longueImpressionAnnulee();
     void apercuDesPagesVues();
+    void apercuGardePeuDePages();
 
 private:
     static QString Sortie(const QString &programme, const QStringList &arguments);
@@ -388,6 +391,42 @@ void TestPrinter::apercuDesPagesVues()
     QVERIFY(apresLaDerniere.size() <= 8);
     QCOMPARE(courante, 2000);
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+// Walking through the pages at 200% keeps the images of a few pages only: the first page, six
+// pages behind, is drawn again when shown again (a dozen pages of 8 MB were held before).
+void TestPrinter::apercuGardePeuDePages()
+{
+    Printer p;
+    p.choisitPdf(m_dir.filePath(QStringLiteral("peu.pdf")));
+    PagesComptees pages(20);
+    int premieres = -1, proche = -1;
+    QTimer::singleShot(100, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<Apercu *>(w);
+            if (!d || !d->isVisible())
+                continue;
+            auto *zoom = d->findChild<QComboBox *>();
+            zoom->textActivated(QStringLiteral("200%"));
+            d->grab();
+            const qsizetype aDeuxCents = pages.dessinees.count(0);
+            for (int i = 0; i < 6; ++i) {
+                d->findChild<QAction *>(QStringLiteral("go-next"))->trigger();
+                d->grab();
+            }
+            const qsizetype avant = pages.dessinees.count(5);
+            d->findChild<QAction *>(QStringLiteral("go-previous"))->trigger();
+            d->grab();
+            proche = int(pages.dessinees.count(5) - avant); // the page just before: still held
+            d->findChild<QAction *>(QStringLiteral("go-first"))->trigger();
+            d->grab();
+            premieres = int(pages.dessinees.count(0) - aDeuxCents);
+            d->reject();
+        }
+    });
+    QVERIFY(p.apercu(pages));
+    QCOMPARE(proche, 0);
+    QCOMPARE(premieres, 1);
 }
 
 CV_TEST_MAIN(TestPrinter)
