@@ -26,7 +26,7 @@ const ControlSpec ControlesPropres[] = {
     {Kind::ProgressBar, "Bar1", -1, 150, 150, 4900, 300, "Sauvegarde en cours", {"MS Sans Serif", 8.25, true},
      {.fore = qRgb(128, 0, 0), .container = "SSPanel1", .min = 1, .max = 2, .value = 1}},
     {Kind::Panel3D, "SSPanel2", -1, 0, 1575, 6015, 465, nullptr, {}, {.back = BleuPanneau}},
-    {Kind::Label, "Label1", -1, 360, 120, 2400, 255, "Base en cours de sauvegarde : ", {"MS Sans Serif", 8.25, true},
+    {Kind::Label, "Label1", -1, 60, 120, 2700, 255, "Base en cours de sauvegarde : ", {"MS Sans Serif", 8.25, true},
      {.fore = qRgb(255, 255, 0), .align = Align::Right, .container = "SSPanel2", .style = Style::Transparent}},
     {Kind::Label, "Label2", -1, 2800, 120, 3100, 255, nullptr, {"MS Sans Serif", 8.25, true},
      {.fore = qRgb(0, 255, 0), .container = "SSPanel2", .style = Style::Transparent}},

@@ -3,6 +3,7 @@
 // design overlaps on purpose, and the window fits the screen. The messages and choosers a window
 // opens over itself on its way are looked at too.
 #include "Demarrage.h"
+#include "FrmSauveTout.h"
 #include "FrmTools.h"
 #include "MiseEnPage.h"
 #include "OutilsTest.h"
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void initTestCase();
     void fenetre_data();
     void fenetre();
+    void sauvegardeGenerale();
 };
 
 void TestMisesEnPageOutils::initTestCase()
@@ -67,6 +69,16 @@ void TestMisesEnPageOutils::fenetre()
     qDebug().noquote() << QTest::currentDataTag() << "->" << p.vues.join(QStringLiteral(", "));
     QVERIFY2(!p.vues.isEmpty(), "no window came up");
     QVERIFY2(p.fautes.isEmpty(), qPrintable(p.fautes.join(QLatin1Char('\n'))));
+}
+
+// The window of the backup of every base, which the programs show on their own (at the first
+// start, at the end of a session): its captions read whole and its controls stay apart too.
+void TestMisesEnPageOutils::sauvegardeGenerale()
+{
+    frmsauvetout fenetre;
+    fenetre.load();
+    const QStringList coupes = cvtest::Fautes(&fenetre, CadreCommun);
+    QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QLatin1Char('\n'))));
 }
 
 CV_TEST_MAIN(TestMisesEnPageOutils)
