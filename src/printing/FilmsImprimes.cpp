@@ -77,62 +77,6 @@ std::optional<Lecture> Lit(Dao::Database &db, const QString &table, const QStrin
 
 } // namespace
 
-void TitresPlies::reserve(qsizetype n)
-{
-    m_entrees.reserve(size_t(n));
-    m_textes.reserve(n * 24);
-    while (qsizetype(m_cases.size()) < 2 * n)
-        agrandit();
-}
-
-qsizetype TitresPlies::cherche(QByteArrayView cle, size_t hache) const
-{
-    const size_t masque = m_cases.size() - 1;
-    for (size_t i = hache & masque;; i = (i + 1) & masque) {
-        const quint32 c = m_cases[i];
-        if (c == 0)
-            return qsizetype(i);
-        const Entree &e = m_entrees[c - 1];
-        if (e.hache == hache && QByteArrayView(m_textes.constData() + e.debut, e.longueur) == cle)
-            return qsizetype(i);
-    }
-}
-
-void TitresPlies::agrandit()
-{
-    m_cases.assign(std::max<size_t>(64, m_cases.size() * 2), 0);
-    const size_t masque = m_cases.size() - 1;
-    for (size_t p = 0; p < m_entrees.size(); ++p) {
-        size_t i = m_entrees[p].hache & masque;
-        while (m_cases[i] != 0)
-            i = (i + 1) & masque;
-        m_cases[i] = quint32(p + 1);
-    }
-}
-
-qsizetype TitresPlies::ajoute(QByteArrayView cle)
-{
-    // At most half the slots taken: the walks stay short.
-    if (2 * (m_entrees.size() + 1) > m_cases.size())
-        agrandit();
-    const size_t hache = qHash(cle);
-    const qsizetype i = cherche(cle, hache);
-    if (m_cases[size_t(i)] != 0)
-        return qsizetype(m_cases[size_t(i)]) - 1;
-    m_entrees.push_back({quint32(m_textes.size()), quint32(cle.size()), hache});
-    m_textes.append(cle.data(), cle.size());
-    m_cases[size_t(i)] = quint32(m_entrees.size());
-    return qsizetype(m_entrees.size()) - 1;
-}
-
-qsizetype TitresPlies::place(QByteArrayView cle) const
-{
-    if (m_cases.empty())
-        return -1;
-    const qsizetype i = cherche(cle, qHash(cle));
-    return qsizetype(m_cases[size_t(i)]) - 1;
-}
-
 FilmsImprimes::FilmsImprimes(bool personnes, bool supports, bool numeros)
     : m_personnes(personnes), m_supports(supports), m_numeros(numeros)
 {
@@ -211,7 +155,7 @@ bool FilmsImprimes::chargeTout(Dao::Database &db)
             ++col;
         }
         // A later row of a title read (an earlier one written) takes its place.
-        const std::size_t place = std::size_t(m_titres.ajoute(Cle(t, n)));
+        const std::size_t place = std::size_t(m_titres.add(Cle(t, n)));
         if (place == m_films.size()) {
             m_films.emplace_back();
             if (m_personnes)
@@ -246,7 +190,7 @@ bool FilmsImprimes::chargeTout(Dao::Database &db)
             const char *t = texte(fichiers->st, 0, n);
             if (!t)
                 continue;
-            const std::size_t place = std::size_t(m_titresFichiers.ajoute(Cle(t, n)));
+            const std::size_t place = std::size_t(m_titresFichiers.add(Cle(t, n)));
             const bool hd = QualiteSuperieureAZero(fichiers->st.value(1, fichiers->types[1]));
             if (place == m_fichiersHD.size())
                 m_fichiersHD.push_back(hd);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SqliteUtil.h"
 #include "Value.h"
 
 #include <QByteArray>
@@ -22,33 +23,6 @@ struct FilmImprime
     cv::Value real;
     cv::Value compositeur;
     QString supports;
-};
-
-// Folded titles, each given a place (0, 1, ... in the order they first came): their texts in
-// one block of UTF-8, a table of places beside it. A hash of 100,000 titles as strings took
-// about 14 MB, this about 4.
-class TitresPlies
-{
-public:
-    void reserve(qsizetype n);
-    // The place of `cle`, a new one at the end when it is not there yet.
-    qsizetype ajoute(QByteArrayView cle);
-    // -1 when it is not there.
-    qsizetype place(QByteArrayView cle) const;
-    qsizetype size() const { return qsizetype(m_entrees.size()); }
-
-private:
-    struct Entree
-    {
-        quint32 debut;
-        quint32 longueur;
-        size_t hache;
-    };
-    qsizetype cherche(QByteArrayView cle, size_t hache) const; // its slot
-    void agrandit();
-    QByteArray m_textes;
-    std::vector<Entree> m_entrees;
-    std::vector<quint32> m_cases; // place + 1; 0: an empty slot
 };
 
 // The films of a printout, each found by its title as RsFilms' index "titre" finds it (the
@@ -91,12 +65,12 @@ private:
     bool m_enMemoire = false;
     bool m_impossible = false;
     // The films by their folded titles, what is read of each at its place.
-    TitresPlies m_titres;
+    Dao::detail::TextSet m_titres;
     std::vector<Film> m_films;
     std::vector<Personnes> m_personnesFilms; // read for the lists that print them only
     QHash<qsizetype, std::array<QString, 7>> m_numerosDisques; // read for the lists with numbers only
     // The video files' qualities by their folded titles.
-    TitresPlies m_titresFichiers;
+    Dao::detail::TextSet m_titresFichiers;
     std::vector<bool> m_fichiersHD;
     QHash<quint32, QString> m_textes; // the supports texts without numbers, by kinds held
 };

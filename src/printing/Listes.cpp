@@ -656,7 +656,7 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
     Dao::detail::TextSet trouves;
     const auto trouve = [&trouves](const Dao::detail::Stmt &st) {
         const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st.get(), 0));
-        trouves.insert(SansBlancs(QByteArrayView(t, sqlite3_column_bytes(st.get(), 0))));
+        trouves.add(SansBlancs(QByteArrayView(t, sqlite3_column_bytes(st.get(), 0))));
     };
     if (d.source && d.sourceDeFilms && BaseFilms && d.source->type() == Dao::RecordsetType::Dynaset && d.source->updatable()) {
         // The result's titles by its bookmarks: its walk would read every column of each film.
@@ -670,7 +670,7 @@ ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
             d.source->setBookmark(*signet);
     } else if (d.source) {
         for (d.source->moveFirst(); !d.source->eof(); d.source->moveNext())
-            trouves.insert(Basic::Trim(Champ(*d.source, QStringLiteral("titre"))).toUtf8());
+            trouves.add(Basic::Trim(Champ(*d.source, QStringLiteral("titre"))).toUtf8());
     }
     QString texteSupport;
     // The header as the first row gives it, before that row (a preview shows the rows as they

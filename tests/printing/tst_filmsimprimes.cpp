@@ -27,7 +27,6 @@ class TestFilmsImprimes : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void titresPlies();
     void commeFilmParFilm_data();
     void commeFilmParFilm();
     void longueListeComplete();
@@ -117,22 +116,6 @@ void TestFilmsImprimes::initTestCase()
     RsFilms = BaseFilms->openRecordset(QStringLiteral("movie"), Dao::RecordsetType::Table);
     RsFilms->setIndex(QStringLiteral("titre"));
     RsFilms->moveFirst();
-}
-
-// The places of titles added past every growth of the table, and the texts that differ by a
-// byte or an end left absent.
-void TestFilmsImprimes::titresPlies()
-{
-    TitresPlies t;
-    for (int i = 0; i < 5000; ++i)
-        QCOMPARE(t.ajoute(QByteArray::number(i) + " film"), qsizetype(i));
-    QCOMPARE(t.ajoute("17 film"), qsizetype(17));
-    QCOMPARE(t.size(), qsizetype(5000));
-    for (int i = 0; i < 5000; i += 7)
-        QCOMPARE(t.place(QByteArray::number(i) + " film"), qsizetype(i));
-    for (const char *absent : {"17 fil", "17 filmm", " 17 film", "5000 film", ""})
-        QCOMPARE(t.place(absent), qsizetype(-1));
-    QCOMPARE(TitresPlies().place("17 film"), qsizetype(-1));
 }
 
 void TestFilmsImprimes::commeFilmParFilm_data()

@@ -47,6 +47,61 @@ void Stmt::bind(int index, const cv::Value &v)
         throw sqliteError(m_db, rc, m_sql);
 }
 
+void TextSet::reserve(qsizetype n)
+{
+    m_entries.reserve(size_t(n));
+    m_texts.reserve(n * 24);
+    while (qsizetype(m_slots.size()) < 2 * n)
+        grow();
+}
+
+qsizetype TextSet::slotOf(QByteArrayView text, size_t hash) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const quint32 s = m_slots[i];
+        if (s == 0)
+            return qsizetype(i);
+        const Entry &e = m_entries[s - 1];
+        if (e.hash == hash && QByteArrayView(m_texts.constData() + e.start, e.length) == text)
+            return qsizetype(i);
+    }
+}
+
+void TextSet::grow()
+{
+    m_slots.assign(std::max<size_t>(64, m_slots.size() * 2), 0);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t p = 0; p < m_entries.size(); ++p) {
+        size_t i = m_entries[p].hash & mask;
+        while (m_slots[i] != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = quint32(p + 1);
+    }
+}
+
+qsizetype TextSet::add(QByteArrayView text)
+{
+    // At most half the slots taken: the walks stay short.
+    if (2 * (m_entries.size() + 1) > m_slots.size())
+        grow();
+    const size_t hash = qHash(text);
+    const qsizetype i = slotOf(text, hash);
+    if (m_slots[size_t(i)] != 0)
+        return qsizetype(m_slots[size_t(i)]) - 1;
+    m_entries.push_back({quint32(m_texts.size()), quint32(text.size()), hash});
+    m_texts.append(text.data(), text.size());
+    m_slots[size_t(i)] = quint32(m_entries.size());
+    return qsizetype(m_entries.size()) - 1;
+}
+
+qsizetype TextSet::place(QByteArrayView text) const
+{
+    if (m_slots.empty())
+        return -1;
+    return qsizetype(m_slots[size_t(slotOf(text, qHash(text)))]) - 1;
+}
+
 void TextSet::bind(Stmt &st, int index) const
 {
     const int rc = sqlite3_bind_pointer(st.get(), index, const_cast<TextSet *>(this), PointerType, nullptr);

@@ -59,25 +59,38 @@ private:
     mutable std::vector<DataType> m_genres;
 };
 
-// Texts a statement tests its values against without a table of them: bound by pointer to a
+// Texts, each given a place (0, 1, ... in the order they first came), held in one block of
+// UTF-8 with a table of places beside it (a hash of 100,000 titles as separate strings took
+// three times the memory and twice the time to fill).
+// A statement tests its values against them without a table of them: bound by pointer to a
 // parameter, `jet_in_set(?, value)` is 1 when the value's text (UTF-8, byte for byte) is one
 // of them, 0 otherwise (Null included). SQL text cannot make such a pointer.
 class TextSet
 {
 public:
     static constexpr const char *PointerType = "cv_textset";
-    void insert(QByteArrayView utf8) { m_texts.insert(utf8.toByteArray()); }
-    bool contains(QByteArrayView utf8) const
-    {
-        return m_texts.contains(QByteArray::fromRawData(utf8.data(), utf8.size()));
-    }
-    qsizetype size() const { return m_texts.size(); }
-    void reserve(qsizetype n) { m_texts.reserve(n); }
+    void reserve(qsizetype n);
+    // The place of `text`, a new one at the end when it is not there yet.
+    qsizetype add(QByteArrayView text);
+    // -1 when it is not there.
+    qsizetype place(QByteArrayView text) const;
+    bool contains(QByteArrayView text) const { return place(text) >= 0; }
+    qsizetype size() const { return qsizetype(m_entries.size()); }
     // Binds the set to parameter `index` (1-based) of `st`; the set outlives the statement.
     void bind(Stmt &st, int index) const;
 
 private:
-    QSet<QByteArray> m_texts;
+    struct Entry
+    {
+        quint32 start;
+        quint32 length;
+        size_t hash;
+    };
+    qsizetype slotOf(QByteArrayView text, size_t hash) const;
+    void grow();
+    QByteArray m_texts;
+    std::vector<Entry> m_entries;
+    std::vector<quint32> m_slots; // place + 1; 0: an empty slot
 };
 
 // The tables a statement reads or writes, as SQLite reports them while it is prepared

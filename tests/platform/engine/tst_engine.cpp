@@ -178,6 +178,7 @@ private Q_SLOTS:
     void clngOfValue_data();
     void clngOfValue();
     void textSetInStatement();
+    void textSetPlaces();
     void valOfText_data();
     void valOfText();
     void dateTextAsQtWritesIt();
@@ -603,8 +604,8 @@ void TestEngine::textSetInStatement()
     for (const char *x : {"'ALIEN'", "'alien'", "'Été'", "'ETE'", "' ALIEN'", "''", "NULL"})
         Dao::detail::exec(db->handle(), QStringLiteral("INSERT INTO t (x) VALUES (%1)").arg(QString::fromUtf8(x)));
     Dao::detail::TextSet set;
-    set.insert(QByteArrayView("ALIEN"));
-    set.insert(QStringLiteral("Été").toUtf8());
+    set.add(QByteArrayView("ALIEN"));
+    set.add(QStringLiteral("Été").toUtf8());
     Dao::detail::Stmt st(db->handle(), QStringLiteral("SELECT x FROM t WHERE jet_in_set(?1, x) ORDER BY rowid"));
     set.bind(st, 1);
     QStringList vus;
@@ -615,6 +616,22 @@ void TestEngine::textSetInStatement()
     Dao::detail::Stmt texte(db->handle(), QStringLiteral("SELECT jet_in_set(?1, 'ALIEN')"));
     texte.bind(1, cv::Value(QStringLiteral("ALIEN")));
     QVERIFY_THROWS_EXCEPTION(cv::Error, texte.step());
+}
+
+// The places of texts added past every growth of the table, and the texts that differ by a
+// byte or an end left absent.
+void TestEngine::textSetPlaces()
+{
+    Dao::detail::TextSet t;
+    for (int i = 0; i < 5000; ++i)
+        QCOMPARE(t.add(QByteArray::number(i) + " film"), qsizetype(i));
+    QCOMPARE(t.add("17 film"), qsizetype(17));
+    QCOMPARE(t.size(), qsizetype(5000));
+    for (int i = 0; i < 5000; i += 7)
+        QCOMPARE(t.place(QByteArray::number(i) + " film"), qsizetype(i));
+    for (const char *absent : {"17 fil", "17 filmm", " 17 film", "5000 film", ""})
+        QVERIFY(!t.contains(absent));
+    QCOMPARE(Dao::detail::TextSet().place("17 film"), qsizetype(-1));
 }
 
 // A date is stored as the text Qt's own format gives, through the whole range of years, and
