@@ -489,7 +489,8 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         d.colonnes << QStringLiteral("titre"); // rows still counted
     const bool compteSeul = lues.empty() && colonnesFilm.empty() && !acteurs;
     // The rows, and the bytes of the columns read from them: the texts are held at their size
-    // (at 100,000 films a guess held a few megabytes more, a growth twice the texts a moment).
+    // (a guess of 16 bytes a value reserved twice the texts of a list of titles, and a guess
+    // too small grew them by copies).
     qsizetype attendues = 0, octetsLus = 0;
     {
         QStringList tailles{QStringLiteral("count(*)")};

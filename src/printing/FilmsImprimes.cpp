@@ -239,12 +239,7 @@ bool FilmsImprimes::cherche(const QString &titre, FilmImprime &film)
         if (s.fichierVideo) {
             // The video file is looked for under the title without its outer blanks (blanks
             // fold to themselves).
-            QByteArrayView sansBlancs(cle);
-            while (!sansBlancs.isEmpty() && sansBlancs.front() == ' ')
-                sansBlancs = sansBlancs.sliced(1);
-            while (!sansBlancs.isEmpty() && sansBlancs.back() == ' ')
-                sansBlancs.chop(1);
-            const qsizetype hd = m_titresFichiers.place(sansBlancs);
+            const qsizetype hd = m_titresFichiers.place(SansBlancs(cle));
             s.fichierVideoHD = hd >= 0 && m_fichiersHD[std::size_t(hd)];
         }
         if (m_numeros) {

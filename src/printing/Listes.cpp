@@ -575,16 +575,6 @@ void LignesTriees(const QString &sql, const std::function<void(Dao::detail::Stmt
             return;
 }
 
-// `texte` (UTF-8) without the blanks around it.
-QByteArrayView SansBlancs(QByteArrayView texte)
-{
-    while (!texte.isEmpty() && texte.front() == ' ')
-        texte = texte.sliced(1);
-    while (!texte.isEmpty() && texte.back() == ' ')
-        texte.chop(1);
-    return texte;
-}
-
 ResultatListe SupportsRecherche(const DemandeListe &d, Brouillon &b)
 {
     ResultatListe r;

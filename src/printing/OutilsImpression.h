@@ -3,6 +3,7 @@
 #include "Engine.h"
 #include "Videotheque.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -10,6 +11,16 @@
 // Small pieces the printouts share: field texts, the film table placed on a title, and the
 // film table put back where the printout found it.
 namespace Videotheque::impression {
+
+// `texte` (UTF-8) without the blanks around it, as Trim reads a text.
+inline QByteArrayView SansBlancs(QByteArrayView texte)
+{
+    while (!texte.isEmpty() && texte.front() == ' ')
+        texte = texte.sliced(1);
+    while (!texte.isEmpty() && texte.back() == ' ')
+        texte.chop(1);
+    return texte;
+}
 
 inline QString Texte(const cv::Value &v)
 {
