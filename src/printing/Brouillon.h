@@ -77,6 +77,9 @@ public:
     bool enteteAvantLignes() const { return m_entete == Entete::Avant; }
     Dao::Database &base() { return m_base.base(); }
     bool prive() const { return m_base.prive(); }
+    // The transactions open on the films' base that are the list's own, whose only writes
+    // are its rows.
+    int transactionsPropres() const { return m_transaction && !prive() ? 1 : 0; }
 
 private:
     struct Colonne;

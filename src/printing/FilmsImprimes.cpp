@@ -77,8 +77,8 @@ std::optional<Lecture> Lit(Dao::Database &db, const QString &table, const QStrin
 
 } // namespace
 
-FilmsImprimes::FilmsImprimes(bool personnes, bool supports, bool numeros)
-    : m_personnes(personnes), m_supports(supports), m_numeros(numeros)
+FilmsImprimes::FilmsImprimes(bool personnes, bool supports, bool numeros, int transactionsPropres)
+    : m_personnes(personnes), m_supports(supports), m_numeros(numeros), m_transactionsPropres(transactionsPropres)
 {
 }
 
@@ -98,8 +98,21 @@ bool FilmsImprimes::chercheUnParUn(const QString &titre, FilmImprime &film) cons
     return true;
 }
 
-bool FilmsImprimes::chargeTout(Dao::Database &db)
+bool FilmsImprimes::chargeTout(Dao::Database &base)
 {
+    // The tables are walked whole (the films' 50 MB at 100,000 films): on a connection of
+    // their own, whose small cache goes with it, they leave the base's cache to the pages the
+    // window and the next printouts read. That connection sees only what is committed: the
+    // base's own one reads them while a transaction other than the list's is open, and once
+    // the list's rows have reached the file (the base is then held until the commit).
+    std::unique_ptr<Dao::Database> lecteur;
+    if (base.transactionDepth() <= m_transactionsPropres) {
+        try {
+            lecteur = base.openReader(false);
+        } catch (const cv::Error &) {
+        }
+    }
+    Dao::Database &db = lecteur ? *lecteur : base;
     // The films: the first written of each title (the index's order among equal titles),
     // the only one where the index refuses a second film of a title.
     if (!db.hasTable(QStringLiteral("movie")) || !IndexSimple(db.tableDef(QStringLiteral("movie")), "titre", {"titre"}))

@@ -35,8 +35,9 @@ class FilmsImprimes
 {
 public:
     // `personnes`: the directors and composers are read; `supports`: the supports text, with
-    // the numbers when `numeros`.
-    FilmsImprimes(bool personnes, bool supports, bool numeros);
+    // the numbers when `numeros`. `transactionsPropres`: the transactions open on the films'
+    // base that changed none of the tables read (the list's own).
+    FilmsImprimes(bool personnes, bool supports, bool numeros, int transactionsPropres = 0);
     ~FilmsImprimes();
     FilmsImprimes(const FilmsImprimes &) = delete;
     FilmsImprimes &operator=(const FilmsImprimes &) = delete;
@@ -61,6 +62,7 @@ private:
     bool m_personnes;
     bool m_supports;
     bool m_numeros;
+    int m_transactionsPropres;
     long m_cherches = 0;
     bool m_enMemoire = false;
     bool m_impossible = false;

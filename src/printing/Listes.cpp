@@ -44,7 +44,7 @@ class Redacteur
 public:
     Redacteur(const DemandeListe &d, Brouillon &b, bool numerosDesSupports = false)
         : m_d(d), m_b(b), m_numeros(numerosDesSupports),
-          m_films(!simple(), simple() && d.infosSupport, numerosDesSupports)
+          m_films(!simple(), simple() && d.infosSupport, numerosDesSupports, b.transactionsPropres())
     {
     }
 

@@ -190,12 +190,12 @@ std::unique_ptr<Database> Database::open(const QString &path, OpenMode mode)
     return db;
 }
 
-std::unique_ptr<Database> Database::openReader() const
+std::unique_ptr<Database> Database::openReader(bool wait) const
 {
     if (m_mdb || !m_db)
         return nullptr;
     std::unique_ptr<Database> db(new Database);
-    db->openSqlite(m_path, OpenMode::ReadOnly, false, false);
+    db->openSqlite(m_path, OpenMode::ReadOnly, false, false, wait);
     db->m_absent = m_absent;
     return db;
 }
@@ -249,7 +249,7 @@ std::unique_ptr<Database> Database::create(const QString &path)
     return db;
 }
 
-void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool withLock)
+void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool withLock, bool wait)
 {
     m_path = path;
     if (!create) {
@@ -296,12 +296,14 @@ void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool 
     }
     sqlite3_extended_result_codes(m_db, 1);
     detail::TableWatch::install(m_db, &m_watching);
-    sqlite3_busy_timeout(m_db, busyTimeoutMs());
+    sqlite3_busy_timeout(m_db, wait ? busyTimeoutMs() : 0);
     JetSql::registerFunctions(m_db, &m_failOnError);
     m_schema = std::make_unique<detail::Schema>(m_db);
     try {
         // Reading the catalogue is what tells a damaged or foreign file.
         detail::exec(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!wait)
+            sqlite3_busy_timeout(m_db, busyTimeoutMs());
         if (mode == OpenMode::Exclusive)
             detail::exec(m_db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
         // A savepoint keeps the pages it changes in a journal of its own, and a long write

@@ -80,8 +80,11 @@ public:
     static std::unique_ptr<Database> open(const QString &path, OpenMode mode = OpenMode::Shared);
     // A second, read-only connection to this open base, for one reader thread: it holds no
     // entry of its own in the lock file (this connection's entry stands for the process).
-    // Null for a real Access file, which has no second connection.
-    std::unique_ptr<Database> openReader() const;
+    // Null for a real Access file, which has no second connection. Without `wait`, a base
+    // another connection holds for the end of its write (its changes already in the file) is
+    // refused at once (3218) rather than waited for: a reader of this thread would wait for
+    // this thread's own commit.
+    std::unique_ptr<Database> openReader(bool wait = true) const;
     // Creates a new empty base (3204 when the file exists).
     static std::unique_ptr<Database> create(const QString &path);
 
@@ -199,7 +202,7 @@ private:
     void settleWhenIdle();
     void openTransactions();
     void changeSchema(const std::function<void()> &change);
-    void openSqlite(const QString &path, OpenMode mode, bool create, bool withLock = true);
+    void openSqlite(const QString &path, OpenMode mode, bool create, bool withLock = true, bool wait = true);
     void requireWritable() const;
     static int busyWait(void *self, int attempts);
     int busyTimeoutMs() const;

@@ -195,6 +195,7 @@ private Q_SLOTS:
     void writerWaitsThenGivesUp();
     void readerInterrupted();
     void busyHookStopsReader();
+    void readerWithoutWaiting();
     void pageCache_data();
     void pageCache();
     void shellExtension_data();
@@ -1035,6 +1036,51 @@ void TestEngine::readerInterrupted()
     QCOMPARE(rs->value(QStringLiteral("c")).toString(), QStringLiteral("6"));
     // The window's own connection was never stopped.
     QCOMPARE(db->interruptions(), quint64(0));
+}
+
+// A reader opened without waiting beside its own connection's write: while the write is in
+// that connection's cache the reader opens and reads what is committed; while a write holds
+// the file it is refused at once (3218, not after the readers' 30 s); once open, its
+// statements wait out a short write as any reader's.
+void TestEngine::readerWithoutWaiting()
+{
+    const QString fichier = path("sansattente.mdb");
+    auto db = makeBaseWithNumbers(fichier);
+    const qint64 lignes = scalar(db->handle(), "SELECT count(*) FROM k7");
+    db->beginTrans();
+    db->execute("INSERT INTO k7 (titre, id, num) VALUES ('EN COURS', '1', 1)", {}, Dao::FailOnError);
+    {
+        auto lecteur = db->openReader(false);
+        QVERIFY(lecteur);
+        QCOMPARE(scalar(lecteur->handle(), "SELECT count(*) FROM k7"), lignes);
+    }
+    db->rollback();
+
+    sqlite3 *autre = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(fichier).constData(), &autre, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto fermeAutre = qScopeGuard([autre] { sqlite3_close(autre); });
+    QCOMPARE(sqlite3_exec(autre, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QElapsedTimer t;
+    t.start();
+    long erreur = 0;
+    try {
+        db->openReader(false);
+    } catch (const cv::Error &e) {
+        erreur = e.number();
+    }
+    QCOMPARE(erreur, Dao::Err::Verrouille);
+    QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(sqlite3_exec(autre, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    auto lecteur = db->openReader(false);
+    QVERIFY(lecteur);
+    QCOMPARE(sqlite3_exec(autre, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto fin = std::async(std::launch::async, [autre] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return sqlite3_exec(autre, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    QCOMPARE(scalar(lecteur->handle(), "SELECT count(*) FROM k7"), lignes);
+    QCOMPARE(fin.get(), SQLITE_OK);
 }
 
 // A write that finds the base held by a reader thread's long statement calls the connection's
