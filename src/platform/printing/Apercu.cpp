@@ -70,7 +70,13 @@ struct Apercu::Etat
     std::function<void()> imprime;
     Vue *vue = nullptr;
     QGraphicsScene *scene = nullptr;
-    std::vector<QGraphicsItem *> feuilles;
+    QGraphicsItem *planche = nullptr;
+    // The sheets stand in the places of a grid of `colonnes`, the first at `premierePlace`
+    // (the facing pages leave the first place empty); `etendue` holds every sheet.
+    int feuilles = 0;
+    int colonnes = 1;
+    int premierePlace = 0;
+    QRectF etendue;
     QComboBox *zoom = nullptr;
     QLineEdit *numero = nullptr;
     QLabel *nombre = nullptr;
@@ -135,59 +141,95 @@ struct Apercu::Etat
         return rendus.object(n)->image;
     }
 
-    class Feuille : public QGraphicsItem
+    double bord() const { return papier().width() / 50; }
+    QSizeF cellule() const { return papier() + QSizeF(2 * bord(), 2 * bord()); }
+    // The top left corner of page `i`'s paper, from 0.
+    QPointF origine(int i) const
+    {
+        const int k = i + premierePlace;
+        const QSizeF c = cellule();
+        return {(k % colonnes) * c.width(), (k / colonnes) * c.height()};
+    }
+    // Page `i`'s sheet: its paper and the margin around it that holds its shadow.
+    QRectF feuille(int i) const { return {origine(i) - QPointF(bord(), bord()), cellule()}; }
+    // The pages [first, end) of the rows `r` meets.
+    std::pair<int, int> rangsDe(const QRectF &r) const
+    {
+        const double h = cellule().height();
+        const int haut = int(std::floor((r.top() + bord()) / h));
+        const int bas = int(std::floor((r.bottom() + bord()) / h));
+        return {std::clamp(haut * colonnes - premierePlace, 0, feuilles),
+                std::clamp((bas + 1) * colonnes - premierePlace, 0, feuilles)};
+    }
+
+    // One page's sheet, the painter at its paper's corner: its shadow, then its image.
+    void dessineFeuille(QPainter *painter, const QRectF &expose, int n, QWidget *widget)
+    {
+        const QRectF feuille(QPointF(0, 0), papier());
+        painter->setClipRect(expose);
+        const double ombre = feuille.width() / 100;
+        const QRectF droite(feuille.topRight() + QPointF(0, ombre), feuille.bottomRight() + QPointF(ombre, 0));
+        QLinearGradient dg(droite.topLeft(), droite.topRight());
+        dg.setColorAt(0.0, QColor(0, 0, 0, 255));
+        dg.setColorAt(1.0, QColor(0, 0, 0, 0));
+        painter->fillRect(droite, QBrush(dg));
+        const QRectF bas(feuille.bottomLeft() + QPointF(ombre, 0), feuille.bottomRight() + QPointF(0, ombre));
+        QLinearGradient bg(bas.topLeft(), bas.bottomLeft());
+        bg.setColorAt(0.0, QColor(0, 0, 0, 255));
+        bg.setColorAt(1.0, QColor(0, 0, 0, 0));
+        painter->fillRect(bas, QBrush(bg));
+        const QRectF coin(feuille.bottomRight(), feuille.bottomRight() + QPointF(ombre, ombre));
+        QRadialGradient cg(coin.topLeft(), ombre, coin.topLeft());
+        cg.setColorAt(0.0, QColor(0, 0, 0, 255));
+        cg.setColorAt(1.0, QColor(0, 0, 0, 0));
+        painter->fillRect(coin, QBrush(cg));
+        painter->setClipRect(feuille & expose);
+        const double ratio = widget ? widget->devicePixelRatioF() : 1.0;
+        const double echelle = painter->worldTransform().mapRect(QRectF(0, 0, 1, 1)).width() * ratio;
+        if (echelle <= 0)
+            return;
+        painter->drawImage(feuille, rendu(n, echelle));
+    }
+
+    // Every sheet in one item, each drawn when it is shown: an item a page held about
+    // 1.7 KB in the scene, 3.6 MB at 2,000 pages.
+    class Planche : public QGraphicsItem
     {
     public:
-        Feuille(Etat &etat, int n) : m_etat(etat), m_n(n) { setCacheMode(NoCache); }
-        QRectF boundingRect() const override
+        explicit Planche(Etat &etat) : m_etat(etat)
         {
-            const QSizeF p = m_etat.papier();
-            const double bord = p.width() / 50;
-            return {QPointF(-bord, -bord), p + QSizeF(2 * bord, 2 * bord)};
+            setCacheMode(NoCache);
+            setFlag(ItemUsesExtendedStyleOption); // the part shown, not the whole planche
         }
+        QRectF boundingRect() const override { return m_etat.etendue; }
         void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
         {
-            const QRectF feuille(QPointF(0, 0), m_etat.papier());
-            painter->setClipRect(option->exposedRect);
-            const double ombre = feuille.width() / 100;
-            const QRectF droite(feuille.topRight() + QPointF(0, ombre), feuille.bottomRight() + QPointF(ombre, 0));
-            QLinearGradient dg(droite.topLeft(), droite.topRight());
-            dg.setColorAt(0.0, QColor(0, 0, 0, 255));
-            dg.setColorAt(1.0, QColor(0, 0, 0, 0));
-            painter->fillRect(droite, QBrush(dg));
-            const QRectF bas(feuille.bottomLeft() + QPointF(ombre, 0), feuille.bottomRight() + QPointF(0, ombre));
-            QLinearGradient bg(bas.topLeft(), bas.bottomLeft());
-            bg.setColorAt(0.0, QColor(0, 0, 0, 255));
-            bg.setColorAt(1.0, QColor(0, 0, 0, 0));
-            painter->fillRect(bas, QBrush(bg));
-            const QRectF coin(feuille.bottomRight(), feuille.bottomRight() + QPointF(ombre, ombre));
-            QRadialGradient cg(coin.topLeft(), ombre, coin.topLeft());
-            cg.setColorAt(0.0, QColor(0, 0, 0, 255));
-            cg.setColorAt(1.0, QColor(0, 0, 0, 0));
-            painter->fillRect(coin, QBrush(cg));
-            painter->setClipRect(feuille & option->exposedRect);
-            const double ratio = widget ? widget->devicePixelRatioF() : 1.0;
-            const double echelle = painter->worldTransform().mapRect(QRectF(0, 0, 1, 1)).width() * ratio;
-            if (echelle <= 0)
-                return;
-            painter->drawImage(feuille, m_etat.rendu(m_n, echelle));
+            const QRectF expose = option->exposedRect;
+            const auto [debut, fin] = m_etat.rangsDe(expose);
+            for (int i = debut; i < fin; ++i) {
+                if (!m_etat.feuille(i).intersects(expose))
+                    continue;
+                const QPointF o = m_etat.origine(i);
+                painter->save();
+                painter->translate(o);
+                m_etat.dessineFeuille(painter, expose.translated(-o), i, widget);
+                painter->restore();
+            }
         }
+        void change() { prepareGeometryChange(); }
 
     private:
         Etat &m_etat;
-        int m_n;
     };
 
     void construit()
     {
-        scene->clear();
-        feuilles.clear();
         rendus.clear();
-        for (int i = 0; i < pages.nombre(); ++i) {
-            auto *f = new Feuille(*this, i);
-            scene->addItem(f);
-            feuilles.push_back(f);
+        if (!planche) {
+            planche = new Planche(*this);
+            scene->addItem(planche);
         }
+        feuilles = pages.nombre();
         // A document still being written shows its pages so far, "…" after their count.
         const bool complet = pages.complet();
         nombre->setText(QStringLiteral("/ %1%2").arg(pages.nombre()).arg(complet ? QString() : QStringLiteral("…")));
@@ -205,43 +247,44 @@ struct Apercu::Etat
 
     void place()
     {
-        if (feuilles.empty())
+        if (feuilles == 0)
             return;
-        const int n = int(feuilles.size());
-        int colonnes = 1, emplacements = n;
+        const int n = feuilles;
+        colonnes = 1;
+        premierePlace = 0;
         if (mode == Mode::Toutes)
             colonnes = int(std::ceil(std::sqrt(double(n))));
         else if (mode == Mode::Vis) {
             colonnes = 2;
-            emplacements += 1;
+            premierePlace = 1; // the first page has no facing page
         }
-        const int rangs = (emplacements + colonnes - 1) / colonnes;
-        const QRectF b = feuilles.front()->boundingRect();
-        int k = 0;
-        for (int i = 0; i < rangs && k < n; ++i) {
-            for (int j = 0; j < colonnes && k < n; ++j) {
-                if (i == 0 && j == 0 && mode == Mode::Vis)
-                    continue; // the first page has no facing page
-                feuilles.at(k++)->setPos(j * b.width(), i * b.height());
-            }
-        }
-        scene->setSceneRect(scene->itemsBoundingRect());
+        static_cast<Planche *>(planche)->change();
+        etendue = feuille(0) | feuille(n - 1);
+        if (n + premierePlace > colonnes) // more than one row: every column is used
+            etendue |= feuille(colonnes - premierePlace) | feuille(colonnes - 1 - premierePlace);
+        planche->update();
+        // The scroll bars follow the new places and the new scale: the page the view then
+        // stands on is not the one to show.
+        const int page = courante;
+        scene->setSceneRect(etendue);
+        courante = page;
         ajusteVue(true);
     }
 
     void ajusteVue(bool aller)
     {
-        if (feuilles.empty())
+        if (feuilles == 0)
             return;
+        const int page = courante;
         if (modeZoom != Zoom::Libre) {
-            QRectF cible = feuilles.at(courante - 1)->sceneBoundingRect();
+            QRectF cible = feuille(courante - 1);
             if (mode == Mode::Vis) {
                 if (courante % 2)
                     cible.setLeft(cible.left() - cible.width());
                 else
                     cible.setRight(cible.right() + cible.width());
             } else if (mode == Mode::Toutes) {
-                cible = scene->itemsBoundingRect();
+                cible = etendue;
             }
             if (modeZoom == Zoom::Largeur) {
                 const double s = vue->viewport()->width() / cible.width();
@@ -254,7 +297,7 @@ struct Apercu::Etat
             }
         }
         if (aller)
-            montre(courante);
+            montre(page);
         afficheZoom();
     }
 
@@ -268,33 +311,35 @@ struct Apercu::Etat
 
     void montre(int n)
     {
-        if (feuilles.empty())
+        if (feuilles == 0)
             return;
-        courante = std::clamp(n, 1, int(feuilles.size()));
-        const QRectF r = feuilles.at(courante - 1)->sceneBoundingRect();
+        courante = std::clamp(n, 1, feuilles);
+        const QRectF r = feuille(courante - 1);
         if (modeZoom == Zoom::Page)
-            vue->centerOn(feuilles.at(courante - 1));
+            vue->centerOn(r.center());
         else
             vue->verticalScrollBar()->setValue(int(vue->mapFromScene(r.topLeft()).y()) + vue->verticalScrollBar()->value());
         numero->setText(QString::number(courante));
     }
 
-    // The page most shown in the view becomes the current page.
+    // The page most shown in the view becomes the current page; of pages shown alike (facing
+    // pages) the current one stays.
     void suitDefilement()
     {
         const QRect vp = vue->viewport()->rect();
         const QRectF vueScene = vue->mapToScene(vp).boundingRect();
-        double meilleur = 0;
+        const auto aireDe = [&](int i) {
+            const QRectF inter = feuille(i) & vueScene;
+            return inter.width() * inter.height();
+        };
         int choisie = courante;
-        for (QGraphicsItem *it : vue->items(vp)) {
-            auto *f = dynamic_cast<Feuille *>(it);
-            if (!f)
-                continue;
-            const QRectF inter = f->sceneBoundingRect() & vueScene;
-            const double aire = inter.width() * inter.height();
-            if (aire > meilleur) {
+        double meilleur = courante >= 1 && courante <= feuilles ? aireDe(courante - 1) : 0;
+        const auto [debut, fin] = rangsDe(vueScene);
+        for (int i = debut; i < fin; ++i) {
+            const double aire = aireDe(i);
+            if (aire > meilleur + 1) { // a square point more: not a rounding of the view's place
                 meilleur = aire;
-                choisie = int(std::find(feuilles.begin(), feuilles.end(), it) - feuilles.begin()) + 1;
+                choisie = i + 1;
             }
         }
         courante = choisie;
@@ -457,7 +502,7 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
     connect(premiere, &QAction::triggered, this, [&e] { e.montre(1); });
     connect(precedente, &QAction::triggered, this, [&e] { e.montre(e.courante - 1); });
     connect(suivante, &QAction::triggered, this, [&e] { e.montre(e.courante + 1); });
-    connect(derniere, &QAction::triggered, this, [&e] { e.montre(int(e.feuilles.size())); });
+    connect(derniere, &QAction::triggered, this, [&e] { e.montre(e.feuilles); });
     connect(e.numero, &QLineEdit::returnPressed, this, [&e] { e.montre(e.numero->text().toInt()); });
     const auto mode = [&e](Etat::Mode m) {
         e.mode = m;

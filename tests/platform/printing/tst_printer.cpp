@@ -2,6 +2,7 @@
 #include "Apercu.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include "Dialogues.h"
 #include "RegKey.h"
 #include "Systeme.h"
@@ -10,15 +11,19 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QScrollBar>
 #include <QThread>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <numeric>
 
 using namespace Impression;
 
@@ -44,6 +49,7 @@ private Q_SLOTS:
     void longueImpressionAnnulee();
     void apercuDesPagesVues();
     void apercuGardePeuDePages();
+    void apercuDispositions();
 
 private:
     static QString Sortie(const QString &programme, const QStringList &arguments);
@@ -427,6 +433,69 @@ void TestPrinter::apercuGardePeuDePages()
     QVERIFY(p.apercu(pages));
     QCOMPARE(proche, 0);
     QCOMPARE(premieres, 1);
+}
+
+// The overview draws every page once; facing pages put the last two side by side (the first
+// page stands alone on the right); back to single pages from a page of the middle, that page
+// is still the one shown (the view's new scale had it take the page then in its middle);
+// scrolling to the end makes the last page the current one.
+void TestPrinter::apercuDispositions()
+{
+    Printer p;
+    p.choisitPdf(m_dir.filePath(QStringLiteral("dispositions.pdf")));
+    PagesComptees pages(2000);
+    QList<int> toutes, vis, seuleVue;
+    int courante = 0, seule = 0, apresDefilement = 0, auDebut = 0;
+    QTimer::singleShot(100, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *d = qobject_cast<Apercu *>(w);
+            if (!d || !d->isVisible())
+                continue;
+            const auto action = [d](const char *nom) {
+                d->findChild<QAction *>(QString::fromLatin1(nom))->trigger();
+                QApplication::processEvents();
+            };
+            d->resize(1130, 700);
+            d->grab();
+            pages.dessinees.clear();
+            action("view-pages-overview");
+            d->grab();
+            toutes = pages.dessinees;
+            action("view-pages-facing");
+            pages.dessinees.clear();
+            action("go-last");
+            d->grab();
+            vis = pages.dessinees;
+            courante = d->pageCourante();
+            auto *numero = d->findChild<QLineEdit *>(QStringLiteral("numeroPage"));
+            numero->setText(QStringLiteral("1001"));
+            Q_EMIT numero->returnPressed();
+            pages.dessinees.clear();
+            action("view-pages-single");
+            d->grab();
+            seule = d->pageCourante();
+            seuleVue = pages.dessinees;
+            action("go-first");
+            d->grab();
+            auto *defilement = d->findChild<QGraphicsView *>()->verticalScrollBar();
+            defilement->setValue(defilement->maximum());
+            apresDefilement = d->pageCourante();
+            defilement->setValue(defilement->minimum());
+            auDebut = d->pageCourante();
+            d->reject();
+        }
+    });
+    QVERIFY(p.apercu(pages));
+    std::sort(toutes.begin(), toutes.end());
+    QList<int> chacune(2000);
+    std::iota(chacune.begin(), chacune.end(), 0);
+    QCOMPARE(toutes, chacune);
+    QVERIFY2(vis.contains(1998) && vis.contains(1999), qPrintable(QString::number(vis.size())));
+    QCOMPARE(courante, 2000);
+    QCOMPARE(seule, 1001);
+    QVERIFY(seuleVue.contains(1000));
+    QCOMPARE(apresDefilement, 2000);
+    QCOMPARE(auDebut, 1);
 }
 
 CV_TEST_MAIN(TestPrinter)
