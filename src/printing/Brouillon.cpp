@@ -368,6 +368,7 @@ std::vector<char> TextesBruts(const Dao::detail::Stmt &rs, int premiere, std::si
 // rowid, every row in one pass along the table (its physical order), or a page's rows.
 struct FilmsRelus
 {
+    Dao::Database *base = nullptr;
     sqlite3 *db = nullptr;
     QString champs; // the film's columns, as a SELECT names them
     std::vector<ColonneFilm> colonnes;
@@ -405,9 +406,18 @@ struct FilmsRelus
         if (!lignes && ordre.size() - i > 64 && double(ordre.size() - i) * 8 > double(ordre.back().first - ordre[i].first)) {
             // Many films of their span: one walk along the table from the first to the last
             // wanted (the first rows of a list still being written are a few films of the
-            // whole table: each by its rowid).
-            Dao::detail::Stmt st(db, QStringLiteral("SELECT rowid, %1 FROM movie WHERE rowid BETWEEN ? AND ? ORDER BY rowid")
-                                         .arg(champs));
+            // whole table: each by its rowid). Walked on a connection of its own when the base
+            // holds nothing uncommitted: its small cache goes with it, where the walk of every
+            // card filled the base's own by 6 MB.
+            std::unique_ptr<Dao::Database> lecteur;
+            if (base && base->transactionDepth() == 0) {
+                try {
+                    lecteur = base->openReader(false);
+                } catch (const cv::Error &) {
+                }
+            }
+            Dao::detail::Stmt st(lecteur ? lecteur->handle() : db,
+                                 QStringLiteral("SELECT rowid, %1 FROM movie WHERE rowid BETWEEN ? AND ? ORDER BY rowid").arg(champs));
             sqlite3_bind_int64(st.get(), 1, ordre[i].first);
             sqlite3_bind_int64(st.get(), 2, ordre.back().first);
             const std::vector<char> bruts = TextesBruts(st, 1, colonnes.size());
@@ -515,12 +525,15 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         champs << QStringLiteral("\"%1\"").arg(film->field(c.champ).name());
     if (jointure && differe) {
         relus = std::make_shared<FilmsRelus>();
+        relus->base = films;
         relus->db = films->handle();
         relus->champs = champs.join(QStringLiteral(", "));
         relus->colonnes = colonnesFilm;
         relus->acteurs = acteurs;
         relus->nombre = std::size_t(d.colonnes.size() - premiereFilm);
         relus->rowids.reserve(std::size_t(attendues));
+        if (!lues.empty())
+            d.relues = qsizetype(relus->nombre);
         rs = Dao::detail::Stmt(brouillon.handle(), QStringLiteral("SELECT j.*, (SELECT rowid FROM movie WHERE titre = j.titre LIMIT 1) "
                                                                   "FROM jaquette AS j ORDER BY j.rowid"));
         d.reserve(attendues, octets(0));
@@ -566,9 +579,9 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         if (!film)
             continue;
         if (relus) {
-            // Held empty, read again when needed.
+            // Read again when needed: nothing held, or empty values when they alone count the rows.
             relus->rowids.push_back(sqlite3_column_type(rs.get(), colonnesJaquette) == SQLITE_NULL ? -1 : rs.int64(colonnesJaquette));
-            for (std::size_t k = 0; k < relus->nombre; ++k)
+            for (qsizetype k = d.relues; k < qsizetype(relus->nombre); ++k)
                 d.ajoute(nullptr, 0);
             continue;
         }

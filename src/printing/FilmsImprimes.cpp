@@ -84,6 +84,28 @@ FilmsImprimes::FilmsImprimes(bool personnes, bool supports, bool numeros, int tr
 
 FilmsImprimes::~FilmsImprimes() = default;
 
+// A director or composer as printed: its text (a name of another type reads as it prints).
+void FilmsImprimes::Personnes::ajoute(const Dao::detail::Stmt &st, int colonne, Dao::DataType type)
+{
+    const bool nulle = sqlite3_column_type(st.get(), colonne) == SQLITE_NULL;
+    nulles.push_back(nulle);
+    if (nulle) {
+    } else if (type == Dao::DataType::Text || type == Dao::DataType::Memo) {
+        textes.append(reinterpret_cast<const char *>(sqlite3_column_text(st.get(), colonne)), sqlite3_column_bytes(st.get(), colonne));
+    } else {
+        textes += st.value(colonne, type).toString().toUtf8();
+    }
+    fins.push_back(quint32(textes.size()));
+}
+
+cv::Value FilmsImprimes::Personnes::valeur(std::size_t i) const
+{
+    if (nulles[i])
+        return cv::Value::null();
+    const quint32 debut = i == 0 ? 0 : fins[i - 1];
+    return QString::fromUtf8(textes.constData() + debut, qsizetype(fins[i] - debut));
+}
+
 bool FilmsImprimes::chercheUnParUn(const QString &titre, FilmImprime &film) const
 {
     if (!PlaceFilm(titre))
@@ -155,8 +177,11 @@ bool FilmsImprimes::chargeTout(Dao::Database &base)
     int n = 0;
     m_titres.reserve(films->lignes);
     m_films.reserve(size_t(films->lignes));
-    if (m_personnes)
-        m_personnesFilms.reserve(size_t(films->lignes));
+    if (m_personnes) {
+        m_personnesFilms.paire.reserve(size_t(films->lignes));
+        m_personnesFilms.fins.reserve(2 * size_t(films->lignes));
+        m_personnesFilms.nulles.reserve(2 * size_t(films->lignes));
+    }
     while (films->st.step()) {
         const char *t = texte(films->st, 0, n);
         if (!t)
@@ -172,12 +197,14 @@ bool FilmsImprimes::chargeTout(Dao::Database &base)
         if (place == m_films.size()) {
             m_films.emplace_back();
             if (m_personnes)
-                m_personnesFilms.emplace_back();
+                m_personnesFilms.paire.emplace_back();
         }
         m_films[place] = f;
-        if (m_personnes)
-            m_personnesFilms[place] = {films->st.value(col, films->types[size_t(col)]),
-                                       films->st.value(col + 1, films->types[size_t(col) + 1])};
+        if (m_personnes) {
+            m_personnesFilms.paire[place] = quint32(m_personnesFilms.fins.size() / 2);
+            m_personnesFilms.ajoute(films->st, col, films->types[size_t(col)]);
+            m_personnesFilms.ajoute(films->st, col + 1, films->types[size_t(col) + 1]);
+        }
     }
     // A disc counts only with its film: those of titles the base has no film of are left out.
     if (disques) {
@@ -236,9 +263,9 @@ bool FilmsImprimes::cherche(const QString &titre, FilmImprime &film)
         return false;
     const Film &f = m_films[std::size_t(place)];
     if (m_personnes) {
-        const Personnes &p = m_personnesFilms[std::size_t(place)];
-        film.real = p.real;
-        film.compositeur = p.compositeur;
+        const std::size_t paire = m_personnesFilms.paire[std::size_t(place)];
+        film.real = m_personnesFilms.valeur(2 * paire);
+        film.compositeur = m_personnesFilms.valeur(2 * paire + 1);
     }
     if (m_supports) {
         SupportsDuFilm s;

@@ -51,10 +51,17 @@ private:
         bool fichierVideo = false;
         quint8 genres = 0; // the kinds "1" to "7" of its discs, one bit each
     };
+    // The directors and composers read for the lists that print them: each film's two texts
+    // one after the other in UTF-8 (values were 15 MB at 100,000 films), a film read again
+    // taking a new pair.
     struct Personnes
     {
-        cv::Value real;
-        cv::Value compositeur;
+        QByteArray textes;
+        std::vector<quint32> fins;  // two a pair
+        std::vector<bool> nulles;   // two a pair: Null, not an empty text
+        std::vector<quint32> paire; // each film's pair
+        void ajoute(const Dao::detail::Stmt &st, int colonne, Dao::DataType type);
+        cv::Value valeur(std::size_t i) const;
     };
     bool chargeTout(Dao::Database &db);
     bool chercheUnParUn(const QString &titre, FilmImprime &film) const;
@@ -69,7 +76,7 @@ private:
     // The films by their folded titles, what is read of each at its place.
     Dao::detail::TextSet m_titres;
     std::vector<Film> m_films;
-    std::vector<Personnes> m_personnesFilms; // read for the lists that print them only
+    Personnes m_personnesFilms;
     QHash<qsizetype, std::array<QString, 7>> m_numerosDisques; // read for the lists with numbers only
     // The video files' qualities by their folded titles.
     Dao::detail::TextSet m_titresFichiers;

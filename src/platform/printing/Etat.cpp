@@ -174,7 +174,7 @@ struct DocumentEtat::Mise
     // What the renderer's slots hold when a band is placed.
     struct Contexte
     {
-        qsizetype numero = 0; // the row's place from 1; 0: before the first row
+        qint32 numero = 0; // the row's place from 1; 0: before the first row
         int page = 0;         // 0: not yet on a page
         int groupe = -1;      // index in groupes; -1: none
     };
@@ -183,12 +183,13 @@ struct DocumentEtat::Mise
         QString valeur;
         qsizetype nombre = 0;
     };
+    // One a row at least (100,000 at 100,000 films): its place on its page in 32 bits.
     struct Place
     {
         qint32 ligne;   // -1: a band of no row
         qint16 bande;
         bool alterne;
-        double y, h;
+        float y, h;
         Contexte contexte;
     };
     struct Page
@@ -255,7 +256,7 @@ struct DocumentEtat::Mise
     // text's height, or -1 for one left out), and the values of the rows being drawn.
     int nbMesures = 0;
     bool mesure = false;
-    std::vector<double> mesures;
+    std::vector<float> mesures;
     mutable QHash<qsizetype, std::vector<QString>> fenetre;
 
     // Pagination state.
@@ -581,7 +582,7 @@ struct DocumentEtat::Mise
                     const qsizetype debut = n == 0 ? 0 : lot.fins[n - 1];
                     v[i] = QString::fromUtf8(lot.octets.constData() + debut, lot.fins[n] - debut);
                 }
-                const Contexte c{l + 1, 0, -1};
+                const Contexte c{qint32(l + 1), 0, -1};
                 for (std::size_t j = 0; j < mesurees.size(); ++j) {
                     const ElementMis &em = *mesurees[j];
                     QString t;
@@ -602,7 +603,7 @@ struct DocumentEtat::Mise
                         m = -1;
                     else if (em.e->retour)
                         m = std::max(minimums[j], replis[j]->hauteur(t));
-                    mesures[std::size_t(l * nbMesures + em.mesure)] = m;
+                    mesures[std::size_t(l * nbMesures + em.mesure)] = float(m);
                 }
                 vues[std::size_t(l)] = 1;
             }
@@ -733,7 +734,7 @@ struct DocumentEtat::Mise
             finPage();
             debutPage();
         }
-        places.push_back({qint32(ligne), i, alterne, y, h, courant});
+        places.push_back({qint32(ligne), i, alterne, float(y), float(h), courant});
         y += h;
     }
 
@@ -767,7 +768,7 @@ struct DocumentEtat::Mise
         int rangDansGroupe = 0;
         const bool parGroupes = !modele.groupe.isEmpty();
         for (qsizetype i = 0; i < lignes; ++i) {
-            courant.numero = i + 1;
+            courant.numero = qint32(i + 1);
             if (parGroupes) {
                 const QString valeur = groupeDe(i);
                 if (i == 0 || valeur != groupe) {

@@ -104,6 +104,10 @@ struct Donnees
     // the values row after row, in UTF-8 one after the other (a report of 100,000 films holds
     // its texts and little more).
     QStringList colonnes;
+    // The last columns that are read again from their source (see `differees`): no value of
+    // theirs is held, `ajoute` takes the others' only.
+    qsizetype relues = 0;
+    qsizetype tenues() const { return colonnes.size() - relues; }
     void ajoute(const char *utf8, qsizetype taille)
     {
         textes.append(utf8, taille);
@@ -116,17 +120,19 @@ struct Donnees
     }
     QString valeur(qsizetype ligne, qsizetype colonne) const
     {
-        const qsizetype i = ligne * colonnes.size() + colonne;
+        if (colonne >= tenues())
+            return {};
+        const qsizetype i = ligne * tenues() + colonne;
         const qsizetype debut = i == 0 ? 0 : fins[std::size_t(i - 1)];
         return QString::fromUtf8(textes.constData() + debut, fins[std::size_t(i)] - debut);
     }
     qsizetype nombre() const
     {
-        return colonnes.isEmpty() ? lignes.size() : qsizetype(fins.size()) / colonnes.size();
+        return colonnes.isEmpty() ? lignes.size() : qsizetype(fins.size()) / tenues();
     }
     void reserve(qsizetype lignes, qsizetype octets)
     {
-        fins.reserve(std::size_t(lignes * colonnes.size()));
+        fins.reserve(std::size_t(lignes * tenues()));
         textes.reserve(octets);
     }
 
