@@ -3,6 +3,7 @@
 #include "ArticlesTitres.h"
 #include "Basic.h"
 #include "Brouillon.h"
+#include "CacheAgrandi.h"
 #include "OutilsImpression.h"
 #include "Dialogues.h"
 #include "Engine.h"
@@ -923,6 +924,9 @@ bool ImprimeAvec(const Remplissage &remplit, bool apercu, QWidget *parent, Resul
 {
     // What the list and its preview held, handed back once they are gone.
     const auto rendMemoire = qScopeGuard([] { Systeme::RendMemoireLibre(); });
+    std::optional<CacheTenu> cache;
+    if (BaseFilms && BaseFilms->isOpen())
+        cache.emplace(*BaseFilms);
     Editions::Sablier(Editions::SablierActif);
     ResultatListe r;
     const bool fenetres = qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;

@@ -7,6 +7,7 @@
 #include "Historique.h"
 #include "Maintenance.h"
 #include "RegistreVideotheque.h"
+#include "Scalaire.h"
 #include "TestMain.h"
 #include "Videotheque.h"
 
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void regenerationBornee();
     void marqueurAncienIgnore();
     void cacheDeLaBase();
+    void cacheTenu();
 };
 
 void TestOuverture::init()
@@ -395,15 +397,7 @@ void TestOuverture::cacheDeLaBase()
     cvtest::BaseBuilder(cheminBase()).film("ALIEN");
     Dialogues::Script script;
     QVERIFY(OuvreBase());
-    const auto taille = [] {
-        sqlite3_stmt *st = nullptr;
-        qint64 v = 0;
-        if (sqlite3_prepare_v2(BaseFilms->handle(), "PRAGMA cache_size", -1, &st, nullptr) == SQLITE_OK
-            && sqlite3_step(st) == SQLITE_ROW)
-            v = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-        return v;
-    };
+    const auto taille = [] { return cvtest::scalar(BaseFilms->handle(), "PRAGMA cache_size"); };
     QCOMPARE(taille(), qint64(-Dao::Database::PageCacheKiB));
     {
         const CacheAgrandi cache(*BaseFilms);
@@ -417,6 +411,51 @@ void TestOuverture::cacheDeLaBase()
     } catch (const cv::Error &) {
     }
     QCOMPARE(taille(), qint64(-Dao::Database::PageCacheKiB));
+}
+
+// A printout's cache held at its size: a walk of a table four times the connection's bound
+// leaves it about where it was (it filled the bound), the pages a transaction changes are kept
+// to the commit rather than written out before it, and the connection's own settings return.
+void TestOuverture::cacheTenu()
+{
+    cvtest::BaseBuilder(cheminBase()).film("ALIEN");
+    Dialogues::Script script;
+    QVERIFY(OuvreBase());
+    sqlite3 *db = BaseFilms->handle();
+    const auto valeur = [db](const char *sql) { return cvtest::scalar(db, sql); };
+    const auto tenu = [db] {
+        int octets = 0, plus = 0;
+        sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &octets, &plus, 0);
+        return qint64(octets);
+    };
+    QCOMPARE(sqlite3_exec(db,
+                          "CREATE TABLE grand (x BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32000) "
+                          "INSERT INTO grand SELECT randomblob(2000) FROM n",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    const qint64 taille = valeur("PRAGMA cache_size"), debord = valeur("PRAGMA cache_spill");
+    const qint64 borne = qint64(Dao::Database::PageCacheKiB) * 1024;
+    sqlite3_db_release_memory(db);
+    QVERIFY(valeur("SELECT sum(length(x)) FROM grand") > 60 * 1024 * 1024);
+    QVERIFY2(tenu() > borne * 3 / 4, qPrintable(QString::number(tenu())));
+    sqlite3_db_release_memory(db);
+    const QString fichier = cheminBase();
+    {
+        const CacheTenu cache(*BaseFilms);
+        QVERIFY(valeur("SELECT sum(length(x)) FROM grand") > 60 * 1024 * 1024);
+        QVERIFY2(tenu() < qint64(CacheTenu::KoMinimum) * 1024 * 5 / 4, qPrintable(QString::number(tenu())));
+        const qint64 avant = QFileInfo(fichier).size();
+        QCOMPARE(sqlite3_exec(db,
+                              "BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+                              "INSERT INTO grand SELECT randomblob(2000) FROM n",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(QFileInfo(fichier).size(), avant);
+        QCOMPARE(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        QVERIFY(QFileInfo(fichier).size() > avant + 7 * 1024 * 1024);
+    }
+    QCOMPARE(valeur("PRAGMA cache_size"), taille);
+    QCOMPARE(valeur("PRAGMA cache_spill"), debord);
 }
 
 #include "tst_ouverture.moc"

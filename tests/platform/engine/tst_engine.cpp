@@ -6,6 +6,7 @@
 #include "JetText.h"
 #include "LockFile.h"
 #include "PlanRequete.h"
+#include "Scalaire.h"
 #include "SqliteUtil.h"
 #include "TestMain.h"
 
@@ -87,16 +88,7 @@ std::future<long> longReading(Database &reader, std::atomic<bool> &started)
     });
 }
 
-// The first value of a plain SQLite statement.
-qint64 scalar(sqlite3 *db, const char *sql)
-{
-    sqlite3_stmt *st = nullptr;
-    qint64 v = -1;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        v = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
-    return v;
-}
+using cvtest::scalar;
 
 QStringList column(Dao::Recordset &rs, const QString &name)
 {
