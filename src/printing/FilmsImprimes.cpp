@@ -106,6 +106,26 @@ cv::Value FilmsImprimes::Personnes::valeur(std::size_t i) const
     return QString::fromUtf8(textes.constData() + debut, qsizetype(fins[i] - debut));
 }
 
+void FilmsImprimes::Numeros::ajoute(std::size_t film, int genre, const QString &numero)
+{
+    if (film >= dernier.size())
+        dernier.resize(film + 1, Aucun);
+    textes += numero.toUtf8();
+    numeros.push_back({quint32(textes.size()), dernier[film], quint8(genre)});
+    dernier[film] = quint32(numeros.size() - 1);
+}
+
+QString FilmsImprimes::Numeros::de(std::size_t film, int genre) const
+{
+    for (quint32 i = film < dernier.size() ? dernier[film] : Aucun; i != Aucun; i = numeros[i].suivant) {
+        if (numeros[i].genre == genre) {
+            const quint32 debut = i == 0 ? 0 : numeros[i - 1].fin;
+            return QString::fromUtf8(textes.constData() + debut, qsizetype(numeros[i].fin - debut));
+        }
+    }
+    return {};
+}
+
 bool FilmsImprimes::chercheUnParUn(const QString &titre, FilmImprime &film) const
 {
     if (!PlaceFilm(titre))
@@ -221,7 +241,7 @@ bool FilmsImprimes::chargeTout(Dao::Database &base)
                 continue;
             m_films[std::size_t(place)].genres |= quint8(1u << genre);
             if (m_numeros)
-                m_numerosDisques[place][size_t(genre)] = disques->st.value(2 + genre, disques->types[size_t(2 + genre)]).toString();
+                m_numerosDisques.ajoute(std::size_t(place), genre, disques->st.value(2 + genre, disques->types[size_t(2 + genre)]).toString());
         }
     }
     if (fichiers) {
@@ -250,7 +270,7 @@ bool FilmsImprimes::cherche(const QString &titre, FilmImprime &film)
             m_titres = {};
             m_films = {};
             m_personnesFilms = {};
-            m_numerosDisques.clear();
+            m_numerosDisques = {};
             m_titresFichiers = {};
             m_fichiersHD = {};
         }
@@ -270,10 +290,9 @@ bool FilmsImprimes::cherche(const QString &titre, FilmImprime &film)
     if (m_supports) {
         SupportsDuFilm s;
         quint32 genres = f.genres;
-        const auto numeros = m_numeros ? m_numerosDisques.constFind(place) : m_numerosDisques.constEnd();
         for (std::size_t i = 0; i < s.numeros.size(); ++i) {
             if (genres & (1u << i))
-                s.numeros[i] = numeros != m_numerosDisques.constEnd() ? cv::Value(numeros->at(i)) : cv::Value();
+                s.numeros[i] = m_numeros ? cv::Value(m_numerosDisques.de(std::size_t(place), int(i))) : cv::Value();
         }
         s.fichierVideo = f.fichierVideo;
         if (s.fichierVideo) {

@@ -77,7 +77,26 @@ private:
     Dao::detail::TextSet m_titres;
     std::vector<Film> m_films;
     Personnes m_personnesFilms;
-    QHash<qsizetype, std::array<QString, 7>> m_numerosDisques; // read for the lists with numbers only
+    // The discs' numbers, read for the lists that print them: in UTF-8 one after the other,
+    // each film's in a chain from its last read (seven texts a film were 20 MB at 100,000).
+    struct Numero
+    {
+        quint32 fin;     // in `textes`, from the end of the one before
+        quint32 suivant; // the film's number read before it; Aucun: none
+        quint8 genre;
+    };
+    struct Numeros
+    {
+        static constexpr quint32 Aucun = 0xffffffffu;
+        QByteArray textes;
+        std::vector<Numero> numeros;
+        std::vector<quint32> dernier; // each film's last number read
+        void ajoute(std::size_t film, int genre, const QString &numero);
+        // The film's number of a kind: that of its disc of the kind read last (the tables are
+        // read from their last row: the first written).
+        QString de(std::size_t film, int genre) const;
+    };
+    Numeros m_numerosDisques;
     // The video files' qualities by their folded titles.
     Dao::detail::TextSet m_titresFichiers;
     std::vector<bool> m_fichiersHD;
