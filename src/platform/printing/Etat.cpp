@@ -232,6 +232,7 @@ struct DocumentEtat::Mise
         QList<ElementMis> elements;
         double hauteur = 0;   // when no element changes it
         bool variable = false; // an element left out when empty, or wrapped
+        double margeCadre = 0; // kept below its elements when a frame follows its height
     };
     enum Bandes : qint16 { TitreEtat, EntetePage, EnteteGroupe, Detail, PiedGroupe, Resume, PiedPage, SansLigne, NbBandes };
 
@@ -239,6 +240,7 @@ struct DocumentEtat::Mise
     const Donnees &donnees;
     Printer &p;
     double gauche = 0, largeurUtile = 0, haut = 0, basPage = 0, basContenu = 0;
+    double retraitCadre = 0; // a frame drawn to its band's height ends this far above the band's bottom
     QString date, heure, nombre;
     QList<Emplacement> emplacements;
     QHash<QString, int> indexEmplacements;
@@ -435,18 +437,22 @@ struct DocumentEtat::Mise
     {
         if (!b.variable)
             return b.hauteur;
-        double h = b.b->vide() ? 0 : p.mm(b.b->hauteur);
+        const double h = b.b->vide() ? 0 : p.mm(b.b->hauteur);
+        double bas = 0;
         for (const ElementMis &em : b.elements) {
             if (present(em, ligne, c))
-                h = std::max(h, hauteurElement(em, ligne, c));
+                bas = std::max(bas, hauteurElement(em, ligne, c));
         }
-        return h;
+        // A frame drawn to its band's height holds the texts that grew it (a card's wrapped
+        // summary crossed its frame's bottom line).
+        return std::max(h, bas > 0 ? bas + b.margeCadre : 0);
     }
 
     void prepare()
     {
         const QSizeF taille = p.taillePixels();
         gauche = p.mm(modele.marges.left());
+        retraitCadre = p.mm(1);
         largeurUtile = taille.width() - gauche - p.mm(modele.marges.right());
         haut = p.mm(modele.marges.top());
         basPage = taille.height() - p.mm(modele.marges.bottom());
@@ -498,6 +504,8 @@ struct DocumentEtat::Mise
                     em.hauteur = em.y + 1;
                 else if (e.genre == Element::Genre::Cadre)
                     em.hauteur = e.hauteur <= 0 ? 0 : em.y + p.mm(e.hauteur);
+                if (e.genre == Element::Genre::Cadre && e.hauteur <= 0)
+                    b.margeCadre = std::max(b.margeCadre, em.y + retraitCadre);
                 else
                     em.hauteur = em.y + std::max(p.mm(e.hauteur), em.metriques.height());
                 if (e.masqueSiVide || (e.genre == Element::Genre::Texte && e.retour))
@@ -814,7 +822,7 @@ struct DocumentEtat::Mise
                 t = texte(em, ligne, c);
                 hauteurRect = !e.retour ? em.hauteur - em.y : mesuree(em, ligne) ? mesureDe(em, ligne) : std::max(p.mm(e.hauteur), replie(em, t));
             } else {
-                hauteurRect = suitBande ? h - em.y - p.mm(1) : em.hauteur - em.y;
+                hauteurRect = suitBande ? h - em.y - retraitCadre : em.hauteur - em.y;
             }
             const QRectF rect(gauche + em.x, hautElement, em.largeur, hauteurRect);
             QPen stylo(em.couleur);

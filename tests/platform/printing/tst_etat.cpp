@@ -26,6 +26,7 @@ private Q_SLOTS:
     void sautsDePage_data();
     void sautsDePage();
     void texteLongReplieOuCoupe();
+    void cadreAutourDuTexteReplie();
     void repliCommeQt_data();
     void repliCommeQt();
     void pageSeuleCommeImprimee_data();
@@ -249,6 +250,66 @@ void TestEtat::texteLongReplieOuCoupe()
     QVERIFY(!t.contains(QStringLiteral("COLONNE ETROITE")));
     QVERIFY(t.contains(QStringLiteral("UN TITRE")));
     QVERIFY(t.contains(QStringLiteral("FIN")));
+}
+
+// A frame drawn to its band's height holds the wrapped text that grew the band: drawn, no ink
+// of the text lies below the frame's bottom line (a card's summary crossed it).
+void TestEtat::cadreAutourDuTexteReplie()
+{
+    const QByteArray json = R"({
+      "marges": [10, 10, 10, 10],
+      "polices": {"normal": {"face": "Liberation Serif", "taille": 10}},
+      "detail": {"hauteur": 12, "elements": [{"genre": "cadre", "y": 1, "hauteur": 0, "largeur": 100},
+                                             {"texte": "{titre}", "x": 3, "y": 2, "largeur": 90},
+                                             {"texte": "{resume}", "x": 3, "y": 8, "largeur": 90, "retour": true}]}})";
+    const auto m = LitModele(ecrit(QStringLiteral("cadre.json"), json));
+    QVERIFY(m);
+    Donnees d;
+    d.lignes.append({{QStringLiteral("titre"), QStringLiteral("UNE FICHE")},
+                     {QStringLiteral("resume"), QStringLiteral("Un homme revient dans la ville de son enfance et découvre que rien "
+                                                               "n'est comme il l'avait laissé. Une histoire de famille et de secrets.")}});
+    Printer p;
+    p.choisitPdf(m_dir.filePath(QStringLiteral("cadre.pdf")));
+    PrepareImprimante(*m, p);
+    DocumentEtat document(*m, d, p);
+    document.miseEnPage();
+    QCOMPARE(document.nombre(), 1);
+    // The page's top at 600 dots an inch, as the preview draws it.
+    const double echelle = 600.0 / p.peripherique().logicalDpiX();
+    const QSizeF taille = p.taillePixels() * echelle;
+    QImage image(int(taille.width()), int(p.mm(60) * echelle), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // Its fonts at the printer's resolution, brought down by the painter.
+    image.setDotsPerMeterX(qRound(p.peripherique().logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(p.peripherique().logicalDpiY() / 0.0254));
+    {
+        QPainter pt(&image);
+        pt.scale(echelle, echelle);
+        QVERIFY(document.dessine(pt, 0));
+    }
+    const auto encre = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+    // The frame's left and right sides: the columns inked down most of its rows.
+    const int gauche = int(p.mm(10) * echelle), droite = int(p.mm(110) * echelle);
+    QList<int> lignes; // the rows inked across the frame: its top and bottom
+    for (int y = 0; y < image.height(); ++y) {
+        int n = 0;
+        for (int x = gauche; x <= droite; ++x)
+            n += encre(x, y);
+        if (n > (droite - gauche) * 9 / 10) {
+            if (lignes.isEmpty() || y > lignes.last() + 1 + 8)
+                lignes << y;
+            else
+                lignes.last() = y; // the line's last row
+        }
+    }
+    QCOMPARE(lignes.size(), 2);
+    // Below the bottom line, inside the frame's columns: white down to the page's end.
+    int tache = -1;
+    for (int y = lignes.at(1) + 1; y < image.height() && tache < 0; ++y)
+        for (int x = gauche + 5; x < droite - 5 && tache < 0; ++x)
+            if (encre(x, y))
+                tache = y;
+    QVERIFY2(tache < 0, qPrintable(QStringLiteral("ink at row %1, the frame ends at %2").arg(tache).arg(lignes.at(1))));
 }
 
 namespace {
