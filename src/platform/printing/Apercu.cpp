@@ -70,7 +70,8 @@ struct Apercu::Etat
     std::function<void()> imprime;
     Vue *vue = nullptr;
     QGraphicsScene *scene = nullptr;
-    QGraphicsItem *planche = nullptr;
+    class Planche;
+    Planche *planche = nullptr; // the scene's
     // The sheets stand in the places of a grid of `colonnes`, the first at `premierePlace`
     // (the facing pages leave the first place empty); `etendue` holds every sheet.
     int feuilles = 0;
@@ -258,7 +259,7 @@ struct Apercu::Etat
             colonnes = 2;
             premierePlace = 1; // the first page has no facing page
         }
-        static_cast<Planche *>(planche)->change();
+        planche->change();
         etendue = feuille(0) | feuille(n - 1);
         if (n + premierePlace > colonnes) // more than one row: every column is used
             etendue |= feuille(colonnes - premierePlace) | feuille(colonnes - 1 - premierePlace);
