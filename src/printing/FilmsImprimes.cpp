@@ -228,6 +228,11 @@ bool FilmsImprimes::chargeTout(Dao::Database &base)
     }
     // A disc counts only with its film: those of titles the base has no film of are left out.
     if (disques) {
+        if (m_numeros) {
+            // At their size at once: grown by doubling they were held twice while they grew.
+            m_numerosDisques.dernier.assign(m_films.size(), Numeros::Aucun);
+            m_numerosDisques.numeros.reserve(std::size_t(disques->lignes));
+        }
         while (disques->st.step()) {
             const char *id = texte(disques->st, 0, n);
             if (!id || n != 1 || *id < '1' || *id > '7')
