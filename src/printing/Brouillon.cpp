@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "FormatsTexte.h"
+#include "OutilsImpression.h"
 #include "SqliteUtil.h"
 #include "Systeme.h"
 #include "Videotheque.h"
@@ -409,13 +410,8 @@ struct FilmsRelus
             // whole table: each by its rowid). Walked on a connection of its own when the base
             // holds nothing uncommitted: its small cache goes with it, where the walk of every
             // card filled the base's own by 6 MB.
-            std::unique_ptr<Dao::Database> lecteur;
-            if (base && base->transactionDepth() == 0) {
-                try {
-                    lecteur = base->openReader(false);
-                } catch (const cv::Error &) {
-                }
-            }
+            const std::unique_ptr<Dao::Database> lecteur =
+                base && base->transactionDepth() == 0 ? LecteurDeParcours(*base) : nullptr;
             Dao::detail::Stmt st(lecteur ? lecteur->handle() : db,
                                  QStringLiteral("SELECT rowid, %1 FROM movie WHERE rowid BETWEEN ? AND ? ORDER BY rowid").arg(champs));
             sqlite3_bind_int64(st.get(), 1, ordre[i].first);

@@ -147,13 +147,8 @@ bool FilmsImprimes::chargeTout(Dao::Database &base)
     // window and the next printouts read. That connection sees only what is committed: the
     // base's own one reads them while a transaction other than the list's is open, and once
     // the list's rows have reached the file (the base is then held until the commit).
-    std::unique_ptr<Dao::Database> lecteur;
-    if (base.transactionDepth() <= m_transactionsPropres) {
-        try {
-            lecteur = base.openReader(false);
-        } catch (const cv::Error &) {
-        }
-    }
+    const std::unique_ptr<Dao::Database> lecteur =
+        base.transactionDepth() <= m_transactionsPropres ? LecteurDeParcours(base) : nullptr;
     Dao::Database &db = lecteur ? *lecteur : base;
     // The films: the first written of each title (the index's order among equal titles),
     // the only one where the index refuses a second film of a title.

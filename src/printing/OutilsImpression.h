@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // Small pieces the printouts share: field texts, the film table placed on a title, and the
@@ -20,6 +21,17 @@ inline QByteArrayView SansBlancs(QByteArrayView texte)
     while (!texte.isEmpty() && texte.back() == ' ')
         texte.chop(1);
     return texte;
+}
+
+// A connection of its own for a printout's walk of whole tables, whose small cache goes with
+// it; null when `base` has none or is held for the end of a write (its own then reads).
+inline std::unique_ptr<Dao::Database> LecteurDeParcours(const Dao::Database &base)
+{
+    try {
+        return base.openReader(false);
+    } catch (const cv::Error &) {
+        return nullptr;
+    }
 }
 
 inline QString Texte(const cv::Value &v)
