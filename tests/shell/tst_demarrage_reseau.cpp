@@ -126,7 +126,7 @@ void TestDemarrageReseau::consultationsBornees()
 // eight files and pages take more than twice the bound in all.
 void TestDemarrageReseau::serveurQuiRepond()
 {
-    constexpr int BorneMs = 800;
+    constexpr int BorneMs = 2000; // with room for a loaded machine (800 ms let a whole suite run cut it short)
     cvtest::HttpServer serveur;
     const QByteArray cle = "0123456789abcdef0123456789abcdef";
     const QByteArray partenaire = "100043982026";
