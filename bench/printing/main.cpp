@@ -431,7 +431,7 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
     recherche.sourceDeFilms = true;
     impression::DemandeListe videotheque = tous;
     videotheque.type = 2;
-    videotheque.nomChamp = QStringLiteral("reck70");
+    videotheque.nomChamp = QStringLiteral("reck701"); // as the launcher's « Liste complète de la vidéothèque »
     videotheque.infosSupport = false; // its supports text carries their numbers
     impression::DemandeListe divx = tous;
     divx.type = 7;
@@ -455,7 +455,10 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
         {"Résultat de recherche", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(recherche, b); },
          PlancherSql(true, QStringLiteral("WHERE m.annee >= '1950'"))},
         {"Vidéothèque", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(videotheque, b); },
-         PlancherSql(true, QStringLiteral("WHERE m.titre IN (SELECT titre FROM k7 WHERE id IN ('1', '2', '3', '4', '5', '6', '7'))"), false, false)},
+         PlancherSql(true,
+                     QStringLiteral("WHERE m.titre IN (SELECT titre FROM k7 WHERE id IN ('1', '2', '3', '4', '5', '6', '7')) "
+                                    "OR m.titre IN (SELECT d_titre FROM divx)"),
+                     false, false)},
         {"Films en DivX", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(divx, b); },
          PlancherSql(true, QStringLiteral("WHERE m.divx = '1'"), true)},
         {"Numéros de DVD", impression::ModeleNumeros, [&](impression::Brouillon &b) { return impression::RemplitListe(numeros, b); },

@@ -515,6 +515,12 @@ QString ConditionAvecSupport(bool fichiersVideo)
         .arg(fichiersVideo ? QStringLiteral(" or exists (select 1 from divx where divx.d_titre = m.titre)") : QString());
 }
 
+QString TitresAvecSupport(bool fichiersVideo)
+{
+    return QStringLiteral("select titre from movie as m where ") + ConditionAvecSupport(fichiersVideo)
+           + QStringLiteral(" order by titre");
+}
+
 QString ConditionAvecSupportTous(bool fichiersVideo)
 {
     return QStringLiteral("m.titre in (select titre from k7 where id in ('1','2','3','4','5','6','7')%1)")

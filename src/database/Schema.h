@@ -45,6 +45,9 @@ inline constexpr auto ConditionSansSupport = "k7<'1' and cdv<'1' and dvd<'1' and
 // video file as well, when video files count in the collection), as a condition on `movie`
 // named "m": each film's supports are probed on their title indexes.
 QString ConditionAvecSupport(bool fichiersVideo);
+// Their titles in title order, read as the title index walks the films: the first come at
+// once, where the stored queries gather and sort them all first.
+QString TitresAvecSupport(bool fichiersVideo);
 // The same films, for counting them all at once: the supports' titles are gathered once and
 // each looked for among the films, instead of seven probes a film.
 QString ConditionAvecSupportTous(bool fichiersVideo);

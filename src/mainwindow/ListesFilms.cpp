@@ -131,8 +131,7 @@ void Panneau::ListParK7(int code)
         // their title indexes as the title index walks the films: a batch reads as far as its
         // rows (the stored query gathers every support first, for each batch). The count, which
         // reads them all, gathers the supports' titles once.
-        s.sql = QStringLiteral("select titre from movie as m where ") + Schema::ConditionAvecSupport(DivXDansVideotheque)
-                + QStringLiteral(" order by titre");
+        s.sql = Schema::TitresAvecSupport(DivXDansVideotheque);
         sqlCompte = QStringLiteral("select titre from movie as m where ") + Schema::ConditionAvecSupportTous(DivXDansVideotheque);
         texte = QStringLiteral("Vidéothèque (Tous)");
         image = 32;

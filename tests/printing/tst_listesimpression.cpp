@@ -112,6 +112,11 @@ void TestListesImpression::lignesParType_data()
         << 2 << "reck70" << "" << "de la vidéothèque" << simples << false
         << QStringList{"ALIEN|1| |", "BLADE RUNNER|2| |", "TEMPS MODERNES (LES)|3| |"}
         << QStringList{"de la vidéothèque", "Sélection : Tous les films avec supports", p};
+    // GLADIATOR has a video file only.
+    QTest::newRow("2 collection avec fichiers video")
+        << 2 << "reck701" << "" << "de la vidéothèque" << simples << false
+        << QStringList{"ALIEN|1| |", "BLADE RUNNER|2| |", "GLADIATOR|3| |", "TEMPS MODERNES (LES)|4| |"}
+        << QStringList{"de la vidéothèque", "Sélection : Tous les films avec supports", p};
     QTest::newRow("4 tous les films") << 4 << "" << "" << " " << simples << false
                                       << QStringList{"ALIEN|1| |", "BLADE RUNNER|2| |", "GLADIATOR|3| |",
                                                      "TEMPS MODERNES (LES)|4| |", "ZORRO|5| |"}
