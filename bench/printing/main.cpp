@@ -257,12 +257,15 @@ double premierePage(const std::function<void()> &lance, double &pointe, double *
     return vu;
 }
 
-// From "Aperçu" with the scratch tables filled.
+// From "Aperçu" with the scratch tables filled, as a printout window's second preview.
 double premierePage(const QString &nom, double &pointe, QString &erreur)
 {
-    Impression::Printer p;
-    p.choisitPdf(QDir::temp().filePath(QStringLiteral("bench_printing_apercu.pdf")));
-    return premierePage([&] { impression::DessineEtat(nom, p, true, nullptr, &erreur); }, pointe);
+    return premierePage(
+        [&] {
+            if (!impression::ImprimeEtat(nom, true, nullptr))
+                erreur = QStringLiteral("aperçu refusé");
+        },
+        pointe);
 }
 
 double memoireRss()

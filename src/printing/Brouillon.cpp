@@ -445,8 +445,10 @@ struct FilmsRelus
 
 } // namespace
 
-Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films, const QSet<QString> *noms, bool differe)
+Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films, const QSet<QString> *noms, bool differe,
+                                 long limite)
 {
+    const QString borne = limite >= 0 ? QStringLiteral(" LIMIT %1").arg(limite) : QString();
     Impression::Donnees d;
     const auto texte = [](const cv::Value &v) { return v.isNull() ? QString() : v.toString(); };
     {
@@ -466,7 +468,7 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
     const bool acteurs = film && (!noms || noms->contains(QStringLiteral("film.acteurs")));
     // Rows in the order they were written (the table's rowid order), read as they come: the
     // report holds the columns it names, row after row.
-    Dao::detail::Stmt rs(brouillon.handle(), brouillon.parse(QStringLiteral("SELECT * FROM [jaquette] ORDER BY rowid")).sql);
+    Dao::detail::Stmt rs(brouillon.handle(), brouillon.parse(QStringLiteral("SELECT * FROM [jaquette] ORDER BY rowid") + borne).sql);
     std::vector<int> lues;
     for (int i = 0; i < rs.columnCount(); ++i) {
         const QString nom = rs.columnName(i);
@@ -502,7 +504,9 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         QStringList tailles{QStringLiteral("count(*)")};
         for (const int i : lues)
             tailles << QStringLiteral("total(length(CAST(%1 AS BLOB)))").arg(Dao::detail::quoteIdent(rs.columnName(i)));
-        Dao::detail::Stmt nombre(brouillon.handle(), QStringLiteral("SELECT %1 FROM jaquette").arg(tailles.join(u',')));
+        const QString source = borne.isEmpty() ? QStringLiteral("jaquette")
+                                               : QStringLiteral("(SELECT * FROM jaquette ORDER BY rowid%1)").arg(borne);
+        Dao::detail::Stmt nombre(brouillon.handle(), QStringLiteral("SELECT %1 FROM %2").arg(tailles.join(u','), source));
         if (nombre.step()) {
             attendues = qsizetype(nombre.int64(0));
             for (int k = 1; k < nombre.columnCount(); ++k)
@@ -531,7 +535,8 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
         if (!lues.empty())
             d.relues = qsizetype(relus->nombre);
         rs = Dao::detail::Stmt(brouillon.handle(), QStringLiteral("SELECT j.*, (SELECT rowid FROM movie WHERE titre = j.titre LIMIT 1) "
-                                                                  "FROM jaquette AS j ORDER BY j.rowid"));
+                                                                  "FROM jaquette AS j ORDER BY j.rowid")
+                                                       + borne);
         d.reserve(attendues, octets(0));
     } else if (jointure) {
         QStringList joints;
@@ -539,8 +544,8 @@ Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films,
             joints << QStringLiteral("m.") + c;
         rs = Dao::detail::Stmt(brouillon.handle(),
                                QStringLiteral("SELECT j.*, %1 FROM jaquette AS j LEFT JOIN movie AS m ON m.rowid = "
-                                              "(SELECT rowid FROM movie WHERE titre = j.titre LIMIT 1) ORDER BY j.rowid")
-                                   .arg(joints.join(QStringLiteral(", "))));
+                                              "(SELECT rowid FROM movie WHERE titre = j.titre LIMIT 1) ORDER BY j.rowid%2")
+                                   .arg(joints.join(QStringLiteral(", ")), borne));
         d.reserve(attendues, octets(d.colonnes.size() - premiereFilm));
     } else {
         d.reserve(attendues, octets(d.colonnes.size() - premiereFilm));

@@ -109,8 +109,8 @@ void AssureTables(Dao::Database &db);
 // films then holds the few it prints, not every column of every film. With `differe`, on the
 // films' own base, the film's columns are read again when the report needs them
 // (`Donnees::differees`: every film along the table for the layout, then a page's): `films`
-// must stay open while the report is laid out and drawn.
+// must stay open while the report is laid out and drawn. With `limite`, only the first rows.
 Impression::Donnees LitBrouillon(Dao::Database &brouillon, Dao::Database *films = nullptr,
-                                 const QSet<QString> *noms = nullptr, bool differe = false);
+                                 const QSet<QString> *noms = nullptr, bool differe = false, long limite = -1);
 
 } // namespace Videotheque::impression

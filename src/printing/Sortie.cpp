@@ -6,9 +6,11 @@
 #include "Engine.h"
 #include "Etat.h"
 #include "Printer.h"
+#include "SqliteUtil.h"
 #include "Systeme.h"
 #include "Videotheque.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWindow>
@@ -51,6 +53,16 @@ namespace {
 
 bool Imprime(const QString &nom, const Impression::Donnees *donnees, bool apercu, QWidget *parent)
 {
+    if (apercu && !donnees && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        // A long list's preview shows its first pages before the whole document is laid out.
+        BaseBrouillon brouillon;
+        if (const auto enCours = ApercuEnCours::premieres(nom, brouillon.base(), parent)) {
+            enCours->complete();
+            const bool ok = enCours->attend();
+            Systeme::RendMemoireLibre();
+            return ok;
+        }
+    }
     Impression::Printer p;
     QString erreur;
     const bool dessine = DessineEtat(nom, p, apercu, parent, &erreur, donnees);
@@ -101,7 +113,7 @@ struct ApercuEnCours::Etat
     Impression::Modele modele;
     QSet<QString> noms;
     QWidget *parent = nullptr;
-    Brouillon *brouillon = nullptr; // the list being written
+    Dao::Database *base = nullptr; // the scratch tables: of the list being written, or filled
     Impression::Printer p;
     Relais relais;
     std::unique_ptr<Impression::Donnees> donnees;
@@ -111,12 +123,12 @@ struct ApercuEnCours::Etat
     long lues = 0; // the rows of the document shown
     QElapsedTimer reponse;
 
-    // The rows written so far (or all of them) laid out; the last document is let go only
-    // once the new one is in place.
-    void lit(Brouillon &b, bool complet)
+    // The rows written so far (or all of them, or the first `limite`) laid out; the last
+    // document is let go only once the new one is in place.
+    void lit(bool complet, long limite = -1)
     {
         const bool lie = modele.liaison == QLatin1String("movie") && BaseFilms && BaseFilms->isOpen();
-        auto d = std::make_unique<Impression::Donnees>(LitBrouillon(b.base(), lie ? BaseFilms.get() : nullptr, &noms, true));
+        auto d = std::make_unique<Impression::Donnees>(LitBrouillon(*base, lie ? BaseFilms.get() : nullptr, &noms, true, limite));
         auto doc = std::make_unique<Impression::DocumentEtat>(modele, *d, p);
         if (!complet)
             doc->partiel();
@@ -140,23 +152,44 @@ ApercuEnCours::~ApercuEnCours()
 
 std::unique_ptr<ApercuEnCours> ApercuEnCours::ouvre(Brouillon &b, QWidget *parent)
 {
+    return ouvreSur(b.base(), b.modelePrevu(), -1, QStringLiteral("Préparation de la liste : %1 lignes...").arg(b.nombre()),
+                    parent);
+}
+
+std::unique_ptr<ApercuEnCours> ApercuEnCours::premieres(const QString &nom, Dao::Database &brouillon, QWidget *parent)
+{
+    long lignes = 0;
+    try {
+        Dao::detail::Stmt n(brouillon.handle(), QStringLiteral("SELECT count(*) FROM jaquette"));
+        lignes = n.step() ? long(n.int64(0)) : 0;
+    } catch (const cv::Error &) {
+        return nullptr;
+    }
+    if (lignes <= Etat::RelectureMax)
+        return nullptr;
+    return ouvreSur(brouillon, nom, Etat::RelectureMax, QStringLiteral("Mise en page : %1 lignes...").arg(lignes), parent);
+}
+
+std::unique_ptr<ApercuEnCours> ApercuEnCours::ouvreSur(Dao::Database &base, const QString &nom, long limite,
+                                                       const QString &texte, QWidget *parent)
+{
     auto e = std::make_unique<Etat>();
-    e->nom = b.modelePrevu();
+    e->nom = nom;
     auto modele = Impression::LitModele(CheminModele(e->nom));
     if (!modele)
         return nullptr;
     e->modele = *modele;
     e->noms = Impression::Emplacements(e->modele);
     e->parent = parent;
-    e->brouillon = &b;
+    e->base = &base;
     Impression::PrepareImprimante(e->modele, e->p);
-    e->lit(b, false);
+    e->lit(false, limite);
     e->fenetre = e->p.ouvreApercu(e->relais, parent);
     if (!e->fenetre || e->relais.nombre() == 0)
         return nullptr;
     Etat *etat = e.get();
     QObject::connect(e->fenetre.get(), &QDialog::finished, e->fenetre.get(), [etat] { etat->fermee = true; });
-    e->fenetre->indique(QStringLiteral("Préparation de la liste : %1 lignes...").arg(b.nombre()));
+    e->fenetre->indique(texte);
     e->fenetre->setWindowModality(Qt::ApplicationModal);
     e->fenetre->show();
     // On screen before the list goes on.
@@ -180,7 +213,7 @@ void ApercuEnCours::suit(long lignes)
     if (e.reponse.elapsed() < 40)
         return;
     if (e.lues < Etat::RelectureMax && lignes >= 8 * e.lues) {
-        e.lit(*e.brouillon, false);
+        e.lit(false);
         e.fenetre->actualise();
     }
     e.fenetre->indique(QStringLiteral("Préparation de la liste : %1 lignes...").arg(lignes));
@@ -195,8 +228,8 @@ void ApercuEnCours::complete()
     Etat &e = *m_etat;
     if (e.fermee)
         return;
-    e.lit(*e.brouillon, true);
-    e.brouillon = nullptr;
+    e.lit(true);
+    e.base = nullptr;
     e.fenetre->actualise();
 }
 

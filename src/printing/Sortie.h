@@ -8,6 +8,9 @@
 
 class QWidget;
 
+namespace Dao {
+class Database;
+}
 namespace Impression {
 class Printer;
 }
@@ -64,6 +67,10 @@ public:
     // Null when the rows so far fill no page yet, or the template cannot be read; `b` outlives
     // the list's writing.
     static std::unique_ptr<ApercuEnCours> ouvre(Brouillon &b, QWidget *parent);
+    // The preview of the filled scratch tables of `brouillon` (which outlives it) for template
+    // `nom`, on its first rows; complete() lays out the rest. Null when they are few enough to
+    // be laid out at once.
+    static std::unique_ptr<ApercuEnCours> premieres(const QString &nom, Dao::Database &brouillon, QWidget *parent);
     ~ApercuEnCours();
     ApercuEnCours(const ApercuEnCours &) = delete;
     ApercuEnCours &operator=(const ApercuEnCours &) = delete;
@@ -80,6 +87,8 @@ public:
 private:
     struct Etat;
     explicit ApercuEnCours(std::unique_ptr<Etat> etat);
+    static std::unique_ptr<ApercuEnCours> ouvreSur(Dao::Database &base, const QString &nom, long limite, const QString &texte,
+                                                   QWidget *parent);
     std::unique_ptr<Etat> m_etat;
 };
 

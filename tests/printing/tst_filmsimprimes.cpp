@@ -373,7 +373,7 @@ void TestFilmsImprimes::apercuPendantLaListe_data()
 
 // The preview of a long list shows its first pages while the rest is written: "…" after their
 // count, no print yet; then the whole list, its pages those the filled tables give. Closed
-// while the list is written, it ends the list quietly.
+// while the list is written, it ends the list quietly. So does the preview of the filled tables.
 void TestFilmsImprimes::apercuPendantLaListe()
 {
     QFETCH(int, disposition);
@@ -469,6 +469,23 @@ void TestFilmsImprimes::apercuPendantLaListe()
     QVERIFY(!vu.enCours.isEmpty());
     QVERIFY(vu.fin.isEmpty());
     QCOMPARE(jaquette(), 0L);
+
+    // The filled tables' preview (a window's second « Aperçu »): its first pages, then the whole.
+    {
+        Brouillon b;
+        RemplitListe(d, b);
+        b.valide();
+    }
+    vu = {};
+    fermer = false;
+    {
+        Dialogues::Script rien;
+        QVERIFY(ImprimeEtat(ModeleDeDisposition(d.disposition, d.avecResume), true, nullptr));
+    }
+    QVERIFY2(vu.enCours.endsWith(QStringLiteral("…")), qPrintable(vu.enCours));
+    QVERIFY(!vu.imprimable);
+    QCOMPARE(vu.fin, QStringLiteral("/ %1 imprimable").arg(attendues));
+    QCOMPARE(jaquette(), films);
 }
 
 CV_TEST_MAIN(TestFilmsImprimes)
