@@ -39,9 +39,9 @@ QString champCourant(const char *champ)
 } // namespace
 
 // One group of `n` films, opened; no film: the message, and the tree stays as it was.
-void Panneau::unGroupe(const QString &texte, int image, const Source &s, const QString &sqlCompte)
+void Panneau::unGroupe(const QString &texte, int image, const Source &s, const QString &sqlCompte, const QString &sqlExiste)
 {
-    if (!Existe(*BaseFilms, s.sql, s.params)) {
+    if (!Existe(*BaseFilms, sqlExiste.isEmpty() ? s.sql : sqlExiste, s.params)) {
         MessageVide();
         return;
     }
@@ -124,6 +124,7 @@ void Panneau::ListParK7(int code)
     int image = 22;
     bool parCode = false;
     QString sqlCompte; // none: the list's own query
+    QString sqlExiste; // none: the list's own query
     const QString trailers = QStringLiteral("select titre from movie where ");
     switch (code) {
     case 0:
@@ -214,13 +215,15 @@ void Panneau::ListParK7(int code)
                 "select c.titre from k7 as c where +c.id = '5' and trim(c.face) <> '' and trim(c.face) <> '0' "
                 "and not exists (select 1 from k7 as p where p.id = '5' and p.titre = c.titre and p.rowid < c.rowid) "
                 "and exists (select 1 from movie as m where m.titre = c.titre)");
+            // Without copies the list's walk reads every film to find none.
+            sqlExiste = sqlCompte;
         }
         if (s.sql.isEmpty())
             return;
     }
     if (parCode)
         s.image = [code](Lecteurs &l, Dao::Recordset &, const QString &titre) { return ChoixIco2(l, code, titre); };
-    unGroupe(texte, image, s, sqlCompte.isEmpty() ? s.sql : sqlCompte);
+    unGroupe(texte, image, s, sqlCompte.isEmpty() ? s.sql : sqlCompte, sqlExiste);
 }
 
 // --- Supports in number order and special disc lists ------------------------------------------------

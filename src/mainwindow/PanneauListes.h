@@ -87,7 +87,8 @@ private:
     // A group of films read from `sql`, `compte` films in all, a batch at a time.
     void films(QTreeWidgetItem *groupe, const Source &source);
     static void filmsDe(Arbre &a, QTreeWidgetItem *groupe, const Source &source);
-    void unGroupe(const QString &texte, int image, const Source &s, const QString &sqlCompte);
+    // `sqlExiste`, when given, tells an empty list (the same films, from rows that are few).
+    void unGroupe(const QString &texte, int image, const Source &s, const QString &sqlCompte, const QString &sqlExiste = {});
     void creePanneauQS();
     void creeLegende();
     bool filtreSaisie(QEvent *e);

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void fichiersIntrouvables();
     void compteEtExistence_data();
     void compteEtExistence();
+    void copiesDeDvd_data();
+    void copiesDeDvd();
     void drapeauxRetires();
     void listeDejaAffichee();
     void fautesReparees_data();
@@ -992,6 +994,56 @@ void TestListes::compteEtExistence()
     auto f = fenetre();
     QCOMPARE(Listes::CompteLignes(*BaseFilms, sql), long(compte));
     QCOMPARE(Listes::Existe(*BaseFilms, sql), compte > 0);
+}
+
+void TestListes::copiesDeDvd_data()
+{
+    QTest::addColumn<Remplit>("remplit");
+    QTest::addColumn<QStringList>("films"); // empty: the message instead
+    QTest::newRow("no copy") << Remplit([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}}).k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 1, {{"face", "0"}});
+    }) << QStringList{};
+    QTest::newRow("a copy after a DVD that is not one") << Remplit([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}})
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 1, {{"face", "0"}})
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 2, {{"face", "3"}});
+    }) << QStringList{};
+    QTest::newRow("a copy of a film gone") << Remplit([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}}).k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 1, {{"face", "2"}});
+    }) << QStringList{};
+    QTest::newRow("a film whose first DVD is a copy") << Remplit([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}})
+            .film(QStringLiteral("BRAZIL"), {{"dvd", "1"}})
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 1, {{"face", "0"}})
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 2, {{"face", "2"}})
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 3, {{"face", "0"}});
+    }) << QStringList{QStringLiteral("BRAZIL")};
+}
+
+// The DVD copies: the films whose first DVD is a copy; none found, the message and no tree.
+void TestListes::copiesDeDvd()
+{
+    QFETCH(Remplit, remplit);
+    QFETCH(QStringList, films);
+    auto f = fenetre(remplit);
+    Dialogues::Script script;
+    if (films.isEmpty())
+        script.parDefaut();
+    f->Listes().ListParK7(121);
+    QStringList poses;
+    for (const auto &q : script.questions())
+        poses << q.texte;
+    if (films.isEmpty()) {
+        QCOMPARE(poses, QStringList{QStringLiteral("Aucun film sélectionné")});
+        QVERIFY(!Forms::isVisible(f->Listes().SSTV2()));
+        return;
+    }
+    QVERIFY(poses.isEmpty());
+    QStringList vus;
+    for (const QString &l : arbre(f->Listes()))
+        if (l.startsWith(QLatin1String("  '")))
+            vus << l.section(QLatin1Char('\''), 1, 1);
+    QCOMPARE(vus, films);
 }
 
 // The flags a country list adds go when the tree loses the focus, with the panel.
