@@ -22,6 +22,7 @@
 #include "ArticlesTitres.h"
 #include "Base.h"
 #include "Basic.h"
+#include "Ctl.h"
 #include "Dialogues.h"
 #include "JetSql.h"
 #include "Mesure.h"
@@ -178,6 +179,11 @@ QStringList titresSqlite(const char *sql)
 // The films of the tree's only group, all read: the tree against the expected titles, in order.
 bool memeContenu(Listes::Panneau &p, const QStringList &attendus, long &vus)
 {
+    // No film: the message instead of the tree.
+    if (attendus.isEmpty()) {
+        vus = 0;
+        return !Forms::isVisible(p.SSTV2());
+    }
     p.arbre().chargeTout();
     const QTreeWidget *vue = p.arbre().vue();
     vus = -1;
