@@ -93,6 +93,21 @@ void Panneau::ListParEtoiles()
 
 // --- Films by support kind ----------------------------------------------------------------------
 
+namespace {
+
+// The supports of kinds `ids` (and the video files) whose film is there: a list of films with
+// a support is empty when they are, found from the supports as the kind's index gives them
+// (the list's walk of every film, probing each, read them all to find none).
+QString SupportsAvecFilm(const QString &ids, bool fichiersVideo)
+{
+    return QStringLiteral("select k.titre from k7 as k where k.id in (%1) and exists (select 1 from movie as m where m.titre = k.titre)%2")
+        .arg(ids, fichiersVideo ? QStringLiteral(" union all select d.d_titre from divx as d where exists "
+                                                 "(select 1 from movie as m where m.titre = d.d_titre)")
+                                : QString());
+}
+
+} // namespace
+
 void Panneau::ListParK7(int code)
 {
     struct Genre7
@@ -134,6 +149,7 @@ void Panneau::ListParK7(int code)
         // reads them all, gathers the supports' titles once.
         s.sql = Schema::TitresAvecSupport(DivXDansVideotheque);
         sqlCompte = QStringLiteral("select titre from movie as m where ") + Schema::ConditionAvecSupportTous(DivXDansVideotheque);
+        sqlExiste = SupportsAvecFilm(QStringLiteral("'1','2','3','4','5','6','7'"), DivXDansVideotheque);
         texte = QStringLiteral("Vidéothèque (Tous)");
         image = 32;
         break;
@@ -197,6 +213,7 @@ void Panneau::ListParK7(int code)
                             .arg(ids);
                 sqlCompte = QStringLiteral("select titre from movie as m where m.titre in (select titre from k7 where id in (%1))")
                                 .arg(ids);
+                sqlExiste = SupportsAvecFilm(ids, false);
             }
             texte = QString::fromUtf8(g.texte);
             image = g.image;

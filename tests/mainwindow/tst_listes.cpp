@@ -98,8 +98,8 @@ private Q_SLOTS:
     void fichiersIntrouvables();
     void compteEtExistence_data();
     void compteEtExistence();
-    void copiesDeDvd_data();
-    void copiesDeDvd();
+    void listesParSupport_data();
+    void listesParSupport();
     void drapeauxRetires();
     void listeDejaAffichee();
     void fautesReparees_data();
@@ -996,40 +996,66 @@ void TestListes::compteEtExistence()
     QCOMPARE(Listes::Existe(*BaseFilms, sql), compte > 0);
 }
 
-void TestListes::copiesDeDvd_data()
+void TestListes::listesParSupport_data()
 {
     QTest::addColumn<Remplit>("remplit");
+    QTest::addColumn<Appel>("appel");
     QTest::addColumn<QStringList>("films"); // empty: the message instead
-    QTest::newRow("no copy") << Remplit([](cvtest::BaseBuilder &b) {
-        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}}).k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 1, {{"face", "0"}});
-    }) << QStringList{};
-    QTest::newRow("a copy after a DVD that is not one") << Remplit([](cvtest::BaseBuilder &b) {
-        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}})
-            .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 1, {{"face", "0"}})
-            .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 2, {{"face", "3"}});
-    }) << QStringList{};
-    QTest::newRow("a copy of a film gone") << Remplit([](cvtest::BaseBuilder &b) {
-        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}}).k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 1, {{"face", "2"}});
-    }) << QStringList{};
-    QTest::newRow("a film whose first DVD is a copy") << Remplit([](cvtest::BaseBuilder &b) {
-        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}})
-            .film(QStringLiteral("BRAZIL"), {{"dvd", "1"}})
-            .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 1, {{"face", "0"}})
-            .k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 2, {{"face", "2"}})
-            .k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 3, {{"face", "0"}});
-    }) << QStringList{QStringLiteral("BRAZIL")};
+    const Appel copies = [](Listes::Panneau &q) { q.ListParK7(121); };
+    const Appel bandes = [](Listes::Panneau &q) { q.ListParK7(13); };
+    const Appel tous = [](Listes::Panneau &q) { q.ListParK7(0); };
+    const auto dvd = [](cvtest::BaseBuilder &b, const char *titre, long numero, const char *face) {
+        b.k7(QString::fromLatin1(titre), QStringLiteral("5"), numero, {{"face", face}});
+    };
+    QTest::newRow("copies: none") << Remplit([dvd](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}});
+        dvd(b, "ALIEN", 1, "0");
+    }) << copies << QStringList{};
+    QTest::newRow("copies: a copy after a DVD that is not one") << Remplit([dvd](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}});
+        dvd(b, "ALIEN", 1, "0");
+        dvd(b, "ALIEN", 2, "3");
+    }) << copies << QStringList{};
+    QTest::newRow("copies: a copy of a film gone") << Remplit([dvd](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}});
+        dvd(b, "BRAZIL", 1, "2");
+    }) << copies << QStringList{};
+    QTest::newRow("copies: a film whose first DVD is one") << Remplit([dvd](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}}).film(QStringLiteral("BRAZIL"), {{"dvd", "1"}});
+        dvd(b, "ALIEN", 1, "0");
+        dvd(b, "BRAZIL", 2, "2");
+        dvd(b, "BRAZIL", 3, "0");
+    }) << copies << QStringList{QStringLiteral("BRAZIL")};
+    QTest::newRow("tapes: a DVD only") << Remplit([dvd](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}});
+        dvd(b, "ALIEN", 1, "0");
+    }) << bandes << QStringList{};
+    QTest::newRow("tapes: of a film gone") << Remplit([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {}).k7(QStringLiteral("BRAZIL"), QStringLiteral("1"), 1, {});
+    }) << bandes << QStringList{};
+    QTest::newRow("tapes: one") << Remplit([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {}).film(QStringLiteral("BRAZIL"), {{"k7", "1"}}).k7(QStringLiteral("BRAZIL"), QStringLiteral("2"), 1, {});
+    }) << bandes << QStringList{QStringLiteral("BRAZIL")};
+    QTest::newRow("any support: none") << Remplit([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {}).k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 1, {});
+    }) << tous << QStringList{};
+    QTest::newRow("any support: a video file only") << Remplit([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {}).film(QStringLiteral("BRAZIL"), {}).divx(QStringLiteral("BRAZIL"), {});
+    }) << tous << QStringList{QStringLiteral("BRAZIL")};
 }
 
-// The DVD copies: the films whose first DVD is a copy; none found, the message and no tree.
-void TestListes::copiesDeDvd()
+// The films of a kind of support (a DVD copy: their first DVD is one); none, the message and
+// no tree. Whether there is any is asked from the supports, the list walks the films.
+void TestListes::listesParSupport()
 {
     QFETCH(Remplit, remplit);
+    QFETCH(Appel, appel);
     QFETCH(QStringList, films);
     auto f = fenetre(remplit);
     Dialogues::Script script;
     if (films.isEmpty())
         script.parDefaut();
-    f->Listes().ListParK7(121);
+    appel(f->Listes());
     QStringList poses;
     for (const auto &q : script.questions())
         poses << q.texte;
