@@ -108,6 +108,10 @@ void EcritFilm(qint16 source, const QString &titre, const QDateTime &moment)
                    || nom == QLatin1String("dvdhd") || nom == QLatin1String("dvdbr") || nom == QLatin1String("vu")
                    || nom == QLatin1String("pg")) {
             valeur = cv::Value(QStringLiteral("0"));
+        } else if (nom == QLatin1String("audio_piste") || nom == QLatin1String("audio_chksum")
+                   || nom == QLatin1String("audio_compl")) {
+            // No music CD: the player reads these as numbers.
+            valeur = cv::Value(0);
         }
         rs.setValue(champ.name(), valeur);
     }

@@ -376,6 +376,8 @@ private Q_SLOTS:
         QCOMPARE(film(titre, "duree").toString(), QStringLiteral("0"));
         QCOMPARE(film(titre, "coulnb").toBool(), false);
         QCOMPARE(film(titre, "affiche").toString(), QStringLiteral("visiteurs (1993).jpg"));
+        for (const char *cd : {"audio_piste", "audio_chksum", "audio_compl"})
+            QCOMPARE(film(titre, cd).toString(), QStringLiteral("0"));
         QCOMPARE(compteur("acteur", "lib_", "Reno, Jean"), 1L);
         QCOMPARE(compteur("real", "lib", "Palma, Brian De"), 1L);
         QCOMPARE(compteur("pays", "abv_", "DIV"), 1L); // a country the catalogue has no code for
