@@ -147,6 +147,9 @@ const Raccourci Raccourcis[] = {
     {"Rarozo Cinaria Velta", [] { return RepProgramme + QStringLiteral("rarozo-cinaria"); }, "rarozo"},
     {"Aide Cinaria Velta", [] { return RepProgramme + QStringLiteral("aide-cinaria-velta"); }, "aide"},
     {"Cinaria Velta", [] { return RepProgramme + QStringLiteral("cinaria-velta"); }, "cinaria"},
+    // Made whether or not the document is installed: it works once it is.
+    {"Fonctions spéciales (Doc)", [] { return RepProgramme + QStringLiteral("Fonctions Speciales.doc"); }},
+    {"Fonctions spéciales (Pdf)", [] { return RepProgramme + QStringLiteral("Fonctions Speciales.pdf"); }},
 };
 
 // A value of a desktop entry: its backslashes and line breaks escaped.

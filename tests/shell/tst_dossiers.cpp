@@ -34,6 +34,8 @@ private Q_SLOTS:
     void dataIntrouvableAvecDefaut();
     void dataImpossibleACreer();
     void raccourcisRemplacesEnMode1();
+    void raccourcisDesDocuments_data();
+    void raccourcisDesDocuments();
     void entreesBureauDesProgrammes_data();
     void entreesBureauDesProgrammes();
     void entreesBureauRemplaceesEnMode1();
@@ -299,6 +301,31 @@ void TestDossiers::raccourcisRemplacesEnMode1()
     QCOMPARE(QFileInfo(lien).symLinkTarget(), cvtest::homePath());
     CreeRaccourcis(1);
     QCOMPARE(QFileInfo(lien).symLinkTarget(), Partage() + QStringLiteral("Musiques"));
+}
+
+void TestDossiers::raccourcisDesDocuments_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("document");
+    QTest::newRow("Doc") << "Fonctions spéciales (Doc)" << "Fonctions Speciales.doc";
+    QTest::newRow("Pdf") << "Fonctions spéciales (Pdf)" << "Fonctions Speciales.pdf";
+}
+
+// The documents' shortcuts point into the program folder, made even where the document is not
+// there yet; mode 1 makes them again after a move of the program.
+void TestDossiers::raccourcisDesDocuments()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, document);
+    QVERIFY(DisposeDossiers());
+    const QString lien = Utilisateur() + nom;
+    QVERIFY(!QFileInfo::exists(RepProgramme + document));
+    QVERIFY(QFileInfo(lien).isSymLink());
+    QCOMPARE(QFileInfo(lien).symLinkTarget(), RepProgramme + document);
+    QFile::remove(lien);
+    QVERIFY(QFile::link(cvtest::homePath(), lien));
+    CreeRaccourcis(1);
+    QCOMPARE(QFileInfo(lien).symLinkTarget(), RepProgramme + document);
 }
 
 namespace {
