@@ -2,7 +2,6 @@
 
 #include "Commandes.h"
 #include "FicheEtat.h"
-#include "Francais.h"
 #include "Videotheque.h"
 
 #include "BandeAnnonce.h"
@@ -622,7 +621,11 @@ void recents(QList<Article> &r)
         if (!ok)
             continue;
         const QDateTime moment = QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).addSecs(secondes);
-        const QString date = Francais::DateEnLettres(moment.date()) + QLatin1Char(' ') + moment.toString(QStringLiteral("hh:mm"));
+        // "Lundi 3 Mars 2008 14:05": every word with its capital.
+        QStringList mots = Basic::Format(cv::Value(moment), QStringLiteral("dddd d mmmm yyyy hh:mm")).split(QLatin1Char(' '));
+        for (QString &mot : mots)
+            mot = mot.left(1).toUpper() + mot.mid(1).toLower();
+        const QString date = mots.join(QLatin1Char(' '));
         r << entreeFilm(Basic::Trim(rs->value(QStringLiteral("titre")).toString()), date, 42);
     }
 }
@@ -645,7 +648,7 @@ void modifies(QList<Article> &r)
 void historique(QList<Article> &r)
 {
     for (int i = 1; i <= 10 && i < int(Historique.size()); ++i) {
-        const QString titre = Historique[size_t(i)][0];
+        const QString titre = Historique[size_t(i)][HistoriqueTitre];
         if (titre.isEmpty())
             continue;
         const bool courant = Basic::Trim(titre).toUpper() == TitreEnCours.toUpper();

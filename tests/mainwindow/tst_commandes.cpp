@@ -85,6 +85,7 @@ private Q_SLOTS:
     void imprimanteEnLectureSeule();
     void menus_data();
     void menus();
+    void menusDesFilms();
     void chaqueLibelleDesMenusEstUneCommande_data();
     void chaqueLibelleDesMenusEstUneCommande();
     void table();
@@ -498,6 +499,37 @@ void TestCommandes::menus()
     VuNouveauSupport = false;
     InfosBullesImages = false;
     QCOMPARE(libelles(menus::ArticlesMenu(*m_f, controle)), attendus);
+}
+
+// The menus built from data: the viewing history on either arrow, the films added last with
+// their dates written out, each word with its capital.
+void TestCommandes::menusDesFilms()
+{
+    ouvre();
+    for (auto &entree : Historique) // the history file of earlier cases left out
+        entree = {};
+    for (const char *titre : {"ALIEN", "BRAZIL", "CASABLANCA"}) {
+        RsFilms->seek(QStringLiteral("="), {QString::fromLatin1(titre)});
+        m_f->AfficheFiche();
+    }
+    const QStringList historique{"  ->{CASABLANCA}", "BRAZIL", "ALIEN"};
+    for (const char *fleche : {"Image3", "Image6"}) {
+        const auto articles = menus::ArticlesMenu(*m_f, QString::fromLatin1(fleche));
+        QCOMPARE(libelles(articles), historique);
+        QCOMPARE(articles.at(1).texte2, QStringLiteral("FilmsPrecedentSuivant2"));
+    }
+
+    const auto secondes = [](QDate jour, QTime heure) {
+        return QString::number(QDateTime(jour, heure, Qt::UTC).toSecsSinceEpoch());
+    };
+    BaseFilms->execute(QStringLiteral("UPDATE movie SET dtajout = ? WHERE titre = 'ALIEN'"),
+                       {secondes(QDate(2008, 3, 3), QTime(14, 5))});
+    BaseFilms->execute(QStringLiteral("UPDATE movie SET dtajout = ? WHERE titre = 'CASABLANCA'"),
+                       {secondes(QDate(2008, 6, 1), QTime(9, 7))});
+    BaseFilms->execute(QStringLiteral("UPDATE movie SET dtajout = 'x' WHERE titre = 'BRAZIL'"));
+    QCOMPARE(libelles(menus::ArticlesMenu(*m_f, QStringLiteral("Image14"))),
+             (QStringList{"Liste des 10 derniers films créés", "-", "CASABLANCA  ->{Dimanche 1 Juin 2008 09:07}",
+                          "ALIEN  ->{Lundi 3 Mars 2008 14:05}"}));
 }
 
 void TestCommandes::chaqueLibelleDesMenusEstUneCommande_data()
