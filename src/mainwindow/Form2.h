@@ -161,6 +161,16 @@ private:
     void appliquePoliceFiche(QWidget *w, double facteur) const;
     void dessineFond();
     void placeApercu();
+    // Data1's recordset on the list's highlighted row (left as it is without one); false when
+    // that row's film was deleted meanwhile, the recordset then left where it was.
+    bool selectionSurLigneCourante();
+    // The highlighted film shown and the list closed; a film deleted meanwhile leaves the
+    // record as it is.
+    void choisitFilmListe();
+    // The status bar's counters grown to their digits, and the selection's count and share
+    // centred on the bar again.
+    void ajusteCompteursEtat();
+    void placePartSelection();
     void appliqueFleches(const Editions::FlechesHistorique &fleches);
     void bouton(const char *nom, const char *image);
 

@@ -399,13 +399,15 @@ void Form2::AfficheEtat()
         progression->setText(QStringLiteral(" "));
         Forms::setText(nbFilms, QString::number(NbFilms));
         Forms::setText(control("BarNBSel"), QString::number(NbFilmsSelection));
+        // An empty base has no share: the bar stays empty rather than dividing by zero.
+        const long part = NbFilms > 0 ? long(double(NbFilmsSelection) / double(NbFilms) * 100.0) : 0;
+        Forms::setText(control("BarPourcent"), QStringLiteral("(") + QString::number(part) + QStringLiteral("%)"));
+        ajusteCompteursEtat();
         const int gauche = Forms::left(progression);
         Forms::setWidth(progression,
                         std::max(0, Forms::left(control("ButtonEx1", 0)) - 300 - Forms::width(nbFilms) - gauche));
         Forms::setLeft(nbFilms, gauche + Forms::width(progression) + 80);
-        // An empty base has no share: the bar stays empty rather than dividing by zero.
-        const long part = NbFilms > 0 ? long(double(NbFilmsSelection) / double(NbFilms) * 100.0) : 0;
-        Forms::setText(control("BarPourcent"), QStringLiteral("(") + QString::number(part) + QStringLiteral("%)"));
+        placePartSelection();
         Forms::setTop(libelle, (Forms::height(barre) - Forms::height(libelle)) / 2);
     }
     Forms::setVisible(barre, true);

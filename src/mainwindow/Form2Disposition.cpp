@@ -188,21 +188,40 @@ void Form2::CentreObj()
 
     QWidget *bar1 = control("Bar1");
     QWidget *nbFilm = control("BarNBFilm");
-    QWidget *nbSel = control("BarNBSel");
-    QWidget *pourcent = control("BarPourcent");
     Forms::setWidth(bar1, std::max(0, Forms::left(b0) - Forms::width(nbFilm) - 300 - Forms::left(bar1)));
     Forms::setLeft(nbFilm, Forms::left(bar1) + Forms::width(bar1) + 50);
+    placePartSelection();
+
+    QWidget *liste = control("DBList1");
+    Forms::setHeight(liste, B - Forms::top(liste) - 100);
+
+    CentrageIcone();
+}
+
+void Form2::placePartSelection()
+{
+    QWidget *bar1 = control("Bar1");
+    QWidget *nbSel = control("BarNBSel");
+    QWidget *pourcent = control("BarPourcent");
     // The count ends where its label ends (it is right-aligned); its share follows a blank
     // further, so that they read "231 (11%)", not "231(11%)".
     constexpr int EcartPart = 60;
     Forms::setLeft(nbSel,
                    Forms::left(bar1) + (Forms::width(bar1) - (Forms::width(pourcent) + Forms::width(nbSel) + EcartPart)) / 2);
     Forms::setLeft(pourcent, Forms::left(nbSel) + Forms::width(nbSel) + EcartPart);
+}
 
-    QWidget *liste = control("DBList1");
-    Forms::setHeight(liste, B - Forms::top(liste) - 100);
-
-    CentrageIcone();
+void Form2::ajusteCompteursEtat()
+{
+    // Never narrower than drawn, wide enough for every digit of a large collection.
+    static const char *const LargeurDessinee = "largeurDessinee";
+    for (const char *nom : {"BarNBFilm", "BarNBSel", "BarPourcent"}) {
+        QWidget *etiquette = control(nom);
+        if (!etiquette->property(LargeurDessinee).isValid())
+            etiquette->setProperty(LargeurDessinee, Forms::width(etiquette));
+        const int texte = etiquette->fontMetrics().horizontalAdvance(Forms::text(etiquette)) + 4;
+        Forms::setWidth(etiquette, std::max(etiquette->property(LargeurDessinee).toInt(), Forms::toTwips(texte)));
+    }
 }
 
 void Form2::CentrageIcone()

@@ -101,7 +101,14 @@ void Form2::DBList1_Click()
 
     const bool avecSignet = RsSelection->hasCurrent();
     const Dao::Bookmark signet = avecSignet ? RsSelection->bookmark() : 0;
-    etape([&] { RsSelection->setBookmark(m_modele->bookmark(courant.row())); });
+    bool surLaLigne = false;
+    etape([&] { surLaLigne = m_modele->moveTo(*RsSelection, courant.row()); });
+    if (!surLaLigne) {
+        // Its film deleted meanwhile (by another program): nothing to preview.
+        Forms::setVisible(control("SSPanel2"), false);
+        PanneauListeActif = true;
+        return;
+    }
     if (RsSelection->hasCurrent()) {
         const QString titre = RsSelection->value(QStringLiteral("titre")).toString();
         // The film's row as the base holds it now: the selection's rows were read when it was
@@ -204,11 +211,24 @@ void Form2::DBList1_Click()
 void Form2::OuvreFilmListe()
 {
     Bruitage(1);
+    choisitFilmListe();
+}
+
+bool Form2::selectionSurLigneCourante()
+{
     QListView *liste = listeFilms();
-    if (m_modele && RsSelection && liste->currentIndex().isValid())
-        RsSelection->setBookmark(m_modele->bookmark(liste->currentIndex().row()));
+    if (!m_modele || !RsSelection || !liste->currentIndex().isValid())
+        return true;
+    return m_modele->moveTo(*RsSelection, liste->currentIndex().row());
+}
+
+void Form2::choisitFilmListe()
+{
     ToucheEspaceVu = true;
-    ChercheFilm();
+    if (selectionSurLigneCourante())
+        ChercheFilm();
+    else
+        Form_Click();
     Forms::setVisible(control("SSPanel4"), false);
 }
 

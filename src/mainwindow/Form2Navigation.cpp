@@ -316,11 +316,7 @@ bool Form2::evenementControle(QObject *watched, QEvent *e)
         switch (e->type()) {
         case QEvent::KeyPress:
             if (auto *k = static_cast<QKeyEvent *>(e); k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                ToucheEspaceVu = true;
-                if (liste->currentIndex().isValid() && m_modele && RsSelection)
-                    RsSelection->setBookmark(m_modele->bookmark(liste->currentIndex().row()));
-                ChercheFilm();
-                Forms::setVisible(control("SSPanel4"), false);
+                choisitFilmListe();
                 return true;
             }
             break;
@@ -340,9 +336,8 @@ bool Form2::evenementControle(QObject *watched, QEvent *e)
             DBList1_MouseMove(Forms::toTwips(static_cast<QMouseEvent *>(e)->position().toPoint().y()));
             break;
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(e)->button() == Qt::RightButton && m_modele && RsSelection
-                && liste->currentIndex().isValid())
-                RsSelection->setBookmark(m_modele->bookmark(liste->currentIndex().row()));
+            if (static_cast<QMouseEvent *>(e)->button() == Qt::RightButton)
+                selectionSurLigneCourante();
             break;
         default:
             break;

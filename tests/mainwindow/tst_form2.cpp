@@ -3,6 +3,7 @@
 // record layout at the two screen classes.
 #include "Base.h"
 #include "BarreMemo.h"
+#include "AutreProgramme.h"
 #include "BaseBuilder.h"
 #include "Cibles.h"
 #include "Form2.h"
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void pasDansLaListe_data();
     void pasDansLaListe();
     void listeVideNeBougePas();
+    void filmSupprimeAilleurs_data();
+    void filmSupprimeAilleurs();
     void historique();
     void historiqueTitreSupprime();
     void barreEtat_data();
@@ -97,6 +100,8 @@ private Q_SLOTS:
     void apercuApresChangementAffiche();
     void barreEtatLisible_data();
     void barreEtatLisible();
+    void compteursEntiers_data();
+    void compteursEntiers();
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
     void touchesDeLaFenetre();
@@ -534,6 +539,60 @@ void TestForm2::listeVideNeBougePas()
 
 // A, B, C shown; back twice shows A, forward B; a new film D becomes the newest entry with the
 // others behind it.
+void TestForm2::filmSupprimeAilleurs_data()
+{
+    QTest::addColumn<QString>("choix");
+    QTest::addColumn<int>("ligne");
+    QTest::newRow("Enter on the third title") << "Enter" << 2;
+    QTest::newRow("double click on the third title") << "double click" << 2;
+    QTest::newRow("Enter on a title far down the list") << "Enter" << 400;
+}
+
+// Another program deletes a film that the title list shows: a click on its title previews no
+// other film, choosing it leaves the record as it was, and the list goes on working.
+void TestForm2::filmSupprimeAilleurs()
+{
+    QFETCH(QString, choix);
+    QFETCH(int, ligne);
+    base([](cvtest::BaseBuilder &b) {
+        for (int i = 0; i < 600; ++i)
+            b.film(QStringLiteral("FILM %1").arg(i, 3, 10, QLatin1Char('0')));
+    });
+    TitreEnCours = QStringLiteral("FILM 000");
+    auto f = fenetre();
+    f->show();
+    f->Activate();
+    const QString fiche = texte(*f, "ltitre");
+    Forms::setVisible(f->control("SSPanel4"), true);
+    QListView *liste = f->listeFilms();
+    while (f->modeleFilms()->rowCount() <= ligne + 1)
+        f->modeleFilms()->fetchMore();
+    const QString supprime = QStringLiteral("FILM %1").arg(ligne, 3, 10, QLatin1Char('0'));
+    QCOMPARE(f->modeleFilms()->data(f->modeleFilms()->index(ligne, 0)).toString(), supprime);
+    QCOMPARE(cvtest::ExecuteAilleurs(RepData + FichierBase,
+                                     QStringLiteral("DELETE FROM movie WHERE titre = '%1'").arg(supprime)),
+             QString());
+
+    liste->setFocus();
+    liste->setCurrentIndex(f->modeleFilms()->index(ligne, 0));
+    f->DBList1_Click();
+    const QString suivant = QStringLiteral("FILM %1").arg(ligne + 1, 3, 10, QLatin1Char('0'));
+    QVERIFY2(!f->control("SSPanel2")->isVisible() || texte(*f, "SSPanel2") != suivant, qPrintable(texte(*f, "SSPanel2")));
+    if (choix == QLatin1String("Enter"))
+        QTest::keyClick(liste, Qt::Key_Return);
+    else
+        f->OuvreFilmListe();
+    QCOMPARE(TitreEnCours, QStringLiteral("FILM 000"));
+    QCOMPARE(texte(*f, "ltitre"), fiche);
+    QVERIFY(!f->control("SSPanel4")->isVisible());
+
+    // The next title still opens its film.
+    Forms::setVisible(f->control("SSPanel4"), true);
+    liste->setCurrentIndex(f->modeleFilms()->index(ligne + 1, 0));
+    f->OuvreFilmListe();
+    QCOMPARE(TitreEnCours, suivant);
+}
+
 void TestForm2::historique()
 {
     base([](cvtest::BaseBuilder &b) {
@@ -1110,6 +1169,47 @@ void TestForm2::barreEtatLisible()
                 pire = std::min(pire, contraste(texteCouleur, fond.pixelColor(x, y)));
         QVERIFY2(pire >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(nom)).arg(pire, 0, 'f', 2)));
     }
+}
+
+void TestForm2::compteursEntiers_data()
+{
+    QTest::addColumn<long>("films");
+    QTest::addColumn<long>("selection");
+    QTest::addColumn<int>("largeur");
+    QTest::newRow("a million, all of them") << 1000000L << 1000000L << 1280;
+    QTest::newRow("a million, a few") << 1000000L << 7L << 1280;
+    QTest::newRow("ten million on a small screen") << 12345678L << 9876543L << 1024;
+    QTest::newRow("a small collection") << 3L << 3L << 1280;
+}
+
+// Every counter of the status bar shows all its digits, side by side and inside the bar.
+void TestForm2::compteursEntiers()
+{
+    QFETCH(long, films);
+    QFETCH(long, selection);
+    QFETCH(int, largeur);
+    troisFilms();
+    auto f = fenetre();
+    f->resize(largeur, 768);
+    f->show();
+    f->CentreObj();
+    NbFilms = films;
+    NbFilmsSelection = selection;
+    RelireSelection = true;
+    f->AfficheEtat();
+    QWidget *barre = f->control("BarreEtat");
+    QRect avant;
+    for (const char *nom : {"BarNBSel", "BarPourcent", "BarNBFilm"}) {
+        QWidget *etiquette = f->control(nom);
+        const QString t = Forms::text(etiquette);
+        QVERIFY2(etiquette->fontMetrics().horizontalAdvance(t) <= etiquette->width(),
+                 qPrintable(QStringLiteral("%1: « %2 » in %3 px").arg(QLatin1String(nom), t).arg(etiquette->width())));
+        QVERIFY2(barre->rect().contains(etiquette->geometry()), nom);
+        QVERIFY2(avant.isNull() || etiquette->geometry().left() > avant.right(), nom);
+        avant = etiquette->geometry();
+    }
+    QCOMPARE(Forms::text(f->control("BarNBFilm")), QString::number(films));
+    QVERIFY(avant.right() < f->control("ButtonEx1", 0)->geometry().left());
 }
 
 void TestForm2::chargeBaseEndommagee_data()

@@ -1267,9 +1267,16 @@ void Recordset::setBookmark(Bookmark b)
         tableSetWindow({std::move(*row)}, true);
         return;
     }
+    // A record gone (deleted here or by another program) leaves the current record as it was.
+    const long pos = m_pos;
+    const bool bof = m_bof, eof = m_eof;
     const long p = placeOf(b);
-    if (p < 0 || !queryGo(p, 1) || m_pos != p)
+    if (p < 0 || !queryGo(p, 1) || m_pos != p) {
+        m_pos = pos;
+        m_bof = bof;
+        m_eof = eof;
         throw jetError(Err::SignetIncorrect);
+    }
 }
 
 // ---------------------------------------------------------------- index and Seek

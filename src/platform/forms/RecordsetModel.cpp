@@ -1,6 +1,7 @@
 #include "RecordsetModel.h"
 
 #include "Error.h"
+#include "JetErrors.h"
 
 #include <limits>
 
@@ -229,6 +230,20 @@ int RecordsetModel::rowOfBookmark(Dao::Bookmark b) const
 {
     const auto i = m_rowOf.find(b);
     return i == m_rowOf.end() ? -1 : i->second;
+}
+
+bool RecordsetModel::moveTo(Dao::Recordset &rs, int row) const
+{
+    if (row < 0 || row >= int(m_bookmarks.size()))
+        return false;
+    try {
+        rs.setBookmark(m_bookmarks[size_t(row)]);
+    } catch (const cv::Error &e) {
+        if (e.number() != Dao::Err::SignetIncorrect)
+            throw;
+        return false;
+    }
+    return true;
 }
 
 int RecordsetModel::findBookmark(Dao::Bookmark b)

@@ -48,6 +48,10 @@ public:
     int rowOfBookmark(Dao::Bookmark b) const;
     // Reads on until the record is reached; -1 when the recordset does not hold it.
     int findBookmark(Dao::Bookmark b);
+    // Moves `rs` (the recordset listed, or the one it was cloned from) to the row's record.
+    // False, `rs` left where it was, when the record is gone: deleted meanwhile, by this
+    // program or by another one on the same base.
+    bool moveTo(Dao::Recordset &rs, int row) const;
     QStringList fields() const { return m_fields; }
     Dao::Recordset &recordset() { return *m_rs; }
     // French description of the last refused edit.

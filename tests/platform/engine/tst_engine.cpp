@@ -198,6 +198,8 @@ private Q_SLOTS:
     void seekCompositeAndPartial();
     void seekDescendingIndex();
     void bookmarkAcrossIndexChange();
+    void bookmarkOfRowDeletedElsewhere_data();
+    void bookmarkOfRowDeletedElsewhere();
     void cloneOfAWholeDynaset();
     void deleteWhileWalking();
     void editOfARowDeletedMeanwhile_data();
@@ -1414,6 +1416,63 @@ void TestEngine::bookmarkAcrossIndexChange()
     auto clone = rs->clone();
     QCOMPARE(clone->value("titre").toString(), QString("ZORRO"));
     QCOMPARE(clone->index(), QString("titre"));
+}
+
+void TestEngine::bookmarkOfRowDeletedElsewhere_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("readWhole"); // every row read before the deletion, else the bookmarks alone
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("table") << int(RecordsetType::Table) << false << true;
+    QTest::newRow("snapshot, bookmarks alone") << int(RecordsetType::Snapshot) << false << true;
+    QTest::newRow("dynaset, bookmarks alone") << int(RecordsetType::Dynaset) << false << true;
+    QTest::newRow("snapshot read whole: its copy") << int(RecordsetType::Snapshot) << true << false;
+}
+
+// Another program (the sqlite3 shell with the extension) deletes a row whose bookmark this one
+// keeps, as a list keeps them: going to it is refused with 3159 and the current record stays the
+// one it was (a snapshot read whole keeps its copy of the row).
+void TestEngine::bookmarkOfRowDeletedElsewhere()
+{
+    QFETCH(int, type);
+    QFETCH(bool, readWhole);
+    QFETCH(bool, gone);
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    QVERIFY2(!shell.isEmpty(), "the sqlite3 program (Debian package sqlite3) is needed");
+    const QString file = path(QStringLiteral("signet%1.mdb").arg(QTest::currentDataTag()).remove(u' ').remove(u',').remove(u':'));
+    auto db = makeBaseWithNumbers(file);
+    const auto t = RecordsetType(type);
+    auto rs = t == RecordsetType::Table ? db->openRecordset("n") : db->openRecordset("select i from n", t);
+    std::vector<Dao::Bookmark> marks;
+    if (readWhole) {
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            marks.push_back(rs->bookmark());
+    } else {
+        marks = rs->bookmarksAfter();
+    }
+    QCOMPARE(marks.size(), size_t(1000));
+    rs->setBookmark(marks[3]);
+
+    // The event loop waits while the other program writes, as the program waits for the user.
+    QProcess p;
+    QSignalSpy fin(&p, &QProcess::finished);
+    p.start(shell, {QStringLiteral("-bail"), QStringLiteral("-cmd"), QStringLiteral(".timeout 20000"), QStringLiteral("-cmd"),
+                    QStringLiteral(".load ") + QStringLiteral(CV_JET_EXTENSION), file,
+                    QStringLiteral("DELETE FROM n WHERE i = 500")});
+    QVERIFY(fin.wait(30000));
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+
+    long error = 0;
+    try {
+        rs->setBookmark(marks[500]);
+    } catch (const cv::Error &e) {
+        error = e.number();
+    }
+    QVERIFY(rs->hasCurrent());
+    QCOMPARE(error, gone ? long(Dao::Err::SignetIncorrect) : 0L);
+    QCOMPARE(rs->value("i").toLongLong(), gone ? 3LL : 500LL);
+    rs->setBookmark(marks[501]);
+    QCOMPARE(rs->value("i").toLongLong(), 501LL);
 }
 
 // A dynaset that SQLite sorts itself (no index gives the order), read to its end, then cloned:
