@@ -88,8 +88,8 @@ void prendPremierTitre()
     }
 }
 
-// One pass of the opening; false when the user refused to recreate an empty base.
-bool ouvre()
+// One pass of the opening.
+Ouverture ouvre()
 {
     for (;;) {
         FermeBase();
@@ -111,7 +111,8 @@ bool ouvre()
         }
         FermeBase();
         annonceFinBaseVide();
-        return false;
+        Systeme::FinImmediate();
+        return {.ouverte = false, .baseVideRefusee = true};
     }
 
     ChargeHistorique();
@@ -126,7 +127,7 @@ bool ouvre()
     MajListeFilms = true;
     NumBluRaySepares = SeriePropre(1);
     NumDVDHDSepares = SeriePropre(2);
-    return true;
+    return {.ouverte = true};
 }
 
 } // namespace
@@ -146,14 +147,14 @@ void FermeBase()
     }
 }
 
-bool OuvreBase()
+Ouverture OuvreBase()
 {
     try {
         return ouvre();
     } catch (const cv::Error &e) {
         FermeBase();
         if (!ErreurOuvertureBase(e))
-            return false;
+            return {};
     }
     return ouvre();
 }

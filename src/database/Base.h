@@ -26,7 +26,15 @@ inline constexpr int DelaiRegenerationMs = 30 * 60 * 1000;
 // recreate it; a failure goes through ErreurOuvertureBase and one more attempt, whose own
 // failure is thrown to the caller. False when the program is to end (the user refused, or no
 // way to open the base was left); the messages have been shown then and nothing is open.
-[[nodiscard]] bool OuvreBase();
+// Refusing to recreate an empty base ends the program at once (Systeme::FinImmediate): the
+// caller saves nothing then.
+struct Ouverture
+{
+    bool ouverte = false;
+    bool baseVideRefusee = false;
+    explicit operator bool() const { return ouverte; }
+};
+[[nodiscard]] Ouverture OuvreBase();
 
 // The open-error dialog for `erreur`. A base that is only locked or missing, or used from
 // another computer, is reported and left as it is (false). Otherwise the user may recreate it

@@ -102,32 +102,29 @@ struct TableNoms
     }
 };
 
-// Where a source support goes: the base's number column and its index, the source's column,
-// the film's flag and the loan kind of the medium.
+// Where a source support goes: the base's number column and its index, the source's column
+// and the film's flag.
 struct Medium
 {
     QString colCourante;
     QString colSource;
     QString drapeau;
     QString valeurDrapeau;
-    QString codePret;
 };
 
-// The film flag and loan kind of a support code.
+// The film flag of a support code.
 bool drapeauDuCode(const QString &code, Medium &m)
 {
-    static const std::map<QString, std::array<const char *, 3>> table{
-        {QStringLiteral("1"), {"k7", "1", "1"}},   {QStringLiteral("2"), {"k7", "2", "1"}},
-        {QStringLiteral("3"), {"cdv", "1", "2"}},  {QStringLiteral("4"), {"cdv", "2", "2"}},
-        {QStringLiteral("5"), {"dvd", "1", "3"}},  {QStringLiteral("6"), {"dvdhd", "1", "4"}},
-        {QStringLiteral("7"), {"dvdbr", "1", "5"}},
+    static const std::map<QString, std::array<const char *, 2>> table{
+        {QStringLiteral("1"), {"k7", "1"}},   {QStringLiteral("2"), {"k7", "2"}},  {QStringLiteral("3"), {"cdv", "1"}},
+        {QStringLiteral("4"), {"cdv", "2"}},  {QStringLiteral("5"), {"dvd", "1"}}, {QStringLiteral("6"), {"dvdhd", "1"}},
+        {QStringLiteral("7"), {"dvdbr", "1"}},
     };
     const auto it = table.find(code);
     if (it == table.end())
         return false;
     m.drapeau = QString::fromLatin1(it->second[0]);
     m.valeurDrapeau = QString::fromLatin1(it->second[1]);
-    m.codePret = QString::fromLatin1(it->second[2]);
     return true;
 }
 
@@ -382,10 +379,8 @@ private:
             renomme = true;
         }
 
-        std::set<QString> mediaImportes; // loan kinds of what this film brought
         std::map<QString, QString> drapeaux;
         const cv::Value zero(QStringLiteral("0"));
-        bool pretSource = false;
         // The film's names are linked once its supports are placed: most films refused for want
         // of a free disc number are refused there, and their names would have been written for
         // nothing, then taken back.
@@ -423,12 +418,11 @@ private:
             } else if (n == QLatin1String("DIVX")) {
                 if (renomme)
                     v = zero;
-                else if (texteDe(v) == QLatin1String("1") && m_importeDivX && ajoutDataDivX(titre))
-                    mediaImportes.insert(QStringLiteral("6"));
+                else if (texteDe(v) == QLatin1String("1") && m_importeDivX)
+                    ajoutDataDivX(titre);
             } else if (n == QLatin1String("PRET")) {
                 if (renomme)
                     v = zero;
-                pretSource = texteDe(v) == QLatin1String("1");
             } else if (n == QLatin1String("K7")) {
                 if (renomme || !m_importeSupports)
                     v = zero;
@@ -450,16 +444,14 @@ private:
         // The film's row is written once, after what decides its marks.
         if (m_importeSupports && !renomme) {
             if (m_s.ancienneVersion)
-                ajoutSupportAncienneVersion(titre, mediaImportes, drapeaux);
+                ajoutSupportAncienneVersion(titre, drapeaux);
             else
-                ajoutSupportNouvelleVersion(titre, mediaImportes, drapeaux);
+                ajoutSupportNouvelleVersion(titre, drapeaux);
         }
-        bool pretOuvert = false;
+        // Every loan of the film comes along, whatever support it was of; the lent mark stays
+        // the source's.
         if (m_importePrets && !renomme)
-            pretOuvert = ajoutPrets(titre, mediaImportes);
-        // The lent mark follows the loans that came with the film, not the source's mark alone.
-        if (pretSource && !pretOuvert)
-            drapeaux[QStringLiteral("pret")] = QStringLiteral("0");
+            ajoutPrets(titre);
         for (NomDiffere &n : noms)
             lien(*n.table, n.liens, titre, n.valeur);
         for (const auto &[colonne, valeur] : drapeaux)
@@ -634,7 +626,7 @@ private:
     }
 
     void ecritSupport(size_t ligne, const Medium &m, const QString &code, int numero,
-                      std::set<QString> &media, std::map<QString, QString> &drapeaux)
+                      std::map<QString, QString> &drapeaux)
     {
         Dao::Recordset &k = *Videotheque::RsImportK7;
         const auto pose = [&](const QString &colonne, const cv::Value &v) { this->pose(k, colonne, v); };
@@ -673,12 +665,10 @@ private:
         if (numero > 0)
             numeroPris(m.colCourante, numero, true);
         m_c.supports += 1;
-        media.insert(m.codePret);
         drapeaux[m.drapeau] = m.valeurDrapeau;
     }
 
-    void ajoutSupportNouvelleVersion(const QString &titre, std::set<QString> &media,
-                                     std::map<QString, QString> &drapeaux)
+    void ajoutSupportNouvelleVersion(const QString &titre, std::map<QString, QString> &drapeaux)
     {
         const auto it = m_k7.find(cle(titre));
         if (it == m_k7.end())
@@ -703,12 +693,11 @@ private:
                 m.colSource = m_s.numBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
             }
             const int n = int(m_s.k7.valeur(ligne, m.colSource).toLongLong());
-            ecritSupport(ligne, m, id, place(m, n), media, drapeaux);
+            ecritSupport(ligne, m, id, place(m, n), drapeaux);
         }
     }
 
-    void ajoutSupportAncienneVersion(const QString &titre, std::set<QString> &media,
-                                     std::map<QString, QString> &drapeaux)
+    void ajoutSupportAncienneVersion(const QString &titre, std::map<QString, QString> &drapeaux)
     {
         const auto it = m_k7.find(cle(titre));
         if (it == m_k7.end())
@@ -730,7 +719,7 @@ private:
         if (!drapeauDuCode(code, m))
             return;
         const int n = int(m_s.k7.valeur(ligne, m.colSource).toLongLong());
-        ecritSupport(ligne, m, code, place(m, n), media, drapeaux);
+        ecritSupport(ligne, m, code, place(m, n), drapeaux);
     }
 
     bool ajoutDataDivX(const QString &titre)
@@ -784,15 +773,13 @@ private:
         return true;
     }
 
-    // The film's loans of the media it brought, with the borrowers the base does not know
-    // yet. True when one of them is still running.
-    bool ajoutPrets(const QString &titre, const std::set<QString> &media)
+    // The film's loans, with the borrowers the base does not know yet.
+    void ajoutPrets(const QString &titre)
     {
         using namespace Videotheque;
         const auto it = m_prets.find(cle(titre));
         if (it == m_prets.end())
-            return false;
-        bool ouvert = false;
+            return;
         for (size_t ligne : it->second) {
             QString code = m_s.histopret.texte(ligne, QStringLiteral("h_type_support"));
             if (m_s.ancienneVersion) {
@@ -801,9 +788,6 @@ private:
                 else if (code == QLatin1String("7"))
                     code = QStringLiteral("6");
             }
-            // A loan of a support that did not come along would point at nothing.
-            if (!media.count(code))
-                continue;
             const QString nom = m_s.histopret.texte(ligne, QStringLiteral("h_nom"));
             if (!nom.isEmpty()) {
                 RsImportAdresse->setIndex(QStringLiteral("nom"));
@@ -815,10 +799,7 @@ private:
             copieLigne(m_s.histopret, ligne, *RsImportHistoPret,
                        {{QStringLiteral("h_titre"), cv::Value(titre)}, {QStringLiteral("h_type_support"), cv::Value(code)}});
             m_c.prets += 1;
-            if (m_s.histopret.texte(ligne, QStringLiteral("h_encours")) == QLatin1String("1"))
-                ouvert = true;
         }
-        return ouvert;
     }
 
     void copieLigne(const TableSource &t, size_t ligne, Dao::Recordset &cible,

@@ -713,29 +713,18 @@ bool MajVuNonVu(Forms::Form &f, int code, const QString &vu)
 {
     if (suppressions::RefuseLectureSeule(QStringLiteral("Modification impossible."), 1))
         return false;
-    static const char *const qui[] = {"", "tous les films avec supports", "tous les films avec supports",
-                                      "la totalité des films", "la totalité des films", "tous les films avec une note"};
     if (code < 1 || code > 5)
-        return false;
-    if (Dialogues::MsgBox(QStringLiteral("Voulez-vous vraiment marquer %1 en statut '%2' ?")
-                              .arg(QString::fromUtf8(qui[code]), vu == QLatin1String("1") ? QStringLiteral("Vu")
-                                                                                          : QStringLiteral("non vu")),
-                          Dialogues::vbYesNo | Dialogues::vbQuestion | Dialogues::vbDefaultButton2,
-                          QStringLiteral("Statut vu - non vu"), &f)
-        != Dialogues::vbYes)
         return false;
     QString filtre;
     if (code == 1 || code == 2)
-        filtre = QStringLiteral(" AND (k7 <> '0' OR dvd = '1' OR cdv <> '0' OR dvdhd = '1' OR dvdbr = '1' OR divx = '1')");
+        filtre = QStringLiteral(" WHERE k7 <> '0' OR dvd = '1' OR cdv <> '0' OR dvdhd = '1' OR dvdbr = '1' OR divx = '1'");
     else if (code == 5)
-        filtre = QStringLiteral(" AND note <> ''");
-    // Only the films whose status changes are written, and each of them is stamped.
-    const QString mot = vu == QLatin1String("1") ? QStringLiteral("Vu") : QStringLiteral("Non vu");
+        filtre = QStringLiteral(" WHERE note <> ''");
+    // A bulk status is no edit of the films: their change stamps stay, so the list of the last
+    // changed films keeps the user's real edits.
     {
         Dao::Transaction t(*BaseFilms);
-        BaseFilms->execute(QStringLiteral("UPDATE movie SET vu = ?, dtmodif = ?, dtmodiftxt = ? WHERE (vu IS NULL OR vu <> ?)")
-                               + filtre,
-                           {vu, TexteHorodatage(QDateTime::currentDateTime()), mot, vu}, Dao::FailOnError);
+        BaseFilms->execute(QStringLiteral("UPDATE movie SET vu = ?") + filtre, {vu}, Dao::FailOnError);
         t.commit();
     }
     Dialogues::MsgBox(QStringLiteral("Modifications appliquées !"), Dialogues::vbInformation,

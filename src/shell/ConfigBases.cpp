@@ -146,14 +146,16 @@ void Config::ouvreBDD()
         principale->unload();
 
     // The same opening as at start-up; a base that cannot be used ends the program as there.
-    bool ouverte = false;
+    Ouverture ouverte;
     try {
-        ouverte = MiseANiveauBase() && OuvreBase();
+        if (MiseANiveauBase())
+            ouverte = OuvreBase();
     } catch (const cv::Error &e) {
         MsgBox(e.description(), vbCritical, QStringLiteral("ERREUR"), this);
     }
     if (!ouverte) {
-        FinProgramme(1);
+        if (!ouverte.baseVideRefusee)
+            FinProgramme(1);
         return;
     }
     MajTablePays();

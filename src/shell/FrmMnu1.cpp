@@ -166,9 +166,11 @@ void frmMnu1::Form_Load()
     LanceurOuvert = false;
     AffichettesModifiees = false;
 
-    if (!OuvreBase()) {
-        // The user has been told why; the program ends through the usual saver.
-        QTimer::singleShot(0, qApp, [] { FinProgramme(-1); });
+    if (const Ouverture o = OuvreBase(); !o) {
+        // The user has been told why; the program ends through the usual saver, unless it
+        // ended at once.
+        if (!o.baseVideRefusee)
+            QTimer::singleShot(0, qApp, [] { FinProgramme(-1); });
         return;
     }
     MajTablePays();

@@ -178,12 +178,8 @@ void frmMaj::termine()
 {
     RazReg();
     m_fin = true;
-    if (FinImmediate) {
-        FinImmediate();
-        return;
-    }
     // The program stops here, before its start menu: nothing else is saved.
-    ::_exit(0);
+    Systeme::FinImmediate();
 }
 
 void frmMaj::Form_Unload(bool &cancel)

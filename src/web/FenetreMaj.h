@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QTextBrowser;
 
 // The notice of a new program version shown at start-up: the publisher's page about it, and
@@ -27,10 +25,6 @@ public:
     // The page about the new version and the release page opened for it.
     static QString AdressePage();
     static QString AdresseVersions(const QString &version);
-
-    // How the program ends at once ("Quitter", the frame's close, the release page); the tests
-    // replace it.
-    inline static std::function<void()> FinImmediate;
 
     // Loads the page (done once the window is shown).
     void ChargePage();

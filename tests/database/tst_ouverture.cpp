@@ -8,6 +8,7 @@
 #include "Maintenance.h"
 #include "RegistreVideotheque.h"
 #include "Scalaire.h"
+#include "Systeme.h"
 #include "TestMain.h"
 #include "Videotheque.h"
 
@@ -88,10 +89,15 @@ private Q_SLOTS:
     void marqueurAncienIgnore();
     void cacheDeLaBase();
     void cacheTenu();
+
+private:
+    int m_fins = 0; // ends at once asked
 };
 
 void TestOuverture::init()
 {
+    m_fins = 0;
+    Systeme::RemplaceFinImmediate([this] { ++m_fins; });
     FermeBase();
     RepData = cvtest::DossierDonnees();
     RepProgramme = cvtest::DossierDonnees(QStringLiteral("Programme"));
@@ -171,7 +177,12 @@ void TestOuverture::baseVideRefusee()
     const QByteArray avant = empreinte(cheminBase());
     Dialogues::Script script;
     script.repond(vbNo).repond(vbOK).repond(vbOK);
-    QVERIFY(!OuvreBase());
+    QCOMPARE(m_fins, 0);
+    const Ouverture o = OuvreBase();
+    QVERIFY(!o);
+    QVERIFY(o.baseVideRefusee);
+    // The program ends once the two messages are closed, nothing saved.
+    QCOMPARE(m_fins, 1);
     QCOMPARE(script.questions().size(), 3);
     QCOMPARE(script.questions().at(1).texte, QStringLiteral("Cinaria ne peut pas démarrer avec une base vide !") + CrLf
                                                  + QStringLiteral("Le programme va être fermé."));

@@ -664,7 +664,7 @@ private Q_SLOTS:
             // Nothing to tell: the base opens for use as it is.
             Dialogues::Script script;
             script.repond(vbOK);
-            const bool ouverte = OuvreBase();
+            const bool ouverte = bool(OuvreBase());
             QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
             QVERIFY(ouverte);
         }

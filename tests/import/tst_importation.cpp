@@ -461,7 +461,7 @@ private Q_SLOTS:
         QCOMPARE(o.source.nbFilms(), 4);
         const auto r = Importation::ImporteFilms(o.source, Options(Tout), Tous(o.source));
         QVERIFY2(r.termine, qPrintable(r.erreur));
-        QCOMPARE(r.compteurs, (Importation::CompteursImport{4, 3, 1, 2, 0}));
+        QCOMPARE(r.compteurs, (Importation::CompteursImport{4, 3, 1, 3, 0}));
 
         QCOMPARE(lignes(QStringLiteral("SELECT titre, k7, cdv, dvd, dvdhd, dvdbr, divx, pret, pg, muet, vu, note, pays, "
                                        "real2, yt_idvideo FROM movie WHERE titre <> 'ZED' ORDER BY titre")),
@@ -474,10 +474,10 @@ private Q_SLOTS:
         QCOMPARE(lignes(QStringLiteral("SELECT d_titre, d_path, d_ficname, hd, hdLight, en4K, en4KLight, d_dt, dtajout "
                                        "FROM divx")),
                  QStringList{"DUNE|C:\\Films\\|Dune.avi|0|0|0|0|Novembre 2012|" + SecondesDu(2012, 11)});
-        // Old loan codes: 7 is a video file; the Blu-Ray code 5 of old was a DVD, which CUBE
-        // did not bring (its only support is a tape), so that loan stays behind.
+        // Old loan codes: 7 is a video file, the Blu-Ray code 5 of old was a DVD; CUBE's loan
+        // comes along although its only support now is a tape.
         QCOMPARE(lignes(QStringLiteral("SELECT h_titre, h_nom, h_type_support, h_encours FROM histopret ORDER BY h_titre")),
-                 (QStringList{"BRAZIL|Martin|1|1", "DUNE|Martin|6|0"}));
+                 (QStringList{"BRAZIL|Martin|1|1", "CUBE|Martin|3|0", "DUNE|Martin|6|0"}));
         QCOMPARE(lignes(QStringLiteral("SELECT a_nom, a_adr1 FROM adresse")), QStringList{"Martin|1 rue des Lilas"});
         QCOMPARE(lignes(QStringLiteral("SELECT lib_, nbf_ FROM annee ORDER BY lib_")),
                  (QStringList{"1979|1", "1984|1", "1985|1", "1997|1"}));
@@ -488,22 +488,28 @@ private Q_SLOTS:
         QVERIFY(f.readAll() == avant);
     }
 
-    // Loans travel with the supports they are of, borrowers once, an address already known kept.
+    // Every loan of an imported film comes along, whatever support it was of, as soon as the
+    // supports or the video files come too; borrowers once, an address already known kept; the
+    // film's lent mark stays the source's.
     void prets_data()
     {
         QTest::addColumn<int>("options");
         QTest::addColumn<QStringList>("prets");
         QTest::addColumn<QStringList>("adresses");
-        QTest::newRow("supports and video files")
-            << int(Supports_ | DivX | Prets)
-            << QStringList{"ALIEN|Dupont|3|1", "ALIEN|Durand|6|0", "BRAZIL|Durand|3|1"}
-            << QStringList{"Dupont|ancienne", "Durand|source Durand"};
-        QTest::newRow("supports only") << int(Supports_ | Prets)
-                                       << QStringList{"ALIEN|Dupont|3|1", "BRAZIL|Durand|3|1"}
-                                       << QStringList{"Dupont|ancienne", "Durand|source Durand"};
-        QTest::newRow("video files only") << int(DivX | Prets) << QStringList{"ALIEN|Durand|6|0"}
-                                          << QStringList{"Dupont|ancienne", "Durand|source Durand"};
-        QTest::newRow("loans without supports nor files") << int(Prets) << QStringList{} << QStringList{"Dupont|ancienne"};
+        QTest::addColumn<QStringList>("pretes");
+        const QStringList tous{"ALIEN|Dupont|3|0", "ALIEN|Durand|5|1", "ALIEN|Durand|6|0", "BRAZIL|Durand|3|1"};
+        const QStringList adresses{"Dupont|ancienne", "Durand|source Durand"};
+        QTest::newRow("supports and video files") << int(Supports_ | DivX | Prets) << tous << adresses
+                                                  << QStringList{"ALIEN|1", "BRAZIL|1"};
+        QTest::newRow("supports only") << int(Supports_ | Prets) << tous << adresses
+                                       << QStringList{"ALIEN|1", "BRAZIL|1"};
+        QTest::newRow("video files only") << int(DivX | Prets) << tous << adresses
+                                          << QStringList{"ALIEN|1", "BRAZIL|1"};
+        QTest::newRow("loans without supports nor files") << int(Prets) << QStringList{} << QStringList{"Dupont|ancienne"}
+                                                          << QStringList{"ALIEN|0", "BRAZIL|0"};
+        QTest::newRow("supports and files without loans") << int(Supports_ | DivX) << QStringList{}
+                                                          << QStringList{"Dupont|ancienne"}
+                                                          << QStringList{"ALIEN|0", "BRAZIL|0"};
     }
 
     void prets()
@@ -511,6 +517,7 @@ private Q_SLOTS:
         QFETCH(int, options);
         QFETCH(QStringList, prets);
         QFETCH(QStringList, adresses);
+        QFETCH(QStringList, pretes);
         {
             cvtest::BaseBuilder b(cible());
             b.film(QStringLiteral("ZED")).pret(QStringLiteral("ZED"), QStringLiteral("Dupont"), QStringLiteral("1"));
@@ -518,13 +525,15 @@ private Q_SLOTS:
             b.db().execute(QStringLiteral("DELETE FROM histopret"));
         }
         {
+            // ALIEN brought a DVD and a video file; its open loan of a Blu-Ray it no longer has
+            // is history all the same.
             cvtest::BaseBuilder b(autre(QStringLiteral("BDD_Prets.mdb")));
             b.film(QStringLiteral("ALIEN"), {{QStringLiteral("dvd"), cv::Value("1")}, {QStringLiteral("divx"), cv::Value("1")}})
                 .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 1)
                 .divx(QStringLiteral("ALIEN"))
                 .film(QStringLiteral("BRAZIL"), {{QStringLiteral("dvd"), cv::Value("1")}})
                 .k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 2)
-                .pret(QStringLiteral("ALIEN"), QStringLiteral("Dupont"), QStringLiteral("3"))
+                .pret(QStringLiteral("ALIEN"), QStringLiteral("Dupont"), QStringLiteral("3"), false)
                 .pret(QStringLiteral("ALIEN"), QStringLiteral("Durand"), QStringLiteral("6"), false)
                 .pret(QStringLiteral("ALIEN"), QStringLiteral("Durand"), QStringLiteral("5"))
                 .pret(QStringLiteral("BRAZIL"), QStringLiteral("Durand"), QStringLiteral("3"));
@@ -538,10 +547,7 @@ private Q_SLOTS:
                  prets);
         QCOMPARE(lignes(QStringLiteral("SELECT a_nom, a_adr1 FROM adresse ORDER BY a_nom")), adresses);
         QCOMPARE(r.compteurs.prets, prets.size());
-        // The lent mark follows the running loans that came along.
-        const bool alienPrete = prets.contains(QStringLiteral("ALIEN|Dupont|3|1"));
-        QCOMPARE(lignes(QStringLiteral("SELECT pret FROM movie WHERE titre = 'ALIEN'")),
-                 QStringList{alienPrete ? "1" : "0"});
+        QCOMPARE(lignes(QStringLiteral("SELECT titre, pret FROM movie WHERE titre <> 'ZED' ORDER BY titre")), pretes);
     }
 
     // Sources that cannot be read, and the bases that may not be one.

@@ -660,37 +660,39 @@ void TestCommandes::titreQuiRessembleAUneCommande()
 void TestCommandes::vuEnNombre_data()
 {
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("reponse");
-    QTest::addColumn<Lignes>("apres"); // titre, vu, stamp
-    QTest::newRow("No: nothing changes")
-        << 3 << int(Dialogues::vbNo)
-        << Lignes{{"ALIEN", "0", ""}, {"BRAZIL", "0", ""}, {"CASABLANCA", "1", ""}, {"Options DivX", "0", ""}};
-    QTest::newRow("films with a support seen: only those changed are stamped")
-        << 1 << int(Dialogues::vbYes)
-        << Lignes{{"ALIEN", "1", "Vu"}, {"BRAZIL", "0", ""}, {"CASABLANCA", "1", ""}, {"Options DivX", "0", ""}};
+    QTest::addColumn<Lignes>("apres"); // titre, vu, dtmodif, dtmodiftxt
+    QTest::newRow("films with a support seen")
+        << 1 << Lignes{{"ALIEN", "1", "t0", "avant"}, {"BRAZIL", "0", "t0", "avant"}, {"CASABLANCA", "1", "t0", "avant"},
+                       {"Options DivX", "0", "t0", "avant"}};
+    QTest::newRow("films with a support unseen")
+        << 2 << Lignes{{"ALIEN", "0", "t0", "avant"}, {"BRAZIL", "0", "t0", "avant"}, {"CASABLANCA", "1", "t0", "avant"},
+                       {"Options DivX", "0", "t0", "avant"}};
+    QTest::newRow("every film seen")
+        << 3 << Lignes{{"ALIEN", "1", "t0", "avant"}, {"BRAZIL", "1", "t0", "avant"}, {"CASABLANCA", "1", "t0", "avant"},
+                       {"Options DivX", "1", "t0", "avant"}};
     QTest::newRow("every film unseen")
-        << 4 << int(Dialogues::vbYes)
-        << Lignes{{"ALIEN", "0", ""}, {"BRAZIL", "0", ""}, {"CASABLANCA", "0", "Non vu"}, {"Options DivX", "0", ""}};
+        << 4 << Lignes{{"ALIEN", "0", "t0", "avant"}, {"BRAZIL", "0", "t0", "avant"}, {"CASABLANCA", "0", "t0", "avant"},
+                       {"Options DivX", "0", "t0", "avant"}};
     QTest::newRow("rated films seen")
-        << 5 << int(Dialogues::vbYes)
-        << Lignes{{"ALIEN", "1", "Vu"}, {"BRAZIL", "1", "Vu"}, {"CASABLANCA", "1", ""}, {"Options DivX", "0", ""}};
+        << 5 << Lignes{{"ALIEN", "1", "t0", "avant"}, {"BRAZIL", "1", "t0", "avant"}, {"CASABLANCA", "1", "t0", "avant"},
+                       {"Options DivX", "0", "t0", "avant"}};
 }
 
+// No question: the status is written, the films' change stamps are left as they were, and the
+// user is told.
 void TestCommandes::vuEnNombre()
 {
     QFETCH(int, code);
-    QFETCH(int, reponse);
     QFETCH(Lignes, apres);
     ouvre();
-    BaseFilms->execute(QStringLiteral("UPDATE movie SET dtmodiftxt = ''"), {}, Dao::FailOnError);
+    BaseFilms->execute(QStringLiteral("UPDATE movie SET dtmodif = 't0', dtmodiftxt = 'avant'"), {}, Dao::FailOnError);
     Dialogues::Script s;
-    s.repond(reponse);
-    if (reponse == Dialogues::vbYes)
-        s.repond(Dialogues::vbOK);
+    s.repond(Dialogues::vbOK);
     commandes::MajVuNonVu(*m_f, code, code == 2 || code == 4 ? QStringLiteral("0") : QStringLiteral("1"));
-    QCOMPARE(s.questions().at(0).titre, QStringLiteral("Statut vu - non vu"));
-    QCOMPARE(s.questions().at(0).boutonParDefaut, 2);
-    QCOMPARE(lignes(QStringLiteral("SELECT titre, vu, dtmodiftxt FROM movie ORDER BY titre")), apres);
+    QCOMPARE(questions(s), QStringList{"Statut vu - non vu|Modifications appliquées !"});
+    QCOMPARE(s.questions().at(0).icone, int(Dialogues::vbInformation));
+    QCOMPARE(s.questions().at(0).boutons, int(Dialogues::vbOKOnly));
+    QCOMPARE(lignes(QStringLiteral("SELECT titre, vu, dtmodif, dtmodiftxt FROM movie ORDER BY titre")), apres);
 }
 
 // The poster's file goes only when the user asks and no other film names it; a photo the film

@@ -1,5 +1,6 @@
 #include "Base.h"
 #include "Ctl.h"
+#include "Database.h"
 #include "Dialogues.h"
 #include "Diaporama.h"
 #include "Fenetres.h"
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void ouvertParLeRegistre();
     void captures();
     void fermetureDuFondTermineLeProgramme();
+    void baseVideRefuseeNeSauveRien();
 };
 
 namespace {
@@ -613,6 +615,37 @@ void TestFrmMnu1::fermetureDuFondTermineLeProgramme()
     QTRY_VERIFY(!menu->isLoaded());
     QCOMPARE(LitReglage(QStringLiteral("Dernier Film")), QStringLiteral("UN FILM"));
     QVERIFY(!FondOuvert);
+}
+
+// Refusing to recreate an empty base ends the program at once: not one setting is written.
+void TestFrmMnu1::baseVideRefuseeNeSauveRien()
+{
+    const QString fichier = FichierBase;
+    FichierBase = QStringLiteral("BDD_Vide.mdb");
+    QFile::remove(RepData + FichierBase);
+    QVERIFY(QFile::copy(QDir(Systeme::DossierLib()).filePath(QStringLiteral("BDD_Default.mdb")), RepData + FichierBase));
+    QFile::setPermissions(RepData + FichierBase, QFile::ReadOwner | QFile::WriteOwner);
+    Dao::Database::open(RepData + FichierBase)->execute(QStringLiteral("DELETE FROM movie"), {}, Dao::FailOnError);
+    int fins = 0;
+    Systeme::RemplaceFinImmediate([&fins] { ++fins; });
+    EcritReglage(QStringLiteral("Derniere Utilisation"), QStringLiteral("avant"));
+    EcritReglage(QStringLiteral("Dernier Film"), QStringLiteral("avant"));
+    TitreEnCours = QStringLiteral("UN FILM");
+    {
+        Script script;
+        script.repond(Dialogues::vbNo).repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+        auto menu = MenuCharge();
+        QCOMPARE(script.questions().size(), 3);
+        QCOMPARE(script.questions().at(1).titre, QStringLiteral("Base Vide"));
+        // What the start menu's load would have left for later runs now.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    Systeme::RemplaceFinImmediate({});
+    FichierBase = fichier;
+    QCOMPARE(fins, 1);
+    QCOMPARE(LitReglage(QStringLiteral("Derniere Utilisation")), QStringLiteral("avant"));
+    QCOMPARE(LitReglage(QStringLiteral("Dernier Film")), QStringLiteral("avant"));
 }
 
 CV_TEST_MAIN(TestFrmMnu1)

@@ -9,6 +9,7 @@
 #include "RegistreVideotheque.h"
 #include "Secrets.h"
 #include "ServicesWeb.h"
+#include "Systeme.h"
 #include "Ouvreur.h"
 #include "TestMain.h"
 
@@ -32,7 +33,7 @@ private Q_SLOTS:
     {
         QCOMPARE(RegistreVideotheque::OuvreCles(), 1);
         AdresseServeur = m_serveur.url(QStringLiteral("/"));
-        frmMaj::FinImmediate = [this] { ++m_fins; };
+        Systeme::RemplaceFinImmediate([this] { ++m_fins; });
     }
 
     void init()

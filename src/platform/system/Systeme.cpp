@@ -441,6 +441,28 @@ QString Natif(const QString &chemin)
 
 } // namespace
 
+namespace {
+std::function<void()> &finImmediate()
+{
+    static std::function<void()> fin;
+    return fin;
+}
+} // namespace
+
+void FinImmediate()
+{
+    if (const auto &fin = finImmediate()) {
+        fin();
+        return;
+    }
+    ::_exit(0);
+}
+
+void RemplaceFinImmediate(std::function<void()> fin)
+{
+    finImmediate() = std::move(fin);
+}
+
 bool OuvreUrl(const QString &url)
 {
     const QUrl u(url, QUrl::TolerantMode);

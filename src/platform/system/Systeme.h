@@ -54,6 +54,11 @@ private:
 bool Attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche);
 bool Attends(int timeoutMs, const std::function<void(QEventLoop &)> &branche, Fermeture *fermeture);
 
+// Ends the program at once, as its process: nothing is saved and no window is unloaded.
+// A test puts its own end in place (an empty function gives the process's end back).
+void FinImmediate();
+void RemplaceFinImmediate(std::function<void()> fin);
+
 struct Resultat
 {
     bool ok = false;
