@@ -2,9 +2,9 @@
 // leaves it in place.
 #include "Base.h"
 #include "BaseBuilder.h"
+#include "EtatFenetre.h"
 #include "Form2.h"
 #include "NewFen.h"
-#include "RegistreVideotheque.h"
 #include "TestMain.h"
 #include "Videotheque.h"
 
@@ -20,16 +20,7 @@ class TestForm2Ecran : public QObject
 private Q_SLOTS:
     void init()
     {
-        RegistreVideotheque::OuvreCles();
-        FermeBase();
-        RepData = cvtest::DossierDonnees();
-        RepImages = cvtest::DossierDonnees(QStringLiteral("Images"));
-        FichierBase = QStringLiteral("BDD_Test.mdb");
-        NomBase = QStringLiteral("Test");
-        BaseEnEcriture = true;
-        BruitageActif = false;
-        TitreEnCours.clear();
-        PremierAffichage = false;
+        cvtest::EtatFenetreDeDepart();
         cvtest::BaseBuilder b(RepData + FichierBase);
         b.film(QStringLiteral("ALIEN")).film(QStringLiteral("BRAZIL"));
         b.ferme();
