@@ -1,5 +1,5 @@
-#include "Dialogues.h"
 #include "Forms.h"
+#include "Lancement.h"
 #include "frmAide.h"
 
 #include <QApplication>
@@ -8,13 +8,10 @@ int main(int argc, char *argv[])
 {
     Forms::preparePlatform();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Aide Cinaria Velta"));
-    QApplication::setOrganizationName(QStringLiteral("Ovrin"));
-    Forms::setProgramIcon(QStringLiteral("aide"));
-    Dialogues::TraduitDialoguesQt();
+    PrepareProgramme(QStringLiteral("Aide Cinaria Velta"), QStringLiteral("aide"));
     frmAide fenetre;
     fenetre.load();
-    // Without the main program's folder in the settings the window unloads itself unseen.
+    // Without the main program's folder in the settings the window says so and unloads itself.
     if (!fenetre.isLoaded())
         return 0;
     fenetre.showModal();

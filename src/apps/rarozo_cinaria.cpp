@@ -1,6 +1,6 @@
 #include "Demarrage.h"
-#include "Dialogues.h"
 #include "Forms.h"
+#include "Lancement.h"
 
 #include <QApplication>
 
@@ -8,10 +8,6 @@ int main(int argc, char *argv[])
 {
     Forms::preparePlatform();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Rarozo Cinaria"));
-    QApplication::setOrganizationName(QStringLiteral("Ovrin"));
-    Forms::setProgramIcon(QStringLiteral("rarozo"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    Dialogues::TraduitDialoguesQt();
+    PrepareProgramme(QStringLiteral("Rarozo Cinaria"), QStringLiteral("rarozo"), QStringLiteral(PROJECT_VERSION));
     return Tools::Demarre(QApplication::arguments().mid(1));
 }

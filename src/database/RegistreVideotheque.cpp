@@ -118,6 +118,13 @@ QStringList NomsSousCles()
     return noms;
 }
 
+QString AvisSansInstallation(const QString &programme)
+{
+    return QStringLiteral("Cinaria Velta n'a encore jamais été lancé pour cet utilisateur : il n'y a pas encore "
+                          "de vidéothèque.\n\nLancez d'abord Cinaria Velta, puis ouvrez de nouveau ")
+           + programme + QStringLiteral(".");
+}
+
 QString AvisReglagesMisDeCote()
 {
     const cv::RegKey::SetAside misDeCote = cv::RegKey::takeSetAside();

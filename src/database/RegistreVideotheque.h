@@ -65,6 +65,11 @@ int OuvreClesOutils(const QString &sousClePropre);
 // be one and put it aside (cv::RegKey::MaxFileSize); the empty text otherwise.
 QString AvisReglagesMisDeCote();
 
+// The French notice of a companion program (help, maintenance) started on a home where the main
+// program never ran: it has no folder to work on and says what to start first. `programme` is
+// how the notice names the companion ("l'aide", "Rarozo Cinaria").
+QString AvisSansInstallation(const QString &programme);
+
 // The texts of every subkey name OuvreCles opens, in its order.
 QStringList NomsSousCles();
 

@@ -459,8 +459,8 @@ void Fenetre::Image21_Click()
 {
     m_navigateurAffiche = !m_navigateurAffiche;
     CenterBTN();
-    control(u"Image21")->setToolTip(m_navigateurAffiche ? QStringLiteral("Cache Internet Explorer")
-                                                        : QStringLiteral("Affiche Internet Explorer"));
+    control(u"Image21")->setToolTip(m_navigateurAffiche ? QString::fromUtf8(BulleCacheSites)
+                                                        : QString::fromUtf8(BulleAfficheSites));
     if (m_navigateurAffiche)
         Systeme::OuvreUrl(AdresseMoteur());
 }

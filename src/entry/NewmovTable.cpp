@@ -182,7 +182,7 @@ const ControlSpec ControlesPropres[] = {
      {.container = "SSPanel1", .style = Style::Transparent}},
     {Kind::ComboBox, "Combo1", -1, 284 * P, 23 * P, 250 * P, 24 * P, nullptr, {}, {.container = "SSPanel1", .style = Style::DropDownList}},
     {Kind::Image, "Image21", -1, 546 * P, 12 * P, 32 * P, 32 * P, nullptr, {},
-     {.container = "SSPanel1", .style = Style::Stretch, .tooltip = "Affiche Internet Explorer"}},
+     {.container = "SSPanel1", .style = Style::Stretch, .tooltip = BulleAfficheSites}},
     {Kind::PictureButton, "ButtonEx1", 5, 0, 13 * P, 100 * P, 30 * P, nullptr, {nullptr, 8.25, true}, {.visible = false, .container = "SSPanel1"}},
     {Kind::PictureButton, "ButtonEx1", 6, 0, 13 * P, 100 * P, 30 * P, nullptr, {nullptr, 8.25, true}, {.visible = false, .container = "SSPanel1"}},
     {Kind::PictureButton, "ButtonEx1", 1, 0, 13 * P, 110 * P, 30 * P, "Fermer", {nullptr, 8.25, true},

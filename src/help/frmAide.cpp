@@ -89,6 +89,8 @@ void frmAide::Form_Load()
     setCaption(Titre(CV_AIDE_VERSION_MAJEURE, CV_AIDE_VERSION_MINEURE));
     // The main program never ran for this user: nothing to help with yet.
     if (installation.isEmpty()) {
+        Dialogues::MsgBox(RegistreVideotheque::AvisSansInstallation(QStringLiteral("l'aide")),
+                          vbOKOnly + vbInformation, QStringLiteral("Aide Cinaria Velta"));
         unload();
         return;
     }

@@ -134,9 +134,11 @@ void Form2::Form_Load()
         setGeometry(ecran->geometry());
     setCaption(Legende());
     NewFen::HabilleFenetre(this, false, false, false, false, false);
-    // The frame puts back the place the window last had; this one always fills the screen.
+    // The frame puts back the place the window last had; this one always fills the screen,
+    // maximised, so that dragging its title leaves it in place.
     if (ecran)
         setGeometry(ecran->geometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
 
     QWidget *titre = control("imgTitleMain");
     QWidget *barre = control("BarreEtat");

@@ -98,8 +98,12 @@ int Demarre(const QStringList &arguments)
     // Said by a program started by hand; the unattended runs have no one to tell.
     if (const QString avis = RegistreVideotheque::AvisReglagesMisDeCote(); !avis.isEmpty() && CommandeDe(arguments) == Commande::Aucune)
         Dialogues::MsgBox(avis, Dialogues::vbExclamation, QStringLiteral("Rarozo Cinaria - Réglages"));
-    if (!reglagesLus)
+    if (!reglagesLus) {
+        if (CommandeDe(arguments) == Commande::Aucune)
+            Dialogues::MsgBox(RegistreVideotheque::AvisSansInstallation(QStringLiteral("Rarozo Cinaria")),
+                              Dialogues::vbInformation, QStringLiteral("Rarozo Cinaria"));
         return 0;
+    }
     switch (CommandeDe(arguments)) {
     case Commande::Sauvegarde:
         return SauvegardeAuto();

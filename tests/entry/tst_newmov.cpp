@@ -11,6 +11,7 @@
 #include "Form2Etat.h"
 #include "HttpServer.h"
 #include "Newmov.h"
+#include "Ouvreur.h"
 #include "PageWeb.h"
 #include "RegistreVideotheque.h"
 #include "ServicesWeb.h"
@@ -652,6 +653,26 @@ private Q_SLOTS:
         QVERIFY(bases->isVisible());
         clicUnique(bases);
         QVERIFY(!bases->isChecked());
+    }
+
+    // The search sites' picture opens the search engine in the desktop's browser and shows the
+    // sites' buttons; its tooltip names that browser, and a second click hides the buttons.
+    void sitesDeRecherche()
+    {
+        ouvre();
+        cvtest::Ouvreur ouvreur;
+        QWidget *image = f().control(u"Image21");
+        const QString affiche = image->toolTip();
+        QVERIFY2(affiche.contains(QStringLiteral("navigateur du bureau")), qPrintable(affiche));
+        r().click(QStringLiteral("Image21"));
+        QCOMPARE(ouvreur.remises(), QStringList{QStringLiteral("https://www.qwant.com/")});
+        QVERIFY(Forms::isVisible(f().control(u"ButtonEx1", 5)));
+        const QString cache = image->toolTip();
+        QVERIFY2(cache.contains(QStringLiteral("navigateur du bureau")) && cache != affiche, qPrintable(cache));
+        r().click(QStringLiteral("Image21"));
+        QVERIFY(!Forms::isVisible(f().control(u"ButtonEx1", 5)));
+        QCOMPARE(image->toolTip(), affiche);
+        QCOMPARE(ouvreur.remises().size(), 1);
     }
 
     // Tab in the summary goes to the next control and writes nothing into it.

@@ -8,6 +8,7 @@
 #include "Ouvreur.h"
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <QTextFragment>
 #include <QTextDocument>
 #include <QScrollBar>
+#include <QTimer>
 #include <QUrlQuery>
 
 class TestHelp : public QObject
@@ -33,6 +35,14 @@ class TestHelp : public QObject
         RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Repertoire"), valeur);
         RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("Version"),
                                          QStringLiteral("2.7.9"));
+    }
+
+    // The window loaded on an installation; its page viewer.
+    Forms::TextPage *charge(frmAide &fenetre)
+    {
+        repertoire(QStringLiteral("/opt/cinaria/"));
+        fenetre.load();
+        return dynamic_cast<Forms::TextPage *>(fenetre.Web1());
     }
 
 private Q_SLOTS:
@@ -101,11 +111,9 @@ private Q_SLOTS:
     // A click on a picture shown at the page's width shows it whole in a window of its own.
     void imageReduiteMontreeEntiere()
     {
-        repertoire(QStringLiteral("/opt/cinaria/"));
         frmAide fenetre;
-        fenetre.load();
+        auto *web = charge(fenetre);
         cvtest::FormRunner r(&fenetre);
-        auto *web = dynamic_cast<Forms::TextPage *>(fenetre.Web1());
         QVERIFY(web);
         const QDir aide(QFileInfo(frmAide::PageAccueil()).path());
         web->setSource(QUrl::fromLocalFile(aide.filePath(QStringLiteral("reglages.htm"))));
@@ -140,6 +148,63 @@ private Q_SLOTS:
         QCOMPARE(montree, QImage(aide.filePath(nom)).size());
         // Elsewhere on the page a click shows nothing.
         QVERIFY(web->reducedPictureAt(QPoint(2, 2)).isEmpty());
+    }
+
+    // A click on a link opens its page alone, even where the new page shows a picture under the
+    // pointer; a whole click on that picture then shows it.
+    void lienSurUneImage()
+    {
+        frmAide fenetre;
+        auto *web = charge(fenetre);
+        cvtest::FormRunner r(&fenetre);
+        QVERIFY(web);
+        const QDir aide(QFileInfo(frmAide::PageAccueil()).path());
+        const QUrl sommaire = QUrl::fromLocalFile(aide.filePath(QStringLiteral("index.htm")));
+        const QUrl fiche = QUrl::fromLocalFile(aide.filePath(QStringLiteral("fiche.htm")));
+        web->setSource(sommaire);
+        QCoreApplication::processEvents();
+        // The points of the link « La fenêtre principale et la fiche d'un film ».
+        QList<QPoint> lien;
+        for (QTextBlock b = web->document()->begin(); b.isValid() && lien.isEmpty(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().anchorHref() != QLatin1String("fiche.htm"))
+                    continue;
+                QTextCursor c(web->document());
+                c.setPosition(it.fragment().position());
+                const QRect debut = web->cursorRect(c);
+                c.setPosition(it.fragment().position() + it.fragment().length());
+                const QRect fin = web->cursorRect(c);
+                for (int x = debut.left() + 1; x < fin.left(); x += 3)
+                    lien << QPoint(x, debut.center().y());
+                break;
+            }
+        QVERIFY(!lien.isEmpty());
+        web->setSource(fiche);
+        QCoreApplication::processEvents();
+        QPoint ou;
+        for (const QPoint &p : std::as_const(lien))
+            if (!web->reducedPictureAt(p).isEmpty()) {
+                ou = p;
+                break;
+            }
+        QVERIFY2(!ou.isNull(), "the record's page shows no picture under the link");
+        web->setSource(sommaire);
+        QCoreApplication::processEvents();
+
+        int ouvertes = 0;
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, &guet, [&] {
+            if (auto *w = QApplication::activeModalWidget(); w && w->objectName() == QLatin1String("ImageEntiere")) {
+                ++ouvertes;
+                w->close();
+            }
+        });
+        guet.start(5);
+        QTest::mouseClick(web->viewport(), Qt::LeftButton, {}, ou);
+        QCOMPARE(web->source(), fiche);
+        QCOMPARE(ouvertes, 0);
+        QTest::mouseClick(web->viewport(), Qt::LeftButton, {}, ou);
+        QCOMPARE(ouvertes, 1);
     }
 
     // Every link of every page leads to a page that exists, every picture a page shows is there
@@ -180,14 +245,21 @@ private Q_SLOTS:
             QVERIFY2(atteintes.contains(page), qPrintable(page + " is not reached from the index"));
     }
 
-    // Without the main program's folder the window unloads itself before it shows.
+    // Without the main program's folder the window says what to start first and unloads itself
+    // before it shows.
     void sansInstallation()
     {
         repertoire(QString());
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
         frmAide fenetre;
         fenetre.load();
         QVERIFY(!fenetre.isLoaded());
         QVERIFY(!fenetre.isVisible());
+        QCOMPARE(script.questions().size(), 1);
+        const Dialogues::Question &q = script.questions().constFirst();
+        QCOMPARE(q.titre, QStringLiteral("Aide Cinaria Velta"));
+        QVERIFY2(q.texte.contains(QStringLiteral("Lancez d'abord Cinaria Velta")), qPrintable(q.texte));
     }
 
     // The link carries every character of the texts, whatever they are.

@@ -13,6 +13,8 @@
 #include "Systeme.h"
 #include "TestMain.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -122,11 +124,14 @@ void TestDemarrageReseau::consultationsBornees()
 }
 
 // A server that answers gets every look-up made, however long they take together: the bound
-// is for silence only. Each answer here takes a little more than a third of the bound, so the
-// eight files and pages take more than twice the bound in all.
+// is for silence only. Each answer is held until a third of the bound has passed by the
+// client's own clock since its last answer, so the eight files and pages outlast the bound
+// more than twice whatever the machine's load, and each answer still has two thirds of the
+// bound to arrive in.
 void TestDemarrageReseau::serveurQuiRepond()
 {
-    constexpr int BorneMs = 2000; // with room for a loaded machine (800 ms let a whole suite run cut it short)
+    constexpr int BorneMs = 3000;
+    Echeance echeance; // set when the look-ups start; the copy handed to them shares it
     cvtest::HttpServer serveur;
     const QByteArray cle = "0123456789abcdef0123456789abcdef";
     const QByteArray partenaire = "100043982026";
@@ -135,9 +140,11 @@ void TestDemarrageReseau::serveurQuiRepond()
                             "http://t/credits/MMMMM\nhttp://t/daily/DDDDD\nhttp://t/small/\nhttp://t/original/\n"
                             "abcdef0123456789abcdef0123456789";
     const auto fichier = [&](const QByteArray &chemin, const QByteArray &corps) {
-        cvtest::HttpServer::Response r(200, corps);
-        r.delayMs = BorneMs * 3 / 8;
-        serveur.setResponse(chemin, r);
+        serveur.setHandler(chemin, [&echeance, corps](const cvtest::HttpServer::Request &) {
+            cvtest::HttpServer::Response r(200, corps);
+            r.delayMs = std::max(1, echeance.delaiDans(BorneMs) - BorneMs * 2 / 3);
+            return r;
+        });
     };
     fichier("/cinariavelta/cnranotification.txt", "3|Une nouvelle notice");
     fichier("/data/allocine.txt", modeles);
@@ -151,8 +158,10 @@ void TestDemarrageReseau::serveurQuiRepond()
 
     QElapsedTimer chrono;
     chrono.start();
-    ConsultationsWebDemarrage(Echeance(BorneMs));
+    echeance = Echeance(BorneMs);
+    ConsultationsWebDemarrage(echeance);
     qInfo("look-ups made in %lld ms", chrono.elapsed());
+    QVERIFY2(chrono.elapsed() > BorneMs, qPrintable(QString::number(chrono.elapsed())));
 
     QStringList chemins;
     for (const cvtest::HttpServer::Request &r : serveur.requests())

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void init();
     void commandes_data();
     void commandes();
+    void sansInstallation_data();
+    void sansInstallation();
     void garder_data();
     void garder();
     void descripteurs_data();
@@ -73,6 +75,34 @@ void TestSauvegardes::commandes()
     QFETCH(QStringList, arguments);
     QFETCH(int, commande);
     QCOMPARE(int(Tools::CommandeDe(arguments)), commande);
+}
+
+// Started on a home where the main program never ran: by hand, the program says what to start
+// first before it ends; an unattended run has no one to tell.
+void TestSauvegardes::sansInstallation_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("avis");
+    QTest::newRow("started by hand") << QStringList{} << true;
+    QTest::newRow("backup command") << QStringList{QStringLiteral("ovrinsav")} << false;
+    QTest::newRow("regeneration command") << QStringList{QStringLiteral("ovrinregen")} << false;
+}
+
+void TestSauvegardes::sansInstallation()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, avis);
+    Reglage(QStringLiteral("Repertoire"), QString());
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    QCOMPARE(Tools::Demarre(arguments), 0);
+    QCOMPARE(script.questions().size(), avis ? 1 : 0);
+    if (avis) {
+        const Dialogues::Question &q = script.questions().constFirst();
+        QCOMPARE(q.titre, QStringLiteral("Rarozo Cinaria"));
+        QVERIFY2(q.texte.contains(QStringLiteral("Lancez d'abord Cinaria Velta")), qPrintable(q.texte));
+        QVERIFY2(q.texte.contains(QStringLiteral("Rarozo Cinaria")), qPrintable(q.texte));
+    }
 }
 
 void TestSauvegardes::garder_data()

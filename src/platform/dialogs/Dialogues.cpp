@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +17,9 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTranslator>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace Dialogues {
 
@@ -180,6 +187,65 @@ std::optional<T> scriptedValue(const Question &q, const Script::Answer &a, const
     scriptFailure(QStringLiteral("the answer queued is of another kind"), q);
 }
 
+// The chooser's list as the program writes dates and sizes: Qt's file model writes them in the
+// system's locale, which may be English whatever the program speaks.
+class ListeEnFrancais : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *fichiers = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !fichiers || (index.column() != ColonneTaille && index.column() != ColonneDate))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == ColonneDate)
+            return QLocale().toString(fichiers->lastModified(source), QLocale::ShortFormat);
+        return fichiers->isDir(source) ? QString() : QLocale().formattedDataSize(fichiers->size(source));
+    }
+
+    static constexpr int ColonneTaille = 1;
+    static constexpr int ColonneDate = 3;
+};
+
+// The chooser's list in French, each column wide enough for its heading and the longest text
+// of its kind (a file name of 26 wide letters, a size, a type, a date).
+void prepareListe(QFileDialog &dialog)
+{
+    dialog.setProxyModel(new ListeEnFrancais(&dialog)); // the dialog owns it
+    auto *vue = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!vue)
+        return; // the desktop's own chooser
+    QHeaderView *entete = vue->header();
+    const QFontMetrics fm(vue->font());
+    const int marge = 2 * vue->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entete)
+                      + vue->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, entete) + fm.averageCharWidth();
+    const QLocale langue;
+    const QString exemples[] = {
+        QString(26, QLatin1Char('w')),
+        langue.formattedDataSize(Q_INT64_C(999) * 1024 * 1024 * 1024),
+        QCoreApplication::translate("QFileDialog", "Folder"),
+        langue.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat),
+    };
+    for (int i = 0; i < entete->count(); ++i) {
+        int largeur = std::max(entete->sectionSize(i), entete->sectionSizeHint(i));
+        if (i < int(std::size(exemples)))
+            largeur = std::max(largeur, fm.horizontalAdvance(exemples[i]) + marge);
+        entete->resizeSection(i, largeur);
+    }
+    // Once a folder is read, the size, type and date columns grow to what it shows (a type
+    // such as « document texte brut » is longer than the examples).
+    if (auto *fichiers = dialog.findChild<QFileSystemModel *>()) {
+        QObject::connect(fichiers, &QFileSystemModel::directoryLoaded, vue, [vue] {
+            QHeaderView *h = vue->header();
+            const QAbstractItemView *liste = vue; // where the measure of a column is public
+            for (int i = 1; i < h->count(); ++i)
+                h->resizeSection(i, std::max(h->sectionSize(i), liste->sizeHintForColumn(i)));
+        });
+    }
+}
+
 QString chooseFile(Genre genre, const QString &titre, const QString &filtre, const QString &depart, QWidget *parent)
 {
     const bool save = genre == Genre::FichierEnregistrer;
@@ -202,6 +268,7 @@ QString chooseFile(Genre genre, const QString &titre, const QString &filtre, con
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
+    prepareListe(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -366,6 +433,7 @@ QString ChoisirDossier(const QString &titre, const QString &depart, QWidget *par
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dossier :"));
+    prepareListe(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -507,9 +575,13 @@ void TraduitDialoguesQt()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
+    // Dates, numbers and month names of Qt's windows in French, whatever the system's language.
+    const QLocale francais(QLocale::French, QLocale::France);
+    QLocale::setDefault(francais);
     auto *translator = new QTranslator(app); // the application object owns it
-    const bool charge = translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // "qt" gathers the catalogues of every Qt module (base, multimedia ...).
+    const bool charge = translator->load(francais, QStringLiteral("qt"), QStringLiteral("_"),
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (charge)
         QCoreApplication::installTranslator(translator);
     QCoreApplication::installTranslator(new ComplementQt(charge ? translator : nullptr, app));

@@ -64,8 +64,9 @@ QString ChoisirImprimante(const QString &actuelle = {}, QWidget *parent = nullpt
 // with no pattern takes those its description shows in brackets, or every file.
 QString FiltreQt(const QString &filtreWindows);
 
-// Loads Qt's own French texts (colour, font, printer and file dialogs); the programs call it
-// once after creating the application object.
+// Makes French the language of Qt's own windows: the default locale (dates, numbers, month
+// names) and Qt's French texts (colour, font, printer and file dialogs). The programs' start-up
+// calls it once after creating the application object.
 void TraduitDialoguesQt();
 
 enum class Genre { MsgBox, InputBox, FichierOuvrir, FichierEnregistrer, Dossier, Couleur, Police, Imprimante };

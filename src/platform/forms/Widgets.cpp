@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Forms {
 
@@ -723,11 +724,19 @@ void TextPage::mouseMoveEvent(QMouseEvent *e)
         viewport()->setCursor(Qt::PointingHandCursor);
 }
 
+void TextPage::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_pressed = reducedPictureAt(e->position().toPoint());
+    QTextBrowser::mousePressEvent(e);
+}
+
 void TextPage::mouseReleaseEvent(QMouseEvent *e)
 {
+    const QUrl appuyee = e->button() == Qt::LeftButton ? std::exchange(m_pressed, QUrl()) : QUrl();
     QTextBrowser::mouseReleaseEvent(e);
-    const QUrl adresse = e->button() == Qt::LeftButton ? reducedPictureAt(e->position().toPoint()) : QUrl();
-    if (adresse.isEmpty() || !adresse.isLocalFile() || textCursor().hasSelection())
+    const QUrl adresse = appuyee.isEmpty() ? QUrl() : reducedPictureAt(e->position().toPoint());
+    if (adresse != appuyee || adresse.isEmpty() || !adresse.isLocalFile() || textCursor().hasSelection())
         return;
     const QPixmap image(adresse.toLocalFile());
     if (image.isNull())

@@ -268,10 +268,14 @@ public:
 protected:
     void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     QSet<QUrl> m_reduced;
+    // The picture the left button went down on: only a whole click on it shows it, not the
+    // release of a click on a link that landed on the new page's picture.
+    QUrl m_pressed;
 };
 
 } // namespace Forms

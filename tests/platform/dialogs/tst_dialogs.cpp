@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QFileSystemModel>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -42,6 +44,17 @@ void whenShown(F act)
         }
     });
     timer->start(10);
+}
+
+// Opens the chooser of that kind on the folder.
+void choisit(int genre, const QString &dossier)
+{
+    if (genre == int(Genre::Dossier))
+        ChoisirDossier(QStringLiteral("Choix"), dossier);
+    else if (genre == int(Genre::FichierOuvrir))
+        ChoisirFichierOuvrir(QStringLiteral("Choix"), QStringLiteral("Textes|*.txt"), dossier);
+    else
+        ChoisirFichierEnregistrer(QStringLiteral("Choix"), QStringLiteral("Textes|*.txt"), dossier);
 }
 
 } // namespace
@@ -489,12 +502,7 @@ private Q_SLOTS:
                 vus << a->text() << a->toolTip();
             dialog->reject();
         });
-        if (genre == int(Genre::Dossier))
-            ChoisirDossier(QStringLiteral("Choix"), dossier.path());
-        else if (genre == int(Genre::FichierOuvrir))
-            ChoisirFichierOuvrir(QStringLiteral("Choix"), QStringLiteral("Textes|*.txt"), dossier.path());
-        else
-            ChoisirFichierEnregistrer(QStringLiteral("Choix"), QStringLiteral("Textes|*.txt"), dossier.path());
+        choisit(genre, dossier.path());
         QCoreApplication::removeTranslator(&releve);
         QVERIFY(!vus.isEmpty());
         QStringList anglais;
@@ -510,6 +518,64 @@ private Q_SLOTS:
         }
         anglais.removeDuplicates();
         QVERIFY2(anglais.isEmpty(), qPrintable(anglais.join(QStringLiteral(" | "))));
+    }
+
+    // The chooser's list writes its dates and sizes in French, and each column is wide enough for
+    // its heading and its texts.
+    void choosersListInFrench_data() { choosersSpeakFrench_data(); }
+    void choosersListInFrench()
+    {
+        QFETCH(int, genre);
+        TraduitDialoguesQt();
+        QTemporaryDir dossier;
+        QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("Affiches")));
+        QFile fichier(dossier.filePath(QStringLiteral("notes.txt")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(QByteArray(3000, 'x'));
+        fichier.flush();
+        // December, whose English and French short names differ.
+        QVERIFY(fichier.setFileTime(QDateTime(QDate(2025, 12, 3), QTime(14, 5)), QFileDevice::FileModificationTime));
+        fichier.close();
+        const QLocale francais(QLocale::French, QLocale::France);
+        QStringList fautes;
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->setViewMode(QFileDialog::Detail);
+            auto *vue = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QVERIFY(vue);
+            QAbstractItemModel *modele = vue->model();
+            const int attendues = genre == int(Genre::Dossier) ? 1 : 2;
+            const auto racine = [&] { return vue->rootIndex(); };
+            (void)QTest::qWaitFor([&] { return modele->rowCount(racine()) >= attendues; }, 5000);
+            QTest::qWait(50);
+            QHeaderView *entete = vue->header();
+            const QFontMetrics fm(vue->font());
+            for (int colonne = 0; colonne < modele->columnCount(racine()); ++colonne) {
+                const QString titre = modele->headerData(colonne, Qt::Horizontal).toString();
+                if (fm.horizontalAdvance(titre) > entete->sectionSize(colonne))
+                    fautes << QStringLiteral("heading cut: ") + titre;
+            }
+            QCOMPARE(modele->rowCount(racine()), attendues);
+            for (int ligne = 0; ligne < modele->rowCount(racine()); ++ligne) {
+                const QModelIndex nom = modele->index(ligne, 0, racine());
+                const QString chemin = nom.data(QFileSystemModel::FilePathRole).toString();
+                const QFileInfo info(chemin);
+                const QString date = modele->index(ligne, 3, racine()).data().toString();
+                if (date != francais.toString(info.lastModified(), QLocale::ShortFormat))
+                    fautes << QStringLiteral("date: ") + date;
+                const QString taille = modele->index(ligne, 1, racine()).data().toString();
+                if (info.isFile() && taille != francais.formattedDataSize(info.size()))
+                    fautes << QStringLiteral("size: ") + taille;
+                for (int colonne = 0; colonne < modele->columnCount(racine()); ++colonne) {
+                    const QString texte = modele->index(ligne, colonne, racine()).data().toString();
+                    const int marge = colonne == 0 ? vue->iconSize().width() + vue->indentation() : 0;
+                    if (fm.horizontalAdvance(texte) + marge > entete->sectionSize(colonne))
+                        fautes << QStringLiteral("text cut: ") + texte;
+                }
+            }
+            dialog->reject();
+        });
+        choisit(genre, dossier.path());
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" | "))));
     }
 
     // Last: the translator stays installed for the rest of the run.
