@@ -21,6 +21,7 @@
 #include "Series.h"
 #include "Videotheque.h"
 
+#include "Cadence.h"
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Pictures.h"
@@ -64,6 +65,8 @@ const QString TitreRecherche = QStringLiteral("Recherche Multi-critères");
 const QString TitreCreation = QStringLiteral("Création de la nouvelle base de données");
 // How long the export waits for the maintenance program's regeneration of the new base.
 constexpr int DelaiExportMs = 30 * 60 * 1000;
+// The time between two paints of the export's bar.
+constexpr int MsEntreProgressions = 125;
 
 // The medium boxes, the controls each enables and the bounds it fills.
 struct Panneau
@@ -139,10 +142,13 @@ Plage plage(const Forms::Form &f, const QString &nom, int bas)
     return {Forms::text(a), Forms::text(b), Forms::tag(a), Forms::tag(b)};
 }
 
-// The export panel's bar follows an export film by film ("3/120").
+// The export panel's bar follows an export ("3/120") a few times a second and at its last
+// film: painting it for every film cost more than writing the film.
 Progres progression(Forms::TextProgressBar *barre)
 {
-    return [barre](int rang, int total) {
+    return [barre, cadence = Forms::Cadence(MsEntreProgressions)](int rang, int total) mutable {
+        if (!cadence.due(rang >= total))
+            return;
         barre->setRange(0, total);
         barre->setValue(rang);
         barre->setText(QStringLiteral("%1/%2").arg(rang).arg(total));

@@ -10,14 +10,18 @@
 
 #include "Ctl.h"
 #include "Dialogues.h"
+#include "Ouvreur.h"
 #include "Recordset.h"
 #include "TestMain.h"
+#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,6 +147,78 @@ private Q_SLOTS:
         const cvtest::CelluleXlsx titre = cellules.value(cvtest::RefXlsx(colonne(QStringLiteral("TITRE")), 5));
         QVERIFY(titre.texte);
         QCOMPARE(titre.valeur, QStringLiteral("ALIEN"));
+    }
+
+    // The window's text and workbook exports of a few hundred films: the bar is painted a few
+    // times a second and at the last film, never for each film; the file holds every film.
+    void barreDesExports_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("fichier texte") << 1 << "films.txt";
+        QTest::newRow("fichier Excel") << 2 << "films.xlsx";
+    }
+    void barreDesExports()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, fichier);
+        constexpr int Ajoutes = 600;
+        BaseFilms->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                          "INSERT INTO movie (titre, annee) SELECT printf('SERIE %04d', i), '2001' FROM n")
+                               .arg(Ajoutes),
+                           {}, Dao::FailOnError);
+        const auto remet = qScopeGuard([] { cvtest::OuvreBaseRecherche(); });
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(fichier);
+        cvtest::Ouvreur ouvreur;
+        frmrecherche f;
+        f.load();
+        f.show();
+        Forms::setText(f.control(u"reccletitre"), QStringLiteral("SERIE"));
+        f.ButtonEx1_Click(0);
+        f.ButtonEx1_Click(5);
+        f.ctl<QRadioButton>(u"Option1", option)->setChecked(true);
+        // Each paint of the bar, with the text it shows.
+        struct Peintures : QObject
+        {
+            QStringList textes;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    textes << static_cast<Forms::TextProgressBar *>(o)->text();
+                return false;
+            }
+        } peintures;
+        auto *barre = f.ctl<Forms::TextProgressBar>(u"vBar1");
+        barre->installEventFilter(&peintures);
+        Dialogues::Script script;
+        script.repondTexte(chemin);
+        QElapsedTimer chrono;
+        chrono.start();
+        f.ButtonEx1_Click(6);
+        const qint64 duree = chrono.elapsed();
+        barre->removeEventFilter(&peintures);
+        QCOMPARE(ouvreur.remises(), QStringList{chemin});
+        QVERIFY(!peintures.textes.isEmpty());
+        QCOMPARE(peintures.textes.last(), QStringLiteral("%1/%1").arg(Ajoutes));
+        // The first film, one paint for each tenth of a second the export took, the last one, and
+        // one the window makes of its own.
+        QVERIFY2(peintures.textes.size() <= 3 + duree / 100,
+                 qPrintable(QStringLiteral("%1 peintures en %2 ms").arg(peintures.textes.size()).arg(duree)));
+        if (option == 1) {
+            const QString texte = lit(chemin);
+            QVERIFY(texte.contains(QStringLiteral("Liste des %1 Films").arg(Ajoutes)));
+            QCOMPARE(texte.count(QStringLiteral("SERIE ")), Ajoutes);
+            QVERIFY(texte.contains(QStringLiteral("SERIE 0001")) && texte.contains(QStringLiteral("SERIE 0600")));
+        } else {
+            const auto cellules = cvtest::CellulesXlsx(chemin);
+            int titre = 1;
+            while (titre < 100 && cellules.value(cvtest::RefXlsx(titre, 4)).valeur != QLatin1String("TITRE"))
+                ++titre;
+            QCOMPARE(cellules.value(cvtest::RefXlsx(titre, 5)).valeur, QStringLiteral("SERIE 0001"));
+            QCOMPARE(cellules.value(cvtest::RefXlsx(titre, 4 + Ajoutes)).valeur, QStringLiteral("SERIE 0600"));
+            QVERIFY(!cellules.contains(cvtest::RefXlsx(titre, 5 + Ajoutes)));
+        }
     }
 
     void nouvelleBase_data()
