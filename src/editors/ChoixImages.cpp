@@ -276,7 +276,7 @@ void VisuAff::AfficheImg(const QString &chemin)
         return;
     }
     ConfigOutils::Sablier sablier;
-    const QImage img = LitImageFichier(chemin);
+    const QImage img = LitImageFichier(chemin, control(u"image1", i), Marge).image;
     if (img.isNull()) {
         // A file that does not decode leaves an empty frame rather than the last picture.
         image->setPicture({});
@@ -289,16 +289,16 @@ void VisuAff::AfficheImg(const QString &chemin)
 void VisuAff::AfficheImgReduite(QString &chemin)
 {
     auto *apercu = ctl<PictureBox>(u"pic2");
-    QImage img;
+    Images::Image img;
     {
         ConfigOutils::Sablier sablier;
         apercu->hide();
-        img = LitImageFichier(chemin);
+        img = LitImageFichier(chemin, control(u"Image4"), Marge);
     }
-    if (img.isNull()) {
+    if (!img.lue()) {
         // The picture shown before is gone: its size is no longer the one shown.
         Forms::setText(control(u"PicHL"), TailleInconnue);
-        const int r = Dialogues::MsgBox(QStringLiteral("Erreur au chargement de l'image :\r\n") + chemin
+        const int r = Dialogues::MsgBox(QStringLiteral("Erreur au chargement de l'image :\r\n") + chemin + Raison(img.defaut)
                                             + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"),
                                         vbYesNo | vbExclamation, QStringLiteral("Erreur"), this);
         const QString attention =
@@ -307,12 +307,13 @@ void VisuAff::AfficheImgReduite(QString &chemin)
             Dialogues::MsgBox(attention, vbCritical, QStringLiteral("Erreur"), this);
             return;
         }
-        if (VerifieImage(chemin) == ImageLisible) {
+        QString reste = img.defaut;
+        if (VerifieImage(chemin, &reste) == ImageLisible) {
             Dialogues::MsgBox(QStringLiteral("Opération achevée avec succès."), vbInformation,
                               QStringLiteral("Conversion/Réparation"), this);
         } else {
             if (Dialogues::MsgBox(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
-                                      + chemin + QStringLiteral("\r\n\r\nVoulez-vous supprimer cette image ?"),
+                                      + chemin + Raison(reste) + QStringLiteral("\r\n\r\nVoulez-vous supprimer cette image ?"),
                                   vbYesNo | vbCritical, QStringLiteral("Erreur"), this)
                 != Dialogues::vbYes) {
                 Dialogues::MsgBox(attention, vbCritical, QStringLiteral("Erreur"), this);
@@ -341,12 +342,12 @@ void VisuAff::AfficheImgReduite(QString &chemin)
             if (i >= 0)
                 montreLigne(liste()->item(i)->text());
         }
-        img = LitImageFichier(chemin);
-        if (img.isNull())
+        img = LitImageFichier(chemin, control(u"Image4"), Marge);
+        if (!img.lue())
             return;
     }
-    Forms::setText(control(u"PicHL"), QStringLiteral("%1 x %2").arg(img.width()).arg(img.height()));
-    PlaceImage(apercu, control(u"Image4"), img, Marge);
+    Forms::setText(control(u"PicHL"), QStringLiteral("%1 x %2").arg(img.naturelle.width()).arg(img.naturelle.height()));
+    PlaceImage(apercu, control(u"Image4"), img.image, Marge);
 }
 
 QStringList VisuAff::listeNoms() const

@@ -3,6 +3,8 @@
 #include "Images.h"
 
 #include "EcrituresOutils.h"
+#include "FichiersBornes.h"
+#include "LecteurImages.h"
 #include "Recordset.h"
 #include "RegistreVideotheque.h"
 #include "Transaction.h"
@@ -59,10 +61,10 @@ QString NomPresent(const QString &dossier, const QString &nom)
 // with grey and the copy would keep a broken picture.
 bool JpegTronque(const QString &chemin)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+    const Systeme::Lecture lue = Systeme::LitFichierBorne(chemin, Systeme::TailleMaxImages());
+    if (!lue.ok())
         return true;
-    const QByteArray octets = f.readAll();
+    const QByteArray &octets = lue.octets;
     const qsizetype scan = octets.lastIndexOf(QByteArrayLiteral("\xFF\xDA"));
     return octets.lastIndexOf(QByteArrayLiteral("\xFF\xD9")) < scan;
 }
@@ -202,29 +204,42 @@ QString NomLibre(const QString &dossier, const QString &nom)
 Importation ImporteImage(const QString &source, const QString &dossierImages, SiPresent siPresent, bool convertir)
 {
     Importation r;
-    QImageReader sonde(source);
-    Videotheque::DecideFormat(sonde);
-    if (sonde.format() == "jpeg" && JpegTronque(source)) {
+    const qint64 max = Systeme::TailleMaxImages();
+    if (QString refus = Systeme::RefusFichier(source, max); !refus.isEmpty()) {
+        r.erreur = refus;
+        r.refusee = true;
+        return r;
+    }
+    QImageReader format(source);
+    Images::DecideFormat(format);
+    if (format.format() == "jpeg" && JpegTronque(source)) {
         r.erreur = QStringLiteral("Image JPEG incomplète.");
         return r;
     }
-    QByteArray formatSource;
-    const QImage image = LitImageAConvertir(source, &formatSource);
-    if (image.isNull()) {
-        r.erreur = QStringLiteral("Image illisible.");
-        return r;
+    // Whether the windows show it as it is: decoded small, which is quick for a large photo.
+    constexpr QSize Sonde(256, 256);
+    const Images::Image sonde = Images::Lit(source, Sonde);
+    // A TGA has no signature: under the JPEG name it takes, nothing would tell what it holds.
+    const bool telleQuelle = sonde.lue() && !sonde.decodeurPropre && sonde.format != "tga";
+    QImage image;
+    if (!telleQuelle) {
+        const Images::Image lue = Images::Lit(source, {}, Images::Lecteurs::AvecReparation);
+        if (!lue.lue()) {
+            r.erreur = lue.defaut.isEmpty() ? QStringLiteral("Image illisible.") : lue.defaut;
+            return r;
+        }
+        if (!convertir) {
+            r.erreur = lue.defaut.isEmpty() ? QStringLiteral("L'image doit être convertie pour être affichée.") : lue.defaut;
+            return r;
+        }
+        image = lue.image;
     }
     QString nom = NomCibleImage(QFileInfo(source).fileName());
     QByteArray formatCible = FormatDuNom(nom);
-    const bool memeFormat = formatSource == formatCible;
-    if (!memeFormat && !QImageWriter::supportedImageFormats().contains(formatCible)) {
-        // A picture named .gif that is no GIF: GIF cannot be written here, so it becomes a JPEG.
+    if (!telleQuelle && !QImageWriter::supportedImageFormats().contains(formatCible)) {
+        // GIF cannot be written here: a picture to convert named .gif becomes a JPEG.
         nom = QFileInfo(nom).completeBaseName() + QStringLiteral(".jpg");
         formatCible = "jpeg";
-    }
-    if (!memeFormat && !convertir) {
-        r.erreur = QStringLiteral("Le fichier n'est pas au format de son nom.");
-        return r;
     }
     if (FichierPresent(dossierImages, nom)) {
         r.existait = true;
@@ -238,32 +253,30 @@ Importation ImporteImage(const QString &source, const QString &dossierImages, Si
             nom = NomPresent(dossierImages, nom);
     }
     const QString cible = Dans(dossierImages, nom);
-    QSaveFile sortie(cible);
-    if (!sortie.open(QIODevice::WriteOnly)) {
-        r.erreur = sortie.errorString();
-        return r;
-    }
-    if (memeFormat) {
-        QFile entree(source);
-        if (!entree.open(QIODevice::ReadOnly) || sortie.write(entree.readAll()) != entree.size()) {
-            sortie.cancelWriting();
-            r.erreur = QStringLiteral("Copie impossible.");
+    if (telleQuelle) {
+        if (QString erreur = Systeme::CopieFichierBornee(source, cible, max); !erreur.isEmpty()) {
+            r.erreur = erreur;
             return r;
         }
     } else {
+        QSaveFile sortie(cible);
+        if (!sortie.open(QIODevice::WriteOnly)) {
+            r.erreur = sortie.errorString();
+            return r;
+        }
         QImageWriter ecrivain(&sortie, formatCible);
         if (!ecrivain.write(image)) {
             sortie.cancelWriting();
             r.erreur = ecrivain.errorString();
             return r;
         }
-    }
-    if (!sortie.commit()) {
-        r.erreur = sortie.errorString();
-        return r;
+        if (!sortie.commit()) {
+            r.erreur = sortie.errorString();
+            return r;
+        }
     }
     r.cible = cible;
-    r.resultat = memeFormat ? ResultatImport::Copie : ResultatImport::Convertie;
+    r.resultat = telleQuelle ? ResultatImport::Copie : ResultatImport::Convertie;
     return r;
 }
 

@@ -2,7 +2,7 @@
 
 // Picture and music files of the films: plain-name checks, renaming and deleting a file of the
 // images or music folder together with every film row that names it, and the import of a
-// picture file into the images folder (copied when its content is what its name says,
+// picture file into the images folder (copied when the windows show it as it is,
 // converted otherwise).
 #include "Database.h"
 
@@ -68,6 +68,7 @@ struct Importation {
     QString cible;     // full path written (empty when nothing was)
     bool existait = false;
     QString erreur;    // why it failed, for the message
+    bool refusee = false; // not read at all: no regular file, or over the size bound (erreur names it)
 };
 
 // The name a picture takes in the images folder: kept when it ends in .jpg, .bmp or .gif (any
@@ -77,9 +78,11 @@ QString NomCibleImage(const QString &fichier);
 // A free name in `dossier` for `nom`: "<base> (2).<ext>", "(3)", ... the first that no file takes.
 QString NomLibre(const QString &dossier, const QString &nom);
 
-// Brings one picture file into `dossierImages`. A picture whose content is in the format its
-// target name says is copied as it is; any other readable picture is converted when
-// `convertir` is set and refused otherwise; an unreadable one is refused.
+// Brings one picture file into `dossierImages`, under NomCibleImage's name. A picture the
+// windows show as it is (Qt's formats, whatever its name says) is copied byte for byte; one
+// that only our own decoders or the mending of its checksums read is converted, into the
+// format of the target's name, when `convertir` is set and refused otherwise; an unreadable
+// one is refused, and so is a file that is no regular file or is over the pictures' size bound.
 Importation ImporteImage(const QString &source, const QString &dossierImages, SiPresent siPresent,
                          bool convertir);
 

@@ -32,6 +32,11 @@ constexpr QRgb Bleu = qRgb(0, 0, 192);
 const FontSpec Gras{"MS Sans Serif", 8.25, true};
 const FontSpec Normal{"MS Sans Serif", 8.25};
 const QString TitreCopie = QStringLiteral("Copie de fichiers");
+// The preview's margin inside its frame, in pixels.
+constexpr int MargeApercu()
+{
+    return qMax(1, 100 / P);
+}
 const QString UnFichier = QStringLiteral("Copier le fichier dans le répertoire Images");
 const QString ToutSelectionner = QStringLiteral("Sélectionner tous les fichiers");
 const QString ReglageAuto = QStringLiteral("RecAFFAuto");
@@ -300,11 +305,11 @@ void FrmRecAff::effaceApercu()
     Forms::setText(control(u"Label1"), QString());
 }
 
-void FrmRecAff::AffImage(const QImage &image, const QString &nom)
+void FrmRecAff::AffImage(const Images::Image &image, const QString &nom)
 {
     Forms::setText(control(u"Label1"),
-                   nom + QStringLiteral("\n(%1 x %2)").arg(image.height()).arg(image.width()));
-    PlaceImage(control(u"pic2"), control(u"image4"), image, qMax(1, 100 / P));
+                   nom + QStringLiteral("\n(%1 x %2)").arg(image.naturelle.height()).arg(image.naturelle.width()));
+    PlaceImage(control(u"pic2"), control(u"image4"), image.image, MargeApercu());
 }
 
 void FrmRecAff::AfficheImgReduite()
@@ -314,19 +319,19 @@ void FrmRecAff::AfficheImgReduite()
         return;
     const QString nom = item->text();
     const QString chemin = QDir(m_dossier).filePath(nom);
-    QImage image;
+    Images::Image image;
     {
         ConfigOutils::Sablier sablier;
         Forms::setVisible(control(u"pic2"), false);
-        image = LitImageFichier(chemin);
+        image = LitImageFichier(chemin, control(u"image4"), MargeApercu());
     }
-    if (!image.isNull()) {
+    if (image.lue()) {
         AffImage(image, nom);
         return;
     }
     const QString attention =
         QStringLiteral("Attention cette image n'est pas exploitable et peut entraîner un dysfonctionnement du logiciel.");
-    if (Dialogues::MsgBox(QStringLiteral("Erreur au chargement de l'image :\r\n") + chemin
+    if (Dialogues::MsgBox(QStringLiteral("Erreur au chargement de l'image :\r\n") + chemin + Raison(image.defaut)
                               + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"),
                           vbYesNo | vbExclamation, QStringLiteral("Erreur"), this)
         != Dialogues::vbYes) {
@@ -340,11 +345,12 @@ void FrmRecAff::AfficheImgReduite()
     }
     const bool jpeg = nom.right(4).toUpper() == QLatin1String(".JPG");
     QString cible = jpeg ? chemin : QDir(m_dossier).filePath(nom.left(nom.size() - 4) + QStringLiteral(".jpg"));
-    const qint16 r = ConvertitImage(chemin, cible);
+    QString reste = image.defaut;
+    const qint16 r = ConvertitImage(chemin, cible, &reste);
     remplitFichiers();
     if (r != ImageLisible) {
         if (Dialogues::MsgBox(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
-                                  + chemin + QStringLiteral("\r\n\r\nVoulez-vous supprimer cette image ?"),
+                                  + chemin + Raison(reste) + QStringLiteral("\r\n\r\nVoulez-vous supprimer cette image ?"),
                               vbYesNo | vbCritical, QStringLiteral("Erreur"), this)
             == Dialogues::vbYes) {
             RegistreVideotheque::SupprimeCorbeille(chemin);
@@ -375,8 +381,8 @@ void FrmRecAff::AfficheImgReduite()
             f->setCurrentRow(i);
             break;
         }
-    const QImage reparee = LitImageFichier(cible);
-    if (!reparee.isNull())
+    const Images::Image reparee = LitImageFichier(cible, control(u"image4"), MargeApercu());
+    if (reparee.lue())
         AffImage(reparee, nouveau);
 }
 
@@ -430,8 +436,8 @@ void FrmRecAff::ImporteFichiers()
         else if (r.resultat == ResultatImport::Erreur)
             ++erreurs;
         if (!r.cible.isEmpty()) {
-            const QImage image = LitImageFichier(r.cible);
-            if (!image.isNull())
+            const Images::Image image = LitImageFichier(r.cible, control(u"image4"), MargeApercu());
+            if (image.lue())
                 AffImage(image, QFileInfo(r.cible).fileName());
         }
         Forms::setText(control(u"Label3", 1), QString::number(copies));

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "CadreEditeur.h"
+#include "LecteurImages.h"
 
 class QListWidget;
 
 // `FrmRecAff`: browses the drives and folders for picture files, previews them and copies the
-// chosen ones into the images folder (converted to JPEG when their content is not what their
-// name says, when the user wishes), with a rule for a name already taken: replace, ignore, or
+// chosen ones into the images folder (as they are when the windows show them, else converted
+// to JPEG when the user wishes), with a rule for a name already taken: replace, ignore, or
 // a free " (n)" name. The options and the last folder are kept in the settings.
 class FrmRecAff : public Videotheque::editeurs::CadreEditeur
 {
@@ -38,7 +39,7 @@ private:
     void clicFichier();
     void basculeSelection();
     void effaceApercu();
-    void AffImage(const QImage &image, const QString &nom);
+    void AffImage(const Images::Image &image, const QString &nom);
     void apresSuppression();
     void ecritRegle(int option);
 

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -33,11 +32,15 @@ QStringList FichiersDuDossier(const QString &dossier, const QStringList &motifs)
     return noms;
 }
 
-QImage LitImageFichier(const QString &chemin)
+Images::Image LitImageFichier(const QString &chemin, const QWidget *cadre, int marge)
 {
-    QImageReader lecteur(chemin);
-    Videotheque::DecideFormat(lecteur);
-    return lecteur.read();
+    const QSize boite = cadre ? (cadre->size() - QSize(marge, marge)).expandedTo(QSize(1, 1)) : QSize();
+    return Images::Lit(chemin, boite);
+}
+
+QString Raison(const QString &defaut)
+{
+    return defaut.isEmpty() ? QString() : QStringLiteral("\r\n") + defaut;
 }
 
 void PlaceImage(QWidget *image, const QWidget *cadre, const QImage &img, int marge)

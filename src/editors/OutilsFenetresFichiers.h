@@ -3,6 +3,7 @@
 // What the picture and music windows share: the files of a folder by patterns, a picture read
 // by its content and fitted into a frame, and the right-click menu of a file list.
 #include <QImage>
+#include "LecteurImages.h"
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +21,13 @@ namespace Videotheque::editeurs {
 // sorted by name without regard to case.
 QStringList FichiersDuDossier(const QString &dossier, const QStringList &motifs);
 
-// A picture read by its content, whatever its name says; null when it does not load.
-QImage LitImageFichier(const QString &chemin);
+// A picture read by its content, whatever its name says (Images::Lit); with `cadre`, decoded
+// no larger than the frame less `marge` pixels. Its `defaut` says why it does not load.
+Images::Image LitImageFichier(const QString &chemin, const QWidget *cadre = nullptr, int marge = 0);
+
+// What is wrong with a picture file, as a line of the load and repair messages: a line break
+// and `defaut`, or nothing when it is empty.
+QString Raison(const QString &defaut);
 
 // Shows `image` in the picture control `image` inside `cadre`: never enlarged, shrunk to the
 // frame less `marge` pixels keeping its proportions, centred.

@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QLibrary>
 #include <QPainter>
 #include <QScreen>
@@ -72,10 +71,12 @@ public:
             m_dossier = dossier;
             m_modifie = modifie;
             m_noms.clear();
-            const QStringList fichiers = QDir(dossier).entryList(QDir::Files | QDir::Hidden);
+            // Of names that differ in case only, the first in name order answers.
+            const QStringList fichiers = QDir(dossier).entryList(QDir::Files | QDir::Hidden, QDir::Name);
             m_noms.reserve(fichiers.size());
             for (const QString &f : fichiers)
-                m_noms.insert(f.toLower(), f);
+                if (const QString cle = f.toLower(); !m_noms.contains(cle))
+                    m_noms.insert(cle, f);
         }
         const auto trouve = m_noms.constFind(nom.toLower());
         return trouve == m_noms.constEnd() ? QString() : dossier + *trouve;
@@ -88,8 +89,9 @@ public:
     };
 
     // The picture of a file, read by its content; a picture larger than `plafond` is decoded
-    // at that size once (its natural size is still the file's). Nothing when it cannot be read.
-    std::optional<Image> image(const QString &chemin, QSize plafond)
+    // at that size once (its natural size is still the file's). Nothing when it cannot be read;
+    // `defaut` then says why.
+    std::optional<Image> image(const QString &chemin, QSize plafond, QString &defaut)
     {
         const QFileInfo info(chemin);
         const QString cle = QStringLiteral("%1|%2|%3|%4x%5")
@@ -100,18 +102,14 @@ public:
                                 .arg(plafond.height());
         if (const Image *i = m_images.object(cle))
             return *i;
-        QImageReader lecteur(chemin);
-        Videotheque::DecideFormat(lecteur);
-        const QSize naturelle = lecteur.size();
-        if (naturelle.isValid() &&
-            (naturelle.width() > plafond.width() || naturelle.height() > plafond.height()))
-            lecteur.setScaledSize(naturelle.scaled(plafond, Qt::KeepAspectRatio));
-        const QImage lue = lecteur.read();
-        if (lue.isNull())
+        const Images::Image lue = Images::Lit(chemin, plafond);
+        if (!lue.lue()) {
+            defaut = lue.defaut;
             return std::nullopt;
-        auto *i = new Image{QPixmap::fromImage(lue), naturelle.isValid() ? naturelle : lue.size()};
+        }
+        auto *i = new Image{QPixmap::fromImage(lue.image), lue.naturelle};
         const Image copie = *i;
-        m_images.insert(cle, i, std::max<int>(1, int(lue.sizeInBytes() / 1024)));
+        m_images.insert(cle, i, std::max<int>(1, int(lue.image.sizeInBytes() / 1024)));
         return copie;
     }
 
@@ -182,7 +180,7 @@ enum class Chargement { Place, Echec };
 // Loads entry `n` into its picture, scales it into largeur x hauteur and places it at
 // `haut`, centred in the column [gauche, right edge); `chemin` is the file tried.
 Chargement place(Forms::Form &fenetre, size_t n, double largeur, double hauteur, int gauche, int droite,
-                 int haut, QString &chemin)
+                 int haut, QString &chemin, QString &defaut)
 {
     using namespace Videotheque;
     auto &pic = image(fenetre, Emplacements[n].image);
@@ -203,7 +201,7 @@ Chargement place(Forms::Form &fenetre, size_t n, double largeur, double hauteur,
     std::optional<MagasinImages::Image> lue;
     if (trouve.isEmpty())
         lue = MagasinImages::Image{imageDeRemplacement(), QSize(200, 280)};
-    else if (!(lue = magasin.image(trouve, plafondImages(fenetre))))
+    else if (!(lue = magasin.image(trouve, plafondImages(fenetre), defaut)))
         return Chargement::Echec;
 
     pic.setMode(Forms::PictureBox::Mode::Stretch);
@@ -236,20 +234,22 @@ Chargement place(Forms::Form &fenetre, size_t n, double largeur, double hauteur,
 
 // The dialogue for a picture that cannot be loaded. True when it was repaired and the
 // pictures must be shown again.
-bool echecImage(const QString &chemin, std::set<QString> &reparees)
+bool echecImage(const QString &chemin, const QString &defaut, std::set<QString> &reparees)
 {
     using namespace Dialogues;
     Editions::Sablier(Editions::SablierInactif);
     const QString titre = QStringLiteral("Erreur");
-    if (MsgBox(QStringLiteral("Erreur au chargement de l'image :\n") + chemin +
+    const auto raison = [](const QString &texte) { return texte.isEmpty() ? QString() : QLatin1Char('\n') + texte; };
+    if (MsgBox(QStringLiteral("Erreur au chargement de l'image :\n") + chemin + raison(defaut) +
                    QStringLiteral("\n\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"),
                vbYesNo + vbExclamation, titre) == vbYes) {
         // A file that the repair says it mended and that still fails is not repaired twice.
-        if (!reparees.count(chemin) && Videotheque::VerifieImage(chemin) == Videotheque::ImageLisible) {
+        QString reste = defaut;
+        if (!reparees.count(chemin) && Videotheque::VerifieImage(chemin, &reste) == Videotheque::ImageLisible) {
             reparees.insert(chemin);
             return true;
         }
-        if (MsgBox(QStringLiteral("Image incompatible.\n") + chemin +
+        if (MsgBox(QStringLiteral("Image incompatible.\n") + chemin + raison(reste) +
                        QStringLiteral("\n\nVoulez-vous supprimer cette image ?"),
                    vbYesNo + vbCritical, titre) == vbYes) {
             RegistreVideotheque::SupprimeCorbeille(chemin);
@@ -288,10 +288,10 @@ void afficheImages(Forms::Form &fenetre, std::set<QString> &reparees)
     const int droite = Forms::left(&widget(fenetre, "Label7"));
     QWidget &titre = widget(fenetre, "imgTitleMain");
 
-    QString chemin;
+    QString chemin, defaut;
     size_t enEchec = 0; // the entry that failed
     bool echec = place(fenetre, 0, largeurAffiche, hauteurAffiche, gauche, droite,
-                       Forms::top(&titre) + Forms::height(&titre) + 150, chemin) == Chargement::Echec;
+                       Forms::top(&titre) + Forms::height(&titre) + 150, chemin, defaut) == Chargement::Echec;
     if (!echec && photos > 0) {
         enEchec = 1;
         QWidget &affiche = widget(fenetre, "pic1");
@@ -301,17 +301,17 @@ void afficheImages(Forms::Form &fenetre, std::set<QString> &reparees)
             std::max<double>(Forms::TwipsPerPixel,
                              ((Forms::top(&widget(fenetre, "Image15")) - 200) - (basAffiche + photos * 150)) /
                                  double(photos));
-        echec = place(fenetre, 1, largeurPhoto, hauteurPhoto, gauche, droite, basAffiche + 150, chemin) ==
+        echec = place(fenetre, 1, largeurPhoto, hauteurPhoto, gauche, droite, basAffiche + 150, chemin, defaut) ==
                 Chargement::Echec;
         if (!echec && photos == 2) {
             enEchec = 2;
             QWidget &photo = widget(fenetre, "pic2");
             echec = place(fenetre, 2, largeurPhoto, hauteurPhoto, gauche, droite,
-                          Forms::top(&photo) + Forms::height(&photo) + 150, chemin) == Chargement::Echec;
+                          Forms::top(&photo) + Forms::height(&photo) + 150, chemin, defaut) == Chargement::Echec;
         }
     }
     if (echec) {
-        if (echecImage(chemin, reparees)) {
+        if (echecImage(chemin, defaut, reparees)) {
             afficheImages(fenetre, reparees);
         } else if (FichiersImages[enEchec].compare(ImageManquante, Qt::CaseInsensitive) != 0) {
             // A picture refused leaves no empty slot: the missing picture takes its place for

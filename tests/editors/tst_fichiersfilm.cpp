@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FichiersImages.h"
+#include "LecteurImages.h"
+
 using namespace Videotheque;
 
 namespace {
@@ -280,16 +283,26 @@ void TestFichiersFilm::importeChaqueFormat_data()
                                  << QByteArray("jpeg");
     QTest::newRow("bmp copied") << "b.BMP" << QByteArray("bmp") << false << r(ResultatImport::Copie) << "b.BMP"
                                 << QByteArray("bmp");
-    QTest::newRow("png converted to jpeg") << "c.png" << QByteArray("png") << true << r(ResultatImport::Convertie)
-                                           << "c.jpg" << QByteArray("jpeg");
-    QTest::newRow("png refused without conversion") << "c.png" << QByteArray("png") << false
+    // What the windows show is copied byte for byte, under the name the chooser lists.
+    QTest::newRow("png copied as it is") << "c.png" << QByteArray("png") << true << r(ResultatImport::Copie)
+                                         << "c.jpg" << QByteArray("png");
+    QTest::newRow("png copied without conversion") << "c.png" << QByteArray("png") << false
+                                                   << r(ResultatImport::Copie) << "c.jpg" << QByteArray("png");
+    QTest::newRow("tiff copied as it is") << "t.tif" << QByteArray("tiff") << true << r(ResultatImport::Copie)
+                                          << "t.jpg" << QByteArray("tiff");
+    QTest::newRow("png named jpg copied") << "d.jpg" << QByteArray("png") << true << r(ResultatImport::Copie)
+                                          << "d.jpg" << QByteArray("png");
+    QTest::newRow("png named gif copied") << "e.gif" << QByteArray("png") << true << r(ResultatImport::Copie)
+                                          << "e.gif" << QByteArray("png");
+    QTest::newRow("ppm copied") << "f.ppm" << QByteArray("ppm") << true << r(ResultatImport::Copie) << "f.jpg"
+                                << QByteArray("ppm");
+    // What only our own decoders read is converted, or refused without the conversion.
+    QTest::newRow("pcx converted") << "p.pcx" << QByteArray("pcx") << true << r(ResultatImport::Convertie)
+                                   << "p.jpg" << QByteArray("jpeg");
+    QTest::newRow("pcx refused without conversion") << "p.pcx" << QByteArray("pcx") << false
                                                     << r(ResultatImport::Erreur) << "" << QByteArray();
-    QTest::newRow("png named jpg converted") << "d.jpg" << QByteArray("png") << true << r(ResultatImport::Convertie)
-                                             << "d.jpg" << QByteArray("jpeg");
-    QTest::newRow("png named gif becomes jpeg") << "e.gif" << QByteArray("png") << true
-                                                << r(ResultatImport::Convertie) << "e.jpg" << QByteArray("jpeg");
-    QTest::newRow("ppm converted") << "f.ppm" << QByteArray("ppm") << true << r(ResultatImport::Convertie) << "f.jpg"
-                                   << QByteArray("jpeg");
+    QTest::newRow("pcx named gif becomes jpeg") << "q.gif" << QByteArray("pcx") << true
+                                                << r(ResultatImport::Convertie) << "q.jpg" << QByteArray("jpeg");
     QTest::newRow("no picture at all") << "g.jpg" << QByteArray() << true << r(ResultatImport::Erreur) << ""
                                        << QByteArray();
     QTest::newRow("truncated jpeg") << "h.jpg" << QByteArray("tronque") << true << r(ResultatImport::Erreur) << ""
@@ -315,6 +328,10 @@ void TestFichiersFilm::importeChaqueFormat()
         QVERIFY(image.save(chemin, "JPG"));
         QFile f(chemin);
         QVERIFY(f.resize(f.size() / 2));
+    } else if (format == "pcx") {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cvtest::Pcx(40, 20, 8, 1));
     } else {
         EcritImage(chemin, format);
     }
@@ -329,7 +346,12 @@ void TestFichiersFilm::importeChaqueFormat()
     }
     QCOMPARE(imp.cible, QDir(m_images).filePath(cible));
     QCOMPARE(FormatLu(imp.cible), formatCible);
-    QVERIFY(!QImage(imp.cible).isNull());
+    QVERIFY(Images::Lit(imp.cible).lue());
+    if (imp.resultat == ResultatImport::Copie) {
+        QFile a(chemin), b(imp.cible);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+    }
 }
 
 void TestFichiersFilm::importeSansEcraser_data()

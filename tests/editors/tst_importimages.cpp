@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FichiersImages.h"
+
 using namespace Videotheque;
 using Videotheque::editeurs::LitImageFichier;
 
@@ -52,102 +54,22 @@ QStringList Compteurs(FrmRecAff &f)
     return r;
 }
 
-// Two colours side by side, left and right: enough to tell a picture read whole from one read
-// askew, and plain enough to survive a JPEG.
-const QRgb Gauche = qRgb(200, 30, 30);
-const QRgb Droite = qRgb(30, 60, 200);
-
-// A picture of each format the list offers, written as other programs write them.
-QByteArray Tga(int l, int h, bool signe = true)
-{
-    QByteArray d(18, '\0');
-    d[2] = 2; // uncompressed true colour
-    d[12] = char(l);
-    d[13] = char(l >> 8);
-    d[14] = char(h);
-    d[15] = char(h >> 8);
-    d[16] = 24;
-    d[17] = 0x20; // first row at the top
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < l; ++x) {
-            const QRgb c = x < l / 2 ? Gauche : Droite;
-            d.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
-        }
-    // The footer of the format's second version, which drawing programs write.
-    if (signe)
-        d.append(QByteArray(8, '\0')).append("TRUEVISION-XFILE.").append('\0');
-    return d;
-}
-
-// PCX: `plans` planes of `bits` bits, run-length coded, with its palette.
-QByteArray Pcx(int l, int h, int bits, int plans)
-{
-    const int parLigne = ((l * bits + 15) / 16) * 2;
-    QByteArray d(128, '\0');
-    d[0] = 0x0A;
-    d[1] = 5;
-    d[2] = 1;
-    d[3] = char(bits);
-    d[8] = char(l - 1);
-    d[9] = char((l - 1) >> 8);
-    d[10] = char(h - 1);
-    d[11] = char((h - 1) >> 8);
-    d[65] = char(plans);
-    d[66] = char(parLigne);
-    d[67] = char(parLigne >> 8);
-    // Header colours: 0 the left, 1 the right (for the 16-colour pictures).
-    const QRgb couleurs[] = {Gauche, Droite};
-    for (int i = 0; i < 2; ++i) {
-        d[16 + 3 * i] = char(qRed(couleurs[i]));
-        d[17 + 3 * i] = char(qGreen(couleurs[i]));
-        d[18 + 3 * i] = char(qBlue(couleurs[i]));
-    }
-    const auto code = [&d](const QByteArray &ligne) {
-        for (qsizetype i = 0; i < ligne.size();) {
-            qsizetype n = 1;
-            while (i + n < ligne.size() && n < 63 && ligne[i + n] == ligne[i])
-                ++n;
-            if (n > 1 || (uchar(ligne[i]) & 0xC0) == 0xC0)
-                d.append(char(0xC0 | n));
-            d.append(ligne[i]);
-            i += n;
-        }
-    };
-    for (int y = 0; y < h; ++y) {
-        QByteArray ligne(qsizetype(parLigne) * plans, '\0');
-        for (int x = 0; x < l; ++x) {
-            const bool droite = x >= l / 2;
-            if (bits == 8 && plans == 3) {
-                const QRgb c = droite ? Droite : Gauche;
-                ligne[x] = char(qRed(c));
-                ligne[parLigne + x] = char(qGreen(c));
-                ligne[2 * parLigne + x] = char(qBlue(c));
-            } else if (bits == 8) {
-                ligne[x] = char(droite ? 1 : 0);
-            } else if (droite) {
-                ligne[x / 8] = char(ligne[x / 8] | (0x80 >> (x % 8))); // index 1: first plane only
-            }
-        }
-        code(ligne);
-    }
-    if (bits == 8 && plans == 1) {
-        QByteArray palette(769, '\0');
-        palette[0] = 0x0C;
-        for (int i = 0; i < 2; ++i) {
-            palette[1 + 3 * i] = char(qRed(couleurs[i]));
-            palette[2 + 3 * i] = char(qGreen(couleurs[i]));
-            palette[3 + 3 * i] = char(qBlue(couleurs[i]));
-        }
-        d.append(palette);
-    }
-    return d;
-}
+using cvtest::Droite;
+using cvtest::Gauche;
+using cvtest::Pcx;
+using cvtest::Tga;
 
 void EcritOctets(const QString &chemin, const QByteArray &octets)
 {
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(octets), octets.size());
+}
+
+QByteArray Octets(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool Proche(QRgb a, QRgb b)
@@ -215,20 +137,22 @@ void TestImportImages::copie_data()
     QTest::addColumn<QStringList>("compteurs"); // handled, copied, existing, converted, errors
     QTest::addColumn<QStringList>("dossier");   // name=format, sorted
 
+    // Every picture the windows show is copied as it is (the PNG under the name the chooser
+    // lists, the PNG named GIF under its own); the JPEG cut short is an error.
     QTest::newRow("conversion, dossier vide")
-        << 0 << true << QStringList{} << QStringList{"5 / 5", "2", "0", "2", "1"}
-        << QStringList{"Scan.BMP=bmp", "affiche.jpg=jpeg", "faux.jpg=jpeg", "photo.jpg=jpeg"};
+        << 0 << true << QStringList{} << QStringList{"5 / 5", "4", "0", "0", "1"}
+        << QStringList{"Scan.BMP=bmp", "affiche.jpg=jpeg", "faux.gif=png", "photo.jpg=png"};
     QTest::newRow("sans conversion")
-        << 0 << false << QStringList{} << QStringList{"5 / 5", "2", "0", "0", "3"}
-        << QStringList{"Scan.BMP=bmp", "affiche.jpg=jpeg"};
-    QTest::newRow("remplacer") << 0 << true << QStringList{"AFFICHE.JPG"} << QStringList{"5 / 5", "2", "1", "2", "1"}
-                               << QStringList{"AFFICHE.JPG=jpeg", "Scan.BMP=bmp", "faux.jpg=jpeg", "photo.jpg=jpeg"};
-    QTest::newRow("ignorer") << 1 << true << QStringList{"affiche.jpg", "photo.jpg"} << QStringList{"5 / 5", "1", "2", "1", "1"}
-                             << QStringList{"Scan.BMP=bmp", "affiche.jpg=png", "faux.jpg=jpeg", "photo.jpg=png"};
+        << 0 << false << QStringList{} << QStringList{"5 / 5", "4", "0", "0", "1"}
+        << QStringList{"Scan.BMP=bmp", "affiche.jpg=jpeg", "faux.gif=png", "photo.jpg=png"};
+    QTest::newRow("remplacer") << 0 << true << QStringList{"AFFICHE.JPG"} << QStringList{"5 / 5", "4", "1", "0", "1"}
+                               << QStringList{"AFFICHE.JPG=jpeg", "Scan.BMP=bmp", "faux.gif=png", "photo.jpg=png"};
+    QTest::newRow("ignorer") << 1 << true << QStringList{"affiche.jpg", "photo.jpg"} << QStringList{"5 / 5", "2", "2", "0", "1"}
+                             << QStringList{"Scan.BMP=bmp", "affiche.jpg=png", "faux.gif=png", "photo.jpg=png"};
     QTest::newRow("renommer sans écraser")
-        << 2 << true << QStringList{"affiche.jpg", "affiche (2).jpg"} << QStringList{"5 / 5", "2", "1", "2", "1"}
-        << QStringList{"Scan.BMP=bmp", "affiche (2).jpg=png", "affiche (3).jpg=jpeg", "affiche.jpg=png", "faux.jpg=jpeg",
-                       "photo.jpg=jpeg"};
+        << 2 << true << QStringList{"affiche.jpg", "affiche (2).jpg"} << QStringList{"5 / 5", "4", "1", "0", "1"}
+        << QStringList{"Scan.BMP=bmp", "affiche (2).jpg=png", "affiche (3).jpg=jpeg", "affiche.jpg=png", "faux.gif=png",
+                       "photo.jpg=png"};
 }
 
 void TestImportImages::copie()
@@ -314,31 +238,33 @@ void TestImportImages::selectionEtReglages()
 CV_TEST_MAIN(TestImportImages)
 #include "tst_importimages.moc"
 
-// Each format of the list: shown as it is by the windows' picture loader, or (PCX) turned into a
-// JPEG by the conversion; imported into the images folder with its colours where they were.
+// Each format of the list is shown by the windows; imported into the images folder with its
+// colours where they were: byte for byte when Qt's formats read it, converted to JPEG when only
+// our own decoders do (PCX, first-version TGA).
 void TestImportImages::formatsProposes_data()
 {
     QTest::addColumn<QString>("fichier");
-    QTest::addColumn<bool>("montre"); // the windows show it as it is
+    QTest::addColumn<bool>("propre"); // read by our own decoders alone
     QTest::addColumn<int>("resultat"); // of the import with conversion
     QTest::addColumn<QString>("importe");
     const int copie = int(ResultatImport::Copie), convertie = int(ResultatImport::Convertie);
-    QTest::newRow("BMP") << "image.bmp" << true << copie << "image.bmp";
-    QTest::newRow("JPEG") << "image.jpg" << true << copie << "image.jpg";
-    QTest::newRow("GIF") << "image.gif" << true << copie << "image.gif";
-    QTest::newRow("PNG") << "image.png" << true << convertie << "image.jpg";
-    QTest::newRow("TIFF") << "image.tif" << true << convertie << "image.jpg";
-    QTest::newRow("TGA") << "image.tga" << true << convertie << "image.jpg";
-    QTest::newRow("TGA, first version") << "ancien.tga" << false << convertie << "ancien.jpg";
-    QTest::newRow("PCX 256 colours") << "image.pcx" << false << convertie << "image.jpg";
-    QTest::newRow("PCX true colour") << "vraies.pcx" << false << convertie << "vraies.jpg";
-    QTest::newRow("PCX 16 colours") << "seize.pcx" << false << convertie << "seize.jpg";
+    QTest::newRow("BMP") << "image.bmp" << false << copie << "image.bmp";
+    QTest::newRow("JPEG") << "image.jpg" << false << copie << "image.jpg";
+    QTest::newRow("GIF") << "image.gif" << false << copie << "image.gif";
+    QTest::newRow("PNG") << "image.png" << false << copie << "image.jpg";
+    QTest::newRow("TIFF") << "image.tif" << false << copie << "image.jpg";
+    // A TGA has no signature: under a JPEG name nothing would tell what it holds.
+    QTest::newRow("TGA") << "image.tga" << false << convertie << "image.jpg";
+    QTest::newRow("TGA, first version") << "ancien.tga" << true << convertie << "ancien.jpg";
+    QTest::newRow("PCX 256 colours") << "image.pcx" << true << convertie << "image.jpg";
+    QTest::newRow("PCX true colour") << "vraies.pcx" << true << convertie << "vraies.jpg";
+    QTest::newRow("PCX 16 colours") << "seize.pcx" << true << convertie << "seize.jpg";
 }
 
 void TestImportImages::formatsProposes()
 {
     QFETCH(QString, fichier);
-    QFETCH(bool, montre);
+    QFETCH(bool, propre);
     QFETCH(int, resultat);
     QFETCH(QString, importe);
     const int l = 40, h = 20;
@@ -371,22 +297,22 @@ void TestImportImages::formatsProposes()
             QVERIFY2(Proche(image.pixel(l - 2, h - 1), Droite), qPrintable(QString::number(image.pixel(l - 2, h - 1), 16)));
     };
 
-    QCOMPARE(!LitImageFichier(source).isNull(), montre);
-    if (montre) {
-        verifie(LitImageFichier(source));
-    } else {
+    verifie(LitImageFichier(source).image);
+    if (propre || resultat == int(ResultatImport::Convertie)) {
         // The preview's repair: a JPEG beside it, which the windows show.
         QString cible = m_source->path() + QStringLiteral("/repare.jpg");
         QCOMPARE(ConvertitImage(source, cible), ImageLisible);
         QCOMPARE(cible, m_source->path() + QStringLiteral("/repare.jpg"));
-        verifie(LitImageFichier(cible));
+        verifie(LitImageFichier(cible).image);
         QCOMPARE(int(ImporteImage(source, RepImages, SiPresent::Remplacer, false).resultat), int(ResultatImport::Erreur));
     }
     const Importation r = ImporteImage(source, RepImages, SiPresent::Remplacer, true);
     QVERIFY2(r.erreur.isEmpty(), qPrintable(r.erreur));
     QCOMPARE(int(r.resultat), resultat);
     QCOMPARE(r.cible, RepImages + importe);
-    verifie(LitImageFichier(r.cible));
+    verifie(LitImageFichier(r.cible).image);
+    if (resultat == int(ResultatImport::Copie))
+        QCOMPARE(Octets(r.cible), Octets(source));
 }
 
 // A PCX or TGA file cut short or claiming a size past the bounds reads as nothing, without a

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+// Picture files as other programs write them, for the tests of the windows that read them.
+namespace cvtest {
+
+// Two colours side by side, left and right: enough to tell a picture read whole from one read
+// askew, and plain enough to survive a JPEG.
+inline constexpr QRgb Gauche = qRgb(200, 30, 30);
+inline constexpr QRgb Droite = qRgb(30, 60, 200);
+
+// A TGA picture, Gauche on the left half and Droite on the right: true colour, uncompressed,
+// with the closing signature of the format's second version when `signe`.
+QByteArray Tga(int l, int h, bool signe = true);
+
+// PCX: `plans` planes of `bits` bits, run-length coded, with its palette (Gauche and Droite).
+QByteArray Pcx(int l, int h, int bits, int plans);
+
+// A PNG whose checksum of the chunk `bloc` ("IHDR", "IDAT") is wrong by one byte.
+QByteArray PngChecksumFaux(int l, int h, const QByteArray &bloc);
+
+// A JPEG of l x h pixels, made by ImageMagick's `convert` (small on disk, however large the
+// picture); false when it could not be made.
+bool JpegGeant(const QString &chemin, int l, int h);
+
+} // namespace cvtest
