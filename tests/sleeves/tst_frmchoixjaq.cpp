@@ -38,22 +38,22 @@ const FenetreJaquette Toutes[] = {
 };
 
 // What a window entry saw: the window, its code and the titles handed over.
-struct Ouverture
+struct OuvertureVue
 {
     FenetreJaquette fenetre;
     int code;
     QStringList titres;
-    bool operator==(const Ouverture &) const = default;
+    bool operator==(const OuvertureVue &) const = default;
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Support)
-Q_DECLARE_METATYPE(Ouverture)
-Q_DECLARE_METATYPE(QList<Ouverture>)
+Q_DECLARE_METATYPE(OuvertureVue)
+Q_DECLARE_METATYPE(QList<OuvertureVue>)
 
 namespace QTest {
-template<> char *toString(const Ouverture &o)
+template<> char *toString(const OuvertureVue &o)
 {
     return qstrdup(qPrintable(QStringLiteral("%1 code %2 [%3]")
                                   .arg(Editions::LibelleFenetreJaquette(o.fenetre))
@@ -85,7 +85,7 @@ private Q_SLOTS:
 private:
     void enregistre();
     QTemporaryDir m_dossier;
-    QList<Ouverture> m_ouvertures;
+    QList<OuvertureVue> m_ouvertures;
 };
 
 void TestFrmChoixjaq::initTestCase() { RegistreVideotheque::OuvreCles(); }
@@ -185,7 +185,7 @@ void TestFrmChoixjaq::validation_data()
     QTest::addColumn<int>("nombre");
     QTest::addColumn<Support>("support");
     QTest::addColumn<bool>("decoche"); // the enabled print box unticked first
-    QTest::addColumn<QList<Ouverture>>("attendu");
+    QTest::addColumn<QList<OuvertureVue>>("attendu");
     const auto titres = [](int n) {
         QStringList t{QStringLiteral("*")};
         for (int i = 1; i <= n; ++i)
@@ -194,18 +194,18 @@ void TestFrmChoixjaq::validation_data()
     };
     QTest::newRow("deux K7: la jaquette puis les infos")
         << 2 << Support::K7 << false
-        << QList<Ouverture>{{FenetreJaquette::frmjaqdbl, 0, titres(2)}, {FenetreJaquette::frminfj2, 0, titres(2)}};
+        << QList<OuvertureVue>{{FenetreJaquette::frmjaqdbl, 0, titres(2)}, {FenetreJaquette::frminfj2, 0, titres(2)}};
     QTest::newRow("trois DVD HD: la jaquette puis l'étiquette, code 101")
         << 3 << Support::DVDHD << false
-        << QList<Ouverture>{{FenetreJaquette::frmjaqdvdtri, 101, titres(3)},
+        << QList<OuvertureVue>{{FenetreJaquette::frmjaqdvdtri, 101, titres(3)},
                             {FenetreJaquette::frmjaqdvdcentral, 101, titres(3)}};
     QTest::newRow("deux DVD sans l'étiquette") << 2 << Support::DVD << true
-                                               << QList<Ouverture>{{FenetreJaquette::frmjaqdvddbl, 100, titres(2)}};
+                                               << QList<OuvertureVue>{{FenetreJaquette::frmjaqdvddbl, 100, titres(2)}};
     QTest::newRow("quatre K7 sans les infos") << 4 << Support::K7 << true
-                                              << QList<Ouverture>{{FenetreJaquette::frmjaqtri, 0, titres(4)}};
+                                              << QList<OuvertureVue>{{FenetreJaquette::frmjaqtri, 0, titres(4)}};
     QTest::newRow("douze Blu-Ray")
         << 12 << Support::BluRay << false
-        << QList<Ouverture>{{FenetreJaquette::frmjaqbrmulti, 102, titres(12)},
+        << QList<OuvertureVue>{{FenetreJaquette::frmjaqbrmulti, 102, titres(12)},
                             {FenetreJaquette::frmjaqdvdcentral, 102, titres(12)}};
 }
 
@@ -214,7 +214,7 @@ void TestFrmChoixjaq::validation()
     QFETCH(int, nombre);
     QFETCH(Support, support);
     QFETCH(bool, decoche);
-    QFETCH(QList<Ouverture>, attendu);
+    QFETCH(QList<OuvertureVue>, attendu);
     // Titles an earlier sleeve left must not reach this one.
     for (int i = 1; i <= 12; ++i)
         TitresChoisis[size_t(i)] = QStringLiteral("ANCIEN");
