@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QStyleOptionViewItem>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -1098,10 +1099,45 @@ void frmrecherche::placeListes()
             listes[i]->setWordWrap(libre < 0);
             QLabel *e = legende(listes[i]);
             listes[i]->setGeometry(x, listes[i]->y(), w, listes[i]->height());
+            hauteursDesElements(listes[i]);
             if (e)
                 e->setGeometry(x, e->y(), w, e->height());
             x += w + Ecart;
         }
+    }
+}
+
+void frmrecherche::hauteursDesElements(QListWidget *liste)
+{
+    // Every item of a wrapped list gets the height of its lines, measured where the list draws
+    // its text: the list's own measure of a wrapped item leaves room for lines it never draws.
+    for (int i = 0; i < liste->count(); ++i)
+        liste->item(i)->setSizeHint({});
+    if (!liste->wordWrap() || liste->count() == 0)
+        return;
+    liste->setWordWrap(false);
+    const int uneLigne = liste->sizeHintForRow(0);
+    liste->setWordWrap(true);
+    const int bord = 2 * liste->frameWidth();
+    const bool defile = liste->count() * uneLigne > liste->height() - bord;
+    const int largeur = liste->width() - bord - (defile ? liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+    for (int i = 0; i < liste->count(); ++i) {
+        QListWidgetItem *item = liste->item(i);
+        QStyleOptionViewItem option;
+        option.initFrom(liste);
+        option.rect = QRect(0, 0, largeur, uneLigne);
+        option.features = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDisplay;
+        if (item->data(Qt::CheckStateRole).isValid())
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.text = item->text();
+        const QRect zone = liste->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, liste);
+        const int marge = liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1;
+        const auto hauteur = [&](const QString &texte) {
+            return liste->fontMetrics()
+                .boundingRect(QRect(0, 0, zone.width() - 2 * marge, 10000), int(Qt::AlignLeft | Qt::TextWordWrap), texte)
+                .height();
+        };
+        item->setSizeHint(QSize(largeur, uneLigne + hauteur(item->text()) - hauteur(QStringLiteral("X"))));
     }
 }
 

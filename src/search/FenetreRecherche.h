@@ -76,6 +76,7 @@ private:
     void choisitNom();
     void placePays();
     void placeListes();
+    static void hauteursDesElements(QListWidget *liste);
     void menuTri(const QPoint &global);
     void regardRestaure(bool restaure);
     void selectionneOnglet(int index);

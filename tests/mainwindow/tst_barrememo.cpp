@@ -38,6 +38,8 @@ private Q_SLOTS:
     void compteursAuDelaDe16Bits();
     void chiffresEntiers_data();
     void chiffresEntiers();
+    void compteursApresAffichage_data();
+    void compteursApresAffichage();
     void dates_data();
     void dates();
     void iconesTitre_data();
@@ -275,6 +277,56 @@ void TestBarreMemo::chiffresEntiers()
     const int colonne = f->control("lblMemoNb", 19)->x();
     for (int i : {20, 22, 23, 25})
         QVERIFY2(std::abs(f->control("lblMemoNb", i)->x() - colonne) <= 1, qPrintable(QStringLiteral("lblMemoNb(%1)").arg(i)));
+}
+
+// Shown, the window keeps its counters fitted: at 100,000 DVDs beside copies and the other
+// kinds, each counter shows its whole text short of the next icon of its row (the window's
+// widening of its captions at show gave the fitted counters their full letters back).
+void TestBarreMemo::compteursApresAffichage_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<long>("copie");
+    QTest::addColumn<long>("autres");
+    for (int l : {1280, 1600})
+        for (long copie : {0L, 33355L, 100000L})
+            for (long autres : {0L, 24917L})
+                QTest::addRow("%d px, %ld copies, %ld of each other kind", l, copie, autres) << l << copie << autres;
+}
+
+void TestBarreMemo::compteursApresAffichage()
+{
+    QFETCH(int, largeur);
+    QFETCH(long, copie);
+    QFETCH(long, autres);
+    auto f = fenetre(largeur);
+    NbFilmsK7DivX = NbBluRay = NbBluRaySimple = NbBluRay4K = NbDVDHD = NbK7 = NbFilmsBA = NbCDV = NbDivX = autres;
+    NbFilmsVus = NbDivXSD = NbDivX4K = NbBluRay3D = NbBluRay4K3D = NbDivX4KLight = autres;
+    NbDivXHDLight = NbFilms = autres;
+    NbDVD = NbDVDSimpleFace = 100000;
+    NbDVDDoubleFace = copie;
+    NbFilmsMusique = NbPretsEnCours = NbEmprunteurs = NbDivXHD = qint32(autres);
+    BarreMemo::initBarMemo(*f, 1);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QStringList fautes;
+    for (int i : f->arrayIndexes("lblMemoNb")) {
+        auto *compteur = f->ctl<QLabel>("lblMemoNb", i);
+        QWidget *cadre = compteur->parentWidget();
+        const QRect r = compteur->geometry();
+        if (r.right() >= cadre->width())
+            fautes << QStringLiteral("lblMemoNb(%1) past the frame").arg(i);
+        if (compteur->sizeHint().width() > r.width())
+            fautes << QStringLiteral("lblMemoNb(%1) %2 narrower than its text").arg(i).arg(compteur->text());
+        for (QWidget *voisin : cadre->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = voisin->geometry();
+            if (voisin == compteur || voisin->isHidden() || g.contains(r) || g.left() <= r.left()
+                || g.bottom() < r.top() || g.top() > r.bottom())
+                continue;
+            if (r.right() >= g.left())
+                fautes << QStringLiteral("lblMemoNb(%1) %2 under %3").arg(i).arg(compteur->text()).arg(voisin->objectName());
+        }
+    }
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" | "))));
 }
 
 void TestBarreMemo::dates_data()

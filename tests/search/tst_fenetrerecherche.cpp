@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTest>
 
@@ -457,6 +458,45 @@ private Q_SLOTS:
         Dialogues::MsgBox(QStringLiteral("Message"), Dialogues::vbOKOnly, QStringLiteral("Titre"));
         QCOMPARE(Forms::text(f->control(u"recreal")), QStringLiteral("Scott, Ridley"));
         QCOMPARE(f->TitresAffiches(), (QStringList{"ALIEN", "BLADE RUNNER", "GLADIATOR"}));
+    }
+
+    // Every item of every tab's lists reads whole: on its line, or on two where the tab is too
+    // narrow for its lists side by side; none is shortened with an ellipsis.
+    void elementsDesListesEntiers()
+    {
+        auto f = ouvre();
+        QStringList coupes;
+        for (int o = 0; o < 6; ++o) {
+            f->ctl<QTabBar>(u"SSTab1")->setCurrentIndex(o);
+            QCoreApplication::processEvents();
+            for (auto *l : f->control(u"Onglet", o)->findChildren<QListWidget *>()) {
+                l->setEnabled(true);
+                for (int i = 0; i < l->count(); ++i) {
+                    QListWidgetItem *item = l->item(i);
+                    l->scrollToItem(item);
+                    QStyleOptionViewItem option;
+                    option.initFrom(l);
+                    option.rect = l->visualItemRect(item);
+                    option.features = l->wordWrap() ? QStyleOptionViewItem::WrapText : QStyleOptionViewItem::None;
+                    if (item->data(Qt::CheckStateRole).isValid())
+                        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+                    option.features |= QStyleOptionViewItem::HasDisplay;
+                    option.text = item->text();
+                    option.font = l->font();
+                    option.fontMetrics = l->fontMetrics();
+                    const QRect zone = l->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, l);
+                    const int marge = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+                    const QRect utile = zone.adjusted(marge, 0, -marge, 0);
+                    const QRect besoin = l->fontMetrics().boundingRect(
+                        QRect(0, 0, utile.width(), 10000), int(Qt::AlignLeft | Qt::TextWordWrap), item->text());
+                    const bool tient = l->fontMetrics().horizontalAdvance(item->text()) <= utile.width()
+                                       || (l->wordWrap() && besoin.width() <= utile.width() && besoin.height() <= zone.height());
+                    if (!tient)
+                        coupes << l->objectName() + QStringLiteral(": ") + item->text();
+                }
+            }
+        }
+        QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral(" | "))));
     }
 
     void legendesEntieres()

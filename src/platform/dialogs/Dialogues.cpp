@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QPushButton>
 #include <QTranslator>
 #include <QTreeView>
@@ -209,8 +210,20 @@ public:
     static constexpr int ColonneDate = 3;
 };
 
+// The chooser as wide as its list's columns, within the screen.
+void elargit(QFileDialog &dialog, const QTreeView &vue)
+{
+    const int manque = vue.header()->length() + 2 * vue.frameWidth()
+                       + vue.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &vue) - vue.viewport()->width();
+    if (manque <= 0)
+        return;
+    const QScreen *ecran = dialog.screen();
+    const int plafond = ecran ? ecran->availableGeometry().width() * 9 / 10 : dialog.width() + manque;
+    dialog.resize(std::max(dialog.width(), std::min(dialog.width() + manque, plafond)), dialog.height());
+}
+
 // The chooser's list in French, each column wide enough for its heading and the longest text
-// of its kind (a file name of 26 wide letters, a size, a type, a date).
+// of its kind (a file name of 30 letters, a size, a type, a date).
 void prepareListe(QFileDialog &dialog)
 {
     dialog.setProxyModel(new ListeEnFrancais(&dialog)); // the dialog owns it
@@ -223,13 +236,13 @@ void prepareListe(QFileDialog &dialog)
                       + vue->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, entete) + fm.averageCharWidth();
     const QLocale langue;
     const QString exemples[] = {
-        QString(26, QLatin1Char('w')),
+        QString(30, QLatin1Char('x')),
         langue.formattedDataSize(Q_INT64_C(999) * 1024 * 1024 * 1024),
         QCoreApplication::translate("QFileDialog", "Folder"),
         langue.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat),
     };
     for (int i = 0; i < entete->count(); ++i) {
-        int largeur = std::max(entete->sectionSize(i), entete->sectionSizeHint(i));
+        int largeur = entete->sectionSizeHint(i);
         if (i < int(std::size(exemples)))
             largeur = std::max(largeur, fm.horizontalAdvance(exemples[i]) + marge);
         entete->resizeSection(i, largeur);
@@ -237,13 +250,16 @@ void prepareListe(QFileDialog &dialog)
     // Once a folder is read, the size, type and date columns grow to what it shows (a type
     // such as « document texte brut » is longer than the examples).
     if (auto *fichiers = dialog.findChild<QFileSystemModel *>()) {
-        QObject::connect(fichiers, &QFileSystemModel::directoryLoaded, vue, [vue] {
+        QObject::connect(fichiers, &QFileSystemModel::directoryLoaded, vue, [vue, &dialog] {
             QHeaderView *h = vue->header();
             const QAbstractItemView *liste = vue; // where the measure of a column is public
             for (int i = 1; i < h->count(); ++i)
                 h->resizeSection(i, std::max(h->sectionSize(i), liste->sizeHintForColumn(i)));
+            elargit(dialog, *vue);
         });
     }
+    // Once shown, with its own layout done.
+    QMetaObject::invokeMethod(vue, [vue, &dialog] { elargit(dialog, *vue); }, Qt::QueuedConnection);
 }
 
 QString chooseFile(Genre genre, const QString &titre, const QString &filtre, const QString &depart, QWidget *parent)

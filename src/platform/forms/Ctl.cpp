@@ -25,6 +25,13 @@
 namespace Forms {
 
 namespace {
+
+// Set on a label that fitToRoom fits: the widening of captions leaves its letters to it.
+constexpr char AjusteALaPlace[] = "cvAjusteALaPlace";
+
+} // namespace
+
+namespace {
 constexpr const char *TagProperty = "cvTag";
 constexpr const char *NameProperty = "cvName";
 constexpr const char *IndexProperty = "cvIndex";
@@ -235,6 +242,11 @@ void widenToCaption(QWidget *w)
     QWidget *parent = w ? w->parentWidget() : nullptr;
     if (!parent || w->isWindow())
         return;
+    // A counter fitted to its room is fitted again: its letters are those its room allows.
+    if (auto *l = qobject_cast<QLabel *>(w); l && l->property(AjusteALaPlace).toBool()) {
+        fitToRoom(l);
+        return;
+    }
     // Measured in the design's letters: a caption narrowed before may now fit whole.
     if (const QVariant design = w->property("cvDesignStretch"); design.isValid() && w->font().stretch() != design.toInt()) {
         QFont f = w->font();
@@ -295,6 +307,7 @@ void fitToRoom(QLabel *l)
     QWidget *parent = l ? l->parentWidget() : nullptr;
     if (!parent)
         return;
+    l->setProperty(AjusteALaPlace, true);
     // The design's letters first: a number that fits again reads at full width and size.
     const auto [plein, grand] = lettresDuDessin(l);
     appliqueLettres(l, plein, grand);

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 using namespace Dialogues;
@@ -548,6 +549,11 @@ private Q_SLOTS:
             (void)QTest::qWaitFor([&] { return modele->rowCount(racine()) >= attendues; }, 5000);
             QTest::qWait(50);
             QHeaderView *entete = vue->header();
+            // Every column in sight, none behind a scroll bar, unless the chooser takes nine
+            // tenths of the screen already.
+            const bool auPlafond = dialog->width() >= dialog->screen()->availableGeometry().width() * 9 / 10;
+            if (entete->length() > vue->viewport()->width() && !auPlafond)
+                fautes << QStringLiteral("columns wider than the list: %1 > %2").arg(entete->length()).arg(vue->viewport()->width());
             const QFontMetrics fm(vue->font());
             for (int colonne = 0; colonne < modele->columnCount(racine()); ++colonne) {
                 const QString titre = modele->headerData(colonne, Qt::Horizontal).toString();
