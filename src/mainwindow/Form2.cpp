@@ -149,7 +149,12 @@ void Form2::Form_Load()
     Forms::setTop(abar, Forms::top(titre) + Forms::height(titre));
     Forms::setHeight(abar, Forms::top(barre) - Forms::top(abar));
 
-    ChargeBaseComplete(true);
+    // A base that fails to load again after the open-error question leaves the window with
+    // what was loaded; the window comes up and its activation runs its steps as usual.
+    try {
+        ChargeBaseComplete(true);
+    } catch (const cv::Error &) {
+    }
 
     // The post-it: its text and place as the last run left them.
     Postit::Charge(*this);

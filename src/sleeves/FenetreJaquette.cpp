@@ -119,9 +119,7 @@ FicheJaquette FicheCourante()
         f.duree = texte("lduree");
         f.realisateurs = texte("Lreal");
         f.compositeurs = texte("lcompo");
-        f.avec = texte("linter");
         f.roman = texte("lroman");
-        f.resume = texte("lresume");
         f.affiche = image("pic1");
         f.photo1 = image("pic2");
         f.photo2 = image("Pic3");
@@ -129,6 +127,10 @@ FicheJaquette FicheCourante()
         f.titre = Videotheque::ArticleDevant(Videotheque::TitreEnCours);
         f.annee = f.anneeFilm;
     }
+    // The cast and the summary as stored: the record's labels show them cut to their place,
+    // and the sleeve cuts them into its own lines.
+    f.avec = ChampFilm("avec");
+    f.resume = ChampFilm("resume");
     return f;
 }
 

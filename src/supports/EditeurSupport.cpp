@@ -749,17 +749,15 @@ void FenetreSupport::langueCochee(QListWidget *liste, QListWidgetItem *item)
     if (cochees(liste).size() <= limite)
         return;
     const QSignalBlocker bloque(liste);
-    if (limite == 1) {
-        // A video CD holds one language: the new choice replaces the former one.
-        for (int i = 0; i < liste->count(); ++i)
-            if (liste->item(i) != item)
-                liste->item(i)->setCheckState(Qt::Unchecked);
-        return;
-    }
-    Dialogues::MsgBox(QStringLiteral("10 Sélections maximum !!!"), Dialogues::vbInformation,
-                      QStringLiteral("Sélection ") + (liste->objectName() == QLatin1String("List1") ? QStringLiteral("Langues")
-                                                                                                    : QStringLiteral("Sous-Titres")),
-                      this);
+    if (limite == 1) // a video CD carries one language
+        Dialogues::MsgBox(QStringLiteral("une sélection seulement !!!"), Dialogues::vbInformation,
+                          QStringLiteral("Sélection Langue"), this);
+    else
+        Dialogues::MsgBox(QStringLiteral("10 Sélections maximum !!!"), Dialogues::vbInformation,
+                          QStringLiteral("Sélection ")
+                              + (liste->objectName() == QLatin1String("List1") ? QStringLiteral("Langues")
+                                                                               : QStringLiteral("Sous-Titres")),
+                          this);
     item->setCheckState(Qt::Unchecked);
 }
 

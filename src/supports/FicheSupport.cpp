@@ -139,7 +139,7 @@ void ecrisLigne(Dao::Recordset &rs, const FicheSupport &f)
     } else {
         rs.setValue(QStringLiteral("en3D"), QStringLiteral("0"));
     }
-    if (k7) {
+    if (k7 || EstCdv(f.id)) {
         rs.setValue(QStringLiteral("coffret"), QStringLiteral("0"));
         rs.setValue(QStringLiteral("coffret_nb"), QStringLiteral("1"));
         rs.setValue(QStringLiteral("face"), QStringLiteral("0"));
@@ -421,9 +421,9 @@ Resultat Enregistre(const Demande &demande, QWidget *parent)
                Dialogues::vbExclamation, TitreEnregistrement, parent, r);
         return r;
     }
-    if (!demande.automatique && f.numero == 0 && EstDisque(f.id)) {
-        refuse(QStringLiteral("ATTENTION, la 'numérotation automatique' du support est désactivée et vous n'avez pas "
-                              "entré de n° personnalisé.\nVous devez soit activer la numérotation automatique soit "
+    if (!demande.automatique && f.numero == 0 && (EstDisque(f.id) || EstCdv(f.id))) {
+        refuse(QStringLiteral("ATTENTION, la 'numérotaton automatique' du support est désactivée et vous n'avez pas "
+                              "entré de n° pesonnalisé.\nVous devez soit activer la numérotation automatique soit "
                               "entrer un numéro personnalisé."),
                Dialogues::vbExclamation, QStringLiteral("Numérotation du support"), parent, r);
         return r;

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void compteursEntiers();
     void chargeBaseEndommagee_data();
     void chargeBaseEndommagee();
+    void premierAffichageSurBaseEndommagee();
     void touchesDeLaFenetre();
     void flechesSurLesBoutons_data();
     void flechesSurLesBoutons();
@@ -1243,6 +1244,29 @@ void TestForm2::chargeBaseEndommagee()
     }
     QVERIFY(script.questions().first().texte.contains(QStringLiteral("Voulez-vous recréer cette base")));
     QCOMPARE(script.reponsesRestantes(), 0);
+}
+
+// The actors' table gone from the active base, both repairs declined: the second failure of
+// the first display's load reaches the window, which comes up with its film and the list.
+void TestForm2::premierAffichageSurBaseEndommagee()
+{
+    troisFilms();
+    {
+        auto db = Dao::Database::open(RepData + FichierBase);
+        db->execute(QStringLiteral("DROP TABLE listact"));
+    }
+    RepLib = Forms::libFolder() + QLatin1Char('/');
+    TitreEnCours = QStringLiteral("BRAZIL");
+    Dialogues::Script script;
+    script.repond(Dialogues::vbNo).repond(Dialogues::vbNo);
+    Form2 f;
+    f.show();
+    f.Activate();
+    QCOMPARE(script.reponsesRestantes(), 0);
+    QVERIFY(script.questions().first().texte.contains(QStringLiteral("Voulez-vous recréer cette base")));
+    QVERIFY(f.isVisible());
+    QCOMPARE(texte(f, "ltitre"), QStringLiteral("BRAZIL"));
+    QCOMPARE(f.modeleFilms()->rowCount() > 0 || f.modeleFilms()->canFetchMore(), true);
 }
 
 // Left and Right typed in the window step through the list; Space switches the seen mark

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void ordreDates_data();
     void ordreDates();
     void ordreDatesParLots();
+    void dateAjoutIllisible_data();
+    void dateAjoutIllisible();
     void comptesSurLecteur();
     void ecritureDurantComptes();
     void finDeListe_data();
@@ -1303,6 +1305,39 @@ void TestListes::ordreDates()
         if (l.startsWith(QLatin1String("  ")))
             vues << l.trimmed();
     QCOMPARE(vues, lignes);
+}
+
+void TestListes::dateAjoutIllisible_data()
+{
+    QTest::addColumn<Remplit>("remplit");
+    QTest::newRow("a support") << Remplit([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("A"), {{"dvd", "1"}})
+            .k7(QStringLiteral("A"), QStringLiteral("5"), 1, {{"dtajout", "1600000000"}})
+            .k7(QStringLiteral("B"), QStringLiteral("5"), 2, {{"dtajout", "abc"}});
+    });
+    QTest::newRow("a video file") << Remplit([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("A"), {{"dvd", "1"}})
+            .k7(QStringLiteral("A"), QStringLiteral("5"), 1, {{"dtajout", "1600000000"}})
+            .divx(QStringLiteral("C"), {{"hd", "0"}, {"en4K", "0"}, {"dtajout", "abc"}});
+    });
+}
+
+// A time of addition that is no number: the list's message, and the tree left as it was (here
+// the supports by kind shown before).
+void TestListes::dateAjoutIllisible()
+{
+    QFETCH(Remplit, remplit);
+    auto f = fenetre(remplit);
+    f->Listes().ListeSupports();
+    const QStringList avant = arbre(f->Listes());
+    QVERIFY(!avant.isEmpty());
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    f->Listes().ListParDatesSupports();
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().first().titre, QStringLiteral("Classement par dates"));
+    QVERIFY(script.questions().first().texte.startsWith(QStringLiteral("Erreur de sélection dans les dates des supports.")));
+    QCOMPARE(arbre(f->Listes()), avant);
 }
 
 // Many supports, read a batch at a time: the order is the one the whole union sorted at once

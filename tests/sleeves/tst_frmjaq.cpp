@@ -6,6 +6,7 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "EtatJaquette.h"
+#include "FenetreJaquette.h"
 #include "FicheEtat.h"
 #include "FormRunner.h"
 #include "FrmInfJ1.h"
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void impressionPdf();
     void filmAbsentRefuse();
     void sansImprimante();
+    void distributionEtResumeEntiers();
 
 private:
     void base(const QString &k7);
@@ -224,6 +226,31 @@ void TestFrmJaq::sansImprimante()
     QCOMPARE(QFileInfo(pdf).fileName(), QStringLiteral("Jaquette K7 - LES TONTONS FLINGUEURS.pdf"));
     QVERIFY(script.questions().value(0).texte.contains(pdf));
     QFile::remove(pdf);
+}
+
+// The record's labels show a long cast and summary cut short with "…"; the sleeve takes both
+// as stored.
+void TestFrmJaq::distributionEtResumeEntiers()
+{
+    base(QStringLiteral("2"));
+    const QString avec = QStringLiteral("Louis JOUVET, FERNANDEL, RAIMU, Jean GABIN, Michel SIMON, Arletty, Pierre "
+                                        "FRESNAY, Harry BAUR, Danielle DARRIEUX, Michèle MORGAN");
+    const QString resume = QStringLiteral("Une première phrase.\r\nUne deuxième, bien plus longue que la place de la "
+                                          "fiche, qui se lit jusqu'au bout sur la jaquette.");
+    BaseFilms->execute(QStringLiteral("UPDATE movie SET avec = ?, resume = ? WHERE titre = ?"), {avec, resume, Tontons});
+    RsFilms->seek(QStringLiteral("="), {Tontons});
+    static const Forms::ControlSpec etiquettes[] = {
+        {Forms::Kind::Label, "ltitre", -1, 0, 0, 3000, 255, "TONTONS FLINGUEURS (LES)", {}, {}},
+        {Forms::Kind::Label, "linter", -1, 0, 300, 3000, 255, "Louis JOUVET, FERNANDEL, RAIMU, …", {}, {}},
+        {Forms::Kind::Label, "lresume", -1, 0, 600, 3000, 255, "Une première phrase. Une …", {}, {}},
+    };
+    Forms::Form fiche({"Form2", "Cinaria Velta", 4000, 1500}, etiquettes);
+    fiche.show();
+    QVERIFY(fiche.isLoaded());
+    const Jaquettes::FicheJaquette f = Jaquettes::FicheCourante();
+    QCOMPARE(f.titre, QStringLiteral("TONTONS FLINGUEURS (LES)"));
+    QCOMPARE(f.avec, avec);
+    QCOMPARE(f.resume, resume);
 }
 
 CV_TEST_MAIN(TestFrmJaq)

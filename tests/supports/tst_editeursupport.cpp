@@ -50,6 +50,7 @@ private Q_SLOTS:
     void autreSupport();
     void dateAchat_data();
     void dateAchat();
+    void uneLangueSurUnCdv();
 };
 
 namespace {
@@ -601,6 +602,37 @@ void TestEditeurSupport::dateAchat()
     r.click("ButtonEx1", 0);
     QVERIFY(!f.isLoaded());
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT achat FROM k7 WHERE titre = 'CRASH' AND id = ?"), {id}), achat);
+}
+
+// A video CD carries one language: ticking a second one is refused with a message and the
+// first stays ticked.
+void TestEditeurSupport::uneLangueSurUnCdv()
+{
+    cvtest::OuvreSupports(base, QStringLiteral("CRASH"));
+    FenetreSupport f(CdvVF);
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *liste = r.find<QListWidget>("List1");
+    const auto cochees = [liste] {
+        QStringList c;
+        for (int i = 0; i < liste->count(); ++i)
+            if (liste->item(i)->checkState() == Qt::Checked)
+                c << liste->item(i)->text();
+        return c;
+    };
+    QCOMPARE(cochees(), QStringList{QStringLiteral("Français")});
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    liste->item(1)->setCheckState(Qt::Checked);
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().first().texte, QStringLiteral("une sélection seulement !!!"));
+    QCOMPARE(script.questions().first().titre, QStringLiteral("Sélection Langue"));
+    QCOMPARE(script.questions().first().icone, int(Dialogues::vbInformation));
+    QCOMPARE(cochees(), QStringList{QStringLiteral("Français")});
+    // Unticking is never refused.
+    liste->item(0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(cochees(), QStringList{});
+    QCOMPARE(script.questions().size(), 1);
 }
 
 CV_TEST_MAIN(TestEditeurSupport)

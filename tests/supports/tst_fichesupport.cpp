@@ -71,6 +71,8 @@ private Q_SLOTS:
     void enregistre();
     void filmApresEnregistrement_data();
     void filmApresEnregistrement();
+    void cdvSansCoffret_data();
+    void cdvSansCoffret();
     void relectureDeLaLigne();
     void serieSeparee_data();
     void serieSeparee();
@@ -184,8 +186,8 @@ void TestFicheSupport::enregistre_data()
         << QStringLiteral("Enregistrement du DVD n° 7") + ok + QStringLiteral("\nN° d'ordre sur le support : 3");
     QTest::newRow("DVD sans numéro refusé") << QStringList{} << true << Dvd << false << 0 << 0 << QList<int>{}
                                             << false << QStringList{}
-                                            << QStringLiteral("ATTENTION, la 'numérotation automatique' du support est "
-                                                              "désactivée et vous n'avez pas entré de n° personnalisé.\n"
+                                            << QStringLiteral("ATTENTION, la 'numérotaton automatique' du support est "
+                                                              "désactivée et vous n'avez pas entré de n° pesonnalisé.\n"
                                                               "Vous devez soit activer la numérotation automatique soit "
                                                               "entrer un numéro personnalisé.");
     QTest::newRow("numéro libéré repris")
@@ -236,6 +238,12 @@ void TestFicheSupport::enregistre_data()
     QTest::newRow("CDV: numéro déjà pris") << QStringList{"A 3 numcdv=4/1"} << true << CdvVF << false << 4 << 0
                                            << QList<int>{} << false << QStringList{"A 3 numcdv=4/1"}
                                            << QStringLiteral("Un film est déjà référencé avec ce numéro !");
+    const QString sansNumero = QStringLiteral("ATTENTION, la 'numérotaton automatique' du support est désactivée et vous "
+                                              "n'avez pas entré de n° pesonnalisé.\nVous devez soit activer la "
+                                              "numérotation automatique soit entrer un numéro personnalisé.");
+    QTest::newRow("CDV sans numéro ni numérotation automatique: rien n'est écrit")
+        << QStringList{"ALIEN 3 numcdv=7/"} << true << CdvVF << false << 0 << 0 << QList<int>{} << false
+        << QStringList{"ALIEN 3 numcdv=7/"} << sansNumero;
     QTest::newRow("CDV: numéro suivant") << QStringList{"A 3 numcdv=4/1"} << true << CdvVO << true << 0 << 0
                                          << QList<int>{} << true
                                          << QStringList{"A 3 numcdv=4/1", "ALIEN 4 numcdv=5/"}
@@ -288,6 +296,37 @@ void TestFicheSupport::enregistre()
         QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT %1 FROM movie WHERE titre = ?").arg(GenreDe(id).drapeau), {titre}),
                  enregistre ? ((id == K7VO || id == CdvVO) ? QStringLiteral("2") : QStringLiteral("1"))
                             : QStringLiteral("0"));
+}
+
+void TestFicheSupport::cdvSansCoffret_data()
+{
+    QTest::addColumn<QStringList>("avant");
+    QTest::newRow("new video CD") << QStringList{};
+    QTest::newRow("video CD stored without its box columns") << QStringList{"ALIEN 4 numcdv=3/"};
+}
+
+// A video CD is one disc in no box: its row says so whether it is new or edited.
+void TestFicheSupport::cdvSansCoffret()
+{
+    QFETCH(QStringList, avant);
+    const QString titre = QStringLiteral("ALIEN");
+    cvtest::OuvreSupports([&](cvtest::BaseBuilder &b) { remplitK7(b, avant, titre, true); }, titre);
+    if (!avant.isEmpty())
+        BaseFilms->execute(QStringLiteral("UPDATE k7 SET coffret = NULL, coffret_nb = NULL, face = NULL"));
+    Demande d;
+    const auto lue = LitSupport(*BaseFilms, titre, CdvVF);
+    d.fiche = lue ? *lue : FicheSupport::Nouvelle(titre, CdvVF);
+    d.fiche.id = CdvVF;
+    d.automatique = lue == std::nullopt;
+    d.fiche.numero = lue ? lue->numero : 0;
+    d.numeroAvant = d.fiche.numero;
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    QVERIFY(Enregistre(d).enregistre);
+    QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT count(*) FROM k7")), QStringLiteral("1"));
+    for (const auto &[colonne, valeur] : {std::pair{"coffret", "0"}, {"coffret_nb", "1"}, {"face", "0"}})
+        QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT %1 FROM k7 WHERE titre = ?").arg(QLatin1String(colonne)), {titre}),
+                 QString::fromLatin1(valeur));
 }
 
 void TestFicheSupport::filmApresEnregistrement_data()

@@ -181,13 +181,19 @@ bool NomSimple(const QString &nom)
 
 namespace {
 
-// A refused name as a message can show it: each control character as "?".
-QString NomLisible(QString nom)
+// A refused name as a message can show it, as stored: each control character, and each
+// character that changes the writing direction or is invisible, written as its code
+// ("<U+202E>"), so that the message keeps to one line and reads in order.
+QString NomLisible(const QString &nom)
 {
-    for (QChar &c : nom)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char('?');
-    return nom;
+    QString lisible;
+    for (const QChar c : nom) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            lisible += QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            lisible += c;
+    }
+    return lisible;
 }
 
 } // namespace

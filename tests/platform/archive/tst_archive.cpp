@@ -132,26 +132,32 @@ void TestArchive::entreeUnique_data()
 {
     QTest::addColumn<QList<QByteArray>>("noms");
     QTest::addColumn<bool>("accepte");
-    QTest::newRow("one plain name") << QList<QByteArray>{"BDD_Films.mdb"} << true;
-    QTest::newRow("parent folder") << QList<QByteArray>{"../BDD_Films.mdb"} << false;
-    QTest::newRow("parent alone") << QList<QByteArray>{".."} << false;
-    QTest::newRow("folder part") << QList<QByteArray>{"Data/BDD_Films.mdb"} << false;
-    QTest::newRow("Windows folder part") << QList<QByteArray>{"Data\\BDD_Films.mdb"} << false;
-    QTest::newRow("absolute path") << QList<QByteArray>{"/etc/BDD_Films.mdb"} << false;
-    QTest::newRow("drive letter") << QList<QByteArray>{"C:BDD_Films.mdb"} << false;
-    QTest::newRow("line break") << QList<QByteArray>{"BDD_Films\n.mdb"} << false;
-    QTest::newRow("carriage return at the end") << QList<QByteArray>{"BDD_Films.mdb\r"} << false;
-    QTest::newRow("tab") << QList<QByteArray>{"BDD\tFilms.mdb"} << false;
-    QTest::newRow("bell") << QList<QByteArray>{"BDD_\x07Films.mdb"} << false;
-    QTest::newRow("delete character") << QList<QByteArray>{"BDD_Films\x7f.mdb"} << false;
-    QTest::newRow("accents and blanks") << QList<QByteArray>{"BDD_Films d'été.mdb"} << true;
-    QTest::newRow("two entries") << QList<QByteArray>{"BDD_A.mdb", "BDD_B.mdb"} << false;
+    QTest::addColumn<QString>("montre"); // the name as the refusal shows it, when it is told
+    QTest::newRow("one plain name") << QList<QByteArray>{"BDD_Films.mdb"} << true << QString();
+    QTest::newRow("parent folder") << QList<QByteArray>{"../BDD_Films.mdb"} << false << QStringLiteral("../BDD_Films.mdb");
+    QTest::newRow("parent alone") << QList<QByteArray>{".."} << false << QString();
+    QTest::newRow("folder part") << QList<QByteArray>{"Data/BDD_Films.mdb"} << false << QString();
+    QTest::newRow("Windows folder part") << QList<QByteArray>{"Data\\BDD_Films.mdb"} << false << QString();
+    QTest::newRow("absolute path") << QList<QByteArray>{"/etc/BDD_Films.mdb"} << false << QString();
+    QTest::newRow("drive letter") << QList<QByteArray>{"C:BDD_Films.mdb"} << false << QString();
+    QTest::newRow("line break") << QList<QByteArray>{"BDD_Films\n.mdb"} << false << QStringLiteral("BDD_Films<U+000A>.mdb");
+    QTest::newRow("carriage return at the end") << QList<QByteArray>{"BDD_Films.mdb\r"} << false << QStringLiteral("BDD_Films.mdb<U+000D>");
+    QTest::newRow("tab") << QList<QByteArray>{"BDD\tFilms.mdb"} << false << QStringLiteral("BDD<U+0009>Films.mdb");
+    QTest::newRow("bell") << QList<QByteArray>{"BDD_\x07Films.mdb"} << false << QString();
+    QTest::newRow("delete character") << QList<QByteArray>{"BDD_Films\x7f.mdb"} << false << QStringLiteral("BDD_Films<U+007F>.mdb");
+    QTest::newRow("accents and blanks") << QList<QByteArray>{"BDD_Films d'été.mdb"} << true << QString();
+    QTest::newRow("direction override in a folder part")
+        << QList<QByteArray>{"Data/BDD_\xe2\x80\xae" "bdm.smliF"} << false << QStringLiteral("Data/BDD_<U+202E>bdm.smliF");
+    QTest::newRow("invisible mark in a parent folder")
+        << QList<QByteArray>{"..\xe2\x80\x8f/BDD_Films.mdb"} << false << QStringLiteral("..<U+200F>/BDD_Films.mdb");
+    QTest::newRow("two entries") << QList<QByteArray>{"BDD_A.mdb", "BDD_B.mdb"} << false << QString();
 }
 
 void TestArchive::entreeUnique()
 {
     QFETCH(QList<QByteArray>, noms);
     QFETCH(bool, accepte);
+    QFETCH(QString, montre);
     const QString archive = chemin(QStringLiteral("fabriquee.sav"));
     QList<QPair<QByteArray, QByteArray>> entrees;
     for (const QByteArray &n : noms)
@@ -165,6 +171,8 @@ void TestArchive::entreeUnique()
     // The refusal reads on one line, whatever the name holds.
     QVERIFY2(!erreur.contains(QLatin1Char('\n')) && !erreur.contains(QLatin1Char('\r')) && !erreur.contains(QChar(0x07)),
              qPrintable(erreur));
+    if (!montre.isEmpty())
+        QVERIFY2(erreur.contains(QStringLiteral("refusé : '") + montre + QStringLiteral("'.")), qPrintable(erreur));
 }
 
 void TestArchive::archiveEndommagee()
