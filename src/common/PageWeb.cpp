@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -51,13 +52,24 @@ private:
 bool ChargePageServeur(int delaiMs)
 {
     Web::Reponse reponse;
+    bool dit = false;
     {
-        const BandeauChargement bandeau;
+        auto bandeau = std::make_unique<BandeauChargement>();
+        // The bound is told when it comes, even while a window opened above this wait (the
+        // tip of the day) runs its own loop and keeps the wait from returning.
+        QTimer borne;
+        borne.setSingleShot(true);
+        QObject::connect(&borne, &QTimer::timeout, [&] {
+            bandeau.reset();
+            dit = true;
+            Dialogues::MsgBox(MessageTimeoutPage, Dialogues::vbCritical, QStringLiteral("Cinaria Velta"));
+        });
+        borne.start(delaiMs);
         reponse = Web::Get(QUrl(UrlWeb), delaiMs);
     }
     if (!reponse.ok) {
         ServeurAccessible = false;
-        if (reponse.delaiDepasse)
+        if (reponse.delaiDepasse && !dit)
             Dialogues::MsgBox(MessageTimeoutPage, Dialogues::vbCritical, QStringLiteral("Cinaria Velta"));
         return reponse.statut != 0;
     }

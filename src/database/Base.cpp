@@ -89,7 +89,7 @@ void prendPremierTitre()
 }
 
 // One pass of the opening.
-Ouverture ouvre()
+OuvertureBase ouvre()
 {
     for (;;) {
         FermeBase();
@@ -147,7 +147,7 @@ void FermeBase()
     }
 }
 
-Ouverture OuvreBase()
+OuvertureBase OuvreBase()
 {
     try {
         return ouvre();

@@ -28,13 +28,13 @@ inline constexpr int DelaiRegenerationMs = 30 * 60 * 1000;
 // way to open the base was left); the messages have been shown then and nothing is open.
 // Refusing to recreate an empty base ends the program at once (Systeme::FinImmediate): the
 // caller saves nothing then.
-struct Ouverture
+struct OuvertureBase
 {
     bool ouverte = false;
     bool baseVideRefusee = false;
     explicit operator bool() const { return ouverte; }
 };
-[[nodiscard]] Ouverture OuvreBase();
+[[nodiscard]] OuvertureBase OuvreBase();
 
 // The open-error dialog for `erreur`. A base that is only locked or missing, or used from
 // another computer, is reported and left as it is (false). Otherwise the user may recreate it

@@ -168,6 +168,34 @@ bool coche(const Fenetre &f, const char *nom, int index = -1)
     return f.ctl<QCheckBox>(nom, index)->isChecked();
 }
 
+// Runs `suite` once the mouse button held down now is let go, after the release has been
+// handed out (a click ends on its release).
+class AuRelachement : public QObject
+{
+public:
+    AuRelachement(QObject *cible, std::function<void()> suite) : m_cible(cible), m_suite(std::move(suite))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && QApplication::mouseButtons() == Qt::NoButton && m_suite) {
+            qApp->removeEventFilter(this);
+            if (m_cible)
+                QMetaObject::invokeMethod(m_cible, std::move(m_suite), Qt::QueuedConnection);
+            m_suite = nullptr;
+            deleteLater();
+        }
+        return QObject::eventFilter(objet, e);
+    }
+
+private:
+    QPointer<QObject> m_cible;
+    std::function<void()> m_suite;
+};
+
 } // namespace
 
 // --- Life of the window ------------------------------------------------------------------------
@@ -389,6 +417,9 @@ void Fenetre::Form_Unload(bool &cancel)
 void Fenetre::ButtonEx1_Click(int index)
 {
     Videotheque::Bruitage(3);
+    // A refused title is told, and « Fermer » or « Nouveau film » go on all the same.
+    if (index == 1 || index == 2)
+        JugeTitreEnAttente();
     switch (index) {
     case 0:
         AjoutFilm();
@@ -604,6 +635,7 @@ void Fenetre::AjoutFilm()
     using namespace Videotheque;
     // The title box's leave rule first, unless it has just judged this very title (the click
     // on the button took the focus from the box): a refused title is not saved.
+    m_titreAJuger = false;
     const QString tape = Forms::text(control(u"ltitre"));
     if (tape != m_titreJuge && !QuitteTitre())
         return;
@@ -842,8 +874,17 @@ bool Fenetre::eventFilter(QObject *watched, QEvent *e)
                // Another window coming over this one (a picker, a message) leaves no box.
                && static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason
                && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason) {
-        if (nom == QLatin1String("ltitre"))
-            QuitteTitre();
+        if (nom == QLatin1String("ltitre")) {
+            if (QApplication::mouseButtons() != Qt::NoButton) {
+                // A press took the focus: a message now would swallow the release and the
+                // click with it. The rule waits for the release; a button of the bar runs it
+                // first itself, then does what it says.
+                m_titreAJuger = true;
+                new AuRelachement(this, [this] { JugeTitreEnAttente(); });
+            } else {
+                QuitteTitre();
+            }
+        }
         else if (nom == QLatin1String("ltitrevo"))
             Forms::setText(control(u"ltitrevo"), Forms::text(control(u"ltitrevo")).trimmed().toUpper());
         else if (nom == QLatin1String("lannee"))
@@ -929,6 +970,14 @@ void Fenetre::TitreRecoitFocus()
         Forms::setVisible(control(nom), true);
     Forms::setVisible(control(u"Check2", 0), true);
     Forms::setVisible(control(u"Check2", 1), true);
+}
+
+bool Fenetre::JugeTitreEnAttente()
+{
+    if (!m_titreAJuger)
+        return m_titreAccepte;
+    m_titreAJuger = false;
+    return !isLoaded() || QuitteTitre();
 }
 
 bool Fenetre::QuitteTitre()

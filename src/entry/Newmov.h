@@ -92,6 +92,9 @@ private:
     void ChangeTitre();
     void TitreRecoitFocus();
     bool QuitteTitre();
+    // The leave rule of the title put off by a mouse press, run now if it still waits; true
+    // when the title may stand.
+    bool JugeTitreEnAttente();
     bool QuitteAnnee();
     void Check2_Click(int index);
     // Once "Recherche sur le site Web de Cinaria" is ticked: the publisher's update list is
@@ -110,6 +113,7 @@ private:
 
     QString m_titreJuge;             // the title the leave rule judged last, and its verdict
     bool m_titreAccepte = true;
+    bool m_titreAJuger = false;      // the leave rule waits for the mouse's release
     QString m_suffixeAnnee;          // the year suffix this window put on the title
     QSet<QString> m_telechargees;    // pictures downloaded for the film being entered (full paths)
     bool m_regleEnCours = false;     // a leave rule is running (its message moves the focus)

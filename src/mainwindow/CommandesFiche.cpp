@@ -277,6 +277,11 @@ protected:
         switch (e->type()) {
         case QEvent::MouseButtonPress: {
             auto *m = static_cast<QMouseEvent *>(e);
+            // A part that lets its press go (a gauge, a label) hands it on to its container:
+            // the part pressed stays the source of the drag and of the click.
+            if (m_source && m_source != w && w->isAncestorOf(m_source) && m->timestamp() == m_tempsAppui)
+                return false;
+            m_tempsAppui = m->timestamp();
             m_depart = m->position().toPoint();
             m_source = w;
             if (parmi(nom, {"EtoilesVide", "FilmVide", "K7Vide", "ProjVide", "SonVide", "Image14", "Jaquette"}))
@@ -406,6 +411,7 @@ private:
     Forms::Form &m_f;
     QPoint m_depart;
     QPointer<QWidget> m_source;
+    quint64 m_tempsAppui = 0; // the time of the press that made m_source
 };
 
 } // namespace

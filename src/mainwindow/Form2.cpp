@@ -67,6 +67,11 @@ Form2::Form2(QWidget *parent)
         jauge->setBackColour(QColor(22, 26, 36));
         jauge->setBarColour(QColor(28, 72, 150));
     }
+    // The count and its share are written over the gauge: a press there is the gauge's (its
+    // click and its drag to the printer).
+    for (const char *nom : {"BarNBSel", "BarPourcent"})
+        if (QWidget *w = control(nom))
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
     setKeyPreview(true);
     brancheEvenements();
     m_listes = new Listes::Panneau(*this, [this] { AfficheFiche(); });

@@ -146,7 +146,7 @@ void Config::ouvreBDD()
         principale->unload();
 
     // The same opening as at start-up; a base that cannot be used ends the program as there.
-    Ouverture ouverte;
+    OuvertureBase ouverte;
     try {
         if (MiseANiveauBase())
             ouverte = OuvreBase();

@@ -166,7 +166,7 @@ void frmMnu1::Form_Load()
     LanceurOuvert = false;
     AffichettesModifiees = false;
 
-    if (const Ouverture o = OuvreBase(); !o) {
+    if (const OuvertureBase o = OuvreBase(); !o) {
         // The user has been told why; the program ends through the usual saver, unless it
         // ended at once.
         if (!o.baseVideRefusee)

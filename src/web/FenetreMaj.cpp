@@ -123,18 +123,15 @@ void frmMaj::Form_Load()
 void frmMaj::Form_Activate()
 {
     ConfigOutils::FondBleuCiel(this);
+    // Nothing disables the choices again when the notice loses the activation: a window
+    // opened in front (the tip of the day) holds the input while it is there, and the desktop
+    // need not give the activation back when it closes.
     for (int i = 0; i <= 2; ++i)
         Forms::setEnabled(control(u"ButtonEx1", i), true);
     if (!m_pageChargee) {
         timer(u"Timer1")->setEnabled(true);
         QTimer::singleShot(0, this, [this] { ChargePage(); });
     }
-}
-
-void frmMaj::Form_Deactivate()
-{
-    for (int i = 0; i <= 2; ++i)
-        Forms::setEnabled(control(u"ButtonEx1", i), false);
 }
 
 void frmMaj::ChargePage()

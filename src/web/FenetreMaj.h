@@ -33,7 +33,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool &cancel) override;
-    void Form_Deactivate() override;
 
 private:
     void ButtonEx1_Click(int index);

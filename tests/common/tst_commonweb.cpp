@@ -15,7 +15,9 @@
 #include "TestMain.h"
 #include "Videotheque.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <QProgressBar>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 using cvtest::HttpServer;
@@ -407,6 +410,44 @@ private Q_SLOTS:
         QCOMPARE(script.questions().size(), 1);
         QCOMPARE(script.questions().at(0).texte, Videotheque::MessageTimeoutPage);
         QCOMPARE(script.questions().at(0).icone, int(Dialogues::vbCritical));
+        QVERIFY(!Videotheque::ServeurAccessible);
+    }
+
+    // A window opened above the wait (the tip of the day) runs its own loop: the bound is told
+    // while it is there, the strip gone, and not a second time once it closes.
+    void pageServeurHorsDelaiSousUneFenetre()
+    {
+        HttpServer::Response lente(200, PageHtml("Total : 1 Date : 2026/01/01"), "text/html");
+        lente.delayMs = 20000; // far past the bound and the window's own end
+        m_serveur->setResponse("/data/lente.htm", lente);
+        Videotheque::UrlWeb = m_serveur->url(QStringLiteral("/data/lente.htm"));
+        Videotheque::TypePageServeur = Videotheque::PageListeMaj;
+        Script script;
+        script.repond(Dialogues::vbOK);
+        bool ditSousLaFenetre = false;
+        bool bandeauVisible = true;
+        QTimer::singleShot(50, [&] {
+            QDialog astuce;
+            QTimer sonde;
+            QObject::connect(&sonde, &QTimer::timeout, &astuce, [&] {
+                if (script.questions().isEmpty())
+                    return;
+                ditSousLaFenetre = true;
+                bandeauVisible = false;
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QLatin1String("FrmIE") && w->isVisible())
+                        bandeauVisible = true;
+                astuce.accept();
+            });
+            sonde.start(20);
+            QTimer::singleShot(15000, &astuce, &QDialog::reject);
+            astuce.exec();
+        });
+        Videotheque::ChargePageServeur(DelaiCourtMs);
+        QVERIFY(ditSousLaFenetre);
+        QVERIFY(!bandeauVisible);
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(script.questions().at(0).texte, Videotheque::MessageTimeoutPage);
         QVERIFY(!Videotheque::ServeurAccessible);
     }
 

@@ -178,7 +178,7 @@ void TestOuverture::baseVideRefusee()
     Dialogues::Script script;
     script.repond(vbNo).repond(vbOK).repond(vbOK);
     QCOMPARE(m_fins, 0);
-    const Ouverture o = OuvreBase();
+    const OuvertureBase o = OuvreBase();
     QVERIFY(!o);
     QVERIFY(o.baseVideRefusee);
     // The program ends once the two messages are closed, nothing saved.

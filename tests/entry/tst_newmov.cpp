@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -329,6 +330,51 @@ private Q_SLOTS:
         r().click(QStringLiteral("ButtonEx1"), 0);
         QCOMPARE(script.questions().last().texte, QStringLiteral("'NOUVEAU FILM' existe déjà dans la base de données"));
         QCOMPARE(texte("lresume"), QStringLiteral("texte"));
+    }
+
+    // A title already in the base is told when a click on a button takes the focus from the
+    // box, as a user does it: the button let go while the message is up. The click then does
+    // what it says.
+    void titreExistantPuisClic_data()
+    {
+        QTest::addColumn<int>("bouton");
+        QTest::newRow("Fermer") << 1;
+        QTest::newRow("Nouveau film") << 2;
+    }
+
+    void titreExistantPuisClic()
+    {
+        QFETCH(int, bouton);
+        ouvre();
+        etapes({"ltitre=alien"});
+        QVERIFY(f().control(u"ltitre")->hasFocus());
+        QWidget *b = f().control(u"ButtonEx1", bouton);
+        QStringList messages;
+        bool relache = false;
+        const auto relacheBouton = [&] {
+            if (!relache)
+                QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            relache = true;
+        };
+        const auto surMessage = [&](QWidget *boite) {
+            relacheBouton();
+            for (QLabel *l : boite->findChildren<QLabel *>())
+                if (!l->text().isEmpty())
+                    messages << l->text();
+            boite->close();
+        };
+        cvtest::FormRunner::whenModal(surMessage);
+        QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+        relacheBouton();
+        QTRY_VERIFY(!messages.isEmpty());
+        QVERIFY2(messages.join(u' ').contains(QStringLiteral("'ALIEN' existe déjà dans la base de données")),
+                 qPrintable(messages.join(u' ')));
+        if (bouton == 1)
+            QTRY_VERIFY(!f().isLoaded());
+        else
+            QTRY_COMPARE(texte("ltitre"), QString());
+        QApplication::processEvents();
+        QCOMPARE(messages.size(), 1);
     }
 
     void titreVide()

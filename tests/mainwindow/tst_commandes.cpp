@@ -22,8 +22,10 @@
 
 #include "Ctl.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QWindow>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void dernierFilm();
     void imprimante_data();
     void imprimante();
+    void jaugeSousLaSouris_data();
+    void jaugeSousLaSouris();
     void lectureSeule_data();
     void lectureSeule();
     void imprimanteEnLectureSeule();
@@ -330,6 +334,30 @@ void TestCommandes::imprimante()
         QCOMPARE(q.boutonParDefaut, q.texte.contains(QLatin1String("du CD")) ? 1 : 2);
     QCOMPARE(Ouvertes, ouvertes);
     QCOMPARE(int(TypeListe), typeListe);
+}
+
+void TestCommandes::jaugeSousLaSouris_data()
+{
+    QTest::addColumn<double>("ou"); // where the press is, as a share of the gauge's width
+    QTest::newRow("on the count written over it") << 0.5;
+    QTest::newRow("by its end") << 0.05;
+}
+
+// The selection gauge keeps the press made on it, wherever on it: its click shows the list of
+// the selection's titles (and the same press starts its drag to the printer).
+void TestCommandes::jaugeSousLaSouris()
+{
+    QFETCH(double, ou);
+    ouvre();
+    m_f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_f.get()));
+    QWidget *jauge = m_f->control("Bar1");
+    QVERIFY(jauge->isVisible());
+    QVERIFY(!m_f->control("SSPanel4")->isVisible());
+    // Through the window, as the desktop hands the mouse over.
+    const QPoint ici = jauge->mapTo(m_f.get(), QPoint(int(jauge->width() * ou), jauge->height() / 2));
+    QTest::mouseClick(m_f->windowHandle(), Qt::LeftButton, Qt::NoModifier, ici);
+    QTRY_VERIFY(m_f->control("SSPanel4")->isVisible());
 }
 
 void TestCommandes::lectureSeule_data()

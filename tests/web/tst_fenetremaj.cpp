@@ -3,6 +3,7 @@
 #include "Dialogues.h"
 #include "EnLigne.h"
 #include "FenetreMaj.h"
+#include "Form.h"
 #include "FormRunner.h"
 #include "HttpServer.h"
 #include "Reglages.h"
@@ -116,6 +117,49 @@ private Q_SLOTS:
         QVERIFY(!f.findChild<QTextBrowser *>(QStringLiteral("Web1"))->isVisible());
         QVERIFY(f.control(u"Label2")->isVisible());
         QVERIFY(f.control(u"ButtonEx1", 1)->isEnabled());
+    }
+
+    // The page missing or on its way: another window of the start (the tip of the day) taken
+    // in front and closed again leaves the choices working, whether the desktop gives the
+    // notice its activation back or not; « Ignorer » lets the start go on.
+    void choixApresUneAutreFenetre_data()
+    {
+        QTest::addColumn<int>("statut");
+        QTest::addColumn<bool>("reactivee");
+        QTest::newRow("page missing, activation not given back") << 404 << false;
+        QTest::newRow("page missing, activation given back") << 404 << true;
+        QTest::newRow("page shown, activation not given back") << 200 << false;
+    }
+
+    void choixApresUneAutreFenetre()
+    {
+        QFETCH(int, statut);
+        QFETCH(bool, reactivee);
+        if (statut != 200)
+            m_serveur.setResponse("/data/frmmajhtm/cnrav_maj.htm", {statut, "absent"});
+        m_serveur.clearRequests();
+        frmMaj f;
+        cvtest::FormRunner r(&f);
+        QApplication::setActiveWindow(&f);
+        QTRY_VERIFY(!m_serveur.requests().isEmpty());
+        QTRY_VERIFY(f.findChild<QTextBrowser *>(QStringLiteral("Web1"))->isVisible() == (statut == 200));
+        {
+            Forms::Form autre({"frmEssai", "Astuce", 1500, 1500}, {});
+            autre.show();
+            QApplication::setActiveWindow(&autre);
+            QTRY_VERIFY(QApplication::activeWindow() == &autre);
+        }
+        if (reactivee)
+            QApplication::setActiveWindow(&f);
+        for (int i = 0; i <= 2; ++i)
+            QVERIFY(f.control(u"ButtonEx1", i)->isEnabled());
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        r.click(QStringLiteral("ButtonEx1"), 0);
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(reglage("WebDerVer"), QStringLiteral("10.0"));
+        QVERIFY(!f.isLoaded());
+        QCOMPARE(m_fins, 0);
     }
 };
 
