@@ -21,6 +21,10 @@
 // - a film deleted from the main window (dropped on the trash, "Oui"), to the window idle on the
 //   film before it, and to its counters written (plain SQLite: the film's rows deleted in one
 //   transaction and the record of the film before it read).
+// A path whose counts come after the window (« Informations », « Nouveaux prêts », the main
+// window's counters after a deletion or the new-film window) is given twice: the window against
+// the floor of what it shows, then its counts written against the floor giving those counts.
+// Memory is read as the program holds it (nothing given back to the system by the bench).
 // Each side is timed in turn (Mesure::enAlternanceMesuree); the row reached is checked against
 // plain SQLite's, and a wrong one fails the bench.
 //
@@ -55,6 +59,7 @@
 #include "RecordsetModel.h"
 #include "RegistreVideotheque.h"
 #include "SqliteUtil.h"
+#include "Usage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,6 +78,16 @@
 
 #include <cstdio>
 #include <functional>
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_chemins [--films N]... [--garde DIR] [--seulement CHEMIN] [--budget]\n"
+    "  Paths a user waits on, from the action to the window idle, each against plain SQLite\n"
+    "  giving the same result; the row, count or film reached is checked.\n"
+    "  --films N          size of a collection (10,000 and 100,000)\n"
+    "  --garde DIR        keeps the generated collections in DIR and uses them again\n"
+    "  --seulement CHEMIN edition|infos|verif|rapide|liste|prets|acteurs|nouveau|suppression\n"
+    "  --budget           also fails a path over 200 ms (a run for timing)\n";
 
 namespace {
 
@@ -165,6 +180,20 @@ double Ouverture(long films, bool &juste, const std::function<bool(Fenetre &, lo
     return temps;
 }
 
+double mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A path's second moment (its counts written) against the floor giving those counts: the
+// medians of the passes, each side timed in the same passes.
+Mesure::Paire secondeMesure(const std::vector<double> &programme, const std::vector<double> &simple)
+{
+    const double a = mediane(programme), b = mediane(simple);
+    return {a, b, b > 0 ? a / b : 0};
+}
+
 bool rapport(const char *nom, const Mesure::Paire &p, bool juste, bool budget, const QString &plus = {})
 {
     std::printf("  %-34s %9.1f ms   (SQLite seul %7.1f ms, x%.1f)%s%s\n", nom, p.programme, p.simple, p.rapport,
@@ -176,6 +205,8 @@ bool rapport(const char *nom, const Mesure::Paire &p, bool juste, bool budget, c
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
     QTemporaryDir maison;
     qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
     QApplication app(argc, argv);
@@ -234,7 +265,7 @@ int main(int argc, char **argv)
             bool juste = true;
             double avant = 0, auBout = 0, apres = 0;
             const auto programme = [&] {
-                Mesure::remetPointe();
+                Mesure::remetPointeTelle();
                 avant = Mesure::memoireResidente();
                 auto f = std::make_unique<frmDBGrid>();
                 f->load();
@@ -261,7 +292,7 @@ int main(int argc, char **argv)
                 f->Ferme();
                 f.reset();
                 QApplication::processEvents();
-                Mesure::remetPointe();
+                Mesure::remetPointeTelle();
                 apres = Mesure::memoireResidente();
                 return temps;
             };
@@ -302,9 +333,18 @@ int main(int argc, char **argv)
                 f->unload();
                 return temps;
             };
+            // The window's opening shows the films added last; its counts come after, each
+            // against its own floor.
+            std::vector<double> comptesSimples;
             const auto simple = [&] {
                 QElapsedTimer t;
                 t.start();
+                {
+                    Dao::detail::Stmt st(brut, QStringLiteral("SELECT titre FROM movie ORDER BY dtajout DESC, titre LIMIT 31"));
+                    while (st.step())
+                        Mesure::litLigne(st.get());
+                }
+                const double ouverture = ms(t);
                 const char *const comptes[] = {
                     "SELECT count(*) FROM movie",
                     "SELECT titre FROM movie ORDER BY dtajout DESC, titre LIMIT 31",
@@ -320,13 +360,12 @@ int main(int argc, char **argv)
                     while (st.step())
                         Mesure::litLigne(st.get());
                 }
-                return ms(t);
+                comptesSimples.push_back(ms(t));
+                return ouverture;
             };
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
-            std::sort(ecrits.begin(), ecrits.end());
-            bon = rapport("« Informations » ouverte", p, juste, budget,
-                          QStringLiteral("  comptes écrits à %1 ms").arg(ecrits[ecrits.size() / 2], 0, 'f', 0))
-                  && bon;
+            bon = rapport("« Informations » ouverte", p, juste, budget) && bon;
+            bon = rapport("« Informations » : comptes écrits", secondeMesure(ecrits, comptesSimples), juste, budget) && bon;
         }
 
         // The maintenance program's « Vérification supports », to its closing message.
@@ -336,14 +375,14 @@ int main(int argc, char **argv)
             const auto programme = [&] {
                 Dialogues::Script reponses;
                 reponses.parDefaut();
-                Mesure::remetPointe();
+                Mesure::remetPointeTelle();
                 avant = Mesure::memoireResidente();
                 const double temps = Ouverture<frmVerif>(0, juste, [](frmVerif &f, long) {
                     return f.ctl<QLabel>(u"Label9")->text().toLong() > 0;
                 });
                 pointe = Mesure::pointeMemoire();
                 QApplication::processEvents();
-                Mesure::remetPointe();
+                Mesure::remetPointeTelle();
                 apres = Mesure::memoireResidente();
                 juste = juste && reponses.questions().size() == 1
                         && reponses.questions().first().texte.contains(QStringLiteral("Vérification des supports terminée"));
@@ -404,7 +443,7 @@ int main(int argc, char **argv)
                     liste->setFocus();
                     liste->setCurrentIndex(liste->model()->index(0, 0));
                     repos();
-                    Mesure::remetPointe();
+                    Mesure::remetPointeTelle();
                     avant = Mesure::memoireResidente();
                     QElapsedTimer t;
                     t.start();
@@ -438,7 +477,7 @@ int main(int argc, char **argv)
             std::vector<double> comptes;
             DansFenetrePrincipale([&](Form2 &) {
                 const auto programme = [&] {
-                    Mesure::remetPointe();
+                    Mesure::remetPointeTelle();
                     avant = Mesure::memoireResidente();
                     QElapsedTimer t;
                     t.start();
@@ -470,28 +509,34 @@ int main(int argc, char **argv)
                     f->unload();
                     f.reset();
                     QApplication::processEvents();
-                    Mesure::remetPointe();
+                    Mesure::remetPointeTelle();
                     apres = Mesure::memoireResidente();
                     return temps;
                 };
+                // The opening shows the first titles of the list; its count comes after.
+                std::vector<double> comptesSimples;
                 const auto simple = [&] {
                     QElapsedTimer t;
                     t.start();
-                    for (const char *q : {"SELECT count(*) FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
-                                          "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx)",
-                                          "SELECT titre FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
-                                          "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx) ORDER BY titre LIMIT 40"}) {
+                    double ouverture = 0;
+                    for (const char *q : {"SELECT titre FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                          "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx) ORDER BY titre LIMIT 40",
+                                          "SELECT count(*) FROM movie WHERE titre IN (SELECT titre FROM k7 WHERE id IN "
+                                          "('1','2','3','4','5','6','7') UNION ALL SELECT d_titre FROM divx)"}) {
                         Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QString::fromUtf8(q)));
                         while (st.step())
                             Mesure::litLigne(st.get());
+                        if (ouverture == 0)
+                            ouverture = ms(t);
                     }
-                    return ms(t);
+                    comptesSimples.push_back(ms(t));
+                    return ouverture;
                 };
                 const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
-                std::sort(comptes.begin(), comptes.end());
+                bon = rapport("« Nouveaux prêts de films » : compte écrit", secondeMesure(comptes, comptesSimples), juste, budget)
+                      && bon;
                 bon = rapport("« Nouveaux prêts de films » ouverte", p, juste, budget,
-                              QStringLiteral("  compte écrit à %1 ms ; mémoire %2 -> %3 Mo, %4 Mo fenêtre fermée")
-                                  .arg(comptes[comptes.size() / 2], 0, 'f', 0)
+                              QStringLiteral("  mémoire %1 -> %2 Mo, %3 Mo fenêtre fermée")
                                   .arg(avant, 0, 'f', 0)
                                   .arg(ouverte, 0, 'f', 0)
                                   .arg(apres, 0, 'f', 0))
@@ -612,7 +657,7 @@ int main(int argc, char **argv)
             DansFenetrePrincipale([&](Form2 &) {
                 const auto programme = [&] {
                     const QString avant = Videotheque::TitreEnCours;
-                    Mesure::remetPointe();
+                    Mesure::remetPointeTelle();
                     memoireAvant = Mesure::memoireResidente();
                     QElapsedTimer t;
                     std::function<void()> ferme = [&] {
@@ -632,7 +677,7 @@ int main(int argc, char **argv)
                     const double temps = ms(t);
                     Form2::AttendsCompteurs();
                     comptes.push_back(ms(t));
-                    Mesure::remetPointe();
+                    Mesure::remetPointeTelle();
                     memoireApres = Mesure::memoireResidente();
                     long total = 0;
                     DerniersBruts(brut, QStringLiteral("titre"), 0, total);
@@ -643,21 +688,23 @@ int main(int argc, char **argv)
                     juste = juste && ok;
                     return temps;
                 };
-                // Plain SQLite: the count of the films and the first titles of the list.
+                // Plain SQLite: the count of the films and the first titles of the list shown
+                // again (no film added: the counters stay as they were).
+                std::vector<double> simples;
                 const auto simple = [&] {
-                    return chrono([&] {
+                    simples.push_back(chrono([&] {
                         long n = 0;
                         DerniersBruts(brut, QStringLiteral("titre"), 0, n);
                         Dao::detail::Stmt st(brut, Dao::JetSql::rewrite(QStringLiteral("SELECT titre FROM movie ORDER BY titre LIMIT 40")));
                         while (st.step())
                             Mesure::litLigne(st.get());
-                    });
+                    }));
+                    return simples.back();
                 };
                 const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
-                std::sort(comptes.begin(), comptes.end());
+                bon = rapport("nouveau film : compteurs écrits", secondeMesure(comptes, simples), juste, budget) && bon;
                 bon = rapport("nouveau film : « Fermer »", p, juste, budget,
-                              QStringLiteral("  compteurs écrits à %1 ms ; mémoire %2 Mo, %3 Mo fenêtre fermée")
-                                  .arg(comptes[comptes.size() / 2], 0, 'f', 0)
+                              QStringLiteral("  mémoire %1 Mo, %2 Mo fenêtre fermée")
                                   .arg(memoireAvant, 0, 'f', 0)
                                   .arg(memoireApres, 0, 'f', 0))
                       && bon;
@@ -666,14 +713,18 @@ int main(int argc, char **argv)
 
         // A film dropped on the trash, "Oui": a film from the middle at each pass.
         if (mesure("suppression")) {
+            // Plain SQLite deletes from a copy of the base: a write of another program on the
+            // program's own base would have it count its collection again.
+            const QString copie = chemin + QStringLiteral(".brut");
+            QFile::remove(copie);
+            QFile::copy(chemin, copie);
             sqlite3 *ecrit = nullptr;
-            sqlite3_open_v2(QFile::encodeName(chemin).constData(), &ecrit, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_open_v2(QFile::encodeName(copie).constData(), &ecrit, SQLITE_OPEN_READWRITE, nullptr);
             sqlite3_busy_timeout(ecrit, 5000);
             Dao::JetSql::registerFunctions(ecrit);
             bool juste = true;
             int passe = 0, passeBrute = 0;
-            double comptes = 0;
-            std::vector<double> tousComptes;
+            std::vector<double> tousComptes, simples;
             Form2 *fenetre = nullptr;
             // The film before `titre` in title order, by plain SQLite.
             const auto precedent = [&](const QString &titre) {
@@ -723,6 +774,11 @@ int main(int argc, char **argv)
                     while (st.step())
                         Mesure::litLigne(st.get());
                 };
+                // The film's share of the counters, read before its rows go.
+                execute(QStringLiteral("SELECT * FROM movie WHERE titre = ?"), titre);
+                execute(QStringLiteral("SELECT * FROM k7 WHERE titre = ?"), titre);
+                execute(QStringLiteral("SELECT * FROM divx WHERE d_titre = ?"), titre);
+                execute(QStringLiteral("SELECT * FROM histopret WHERE h_titre = ?"), titre);
                 execute(QStringLiteral("BEGIN IMMEDIATE"));
                 execute(QStringLiteral("DELETE FROM movie WHERE titre = ?"), titre);
                 execute(QStringLiteral("DELETE FROM k7 WHERE titre = ?"), titre);
@@ -738,19 +794,18 @@ int main(int argc, char **argv)
                 execute(QStringLiteral("SELECT * FROM divx WHERE d_titre = ?"), avant);
                 execute(QStringLiteral("SELECT * FROM histopret WHERE h_titre = ?"), avant);
                 execute(QStringLiteral("SELECT * FROM FilmsLies WHERE titre = ?"), avant);
-                return ms(t);
+                simples.push_back(ms(t));
+                return simples.back();
             };
             Mesure::Paire p;
             DansFenetrePrincipale([&](Form2 &f) {
                 fenetre = &f;
                 p = Mesure::enAlternanceMesuree(3, programme, simple);
             });
-            std::sort(tousComptes.begin(), tousComptes.end());
-            comptes = tousComptes[tousComptes.size() / 2];
-            bon = rapport("suppression d'un film", p, juste, budget,
-                          QStringLiteral("  compteurs écrits à %1 ms").arg(comptes, 0, 'f', 0))
-                  && bon;
+            bon = rapport("suppression d'un film", p, juste, budget) && bon;
+            bon = rapport("suppression : compteurs écrits", secondeMesure(tousComptes, simples), juste, budget) && bon;
             sqlite3_close_v2(ecrit);
+            QFile::remove(copie);
         }
         sqlite3_close_v2(brut);
     }

@@ -19,6 +19,7 @@
 #include "SqliteUtil.h"
 
 #include "Mesure.h"
+#include "Usage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,6 +30,16 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_engine [--films N] [--keep FILE [--reuse]] [--only WORD] [--budget]\n"
+    "  The engine layer against plain sqlite3 calls on the same file (seek, walks, dynaset,\n"
+    "  inserts, writes under an open selection), both results compared.\n"
+    "  --films N     films of the generated collection (10,000)\n"
+    "  --keep FILE   keeps the collection in FILE; --reuse opens it again instead of generating it\n"
+    "  --only WORD   runs the lines whose name holds WORD\n"
+    "  --budget      also fails a line over its time budget (a run for timing)\n";
 
 namespace {
 
@@ -96,6 +107,8 @@ void report(const char *name, const Mesure::Paire &p, double scale = 1.0)
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
     QCoreApplication app(argc, argv);
     int films = 10000;
     QString keep, only;

@@ -23,6 +23,7 @@
 #include "JetSql.h"
 #include "Mesure.h"
 #include "SqliteUtil.h"
+#include "Usage.h"
 #include "Videotheque.h"
 
 #include <QApplication>
@@ -35,6 +36,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_import [--films N]... [--dans M]... [--result FILE] [--budget]\n"
+    "  The import of a whole collection into an empty and into a populated base, against plain\n"
+    "  SQLite inserting the same rows; the rows imported are checked.\n"
+    "  --films N     size of the collection imported (several allowed)\n"
+    "  --dans M      also imports into a base of M films (several allowed)\n"
+    "  --result FILE keeps the base imported last\n"
+    "  --budget      also fails an import into a populated base over twice its floor\n";
 
 namespace {
 
@@ -117,6 +128,8 @@ QStringList titres(const Ajouts &films)
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
     QApplication app(argc, argv);
     std::vector<int> tailles, bases;
     const bool budget = QCoreApplication::arguments().contains(QLatin1String("--budget"));

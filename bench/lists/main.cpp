@@ -34,6 +34,7 @@
 #include "Reglages.h"
 #include "Schema.h"
 #include "Upgrade.h"
+#include "Usage.h"
 #include "Videotheque.h"
 
 #include <QApplication>
@@ -51,6 +52,17 @@
 #include <random>
 
 using namespace Videotheque;
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_lists [--films N] [--capture FILE.png] [--garde COLLECTION.mdb] [--seulement TEXTE] [--budget]\n"
+    "  The lists of the main window's tree and the quick search, each against plain SQLite,\n"
+    "  each tree checked against SQLite's rows.\n"
+    "  --films N          films of the generated collection (10,000)\n"
+    "  --capture FILE     shows one list and grabs the window to FILE\n"
+    "  --garde FILE       keeps the collection in FILE and uses it again\n"
+    "  --seulement TEXTE  times only the lists and searches whose name or text holds TEXTE\n"
+    "  --budget           also fails a list of films by support over 150 ms at 100,000 films\n";
 
 namespace {
 
@@ -230,6 +242,8 @@ double attendsComptes(Listes::Panneau &p, const std::function<void()> &appel, do
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
     QApplication app(argc, argv);
     int films = 10000;
     QString capture, garde; // --garde file: the collection is kept there and used again

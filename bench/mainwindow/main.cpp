@@ -20,6 +20,7 @@
 #include "Reglages.h"
 #include "Schema.h"
 #include "SqliteUtil.h"
+#include "Usage.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -36,6 +37,15 @@
 #include <random>
 
 using namespace Videotheque;
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_mainwindow [--films N] [--capture FILE.png] [--budget]\n"
+    "  The main window's opening, next film and list scrolled, against plain SQLite; each film\n"
+    "  shown is checked.\n"
+    "  --films N       films of the generated collection (10,000)\n"
+    "  --capture FILE  shows a small sample collection and grabs the window to FILE\n"
+    "  --budget        also fails a step over its time budget\n";
 
 namespace {
 
@@ -88,6 +98,8 @@ void rapport(const char *nom, double fenetre, double sqlite)
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
     QApplication app(argc, argv);
     int films = 10000;
     QString capture;

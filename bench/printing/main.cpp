@@ -31,6 +31,7 @@
 #include "Sortie.h"
 #include "SqliteUtil.h"
 #include "Statistiques.h"
+#include "Usage.h"
 #include "Videotheque.h"
 
 #include <QApplication>
@@ -49,6 +50,18 @@
 #include <cstdio>
 
 using namespace Videotheque;
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_printing [--films N]... [--passes P] [--garde DIR] [--seulement TEXTE] [--reprend] [--budget]\n"
+    "  The list printouts: scratch tables filled, the preview's first page, the whole PDF,\n"
+    "  against SQLite and Qt drawing the same lines; pages and texts compared.\n"
+    "  --films N          size of a collection (several allowed)\n"
+    "  --passes P         passes of each line\n"
+    "  --garde DIR        keeps the generated collections in DIR\n"
+    "  --seulement TEXTE  times the printouts whose name holds TEXTE\n"
+    "  --reprend          takes the scratch tables as the last run left them (with --garde, --seulement)\n"
+    "  --budget           also fails a first page over 200 ms at 100,000 films or a PDF over twice its floor\n";
 
 namespace {
 
@@ -676,6 +689,8 @@ int mesure(int films, int passes, const QString &dossier, bool budget, const QSt
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
     // The settings and documents of a home of its own, never the user's.
     QTemporaryDir maison;
     if (!qEnvironmentVariableIsSet("CINARIA_HOME"))

@@ -25,6 +25,7 @@
 #include "JetSql.h"
 #include "Mesure.h"
 #include "Upgrade.h"
+#include "Usage.h"
 
 #include <sqlite3.h>
 
@@ -43,6 +44,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_startup [--films N]... [--runs R] [--program PATH] [--platform xcb] [--keep] [--garde DIR]\n"
+    "              [--mending-only] [--budget]\n"
+    "  The real program started on a generated collection: start menu ready, \"Films\" to the\n"
+    "  first film painted, peak memory; the first start's mending against plain SQLite.\n"
+    "  --films N        size of a collection (10,000 and 100,000)\n"
+    "  --runs R         runs of each size (3)\n"
+    "  --program PATH   the program started (cinaria-velta beside the bench)\n"
+    "  --platform xcb   on the caller's DISPLAY instead of offscreen\n"
+    "  --keep           leaves the private homes in place\n"
+    "  --garde DIR      keeps the generated collections in DIR, an existing folder\n"
+    "  --mending-only   times the mending alone\n"
+    "  --budget         also fails a missed budget (a run for timing)\n";
 
 namespace {
 
@@ -308,6 +324,8 @@ bool comparePlaces(const QString &modele, const QString &travail, int films)
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<int> tailles;
@@ -335,6 +353,10 @@ int main(int argc, char **argv)
     }
     if (tailles.empty())
         tailles = {10000, 100000};
+    if (!collections.isEmpty() && !QFileInfo(collections).isDir()) {
+        std::printf("--garde %s: no such folder\n", qPrintable(collections));
+        return 2;
+    }
 
     QTemporaryDir travail;
     if (plateforme.isEmpty()) {

@@ -132,15 +132,23 @@ inline double pointeMemoire(qint64 pid = 0) { return ligneMemoire("VmHWM", pid);
 inline double memoireResidente() { return ligneMemoire("VmRSS"); }
 
 // Brings this process's peak back to its present resident memory, so that the next
-// pointeMemoire() gives the peak of the work done in between. The memory an earlier path
-// freed is given back to the system first: held by the allocator, it counted in the next
-// path's peak (the regeneration after an export and a backup: 143 MB, alone 107 MB).
-inline void remetPointe()
+// pointeMemoire() gives the peak of the work done in between; the memory stays as the
+// program holds it (what a window kept after closing shows).
+inline void remetPointeTelle()
 {
-    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
+}
+
+// The same, the memory an earlier path freed given back to the system first: held by the
+// allocator, it counted in the next path's peak (the regeneration after an export and a
+// backup: 143 MB, alone 107 MB). The program never does so itself: a figure of memory kept
+// is read after remetPointeTelle().
+inline void remetPointe()
+{
+    malloc_trim(0);
+    remetPointeTelle();
 }
 
 } // namespace Mesure

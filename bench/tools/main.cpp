@@ -43,6 +43,7 @@
 #include "Schema.h"
 #include "Sheet.h"
 #include "SqliteUtil.h"
+#include "Usage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +63,17 @@
 #include <map>
 #include <random>
 #include <string>
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration] [--regeneree DIR] [--budget]\n"
+    "  The maintenance program's export, backup and regeneration against plain SQLite or outside\n"
+    "  tools doing the same work; each result compared.\n"
+    "  --films N       size of a collection (several allowed)\n"
+    "  --garde DIR     keeps the generated collections in DIR\n"
+    "  --seulement P   runs one path only\n"
+    "  --regeneree DIR keeps each regenerated base in DIR\n"
+    "  --budget        also fails a path over its budget (a run for timing)\n";
 
 namespace {
 
@@ -666,6 +678,8 @@ PhasesBrutes RegenerationBrute(const QString &abimee, const QString &regeneree, 
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
     QTemporaryDir maison;
     qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
     // The export hands its file to the desktop: the tests' stand-in opener takes it.

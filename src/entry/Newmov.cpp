@@ -11,6 +11,7 @@
 #include "EnLigne.h"
 #include "Fenetres.h"
 #include "FicheEtat.h"
+#include "Form2.h"
 #include "Form2Etat.h"
 #include "FrmPays.h"
 #include "Hommage.h"
@@ -44,6 +45,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -374,6 +376,10 @@ void Fenetre::Form_Load()
     FichierImageTemp = QDir(Systeme::DossierTemp()).filePath(QStringLiteral("imgtmp.jpg"));
     m_ongletCourant = 0;
     ctl<QTabBar>(u"SSTab1")->setCurrentIndex(0);
+    // The main window's counters follow the films this window adds: closed without one, the
+    // base is loaded again without counting it.
+    Form2::AvantChangement({});
+    Form2::ApresChangement();
 }
 
 void Fenetre::Form_Activate()
@@ -648,6 +654,8 @@ void Fenetre::AjoutFilm()
         return;
     }
     ResultatAjout resultat;
+    Form2::AvantChangement({titre});
+    const auto compte = qScopeGuard([] { Form2::ApresChangement(); });
     try {
         resultat = Newmov::AjoutFilm(LitFormulaire());
     } catch (const cv::Error &e) {

@@ -163,6 +163,8 @@ void DeposeSurPoubelle(Forms::Form &f, const Glisse &g)
         && oui(QStringLiteral("Voulez-vous vraiment supprimer '") + titre + QStringLiteral("' ?"),
                QStringLiteral(" Suppression d'un film"), attention, f)) {
         if (NbFilms >= 2) {
+            // The counters lose the film's share, its video files with it.
+            Form2::AvantChangement({Basic::Trim(titre)});
             SupprimeDivX(true, &f);
             SupprimeFilm(&f);
         } else {

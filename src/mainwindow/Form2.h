@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <future>
+#include <optional>
 
 class QListView;
 
@@ -76,6 +77,14 @@ public:
     // count (a support row mended as it was shown): on the reader thread, after the counts under
     // way if any (they may have read the rows before the write), so the film shows at once.
     void RecompteCollection();
+    // Counts that follow a change of a few films (a film deleted, films added) instead of
+    // counting the collection again: before the change the films' share of every count is
+    // read (AvantChangement, with the films' titles); once the change is written
+    // (ApresChangement), the next load of the base reads their share again and moves each
+    // count by the difference. Another write of the base in between, by this program or
+    // another, or counts not yet in, make that load count the collection again.
+    static void AvantChangement(const QStringList &titres);
+    static void ApresChangement();
     // The base was written through its connection since the window last loaded it.
     bool BaseEcriteDepuisChargement() const;
     // The status bar: selection name, progress bar, counts and share.
@@ -183,6 +192,25 @@ private:
     quint64 m_numeroComptage = 0;              // which counts m_comptage holds
     bool m_recompteApres = false;              // counts again once those under way are in
     quint64 m_generationChargee = 0;           // BaseFilms's generation at the end of its load
+    bool m_comptesConnus = false;              // the counters hold the counts of the base loaded
+    // The base the counters stand for: its connection's writes and other connections'
+    // commits when they were counted, or when the last change they follow was written.
+    quint64 m_generationComptes = 0;
+    qint64 m_versionComptes = -1;
+    void noteBaseComptee();
+    // Changes whose counts follow them: the change of every count so far, the films of the
+    // change being written and their share of every count before it, and the numbering the
+    // shares were read with.
+    struct Suivi
+    {
+        QHash<QString, qint64> ecart;
+        QStringList titres;
+        QHash<QString, qint64> avant;
+        bool br = false, hd = false, fichiers = false;
+        bool ecrit = false; // between AvantChangement and ApresChangement
+    };
+    std::optional<Suivi> m_suivi;
+    std::optional<QHash<QString, qint64>> ecartSuivi();
     // An activation or a record's display under way (a message box of the record runs the
     // events), and an activation that came meanwhile and waits for it to end.
     bool m_activationEnCours = false;

@@ -15,6 +15,7 @@
 #include "Schema.h"
 #include "Selection.h"
 #include "Series.h"
+#include "SqliteUtil.h"
 #include "Widgets.h"
 #include "Upgrade.h"
 
@@ -33,6 +34,8 @@ namespace {
 const QString RequeteTousLesFilms = QStringLiteral(
     "select titre, real, pays, pays2,pays3,k7,dvd,dvdbr,dvdhd,cdv,divx,affiche,annee, real2 from movie order by titre");
 
+void porteComptes(const QHash<QString, qint64> &c, bool ecart);
+
 } // namespace
 
 void Form2::ChargeBaseComplete(bool comptageDiffere)
@@ -48,6 +51,9 @@ void Form2::ChargeBaseComplete(bool comptageDiffere)
 
 void Form2::chargeBaseUneFois(bool comptageDiffere)
 {
+    // Read on the connection that wrote the change, before it closes.
+    const auto suivi = m_suivi;
+    const std::optional<QHash<QString, qint64>> ecart = ecartSuivi();
     abandonneComptage();
     FermeBase();
     RsListAct.reset();
@@ -68,7 +74,9 @@ void Form2::chargeBaseUneFois(bool comptageDiffere)
 
     NumBluRaySepares = SeriePropre(1);
     NumDVDHDSepares = SeriePropre(2);
-    if (comptageDiffere && this == Instance())
+    if (ecart && suivi->br == NumBluRaySepares && suivi->hd == NumDVDHDSepares && suivi->fichiers == DivXDansVideotheque)
+        porteComptes(*ecart, true);
+    else if (comptageDiffere && this == Instance())
         lanceComptage();
     else
         CompteCollection();
@@ -99,6 +107,8 @@ void Form2::chargeBaseUneFois(bool comptageDiffere)
     AfficheCompteurs();
     MajListeFilms = false;
     m_generationChargee = BaseFilms->generation();
+    if (m_comptesConnus && !m_comptage.valid())
+        noteBaseComptee();
 }
 
 bool Form2::BaseEcriteDepuisChargement() const
@@ -150,6 +160,43 @@ QString disques(const QString &condition, const QString &numero, const char *nom
 // The counts of the collection, each named "<table>.<column>".
 using Comptes = QHash<QString, qint64>;
 
+// The counts of rows meeting a condition, by table (the counts of distinct disc numbers and
+// titles apart).
+QStringList colonnesFilms()
+{
+    return {nombre(QStringLiteral("k7='1' or k7='2'"), "k7"), nombre(QStringLiteral("vu='1'"), "vus"),
+            nombre(QStringLiteral("cdv='1' or cdv='2'"), "cdv"), nombre(QStringLiteral("dvdbr='1'"), "br"),
+            nombre(QStringLiteral("dvdhd='1'"), "hd"), nombre(QStringLiteral("dvd='1'"), "dvd"),
+            nombre(QStringLiteral("divx='1'"), "divx"),
+            nombre(QStringLiteral("titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
+                                  "or trim(yt_idvideo)<>'')"),
+                   "ba"),
+            nombre(QStringLiteral("wavefic<>'' or audio_titre<>''"), "musique")};
+}
+
+QStringList colonnesSupports()
+{
+    return {nombre(QStringLiteral("id='7' and en3D>'0' and en4K='0'"), "br3d"),
+            nombre(QStringLiteral("id='7' and en4K>'0' and en3D='0'"), "br4k"),
+            nombre(QStringLiteral("id='7' and en4K>'0' and en3D>'0'"), "br4k3d"),
+            nombre(QStringLiteral("id='7' and en4K='0' and en3D='0'"), "brsimple"),
+            nombre(QStringLiteral("id='5' and Face='0'"), "simple"), nombre(QStringLiteral("id='5' and Face<>'0'"), "double")};
+}
+
+QStringList colonnesFichiers()
+{
+    return {nombre(QStringLiteral("d_titre_dvd is null or trim(d_titre_dvd)=''"), "seuls"),
+            nombre(QStringLiteral("hd>'0' and hdlight='0'"), "hd"), nombre(QStringLiteral("en4K>'0' and en4KLight='0'"), "k4"),
+            nombre(QStringLiteral("en4K>'0' and en4KLight='1'"), "k4light"),
+            nombre(QStringLiteral("HD>'0' and HDlight='1'"), "hdlight"), nombre(QStringLiteral("HD='0' and en4k='0'"), "sd")};
+}
+
+QStringList colonnesPrets()
+{
+    return {nombre(QStringLiteral("h_encours='1'"), "encours")};
+}
+
+
 
 // Every counter in one pass over each table: at 100,000 films a pass costs as much as one
 // counter did. Each column keeps the condition of its counter; the answer names each column
@@ -179,35 +226,15 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
     // One read transaction: the counts agree with each other, and a writer waits for the
     // reader once rather than between its statements.
     base.beginTrans();
-    somme("movie",
-          {nombre(QStringLiteral("k7='1' or k7='2'"), "k7"), nombre(QStringLiteral("vu='1'"), "vus"),
-           nombre(QStringLiteral("cdv='1' or cdv='2'"), "cdv"), nombre(QStringLiteral("dvdbr='1'"), "br"),
-           nombre(QStringLiteral("dvdhd='1'"), "hd"), nombre(QStringLiteral("dvd='1'"), "dvd"),
-           nombre(QStringLiteral("divx='1'"), "divx"),
-           nombre(QStringLiteral("titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
-                                 "or trim(yt_idvideo)<>'')"),
-                  "ba"),
-           nombre(QStringLiteral("wavefic<>'' or audio_titre<>''"), "musique")});
-    somme("k7",
-          {disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7"),
-           disques(QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd"),
-           disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd"),
-           nombre(QStringLiteral("id='7' and en3D>'0' and en4K='0'"), "br3d"),
-           nombre(QStringLiteral("id='7' and en4K>'0' and en3D='0'"), "br4k"),
-           nombre(QStringLiteral("id='7' and en4K>'0' and en3D>'0'"), "br4k3d"),
-           nombre(QStringLiteral("id='7' and en4K='0' and en3D='0'"), "brsimple"),
-           nombre(QStringLiteral("id='5' and Face='0'"), "simple"),
-           nombre(QStringLiteral("id='5' and Face<>'0'"), "double")});
+    somme("movie", colonnesFilms());
+    somme("k7", QStringList{disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7"),
+                            disques(QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd"),
+                            disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd")}
+                    + colonnesSupports());
     // Files without a disc title are a disc each; the others count once per title.
-    somme("divx",
-          {nombre(QStringLiteral("d_titre_dvd is null or trim(d_titre_dvd)=''"), "seuls"),
-           QStringLiteral("Count(distinct CASE WHEN trim(d_titre_dvd)<>'' THEN d_titre_dvd END) AS titres"),
-           nombre(QStringLiteral("hd>'0' and hdlight='0'"), "hd"),
-           nombre(QStringLiteral("en4K>'0' and en4KLight='0'"), "k4"),
-           nombre(QStringLiteral("en4K>'0' and en4KLight='1'"), "k4light"),
-           nombre(QStringLiteral("HD>'0' and HDlight='1'"), "hdlight"),
-           nombre(QStringLiteral("HD='0' and en4k='0'"), "sd")});
-    somme("histopret", {nombre(QStringLiteral("h_encours='1'"), "encours")});
+    somme("divx", QStringList{QStringLiteral("Count(distinct CASE WHEN trim(d_titre_dvd)<>'' THEN d_titre_dvd END) AS titres")}
+                      + colonnesFichiers());
+    somme("histopret", colonnesPrets());
     // The films of the collection: those of the list of all films with a support, whatever
     // flags their rows hold.
     arreteSiInterrompu();
@@ -223,52 +250,222 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
     return c;
 }
 
-// The counters of the main window's state, from the counts.
+// Each counter of the main window's state and the count it shows (the video-file discs are
+// two counts: files on their own and disc titles).
+struct Compteur
+{
+    const char *cle;
+    long *nombre = nullptr;
+    qint32 *petit = nullptr;
+};
+const Compteur Compteurs[] = {
+    {"movie.k7", &NbK7},           {"movie.vus", &NbFilmsVus},
+    {"movie.cdv", &NbCDV},         {"movie.br", &NbBluRay},
+    {"movie.hd", &NbDVDHD},        {"movie.dvd", &NbDVD},
+    {"movie.divx", &NbDivX},       {"movie.ba", &NbFilmsBA},
+    {"movie.collection", &NbFilmsK7DivX}, {"movie.musique", nullptr, &NbFilmsMusique},
+    {"k7.k7", &NbCassettes},       {"k7.dvd", &NbNumDVD},
+    {"k7.br", &NbNumBluRay},       {"k7.hd", &NbNumDVDHD},
+    {"k7.br3d", &NbBluRay3D},      {"k7.br4k", &NbBluRay4K},
+    {"k7.br4k3d", &NbBluRay4K3D},  {"k7.brsimple", &NbBluRaySimple},
+    {"k7.simple", &NbDVDSimpleFace}, {"k7.double", &NbDVDDoubleFace},
+    {"divx.hd", nullptr, &NbDivXHD}, {"divx.k4", &NbDivX4K},
+    {"divx.k4light", &NbDivX4KLight}, {"divx.hdlight", &NbDivXHDLight},
+    {"divx.sd", &NbDivXSD},        {"histopret.encours", nullptr, &NbPretsEnCours},
+    {"adresse.lignes", nullptr, &NbEmprunteurs},
+};
+
+// The counters of the main window's state from the counts, or moved by them (`ecart`: the
+// counts are the change of each counter).
+void porteComptes(const Comptes &c, bool ecart)
+{
+    const auto porte = [ecart](auto &compteur, qint64 n) {
+        compteur = std::remove_reference_t<decltype(compteur)>(ecart ? compteur + n : n);
+    };
+    for (const Compteur &k : Compteurs) {
+        const qint64 n = c.value(QLatin1String(k.cle));
+        if (k.nombre)
+            porte(*k.nombre, n);
+        else
+            porte(*k.petit, n);
+    }
+    porte(NbNumDivX, c.value(QStringLiteral("divx.seuls")) + c.value(QStringLiteral("divx.titres")));
+}
+
 void appliqueComptes(const Comptes &c)
 {
-    NbK7 = long(c.value(QStringLiteral("movie.k7")));
-    NbFilmsVus = long(c.value(QStringLiteral("movie.vus")));
-    NbCDV = long(c.value(QStringLiteral("movie.cdv")));
-    NbBluRay = long(c.value(QStringLiteral("movie.br")));
-    NbDVDHD = long(c.value(QStringLiteral("movie.hd")));
-    NbDVD = long(c.value(QStringLiteral("movie.dvd")));
-    NbDivX = long(c.value(QStringLiteral("movie.divx")));
-    NbFilmsBA = long(c.value(QStringLiteral("movie.ba")));
-    NbFilmsK7DivX = long(c.value(QStringLiteral("movie.collection")));
-    NbFilmsMusique = qint32(c.value(QStringLiteral("movie.musique")));
-    NbCassettes = long(c.value(QStringLiteral("k7.k7")));
-    NbNumDVD = long(c.value(QStringLiteral("k7.dvd")));
-    NbNumBluRay = long(c.value(QStringLiteral("k7.br")));
-    NbNumDVDHD = long(c.value(QStringLiteral("k7.hd")));
-    NbBluRay3D = long(c.value(QStringLiteral("k7.br3d")));
-    NbBluRay4K = long(c.value(QStringLiteral("k7.br4k")));
-    NbBluRay4K3D = long(c.value(QStringLiteral("k7.br4k3d")));
-    NbBluRaySimple = long(c.value(QStringLiteral("k7.brsimple")));
-    NbDVDSimpleFace = long(c.value(QStringLiteral("k7.simple")));
-    NbDVDDoubleFace = long(c.value(QStringLiteral("k7.double")));
-    NbNumDivX = long(c.value(QStringLiteral("divx.seuls")) + c.value(QStringLiteral("divx.titres")));
-    NbDivXHD = qint32(c.value(QStringLiteral("divx.hd")));
-    NbDivX4K = long(c.value(QStringLiteral("divx.k4")));
-    NbDivX4KLight = long(c.value(QStringLiteral("divx.k4light")));
-    NbDivXHDLight = long(c.value(QStringLiteral("divx.hdlight")));
-    NbDivXSD = long(c.value(QStringLiteral("divx.sd")));
-    NbPretsEnCours = qint32(c.value(QStringLiteral("histopret.encours")));
-    NbEmprunteurs = qint32(c.value(QStringLiteral("adresse.lignes")));
+    porteComptes(c, false);
+}
+
+// The share of the films `titres` in every count: what the counts would lose without their
+// rows (the film, its supports, video files and loans). A disc number or a disc title that a
+// row of another film holds too is not theirs. Read before and after a change of those films
+// alone, the difference is the change of every count. Bound titles, never in the text.
+Comptes partDesFilms(Dao::Database &base, const QStringList &titres, bool numBluRaySepares, bool numDVDHDSepares,
+                     bool fichiersVideo)
+{
+    Comptes c;
+    if (titres.isEmpty())
+        return c;
+    QStringList marques;
+    Dao::Params liste;
+    for (const QString &t : titres) {
+        marques << QStringLiteral("?");
+        liste.push_back(t);
+    }
+    const QString dans = QStringLiteral(" in (") + marques.join(u',') + u')';
+    Dao::Params deuxFois = liste;
+    deuxFois.insert(deuxFois.end(), liste.begin(), liste.end());
+    const auto lit = [&](const QString &sql, const Dao::Params &params, const QString &prefixe) {
+        auto rs = base.openRecordset(sql, Dao::RecordsetType::Snapshot, params);
+        for (int i = 0; i < rs->fieldCount(); ++i) {
+            Dao::Field &colonne = rs->field(i);
+            c.insert(prefixe + colonne.name(), rs->hasCurrent() ? colonne.value().toLongLong() : 0);
+        }
+    };
+    // The counts of rows: theirs are their rows.
+    const auto somme = [&](const char *table, const char *colonneTitre, const QStringList &colonnes) {
+        lit(QStringLiteral("select ") + colonnes.join(QStringLiteral(", ")) + QStringLiteral(" from ") + QLatin1String(table)
+                + QStringLiteral(" where ") + QLatin1String(colonneTitre) + dans,
+            liste, QLatin1String(table) + u'.');
+    };
+    // A count of distinct numbers (the empty number one of them): theirs are the numbers no
+    // row of another film holds.
+    const auto distincts = [&](const char *table, const char *colonneTitre, const QString &condition, const QString &numero,
+                               const char *nom, const char *egal) {
+        const QString t = QLatin1String(table), ct = QLatin1String(colonneTitre);
+        lit(QStringLiteral("select count(*) as %1 from (select distinct %2 as v from %3 where %4%5 and (%6)) d "
+                           "where not exists (select 1 from %3 o where o.%2 %7 d.v and (%6) and o.%4 not%5)")
+                .arg(QLatin1String(nom), numero, t, ct, dans, condition, QLatin1String(egal)),
+            deuxFois, t + u'.');
+    };
+    const QString numBR = numBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
+    const QString numHD = numDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
+    base.beginTrans();
+    somme("movie", "titre", colonnesFilms());
+    somme("k7", "titre", colonnesSupports());
+    distincts("k7", "titre", QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7", "is");
+    distincts("k7", "titre", QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd", "is");
+    distincts("k7", "titre", QStringLiteral("id='7'"), numBR, "br", "is");
+    distincts("k7", "titre", QStringLiteral("id='6'"), numHD, "hd", "is");
+    somme("divx", "d_titre", colonnesFichiers());
+    distincts("divx", "d_titre", QStringLiteral("trim(d_titre_dvd)<>''"), QStringLiteral("d_titre_dvd"), "titres", "=");
+    somme("histopret", "h_titre", colonnesPrets());
+    lit(QStringLiteral("select Count(*) as collection from movie as m where m.titre") + dans + QStringLiteral(" and ")
+            + Schema::ConditionAvecSupportTous(fichiersVideo),
+        liste, QStringLiteral("movie."));
+    base.commitTrans();
+    return c;
 }
 
 } // namespace
 
 void Form2::CompteCollection()
 {
-    if (Form2 *f = Instance())
+    Form2 *f = Instance();
+    if (f) {
         f->abandonneComptage();
+        f->m_suivi.reset();
+    }
     appliqueComptes(compteCollection(*BaseFilms, NumBluRaySepares, NumDVDHDSepares, DivXDansVideotheque));
+    if (f) {
+        f->m_comptesConnus = true;
+        f->noteBaseComptee();
+    }
+}
+
+namespace {
+
+// The commits of other connections (other programs) since this connection began, as SQLite
+// counts them.
+qint64 versionDonnees(Dao::Database &base)
+{
+    Dao::detail::Stmt st(base.handle(), QStringLiteral("PRAGMA data_version"));
+    return st.step() ? st.int64(0) : -1;
+}
+
+} // namespace
+
+void Form2::AvantChangement(const QStringList &titres)
+{
+    Form2 *f = Instance();
+    if (!f)
+        return;
+    // Within a change followed already (its first step named the films).
+    if (f->m_suivi && f->m_suivi->ecrit)
+        return;
+    try {
+        // Counts under way or not yet read, or a write since the last change followed: the
+        // next load counts again.
+        const bool suivable = BaseFilms && f->m_comptesConnus && !f->m_comptage.valid() && !(f->m_suivi && f->m_suivi->ecrit)
+                              && f->m_generationComptes == BaseFilms->generation()
+                              && f->m_versionComptes == versionDonnees(*BaseFilms);
+        if (!suivable) {
+            f->m_suivi.reset();
+            return;
+        }
+        if (!f->m_suivi)
+            f->m_suivi = Suivi{{}, {}, {}, NumBluRaySepares, NumDVDHDSepares, DivXDansVideotheque, false};
+        Suivi &s = *f->m_suivi;
+        s.titres = titres;
+        s.avant = partDesFilms(*BaseFilms, titres, s.br, s.hd, s.fichiers);
+        s.ecrit = true;
+    } catch (const cv::Error &) {
+        f->m_suivi.reset();
+    }
+}
+
+void Form2::ApresChangement()
+{
+    Form2 *f = Instance();
+    if (!f || !f->m_suivi || !f->m_suivi->ecrit || !BaseFilms)
+        return;
+    Suivi &s = *f->m_suivi;
+    try {
+        const Comptes apres = partDesFilms(*BaseFilms, s.titres, s.br, s.hd, s.fichiers);
+        // The change of each count, kept in `avant` from now on.
+        Comptes ecart = s.ecart;
+        for (auto it = apres.cbegin(); it != apres.cend(); ++it)
+            ecart[it.key()] += it.value() - s.avant.value(it.key());
+        s.ecart = ecart;
+        s.titres.clear();
+        s.avant.clear();
+        s.ecrit = false;
+        f->noteBaseComptee();
+    } catch (const cv::Error &) {
+        f->m_suivi.reset();
+    }
+}
+
+void Form2::noteBaseComptee()
+{
+    m_generationComptes = BaseFilms ? BaseFilms->generation() : 0;
+    try {
+        m_versionComptes = BaseFilms ? versionDonnees(*BaseFilms) : -1;
+    } catch (const cv::Error &) {
+        m_versionComptes = -1;
+    }
+}
+
+std::optional<QHash<QString, qint64>> Form2::ecartSuivi()
+{
+    const std::optional<Suivi> s = std::exchange(m_suivi, std::nullopt);
+    if (!s || s->ecrit || !BaseFilms || !m_comptesConnus || m_comptage.valid() || m_generationComptes != BaseFilms->generation())
+        return std::nullopt;
+    try {
+        if (m_versionComptes != versionDonnees(*BaseFilms))
+            return std::nullopt;
+    } catch (const cv::Error &) {
+        return std::nullopt;
+    }
+    return s->ecart;
 }
 
 // The window of the run counts on a second connection of its own while it shows its first
 // film: at 100,000 films the counts take longer than everything else the load does.
 void Form2::lanceComptage()
 {
+    m_suivi.reset();
     std::shared_ptr<Dao::Database> lecteur;
     try {
         lecteur = BaseFilms->openReader();
@@ -310,6 +507,8 @@ void Form2::termineComptage()
         return;
     try {
         appliqueComptes(m_comptage.get());
+        m_comptesConnus = true;
+        noteBaseComptee();
     } catch (const cv::Error &e) {
         m_recompteApres = false;
         if (e.number() == Dao::Err::OperationAnnulee && BaseFilms) {

@@ -15,12 +15,17 @@ void Form2::AfficheFiche()
     liens.selectionneFilm = [this] { SelectionneFilmListe(TitreEnCours); };
     liens.flechesHistorique = [this](const Editions::FlechesHistorique &fleches) { appliqueFleches(fleches); };
     // The record mends the support rows it shows (their counts follow on the reader thread):
-    // that write leaves what the window loaded as it was, and is no reason to load it again.
+    // that write leaves what the window loaded as it was, and is no reason to load it again;
+    // the counters hold it as well unless it counted again.
     const auto affiche = [&] {
         const bool aJour = !BaseEcriteDepuisChargement();
+        const bool comptesAJour = BaseFilms && m_generationComptes == BaseFilms->generation();
+        const quint64 comptages = m_numeroComptage;
         Fiche::AfficheFiche(*this, liens);
         if (aJour && BaseFilms)
             m_generationChargee = BaseFilms->generation();
+        if (comptesAJour && BaseFilms && comptages == m_numeroComptage && !m_comptage.valid())
+            m_generationComptes = BaseFilms->generation();
     };
     if (m_activationEnCours) { // the activation runs whatever came meanwhile
         affiche();

@@ -468,6 +468,8 @@ bool SupprimeFilm(Forms::Form *fenetre)
                  == Dialogues::vbYes;
 
     std::optional<ImagesFilm> supprime;
+    // The counters lose the film's share instead of counting the collection again.
+    Form2::AvantChangement({t});
     try {
         supprime = SupprimeFilmBase(*BaseFilms, t);
     } catch (const cv::Error &e) {
@@ -477,6 +479,7 @@ bool SupprimeFilm(Forms::Form *fenetre)
     }
     if (!supprime)
         return false;
+    Form2::ApresChangement();
     if (images) {
         for (const QString &chemin :
              ImagesSansFilm(*BaseFilms, RepImages, {supprime->affiche, supprime->photo1, supprime->photo2}))

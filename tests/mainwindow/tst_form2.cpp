@@ -49,6 +49,23 @@ QString texte(Form2 &f, const char *nom)
     return Forms::text(f.control(nom));
 }
 
+// Runs `travail` in the window of the run once it is shown, in its own loop (not from the
+// events its activation runs), then hides it.
+void dansLaFenetreDuProgramme(const std::function<void(Form2 *)> &travail)
+{
+    std::function<void()> etape = [&] {
+        Form2 *f = Form2::Instance();
+        if (!f || !f->isVisible() || QThread::currentThread()->loopLevel() < 1) {
+            QTimer::singleShot(10, etape);
+            return;
+        }
+        travail(f);
+        f->hide();
+    };
+    QTimer::singleShot(0, etape);
+    OuvreFenetre(QStringLiteral("Form2"));
+}
+
 } // namespace
 
 class TestForm2 : public QObject
@@ -123,6 +140,8 @@ private Q_SLOTS:
     void ligneRepareeRecompteEnArrierePlan();
     void suppressionPendantLesComptes();
     void ecritureSansAttendreLesComptes();
+    void compteursSuiventLeChangement_data();
+    void compteursSuiventLeChangement();
 
 private:
     void base(const std::function<void(cvtest::BaseBuilder &)> &remplit);
@@ -1509,6 +1528,119 @@ void TestForm2::suppressionPendantLesComptes()
     QCOMPARE(NbBluRay4K3D, 0L);
     auto rs = BaseFilms->openRecordset(QStringLiteral("select count(*) as n from k7 where titre = 'CHINATOWN'"), Dao::RecordsetType::Snapshot);
     QCOMPARE(rs->value(QStringLiteral("n")).toString(), QStringLiteral("0"));
+    RetireFenetre(QStringLiteral("Form2"));
+}
+
+void TestForm2::compteursSuiventLeChangement_data()
+{
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<bool>("ajout");
+    QTest::addColumn<bool>("seriesPropres");
+    // Deleted: supports of every kind, a tape number, a DVD number and a disc title shared with
+    // other films (theirs stay counted), a tape without number beside another one.
+    QTest::newRow("deleted, supports of several kinds") << QStringLiteral("ALIEN") << false << false;
+    QTest::newRow("deleted, supports of several kinds, own series") << QStringLiteral("ALIEN") << false << true;
+    QTest::newRow("deleted, lent") << QStringLiteral("BRAZIL") << false << false;
+    QTest::newRow("deleted, seen, its DVD its own") << QStringLiteral("CHINATOWN") << false << false;
+    QTest::newRow("deleted, the only tape without number") << QStringLiteral("DUNE") << false << false;
+    // Added through the window's connection: a film with supports and a loan, and a film
+    // whose title already had support rows without their film.
+    QTest::newRow("added, supports and a loan") << QStringLiteral("ZARDOZ") << true << false;
+    QTest::newRow("added over rows left without their film") << QStringLiteral("ORPHELIN") << true << true;
+}
+
+// A film deleted from the main window or added: the counters follow the change without
+// counting the collection again, and hold what counting it again gives.
+void TestForm2::compteursSuiventLeChangement()
+{
+    QFETCH(QString, titre);
+    QFETCH(bool, ajout);
+    QFETCH(bool, seriesPropres);
+    const cv::Value rien = cv::Value::null();
+    const auto br = [&](int n) { return seriesPropres ? cv::Value(n) : cv::Value(0); };
+    base([&](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"k7", "1"}, {"dvd", "1"}, {"dvdbr", "1"}, {"divx", "1"}, {"cdv", "1"}, {"vu", "1"}})
+            .film(QStringLiteral("BRAZIL"), {{"k7", "2"}, {"dvdhd", "1"}, {"rep_ima", "b.avi"}})
+            .film(QStringLiteral("CHINATOWN"), {{"dvd", "1"}, {"vu", "1"}, {"wavefic", "c.mp3"}})
+            .film(QStringLiteral("DUNE"), {{"k7", "1"}, {"divx", "1"}})
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("1"), 3)
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("2"), 3)
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 8, {{"face", "1"}})
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 8, {{"face", "0"}})
+            .k7(QStringLiteral("CHINATOWN"), QStringLiteral("5"), 9)
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("7"), 8, {{"numdvdbr", br(1)}, {"en3D", "1"}, {"en4K", "0"}})
+            .k7(QStringLiteral("CHINATOWN"), QStringLiteral("7"), 10, {{"numdvdbr", br(1)}, {"en3D", "0"}, {"en4K", "1"}})
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("3"), 1)
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("6"), 11, {{"numdvdhd", 2}})
+            .k7(QStringLiteral("DUNE"), QStringLiteral("1"), 0, {{"num", rien}})
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("1"), 4)
+            .k7(QStringLiteral("ORPHELIN"), QStringLiteral("5"), 9)
+            .divx(QStringLiteral("ALIEN"), {{"d_titre_dvd", "Disque 1"}, {"hd", "1"}, {"hdlight", "0"}})
+            .divx(QStringLiteral("DUNE"), {{"d_titre_dvd", "DISQUE 1"}, {"hd", "0"}, {"en4K", "0"}})
+            .divx(QStringLiteral("DUNE"), {{"d_titre_dvd", rien}, {"hd", "1"}, {"hdlight", "1"}})
+            .divx(QStringLiteral("ALIEN"), {{"d_titre_dvd", "Disque 2"}, {"hd", "0"}, {"en4K", "1"}, {"en4KLight", "1"}})
+            .pret(QStringLiteral("BRAZIL"), QStringLiteral("Paul"), QStringLiteral("2"))
+            .pret(QStringLiteral("ALIEN"), QStringLiteral("Paul"), QStringLiteral("5"), false);
+    });
+    TitreEnCours = QStringLiteral("BRAZIL");
+    RetireFenetre(QStringLiteral("Form2"));
+    Form2::Enregistre();
+    MajListeFilms = true; // the window of the run stays from a test before: it loads this base
+    const auto compteurs = [] {
+        return std::vector<qint64>{NbK7, NbFilmsVus, NbCDV, NbBluRay, NbDVDHD, NbDVD, NbDivX, NbFilmsBA, NbFilmsK7DivX,
+                                   NbFilmsMusique, NbCassettes, NbNumDVD, NbNumBluRay, NbNumDVDHD, NbBluRay3D, NbBluRay4K,
+                                   NbBluRay4K3D, NbBluRaySimple, NbDVDSimpleFace, NbDVDDoubleFace, NbNumDivX, NbDivXHD,
+                                   NbDivX4K, NbDivX4KLight, NbDivXHDLight, NbDivXSD, NbPretsEnCours, NbEmprunteurs};
+    };
+    std::vector<qint64> avant, suivis, recomptes;
+    quint64 lances = 0, lancesApres = 0;
+    dansLaFenetreDuProgramme([&](Form2 *f) {
+        f->Activate();
+        if (!ajout) {
+            RsFilms->seek(QStringLiteral("="), {titre});
+            f->AfficheFiche(); // the film shown may have its rows mended, and counted again
+        }
+        Form2::AttendsCompteurs();
+        avant = compteurs();
+        lances = Form2::ComptagesLances();
+        if (ajout) {
+            Form2::AvantChangement({titre});
+            const auto ecrit = [](const QString &sql, const Dao::Params &p) { BaseFilms->execute(sql, p, Dao::FailOnError); };
+            ecrit(QStringLiteral("INSERT INTO movie (titre, vu, pg, k7, cdv, dvd, dvdhd, dvdbr, divx, pret) "
+                                 "VALUES (?, '1', '0', '0', '0', '1', '0', '1', '1', '1')"),
+                  {titre});
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, num, numcdv, numdvd, numdvdhd, numdvdbr, ordre, face, en3D, en4K, achat) "
+                                 "VALUES (?, '5', 0, 0, 12, 0, 0, 1, '1', NULL, NULL, 'Janvier 1980')"),
+                  {titre});
+            ecrit(QStringLiteral("INSERT INTO k7 (titre, id, num, numcdv, numdvd, numdvdhd, numdvdbr, ordre, face, en3D, en4K, achat) "
+                                 "VALUES (?, '7', 0, 0, 8, 0, ?, 1, '0', '1', '1', 'Janvier 1980')"),
+                  {titre, br(1)});
+            ecrit(QStringLiteral("INSERT INTO divx (d_titre, d_ficname, d_nbcd, d_dt, d_titre_dvd, hd, hdlight) "
+                                 "VALUES (?, 'z.avi', 1, 'Janvier 1980', 'disque 1', '1', '0')"),
+                  {titre});
+            ecrit(QStringLiteral("INSERT INTO histopret (h_titre, h_nom, h_type_support, h_encours) VALUES (?, 'Paul', '5', '1')"),
+                  {titre});
+            Form2::ApresChangement();
+            MajListeFilms = true;
+            f->Activate();
+        } else {
+            Dialogues::Script reponses;
+            reponses.repond(Dialogues::vbYes).repond(Dialogues::vbNo);
+            Videotheque::cibles::DeposeSurPoubelle(*f, {QStringLiteral("ltitre"), -1});
+        }
+        lancesApres = Form2::ComptagesLances();
+        Form2::AttendsCompteurs();
+        suivis = compteurs();
+        Form2::CompteCollection();
+        recomptes = compteurs();
+    });
+    QCOMPARE(NumBluRaySepares, seriesPropres);
+    QVERIFY(suivis != avant); // the change moves the counters
+    QCOMPARE(suivis, recomptes);
+    QCOMPARE(lancesApres, lances); // nothing counted again
+    auto reste = BaseFilms->openRecordset(QStringLiteral("select count(*) as n from movie where titre = ?"),
+                                          Dao::RecordsetType::Snapshot, {titre});
+    QCOMPARE(reste->value(QStringLiteral("n")).toString(), ajout ? QStringLiteral("1") : QStringLiteral("0"));
     RetireFenetre(QStringLiteral("Form2"));
 }
 

@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -91,6 +92,9 @@ struct Apercu::Etat
     Mode mode = Mode::Une;
     int courante = 1;
     int dessinees = 0;
+    // The last page was asked while the document was still being written: it is the page shown
+    // as the document grows, until another page is asked.
+    bool finDemandee = false;
     bool ajuste = false;
     struct Rendu
     {
@@ -231,9 +235,10 @@ struct Apercu::Etat
             scene->addItem(planche);
         }
         feuilles = pages.nombre();
-        // A document still being written shows its pages so far, "…" after their count.
+        // A document still being written has no count yet: its pages so far can be shown.
         const bool complet = pages.complet();
-        nombre->setText(QStringLiteral("/ %1%2").arg(pages.nombre()).arg(complet ? QString() : QStringLiteral("…")));
+        nombre->setText(complet ? QStringLiteral("/ %1").arg(pages.nombre()) : QStringLiteral("/ …"));
+        nombre->setToolTip(complet ? QString() : QStringLiteral("Mise en page en cours : %1 pages prêtes").arg(pages.nombre()));
         if (!validateur) {
             validateur = new QIntValidator(numero);
             numero->setValidator(validateur);
@@ -242,8 +247,50 @@ struct Apercu::Etat
         imprimer->setEnabled(complet);
         if (complet)
             etat->hide();
-        courante = std::clamp(courante, 1, std::max(1, pages.nombre()));
+        courante = finDemandee ? std::max(1, pages.nombre()) : std::clamp(courante, 1, std::max(1, pages.nombre()));
+        if (complet)
+            finDemandee = false;
         place();
+    }
+
+    // A page asked by the user (a button, the number, a key).
+    void va(int n)
+    {
+        finDemandee = false;
+        montre(n);
+    }
+
+    void vaALaFin()
+    {
+        finDemandee = !pages.complet();
+        montre(feuilles);
+    }
+
+    // The keys of a preview: the first and last page, the next and the previous one. In the
+    // page number, Home and End stay the text's.
+    bool touche(QKeyEvent *k, bool dansLeNumero)
+    {
+        const bool ctrl = k->modifiers() & Qt::ControlModifier;
+        switch (k->key()) {
+        case Qt::Key_End:
+            if (dansLeNumero && !ctrl)
+                return false;
+            vaALaFin();
+            return true;
+        case Qt::Key_Home:
+            if (dansLeNumero && !ctrl)
+                return false;
+            va(1);
+            return true;
+        case Qt::Key_PageDown:
+            va(courante + 1);
+            return true;
+        case Qt::Key_PageUp:
+            va(courante - 1);
+            return true;
+        default:
+            return false;
+        }
     }
 
     void place()
@@ -500,11 +547,14 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
     });
     connect(e.portrait, &QAction::triggered, this, [&e] { e.oriente(QPageLayout::Portrait); });
     connect(e.paysage, &QAction::triggered, this, [&e] { e.oriente(QPageLayout::Landscape); });
-    connect(premiere, &QAction::triggered, this, [&e] { e.montre(1); });
-    connect(precedente, &QAction::triggered, this, [&e] { e.montre(e.courante - 1); });
-    connect(suivante, &QAction::triggered, this, [&e] { e.montre(e.courante + 1); });
-    connect(derniere, &QAction::triggered, this, [&e] { e.montre(e.feuilles); });
-    connect(e.numero, &QLineEdit::returnPressed, this, [&e] { e.montre(e.numero->text().toInt()); });
+    connect(premiere, &QAction::triggered, this, [&e] { e.va(1); });
+    connect(precedente, &QAction::triggered, this, [&e] { e.va(e.courante - 1); });
+    connect(suivante, &QAction::triggered, this, [&e] { e.va(e.courante + 1); });
+    connect(derniere, &QAction::triggered, this, [&e] { e.vaALaFin(); });
+    connect(e.numero, &QLineEdit::returnPressed, this, [&e] { e.va(e.numero->text().toInt()); });
+    for (QObject *o : {static_cast<QObject *>(e.vue), static_cast<QObject *>(e.vue->viewport()), static_cast<QObject *>(e.numero)})
+        o->installEventFilter(this);
+    e.vue->setFocus();
     const auto mode = [&e](Etat::Mode m) {
         e.mode = m;
         if (m == Etat::Mode::Toutes) {
@@ -537,6 +587,13 @@ Apercu::~Apercu()
     // The children's last signals (a focus lost as they go) reach nothing.
     for (QObject *o : findChildren<QObject *>())
         o->disconnect(this);
+}
+
+bool Apercu::eventFilter(QObject *o, QEvent *ev)
+{
+    if (ev->type() == QEvent::KeyPress && m_etat->touche(static_cast<QKeyEvent *>(ev), o == m_etat->numero))
+        return true;
+    return QDialog::eventFilter(o, ev);
 }
 
 void Apercu::actualise()

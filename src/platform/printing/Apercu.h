@@ -15,7 +15,8 @@ class Pages;
 // shown at once and a page is drawn only when it comes into view (at the view's scale; the
 // images of the last few pages drawn are kept, a page further behind is drawn again). The window has the tools of Qt's preview: fit width or
 // page, zoom, portrait or landscape, first, previous, page number, next and last page, one
-// page, facing pages or all pages, page setup, print.
+// page, facing pages or all pages, page setup, print; End, Home, Page Down and Page Up page
+// through it. A last page asked while the document is still being written is shown as it grows.
 class Apercu : public QDialog
 {
     Q_OBJECT
@@ -42,6 +43,10 @@ public:
 Q_SIGNALS:
     // A page was drawn on screen (its number from 1).
     void pageAffichee(int page);
+
+protected:
+    // End, Home, Page Down and Page Up page through the document.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     struct Etat;

@@ -50,6 +50,10 @@ private Q_SLOTS:
     void apercuDesPagesVues();
     void apercuGardePeuDePages();
     void apercuDispositions();
+    void apercuFinPendantLaMiseEnPage_data();
+    void apercuFinPendantLaMiseEnPage();
+    void apercuTouches_data();
+    void apercuTouches();
 
 private:
     static QString Sortie(const QString &programme, const QStringList &arguments);
@@ -496,6 +500,113 @@ void TestPrinter::apercuDispositions()
     QVERIFY(seuleVue.contains(1000));
     QCOMPARE(apresDefilement, 2000);
     QCOMPARE(auDebut, 1);
+}
+
+namespace {
+
+// A document still being written: its pages so far, complete once `fini`.
+class PagesEcrites : public Pages
+{
+public:
+    explicit PagesEcrites(int pages) : n(pages) {}
+    void miseEnPage() override {}
+    int nombre() const override { return n; }
+    bool dessine(QPainter &pt, int page) override
+    {
+        pt.drawText(QPointF(300, 300), QStringLiteral("Page %1").arg(page + 1));
+        return true;
+    }
+    bool complet() const override { return fini; }
+    int n;
+    bool fini = false;
+};
+
+} // namespace
+
+void TestPrinter::apercuFinPendantLaMiseEnPage_data()
+{
+    QTest::addColumn<QStringList>("demandes"); // the buttons pressed while the pages grow from 3
+    QTest::addColumn<int>("pendant");          // the page shown at 40 pages, still growing
+    QTest::addColumn<int>("fin");              // the page shown once the 2,128 pages are in
+    QTest::newRow("last page") << QStringList{QStringLiteral("go-last")} << 40 << 2128;
+    QTest::newRow("last page, then the first") << QStringList{QStringLiteral("go-last"), QStringLiteral("go-first")} << 1 << 1;
+    QTest::newRow("last page, then the previous") << QStringList{QStringLiteral("go-last"), QStringLiteral("go-previous")} << 2 << 2;
+    QTest::newRow("next page") << QStringList{QStringLiteral("go-next")} << 2 << 2;
+}
+
+// The last page asked while the document is still being laid out is the one shown as it grows
+// and once it is whole; another page asked after it stays. The count is not given before the
+// document is whole (its pages so far are not its count).
+void TestPrinter::apercuFinPendantLaMiseEnPage()
+{
+    QFETCH(QStringList, demandes);
+    QFETCH(int, pendant);
+    QFETCH(int, fin);
+    Printer p;
+    p.choisitPdf(m_dir.filePath(QStringLiteral("encours.pdf")));
+    PagesEcrites pages(3);
+    const std::unique_ptr<Apercu> d = p.ouvreApercu(pages);
+    QVERIFY(d);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    QCOMPARE(d->texteNombrePages(), QStringLiteral("/ …"));
+    for (const QString &nom : demandes)
+        d->findChild<QAction *>(nom)->trigger();
+    pages.n = 40;
+    d->actualise();
+    QCOMPARE(d->pageCourante(), pendant);
+    QCOMPARE(d->texteNombrePages(), QStringLiteral("/ …"));
+    pages.n = 2128;
+    pages.fini = true;
+    d->actualise();
+    QCOMPARE(d->pageCourante(), fin);
+    QCOMPARE(d->texteNombrePages(), QStringLiteral("/ 2128"));
+    d->grab();
+    QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("numeroPage"))->text(), QString::number(fin));
+}
+
+void TestPrinter::apercuTouches_data()
+{
+    QTest::addColumn<bool>("dansLeNumero"); // the keys typed in the page number, else in the pages
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<int>("depart");
+    QTest::addColumn<int>("arrivee");
+    const int ctrl = int(Qt::ControlModifier), aucun = int(Qt::NoModifier);
+    QTest::newRow("End") << false << int(Qt::Key_End) << aucun << 1 << 50;
+    QTest::newRow("Ctrl+End") << false << int(Qt::Key_End) << ctrl << 1 << 50;
+    QTest::newRow("Page Down") << false << int(Qt::Key_PageDown) << aucun << 1 << 2;
+    QTest::newRow("Page Down on the last page") << false << int(Qt::Key_PageDown) << aucun << 50 << 50;
+    QTest::newRow("Home") << false << int(Qt::Key_Home) << aucun << 30 << 1;
+    QTest::newRow("Page Up") << false << int(Qt::Key_PageUp) << aucun << 30 << 29;
+    QTest::newRow("Ctrl+End in the number") << true << int(Qt::Key_End) << ctrl << 1 << 50;
+    QTest::newRow("Page Down in the number") << true << int(Qt::Key_PageDown) << aucun << 1 << 2;
+    QTest::newRow("End in the number stays the text's") << true << int(Qt::Key_End) << aucun << 7 << 7;
+}
+
+// The keys of a preview page through a whole document, wherever the focus stands.
+void TestPrinter::apercuTouches()
+{
+    QFETCH(bool, dansLeNumero);
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(int, depart);
+    QFETCH(int, arrivee);
+    Printer p;
+    p.choisitPdf(m_dir.filePath(QStringLiteral("touches.pdf")));
+    PagesEcrites pages(50);
+    pages.fini = true;
+    const std::unique_ptr<Apercu> d = p.ouvreApercu(pages);
+    QVERIFY(d);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    auto *numero = d->findChild<QLineEdit *>(QStringLiteral("numeroPage"));
+    numero->setText(QString::number(depart));
+    Q_EMIT numero->returnPressed();
+    QCOMPARE(d->pageCourante(), depart);
+    QWidget *cible = dansLeNumero ? static_cast<QWidget *>(numero) : d->findChild<QGraphicsView *>();
+    QTest::keyClick(cible, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+    QCOMPARE(d->pageCourante(), arrivee);
 }
 
 CV_TEST_MAIN(TestPrinter)
