@@ -115,9 +115,11 @@ bool TrouveFichierBandeAnnonce(const QString &repBandesAnnonces)
                 return true;
             }
         }
-        const QString chemin = Basic::CheminNatif(FichierVideo);
-        if (!nom.isEmpty() && QFileInfo(chemin).isFile())
+        const QString chemin = Basic::TrouveChemin(Basic::CheminNatif(FichierVideo));
+        if (!nom.isEmpty() && QFileInfo(chemin).isFile()) {
+            FichierVideo = chemin;
             return true;
+        }
         const int reponse = Dialogues::MsgBox(
             QStringLiteral("Impossible de trouver le fichier vidéo. Vérifier sa présence puis ré-essayez"),
             Dialogues::vbOKCancel | Dialogues::vbExclamation | Dialogues::vbDefaultButton2,

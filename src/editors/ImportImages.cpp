@@ -417,6 +417,7 @@ void FrmRecAff::ImporteFichiers()
                        static_cast<QWidget *>(f), control(u"Dir1"), control(u"Drive1")})
         w->setEnabled(false);
     int traites = 0, copies = 0, existants = 0, convertis = 0, erreurs = 0;
+    QStringList refus; // files not read at all, each named with why
     QDir().mkpath(RepImages);
     for (int i = 0; i < f->count(); ++i) {
         if (!f->item(i)->isSelected())
@@ -435,6 +436,8 @@ void FrmRecAff::ImporteFichiers()
             ++convertis;
         else if (r.resultat == ResultatImport::Erreur)
             ++erreurs;
+        if (r.refusee)
+            refus << r.erreur;
         if (!r.cible.isEmpty()) {
             const Images::Image image = LitImageFichier(r.cible, control(u"image4"), MargeApercu());
             if (image.lue())
@@ -456,7 +459,11 @@ void FrmRecAff::ImporteFichiers()
     m_selectionEnCours = false;
     m_copieEnCours = false;
     ImagesImportees = true;
-    Dialogues::MsgBox(QStringLiteral("Importation terminée"), vbInformation, TitreCopie, this);
+    if (refus.isEmpty())
+        Dialogues::MsgBox(QStringLiteral("Importation terminée"), vbInformation, TitreCopie, this);
+    else
+        Dialogues::MsgBox(QStringLiteral("Importation terminée\r\n\r\n") + refus.join(QStringLiteral("\r\n")),
+                          vbExclamation, TitreCopie, this);
 }
 
 void FrmRecAff::valide()

@@ -1,6 +1,7 @@
 #include "LecteurFilm.h"
 
 #include "ArticlesTitres.h"
+#include "Basic.h"
 #include "Dialogues.h"
 #include "DisqueAudio.h"
 #include "EtatImagesMusique.h"
@@ -129,7 +130,8 @@ QString MinSec(qint64 ms)
 
 QString CheminMusique(const QString &nom)
 {
-    return QDir(RepMusiques).filePath(nom);
+    const QString trouve = Basic::TrouveFichier(RepMusiques, nom);
+    return trouve.isEmpty() ? QDir(RepMusiques).filePath(nom) : trouve;
 }
 
 // "1" or a missing value is on.

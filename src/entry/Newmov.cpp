@@ -5,7 +5,6 @@
 #include "Bruitage.h"
 #include "Collections.h"
 #include "ConfigOutils.h"
-#include "ServicesWeb.h"
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "EnLigne.h"
@@ -16,6 +15,7 @@
 #include "FrmPays.h"
 #include "Hommage.h"
 #include "JournauxImport.h"
+#include "LecteurImages.h"
 #include "ListesEtat.h"
 #include "NewFen.h"
 #include "NewmovTable.h"
@@ -24,6 +24,7 @@
 #include "RegistreVideotheque.h"
 #include "Remplissage.h"
 #include "Schema.h"
+#include "ServicesWeb.h"
 #include "Systeme.h"
 #include "Telechargement.h"
 #include "Timer.h"
@@ -613,8 +614,10 @@ void Fenetre::AfficheImage(const QString &fic1, const QString &fic2, const QStri
     // Shrinks the picture into the box, never enlarges it, and places it at the top, centred.
     const auto place = [](PictureBox *p, const QString &fichier, QRect boite) {
         const QString chemin = Basic::TrouveFichier(Videotheque::RepImages, fichier.trimmed());
-        QPixmap image;
-        if (fichier.trimmed().isEmpty() || chemin.isEmpty() || !image.load(chemin))
+        if (fichier.trimmed().isEmpty() || chemin.isEmpty())
+            return false;
+        const QPixmap image = QPixmap::fromImage(Images::Lit(chemin, boite.size()).image);
+        if (image.isNull())
             return false;
         QSize taille = image.size();
         if (taille.width() > boite.width())

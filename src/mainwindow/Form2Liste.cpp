@@ -5,19 +5,19 @@
 
 #include "Bruitage.h"
 #include "Ctl.h"
-#include "FormatsTexte.h"
 #include "Fiche.h"
 #include "Form2Etat.h"
+#include "FormatsTexte.h"
+#include "Forms.h"
+#include "LecteurImages.h"
 #include "Pictures.h"
 #include "RecordsetModel.h"
 #include "Reglages.h"
-#include "Forms.h"
 #include "Widgets.h"
 #include "WindowServices.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QListView>
 
 using namespace Videotheque;
@@ -52,12 +52,7 @@ QString cheminAffiche(const QString &nom)
 // A poster at most the size of the box, read already scaled so that a huge file costs little.
 QPixmap litAffiche(const QString &chemin, QSize boite)
 {
-    QImageReader lecteur(chemin);
-    lecteur.setAutoTransform(true);
-    const QSize taille = lecteur.size();
-    if (taille.isValid() && (taille.width() > boite.width() * 2 || taille.height() > boite.height() * 2))
-        lecteur.setScaledSize(taille.scaled(boite * 2, Qt::KeepAspectRatio));
-    return QPixmap::fromImage(lecteur.read());
+    return QPixmap::fromImage(Images::Lit(chemin, boite * 2).image);
 }
 
 // The size of a picture of `largeur` x `hauteur` fitted into the preview's poster box.

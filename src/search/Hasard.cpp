@@ -1,8 +1,10 @@
 #include "Hasard.h"
 
+#include "AffichageFiche.h"
 #include "ArticlesTitres.h"
 #include "FormatsTexte.h"
 #include "Francais.h"
+#include "LecteurImages.h"
 #include "NewFen.h"
 #include "RegistreVideotheque.h"
 #include "Remplissage.h"
@@ -19,7 +21,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 
 namespace Videotheque {
@@ -293,8 +294,7 @@ void frmDice::OkBmp(const QString &fichier, int panneau)
 {
     auto *affiche = ctl<PictureBox>(u"Image2", panneau);
     Forms::setVisible(affiche, false);
-    QImageReader lecteur(RepImages + fichier);
-    QImage image = lecteur.read();
+    QImage image = Images::Lit(CheminImage(fichier)).image;
     if (image.isNull()) {
         affiche->setPicture({});
         return;

@@ -1,12 +1,12 @@
 #include "Diaporama.h"
 
+#include "LecteurImages.h"
 #include "Reglages.h"
 #include "Timer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QRandomGenerator>
 
 namespace Videotheque {
@@ -74,9 +74,7 @@ void Diaporama::ListeImages()
 QImage Diaporama::ChargeImage(const QString &chemin)
 {
     ++m_chargements;
-    QImageReader lecteur(chemin);
-    lecteur.setAutoTransform(true);
-    return lecteur.read();
+    return Images::Lit(chemin).image;
 }
 
 void Diaporama::m_t2_ThatTime()

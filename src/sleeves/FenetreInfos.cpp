@@ -10,11 +10,12 @@
 #include "EtatJaquette.h"
 #include "Etiquettes.h"
 #include "FenetreJaquette.h"
-#include "FicheInfos.h"
 #include "Fenetres.h"
-#include "Forms.h"
+#include "FicheInfos.h"
 #include "FormatsTexte.h"
+#include "Forms.h"
 #include "JaqDivXCommun.h"
+#include "LecteurImages.h"
 #include "NewFen.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
@@ -26,7 +27,6 @@
 #include "Widgets.h"
 
 #include <QCheckBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QSpinBox>
@@ -199,9 +199,7 @@ QString FenetreInfos::NomPrenom(const QString &nom)
 
 QImage FenetreInfos::ImageAffiche(const QString &fichier)
 {
-    QImageReader lecteur(Videotheque::CheminImage(fichier));
-    lecteur.setAutoTransform(true);
-    return lecteur.read();
+    return Images::Lit(Videotheque::CheminImage(fichier)).image;
 }
 
 FilmInfos FenetreInfos::FilmCourantInfos(bool affiche)

@@ -2,6 +2,7 @@
 
 #include "Decoupage.h"
 #include "JaqDblRoutines.h"
+#include "LecteurImages.h"
 #include "Surface.h"
 
 namespace Jaquettes {
@@ -33,7 +34,7 @@ ImageAjustee Ajuste(const QString &fichier, double wmax, double hmax)
 {
     if (fichier.isEmpty())
         return {};
-    return Ajuste(QImage(fichier), wmax, hmax);
+    return Ajuste(Images::Lit(fichier).image, wmax, hmax);
 }
 
 ImageAjustee AjusteEtTourne(const Surface &s, const QString &fichier, double wmax, double hmax)

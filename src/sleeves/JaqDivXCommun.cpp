@@ -1,5 +1,6 @@
 #include "JaqDivXCommun.h"
 #include "Images.h"
+#include "LecteurImages.h"
 
 #include "ArticlesTitres.h"
 #include "Bruitage.h"
@@ -20,7 +21,6 @@
 
 #include <QFileInfo>
 #include <QCheckBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
@@ -45,9 +45,7 @@ QImage ChargeImage(const QString &chemin)
 {
     if (chemin.trimmed().isEmpty() || !QFileInfo(chemin).isFile())
         return {};
-    QImageReader lecteur(chemin);
-    Videotheque::DecideFormat(lecteur);
-    return lecteur.read();
+    return Images::Lit(chemin).image;
 }
 
 QSizeF TailleNaturelle(const QImage &image)

@@ -7,6 +7,7 @@
 #include "Fenetres.h"
 #include "Form2Icones.h"
 #include "Francais.h"
+#include "LecteurImages.h"
 #include "Videotheque.h"
 #include "Widgets.h"
 #include "WindowServices.h"
@@ -493,7 +494,7 @@ void FenetreCreationRapide::AffAnimation(const QString &titre, const QString &af
 
     // The poster within 133 x 187 pixels (2000 x 2800 twips), its proportions kept.
     auto *pic = ctl<PictureBox>(u"Pic1");
-    QPixmap p(affiche);
+    const QPixmap p = QPixmap::fromImage(Images::Lit(affiche, QSize(133, 187)).image);
     if (!p.isNull()) {
         QSize s = p.size();
         if (s.width() > 133)

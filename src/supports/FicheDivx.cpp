@@ -159,7 +159,9 @@ QString CheminDuFichier(const QString &dossier, const QString &fichier, const QS
     d = Basic::CheminNatif(d);
     if (!d.isEmpty() && !d.endsWith(QLatin1Char('/')))
         d += QLatin1Char('/');
-    return d + nom;
+    // A name stored on a system that ignores case names the file of another case.
+    const QString trouve = Basic::TrouveChemin(d + nom);
+    return trouve.isEmpty() ? d + nom : trouve;
 }
 
 QString TailleDuFichier(const QString &chemin)

@@ -6,6 +6,7 @@
 #include "ConfigOutils.h"
 #include "Dialogues.h"
 #include "Engine.h"
+#include "LecteurImages.h"
 #include "Outils.h"
 #include "RegistreVideotheque.h"
 #include "Widgets.h"
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -309,8 +309,7 @@ void FrmAnalys::AfficheImgReduite()
     const QString chemin = RepImagesOutils + nom;
     if (!QFileInfo::exists(chemin))
         return;
-    QImageReader lecteur(chemin);
-    const QImage img = lecteur.read();
+    const QImage img = Images::Lit(chemin).image;
     QWidget *cadre = control(u"image4");
     if (img.isNull()) {
         image->setPicture(QPixmap());

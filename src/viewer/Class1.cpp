@@ -3,10 +3,10 @@
 #include "Dialogues.h"
 #include "Imavu.h"
 #include "Img1.h"
+#include "LecteurImages.h"
 #include "RegistreVideotheque.h"
 
 #include <QDir>
-#include <QImageReader>
 
 using namespace Dialogues;
 
@@ -50,13 +50,13 @@ void VisionneuseComposant::VoirImage(QWidget *parent)
     // A picture that is missing or that cannot be read is told, and no window opens.
     const QString trouve = EntreeSansCasse(v.dossier, v.fichierDemande);
     const QString chemin = QDir(v.dossier).filePath(trouve.isEmpty() ? v.fichierDemande : trouve);
-    QImageReader lecteur(chemin);
-    lecteur.setAutoTransform(true);
-    const QImage image = v.fichierDemande.isEmpty() || trouve.isEmpty() ? QImage() : lecteur.read();
+    const Images::Image lue = v.fichierDemande.isEmpty() || trouve.isEmpty() ? Images::Image() : Images::Lit(chemin);
+    const QImage &image = lue.image;
     if (image.isNull()) {
         MsgBox(QStringLiteral("Impossible d'afficher l'image '") + v.fichierDemande + QStringLiteral("' :\n")
                    + (trouve.isEmpty() ? QStringLiteral("le fichier n'existe pas dans le dossier des images.")
-                                       : QStringLiteral("ce fichier n'est pas une image lisible.")),
+                                       : QStringLiteral("ce fichier n'est pas une image lisible.")
+                                             + (lue.defaut.isEmpty() ? QString() : QLatin1Char('\n') + lue.defaut)),
                vbOKOnly + vbCritical, TitreImavu, parent);
         return;
     }

@@ -1,16 +1,17 @@
 #include "ImportFilmWeb.h"
 
 #include "Annees.h"
+#include "ArticlesTitres.h"
 #include "Basic.h"
 #include "CadreEditeur.h"
-#include "ArticlesTitres.h"
 #include "Dialogues.h"
+#include "Fenetres.h"
 #include "FicheEtat.h"
 #include "FicheSaisie.h"
 #include "FilmWeb.h"
 #include "Form2Etat.h"
-#include "Fenetres.h"
 #include "Import.h"
+#include "LecteurImages.h"
 #include "MarqueModif.h"
 #include "Remplissage.h"
 #include "Telechargement.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QSaveFile>
 
 #include <cmath>
@@ -139,10 +139,7 @@ QSize TailleAffiche(QSize taille)
 
 bool EcritAffiche(const QString &source, const QString &cible)
 {
-    QImageReader lecteur(source);
-    lecteur.setDecideFormatFromContent(true);
-    lecteur.setAutoTransform(true);
-    const QImage image = lecteur.read();
+    const QImage image = Images::Lit(source).image;
     if (image.isNull())
         return false;
     const QSize taille = TailleAffiche(image.size());

@@ -11,6 +11,7 @@
 #include "FilmWeb.h"
 #include "FormatsTexte.h"
 #include "ImportFilmWeb.h"
+#include "LecteurImages.h"
 #include "Pictures.h"
 #include "RegistreVideotheque.h"
 #include "Remplissage.h"
@@ -23,7 +24,6 @@
 #include "Widgets.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -575,9 +575,7 @@ void OngletWeb::AfficheFiche()
     const NomsOnglet &n = m_noms;
     auto *affiche = m_fenetre.ctl<PictureBox>(n.affiche);
     QWidget *cadre = c(n.image);
-    QImageReader lecteur(m_source->ImageAffichee());
-    lecteur.setDecideFormatFromContent(true);
-    const QImage image = lecteur.read();
+    const QImage image = Images::Lit(m_source->ImageAffichee()).image;
     if (!image.isNull()) {
         // Shown at its own size, narrowed then shortened into the card, never enlarged.
         QSizeF taille = image.size();

@@ -221,6 +221,13 @@ QString SourceMovieCovers::AgentNavigateur()
         RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("Agent Site Jaquettes")).trimmed();
     // A header holds one line of printable text.
     const bool lisible = std::all_of(agent.cbegin(), agent.cend(), [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
+    if (!lisible && !m_agentSignale) {
+        m_agentSignale = true;
+        Dialogues::MsgBox(QStringLiteral("Le réglage « Agent Site Jaquettes » n'est pas utilisable : il doit tenir sur une "
+                                         "ligne, en caractères imprimables sans accents.\nLe navigateur par défaut est "
+                                         "utilisé à sa place."),
+                          Dialogues::vbExclamation, QStringLiteral("MovieCovers"));
+    }
     return agent.isEmpty() || !lisible ? QString::fromLatin1(AgentParDefaut) : agent;
 }
 

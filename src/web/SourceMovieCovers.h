@@ -58,8 +58,9 @@ public:
     // The record request's body: "idmc=" and the key as the site reads it, unencoded (its
     // letters in ISO-8859-1, the site's character set).
     static QByteArray CorpsFiche(const QString &cle);
-    // The browser the site answers (setting "Agent Site Jaquettes", this one when empty).
-    static QString AgentNavigateur();
+    // The browser the site answers (setting "Agent Site Jaquettes", this one when empty). A
+    // setting that is no line of printable text is not sent: the first time, the user is told.
+    QString AgentNavigateur();
     static constexpr const char *AgentParDefaut =
         "Mozilla/5.0 (Windows NT 6.1; rv:2.0b7pre) Gecko/20100921 Firefox/4.0b7pre";
 
@@ -67,6 +68,7 @@ public:
     bool choixActeurs() const { return m_choixActeurs; }
 
 private:
+    bool m_agentSignale = false;
     QString m_legende;
     bool m_trouve = false;
     bool m_choixActeurs = false;

@@ -940,6 +940,18 @@ private Q_SLOTS:
         QCOMPARE(Videotheque::TitreCDVideo, QStringLiteral("[Répertoires des Bandes Annonces]"));
     }
 
+    // A path stored on a system that ignores case: the file of another case is the trailer.
+    void fichierBandeAnnonceDUneAutreCasse()
+    {
+        QTemporaryDir rep, ailleurs;
+        QVERIFY(QDir(ailleurs.path()).mkpath(QStringLiteral("films")));
+        EcritFichier(ailleurs.filePath(QStringLiteral("films/ba.avi")), "video");
+        Videotheque::FichierVideo = ailleurs.filePath(QStringLiteral("Films/BA.AVI"));
+        Script aucune;
+        QVERIFY(Videotheque::TrouveFichierBandeAnnonce(rep.path() + QLatin1Char('/')));
+        QCOMPARE(Videotheque::FichierVideo, ailleurs.filePath(QStringLiteral("films/ba.avi")));
+    }
+
     void lectureBandeAnnonceLocale()
     {
         QTemporaryDir rep;

@@ -24,7 +24,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include "FichiersBornes.h"
 #include "FichiersImages.h"
+#include "LecteurImages.h"
 
 using namespace Videotheque;
 using Videotheque::editeurs::LitImageFichier;
@@ -66,6 +70,32 @@ void EcritOctets(const QString &chemin, const QByteArray &octets)
     QCOMPARE(f.write(octets), octets.size());
 }
 
+// The process may take `enPlus` bytes of address space more than it holds: a file read whole
+// ends in a failed allocation rather than in a machine out of memory.
+class PlafondMemoire
+{
+public:
+    explicit PlafondMemoire(qint64 enPlus)
+    {
+        getrlimit(RLIMIT_AS, &m_avant);
+        QFile statut(QStringLiteral("/proc/self/status"));
+        qint64 ko = 0;
+        if (statut.open(QIODevice::ReadOnly))
+            for (const QByteArray &l : statut.readAll().split('\n'))
+                if (l.startsWith("VmSize:"))
+                    ko = l.mid(7).trimmed().split(' ').first().toLongLong();
+        rlimit plafond = m_avant;
+        plafond.rlim_cur = rlim_t(ko * 1024 + enPlus);
+        setrlimit(RLIMIT_AS, &plafond);
+    }
+    ~PlafondMemoire() { setrlimit(RLIMIT_AS, &m_avant); }
+    PlafondMemoire(const PlafondMemoire &) = delete;
+    PlafondMemoire &operator=(const PlafondMemoire &) = delete;
+
+private:
+    rlimit m_avant{};
+};
+
 QByteArray Octets(const QString &chemin)
 {
     QFile f(chemin);
@@ -93,6 +123,10 @@ private Q_SLOTS:
     void formatsProposes();
     void pcxAbime_data();
     void pcxAbime();
+    void imagesVenuesDAilleurs_data();
+    void imagesVenuesDAilleurs();
+    void sommeDeControleFausse();
+    void fichiersSansFin();
 
 private:
     std::unique_ptr<QTemporaryDir> m_source;
@@ -357,4 +391,155 @@ void TestImportImages::pcxAbime()
     carte[16] = 8;
     carte.append(QByteArray(7, '\x7f'));
     QVERIFY(LitTga(carte).isNull());
+}
+
+// Pictures made elsewhere, which a reader of the program decodes: the preview shows them with
+// their natural size and asks nothing; the copy run copies what the windows show as it is and
+// converts the rest.
+void TestImportImages::imagesVenuesDAilleurs_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("legende"); // under the preview
+    QTest::addColumn<QStringList>("compteurs");
+    QTest::addColumn<QString>("importe"); // name=format in the images folder
+    QTest::newRow("10000 x 10000 JPEG") << "grand.jpg" << "grand.jpg\n(10000 x 10000)"
+                                        << QStringList{"1 / 1", "1", "0", "0", "0"} << "grand.jpg=jpeg";
+    QTest::newRow("10000 x 10000 PNG") << "grand.png" << "grand.png\n(10000 x 10000)"
+                                       << QStringList{"1 / 1", "1", "0", "0", "0"} << "grand.jpg=png";
+    QTest::newRow("TGA of the first version") << "vieux.tga" << "vieux.tga\n(20 x 40)"
+                                              << QStringList{"1 / 1", "0", "0", "1", "0"} << "vieux.jpg=jpeg";
+    QTest::newRow("PCX") << "dessin.pcx" << "dessin.pcx\n(20 x 40)" << QStringList{"1 / 1", "0", "0", "1", "0"}
+                         << "dessin.jpg=jpeg";
+}
+
+void TestImportImages::imagesVenuesDAilleurs()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, legende);
+    QFETCH(QStringList, compteurs);
+    QFETCH(QString, importe);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(fichier);
+    if (fichier.startsWith(QLatin1String("grand")))
+        QVERIFY(cvtest::ImageGeante(chemin, 10000, 10000));
+    else
+        EcritOctets(chemin, fichier.endsWith(QLatin1String(".tga")) ? Tga(40, 20, false) : Pcx(40, 20, 8, 1));
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
+
+    FrmRecAff f;
+    cvtest::FormRunner r(&f);
+    Dialogues::Script s;
+    if (!f.ctl<QCheckBox>(u"Check1")->isChecked())
+        f.ctl<QCheckBox>(u"Check1")->click();
+    f.fichiers()->setCurrentRow(0);
+    QCOMPARE(f.fichiers()->currentItem()->text(), fichier);
+    QVERIFY2(s.questions().isEmpty(), qPrintable(s.questions().value(0).texte));
+    QCOMPARE(Forms::text(f.control(u"Label1")), legende);
+    QVERIFY(f.control(u"pic2")->isVisible());
+    QVERIFY(f.control(u"pic2")->width() <= f.control(u"image4")->width());
+
+    if (!f.ctl<QCheckBox>(u"Check3")->isChecked())
+        f.ctl<QCheckBox>(u"Check3")->click();
+    r.click(QStringLiteral("ButtonEx1"), 2);
+    s.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QCOMPARE(s.questions().last().texte, QStringLiteral("Importation terminée"));
+    QCOMPARE(Compteurs(f), compteurs);
+    const QString nom = importe.section(QLatin1Char('='), 0, 0);
+    QCOMPARE(QDir(RepImages).entryList(QDir::Files), QStringList{nom});
+    QCOMPARE(QString::fromLatin1(FormatLu(RepImages + nom)), importe.section(QLatin1Char('='), 1));
+    const Images::Image lue = Images::Lit(RepImages + nom, QSize(100, 100));
+    QVERIFY2(lue.lue(), qPrintable(lue.defaut));
+    if (compteurs.at(1) == QLatin1String("1"))
+        QCOMPARE(Octets(RepImages + nom), Octets(chemin));
+}
+
+// A valid PNG with one checksum byte wrong: the preview says what is wrong; the repair writes
+// a sound JPEG beside it and offers to delete the damaged one, never before. The copy run
+// converts it (the windows do not show it as it is), or counts it an error without conversion.
+void TestImportImages::sommeDeControleFausse()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("somme.png"));
+    EcritOctets(chemin, cvtest::PngChecksumFaux(40, 20, "IDAT"));
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
+    {
+        FrmRecAff f;
+        cvtest::FormRunner r(&f);
+        Dialogues::Script s;
+        s.repond(Dialogues::vbYes).repond(Dialogues::vbNo);
+        f.fichiers()->setCurrentRow(0);
+        if (!f.ctl<QCheckBox>(u"Check1")->isChecked())
+            f.ctl<QCheckBox>(u"Check1")->click();
+        QCOMPARE(s.questions().size(), 2);
+        const QString defaut = QStringLiteral("Le fichier « ") + chemin
+                               + QStringLiteral(" » est endommagé : la somme de contrôle du bloc IDAT est fausse.");
+        QCOMPARE(s.questions().first().texte,
+                 QStringLiteral("Erreur au chargement de l'image :\r\n") + chemin + QStringLiteral("\r\n") + defaut
+                     + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"));
+        QVERIFY(s.questions().last().texte.startsWith(QStringLiteral("Opération achevée avec succès.")));
+        QVERIFY(QFileInfo::exists(chemin));
+        const Images::Image reparee = Images::Lit(dossier.filePath(QStringLiteral("somme.jpg")));
+        QVERIFY2(reparee.lue() && reparee.defaut.isEmpty(), qPrintable(reparee.defaut));
+        QCOMPARE(reparee.naturelle, QSize(40, 20));
+        QCOMPARE(Forms::text(f.control(u"Label1")), QStringLiteral("somme.jpg\n(20 x 40)"));
+    }
+    QFile::remove(dossier.filePath(QStringLiteral("somme.jpg")));
+    QCOMPARE(int(ImporteImage(chemin, RepImages, SiPresent::Remplacer, false).resultat), int(ResultatImport::Erreur));
+    const Importation r = ImporteImage(chemin, RepImages, SiPresent::Remplacer, true);
+    QCOMPARE(int(r.resultat), int(ResultatImport::Convertie));
+    QVERIFY(Images::Lit(r.cible).defaut.isEmpty());
+}
+
+// A link to an endless device and a sparse file of 10 GB named like pictures: refused, each
+// named in French, without the memory growing; nothing written to the images folder.
+void TestImportImages::fichiersSansFin()
+{
+    QTemporaryDir dossier;
+    const QString lien = dossier.filePath(QStringLiteral("poster.jpg"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lien));
+    const QString creux = dossier.filePath(QStringLiteral("enorme.jpg"));
+    {
+        QFile f(creux);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(10LL << 30));
+    }
+    PlafondMemoire plafond(1LL << 30);
+    const QString pasOrdinaire = QStringLiteral("« ") + lien + QStringLiteral(" » n'est pas un fichier ordinaire.");
+    const QString tropGrand = QStringLiteral("Le fichier « ") + creux + QStringLiteral(" » dépasse la taille permise (200 Mo).");
+    for (const bool convertir : {false, true}) {
+        const Importation a = ImporteImage(lien, RepImages, SiPresent::Remplacer, convertir);
+        QCOMPARE(a.erreur, pasOrdinaire);
+        QVERIFY(a.refusee);
+        const Importation b = ImporteImage(creux, RepImages, SiPresent::Remplacer, convertir);
+        QCOMPARE(b.erreur, tropGrand);
+        QVERIFY(b.refusee);
+    }
+    QCOMPARE(Images::Lit(lien).defaut, pasOrdinaire);
+    QCOMPARE(Images::Lit(creux).defaut, tropGrand);
+
+    // The window: the preview says why, the copy run names the files it refused.
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
+    FrmRecAff f;
+    cvtest::FormRunner r(&f);
+    Dialogues::Script s;
+    s.repond(Dialogues::vbNo).repond(Dialogues::vbNo);
+    const int n = f.fichiers()->count();
+    QVERIFY(n >= 1);
+    for (int i = 0; i < n; ++i)
+        if (f.fichiers()->item(i)->text() == QLatin1String("enorme.jpg"))
+            f.fichiers()->setCurrentRow(i);
+    if (!f.ctl<QCheckBox>(u"Check1")->isChecked())
+        f.ctl<QCheckBox>(u"Check1")->click();
+    QCOMPARE(s.questions().size(), 2);
+    QVERIFY2(s.questions().first().texte.contains(tropGrand), qPrintable(s.questions().first().texte));
+    QVERIFY(QFileInfo::exists(creux));
+    r.click(QStringLiteral("ButtonEx1"), 2);
+    s.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY2(s.questions().last().texte.startsWith(QStringLiteral("Importation terminée\r\n\r\n")),
+             qPrintable(s.questions().last().texte));
+    QVERIFY(s.questions().last().texte.contains(tropGrand));
+    QCOMPARE(Compteurs(f).at(4), QString::number(n));
+    QVERIFY(QDir(RepImages).entryList(QDir::Files).isEmpty());
 }

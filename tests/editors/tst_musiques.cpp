@@ -11,6 +11,7 @@
 #include "Form.h"
 #include "FormRunner.h"
 #include "Lecteur.h"
+#include "Musique.h"
 #include "PopupMenu.h"
 #include "TestMain.h"
 #include "Pictures.h"
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void ordreDeLecture();
     void lecteurUnSeulFichier();
     void lecteurListeEtArret();
+    void nomsDUneAutreCasse();
     void iconeDuType_data();
     void disqueParLeLecteur_data();
     void disqueParLeLecteur();
@@ -531,6 +533,23 @@ void TestMusiques::lecteurListeEtArret()
     QTRY_COMPARE(s.questions().size(), 1);
     QCOMPARE(s.questions().first().texte, QStringLiteral("Fichier introuvable !"));
     QVERIFY(!g.control(u"ButtonEx1", 1)->isEnabled());
+}
+
+// Names stored on a system that ignores case: the player opens the file of that folder whose
+// name differs only in case, and finds nothing missing.
+void TestMusiques::nomsDUneAutreCasse()
+{
+    QVERIFY(QFile::rename(RepMusiques + QStringLiteral("Theme.mp3"), RepMusiques + QStringLiteral("THEME.MP3")));
+    QVERIFY(QFile::rename(RepMusiques + QStringLiteral("valse.wav"), RepMusiques + QStringLiteral("Valse.WAV")));
+    frmmus f;
+    cvtest::FormRunner r(&f);
+    QCOMPARE(f.Liste(), (QStringList{"Theme.mp3", "valse.wav", "final.wav"}));
+    QVERIFY(f.control(u"ButtonEx1", 1)->isEnabled());
+    const auto fichiers = FichiersMusiqueFilm({cv::Value(QStringLiteral("Theme.mp3")), cv::Value(QStringLiteral("valse.wav")),
+                                               cv::Value(), cv::Value(), cv::Value()},
+                                              RepMusiques);
+    QVERIFY(fichiers.has_value());
+    QCOMPARE(*fichiers, (QStringList{RepMusiques + QStringLiteral("THEME.MP3"), RepMusiques + QStringLiteral("Valse.WAV")}));
 }
 
 // The picture beside the player shows the type of the file chosen in the list, drawn apart

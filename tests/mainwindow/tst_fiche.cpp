@@ -15,6 +15,8 @@
 #include "Widgets.h"
 
 #include "BaseBuilder.h"
+#include "FichiersImages.h"
+#include "LecteurImages.h"
 #include "TestMain.h"
 
 #include <QCryptographicHash>
@@ -829,6 +831,106 @@ private Q_SLOTS:
         if (fichierGarde)
             QCOMPARE(empreinte(chemin), avant);
         QFile::remove(chemin);
+    }
+
+    // Pictures made elsewhere, which a reader of the program decodes: shown with their natural
+    // size, and no question about repairing or deleting them.
+    void picturesFromElsewhere_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QString>("champ");   // the poster field
+        QTest::addColumn<QStringList>("fichiers"); // the files made in the images folder, the one to read first
+        QTest::addColumn<QString>("bulle");
+        QTest::newRow("10000 x 10000 JPEG, past Qt's own limit")
+            << "jpeg" << "grand.jpg" << QStringList{"grand.jpg"} << "grand.jpg (10000x10000) ";
+        QTest::newRow("10000 x 10000 PNG, past Qt's own limit")
+            << "png" << "grand.png" << QStringList{"grand.png"} << "grand.png (10000x10000) ";
+        QTest::newRow("TGA with its closing signature")
+            << "tga" << "scan.tga" << QStringList{"scan.tga"} << "scan.tga (40x20) ";
+        QTest::newRow("TGA of the first version")
+            << "tga1" << "vieux.tga" << QStringList{"vieux.tga"} << "vieux.tga (40x20) ";
+        QTest::newRow("PCX 256 colours") << "pcx" << "dessin.pcx" << QStringList{"dessin.pcx"} << "dessin.pcx (40x20) ";
+        QTest::newRow("PCX true colour") << "pcx24" << "photo.PCX" << QStringList{"photo.PCX"} << "photo.PCX (40x20) ";
+        // Names from a system that ignores case: the exact one when there, else the first in
+        // name order.
+        QTest::newRow("stored in capitals, two files in other cases")
+            << "petite" << "GRAND.PNG" << QStringList{"Grand.png", "grand.png"} << "GRAND.PNG (40x20) ";
+        QTest::newRow("the exact name among others") << "petite" << "grand.png"
+                                                     << QStringList{"grand.png", "GRAND.PNG", "Grand.png"}
+                                                     << "grand.png (40x20) ";
+    }
+
+    void picturesFromElsewhere()
+    {
+        QFETCH(QString, genre);
+        QFETCH(QString, champ);
+        QFETCH(QStringList, fichiers);
+        QFETCH(QString, bulle);
+        for (const QString &f : fichiers) {
+            const QString chemin = RepImages + f;
+            if (genre == QLatin1String("jpeg") || genre == QLatin1String("png")) {
+                QVERIFY(cvtest::ImageGeante(chemin, 10000, 10000));
+            } else if (genre == QLatin1String("petite")) {
+                ecritImage(chemin, QSize(f == fichiers.first() ? 40 : 30, 20));
+            } else {
+                QFile sortie(chemin);
+                QVERIFY(sortie.open(QIODevice::WriteOnly));
+                // The file to be read is 40 pixels wide, the others 30.
+                const int l = f == fichiers.first() ? 40 : 30;
+                sortie.write(genre == QLatin1String("tga")    ? cvtest::Tga(l, 20)
+                             : genre == QLatin1String("tga1") ? cvtest::Tga(l, 20, false)
+                             : genre == QLatin1String("pcx")  ? cvtest::Pcx(l, 20, 8, 1)
+                                                              : cvtest::Pcx(l, 20, 8, 3));
+            }
+        }
+        InfosBullesImages = true;
+        base([&](cvtest::BaseBuilder &b) { b.film(QStringLiteral("F"), {{"affiche", champ}}); });
+        Dialogues::Script script;
+        affiche(QStringLiteral("F"));
+        QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
+        QCOMPARE(FichiersImages[0], champ);
+        QVERIFY(visible("pic1"));
+        QCOMPARE(image("pic1").toolTip(), bulle);
+        QVERIFY(!image("pic1").picture().isNull());
+        QVERIFY(image("pic1").picture().width() <= 2560);
+        if (genre.startsWith(QLatin1String("tga")) || genre.startsWith(QLatin1String("pcx"))) {
+            // The colours where they are: the left half and the right half.
+            const QImage vue = image("pic1").picture().toImage();
+            QCOMPARE(vue.pixelColor(1, 1).rgb(), cvtest::Gauche);
+            QCOMPARE(vue.pixelColor(vue.width() - 2, vue.height() - 2).rgb(), cvtest::Droite);
+        }
+        for (const QString &f : fichiers)
+            QFile::remove(RepImages + f);
+    }
+
+    // A PNG with one checksum byte wrong: the question says what is wrong; the repair reads it
+    // all the same and writes it sound, the damaged file kept beside it.
+    void pictureWithWrongChecksum()
+    {
+        const QString chemin = RepImages + QStringLiteral("somme.png");
+        {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(cvtest::PngChecksumFaux(40, 20, "IDAT"));
+        }
+        const QString avant = empreinte(chemin);
+        base([](cvtest::BaseBuilder &b) { b.film(QStringLiteral("F"), {{"affiche", "somme.png"}}); });
+        Dialogues::Script script;
+        script.repond(Dialogues::vbYes);
+        affiche(QStringLiteral("F"));
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(script.questions().first().texte,
+                 QStringLiteral("Erreur au chargement de l'image :\n") + chemin
+                     + QStringLiteral("\nLe fichier « ") + chemin
+                     + QStringLiteral(" » est endommagé : la somme de contrôle du bloc IDAT est fausse.\n\n"
+                                      "Voulez-vous que le logiciel essaye de réparer ou convertir cette image ?"));
+        QCOMPARE(FichiersImages[0], QStringLiteral("somme.png"));
+        QVERIFY(visible("pic1"));
+        QCOMPARE(image("pic1").picture().size(), QSize(40, 20));
+        QCOMPARE(empreinte(chemin + QStringLiteral(".original")), avant);
+        QVERIFY(Images::Lit(chemin).defaut.isEmpty());
+        QFile::remove(chemin);
+        QFile::remove(chemin + QStringLiteral(".original"));
     }
 
     void enlargeAndPutBack()

@@ -2,7 +2,13 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QProcess>
+#include <QFile>
+#include <QtEndian>
+
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <zlib.h>
 
 namespace cvtest {
 
@@ -110,12 +116,86 @@ QByteArray PngChecksumFaux(int l, int h, const QByteArray &bloc)
     return d;
 }
 
+namespace {
+
+void Bloc(QByteArray &png, const char *type, const QByteArray &donnees)
+{
+    QByteArray corps = QByteArray(type, 4) + donnees;
+    QByteArray n(4, '\0');
+    qToBigEndian(quint32(donnees.size()), n.data());
+    QByteArray crc(4, '\0');
+    qToBigEndian(quint32(::crc32(0, reinterpret_cast<const Bytef *>(corps.constData()), uInt(corps.size()))), crc.data());
+    png += n + corps + crc;
+}
+
+// An RGB PNG of one colour, compressed row by row: a few hundred kilobytes for 10000 x 10000.
+bool PngGeant(const QString &chemin, int l, int h)
+{
+    QByteArray entete(13, '\0');
+    qToBigEndian(quint32(l), entete.data());
+    qToBigEndian(quint32(h), entete.data() + 4);
+    entete[8] = 8; // bits
+    entete[9] = 2; // RGB
+    QByteArray png = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+    Bloc(png, "IHDR", entete);
+    QByteArray ligne(1 + 3 * qsizetype(l), '\0');
+    for (int x = 0; x < l; ++x)
+        ligne[1 + 3 * x + 1] = char(0x80);
+    z_stream z{};
+    if (deflateInit(&z, 6) != Z_OK)
+        return false;
+    QByteArray compresse, tampon(1 << 16, '\0');
+    for (int y = 0; y <= h; ++y) {
+        z.next_in = reinterpret_cast<Bytef *>(ligne.data());
+        z.avail_in = y < h ? uInt(ligne.size()) : 0;
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(tampon.data());
+            z.avail_out = uInt(tampon.size());
+            deflate(&z, y < h ? Z_NO_FLUSH : Z_FINISH);
+            compresse.append(tampon.constData(), tampon.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    Bloc(png, "IDAT", compresse);
+    Bloc(png, "IEND", {});
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(png) == png.size();
+}
+
+// An RGB JPEG of one colour, written row by row.
 bool JpegGeant(const QString &chemin, int l, int h)
 {
-    QProcess convert;
-    convert.start(QStringLiteral("convert"),
-                  {QStringLiteral("-size"), QStringLiteral("%1x%2").arg(l).arg(h), QStringLiteral("xc:green"), chemin});
-    return convert.waitForFinished(120000) && convert.exitStatus() == QProcess::NormalExit && convert.exitCode() == 0;
+    FILE *sortie = std::fopen(QFile::encodeName(chemin).constData(), "wb");
+    if (!sortie)
+        return false;
+    jpeg_compress_struct c{};
+    jpeg_error_mgr erreurs{};
+    c.err = jpeg_std_error(&erreurs);
+    jpeg_create_compress(&c);
+    jpeg_stdio_dest(&c, sortie);
+    c.image_width = JDIMENSION(l);
+    c.image_height = JDIMENSION(h);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 50, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    QByteArray ligne(3 * qsizetype(l), '\0');
+    for (int x = 0; x < l; ++x)
+        ligne[3 * x + 1] = char(0x80);
+    JSAMPROW rangee = reinterpret_cast<JSAMPROW>(ligne.data());
+    while (c.next_scanline < c.image_height)
+        jpeg_write_scanlines(&c, &rangee, 1);
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    return std::fclose(sortie) == 0;
+}
+
+} // namespace
+
+bool ImageGeante(const QString &chemin, int l, int h)
+{
+    return chemin.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? PngGeant(chemin, l, h) : JpegGeant(chemin, l, h);
 }
 
 } // namespace cvtest

@@ -23,8 +23,9 @@ QByteArray Pcx(int l, int h, int bits, int plans);
 // A PNG whose checksum of the chunk `bloc` ("IHDR", "IDAT") is wrong by one byte.
 QByteArray PngChecksumFaux(int l, int h, const QByteArray &bloc);
 
-// A JPEG of l x h pixels, made by ImageMagick's `convert` (small on disk, however large the
-// picture); false when it could not be made.
-bool JpegGeant(const QString &chemin, int l, int h);
+// A picture of l x h pixels in one colour, small on disk however large the picture, written
+// row by row: an RGB PNG when the name says so, else an RGB JPEG; false when it could not be
+// made.
+bool ImageGeante(const QString &chemin, int l, int h);
 
 } // namespace cvtest

@@ -305,6 +305,10 @@ void TestFicheDivx::dossiers()
     QFile(dir.filePath(QStringLiteral("Alien.avi"))).open(QIODevice::WriteOnly);
     QVERIFY(QFile::exists(CheminDuFichier(QStringLiteral("[répertoires des divx]"), QStringLiteral("Alien.avi"),
                                           dir.path())));
+    // A name stored on a system that ignores case: the file of another case.
+    QTemporaryDir autre;
+    QFile(autre.filePath(QStringLiteral("ALIEN.AVI"))).open(QIODevice::WriteOnly);
+    QCOMPARE(CheminDuFichier(autre.path(), QStringLiteral("Alien.avi"), repDivX), autre.filePath(QStringLiteral("ALIEN.AVI")));
 }
 
 // A stored quality is read and written back as it stands, the note included.

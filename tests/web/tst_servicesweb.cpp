@@ -516,6 +516,21 @@ private Q_SLOTS:
         QVERIFY(mc.Recupere(ligne));
         QCOMPARE(s().requests().last().header("User-Agent"), QByteArray("Autre/1.0"));
         QCOMPARE(Champ(Titre), QString());
+        // A setting that cannot be sent is said once; the browser the site knows goes instead.
+        reglage("Agent Site Jaquettes", QStringLiteral("Autre/1.0\nX-Injecte: 1"));
+        {
+            Dialogues::Script script;
+            script.repond(Dialogues::vbOK);
+            for (int fois = 0; fois < 2; ++fois) {
+                QDir(SourceMovieCovers::DossierTravail()).removeRecursively();
+                QVERIFY(mc.Recupere(ligne));
+                QCOMPARE(s().requests().last().header("User-Agent"), navigateur);
+                QCOMPARE(Champ(Titre), QStringLiteral("LE GRAND BLEU"));
+            }
+            QCOMPARE(script.questions().size(), 1);
+            QVERIFY(script.questions().first().texte.startsWith(
+                QStringLiteral("Le réglage « Agent Site Jaquettes » n'est pas utilisable")));
+        }
         reglage("Agent Site Jaquettes", QString());
     }
 

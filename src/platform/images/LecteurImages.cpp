@@ -59,12 +59,20 @@ QImage AuxDimensions(const QImage &image, QSize boite)
                         Qt::SmoothTransformation);
 }
 
-// A Qt reader of the picture, bounded in memory and decoding to `boite`.
-QImage LitAvecQt(QImageReader &lecteur, QSize naturelle, QSize boite)
+// A Qt reader of the picture, bounded in memory and decoding to `boite`; a photo turned by its
+// camera is shown upright. `naturelle` gets the size of the upright picture.
+QImage LitAvecQt(QImageReader &lecteur, QSize &naturelle, QSize boite)
 {
     lecteur.setAllocationLimit(AllocationMaxMo());
-    if (boite.isValid() && naturelle.isValid() && (naturelle.width() > boite.width() || naturelle.height() > boite.height()))
-        lecteur.setScaledSize(naturelle.scaled(boite, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    lecteur.setAutoTransform(true);
+    // The scaled size is the decoder's, before the picture is turned.
+    const bool tourne = lecteur.transformation() & QImageIOHandler::TransformationRotate90;
+    if (tourne && naturelle.isValid())
+        naturelle.transpose();
+    if (boite.isValid() && naturelle.isValid() && (naturelle.width() > boite.width() || naturelle.height() > boite.height())) {
+        const QSize reduite = naturelle.scaled(boite, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        lecteur.setScaledSize(tourne ? reduite.transposed() : reduite);
+    }
     return lecteur.read();
 }
 

@@ -966,8 +966,9 @@ QString TrouveFichier(const QString &folder, const QString &name)
             current = exact;
             continue;
         }
+        // Of names that differ in case only, the first in name order.
         const QStringList entries =
-            QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         auto hit = std::find_if(entries.begin(), entries.end(), [&](const QString &e) {
             return e.compare(part, Qt::CaseInsensitive) == 0;
         });
@@ -976,6 +977,14 @@ QString TrouveFichier(const QString &folder, const QString &name)
         current = current + u'/' + *hit;
     }
     return QFileInfo::exists(current) ? QDir::cleanPath(current) : QString();
+}
+
+QString TrouveChemin(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const QString chemin = QString(path).replace(u'\\', u'/');
+    return chemin.startsWith(u'/') ? TrouveFichier(QStringLiteral("/"), chemin.mid(1)) : TrouveFichier({}, chemin);
 }
 
 } // namespace Basic

@@ -86,9 +86,13 @@ QString LitTexte(const QByteArray &bytes);
 // native path: backslashes become slashes, a drive letter is dropped; a relative path is
 // taken from `base` when given.
 QString CheminNatif(const QString &windowsPath, const QString &base = {});
-// The file named `name` in `folder`, matched without regard to case (stored names do not
-// keep the case of the file on disk);
-// the empty text when there is none.
+// The file named `name` in `folder` (each part of a relative `name` in turn): the exact name
+// when it is there, else the entry whose name differs from it only in case, the first in name
+// order when there are several (stored names come from systems that ignore case); the empty
+// text when there is none.
 QString TrouveFichier(const QString &folder, const QString &name);
+// A full or relative path found the same way, part after part: `path` itself when it names an
+// entry, the empty text when no entry matches.
+QString TrouveChemin(const QString &path);
 
 } // namespace Basic

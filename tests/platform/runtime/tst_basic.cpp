@@ -442,6 +442,35 @@ private Q_SLOTS:
         const QString got = Basic::TrouveFichier(dir.path(), name);
         QCOMPARE(got, expected.isEmpty() ? QString() : QDir::cleanPath(dir.filePath(expected)));
     }
+
+    // Several entries that differ in case only: the exact name, else the first in name order;
+    // a full path is found part after part.
+    void trouveParmiPlusieurs_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        const QStringList trois{"affiche.JPG", "Affiche.JPG", "AFFICHE.jpg"};
+        QTest::newRow("none exact: the first in name order") << trois << "affiche.jpg" << "AFFICHE.jpg";
+        QTest::newRow("the exact one") << trois << "Affiche.JPG" << "Affiche.JPG";
+        QTest::newRow("folders in another case") << QStringList{"Films/Bandes/Alien.MP4", "films/bandes/alien.mp4"}
+                                                 << "FILMS/BANDES/ALIEN.mp4" << "Films/Bandes/Alien.MP4";
+    }
+    void trouveParmiPlusieurs()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString &f : files) {
+            QVERIFY(QDir(dir.path()).mkpath(QFileInfo(f).path()));
+            QFile file(dir.filePath(f));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(Basic::TrouveFichier(dir.path(), name), QDir::cleanPath(dir.filePath(expected)));
+        QCOMPARE(Basic::TrouveChemin(dir.filePath(name)), QDir::cleanPath(dir.filePath(expected)));
+        QCOMPARE(Basic::TrouveChemin(dir.filePath(QStringLiteral("absent/") + name)), QString());
+    }
 };
 
 CV_TEST_MAIN(TestBasic)
