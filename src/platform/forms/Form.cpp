@@ -866,13 +866,27 @@ void Form::reject() { unload(UnloadMode::ControlMenu); }
 
 // The window's button of a style (the property "cvCancel" or "cvDefault") that a key presses:
 // the last one shown and enabled, which is the one of a panel laid over the window (the
-// search window's export panel) when one shows.
+// search window's export panel) when one shows. A window with no Cancel button shown has its
+// cancel-like button (« Fermer », « Annuler », « Quitter ») pressed by Escape.
 static QAbstractButton *boutonDuStyle(const QWidget *fenetre, const char *style)
 {
     const QList<QAbstractButton *> boutons = fenetre->findChildren<QAbstractButton *>();
+    auto utilisable = [fenetre](const QAbstractButton *b) {
+        return b->window() == fenetre && b->isVisible() && b->isEnabled();
+    };
     for (auto it = boutons.crbegin(); it != boutons.crend(); ++it)
-        if ((*it)->property(style).toBool() && (*it)->isVisible() && (*it)->isEnabled())
+        if ((*it)->property(style).toBool() && utilisable(*it))
             return *it;
+    if (qstrcmp(style, "cvCancel") != 0)
+        return nullptr;
+    for (auto it = boutons.crbegin(); it != boutons.crend(); ++it) {
+        if (!utilisable(*it) || (!qobject_cast<QPushButton *>(*it) && !qobject_cast<PictureButton *>(*it)))
+            continue;
+        const QString legende = (*it)->text().remove(QLatin1Char('&')).trimmed();
+        for (const char *mot : {"Fermer", "Annuler", "Quitter"})
+            if (legende.compare(QLatin1String(mot), Qt::CaseInsensitive) == 0)
+                return *it;
+    }
     return nullptr;
 }
 

@@ -82,9 +82,11 @@ enum class UnloadMode {
 // (the main window's arrows and Space) previews the keys typed outside its boxes only: a key
 // typed in a text box, a list, a tree, a drop-down list or a number box is the box's alone.
 //
-// Escape presses the window's Cancel button (a button of the Cancel style, shown and enabled)
-// before anything else sees it; Enter presses its Default button once the preview and the
-// control have let it through. A window without such a button hears both keys as any other.
+// Escape presses the window's Cancel button (a button of the Cancel style, shown and enabled;
+// without one, its button captioned « Fermer », « Annuler » or « Quitter ») before anything else
+// sees it; Enter presses the button that has the focus, else the Default button, once the
+// preview and the control have let it through. A window without such a button hears both keys
+// as any other.
 class Form : public QDialog
 {
     Q_OBJECT
