@@ -241,7 +241,8 @@ const ControlSpec ControlesTesselBrume[] = {
      {.style = Style::WordWrap | Style::Transparent}},
     {Kind::Panel3D, "SSPanel2", -1, 0, HauteurFenetre - HautPanneauBas, LargeurFenetre, HautPanneauBas},
     {Kind::PictureButton, "ButtonEx1", -1, LargeurFenetre - 130 * Px, 6 * Px, 110 * Px, 28 * Px, "Fermer",
-     {"Arial", 9, true}, {.fore = RougeFonce, .back = Blanc, .container = "SSPanel2", .style = Style::Cancel, .tooltip = "Fermer la fenêtre"}},
+     {"Arial", 9, true}, {.fore = RougeFonce, .back = Blanc, .container = "SSPanel2", .style = Style::Cancel | Style::Default,
+      .tooltip = "Fermer la fenêtre"}},
 };
 
 // The light sky tiles of the window's face.

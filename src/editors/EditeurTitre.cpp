@@ -220,7 +220,8 @@ void frmtitre::Form_KeyDown(int &keyCode, Qt::KeyboardModifiers shift)
 void frmtitre::Form_KeyPress(int &keyAscii)
 {
     QWidget *focus = focusWidget();
-    if (auto *titre = qobject_cast<QLineEdit *>(focus); titre && focus == control(u"Text1")
+    // A full title takes no more characters; Backspace, Enter and Escape still act.
+    if (auto *titre = qobject_cast<QLineEdit *>(focus); titre && focus == control(u"Text1") && keyAscii >= 32
                                                          && titre->text().size() - titre->selectedText().size() >= 50) {
         keyAscii = 0;
         return;

@@ -72,7 +72,9 @@ Form2::Form2(QWidget *parent)
     for (const char *nom : {"BarNBSel", "BarPourcent"})
         if (QWidget *w = control(nom))
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setKeyPreview(true);
+    // The window's shortcuts (arrows, Space) act on the record: never on a key typed in a box
+    // (the title list, the quick search, the post-it), which is that box's.
+    setKeyPreview(true, PreviewScope::OutsideBoxes);
     brancheEvenements();
     m_listes = new Listes::Panneau(*this, [this] { AfficheFiche(); });
     Panneaux::Branche(*this);
@@ -317,8 +319,8 @@ void Form2::Form_Click()
     }
 }
 
-// The window's shortcuts, through its key preview: the post-it's text box turns the preview off
-// while it has the focus, and keys typed in another window never come here.
+// The window's shortcuts, through its key preview: keys typed in a box and keys typed in
+// another window never come here.
 void Form2::Form_KeyUp(int &keyCode, Qt::KeyboardModifiers)
 {
     // An arrow on a status-bar button stepped at its press (while the arrows are on there).

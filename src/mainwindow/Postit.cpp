@@ -127,28 +127,6 @@ private:
     QPoint m_prise;
 };
 
-// Typing in the note keeps the window's keys (arrows, space) from acting on the films.
-class Saisie : public QObject
-{
-public:
-    Saisie(Forms::Form &f, QObject *parent) : QObject(parent), m_f(f) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn) {
-            m_f.setKeyPreview(false);
-        } else if (e->type() == QEvent::FocusOut) {
-            // Another window in front (a message, a menu) leaves the focus in the note.
-            const Qt::FocusReason raison = static_cast<QFocusEvent *>(e)->reason();
-            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
-                m_f.setKeyPreview(true);
-        }
-        return false;
-    }
-
-private:
-    Forms::Form &m_f;
-};
-
 // The shown note stays in front of the window's other controls: the record display raises the
 // poster it places, the panels raise themselves when shown, and each such raise sends the raised
 // control its change of stacking order, which brings the note back on top.
@@ -218,8 +196,6 @@ void Branche(Forms::Form &f)
         f.control(nom)->installEventFilter(new Glisse(f, f.control(nom)));
     f.onDoubleClick("Label32", [&f](int) { AffichePostit(f, false); });
     f.onDoubleClick("Image26", [&f](int) { AffichePostit(f, false); });
-    QWidget *texte = f.control("TextPostit");
-    texte->installEventFilter(new Saisie(f, texte));
     qApp->installEventFilter(new Devant(f.control("Postit")));
 }
 

@@ -722,6 +722,7 @@ void Config::Form_KeyPress(int &keyAscii)
     if (focusWidget() != control(u"tNewDB"))
         return;
     const QChar c = QChar(keyAscii).toUpper();
-    const bool permis = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    const bool permis = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                        || keyAscii == 8;
     keyAscii = permis ? c.unicode() : 0;
 }

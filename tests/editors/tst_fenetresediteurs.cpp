@@ -210,6 +210,13 @@ void TestFenetresEditeurs::titreArticlesDevant()
     QTest::keyClicks(titre, QStringLiteral("+"));
     QCOMPARE(script.questions().first().titre, QStringLiteral("Saisie du titre"));
     QCOMPARE(titre->text(), QStringLiteral("LES VISITEURS"));
+    // A title at its 50 characters takes no more, and Backspace still erases.
+    titre->setText(QString(50, QLatin1Char('A')));
+    QTest::keyClicks(titre, QStringLiteral("B"));
+    QCOMPARE(titre->text().size(), 50);
+    QTest::keyClick(titre, Qt::Key_Backspace);
+    QCOMPARE(titre->text(), QString(49, QLatin1Char('A')));
+    titre->setText(QStringLiteral("LES VISITEURS"));
     QTest::keyClick(titre, Qt::Key_Return);
     QVERIFY(f.ctl<QLineEdit>(u"Text2")->hasFocus());
     QTest::keyClick(f.ctl<QLineEdit>(u"Text2"), Qt::Key_Return);

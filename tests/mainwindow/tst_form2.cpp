@@ -19,6 +19,7 @@
 #include "AffichageFiche.h"
 #include "Dialogues.h"
 #include "Fenetres.h"
+#include "PanneauListes.h"
 #include "Pictures.h"
 #include "Ctl.h"
 #include "RegistreVideotheque.h"
@@ -27,7 +28,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QThread>
@@ -123,6 +126,8 @@ private Q_SLOTS:
     void chargeBaseEndommagee();
     void premierAffichageSurBaseEndommagee();
     void touchesDeLaFenetre();
+    void touchesDansLesBoites_data();
+    void touchesDansLesBoites();
     void flechesSurLesBoutons_data();
     void flechesSurLesBoutons();
     void compteursSuiventLeVu();
@@ -1308,6 +1313,66 @@ void TestForm2::touchesDeLaFenetre()
     f->ButtonEx1_Click(0);
     QTest::keyClick(f->windowHandle(), Qt::Key_Space);
     QCOMPARE(vu(), avant);
+}
+
+void TestForm2::touchesDansLesBoites_data()
+{
+    QTest::addColumn<QString>("boite");
+    QTest::addColumn<QString>("tape"); // what the box holds once typed in, "" for a list
+    QTest::newRow("the title list") << "DBList1" << "";
+    QTest::newRow("quick search of a film") << "QuickSearch 4" << "A b";
+    QTest::newRow("quick search of an actor") << "QuickSearch 2" << "A b";
+    QTest::newRow("the post-it") << "TextPostit" << "a b";
+}
+
+// Keys typed in a box of the window are the box's: Space, Left and Right neither switch the
+// seen mark nor move to another film, and the box stays open with what was typed.
+void TestForm2::touchesDansLesBoites()
+{
+    QFETCH(QString, boite);
+    QFETCH(QString, tape);
+    troisFilms();
+    TitreEnCours = QStringLiteral("BRAZIL");
+    const auto remet = qScopeGuard([] { PostitVisible = false; });
+    PostitVisible = boite == QLatin1String("TextPostit");
+    auto f = fenetre();
+    f->show();
+    f->Activate();
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    auto vu = [] {
+        auto rs = BaseFilms->openRecordset(QStringLiteral("select titre, vu from movie order by titre"),
+                                           Dao::RecordsetType::Snapshot);
+        QStringList t;
+        for (; !rs->eof(); rs->moveNext())
+            t << rs->value(QStringLiteral("titre")).toString() + QLatin1Char('=') + rs->value(QStringLiteral("vu")).toString();
+        return t;
+    };
+    const QStringList avant = vu();
+    QWidget *cible = nullptr;
+    if (boite.startsWith(QLatin1String("QuickSearch"))) {
+        f->Listes().QSearch(boite.section(QLatin1Char(' '), 1).toInt());
+        cible = f->Listes().QuickSearch();
+    } else if (boite == QLatin1String("DBList1")) {
+        f->ButtonEx1_Click(0);
+        cible = f->listeFilms();
+    } else {
+        cible = f->control("TextPostit");
+        Forms::setText(cible, QString());
+    }
+    QVERIFY(cible && cible->isVisible());
+    cible->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), cible);
+    for (const Qt::Key k : {Qt::Key_A, Qt::Key_Space, Qt::Key_B, Qt::Key_Left, Qt::Key_Right, Qt::Key_Left,
+                            Qt::Key_Space, Qt::Key_Backspace})
+        QTest::keyClick(f->windowHandle(), k);
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QCOMPARE(vu(), avant);
+    QVERIFY(cible->isVisible());
+    QCOMPARE(QApplication::focusWidget(), cible);
+    if (auto *e = qobject_cast<QLineEdit *>(cible))
+        QCOMPARE(e->text(), tape);
+    if (auto *e = qobject_cast<QPlainTextEdit *>(cible))
+        QCOMPARE(e->toPlainText(), tape);
 }
 
 void TestForm2::flechesSurLesBoutons_data()

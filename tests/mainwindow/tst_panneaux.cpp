@@ -31,6 +31,7 @@
 #include "Widgets.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTcpServer>
@@ -811,14 +812,17 @@ void TestPanneaux::postitGlisseEtFerme()
     QCOMPARE_TWIPS(Forms::left(note), 3000 + Forms::toTwips(30));
     QCOMPARE_TWIPS(Forms::top(note), 1500 + Forms::toTwips(20));
 
-    QWidget *texte = f->control("TextPostit");
-    f->setKeyPreview(true);
-    QFocusEvent entre(QEvent::FocusIn);
-    QCoreApplication::sendEvent(texte, &entre);
-    QVERIFY(!f->keyPreview());
-    QFocusEvent sort(QEvent::FocusOut);
-    QCoreApplication::sendEvent(texte, &sort);
+    // Its text is a box: the window's shortcuts never hear the keys typed there.
+    auto *texte = f->ctl<QPlainTextEdit>("TextPostit");
+    f->show();
+    texte->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), texte);
+    texte->clear();
+    QTest::keyClick(f->windowHandle(), Qt::Key_Space);
+    QTest::keyClick(f->windowHandle(), Qt::Key_X);
+    QCOMPARE(texte->toPlainText(), QStringLiteral(" x"));
     QVERIFY(f->keyPreview());
+    QCOMPARE(f->previewScope(), Forms::Form::PreviewScope::OutsideBoxes);
 
     QTest::mouseDClick(titre, Qt::LeftButton);
     QVERIFY(!Forms::isVisible(note));

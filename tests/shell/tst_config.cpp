@@ -396,7 +396,8 @@ void TestConfig::creationBase()
 {
     Config c;
     cvtest::FormRunner runner(&c);
-    runner.type(QStringLiteral("tNewDB"), QStringLiteral("fi-lms"));
+    runner.type(QStringLiteral("tNewDB"), QStringLiteral("fi-lmsx"));
+    runner.key(QStringLiteral("tNewDB"), Qt::Key_Backspace);
     QCOMPARE(Texte(c, "tNewDB"), QStringLiteral("FILMS"));
     {
         Script script;

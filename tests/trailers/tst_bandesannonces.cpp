@@ -45,6 +45,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <QCheckBox>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -711,6 +713,51 @@ private Q_SLOTS:
         QVERIFY(w.videoChoisie().id.isEmpty());
         w.unload();
         Secrets::CleReglages().deleteValue(ReglageApiPartage);
+    }
+
+    // Enter typed in a tab's search box runs that tab's search, as its button does, and goes no
+    // further (the box keeps its text).
+    void entreeCherche_data()
+    {
+        QTest::addColumn<int>("onglet");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QByteArray>("chemin");
+        QTest::newRow("the film site's box") << int(RecVid::SiteFilms) << "Text1" << QByteArray("/rest/v3/search");
+        QTest::newRow("the video site's box") << int(RecVid::Partage) << "Text2" << QByteArray("/youtube/v3/search");
+    }
+    void entreeCherche()
+    {
+        QFETCH(int, onglet);
+        QFETCH(QString, boite);
+        QFETCH(QByteArray, chemin);
+        s().setResponse("/rest/v3/search", Reponse(200, "{\"feed\":{\"totalResults\":0}}", "application/json"));
+        s().setResponse("/youtube/v3/search",
+                        Reponse(200, reponsePartage(1, {{"youtube#video", "v1"}}), "application/json"));
+        Secrets::CleReglages().setValue(ReglageApiPartage, s().url(QStringLiteral("/")));
+        const auto remet = qScopeGuard([] { Secrets::CleReglages().deleteValue(ReglageApiPartage); });
+        ouvreBase();
+        FichierVideo.clear();
+        Secrets::CleReglages().setValue(QStringLiteral("Lecture auto BA"), QStringLiteral("0"));
+        Dialogues::Script script;
+        script.parDefaut();
+        RecVid w;
+        w.showModeless();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(onglet);
+        if (QCheckBox *auto_ = w.ctlIfAny<QCheckBox>(u"Check1"))
+            auto_->setChecked(false);
+        s().clearRequests();
+        auto *texte = w.ctl<QLineEdit>(boite);
+        texte->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), texte);
+        texte->setText(QStringLiteral("Brazil"));
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        QTRY_COMPARE(s().requests().size(), 1);
+        QVERIFY2(s().requests().first().path.startsWith(chemin), s().requests().first().path.constData());
+        QVERIFY2(s().requests().first().path.contains("Brazil"), s().requests().first().path.constData());
+        QCOMPARE(texte->text(), QStringLiteral("Brazil"));
+        QVERIFY(w.isVisible());
+        w.unload();
     }
 
     // "Désélectionner" drops the chosen video and keeps what the search found; on a film without

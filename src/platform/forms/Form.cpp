@@ -10,6 +10,7 @@
 #include "Widgets.h"
 #include "WindowServices.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -865,26 +866,82 @@ void Form::reject() { unload(UnloadMode::ControlMenu); }
 
 // The window's button of a style (the property "cvCancel" or "cvDefault") that a key presses:
 // the last one shown and enabled, which is the one of a panel laid over the window (the
-// search window's export panel) when one shows.
+// search window's export panel) when one shows. A window with no Cancel button shown has its
+// cancel-like button (« Fermer », « Annuler », « Quitter ») pressed by Escape.
 static QAbstractButton *boutonDuStyle(const QWidget *fenetre, const char *style)
 {
     const QList<QAbstractButton *> boutons = fenetre->findChildren<QAbstractButton *>();
+    auto utilisable = [fenetre](const QAbstractButton *b) {
+        return b->window() == fenetre && b->isVisible() && b->isEnabled();
+    };
     for (auto it = boutons.crbegin(); it != boutons.crend(); ++it)
-        if ((*it)->property(style).toBool() && (*it)->isVisible() && (*it)->isEnabled())
+        if ((*it)->property(style).toBool() && utilisable(*it))
             return *it;
+    if (qstrcmp(style, "cvCancel") != 0)
+        return nullptr;
+    for (auto it = boutons.crbegin(); it != boutons.crend(); ++it) {
+        if (!utilisable(*it) || (!qobject_cast<QPushButton *>(*it) && !qobject_cast<PictureButton *>(*it)))
+            continue;
+        const QString legende = (*it)->text().remove(QLatin1Char('&')).trimmed();
+        for (const char *mot : {"Fermer", "Annuler", "Quitter"})
+            if (legende.compare(QLatin1String(mot), Qt::CaseInsensitive) == 0)
+                return *it;
+    }
     return nullptr;
+}
+
+static bool estEntree(const QKeyEvent *e)
+{
+    return (e->key() == Qt::Key_Return && e->modifiers() == Qt::NoModifier)
+           || (e->key() == Qt::Key_Enter && e->modifiers() == Qt::KeypadModifier);
+}
+
+static bool estEchap(const QKeyEvent *e) { return e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier; }
+
+// The character code a key gives the window's Form_KeyPress: its character, or the code of
+// Enter, Escape or Backspace; 0 for a key that gives none (arrows, Delete, function keys).
+static int codeCaractere(const QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
+    }
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint() ? t.at(0).unicode() : 0;
+}
+
+// A box takes the keys typed in it for its own: the text, or the moves among its items.
+static bool dansUneBoite(const QWidget *w, const QWidget *fenetre)
+{
+    for (; w && w != fenetre; w = w->parentWidget())
+        if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+            || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w)
+            || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w))
+            return true;
+    return false;
 }
 
 void Form::keyPressEvent(QKeyEvent *e)
 {
-    const bool entree = (e->key() == Qt::Key_Return && e->modifiers() == Qt::NoModifier)
-                        || (e->key() == Qt::Key_Enter && e->modifiers() == Qt::KeypadModifier);
-    if ((e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) || entree) {
+    const bool entree = estEntree(e);
+    if (estEchap(e) || entree) {
         // Escape presses the window's Cancel button when it has one, Enter (which a text box
-        // or list lets through) its Default button; Escape never closes the window by itself.
-        // A key held down in a window that closed on it (a preview) goes on repeating here: a
-        // repeat presses nothing.
-        QAbstractButton *b = e->isAutoRepeat() ? nullptr : boutonDuStyle(this, entree ? "cvDefault" : "cvCancel");
+        // or list lets through) the button that has the focus, else the Default button;
+        // Escape never closes the window by itself. A key held down in a window that closed on
+        // it (a preview) goes on repeating here: a repeat presses nothing.
+        QAbstractButton *b = nullptr;
+        if (!e->isAutoRepeat()) {
+            auto *focus = qobject_cast<QAbstractButton *>(focusWidget());
+            const bool bouton = focus && (qobject_cast<QPushButton *>(focus) || qobject_cast<PictureButton *>(focus));
+            b = entree && bouton && focus->isEnabled() ? focus : boutonDuStyle(this, entree ? "cvDefault" : "cvCancel");
+        }
         if (b) {
             b->click();
             return;
@@ -953,9 +1010,10 @@ void Form::setFrameless(bool on)
 
 bool Form::isFrameless() const { return windowFlags().testFlag(Qt::FramelessWindowHint); }
 
-void Form::setKeyPreview(bool on)
+void Form::setKeyPreview(bool on, PreviewScope scope)
 {
     m_keyPreview = on;
+    m_previewScope = scope;
     if (!on)
         m_keysDown.clear();
     updateAppFilter();
@@ -1005,6 +1063,11 @@ bool Form::eventFilter(QObject *watched, QEvent *e)
         if (w != first)
             return false;
         auto *ke = static_cast<QKeyEvent *>(e);
+        // A key typed in a box is the box's; the release of a key the window saw pressed is the
+        // window's wherever the focus went meanwhile.
+        if (m_previewScope == PreviewScope::OutsideBoxes && dansUneBoite(first, this)
+            && !(t == QEvent::KeyRelease && m_keysDown.contains(ke->key())))
+            return false;
         int code = ke->key();
         // A key held down in another window (a preview closed on it) repeats here. The window
         // system gives each repeat as a release and a press of one time stamp, which the toolkit
@@ -1025,19 +1088,28 @@ bool Form::eventFilter(QObject *watched, QEvent *e)
         const bool repete = ke->isAutoRepeat() || (lacheAilleurs != 0 && ke->timestamp() - lacheAilleurs <= 1);
         if (repete && !m_keysDown.contains(code))
             return true;
+        // Escape is the Cancel button's before the window's filters and the control see it.
+        if (estEchap(ke) && !repete) {
+            if (QAbstractButton *annuler = boutonDuStyle(this, "cvCancel")) {
+                annuler->click();
+                return true;
+            }
+        }
         m_keysDown.insert(code);
         Form_KeyDown(code, ke->modifiers());
         if (code == 0)
             return true;
-        if (ke->text().isEmpty() || !ke->text().at(0).isPrint())
+        const int typed = codeCaractere(ke);
+        if (typed == 0)
             return false;
-        int ascii = ke->text().at(0).unicode();
+        int ascii = typed;
         Form_KeyPress(ascii);
         if (ascii == 0)
             return true;
-        if (ascii != ke->text().at(0).unicode()) {
+        if (ascii != typed) {
             // The window changed the character: the control receives the new one instead.
-            QKeyEvent changed(QEvent::KeyPress, ke->key(), ke->modifiers(), QString(QChar(ascii)));
+            const int touche = typed < 32 ? int(Qt::Key_unknown) : ke->key();
+            QKeyEvent changed(QEvent::KeyPress, touche, ke->modifiers(), QString(QChar(ascii)));
             m_resending = true;
             QApplication::sendEvent(w, &changed);
             m_resending = false;

@@ -75,7 +75,18 @@ enum class UnloadMode {
 //
 // Keys: with key preview on, Form_KeyDown, Form_KeyPress and Form_KeyUp see the keys typed in
 // the window's own controls, never those of another window; Form_KeyUp only for a key whose
-// press the window saw (a key pressed in a window that closes on it ends there).
+// press the window saw (a key pressed in a window that closes on it ends there). A key goes
+// Form_KeyDown (its key code: Qt::Key_Return, Qt::Key_Left, Qt::Key_A...), then Form_KeyPress
+// (its character code: the character, or 13 for Enter, 27 for Escape, 8 for Backspace), then
+// the control, then Form_KeyUp when let go. A window whose preview holds shortcuts of its own
+// (the main window's arrows and Space) previews the keys typed outside its boxes only: a key
+// typed in a text box, a list, a tree, a drop-down list or a number box is the box's alone.
+//
+// Escape presses the window's Cancel button (a button of the Cancel style, shown and enabled;
+// without one, its button captioned « Fermer », « Annuler » or « Quitter ») before anything else
+// sees it; Enter presses the button that has the focus, else the Default button, once the
+// preview and the control have let it through. A window without such a button hears both keys
+// as any other.
 class Form : public QDialog
 {
     Q_OBJECT
@@ -161,8 +172,13 @@ public:
 
     // Input ------------------------------------------------------------------------------
     // With key preview the window sees each key before the control that has the focus.
-    void setKeyPreview(bool on);
+    enum class PreviewScope {
+        AllControls,   // every key typed in the window
+        OutsideBoxes,  // not the keys typed in a box (text, list, tree, drop-down, number box)
+    };
+    void setKeyPreview(bool on, PreviewScope scope = PreviewScope::AllControls);
     bool keyPreview() const { return m_keyPreview; }
+    PreviewScope previewScope() const { return m_previewScope; }
     // With the wheel hook the window's MouseWheel sees each wheel turn over any of its
     // controls first, and may keep it from the control.
     void setWheelHook(bool on);
@@ -183,8 +199,9 @@ protected:
         Q_UNUSED(keyCode);
         Q_UNUSED(shift);
     }
-    // Key preview, for a key that gives a character: set keyAscii to 0 to keep it from the
-    // control, or to another character to give the control that one.
+    // Key preview, for a key that gives a character code (a character, Enter 13, Escape 27,
+    // Backspace 8): set keyAscii to 0 to keep the key from the control (and from the window's
+    // Default button), or to another character to give the control that one.
     virtual void Form_KeyPress(int &keyAscii) { Q_UNUSED(keyAscii); }
     // Key preview, the key let go: set keyCode to 0 to keep the release from the control.
     virtual void Form_KeyUp(int &keyCode, Qt::KeyboardModifiers shift)
@@ -242,6 +259,7 @@ private:
     bool m_loaded = false;
     bool m_closing = false;
     bool m_keyPreview = false;
+    PreviewScope m_previewScope = PreviewScope::AllControls;
     bool m_wheelHook = false;
     bool m_appFilter = false;
     bool m_resending = false;

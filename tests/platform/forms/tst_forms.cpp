@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QLibraryInfo>
 #include <QPushButton>
@@ -36,6 +37,7 @@
 #include <QSignalSpy>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTreeWidget>
 
 using namespace Forms;
 
@@ -131,6 +133,39 @@ protected:
         else if (keyAscii == ';')
             keyAscii = ',';
     }
+};
+
+// Writes down what its key handlers hear, in order: "D Left" for a KeyDown, "P 13" for a
+// KeyPress, "U Left" for a KeyUp; its KeyPress keeps from the control the codes of `garde`.
+class KeyJournalForm : public Form
+{
+public:
+    KeyJournalForm(ControlTable rows, PreviewScope scope) : Form(SampleSpec, rows) { setKeyPreview(true, scope); }
+    QStringList journal;
+    QList<int> garde;
+
+    static QString nom(int code)
+    {
+        switch (code) {
+        case Qt::Key_Return: return QStringLiteral("Enter");
+        case Qt::Key_Escape: return QStringLiteral("Esc");
+        case Qt::Key_Backspace: return QStringLiteral("Backspace");
+        case Qt::Key_Left: return QStringLiteral("Left");
+        case Qt::Key_Down: return QStringLiteral("Down");
+        case Qt::Key_Space: return QStringLiteral("Space");
+        default: return QString(QChar(code));
+        }
+    }
+
+protected:
+    void Form_KeyDown(int &keyCode, Qt::KeyboardModifiers) override { journal << QStringLiteral("D ") + nom(keyCode); }
+    void Form_KeyPress(int &keyAscii) override
+    {
+        journal << QStringLiteral("P %1").arg(keyAscii);
+        if (garde.contains(keyAscii))
+            keyAscii = 0;
+    }
+    void Form_KeyUp(int &keyCode, Qt::KeyboardModifiers) override { journal << QStringLiteral("U ") + nom(keyCode); }
 };
 
 class WheelForm : public LoggingForm
@@ -1114,6 +1149,135 @@ private Q_SLOTS:
         }
         QCOMPARE(presses, presse.isEmpty() ? QStringList() : QStringList{presse});
         QVERIFY(f.isVisible());
+    }
+
+    // Which of the window's key handlers hear a key typed in each place, in which order and
+    // with which codes, and what the controls and the buttons get. Each row: the preview's
+    // scope (every control, or outside the boxes as the main window's shortcuts), the control
+    // that has the focus ("" the window itself), its text before, the key, the character
+    // codes the window keeps from the control, then what the handlers heard, the button
+    // pressed ("" none) and the control's text after.
+    void keyRouting_data()
+    {
+        QTest::addColumn<bool>("horsBoites");
+        QTest::addColumn<QString>("dans");
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QList<int>>("garde");
+        QTest::addColumn<QStringList>("entendu");
+        QTest::addColumn<QString>("presse");
+        QTest::addColumn<QString>("apres");
+        const QList<int> rien;
+        const QString x;
+        auto row = [](const char *name) { return &QTest::newRow(name); };
+        // The preview of every control: each key, its code, then the control.
+        *row("letter in a text box") << false << "txt" << x << int(Qt::Key_A) << rien
+                                     << QStringList{"D A", "P 97", "U A"} << x << "a";
+        *row("Space in a text box") << false << "txt" << x << int(Qt::Key_Space) << rien
+                                    << QStringList{"D Space", "P 32", "U Space"} << x << " ";
+        *row("Left in a text box: no character") << false << "txt" << "ab" << int(Qt::Key_Left) << rien
+                                                 << QStringList{"D Left", "U Left"} << x << "ab";
+        *row("Enter in a text box: 13, then the Default button")
+            << false << "txt" << "ab" << int(Qt::Key_Return) << rien << QStringList{"D Enter", "P 13", "U Enter"}
+            << "cmdValider" << "ab";
+        *row("Enter kept by the window") << false << "txt" << "ab" << int(Qt::Key_Return) << QList<int>{13}
+                                         << QStringList{"D Enter", "P 13", "U Enter"} << x << "ab";
+        *row("Backspace in a text box: 8") << false << "txt" << "ab" << int(Qt::Key_Backspace) << rien
+                                           << QStringList{"D Backspace", "P 8", "U Backspace"} << x << "a";
+        *row("Backspace kept by the window") << false << "txt" << "ab" << int(Qt::Key_Backspace) << QList<int>{8}
+                                             << QStringList{"D Backspace", "P 8", "U Backspace"} << x << "ab";
+        *row("Escape: the Cancel button first") << false << "txt" << "ab" << int(Qt::Key_Escape) << QList<int>{27}
+                                                << QStringList{} << "cmdAnnuler" << "ab";
+        *row("Enter in a list") << false << "lst" << x << int(Qt::Key_Return) << rien
+                                << QStringList{"D Enter", "P 13", "U Enter"} << "cmdValider" << x;
+        *row("Enter on a button: that button") << false << "cmdAutre" << x << int(Qt::Key_Return) << rien
+                                               << QStringList{"D Enter", "P 13", "U Enter"} << "cmdAutre" << x;
+        *row("Space on a button") << false << "cmdAutre" << x << int(Qt::Key_Space) << rien
+                                  << QStringList{"D Space", "P 32", "U Space"} << "cmdAutre" << x;
+        // Outside the boxes: a key typed in a box is the box's alone.
+        *row("shortcuts: Space in a text box") << true << "txt" << x << int(Qt::Key_Space) << rien << QStringList{}
+                                               << x << " ";
+        *row("shortcuts: Left in a text box") << true << "txt" << "ab" << int(Qt::Key_Left) << rien << QStringList{}
+                                              << x << "ab";
+        *row("shortcuts: Space in a multi-line box") << true << "notes" << x << int(Qt::Key_Space) << rien
+                                                     << QStringList{} << x << " ";
+        *row("shortcuts: Space in a list") << true << "lst" << x << int(Qt::Key_Space) << rien << QStringList{} << x
+                                           << x;
+        *row("shortcuts: Left in a tree") << true << "arbre" << x << int(Qt::Key_Left) << rien << QStringList{} << x
+                                          << x;
+        *row("shortcuts: Down in a drop-down list") << true << "combo" << x << int(Qt::Key_Down) << rien
+                                                    << QStringList{} << x << x;
+        *row("shortcuts: Down in a number box") << true << "nombre" << x << int(Qt::Key_Down) << rien
+                                                << QStringList{} << x << x;
+        *row("shortcuts: Enter in a text box, the Default button") << true << "txt" << x << int(Qt::Key_Return)
+                                                                   << rien << QStringList{} << "cmdValider" << x;
+        *row("shortcuts: Escape in a text box, the Cancel button") << true << "txt" << x << int(Qt::Key_Escape)
+                                                                   << rien << QStringList{} << "cmdAnnuler" << x;
+        *row("shortcuts: Left on a button") << true << "cmdAutre" << x << int(Qt::Key_Left) << rien
+                                            << QStringList{"D Left", "U Left"} << x << x;
+        *row("shortcuts: Space on the window") << true << "" << x << int(Qt::Key_Space) << rien
+                                               << QStringList{"D Space", "P 32", "U Space"} << x << x;
+    }
+    void keyRouting()
+    {
+        QFETCH(bool, horsBoites);
+        QFETCH(QString, dans);
+        QFETCH(QString, avant);
+        QFETCH(int, touche);
+        QFETCH(QList<int>, garde);
+        QFETCH(QStringList, entendu);
+        QFETCH(QString, presse);
+        QFETCH(QString, apres);
+        const ControlSpec rows[] = {
+            {Kind::TextBox, "txt", -1, 0, 0, 1500, 300},
+            {Kind::TextBox, "notes", -1, 1600, 0, 1500, 900, nullptr, {}, {.style = Style::MultiLine}},
+            {Kind::ListBox, "lst", -1, 0, 400, 1500, 900},
+            {Kind::TreeView, "arbre", -1, 3200, 0, 1500, 900},
+            {Kind::ComboBox, "combo", -1, 0, 1400, 1500, 300, nullptr, {}, {.style = Style::DropDownList}},
+            {Kind::UpDown, "nombre", -1, 1600, 1400, 1500, 300, nullptr, {}, {.min = 0, .max = 9, .value = 5}},
+            {Kind::PictureButton, "cmdAutre", -1, 0, 2000, 1200, 375, "Autre"},
+            {Kind::PictureButton, "cmdValider", -1, 1300, 2000, 1200, 375, "Valider", {}, {.style = Style::Default}},
+            {Kind::PictureButton, "cmdAnnuler", -1, 2600, 2000, 1200, 375, "Annuler", {}, {.style = Style::Cancel}},
+        };
+        KeyJournalForm f(rows, horsBoites ? Form::PreviewScope::OutsideBoxes : Form::PreviewScope::AllControls);
+        f.garde = garde;
+        f.ctl<QListWidget>(u"lst")->addItems({QStringLiteral("Un"), QStringLiteral("Deux")});
+        f.ctl<QListWidget>(u"lst")->setCurrentRow(1);
+        auto *arbre = f.ctl<QTreeWidget>(u"arbre");
+        auto *noeud = new QTreeWidgetItem(arbre, {QStringLiteral("Groupe")});
+        new QTreeWidgetItem(noeud, {QStringLiteral("Film")});
+        arbre->setCurrentItem(noeud);
+        f.ctl<QComboBox>(u"combo")->addItems({QStringLiteral("Un"), QStringLiteral("Deux")});
+        cvtest::FormRunner run(&f);
+        QStringList presses;
+        for (const char *b : {"cmdAutre", "cmdValider", "cmdAnnuler"})
+            QObject::connect(f.ctl<PictureButton>(b), &QAbstractButton::clicked, &f,
+                             [&presses, b] { presses << QString::fromLatin1(b); });
+        QWidget *cible = dans.isEmpty() ? nullptr : f.control(dans);
+        if (auto *e = qobject_cast<QLineEdit *>(cible))
+            e->setText(avant);
+        if (cible) {
+            cible->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), cible);
+        } else {
+            f.setFocus();
+            QTRY_VERIFY(!f.focusWidget() || f.focusWidget() == &f);
+        }
+        // Through the window system, as typed: the release goes where the focus is then.
+        QTest::keyClick(f.windowHandle(), Qt::Key(touche));
+        QCOMPARE(f.journal, entendu);
+        QCOMPARE(presses, presse.isEmpty() ? QStringList() : QStringList{presse});
+        if (auto *e = qobject_cast<QLineEdit *>(cible))
+            QCOMPARE(e->text(), apres);
+        if (auto *e = qobject_cast<QPlainTextEdit *>(cible))
+            QCOMPARE(e->toPlainText(), apres);
+        // The box moved among its items as a box does.
+        if (cible == arbre)
+            QVERIFY(!noeud->isExpanded() || arbre->currentItem() != noeud);
+        if (auto *c = qobject_cast<QComboBox *>(cible))
+            QCOMPARE(c->currentIndex(), 1);
+        if (auto *n = qobject_cast<QSpinBox *>(cible))
+            QCOMPARE(n->value(), 4);
     }
 
     // A window shown modally a second time, after its opener came forward meanwhile, is raised
