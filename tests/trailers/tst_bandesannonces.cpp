@@ -17,6 +17,7 @@
 #include "Reglages.h"
 #include "RequetesSiteFilms.h"
 #include "Riff.h"
+#include "SaisieX.h"
 #include "Secrets.h"
 #include "ServicesWeb.h"
 #include "Systeme.h"
@@ -34,6 +35,9 @@
 #include <QRegularExpression>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -945,6 +949,156 @@ private Q_SLOTS:
         QVERIFY(vu);
         // A full link is used as it is.
         QCOMPARE(LienVideo(s().url(QStringLiteral("/court/abc123"))), s().url(QStringLiteral("/court/abc123")));
+    }
+
+    // The video-site window opened from a modal window's command, as the main window's are,
+    // closes by the user's own input (the X server's): « Fermer » while the video plays, after its end, or while a link
+    // waits for a server that does not answer; the title bar's close picture; Escape. The window
+    // behind it takes a click afterwards.
+    void fermeturePartage_data()
+    {
+        QTest::addColumn<QString>("facon");
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("Fermer, playing") << QStringLiteral("ButtonEx1_0") << QStringLiteral("lecture");
+        QTest::newRow("Fermer, after the end") << QStringLiteral("ButtonEx1_0") << QStringLiteral("fin");
+        QTest::newRow("Fermer, link that never plays") << QStringLiteral("ButtonEx1_0") << QStringLiteral("attente");
+        QTest::newRow("close picture, playing") << QStringLiteral("imgTitleClose") << QStringLiteral("lecture");
+        QTest::newRow("Escape, playing") << QStringLiteral("Escape") << QStringLiteral("lecture");
+    }
+    void fermeturePartage()
+    {
+        if (!cvtest::saisiex::disponible())
+            QSKIP("needs an X display and the X test extension's library");
+        QFETCH(QString, facon);
+        QFETCH(QString, moment);
+        QVERIFY(!videoMp4().isEmpty());
+        Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
+        Reponse video(200, videoMp4(), "video/mp4");
+        if (moment == QLatin1String("attente"))
+            video.delayMs = 20000;
+        s().setResponse("/court/abc123", video);
+        ouvreBase();
+        // The opener is itself a modal window, as the main window is.
+        QDialog derriere;
+        derriere.setWindowModality(Qt::ApplicationModal);
+        auto *bouton = new QPushButton(QStringLiteral("Derrière"), &derriere);
+        bouton->resize(200, 60);
+        derriere.setGeometry(20, 20, 240, 100);
+        derriere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&derriere));
+        int clics = 0;
+        connect(bouton, &QPushButton::clicked, &derriere, [&] { ++clics; });
+        bool vu = false;
+        bool ferme = false;
+        dansLaFenetre<FrmBAYoutube>(vu, [&](FrmBAYoutube *f) {
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            Media::Lecteur &l = f->lecteur()->lecteur();
+            if (moment != QLatin1String("attente"))
+                QTRY_VERIFY_WITH_TIMEOUT(l.position() > 0, 15000);
+            else
+                QTest::qWait(500);
+            if (moment == QLatin1String("fin"))
+                QTRY_VERIFY_WITH_TIMEOUT(l.etat() == Media::EtatLecture::Arrete, 20000);
+            if (facon == QLatin1String("Escape"))
+                cvtest::saisiex::touche(cvtest::saisiex::Echap);
+            else
+                cvtest::saisiex::cliqueSur(f->findChild<QWidget *>(facon));
+            QTRY_VERIFY_WITH_TIMEOUT(!f->isVisible(), 5000);
+            ferme = true;
+        });
+        FrmBAYoutube::ChargeBa(QStringLiteral("abc123"), QStringLiteral("Un titre"));
+        QVERIFY(vu);
+        QVERIFY(ferme);
+        cvtest::saisiex::cliqueSur(bouton);
+        QTRY_COMPARE(clics, 1);
+    }
+
+    // « Plein écran » in a player window opened from a modal window: the picture fills the
+    // screen with nothing of the player window over it, and comes back into the window by
+    // Escape, a double click on it, or the player's screen button, each by the user's own
+    // input, or by the window manager's close; « Fermer » then closes the window, and once it is closed the screen shows nothing
+    // of the video. Closing while the picture is over the screen takes it away too.
+    void pleinEcran_data()
+    {
+        QTest::addColumn<QString>("sortie");
+        QTest::newRow("Escape") << QStringLiteral("Escape");
+        QTest::newRow("double click") << QStringLiteral("double");
+        QTest::newRow("screen button") << QStringLiteral("bouton");
+        QTest::newRow("window manager's close") << QStringLiteral("gestionnaire");
+        QTest::newRow("closed over the screen") << QStringLiteral("fermeture");
+    }
+    void pleinEcran()
+    {
+        if (!cvtest::saisiex::disponible())
+            QSKIP("needs an X display and the X test extension's library");
+        QFETCH(QString, sortie);
+        QTemporaryDir dossier;
+        const QString avi = dossier.filePath(QStringLiteral("film.avi"));
+        QVERIFY(cvtest::EcritAviMjpeg(avi, QSize(320, 240), 250));
+        TitreEnCours = QStringLiteral("VISITEURS (LES)");
+        QDialog derriere;
+        derriere.setWindowModality(Qt::ApplicationModal);
+        derriere.setGeometry(10, 10, 100, 60);
+        derriere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&derriere));
+        QScreen *ecran = derriere.screen();
+        const QRect tout = ecran->geometry();
+        const auto couleurEn = [ecran](QPoint p) {
+            const QImage image = ecran->grabWindow(0, p.x(), p.y(), 1, 1).toImage();
+            return image.isNull() ? QColor() : image.pixelColor(0, 0);
+        };
+        const auto estVideo = [](const QColor &c) {
+            return c.isValid() && std::abs(c.red() - 200) < 40 && std::abs(c.blue() - 60) < 40;
+        };
+        // The middle of the screen, and a point of the picture near the bottom of the screen,
+        // below the player window.
+        const QPoint milieu = tout.center();
+        const QPoint bas(tout.center().x(), tout.bottom() - 80);
+        bool vu = false;
+        dansLaFenetre<FrmBA>(vu, [&](FrmBA *f) {
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            Media::LecteurVideo *lecteur = f->lecteur();
+            QWidget *panneau = lecteur->parentWidget();
+            QTRY_VERIFY_WITH_TIMEOUT(lecteur->lecteur().position() > 0, 15000);
+            cvtest::saisiex::cliqueSur(f->control(u"ButtonEx1", 1));
+            QTRY_VERIFY(lecteur->pleinEcran());
+            QTRY_COMPARE(lecteur->geometry(), tout);
+            QTRY_VERIFY2_WITH_TIMEOUT(estVideo(couleurEn(milieu)) && estVideo(couleurEn(bas)),
+                                      qPrintable(couleurEn(milieu).name()), 10000);
+            if (sortie == QLatin1String("fermeture")) {
+                cvtest::saisiex::touche(cvtest::saisiex::Tab);
+                f->unload();
+                return;
+            }
+            if (sortie == QLatin1String("Escape"))
+                cvtest::saisiex::touche(cvtest::saisiex::Echap);
+            else if (sortie == QLatin1String("gestionnaire"))
+                lecteur->windowHandle()->close();
+            else if (sortie == QLatin1String("double"))
+                cvtest::saisiex::clique(milieu, true);
+            else
+                cvtest::saisiex::cliqueSur(lecteur->barre()->findChildren<QToolButton *>().constLast());
+            QTRY_VERIFY(!lecteur->pleinEcran());
+            QCOMPARE(lecteur->parentWidget(), panneau);
+            QVERIFY(lecteur->isVisible());
+            QVERIFY(!lecteur->isWindow());
+            // Back in the window, whose own input works again.
+            QVERIFY(f->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!estVideo(couleurEn(bas)), 5000);
+            // A click, not the third of the double click.
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            cvtest::saisiex::cliqueSur(f->control(u"ButtonEx1", 0));
+            QTRY_VERIFY_WITH_TIMEOUT(!f->isVisible(), 5000);
+        });
+        FrmBA::ChargeFrm(avi, 1);
+        QVERIFY(vu);
+        derriere.hide();
+        QTest::qWait(300);
+        for (const QPoint p : {milieu, bas})
+            QTRY_VERIFY2(!estVideo(couleurEn(p)), qPrintable(couleurEn(p).name()));
+        const QList<QWidget *> fenetres = QApplication::topLevelWidgets();
+        for (QWidget *w : fenetres)
+            QVERIFY2(!w->isVisible() || !qobject_cast<Media::LecteurVideo *>(w), "a player left on the screen");
     }
 
     // A link that gives nothing to play is told once, naming it; the window still closes.
