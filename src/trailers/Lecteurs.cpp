@@ -312,7 +312,7 @@ void FrmAllocine::checkMP4(const QString &page)
         Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
         return;
     }
-    // A page that names no video plays nothing.
+    // A page that names no video (or none of the site's web addresses) plays nothing.
     if (video.isEmpty())
         m_lecteur->lecteur().videListe();
     else
@@ -501,7 +501,10 @@ void FrmBAYoutube::ChargeBa(const QString &video, const QString &titre)
     Media::Lecteur &l = f.m_lecteur->lecteur();
     l.videListe();
     if (!video.trimmed().isEmpty()) {
-        f.m_lecteur->ouvreEtJoue(f.m_lien);
+        // A link that is no web address is told once the window shows, and nothing plays.
+        f.m_refus = RefusAdresseWeb(f.m_lien);
+        if (f.m_refus.isEmpty())
+            f.m_lecteur->ouvreEtJoue(f.m_lien);
     }
     Forms::setText(f.control(u"Label5"), titre);
     f.showModal();
@@ -521,6 +524,8 @@ void FrmBAYoutube::Form_Load()
 void FrmBAYoutube::Form_Activate()
 {
     DecoreFenetreLecteur(*this, LogoPartage(), "Youtube");
+    if (!m_refus.isEmpty())
+        Dialogues::MsgBox(std::exchange(m_refus, QString()), Dialogues::vbExclamation, {}, this);
 }
 
 void FrmBAYoutube::Form_Unload(bool &cancel)

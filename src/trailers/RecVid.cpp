@@ -455,6 +455,10 @@ void RecVid::voirVideo()
 void RecVid::joueAdresse(const QString &adresse, const QString &nom)
 {
     m_lecteur->lecteur().videListe();
+    if (const QString refus = RefusAdresseWeb(adresse); !refus.isEmpty()) {
+        Dialogues::MsgBox(refus, Dialogues::vbExclamation, {}, this);
+        return;
+    }
     joueElement(m_lecteur->lecteur().ajoute(adresse, nom));
 }
 

@@ -412,6 +412,15 @@ private Q_SLOTS:
         QTest::newRow("file address refused") << QStringLiteral("x=&quot;file:\\/\\/\\/etc\\/passwd.mp4&quot;")
                                               << "file:///etc/passwd.mp4" << false;
         QTest::newRow("no entity before it") << QStringLiteral("http://fr.vid.web.acsta.net/v.mp4") << QString() << false;
+        QTest::newRow("data address refused") << QStringLiteral("x=&quot;data:video\\/mp4;base64,AAAA.mp4&quot;")
+                                              << "data:video/mp4;base64,AAAA.mp4" << false;
+        QTest::newRow("javascript address refused") << QStringLiteral("x=&quot;javascript:alert(1).mp4&quot;")
+                                                    << "javascript:alert(1).mp4" << false;
+        const QString long_(20000, QLatin1Char('a'));
+        QTest::newRow("20,000 characters refused") << QStringLiteral("x=&quot;http:\\/\\/fr.vid.web.acsta.net\\/") + long_
+                                                           + QStringLiteral(".mp4&quot;")
+                                                    << QStringLiteral("http://fr.vid.web.acsta.net/") + long_ + QStringLiteral(".mp4")
+                                                    << false;
     }
     void adresseMp4()
     {
@@ -1099,6 +1108,68 @@ private Q_SLOTS:
         const QList<QWidget *> fenetres = QApplication::topLevelWidgets();
         for (QWidget *w : fenetres)
             QVERIFY2(!w->isVisible() || !qobject_cast<Media::LecteurVideo *>(w), "a player left on the screen");
+    }
+
+    // A video-site link made of the short-link setting and the film's id that is no web address
+    // (a local file, "data:", "javascript:", or beyond the length bound) is refused in French
+    // and not handed to the player, in frmBAYoutube and in the editor; nothing is requested.
+    void lienRefuse_data()
+    {
+        QTest::addColumn<QString>("court");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("editeur");
+        const QString long_ = QString(20000, QLatin1Char('a')) + QLatin1Char('/');
+        for (bool editeur : {false, true}) {
+            const char *ou = editeur ? ", editor" : "";
+            QTest::addRow("file:%s", ou) << QStringLiteral("file:///etc/") << QStringLiteral("passwd") << editeur;
+            QTest::addRow("data:%s", ou) << QStringLiteral("data:video/mp4;base64,") << QStringLiteral("AAAA") << editeur;
+            QTest::addRow("javascript:%s", ou) << QStringLiteral("javascript:") << QStringLiteral("alert(1)") << editeur;
+            QTest::addRow("20,000 characters%s", ou) << QStringLiteral("@") + long_ << QStringLiteral("abc123") << editeur;
+        }
+    }
+    void lienRefuse()
+    {
+        QFETCH(QString, court);
+        QFETCH(QString, id);
+        QFETCH(bool, editeur);
+        // "@" stands for the loopback server's short-link address.
+        if (court.startsWith(QLatin1Char('@')))
+            court = s().url(QStringLiteral("/court/")) + court.mid(1);
+        Secrets::CleReglages().setValue(ReglageLienCourt, court);
+        s().setResponse("/vignette.jpg", Reponse(404, "non"));
+        ouvreBase({{"yt_idvideo", cv::Value(id)},
+                   {"yt_title", cv::Value("Bande-annonce")},
+                   {"yt_image", cv::Value(s().url(QStringLiteral("/vignette.jpg")))}});
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        Media::Lecteur *lecteur = nullptr;
+        if (editeur) {
+            RecVid f;
+            f.showModeless();
+            f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+            QTest::mouseDClick(f.control(u"ImgYoutube1", 0), Qt::LeftButton);
+            QCOMPARE(f.lecteur()->lecteur().fichier(), QString());
+            QCOMPARE(f.lecteur()->lecteur().etat(), Media::EtatLecture::Arrete);
+            f.Annuler();
+        } else {
+            bool vu = false;
+            dansLaFenetre<FrmBAYoutube>(vu, [&](FrmBAYoutube *f) {
+                QTRY_COMPARE(script.questions().size(), 1);
+                lecteur = &f->lecteur()->lecteur();
+                QCOMPARE(lecteur->fichier(), QString());
+                QCOMPARE(lecteur->etat(), Media::EtatLecture::Arrete);
+            });
+            FrmBAYoutube::ChargeBa(id, QStringLiteral("Titre"));
+            QVERIFY(vu);
+        }
+        QCOMPARE(script.questions().size(), 1);
+        const QString texte = script.questions().first().texte;
+        QVERIFY2(texte.startsWith(QStringLiteral("L'adresse de la Bande-Annonce « ")) && texte.endsWith(QStringLiteral("elle n'est pas lue.")),
+                 qPrintable(texte.left(300)));
+        QVERIFY(texte.size() < 400);
+        for (const auto &r : s().requests())
+            QVERIFY(!r.path.startsWith("/court/"));
+        Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
     }
 
     // A link that gives nothing to play is told once, naming it; the window still closes.
