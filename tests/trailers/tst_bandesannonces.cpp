@@ -25,6 +25,7 @@
 #include "Videotheque.h"
 #include "ServeurMuet.h"
 #include "Videos.h"
+#include "Timer.h"
 #include "Widgets.h"
 
 #include <QWindow>
@@ -863,6 +864,37 @@ private Q_SLOTS:
         QVERIFY(!f.lecteur()->pleinEcran());
         QTest::mouseClick(f.control(u"ButtonEx1", 0), Qt::LeftButton);
         QVERIFY(!f.isLoaded());
+    }
+
+    // With automatic play ticked, the film site's tab loads its list and plays the trailer chosen
+    // in it two seconds later; unticked, it plays nothing.
+    void siteFilmsAuto_data()
+    {
+        QTest::addColumn<bool>("auto_");
+        QTest::newRow("automatic play") << true;
+        QTest::newRow("no automatic play") << false;
+    }
+    void siteFilmsAuto()
+    {
+        QFETCH(bool, auto_);
+        QVERIFY(!videoMp4().isEmpty());
+        siteAvecVideo();
+        ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}});
+        Secrets::CleReglages().setValue(QStringLiteral("Lecture auto BA"), auto_ ? QStringLiteral("1") : QStringLiteral("0"));
+        RecVid f;
+        f.showModeless();
+        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::SiteFilms);
+        QCOMPARE(f.ctl<QListWidget>(u"List1")->count(), 1);
+        QCOMPARE(f.timer(u"Timer2")->isEnabled(), auto_);
+        Media::Lecteur &l = f.lecteur()->lecteur();
+        if (auto_) {
+            QTRY_VERIFY_WITH_TIMEOUT(l.position() > 0, 15000);
+            QCOMPARE(l.nomElement(l.elementCourant()), QStringLiteral("Bande-annonce VF"));
+        } else {
+            QCOMPARE(l.nbElements(), 0);
+        }
+        f.Annuler();
+        Secrets::CleReglages().setValue(QStringLiteral("Lecture auto BA"), QStringLiteral("1"));
     }
 
     // The local tab shows each format's name under its picture, and the player its tool bar.
