@@ -248,12 +248,36 @@ QString AdresseMp4(const QString &ligne)
     return resultat;
 }
 
+QString RefusAdresseWeb(const QString &adresse)
+{
+    const QString a = adresse.trimmed();
+    // The address as the message shows it: its beginning, in one line.
+    QString vue = a.left(120);
+    for (QChar &c : vue)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = QLatin1Char(' ');
+    if (a.size() > vue.size())
+        vue += QStringLiteral("…");
+    if (a.size() > LongueurMaxAdresseWeb)
+        return QStringLiteral("L'adresse de la Bande-Annonce « %1 » est trop longue (%2 caractères, %3 au plus) : "
+                              "elle n'est pas lue.")
+            .arg(vue)
+            .arg(a.size())
+            .arg(LongueurMaxAdresseWeb);
+    const QUrl url(a, QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https")) || url.host().isEmpty())
+        return QStringLiteral("L'adresse de la Bande-Annonce « %1 » n'est pas une adresse web (http ou https) : "
+                              "elle n'est pas lue.")
+            .arg(vue);
+    return {};
+}
+
 bool AdresseSiteAdmise(const QString &adresse, const QStringList &hotes)
 {
-    const QUrl url(adresse, QUrl::StrictMode);
-    const QString schema = url.scheme().toLower();
-    if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https")))
+    if (!RefusAdresseWeb(adresse).isEmpty())
         return false;
+    const QUrl url(adresse.trimmed(), QUrl::StrictMode);
     const QString hote = url.host().toLower();
     if (hote.isEmpty())
         return false;

@@ -92,7 +92,13 @@ QString LegendeBandesAnnonces(int k);
 // The address of the last ".mp4" file a video page names in its first line (escaped slashes
 // written plain); empty when it names none.
 QString AdresseMp4(const QString &ligne);
-// Whether a scraped address may be used: http or https on one of the film site's hosts.
+// The web trailers (the video site's links, the film site's videos) are web addresses: http
+// or https, of at most LongueurMaxAdresseWeb characters; anything else (a local file, "data:",
+// "javascript:") is not handed to the player. The French message that refuses `adresse`, or the
+// empty text when it is one.
+inline constexpr int LongueurMaxAdresseWeb = 2048;
+QString RefusAdresseWeb(const QString &adresse);
+// Whether a scraped address may be used: a web address on one of the film site's hosts.
 bool AdresseSiteAdmise(const QString &adresse, const QStringList &hotes);
 // The film site's hosts: those of its addresses in use and the setting "Hotes Site Films".
 QStringList HotesSiteFilms();

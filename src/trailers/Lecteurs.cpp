@@ -41,6 +41,8 @@ constexpr int Hauteur = 7890;
 constexpr QRgb Bleu = qRgb(75, 112, 167);
 constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
 constexpr Props Bouton{.fore = qRgb(192, 0, 0), .container = "SSPanel1"};
+// « Fermer », which Escape presses too.
+constexpr Props BoutonFermer{.fore = qRgb(192, 0, 0), .container = "SSPanel1", .style = Style::Cancel};
 
 #define CV_LECTEUR_COMMUN(logo)                                                                                          \
     {Kind::GradientBar, "ABar1", -1, 0, 450, 345, 6900, nullptr, {"Arial", 8.25, true},                               \
@@ -59,7 +61,7 @@ constexpr Props Bouton{.fore = qRgb(192, 0, 0), .container = "SSPanel1"};
 const ControlSpec ProprBA[] = {
     CV_LECTEUR_COMMUN("baLocale"),
     {Kind::PictureButton, "ButtonEx1", 1, 7905, 90, 1335, 330, "Plein écran", Gras, Bouton},
-    {Kind::PictureButton, "ButtonEx1", 0, 9360, 90, 960, 330, "Fermer", Gras, Bouton},
+    {Kind::PictureButton, "ButtonEx1", 0, 9360, 90, 960, 330, "Fermer", Gras, BoutonFermer},
     {Kind::Timer, "Timer1", -1, 0, 0, 0, 0, nullptr, {}, {.enabled = false, .interval = 200}},
 };
 
@@ -70,7 +72,7 @@ const ControlSpec ProprAllocine[] = {
     {Kind::PictureButton, "ButtonEx1", 2, 6360, 90, 1335, 330, "Télécharger", Gras,
      {.fore = qRgb(192, 0, 0), .container = "SSPanel1", .tooltip = "Télécharger la bande annonce"}},
     {Kind::PictureButton, "ButtonEx1", 1, 7852, 90, 1335, 330, "Plein écran", Gras, Bouton},
-    {Kind::PictureButton, "ButtonEx1", 0, 9345, 90, 960, 330, "Fermer", Gras, Bouton},
+    {Kind::PictureButton, "ButtonEx1", 0, 9345, 90, 960, 330, "Fermer", Gras, BoutonFermer},
     {Kind::Panel3D, "SSPanel5", -1, 2572, 2430, 5370, 1530, nullptr, {}, {.visible = false}},
     {Kind::Label, "Label4", -1, 885, 255, 3555, 420, nullptr, {nullptr, 8.25, true},
      {.fore = qRgb(0, 0, 192), .align = Align::Center, .container = "SSPanel5", .style = Style::Transparent}},
@@ -81,7 +83,7 @@ const ControlSpec ProprAllocine[] = {
 const ControlSpec ProprYoutube[] = {
     CV_LECTEUR_COMMUN("Youtube"),
     {Kind::PictureButton, "ButtonEx1", 1, 7905, 110, 1335, 330, "Plein écran", Gras, Bouton},
-    {Kind::PictureButton, "ButtonEx1", 0, 9360, 110, 960, 330, "Fermer", Gras, Bouton},
+    {Kind::PictureButton, "ButtonEx1", 0, 9360, 110, 960, 330, "Fermer", Gras, BoutonFermer},
 };
 // clang-format on
 #undef CV_LECTEUR_COMMUN
@@ -310,7 +312,7 @@ void FrmAllocine::checkMP4(const QString &page)
         Dialogues::MsgBox(QStringLiteral("Erreur de récupération de la liste"), Dialogues::vbOKOnly, {}, this);
         return;
     }
-    // A page that names no video plays nothing.
+    // A page that names no video (or none of the site's web addresses) plays nothing.
     if (video.isEmpty())
         m_lecteur->lecteur().videListe();
     else
@@ -499,7 +501,10 @@ void FrmBAYoutube::ChargeBa(const QString &video, const QString &titre)
     Media::Lecteur &l = f.m_lecteur->lecteur();
     l.videListe();
     if (!video.trimmed().isEmpty()) {
-        f.m_lecteur->ouvreEtJoue(f.m_lien);
+        // A link that is no web address is told once the window shows, and nothing plays.
+        f.m_refus = RefusAdresseWeb(f.m_lien);
+        if (f.m_refus.isEmpty())
+            f.m_lecteur->ouvreEtJoue(f.m_lien);
     }
     Forms::setText(f.control(u"Label5"), titre);
     f.showModal();
@@ -519,6 +524,8 @@ void FrmBAYoutube::Form_Load()
 void FrmBAYoutube::Form_Activate()
 {
     DecoreFenetreLecteur(*this, LogoPartage(), "Youtube");
+    if (!m_refus.isEmpty())
+        Dialogues::MsgBox(std::exchange(m_refus, QString()), Dialogues::vbExclamation, {}, this);
 }
 
 void FrmBAYoutube::Form_Unload(bool &cancel)

@@ -115,6 +115,7 @@ protected:
 
 private:
     QString m_lien;
+    QString m_refus; // why the link is not played, told when the window shows
     Media::LecteurVideo *m_lecteur = nullptr; // child
 };
 

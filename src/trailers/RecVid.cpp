@@ -247,6 +247,13 @@ RecVid::RecVid() : Form({"RecVid", "Modification de la Bande-Annonce du film", L
     connect(ctl<QSlider>(u"HScroll1"), &QSlider::valueChanged, this, [this](int v) { defile(v); });
     connect(ctl<QCheckBox>(u"Check2"), &QCheckBox::toggled, this, [this](bool oui) { changeLectureAuto(oui); });
     onTimer("Timer1", [this] { voirVideo(); });
+    // The film site's trailer chosen in the list plays, as by its double click; the video site's
+    // timer plays nothing.
+    onTimer("Timer2", [this] {
+        if (onglet() == SiteFilms && m_mode == ModeListe::BandesAnnonces)
+            DoubleClicListe();
+    });
+    onTimer("Timer3", [] {});
 }
 
 void RecVid::Affiche()
@@ -402,7 +409,11 @@ void RecVid::entreeOnglet(int o, int avant)
             aide->setText(QStringLiteral("Recherche des Bandes Annonces en cours"));
             QCoreApplication::processEvents();
             ChercheBandeAnnonceAllocine(0);
+            if (m_fermeture->demandee())
+                return;
         }
+        if (m_lectureAuto)
+            timer(u"Timer2")->setEnabled(true);
         return;
     }
     default:
@@ -412,6 +423,8 @@ void RecVid::entreeOnglet(int o, int avant)
         Forms::setVisible(control(u"Picture3"), false);
         if (!AfficheYoutubeReference(1))
             RechercherVideos();
+        else if (m_lectureAuto)
+            timer(u"Timer3")->setEnabled(true);
         return;
     }
 }
@@ -455,6 +468,10 @@ void RecVid::voirVideo()
 void RecVid::joueAdresse(const QString &adresse, const QString &nom)
 {
     m_lecteur->lecteur().videListe();
+    if (const QString refus = RefusAdresseWeb(adresse); !refus.isEmpty()) {
+        Dialogues::MsgBox(refus, Dialogues::vbExclamation, {}, this);
+        return;
+    }
     joueElement(m_lecteur->lecteur().ajoute(adresse, nom));
 }
 
@@ -580,8 +597,7 @@ void RecVid::changeLectureAuto(bool oui)
     if (oui == m_lectureAuto)
         return;
     m_lectureAuto = oui;
-    if (onglet() == Local)
-        timer(u"Timer1")->setEnabled(oui);
+    timer(onglet() == Local ? u"Timer1" : onglet() == SiteFilms ? u"Timer2" : u"Timer3")->setEnabled(oui);
     if (!oui)
         arreteLecteur();
 }

@@ -17,6 +17,7 @@
 #include "Reglages.h"
 #include "RequetesSiteFilms.h"
 #include "Riff.h"
+#include "SaisieX.h"
 #include "Secrets.h"
 #include "ServicesWeb.h"
 #include "Systeme.h"
@@ -24,6 +25,7 @@
 #include "Videotheque.h"
 #include "ServeurMuet.h"
 #include "Videos.h"
+#include "Timer.h"
 #include "Widgets.h"
 
 #include <QWindow>
@@ -34,6 +36,9 @@
 #include <QRegularExpression>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -410,6 +415,15 @@ private Q_SLOTS:
         QTest::newRow("file address refused") << QStringLiteral("x=&quot;file:\\/\\/\\/etc\\/passwd.mp4&quot;")
                                               << "file:///etc/passwd.mp4" << false;
         QTest::newRow("no entity before it") << QStringLiteral("http://fr.vid.web.acsta.net/v.mp4") << QString() << false;
+        QTest::newRow("data address refused") << QStringLiteral("x=&quot;data:video\\/mp4;base64,AAAA.mp4&quot;")
+                                              << "data:video/mp4;base64,AAAA.mp4" << false;
+        QTest::newRow("javascript address refused") << QStringLiteral("x=&quot;javascript:alert(1).mp4&quot;")
+                                                    << "javascript:alert(1).mp4" << false;
+        const QString long_(20000, QLatin1Char('a'));
+        QTest::newRow("20,000 characters refused") << QStringLiteral("x=&quot;http:\\/\\/fr.vid.web.acsta.net\\/") + long_
+                                                           + QStringLiteral(".mp4&quot;")
+                                                    << QStringLiteral("http://fr.vid.web.acsta.net/") + long_ + QStringLiteral(".mp4")
+                                                    << false;
     }
     void adresseMp4()
     {
@@ -899,6 +913,37 @@ private Q_SLOTS:
         QVERIFY(!f.isLoaded());
     }
 
+    // With automatic play ticked, the film site's tab loads its list and plays the trailer chosen
+    // in it two seconds later; unticked, it plays nothing.
+    void siteFilmsAuto_data()
+    {
+        QTest::addColumn<bool>("auto_");
+        QTest::newRow("automatic play") << true;
+        QTest::newRow("no automatic play") << false;
+    }
+    void siteFilmsAuto()
+    {
+        QFETCH(bool, auto_);
+        QVERIFY(!videoMp4().isEmpty());
+        siteAvecVideo();
+        ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}});
+        Secrets::CleReglages().setValue(QStringLiteral("Lecture auto BA"), auto_ ? QStringLiteral("1") : QStringLiteral("0"));
+        RecVid f;
+        f.showModeless();
+        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::SiteFilms);
+        QCOMPARE(f.ctl<QListWidget>(u"List1")->count(), 1);
+        QCOMPARE(f.timer(u"Timer2")->isEnabled(), auto_);
+        Media::Lecteur &l = f.lecteur()->lecteur();
+        if (auto_) {
+            QTRY_VERIFY_WITH_TIMEOUT(l.position() > 0, 15000);
+            QCOMPARE(l.nomElement(l.elementCourant()), QStringLiteral("Bande-annonce VF"));
+        } else {
+            QCOMPARE(l.nbElements(), 0);
+        }
+        f.Annuler();
+        Secrets::CleReglages().setValue(QStringLiteral("Lecture auto BA"), QStringLiteral("1"));
+    }
+
     // The local tab shows each format's name under its picture, and the player its tool bar.
     void ongletLocal()
     {
@@ -992,6 +1037,218 @@ private Q_SLOTS:
         QVERIFY(vu);
         // A full link is used as it is.
         QCOMPARE(LienVideo(s().url(QStringLiteral("/court/abc123"))), s().url(QStringLiteral("/court/abc123")));
+    }
+
+    // The video-site window opened from a modal window's command, as the main window's are,
+    // closes by the user's own input (the X server's): « Fermer » while the video plays, after its end, or while a link
+    // waits for a server that does not answer; the title bar's close picture; Escape. The window
+    // behind it takes a click afterwards.
+    void fermeturePartage_data()
+    {
+        QTest::addColumn<QString>("facon");
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("Fermer, playing") << QStringLiteral("ButtonEx1_0") << QStringLiteral("lecture");
+        QTest::newRow("Fermer, after the end") << QStringLiteral("ButtonEx1_0") << QStringLiteral("fin");
+        QTest::newRow("Fermer, link that never plays") << QStringLiteral("ButtonEx1_0") << QStringLiteral("attente");
+        QTest::newRow("close picture, playing") << QStringLiteral("imgTitleClose") << QStringLiteral("lecture");
+        QTest::newRow("Escape, playing") << QStringLiteral("Escape") << QStringLiteral("lecture");
+    }
+    void fermeturePartage()
+    {
+        if (!cvtest::saisiex::disponible())
+            QSKIP("needs an X display and the X test extension's library");
+        QFETCH(QString, facon);
+        QFETCH(QString, moment);
+        QVERIFY(!videoMp4().isEmpty());
+        Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
+        Reponse video(200, videoMp4(), "video/mp4");
+        if (moment == QLatin1String("attente"))
+            video.delayMs = 20000;
+        s().setResponse("/court/abc123", video);
+        ouvreBase();
+        // The opener is itself a modal window, as the main window is.
+        QDialog derriere;
+        derriere.setWindowModality(Qt::ApplicationModal);
+        auto *bouton = new QPushButton(QStringLiteral("Derrière"), &derriere);
+        bouton->resize(200, 60);
+        derriere.setGeometry(20, 20, 240, 100);
+        derriere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&derriere));
+        int clics = 0;
+        connect(bouton, &QPushButton::clicked, &derriere, [&] { ++clics; });
+        bool vu = false;
+        bool ferme = false;
+        dansLaFenetre<FrmBAYoutube>(vu, [&](FrmBAYoutube *f) {
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            Media::Lecteur &l = f->lecteur()->lecteur();
+            if (moment != QLatin1String("attente"))
+                QTRY_VERIFY_WITH_TIMEOUT(l.position() > 0, 15000);
+            else
+                QTest::qWait(500);
+            if (moment == QLatin1String("fin"))
+                QTRY_VERIFY_WITH_TIMEOUT(l.etat() == Media::EtatLecture::Arrete, 20000);
+            if (facon == QLatin1String("Escape"))
+                cvtest::saisiex::touche(cvtest::saisiex::Echap);
+            else
+                cvtest::saisiex::cliqueSur(f->findChild<QWidget *>(facon));
+            QTRY_VERIFY_WITH_TIMEOUT(!f->isVisible(), 5000);
+            ferme = true;
+        });
+        FrmBAYoutube::ChargeBa(QStringLiteral("abc123"), QStringLiteral("Un titre"));
+        QVERIFY(vu);
+        QVERIFY(ferme);
+        cvtest::saisiex::cliqueSur(bouton);
+        QTRY_COMPARE(clics, 1);
+    }
+
+    // « Plein écran » in a player window opened from a modal window: the picture fills the
+    // screen with nothing of the player window over it, and comes back into the window by
+    // Escape, a double click on it, or the player's screen button, each by the user's own
+    // input, or by the window manager's close; « Fermer » then closes the window, and once it is closed the screen shows nothing
+    // of the video. Closing while the picture is over the screen takes it away too.
+    void pleinEcran_data()
+    {
+        QTest::addColumn<QString>("sortie");
+        QTest::newRow("Escape") << QStringLiteral("Escape");
+        QTest::newRow("double click") << QStringLiteral("double");
+        QTest::newRow("screen button") << QStringLiteral("bouton");
+        QTest::newRow("window manager's close") << QStringLiteral("gestionnaire");
+        QTest::newRow("closed over the screen") << QStringLiteral("fermeture");
+    }
+    void pleinEcran()
+    {
+        if (!cvtest::saisiex::disponible())
+            QSKIP("needs an X display and the X test extension's library");
+        QFETCH(QString, sortie);
+        QTemporaryDir dossier;
+        const QString avi = dossier.filePath(QStringLiteral("film.avi"));
+        QVERIFY(cvtest::EcritAviMjpeg(avi, QSize(320, 240), 250));
+        TitreEnCours = QStringLiteral("VISITEURS (LES)");
+        QDialog derriere;
+        derriere.setWindowModality(Qt::ApplicationModal);
+        derriere.setGeometry(10, 10, 100, 60);
+        derriere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&derriere));
+        QScreen *ecran = derriere.screen();
+        const QRect tout = ecran->geometry();
+        const auto couleurEn = [ecran](QPoint p) {
+            const QImage image = ecran->grabWindow(0, p.x(), p.y(), 1, 1).toImage();
+            return image.isNull() ? QColor() : image.pixelColor(0, 0);
+        };
+        const auto estVideo = [](const QColor &c) {
+            return c.isValid() && std::abs(c.red() - 200) < 40 && std::abs(c.blue() - 60) < 40;
+        };
+        // The middle of the screen, and a point of the picture near the bottom of the screen,
+        // below the player window.
+        const QPoint milieu = tout.center();
+        const QPoint bas(tout.center().x(), tout.bottom() - 80);
+        bool vu = false;
+        dansLaFenetre<FrmBA>(vu, [&](FrmBA *f) {
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            Media::LecteurVideo *lecteur = f->lecteur();
+            QWidget *panneau = lecteur->parentWidget();
+            QTRY_VERIFY_WITH_TIMEOUT(lecteur->lecteur().position() > 0, 15000);
+            cvtest::saisiex::cliqueSur(f->control(u"ButtonEx1", 1));
+            QTRY_VERIFY(lecteur->pleinEcran());
+            QTRY_COMPARE(lecteur->geometry(), tout);
+            QTRY_VERIFY2_WITH_TIMEOUT(estVideo(couleurEn(milieu)) && estVideo(couleurEn(bas)),
+                                      qPrintable(couleurEn(milieu).name()), 10000);
+            if (sortie == QLatin1String("fermeture")) {
+                cvtest::saisiex::touche(cvtest::saisiex::Tab);
+                f->unload();
+                return;
+            }
+            if (sortie == QLatin1String("Escape"))
+                cvtest::saisiex::touche(cvtest::saisiex::Echap);
+            else if (sortie == QLatin1String("gestionnaire"))
+                lecteur->windowHandle()->close();
+            else if (sortie == QLatin1String("double"))
+                cvtest::saisiex::clique(milieu, true);
+            else
+                cvtest::saisiex::cliqueSur(lecteur->barre()->findChildren<QToolButton *>().constLast());
+            QTRY_VERIFY(!lecteur->pleinEcran());
+            QCOMPARE(lecteur->parentWidget(), panneau);
+            QVERIFY(lecteur->isVisible());
+            QVERIFY(!lecteur->isWindow());
+            // Back in the window, whose own input works again.
+            QVERIFY(f->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!estVideo(couleurEn(bas)), 5000);
+            // A click, not the third of the double click.
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            cvtest::saisiex::cliqueSur(f->control(u"ButtonEx1", 0));
+            QTRY_VERIFY_WITH_TIMEOUT(!f->isVisible(), 5000);
+        });
+        FrmBA::ChargeFrm(avi, 1);
+        QVERIFY(vu);
+        derriere.hide();
+        QTest::qWait(300);
+        for (const QPoint p : {milieu, bas})
+            QTRY_VERIFY2(!estVideo(couleurEn(p)), qPrintable(couleurEn(p).name()));
+        const QList<QWidget *> fenetres = QApplication::topLevelWidgets();
+        for (QWidget *w : fenetres)
+            QVERIFY2(!w->isVisible() || !qobject_cast<Media::LecteurVideo *>(w), "a player left on the screen");
+    }
+
+    // A video-site link made of the short-link setting and the film's id that is no web address
+    // (a local file, "data:", "javascript:", or beyond the length bound) is refused in French
+    // and not handed to the player, in frmBAYoutube and in the editor; nothing is requested.
+    void lienRefuse_data()
+    {
+        QTest::addColumn<QString>("court");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("editeur");
+        const QString long_ = QString(20000, QLatin1Char('a')) + QLatin1Char('/');
+        for (bool editeur : {false, true}) {
+            const char *ou = editeur ? ", editor" : "";
+            QTest::addRow("file:%s", ou) << QStringLiteral("file:///etc/") << QStringLiteral("passwd") << editeur;
+            QTest::addRow("data:%s", ou) << QStringLiteral("data:video/mp4;base64,") << QStringLiteral("AAAA") << editeur;
+            QTest::addRow("javascript:%s", ou) << QStringLiteral("javascript:") << QStringLiteral("alert(1)") << editeur;
+            QTest::addRow("20,000 characters%s", ou) << QStringLiteral("@") + long_ << QStringLiteral("abc123") << editeur;
+        }
+    }
+    void lienRefuse()
+    {
+        QFETCH(QString, court);
+        QFETCH(QString, id);
+        QFETCH(bool, editeur);
+        // "@" stands for the loopback server's short-link address.
+        if (court.startsWith(QLatin1Char('@')))
+            court = s().url(QStringLiteral("/court/")) + court.mid(1);
+        Secrets::CleReglages().setValue(ReglageLienCourt, court);
+        s().setResponse("/vignette.jpg", Reponse(404, "non"));
+        ouvreBase({{"yt_idvideo", cv::Value(id)},
+                   {"yt_title", cv::Value("Bande-annonce")},
+                   {"yt_image", cv::Value(s().url(QStringLiteral("/vignette.jpg")))}});
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        Media::Lecteur *lecteur = nullptr;
+        if (editeur) {
+            RecVid f;
+            f.showModeless();
+            f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+            QTest::mouseDClick(f.control(u"ImgYoutube1", 0), Qt::LeftButton);
+            QCOMPARE(f.lecteur()->lecteur().fichier(), QString());
+            QCOMPARE(f.lecteur()->lecteur().etat(), Media::EtatLecture::Arrete);
+            f.Annuler();
+        } else {
+            bool vu = false;
+            dansLaFenetre<FrmBAYoutube>(vu, [&](FrmBAYoutube *f) {
+                QTRY_COMPARE(script.questions().size(), 1);
+                lecteur = &f->lecteur()->lecteur();
+                QCOMPARE(lecteur->fichier(), QString());
+                QCOMPARE(lecteur->etat(), Media::EtatLecture::Arrete);
+            });
+            FrmBAYoutube::ChargeBa(id, QStringLiteral("Titre"));
+            QVERIFY(vu);
+        }
+        QCOMPARE(script.questions().size(), 1);
+        const QString texte = script.questions().first().texte;
+        QVERIFY2(texte.startsWith(QStringLiteral("L'adresse de la Bande-Annonce « ")) && texte.endsWith(QStringLiteral("elle n'est pas lue.")),
+                 qPrintable(texte.left(300)));
+        QVERIFY(texte.size() < 400);
+        for (const auto &r : s().requests())
+            QVERIFY(!r.path.startsWith("/court/"));
+        Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
     }
 
     // A link that gives nothing to play is told once, naming it; the window still closes.

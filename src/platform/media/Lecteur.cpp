@@ -296,6 +296,28 @@ void Lecteur::setFenetre(quint64 fenetre)
         libvlc_media_player_set_xwindow(m_player, quint32(fenetre));
 }
 
+void Lecteur::relanceImage()
+{
+    if (!m_player || m_etat == EtatLecture::Arrete)
+        return;
+    const qint64 ms = position();
+    const bool enPause = m_etat == EtatLecture::EnPause;
+    // The stop's own news are not the user's: they are dropped.
+    ++m_generation;
+    libvlc_media_player_stop(m_player);
+    ++m_generation;
+    if (m_fenetre)
+        libvlc_media_player_set_xwindow(m_player, quint32(m_fenetre));
+    if (libvlc_media_player_play(m_player) != 0) {
+        changeEtat(EtatLecture::Arrete);
+        return;
+    }
+    if (ms > 0)
+        libvlc_media_player_set_time(m_player, ms);
+    if (enPause)
+        libvlc_media_player_set_pause(m_player, 1);
+}
+
 QSize Lecteur::tailleVideo() const
 {
     if (!m_player)

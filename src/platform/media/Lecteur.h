@@ -63,6 +63,10 @@ public:
 
     // The X window the pictures are drawn in (0: none; the pictures are then not shown).
     void setFenetre(quint64 fenetre);
+    // The item playing starts again where it was, its pictures drawn anew in the window (after
+    // the window went over the screen or back: a window manager leaves the library's picture
+    // where it was).
+    void relanceImage();
     // The picture size of the video open, from the pictures shown or from what the media
     // describes; an empty size while neither is known.
     QSize tailleVideo() const;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -102,13 +104,25 @@ QSize LecteurVideo::tailleImage() const
 
 bool LecteurVideo::ouvreEtJoue(const QString &adresse)
 {
-    // The native window exists from here on: the library draws into it.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        m_lecteur->setFenetre(quint64(m_surface->winId()));
     if (!m_lecteur->ouvre(adresse))
         return false;
-    m_lecteur->joue();
+    // The surface's native window, which the library draws into, is made once its window stands
+    // on the screen: made before, the window's parts would become native windows that keep the
+    // modality of the window shown before it, and no click would reach them.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !m_surface->isVisible()) {
+        m_joueAuShow = true;
+        return true;
+    }
+    joueDansSurface();
     return true;
+}
+
+void LecteurVideo::joueDansSurface()
+{
+    m_joueAuShow = false;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        m_lecteur->setFenetre(quint64(m_surface->winId()));
+    m_lecteur->joue();
 }
 
 void LecteurVideo::setPleinEcran(bool oui)
@@ -117,21 +131,38 @@ void LecteurVideo::setPleinEcran(bool oui)
         return;
     m_pleinEcran = oui;
     // The widget itself goes over the screen and back: the library's window, inside the
-    // surface, goes with it and keeps playing.
+    // surface, goes with it and keeps playing. Over the screen it is a window of the player's
+    // own window, so that it stays above it and takes the user's input while that window is
+    // modal; it comes back when that window closes.
     if (oui) {
         m_parentAvant = parentWidget();
         m_placeAvant = geometry();
-        setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        m_fenetreAvant = window();
+        const QRect ecran = (m_fenetreAvant && m_fenetreAvant->screen() ? m_fenetreAvant->screen() : QGuiApplication::primaryScreen())
+                                ->geometry();
+        setParent(m_fenetreAvant, Qt::Window | Qt::FramelessWindowHint);
+        if (m_fenetreAvant)
+            m_fenetreAvant->installEventFilter(this);
+        // Without a window manager the window is given the screen's place itself.
+        setGeometry(ecran);
         showFullScreen();
+        raise();
         activateWindow();
         setFocus();
     } else {
+        if (m_fenetreAvant)
+            m_fenetreAvant->removeEventFilter(this);
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
         setParent(m_parentAvant);
         setGeometry(m_placeAvant);
         show();
+        if (m_fenetreAvant && m_fenetreAvant->isVisible())
+            m_fenetreAvant->activateWindow();
+        m_fenetreAvant = nullptr;
     }
     m_ecran->setIcon(QApplication::style()->standardIcon(oui ? QStyle::SP_TitleBarNormalButton
                                                             : QStyle::SP_TitleBarMaxButton));
+    m_lecteur->relanceImage();
 }
 
 bool LecteurVideo::eventFilter(QObject *objet, QEvent *e)
@@ -140,7 +171,27 @@ bool LecteurVideo::eventFilter(QObject *objet, QEvent *e)
         setPleinEcran(!m_pleinEcran);
         return true;
     }
+    if (objet == m_surface && e->type() == QEvent::Show && m_joueAuShow) {
+        // The window's own showing ends after its parts' show events.
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_joueAuShow && m_surface->isVisible())
+                joueDansSurface();
+        }, Qt::QueuedConnection);
+    }
+    if (objet == m_fenetreAvant && m_pleinEcran && (e->type() == QEvent::Hide || e->type() == QEvent::Close))
+        setPleinEcran(false);
     return QWidget::eventFilter(objet, e);
+}
+
+void LecteurVideo::closeEvent(QCloseEvent *e)
+{
+    // Closed over the screen (the window manager's close): the picture goes back into its window.
+    if (m_pleinEcran) {
+        e->ignore();
+        setPleinEcran(false);
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void LecteurVideo::keyPressEvent(QKeyEvent *e)

@@ -40,9 +40,12 @@ public:
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void metAJourBarre();
+    // Gives the library the surface's native window and plays the item open.
+    void joueDansSurface();
 
     Lecteur *m_lecteur; // child
     QWidget *m_surface; // child
@@ -54,7 +57,9 @@ private:
     QLabel *m_temps;
     bool m_pleinEcran = false;
     QPointer<QWidget> m_parentAvant;
+    QPointer<QWidget> m_fenetreAvant; // the player's window, while over the screen
     QRect m_placeAvant;
+    bool m_joueAuShow = false; // opened before its window was shown: plays once it is
 };
 
 } // namespace Media

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+// Input made by the X server itself (its test extension), as a user's mouse and keyboard give
+// it: the program receives it through the same path as real input, native windows, grabs and
+// modality included. Only under an X display (QT_QPA_PLATFORM=xcb) with the extension's library
+// installed; disponible() says so.
+namespace cvtest::saisiex {
+
+bool disponible();
+// A left click (or a double click) at a point of the screen, in pixels.
+void clique(QPoint ecran, bool double_ = false);
+// A left click in the middle of `w`.
+void cliqueSur(QWidget *w, bool double_ = false);
+// A key pressed and released: an X key symbol (0xff1b Escape, 0xff09 Tab, 0x20 Space).
+void touche(unsigned long symbole);
+inline constexpr unsigned long Echap = 0xff1b;
+inline constexpr unsigned long Tab = 0xff09;
+inline constexpr unsigned long Espace = 0x20;
+
+} // namespace cvtest::saisiex
