@@ -14,40 +14,55 @@
 //   routine runs (the replay), and its window as the user waits: to the first films painted
 //   and to every list filled and painted; each line checks the films found against a plain
 //   count, the floor's lists against the routine's, and the window's lists against the
-//   search's result.
+//   search's result;
+// - the window's exports of the films of 1990 to 2010 (« Exporter les films », « Fichier
+//   texte » and « Fichier Excel »), from « Enregistrer » to the file written and the window
+//   closed, against plain SQLite writing the same columns (the text list) and plain SQLite with
+//   the same zip writer (the workbook); the titles of the text list and the workbook's last
+//   row are checked against the plain ones.
+// The collection is regenerated first, as the program leaves it (its name tables written).
 //
-//   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--rapide] [--texte T] [--budget]
+//   bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--rapide] [--texte T] [--exports] [--budget]
 //
 // --base keeps the generated collection in FILE (and reuses it when it is there); --plan
 // prints SQLite's plan of each statement; --trace prints every statement the engine runs
 // during one pass, with its time; --ouverture times the multi-criteria window's opening alone,
-// --rapide the "Recherche Rapide" search and its window alone (--texte: on that text only);
+// --rapide the "Recherche Rapide" search and its window alone (--texte: on that text only),
+// --exports the window's exports alone;
 // --budget (a run for timing, never set by CI) fails the bench when, at 100,000 films or
 // more, the window's opening (the first or the next ones) or a five-criteria search takes
 // over 200 ms, or the quick
-// search's window fills its lists in over 1.2 times its floor.
+// search's window fills its lists in over 1.2 times its floor, or the text list's export
+// takes over 1.5 times its floor, the workbook's over twice.
 #include "Collection.h"
 #include "Ctl.h"
 #include "FenetreRecherche.h"
 #include "Mesure.h"
 #include "Rejeu.h"
 #include "RechercheRapide.h"
+#include "Regeneration.h"
 #include "RegistreVideotheque.h"
 #include "RequeteRecherche.h"
 #include "Series.h"
 #include "TextList.h"
 #include "Videotheque.h"
 
+#include "Archive.h"
 #include "Basic.h"
+#include "Dialogues.h"
 #include "Database.h"
 #include "JetSql.h"
 #include "Recordset.h"
 #include "RecordsetModel.h"
+#include "SqliteUtil.h"
 
 #include <QElapsedTimer>
 #include <QApplication>
+#include <QRadioButton>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <xlsxwriter.h>
 
 #include <cstdio>
 #include <functional>
@@ -450,6 +465,282 @@ int ouvertureCriteres(const QString &chemin, int passes, bool avecPlan, bool ave
     return juste && !horsBudget ? 0 : 1;
 }
 
+// A search's statement as plain SQLite prepares it, its parameters bound.
+sqlite3_stmt *prepareRequete(sqlite3 *db, const QByteArray &sql, const Dao::Params &parametres)
+{
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    for (size_t i = 0; i < parametres.size(); ++i) {
+        const QByteArray t = parametres[i].toString().toUtf8();
+        if (parametres[i].isNumber())
+            sqlite3_bind_double(st, int(i + 1), parametres[i].toDouble());
+        else
+            sqlite3_bind_text(st, int(i + 1), t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+    return st;
+}
+
+// The search window's exports of the films of 1990 to 2010, as the user waits for them: from
+// « Enregistrer » in the file chooser to the window closed, the file written. Against plain
+// SQLite stepping the search's statement and writing the same columns: for the text list,
+// each cell padded to the width of its column (the widths of the program's own heading
+// line) with a tab, a line per film; for the workbook, SQLite and the same zip writer
+// (libxlsxwriter, a row at a time) writing each cell, a text or a number. Each side checks
+// the other: the text list's titles in their order, the workbook's last row.
+class DesigneOuvreur
+{
+public:
+    // The desktop's opener the window hands the file to: one that opens nothing.
+    DesigneOuvreur()
+    {
+        QFile f(m_dossier.filePath(QStringLiteral("xdg-open")));
+        f.open(QIODevice::WriteOnly);
+        f.write("#!/bin/sh\nexit 0\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_dossier.path()) + ':' + m_path);
+    }
+    ~DesigneOuvreur() { qputenv("PATH", m_path); }
+    DesigneOuvreur(const DesigneOuvreur &) = delete;
+    DesigneOuvreur &operator=(const DesigneOuvreur &) = delete;
+
+private:
+    QTemporaryDir m_dossier;
+    QByteArray m_path;
+};
+
+// The window's export of its result through « Exporter les films » (option 1 the text list,
+// 2 the workbook) into `fichier`; its time in milliseconds, the window opened and its search
+// made before.
+double exportFenetre(int option, const QString &fichier)
+{
+    Videotheque::frmrecherche f;
+    f.load();
+    f.show();
+    QCoreApplication::processEvents();
+    Forms::setText(f.control(u"recan", 0), QStringLiteral("1990"));
+    Forms::setText(f.control(u"recan", 1), QStringLiteral("2010"));
+    f.ButtonEx1_Click(0);
+    f.ButtonEx1_Click(5);
+    f.ctl<QRadioButton>(u"Option1", option)->setChecked(true);
+    QCoreApplication::processEvents();
+    QFile::remove(fichier);
+    Dialogues::Script reponse;
+    reponse.repondTexte(fichier);
+    QElapsedTimer chrono;
+    chrono.start();
+    f.ButtonEx1_Click(6);
+    QCoreApplication::processEvents();
+    return double(chrono.nsecsElapsed()) / 1e6;
+}
+
+QByteArray litFichier(const QString &chemin)
+{
+    QFile f(chemin);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A text list's lines, each cut at its tabs.
+std::vector<QList<QByteArrayView>> cellulesTexte(const QByteArray &texte)
+{
+    std::vector<QList<QByteArrayView>> lignes;
+    const QByteArrayView v(texte);
+    qsizetype debut = 0;
+    while (debut < v.size()) {
+        qsizetype fin = v.indexOf("\r\n", debut);
+        if (fin < 0)
+            fin = v.size();
+        const QByteArrayView ligne = v.sliced(debut, fin - debut);
+        QList<QByteArrayView> cellules;
+        qsizetype d = 0;
+        while (d < ligne.size()) {
+            qsizetype t = ligne.indexOf('\t', d);
+            if (t < 0)
+                t = ligne.size();
+            cellules << ligne.sliced(d, t - d);
+            d = t + 1;
+        }
+        lignes.push_back(cellules);
+        debut = fin + 2;
+    }
+    return lignes;
+}
+
+// The program's text list: its heading on the seventh line, its films from the eleventh.
+constexpr size_t LigneEntete = 6, PremiereLigneFilm = 10;
+
+int exportsRecherche(const QString &chemin, int passes, bool budget, int films)
+{
+    RegistreVideotheque::OuvreCles();
+    QTemporaryDir donnees;
+    Videotheque::RepData = donnees.path() + QLatin1Char('/');
+    Videotheque::BaseFilms = Dao::Database::open(chemin);
+    DesigneOuvreur ouvreur;
+    Criteres criteres;
+    criteres.anneeDe = QStringLiteral("1990");
+    criteres.anneeA = QStringLiteral("2010");
+    const Requete r = ConstruitRequete(criteres);
+    sqlite3 *db = Videotheque::BaseFilms->handle();
+    const QByteArray sql = Dao::JetSql::rewrite(r.sql).toUtf8();
+    const auto prepare = [&] { return prepareRequete(db, sql, r.parametres); };
+    const QString fichierTexte = donnees.filePath(QStringLiteral("films.txt"));
+    const QString fichierPlancher = donnees.filePath(QStringLiteral("plancher.txt"));
+    const QString classeur = donnees.filePath(QStringLiteral("films.xlsx"));
+    const QString classeurPlancher = donnees.filePath(QStringLiteral("plancher.xlsx"));
+
+    // The text list's columns and widths, from the program's heading line.
+    exportFenetre(1, fichierTexte);
+    const QByteArray texte = litFichier(fichierTexte);
+    const std::vector<QList<QByteArrayView>> lignes = cellulesTexte(texte);
+    std::vector<std::pair<int, int>> colonnes; // statement's column, width
+    {
+        sqlite3_stmt *st = prepare();
+        if (lignes.size() > LigneEntete)
+            for (const QByteArrayView cellule : std::as_const(lignes[LigneEntete])) {
+                const QByteArray nom = cellule.trimmed().toByteArray();
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    if (nom.compare(sqlite3_column_name(st, c), Qt::CaseInsensitive) == 0)
+                        colonnes.push_back({c, int(cellule.size())});
+            }
+        sqlite3_finalize(st);
+    }
+    long lignesPlancher = 0;
+    const auto plancherTexte = [&] {
+        sqlite3_stmt *st = prepare();
+        std::FILE *f = std::fopen(QFile::encodeName(fichierPlancher).constData(), "wb");
+        std::string ligne;
+        lignesPlancher = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ligne.clear();
+            for (const auto &[c, largeur] : colonnes) {
+                const auto *v = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+                const int n = sqlite3_column_bytes(st, c);
+                if (v)
+                    ligne.append(v, size_t(n));
+                if (n < largeur)
+                    ligne.append(size_t(largeur - n), ' ');
+                ligne.push_back('\t');
+            }
+            ligne.append("\r\n");
+            std::fwrite(ligne.data(), 1, ligne.size(), f);
+            ++lignesPlancher;
+        }
+        std::fclose(f);
+        sqlite3_finalize(st);
+    };
+    long lignesClasseur = 0;
+    const auto plancherClasseur = [&] {
+        sqlite3_stmt *st = prepare();
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        const QByteArray nom = QFile::encodeName(classeurPlancher);
+        lxw_workbook *w = workbook_new_opt(nom.constData(), &options);
+        lxw_worksheet *feuille = workbook_add_worksheet(w, "Feuil1");
+        worksheet_write_string(feuille, 0, 2, "Cinaria Velta - Exportation", nullptr);
+        const int n = sqlite3_column_count(st);
+        for (int c = 0; c < n; ++c)
+            worksheet_write_string(feuille, 3, lxw_col_t(c), sqlite3_column_name(st, c), nullptr);
+        lxw_row_t ligne = 4;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < n; ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_NULL:
+                    break;
+                case SQLITE_INTEGER:
+                case SQLITE_FLOAT:
+                    worksheet_write_number(feuille, ligne, lxw_col_t(c), sqlite3_column_double(st, c), nullptr);
+                    break;
+                default:
+                    if (sqlite3_column_bytes(st, c) > 0)
+                        worksheet_write_string(feuille, ligne, lxw_col_t(c),
+                                               reinterpret_cast<const char *>(sqlite3_column_text(st, c)), nullptr);
+                }
+            }
+            ++ligne;
+        }
+        lignesClasseur = long(ligne);
+        workbook_close(w);
+        sqlite3_finalize(st);
+    };
+    // The last row a workbook's sheet holds.
+    const auto derniereLigne = [](const QString &fichier) {
+        QTemporaryDir d;
+        const QString feuille = d.filePath(QStringLiteral("sheet1.xml"));
+        if (!Archive::ExtraitEntree(fichier, QStringLiteral("xl/worksheets/sheet1.xml"), feuille).isEmpty())
+            return -1L;
+        const QByteArray xml = litFichier(feuille);
+        const qsizetype i = xml.lastIndexOf("<row r=\"");
+        return i < 0 ? -1L : xml.mid(i + 8, xml.indexOf('"', i + 8) - i - 8).toLong();
+    };
+
+    std::vector<double> textes, planchersTexte, classeurs, planchersClasseur, rapportsTexte, rapportsClasseur;
+    for (int passe = 0; passe < passes; ++passe) {
+        const double t = exportFenetre(1, fichierTexte);
+        QElapsedTimer chrono;
+        chrono.start();
+        plancherTexte();
+        const double pt = double(chrono.nsecsElapsed()) / 1e6;
+        const double c = exportFenetre(2, classeur);
+        chrono.restart();
+        plancherClasseur();
+        const double pc = double(chrono.nsecsElapsed()) / 1e6;
+        textes.push_back(t);
+        planchersTexte.push_back(pt);
+        classeurs.push_back(c);
+        planchersClasseur.push_back(pc);
+        rapportsTexte.push_back(t / std::max(0.01, pt));
+        rapportsClasseur.push_back(c / std::max(0.01, pc));
+    }
+    const auto mediane = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    // The titles of the program's list and of the floor's, in their order (the title's column
+    // first in both).
+    const auto titres = [](const QByteArray &t, size_t premiere) {
+        QList<QByteArray> vus;
+        const auto l = cellulesTexte(t);
+        for (size_t i = premiere; i < l.size(); ++i)
+            if (!l[i].isEmpty())
+                vus << l[i].first().trimmed().toByteArray();
+        return vus;
+    };
+    const QList<QByteArray> titresProgramme = titres(litFichier(fichierTexte), PremiereLigneFilm);
+    const QList<QByteArray> titresPlancher = titres(litFichier(fichierPlancher), 0);
+    const bool texteJuste = !colonnes.empty() && titresProgramme.size() == lignesPlancher && titresProgramme == titresPlancher;
+    const long derniere = derniereLigne(classeur), dernierePlancher = derniereLigne(classeurPlancher);
+    const bool classeurJuste = derniere == lignesClasseur && derniere == dernierePlancher;
+    const bool horsBudget = budget && films >= 100000 && (mediane(rapportsTexte) > 1.5 || mediane(rapportsClasseur) > 2);
+    std::printf("Exportations de la recherche multi-critères (films de 1990 à 2010, %ld films ; médianes de %d passes)\n"
+                "  fichier texte   %8.1f ms  (SQLite seul écrivant les mêmes colonnes %8.1f ms, x%.2f)%s\n"
+                "  fichier Excel   %8.1f ms  (SQLite seul et le même écrivain de zip  %8.1f ms, x%.2f)%s%s\n",
+                lignesPlancher, passes, mediane(textes), mediane(planchersTexte), mediane(rapportsTexte),
+                texteJuste ? "" : qPrintable(QStringLiteral("  FAUX (%1 titres, %2 attendus)").arg(titresProgramme.size()).arg(lignesPlancher)),
+                mediane(classeurs), mediane(planchersClasseur), mediane(rapportsClasseur),
+                classeurJuste ? "" : qPrintable(QStringLiteral("  FAUX (dernière ligne %1, %2 attendue)").arg(derniere).arg(lignesClasseur)),
+                horsBudget ? "  HORS BUDGET" : "");
+    Videotheque::BaseFilms.reset();
+    return texteJuste && classeurJuste && !horsBudget ? 0 : 1;
+}
+
+// The collection as the program has it once regenerated: its name tables (actors, directors,
+// composers and their links) written from the films' casts. Kept collections regenerated
+// before are left as they are.
+void Regenere(const QString &chemin)
+{
+    auto db = Dao::Database::open(chemin);
+    Dao::detail::Stmt noms(db->handle(), QStringLiteral("SELECT count(*) FROM acteur"));
+    if (noms.step() && noms.int64(0) > 0)
+        return;
+    noms = {};
+    QElapsedTimer chrono;
+    chrono.start();
+    const int n = Tools::RegenereBase(*db);
+    std::printf("Collection de %d films régénérée en %.1f s\n", n, double(chrono.elapsed()) / 1000.0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -459,7 +750,7 @@ int main(int argc, char **argv)
     QString garde;
     QStringList textes{QStringLiteral("zzzz"), QStringLiteral("soleil 4"), QStringLiteral("martin"), QStringLiteral("Paul Durand"),
                        QStringLiteral("e")};
-    bool avecPlan = false, avecTrace = false, ouvertureSeule = false, rapideSeule = false, budget = false;
+    bool avecPlan = false, avecTrace = false, ouvertureSeule = false, rapideSeule = false, exportsSeuls = false, budget = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         const bool suivant = i + 1 < argc;
@@ -477,6 +768,8 @@ int main(int argc, char **argv)
             ouvertureSeule = true;
         else if (a == "--rapide")
             rapideSeule = true;
+        else if (a == "--exports")
+            exportsSeuls = true;
         else if (a == "--texte" && suivant)
             textes = QStringList{QString::fromLocal8Bit(argv[++i])};
         else if (a == "--budget")
@@ -486,6 +779,7 @@ int main(int argc, char **argv)
     const QString chemin = garde.isEmpty() ? dossier.filePath(QStringLiteral("BDD_Banc.mdb")) : garde;
     if (garde.isEmpty() || !QFile::exists(chemin))
         BancCollection::genere(chemin, films);
+    Regenere(chemin);
     {
         // A kept collection says its own size.
         sqlite3 *db = nullptr;
@@ -497,6 +791,8 @@ int main(int argc, char **argv)
         sqlite3_finalize(st);
         sqlite3_close_v2(db);
     }
+    if (exportsSeuls)
+        return exportsRecherche(chemin, passes, budget, films);
     if (ouvertureSeule)
         return ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films) == 0 ? 0 : 1;
     auto base = Dao::Database::open(chemin);
@@ -571,15 +867,7 @@ int main(int argc, char **argv)
         long nBrut = 0;
         QStringList titresBruts;
         {
-            sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(base->handle(), sql.constData(), -1, &st, nullptr);
-            for (size_t i = 0; i < r.parametres.size(); ++i) {
-                const QByteArray t = r.parametres[i].toString().toUtf8();
-                if (r.parametres[i].isNumber())
-                    sqlite3_bind_double(st, int(i + 1), r.parametres[i].toDouble());
-                else
-                    sqlite3_bind_text(st, int(i + 1), t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
+            sqlite3_stmt *st = prepareRequete(base->handle(), sql, r.parametres);
             int colonneTitre = 0;
             while (colonneTitre < sqlite3_column_count(st)
                    && QByteArray(sqlite3_column_name(st, colonneTitre)).compare("titre", Qt::CaseInsensitive) != 0)
@@ -609,5 +897,6 @@ int main(int argc, char **argv)
     }
     echecs += rechercheRapide(*base, films, textes, passes, avecPlan, budget);
     echecs += ouvertureCriteres(chemin, passes, avecPlan, avecTrace, budget, films);
+    echecs += exportsRecherche(chemin, passes, budget, films);
     return echecs == 0 ? 0 : 1;
 }

@@ -28,8 +28,13 @@ NatureColonne NatureDe(const QString &colonne)
 void EcritCelluleFilm(Sheet::Classeur &classeur, int ligne, int numeroColonne, const QString &colonne,
                       const QString &texte)
 {
+    EcritCelluleFilm(classeur, ligne, numeroColonne, NatureDe(colonne), texte);
+}
+
+void EcritCelluleFilm(Sheet::Classeur &classeur, int ligne, int numeroColonne, NatureColonne nature, const QString &texte)
+{
     const QString t = texte.trimmed();
-    switch (NatureDe(colonne)) {
+    switch (nature) {
     case NatureColonne::Nombre: {
         // Plain numbers only: "0001" or "1979-1980" keep their text.
         static const QRegularExpression nombre(QStringLiteral("^-?(0|[1-9][0-9]{0,14})([.,][0-9]+)?$"));

@@ -22,5 +22,7 @@ NatureColonne NatureDe(const QString &colonne);
 // one, else as a text cell (an empty text leaves the cell empty).
 void EcritCelluleFilm(Sheet::Classeur &classeur, int ligne, int numeroColonne, const QString &colonne,
                       const QString &texte);
+// The same for a column whose nature is known (a whole export asks it once a column).
+void EcritCelluleFilm(Sheet::Classeur &classeur, int ligne, int numeroColonne, NatureColonne nature, const QString &texte);
 
 } // namespace Videotheque

@@ -2,6 +2,7 @@
 
 #include "Basic.h"
 #include "Brouillon.h"
+#include "CacheAgrandi.h"
 #include "OutilsImpression.h"
 #include "Engine.h"
 #include "FicheCourante.h"
@@ -240,6 +241,10 @@ ResultatListe RemplitStat(const DemandeStat &d, Brouillon &b)
 
 Impression::Donnees DonneesStatGen()
 {
+    // The counts read whole tables once: their pages are not kept after.
+    std::optional<CacheTenu> cache;
+    if (BaseFilms && BaseFilms->isOpen())
+        cache.emplace(*BaseFilms);
     Impression::Donnees d;
     auto &e = d.entete;
     e.insert(QStringLiteral("util"), Utilisateur);

@@ -2,13 +2,18 @@
 
 #include "ClasseurFilms.h"
 #include "Francais.h"
+#include "JetSql.h"
 #include "Recordset.h"
+#include "SqliteUtil.h"
 #include "Sheet.h"
 #include "Transaction.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace Videotheque::Recherche {
 
@@ -30,17 +35,47 @@ const QSet<QString> &ColonnesOmises()
     return omises;
 }
 
-// The medium flags as words; nothing for the other columns.
-std::optional<QString> libelleSupport(const QString &colonne, const cv::Value &v)
+// What a column's cells become, known from its name once for the whole export.
+enum class Genre {
+    Autre,
+    Support,    // DVD, DVDHD, DVDBR: the name when the flag is "1"
+    DivX,       // "DivX" when the flag is "1"
+    Presence,   // K7, CDV: the name unless Null or "0"
+    CouleurNb,  // COULNB: "1" or "0"
+    Fichier,    // AFFICHE, PHOTO1, PHOTO2: nothing for Null
+    Resume,     // RESUME: nothing for Null, without line breaks
+};
+
+Genre GenreDe(const QString &colonne)
 {
-    const QString t = v.isNull() ? QString() : v.toString();
     if (colonne == QLatin1String("DVD") || colonne == QLatin1String("DVDHD") || colonne == QLatin1String("DVDBR"))
-        return t == QLatin1String("1") ? colonne : QString();
+        return Genre::Support;
     if (colonne == QLatin1String("DIVX"))
-        return t == QLatin1String("1") ? QStringLiteral("DivX") : QString();
+        return Genre::DivX;
     if (colonne == QLatin1String("K7") || colonne == QLatin1String("CDV"))
-        return !v.isNull() && t != QLatin1String("0") ? colonne : QString();
-    return std::nullopt;
+        return Genre::Presence;
+    if (colonne == QLatin1String("COULNB"))
+        return Genre::CouleurNb;
+    if (colonne == QLatin1String("AFFICHE") || colonne == QLatin1String("PHOTO1") || colonne == QLatin1String("PHOTO2"))
+        return Genre::Fichier;
+    if (colonne == QLatin1String("RESUME"))
+        return Genre::Resume;
+    return Genre::Autre;
+}
+
+// The medium flags as words; nothing for the other columns.
+std::optional<QString> libelleSupport(Genre genre, const QString &colonne, const cv::Value &v)
+{
+    switch (genre) {
+    case Genre::Support:
+        return !v.isNull() && v.toString() == QLatin1String("1") ? colonne : QString();
+    case Genre::DivX:
+        return !v.isNull() && v.toString() == QLatin1String("1") ? QStringLiteral("DivX") : QString();
+    case Genre::Presence:
+        return !v.isNull() && v.toString() != QLatin1String("0") ? colonne : QString();
+    default:
+        return std::nullopt;
+    }
 }
 
 QString sansSautsDeLigne(const QString &t)
@@ -50,17 +85,76 @@ QString sansSautsDeLigne(const QString &t)
     return r;
 }
 
-QString celluleTexte(const QString &colonne, const cv::Value &v)
+// A column of the text list: its name, its width in characters, what its cells become.
+struct Colonne
 {
-    if (auto s = libelleSupport(colonne, v))
-        return *s;
-    if (colonne == QLatin1String("COULNB"))
-        return !v.isNull() && v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    if (colonne == QLatin1String("AFFICHE") || colonne == QLatin1String("PHOTO1") || colonne == QLatin1String("PHOTO2"))
-        return v.isNull() ? QString() : v.toString();
-    if (colonne == QLatin1String("RESUME"))
-        return v.isNull() ? QString() : sansSautsDeLigne(v.toString());
-    return v.isNull() ? QStringLiteral(" ") : v.toString();
+    int index;
+    QString nom;
+    int largeur;
+    Genre genre;
+    QByteArray nomUtf8;
+};
+
+// The characters of UTF-8 bytes as QString counts them: one a character, two beyond U+FFFF.
+qsizetype caracteres(QByteArrayView v)
+{
+    qsizetype n = 0;
+    for (const char c : v) {
+        const auto o = static_cast<unsigned char>(c);
+        n += (o & 0xC0) != 0x80;
+        n += o >= 0xF0;
+    }
+    return n;
+}
+
+// Appends the text list's cell of column `c` from the statement's column `place` (-1: none,
+// an empty cell): its text, blanks to the column's width, a tab.
+void ajouteCellule(QByteArray &ligne, const Colonne &c, const Dao::detail::Stmt &st, int place)
+{
+    sqlite3_stmt *s = st.get();
+    const bool nul = place < 0 || sqlite3_column_type(s, place) == SQLITE_NULL;
+    const auto *p = nul ? nullptr : reinterpret_cast<const char *>(sqlite3_column_text(s, place));
+    const QByteArrayView v = p ? QByteArrayView(p, sqlite3_column_bytes(s, place)) : QByteArrayView();
+    qsizetype largeur = 0;
+    const auto texte = [&](QByteArrayView t) {
+        ligne += t;
+        largeur = caracteres(t);
+    };
+    switch (c.genre) {
+    case Genre::Support:
+        if (v == "1")
+            texte(c.nomUtf8);
+        break;
+    case Genre::DivX:
+        if (v == "1")
+            texte("DivX");
+        break;
+    case Genre::Presence:
+        if (!nul && v != "0")
+            texte(c.nomUtf8);
+        break;
+    case Genre::CouleurNb:
+        texte(!nul && st.value(place).toBool() ? "1" : "0");
+        break;
+    case Genre::Fichier:
+        texte(v);
+        break;
+    case Genre::Resume:
+        if (v.contains("\r\n")) {
+            QByteArray t = v.toByteArray();
+            t.replace("\r\n", "");
+            texte(t);
+        } else {
+            texte(v);
+        }
+        break;
+    case Genre::Autre:
+        texte(nul ? QByteArrayView(" ") : v);
+        break;
+    }
+    if (largeur < c.largeur)
+        ligne.append(c.largeur - largeur, ' ');
+    ligne += '\t';
 }
 
 QString cellule(const QString &texte, int largeur)
@@ -84,12 +178,6 @@ bool EcritListeTexte(Dao::Database &base, Dao::Recordset &resultat, const QStrin
                      QString *erreur)
 {
     const Dao::TableDef movie = base.tableDef(QStringLiteral("movie"));
-    struct Colonne
-    {
-        int index;
-        QString nom;
-        int largeur;
-    };
     std::vector<Colonne> colonnes;
     for (int i = 0; i < resultat.fieldCount(); ++i) {
         const QString nom = resultat.field(i).name().toUpper();
@@ -102,11 +190,18 @@ bool EcritListeTexte(Dao::Database &base, Dao::Recordset &resultat, const QStrin
             largeur = 550;
         else if (const Dao::FieldDef *f = movie.field(nom))
             largeur = std::max(largeur, f->size);
-        colonnes.push_back({i, nom, largeur});
+        colonnes.push_back({i, nom, largeur, GenreDe(nom), nom.toUtf8()});
     }
 
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
+    // Written beside under a name of its own, then put in the file's place at once: a failed
+    // export never leaves a cut file where the chosen one was. Not forced to the disk first
+    // (a list of 100,000 films is some 200 MB, which the system writes in its own time).
+    QFile fichier(chemin + QStringLiteral(".ecriture"));
+    const auto abandonne = [&] {
+        fichier.close();
+        fichier.remove();
+    };
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (erreur)
             *erreur = fichier.errorString();
         return false;
@@ -121,19 +216,46 @@ bool EcritListeTexte(Dao::Database &base, Dao::Recordset &resultat, const QStrin
                     + Francais::DesNombre(total, QStringLiteral("Film")) + QLatin1Char(' ') + CrLf + CrLf + entete
                     + CrLf + souligne + CrLf + CrLf + CrLf;
     fichier.write(debut.toUtf8());
-    int rang = 0;
-    for (; !resultat.eof(); resultat.moveNext()) {
-        ++rang;
-        if (progres)
-            progres(rang, total);
-        QString ligne;
-        for (const Colonne &c : colonnes)
-            ligne += cellule(celluleTexte(c.nom, resultat.field(c.index).value()), c.largeur);
-        fichier.write((ligne + CrLf).toUtf8());
-    }
-    if (!fichier.commit()) {
+    // The rows are the result's statement's own, walked forward once, each cell written from
+    // the bytes SQLite holds (the columns of the film table are texts, as the list writes them).
+    try {
+        Dao::detail::Stmt st(base.handle(), Dao::JetSql::rewrite(resultat.name()));
+        st.bindAll(resultat.parameters());
+        std::vector<int> places;
+        // Each field at its place in the statement (found by its name when it is elsewhere).
+        for (const Colonne &c : colonnes) {
+            int place = c.index;
+            if (place >= st.columnCount() || c.nom.compare(st.columnName(place), Qt::CaseInsensitive) != 0) {
+                place = st.columnCount() - 1;
+                while (place >= 0 && c.nom.compare(st.columnName(place), Qt::CaseInsensitive) != 0)
+                    --place;
+            }
+            places.push_back(place);
+        }
+        QByteArray ligne;
+        int rang = 0;
+        while (st.step()) {
+            ++rang;
+            if (progres)
+                progres(rang, total);
+            ligne.clear();
+            for (size_t i = 0; i < colonnes.size(); ++i)
+                ajouteCellule(ligne, colonnes[i], st, places[i]);
+            ligne += "\r\n";
+            fichier.write(ligne);
+        }
+    } catch (const cv::Error &e) {
+        abandonne();
         if (erreur)
-            *erreur = fichier.errorString();
+            *erreur = e.description();
+        return false;
+    }
+    fichier.close();
+    if (fichier.error() != QFileDevice::NoError
+        || std::rename(QFile::encodeName(fichier.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0) {
+        if (erreur)
+            *erreur = fichier.error() != QFileDevice::NoError ? fichier.errorString() : QString::fromLocal8Bit(std::strerror(errno));
+        fichier.remove();
         return false;
     }
     return true;
@@ -145,25 +267,33 @@ QString EcritClasseur(Dao::Recordset &resultat, const QString &chemin, const Pro
     classeur.ecrit(1, 3, QStringLiteral("Cinaria Velta - Exportation"),
                    {QStringLiteral("Verdana"), 14, true, QColor(0, 0, 192)});
     const Sheet::Police entete{{}, 12, true, QColor(192, 0, 0)};
-    for (int k = 0; k < resultat.fieldCount(); ++k)
-        classeur.ecrit(4, k + 1, resultat.field(k).name().toUpper(), entete);
+    QStringList noms;
+    std::vector<Genre> genres;
+    std::vector<NatureColonne> natures;
+    for (int k = 0; k < resultat.fieldCount(); ++k) {
+        noms << resultat.field(k).name().toUpper();
+        genres.push_back(GenreDe(noms.last()));
+        natures.push_back(NatureDe(noms.last()));
+        classeur.ecrit(4, k + 1, noms.last(), entete);
+    }
     const int total = compte(resultat);
     int ligne = 5, rang = 0;
-    for (; !resultat.eof(); resultat.moveNext(), ++ligne) {
+    const auto lignes = resultat.snapshot();
+    for (; !lignes->eof(); lignes->moveNext(), ++ligne) {
         ++rang;
         if (progres)
             progres(rang, total);
-        for (int k = 0; k < resultat.fieldCount(); ++k) {
-            const QString nom = resultat.field(k).name().toUpper();
-            const cv::Value v = resultat.field(k).value();
+        for (int k = 0; k < int(noms.size()); ++k) {
+            const QString &nom = noms.at(k);
+            const cv::Value v = lignes->field(k).value();
             QString texte;
-            if (auto s = libelleSupport(nom, v))
+            if (auto s = libelleSupport(genres[size_t(k)], nom, v))
                 texte = *s;
-            else if (nom == QLatin1String("RESUME"))
+            else if (genres[size_t(k)] == Genre::Resume)
                 texte = v.isNull() ? QString() : sansSautsDeLigne(v.toString());
             else
                 texte = v.isNull() ? QString() : v.toString();
-            EcritCelluleFilm(classeur, ligne, k + 1, nom, texte);
+            EcritCelluleFilm(classeur, ligne, k + 1, natures[size_t(k)], texte);
         }
     }
     return classeur.ferme();

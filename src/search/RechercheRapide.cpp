@@ -1,6 +1,7 @@
 #include "RechercheRapide.h"
 
 #include "Bruitage.h"
+#include "CacheAgrandi.h"
 #include "FormatsTexte.h"
 #include "Francais.h"
 #include "Hommage.h"
@@ -874,6 +875,8 @@ void frmQuick::ChercheFilms()
     TrouvesRapides r;
     QElapsedTimer depuis;
     try {
+        // The walk reads the whole film table once: its pages are not kept after it.
+        CacheTenu cache(*BaseFilms);
         // The window's own tables, and its names sorted as its lists show them.
         r = ChercheRapide(*BaseFilms, Forms::text(control(u"Text1")), ctl<QCheckBox>(u"Check1")->isChecked(),
                           [barre, &depuis](int) {

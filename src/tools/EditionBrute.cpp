@@ -64,6 +64,16 @@ Empreintes EmpreintesFilms(Dao::Database &db)
     return e;
 }
 
+void AjouteEmpreinte(Empreintes &empreintes, Dao::Database &db, qint64 ligne)
+{
+    if (empreintes.contains(ligne))
+        return;
+    auto rs = db.openRecordset(Selection(Colonnes(db)) + QStringLiteral(" WHERE rowid = ?"), Dao::RecordsetType::Snapshot,
+                               {cv::Value(ligne)});
+    if (!rs->eof())
+        empreintes.insert(ligne, Empreinte(*rs, 1));
+}
+
 int RecopieModifications(const QString &copie, const Empreintes &origine, Dao::Database &base)
 {
     auto travail = Dao::Database::open(copie, Dao::OpenMode::ReadOnly);

@@ -18,6 +18,9 @@ QString CopieDeTravail(const QString &base, const QString &dossierTemp);
 // The film rows of a base, each as one comparable text, by rowid.
 using Empreintes = QHash<qint64, QString>;
 Empreintes EmpreintesFilms(Dao::Database &db);
+// The row of rowid `ligne` added to `empreintes` as it stands now, unless it is there already
+// (the grid takes a row's before its first change: only the rows changed are ever compared).
+void AjouteEmpreinte(Empreintes &empreintes, Dao::Database &db, qint64 ligne);
 
 // Writes into `base` every film row of the work copy `copie` that differs from `origine` (the
 // rows as they were copied): the rows the user changed, and no other, so a change another

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include <functional>
+
 using namespace Forms;
 using namespace Videotheque;
 
@@ -55,6 +57,27 @@ const ControlSpec ControlesPropres[] = {
      {.fore = qRgb(192, 0, 0), .back = qRgb(255, 255, 255), .container = "SSPanel1"}},
 };
 const auto Controles = ConfigOutils::Joint(ConfigOutils::CadreFenetre(886), ControlesPropres);
+
+// The grid's rows, read as they are shown; `avant` hears a row's bookmark (its rowid) before
+// each change written to it.
+class ModeleGrille : public RecordsetModel
+{
+public:
+    ModeleGrille(std::unique_ptr<Dao::Recordset> rs, const QStringList &champs, std::function<void(Dao::Bookmark)> avant)
+        : RecordsetModel(std::move(rs), champs), m_avant(std::move(avant))
+    {
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override
+    {
+        if (isEditable() && role == Qt::EditRole && index.isValid() && index.row() < rowCount())
+            m_avant(bookmark(index.row()));
+        return RecordsetModel::setData(index, value, role);
+    }
+
+private:
+    std::function<void(Dao::Bookmark)> m_avant;
+};
 
 } // namespace
 
@@ -140,7 +163,7 @@ void frmDBGrid::PrepareCopie()
         m_copie = Tools::CopieDeTravail(CheminBaseOutils, RepTempOutils);
         if (!m_copie.isEmpty()) {
             BaseOutils = Dao::Database::open(m_copie, Dao::OpenMode::Shared);
-            m_origine = Tools::EmpreintesFilms(*BaseOutils);
+            m_origine.clear();
             auto rs = BaseOutils->openRecordset(QStringLiteral("SELECT * FROM movie ORDER BY titre"), Dao::RecordsetType::Dynaset);
             QStringList champs;
             for (int i = 0; i < rs->fieldCount(); ++i)
@@ -150,7 +173,12 @@ void frmDBGrid::PrepareCopie()
                              .value()
                              .toString()
                              .toLongLong());
-            m_modele = std::make_unique<RecordsetModel>(std::move(rs), champs);
+            // Each row as copied is kept before its first change only: the rows never changed
+            // are never compared, nor read beyond what the grid shows.
+            m_modele = std::make_unique<ModeleGrille>(std::move(rs), champs, [this](Dao::Bookmark ligne) {
+                if (BaseOutils)
+                    Tools::AjouteEmpreinte(m_origine, *BaseOutils, ligne);
+            });
             m_modele->setEditable(true);
             connect(m_modele.get(), &QAbstractItemModel::dataChanged, this, [this] { Modifie = true; });
             if (m_modele->canFetchMore())

@@ -41,7 +41,7 @@ private:
     bool Recopie();
 
     QString m_copie;
-    Tools::Empreintes m_origine; // the film rows as copied
+    Tools::Empreintes m_origine; // the film rows changed, as copied
     std::unique_ptr<Forms::RecordsetModel> m_modele;
     bool m_ferme = false;
 };

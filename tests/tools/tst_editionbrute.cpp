@@ -49,6 +49,7 @@ private Q_SLOTS:
     void fermeture();
     void recherche_data();
     void recherche();
+    void lectureALaDemande();
 
 private:
     QString m_base;
@@ -199,6 +200,58 @@ void TestEditionBrute::recherche()
     QTest::keyClick(saisie, Qt::Key_Return);
     QCOMPARE(grille->currentIndex().row(), ligne);
     f.Ferme();
+}
+
+// A large base: the grid opens on its first rows, read from the work copy as they are shown,
+// not on every film; a row changed far down is written back, and no other.
+void TestEditionBrute::lectureALaDemande()
+{
+    constexpr int Films = 4000;
+    {
+        auto db = Dao::Database::open(m_base);
+        db->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                   "INSERT INTO movie (titre, real, resume) SELECT printf('FILM %05d', i), 'Nom, Prénom', "
+                                   "printf('%0600d', i) FROM n")
+                        .arg(Films),
+                    {}, Dao::FailOnError);
+    }
+    Dialogues::Script script;
+    script.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+    frmDBGrid f;
+    f.load();
+    f.show();
+    QCoreApplication::processEvents();
+    QVERIFY(f.Modele());
+    // The pages the grid's connection read from the file: a few screenfuls of rows, not the
+    // whole film table.
+    int lues = 0, haut = 0;
+    QCOMPARE(sqlite3_db_status(BaseOutils->handle(), SQLITE_DBSTATUS_CACHE_MISS, &lues, &haut, 0), SQLITE_OK);
+    int pages = 0;
+    {
+        sqlite3_stmt *st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(BaseOutils->handle(), "PRAGMA page_count", -1, &st, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+        pages = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    QVERIFY2(lues < pages / 4, qPrintable(QStringLiteral("%1 pages lues sur %2").arg(lues).arg(pages)));
+    QVERIFY(f.Modele()->rowCount() < Films);
+    QCOMPARE(f.Modele()->data(f.Modele()->index(0, int(f.Modele()->fields().indexOf(QStringLiteral("titre"))))).toString(),
+             QStringLiteral("ALIEN"));
+    // A film far down, changed twice in the grid; another changed meanwhile by another program.
+    const int real = int(f.Modele()->fields().indexOf(QStringLiteral("real")));
+    const int rang = 3500;
+    while (f.Modele()->rowCount() <= rang && f.Modele()->canFetchMore())
+        f.Modele()->fetchMore();
+    const QString titre = f.Modele()->data(f.Modele()->index(rang, 0)).toString();
+    QVERIFY(titre.startsWith(QStringLiteral("FILM ")));
+    QVERIFY(f.Modele()->setData(f.Modele()->index(rang, real), QStringLiteral("Premier, Essai")));
+    QVERIFY(f.Modele()->setData(f.Modele()->index(rang, real), QStringLiteral("Second, Essai")));
+    f.Ferme();
+    auto db = Dao::Database::open(m_base);
+    QCOMPARE(Lignes(*db, QStringLiteral("SELECT real FROM movie WHERE titre = '%1'").arg(titre)), QStringList{"Second, Essai"});
+    QCOMPARE(Lignes(*db, QStringLiteral("SELECT count(*) FROM movie WHERE real = 'Nom, Prénom'")),
+             QStringList{QString::number(Films - 1)});
 }
 
 CV_TEST_MAIN(TestEditionBrute)

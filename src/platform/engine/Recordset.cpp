@@ -1670,18 +1670,7 @@ std::unique_ptr<Recordset> Recordset::clone() const
         if (!m_index.isEmpty())
             rs->setIndex(m_index);
     } else {
-        rs->m_sql = m_sql;
-        rs->m_refreshSql = m_refreshSql;
-        rs->m_rowidSql = m_rowidSql;
-        rs->m_params = m_params;
-        rs->m_baseTable = m_baseTable;
-        rs->m_allColumns = m_allColumns;
-        rs->m_hasRowid = m_hasRowid;
-        rs->m_editable = m_editable;
-        rs->m_columns = m_columns;
-        rs->m_rules = m_rules;
-        for (const Field &f : m_fields)
-            rs->m_fields.emplace_back(rs.get(), int(rs->m_fields.size()), f.def());
+        copyQuery(*rs);
         if (m_allRead && m_hasRowid) {
             // A clone shares the set of rows of a recordset read to its end: no second query.
             // Their values are read again as the clone reaches them when the base changed.
@@ -1696,6 +1685,35 @@ std::unique_ptr<Recordset> Recordset::clone() const
     if (hasCurrent())
         rs->setBookmark(requireRowid());
     return rs;
+}
+
+std::unique_ptr<Recordset> Recordset::snapshot() const
+{
+    checkOpen();
+    if (m_foreign || m_type == RecordsetType::Table)
+        return clone();
+    std::unique_ptr<Recordset> rs(new Recordset(m_db, RecordsetType::Snapshot, m_source));
+    copyQuery(*rs);
+    rs->m_editable = false;
+    rs->startQuery();
+    return rs;
+}
+
+// The query, its statements and its fields, given to a recordset of the same query.
+void Recordset::copyQuery(Recordset &rs) const
+{
+    rs.m_sql = m_sql;
+    rs.m_refreshSql = m_refreshSql;
+    rs.m_rowidSql = m_rowidSql;
+    rs.m_params = m_params;
+    rs.m_baseTable = m_baseTable;
+    rs.m_allColumns = m_allColumns;
+    rs.m_hasRowid = m_hasRowid;
+    rs.m_editable = m_editable;
+    rs.m_columns = m_columns;
+    rs.m_rules = m_rules;
+    for (const Field &f : m_fields)
+        rs.m_fields.emplace_back(&rs, int(rs.m_fields.size()), f.def());
 }
 
 void Recordset::requery()

@@ -56,6 +56,8 @@ public:
 
     RecordsetType type() const { return m_type; }
     QString name() const { return m_source; }
+    // The parameters of a query's statement, in their order.
+    const Params &parameters() const { return m_params; }
     bool updatable() const;
 
     void moveFirst();
@@ -101,6 +103,10 @@ public:
     EditMode editMode() const { return m_editMode; }
 
     std::unique_ptr<Recordset> clone() const;
+    // The same query read afresh from its first row as a snapshot: a walk to its end that
+    // reads each row once, where a dynaset whose base was written since reads its rows again.
+    // A table recordset gives a clone.
+    std::unique_ptr<Recordset> snapshot() const;
     void requery();
     void close();
     bool isOpen() const { return m_open; }
@@ -193,6 +199,7 @@ private:
     // Query types: rows read so far, in order.
     // `prepared`: the statement prepared already (moved from), with the tables it reads.
     void startQuery(detail::Stmt *prepared = nullptr, QSet<QString> reads = {});
+    void copyQuery(Recordset &rs) const;
     bool fetchMore(size_t wanted);
     void fetchAll();
     void readKeyset();

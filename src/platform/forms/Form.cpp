@@ -10,6 +10,8 @@
 #include "Widgets.h"
 #include "WindowServices.h"
 
+#include "Systeme.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -31,6 +33,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -237,6 +240,11 @@ Form::Form(const FormSpec &desc, ControlTable controls, QWidget *parent) : QDial
 Form::~Form()
 {
     forgetActive(this);
+    // What the window held (its lists, its rows) goes back to the system once it is wholly
+    // gone, its controls with it: the allocator would keep it for later, the process at its
+    // peak.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { Systeme::RendMemoireLibre(); });
 }
 
 QString Form::key(const Name &name, int index)

@@ -18,6 +18,7 @@
 #include "WindowServices.h"
 
 #include <QCalendarWidget>
+#include <QFile>
 #include <QFontInfo>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1889,6 +1890,7 @@ private Q_SLOTS:
     void recordsetModelEdits_data();
     void recordsetModelEdits();
     void framedSampleScreenshot();
+    void closedWindowHandsItsMemoryBack();
 
 private:
     // A base whose movie table holds `films` titles "Film 00000" ... with their years.
@@ -2116,6 +2118,53 @@ void TestForms::framedSampleScreenshot()
         for (int y = caption.top(); y < caption.bottom() && !white; ++y)
             white = QColor(shot.pixel(x, y)) == QColor(Qt::white);
     QVERIFY(white);
+}
+
+namespace {
+
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// What a window holds while it is open: many small texts (a list of films).
+class Held : public QObject
+{
+public:
+    using QObject::QObject;
+    QStringList texts;
+};
+
+} // namespace
+
+// What a window held goes back to the system once it is closed and gone, not only to the
+// allocator (which kept it for later: the process stayed at its peak).
+void TestForms::closedWindowHandsItsMemoryBack()
+{
+    QCoreApplication::processEvents();
+    const double before = residentMb();
+    std::unique_ptr<QByteArray> after;
+    {
+        auto w = std::make_unique<LoggingForm>();
+        w->load();
+        w->show();
+        auto *held = new Held(w.get());
+        for (int i = 0; i < 400000; ++i)
+            held->texts << QStringLiteral("Titre d'un film de la liste numéro %1, avec ce qu'il faut de texte").arg(i);
+        // Something the program keeps, made after: the memory freed lies below it.
+        after = std::make_unique<QByteArray>(64, 'x');
+        QVERIFY(residentMb() - before > 60);
+        w->unload();
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY2(residentMb() - before < 20, qPrintable(QStringLiteral("%1 Mo -> %2 Mo").arg(before).arg(residentMb())));
 }
 
 CV_TEST_MAIN(TestForms)
