@@ -397,7 +397,7 @@ void TestImportImages::imagesVenuesDAilleurs()
     if (fichier.startsWith(QLatin1String("grand")))
         QVERIFY(cvtest::ImageGeante(chemin, 10000, 10000));
     else
-        EcritOctets(chemin, fichier.endsWith(QLatin1String(".tga")) ? Tga(40, 20, false) : Pcx(40, 20, 8, 1));
+        QVERIFY(cvtest::EcritImageParSonNom(chemin, 40, 20));
     RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
 
     FrmRecAff f;

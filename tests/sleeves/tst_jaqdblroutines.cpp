@@ -138,14 +138,7 @@ void TestJaqDblRoutines::afficheVenueDAilleurs()
     QFETCH(QSize, taille);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(fichier);
-    if (fichier.startsWith(QLatin1String("grande"))) {
-        QVERIFY(cvtest::ImageGeante(chemin, taille.width(), taille.height()));
-    } else {
-        QFile f(chemin);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(fichier.endsWith(QLatin1String(".pcx")) ? cvtest::Pcx(taille.width(), taille.height(), 8, 1)
-                                                        : cvtest::Tga(taille.width(), taille.height(), false));
-    }
+    QVERIFY(cvtest::EcritImageParSonNom(chemin, taille.width(), taille.height()));
     const ImageAjustee a = Ajuste(chemin, 3000, 3000);
     QVERIFY(a.valide());
     QCOMPARE(a.image.size(), taille);

@@ -426,15 +426,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, fichier);
         QFETCH(QSize, taille);
-        const QString chemin = m_dossier + fichier;
-        if (fichier.endsWith(QLatin1String(".jpg"))) {
-            QVERIFY(cvtest::ImageGeante(chemin, taille.width(), taille.height()));
-        } else {
-            QFile f(chemin);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(fichier.endsWith(QLatin1String(".pcx")) ? cvtest::Pcx(taille.width(), taille.height(), 8, 1)
-                                                            : cvtest::Tga(taille.width(), taille.height(), false));
-        }
+        QVERIFY(cvtest::EcritImageParSonNom(m_dossier + fichier, taille.width(), taille.height()));
         Dialogues::Script script;
         voir(fichier, [&](Img1 &f) {
             QCOMPARE(texte(&f, "Label5"), QString::number(taille.width()));

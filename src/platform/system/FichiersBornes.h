@@ -22,9 +22,6 @@ inline constexpr qint64 TailleImagesDefautMo = 200;
 qint64 TailleMaxImages();
 // The small text files that come with a base (its descriptor, its histories): a few kilobytes.
 inline constexpr qint64 TailleMaxCompagnon = 1 * Mo;
-inline const QString ReglageTailleMedias = QStringLiteral("Taille Maximum Medias");
-inline constexpr qint64 TailleMediasDefautMo = 64 * 1024;
-qint64 TailleMaxMedias();
 
 // Why the file cannot be read within `max` bytes, in French and naming the file; the empty
 // text when it is a regular file of at most `max` bytes.
