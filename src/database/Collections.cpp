@@ -2,8 +2,9 @@
 
 #include "Basic.h"
 #include "Engine.h"
-#include "NewFen.h"
+#include "FichiersBornes.h"
 #include "Forms.h"
+#include "NewFen.h"
 #include "Pictures.h"
 #include "RegistreVideotheque.h"
 #include "Videotheque.h"
@@ -106,10 +107,10 @@ QStringList EnColonnes(const QStringList &elements)
 
 std::optional<Descripteur> LitDescripteur(const QString &chemin)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+    const Systeme::Lecture lue = Systeme::LitFichierBorne(chemin, Systeme::TailleMaxCompagnon);
+    if (!lue.ok())
         return std::nullopt;
-    const QStringList liste = champs(Basic::LitTexte(f.readAll()));
+    const QStringList liste = champs(Basic::LitTexte(lue.octets));
     if (liste.isEmpty())
         return std::nullopt;
     Descripteur d;

@@ -1,6 +1,7 @@
 #include "Historique.h"
 
 #include "Basic.h"
+#include "FichiersBornes.h"
 #include "Videotheque.h"
 
 #include <QFile>
@@ -21,12 +22,10 @@ bool estBlanche(const QString &ligne)
 // The file's lines; nothing when it cannot be opened.
 std::optional<QStringList> litFichier(const QString &chemin)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+    const Systeme::Lecture lue = Systeme::LitFichierBorne(chemin, Systeme::TailleMaxCompagnon);
+    if (!lue.ok())
         return std::nullopt;
-    const QByteArray contenu = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
+    const QByteArray &contenu = lue.octets;
     QStringList lignes = Basic::LitTexte(contenu).split(QLatin1Char('\n'));
     // A final line end closes the last line rather than opening an empty one.
     if (!lignes.isEmpty() && lignes.last().isEmpty())

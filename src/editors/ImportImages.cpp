@@ -335,7 +335,8 @@ void FrmRecAff::AfficheImgReduite()
                               + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"),
                           vbYesNo | vbExclamation, QStringLiteral("Erreur"), this)
         != Dialogues::vbYes) {
-        if (Dialogues::MsgBox(attention + QStringLiteral("\r\n\r\n") + chemin + QStringLiteral("\r\n\r\nVoulez-vous la supprimer ?"),
+        if (Dialogues::MsgBox(attention + QStringLiteral("\r\n\r\n") + chemin + Raison(image.defaut)
+                                  + QStringLiteral("\r\n\r\nVoulez-vous la supprimer ?"),
                               vbYesNo | vbCritical, QStringLiteral("Erreur"), this)
             == Dialogues::vbYes) {
             RegistreVideotheque::SupprimeCorbeille(chemin);

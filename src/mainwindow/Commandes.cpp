@@ -756,7 +756,8 @@ void SelAffPhoto(Forms::Form &f, const QString &fichier)
     const QString nom = Basic::Trim(fichier);
     if (nom.isEmpty())
         return;
-    const QString chemin = QDir(RepImages).filePath(nom);
+    const QString trouve = Basic::TrouveFichier(RepImages, nom);
+    const QString chemin = trouve.isEmpty() ? QDir(RepImages).filePath(nom) : trouve;
     if (QFileInfo(chemin).isFile()) {
         MontreFichier(chemin);
         return;

@@ -637,7 +637,8 @@ void SupprimeAffichePhotos(int laquelle, Forms::Form *fenetre)
     if (!ancien)
         return;
     if (!ancien->isEmpty() && !estImageBibliotheque(*ancien)) {
-        const QString chemin = QDir(RepImages).filePath(*ancien);
+        const QString trouve = Basic::TrouveFichier(RepImages, *ancien);
+        const QString chemin = trouve.isEmpty() ? QDir(RepImages).filePath(*ancien) : trouve;
         if (Dialogues::MsgBox(QStringLiteral("Voulez-vous aussi supprimer le fichier ?\n") + chemin,
                               Dialogues::vbYesNo | Dialogues::vbQuestion | Dialogues::vbDefaultButton2, titre, fenetre)
             == Dialogues::vbYes) {

@@ -2,6 +2,7 @@
 
 #include "Bruitage.h"
 #include "CacheAgrandi.h"
+#include "FichiersBornes.h"
 #include "FormatsTexte.h"
 #include "Francais.h"
 #include "Hommage.h"
@@ -835,9 +836,10 @@ void frmQuick::ChargeHST()
             f.write(" \r\n");
         f.close();
     }
-    if (!f.open(QIODevice::ReadOnly))
+    const Systeme::Lecture lue = Systeme::LitFichierBorne(chemin, Systeme::TailleMaxCompagnon);
+    if (!lue.ok())
         return;
-    QString texte = Basic::LitTexte(f.readAll());
+    QString texte = Basic::LitTexte(lue.octets);
     texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lignes = texte.split(QLatin1Char('\n'));
     if (!lignes.isEmpty() && lignes.last().isEmpty())

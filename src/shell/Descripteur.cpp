@@ -3,6 +3,7 @@
 #include "Basic.h"
 #include "Collections.h"
 #include "Dialogues.h"
+#include "FichiersBornes.h"
 #include "Reglages.h"
 
 #include <QDir>
@@ -44,10 +45,10 @@ QString CheminDescripteur(const QString &fichierBase)
 LignesDescripteur LitLignesDescripteur(const QString &chemin)
 {
     LignesDescripteur d;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    const Systeme::Lecture lue = Systeme::LitFichierBorne(chemin, Systeme::TailleMaxCompagnon);
+    if (!lue.ok())
         return d;
-    QStringList lignes = Basic::LitTexte(fichier.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    QStringList lignes = Basic::LitTexte(lue.octets).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     if (!lignes.isEmpty() && lignes.constLast().isEmpty())
         lignes.removeLast();
     if (lignes.isEmpty())

@@ -1,5 +1,6 @@
 #include "FenetreCreationRapide.h"
 
+#include "AffichageFiche.h"
 #include "ArticlesTitres.h"
 #include "Basic.h"
 #include "Ctl.h"
@@ -445,9 +446,7 @@ void FenetreCreationRapide::CreeSupports()
                                                                                      Dao::RecordsetType::Snapshot, {titre});
                                                   if (!rs->eof())
                                                       affiche = Basic::Trim(rs->field(0).value().toString());
-                                                  QString chemin = Basic::CheminNatif(RepImages + affiche);
-                                                  if (affiche.isEmpty() || !QFileInfo(chemin).isFile())
-                                                      chemin = Basic::CheminNatif(RepImages + QStringLiteral("movet.bmp"));
+                                                  const QString chemin = CheminImage(affiche);
                                                   AffAnimation(ArticleDevant(titre), chemin);
                                               });
     if (!b.message.isEmpty())

@@ -1,6 +1,7 @@
 // The list of collections of the settings window and of the new-film window.
 #include "BaseBuilder.h"
 #include "Collections.h"
+#include "PlafondMemoire.h"
 #include "RegistreVideotheque.h"
 #include "TestMain.h"
 #include "Videotheque.h"
@@ -44,6 +45,7 @@ class TestCollections : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
+    void descripteurSansFin();
     void elementPluriel_data();
     void elementPluriel();
     void enColonnes();
@@ -144,6 +146,25 @@ void TestCollections::descripteur()
     QVERIFY(d);
     QCOMPARE(d->nom, nom);
     QCOMPARE(d->sauvegarde, date);
+}
+
+// A descriptor that is a link to an endless device, or a sparse file of 10 GB, is not read:
+// the base is listed under its file name.
+void TestCollections::descripteurSansFin()
+{
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), RepData + QStringLiteral("BDD_X.dat")));
+    {
+        QFile f(RepData + QStringLiteral("BDD_Y.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(10LL << 30));
+    }
+    {
+        cvtest::PlafondMemoire plafond(1LL << 30);
+        QVERIFY(!LitDescripteur(RepData + QStringLiteral("BDD_X.dat")));
+        QVERIFY(!LitDescripteur(RepData + QStringLiteral("BDD_Y.dat")));
+    }
+    QFile::remove(RepData + QStringLiteral("BDD_X.dat"));
+    QFile::remove(RepData + QStringLiteral("BDD_Y.dat"));
 }
 
 void TestCollections::reglages()

@@ -24,10 +24,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/resource.h>
 
 #include "FichiersBornes.h"
 #include "FichiersImages.h"
+#include "PlafondMemoire.h"
 #include "LecteurImages.h"
 
 using namespace Videotheque;
@@ -69,32 +69,6 @@ void EcritOctets(const QString &chemin, const QByteArray &octets)
     QVERIFY(f.open(QIODevice::WriteOnly));
     QCOMPARE(f.write(octets), octets.size());
 }
-
-// The process may take `enPlus` bytes of address space more than it holds: a file read whole
-// ends in a failed allocation rather than in a machine out of memory.
-class PlafondMemoire
-{
-public:
-    explicit PlafondMemoire(qint64 enPlus)
-    {
-        getrlimit(RLIMIT_AS, &m_avant);
-        QFile statut(QStringLiteral("/proc/self/status"));
-        qint64 ko = 0;
-        if (statut.open(QIODevice::ReadOnly))
-            for (const QByteArray &l : statut.readAll().split('\n'))
-                if (l.startsWith("VmSize:"))
-                    ko = l.mid(7).trimmed().split(' ').first().toLongLong();
-        rlimit plafond = m_avant;
-        plafond.rlim_cur = rlim_t(ko * 1024 + enPlus);
-        setrlimit(RLIMIT_AS, &plafond);
-    }
-    ~PlafondMemoire() { setrlimit(RLIMIT_AS, &m_avant); }
-    PlafondMemoire(const PlafondMemoire &) = delete;
-    PlafondMemoire &operator=(const PlafondMemoire &) = delete;
-
-private:
-    rlimit m_avant{};
-};
 
 QByteArray Octets(const QString &chemin)
 {
@@ -423,7 +397,7 @@ void TestImportImages::imagesVenuesDAilleurs()
     if (fichier.startsWith(QLatin1String("grand")))
         QVERIFY(cvtest::ImageGeante(chemin, 10000, 10000));
     else
-        EcritOctets(chemin, fichier.endsWith(QLatin1String(".tga")) ? Tga(40, 20, false) : Pcx(40, 20, 8, 1));
+        QVERIFY(cvtest::EcritImageParSonNom(chemin, 40, 20));
     RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
 
     FrmRecAff f;
@@ -504,7 +478,7 @@ void TestImportImages::fichiersSansFin()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(10LL << 30));
     }
-    PlafondMemoire plafond(1LL << 30);
+    cvtest::PlafondMemoire plafond(1LL << 30);
     const QString pasOrdinaire = QStringLiteral("« ") + lien + QStringLiteral(" » n'est pas un fichier ordinaire.");
     const QString tropGrand = QStringLiteral("Le fichier « ") + creux + QStringLiteral(" » dépasse la taille permise (200 Mo).");
     for (const bool convertir : {false, true}) {

@@ -1,5 +1,7 @@
 // The picture routines of the two-film sleeves: the pixel turn and the exact quarter turn
 // (their direction), the poster file lookup and the year taken out of a title.
+#include "FichiersImages.h"
+#include "JaqDblCommun.h"
 #include "JaqDblRoutines.h"
 #include "TestMain.h"
 
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void quartDeTourExact();
     void affiche_data();
     void affiche();
+    void afficheVenueDAilleurs_data();
+    void afficheVenueDAilleurs();
     void annee_data();
     void annee();
 };
@@ -114,6 +118,32 @@ void TestJaqDblRoutines::quartDeTourExact()
     const QImage a = quartDeTourAjuste(source, 3 * w, 2 * h);
     QCOMPARE(a.size(), QSize(2 * h, 3 * w));
     QVERIFY(quartDeTourAjuste(source, 0, 10).isNull());
+}
+
+// Posters made elsewhere fill their box on a sleeve: a photo past Qt's own limit, PCX and
+// first-version TGA.
+void TestJaqDblRoutines::afficheVenueDAilleurs_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QSize>("taille");
+    QTest::newRow("10000 x 10000 JPEG") << "grande.jpg" << QSize(10000, 10000);
+    QTest::newRow("10000 x 10000 PNG") << "grande.png" << QSize(10000, 10000);
+    QTest::newRow("PCX") << "dessin.pcx" << QSize(40, 20);
+    QTest::newRow("TGA of the first version") << "vieux.tga" << QSize(40, 20);
+}
+
+void TestJaqDblRoutines::afficheVenueDAilleurs()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QSize, taille);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(fichier);
+    QVERIFY(cvtest::EcritImageParSonNom(chemin, taille.width(), taille.height()));
+    const ImageAjustee a = Ajuste(chemin, 3000, 3000);
+    QVERIFY(a.valide());
+    QCOMPARE(a.image.size(), taille);
+    QVERIFY(a.taille.width() <= 3000 && a.taille.height() <= 3000);
+    QVERIFY(std::abs(a.taille.width() * taille.height() - a.taille.height() * taille.width()) < taille.width());
 }
 
 void TestJaqDblRoutines::affiche_data()

@@ -198,4 +198,14 @@ bool ImageGeante(const QString &chemin, int l, int h)
     return chemin.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? PngGeant(chemin, l, h) : JpegGeant(chemin, l, h);
 }
 
+bool EcritImageParSonNom(const QString &chemin, int l, int h)
+{
+    const bool pcx = chemin.endsWith(QLatin1String(".pcx"), Qt::CaseInsensitive);
+    if (!pcx && !chemin.endsWith(QLatin1String(".tga"), Qt::CaseInsensitive))
+        return ImageGeante(chemin, l, h);
+    const QByteArray octets = pcx ? Pcx(l, h, 8, 1) : Tga(l, h, false);
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
 } // namespace cvtest

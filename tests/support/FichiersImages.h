@@ -28,4 +28,8 @@ QByteArray PngChecksumFaux(int l, int h, const QByteArray &bloc);
 // made.
 bool ImageGeante(const QString &chemin, int l, int h);
 
+// A picture of l x h pixels in the format its name says: ImageGeante's PNG or JPEG, a 256-colour
+// PCX, or a first-version TGA; false when it could not be written.
+bool EcritImageParSonNom(const QString &chemin, int l, int h);
+
 } // namespace cvtest

@@ -6,6 +6,7 @@
 #include "RegKey.h"
 #include "Widgets.h"
 
+#include "FichiersImages.h"
 #include "FormRunner.h"
 #include "TestMain.h"
 
@@ -277,7 +278,8 @@ private Q_SLOTS:
                                             "le fichier n'existe pas dans le dossier des images.";
         QTest::newRow("unreadable picture") << "images" << "abimee.jpg"
                                             << "Impossible d'afficher l'image 'abimee.jpg' :\n"
-                                               "ce fichier n'est pas une image lisible.";
+                                               "ce fichier n'est pas une image lisible.\n"
+                                               "Le fichier « %1abimee.jpg » n'est pas une image d'un format connu.";
     }
     void refus()
     {
@@ -301,7 +303,7 @@ private Q_SLOTS:
         visionneuse.VoirImage();
         QCOMPARE(script.questions().size(), 1);
         const Question &q = script.questions().first();
-        QCOMPARE(q.texte, message);
+        QCOMPARE(q.texte, message.contains(QLatin1String("%1")) ? message.arg(m_dossier) : message);
         QCOMPARE(q.titre, QStringLiteral("Image Taille Réelle"));
         QCOMPARE(q.icone, int(Dialogues::vbCritical));
         QVERIFY(visionneuse.NouveauNom.isEmpty());
@@ -408,6 +410,29 @@ private Q_SLOTS:
             f.Form_Click();
             QCOMPARE(f.decalage(), QPoint(0, 0));
         });
+    }
+
+    // Pictures made elsewhere: a photo past Qt's own limit, PCX, first-version TGA; the window
+    // opens on them with their own size.
+    void imagesVenuesDAilleurs_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("10000 x 10000 JPEG") << "grande.jpg" << QSize(10000, 10000);
+        QTest::newRow("PCX") << "dessin.pcx" << QSize(40, 20);
+        QTest::newRow("TGA of the first version") << "vieux.tga" << QSize(40, 20);
+    }
+    void imagesVenuesDAilleurs()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QSize, taille);
+        QVERIFY(cvtest::EcritImageParSonNom(m_dossier + fichier, taille.width(), taille.height()));
+        Dialogues::Script script;
+        voir(fichier, [&](Img1 &f) {
+            QCOMPARE(texte(&f, "Label5"), QString::number(taille.width()));
+            QCOMPARE(texte(&f, "Label3"), QString::number(taille.height()));
+        });
+        QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
     }
 
     // Automatic mode: the magnifier shows the picture's own pixels around the pointer.

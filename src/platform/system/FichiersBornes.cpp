@@ -69,11 +69,6 @@ qint64 TailleMaxImages()
     return TailleMaxReglee(ReglageTailleImages, TailleImagesDefautMo);
 }
 
-qint64 TailleMaxMedias()
-{
-    return TailleMaxReglee(ReglageTailleMedias, TailleMediasDefautMo);
-}
-
 QString RefusFichier(const QString &chemin, qint64 max)
 {
     const QFileInfo info(chemin);

@@ -20,9 +20,8 @@ qint64 TailleMaxReglee(const QString &reglage, qint64 defautMo);
 inline const QString ReglageTailleImages = QStringLiteral("Taille Maximum Images");
 inline constexpr qint64 TailleImagesDefautMo = 200;
 qint64 TailleMaxImages();
-inline const QString ReglageTailleMedias = QStringLiteral("Taille Maximum Medias");
-inline constexpr qint64 TailleMediasDefautMo = 64 * 1024;
-qint64 TailleMaxMedias();
+// The small text files that come with a base (its descriptor, its histories): a few kilobytes.
+inline constexpr qint64 TailleMaxCompagnon = 1 * Mo;
 
 // Why the file cannot be read within `max` bytes, in French and naming the file; the empty
 // text when it is a regular file of at most `max` bytes.

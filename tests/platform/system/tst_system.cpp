@@ -1,7 +1,10 @@
 #include "Dialogues.h"
 #include "Ouvreur.h"
+#include "PlafondMemoire.h"
+#include "RegKey.h"
 #include "TestMain.h"
 
+#include "FichiersBornes.h"
 #include "NomsFichiers.h"
 #include "Systeme.h"
 
@@ -547,6 +550,67 @@ private Q_SLOTS:
         QCOMPARE(script.questions().size(), 3);
         QVERIFY(script.questions().at(0).texte.contains(QStringLiteral("introuvable")));
         QVERIFY(script.questions().at(0).texte.contains(QDir::toNativeSeparators(cvtest::homePath() + QStringLiteral("/absent.avi"))));
+    }
+
+    // Files named from outside are read only when they are regular files within the bound, in
+    // chunks; each refusal names the file. The bound of pictures is a setting in megabytes.
+    void fichiersBornes_data()
+    {
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<qint64>("max");
+        QTest::addColumn<QString>("erreur"); // %1: the file; empty: read whole
+        QTest::newRow("within the bound") << "petit" << qint64(8 << 20) << "";
+        QTest::newRow("exactly the bound") << "petit" << qint64(3 << 20) << "";
+        QTest::newRow("one byte over") << "petit" << qint64((3 << 20) - 1) << "Le fichier « %1 » dépasse la taille permise (2 Mo).";
+        QTest::newRow("sparse file of 10 GB") << "creux" << qint64(200 << 20)
+                                              << "Le fichier « %1 » dépasse la taille permise (200 Mo).";
+        QTest::newRow("link to an endless device") << "zero" << qint64(200 << 20) << "« %1 » n'est pas un fichier ordinaire.";
+        QTest::newRow("folder") << "dossier" << qint64(200 << 20) << "« %1 » n'est pas un fichier ordinaire.";
+        QTest::newRow("missing") << "absent" << qint64(200 << 20) << "Le fichier « %1 » est introuvable.";
+    }
+    void fichiersBornes()
+    {
+        QFETCH(QString, genre);
+        QFETCH(qint64, max);
+        QFETCH(QString, erreur);
+        QTemporaryDir dir;
+        const QString chemin = dir.filePath(QStringLiteral("fichier.jpg"));
+        QByteArray contenu;
+        if (genre == QLatin1String("petit")) {
+            for (int i = 0; contenu.size() < (3 << 20); ++i)
+                contenu += QByteArray::number(i) + ' ';
+            contenu.truncate(3 << 20);
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size());
+        } else if (genre == QLatin1String("creux")) {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(10LL << 30));
+        } else if (genre == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), chemin));
+        } else if (genre == QLatin1String("dossier")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("fichier.jpg")));
+        }
+        if (genre == QLatin1String("petit") && max < contenu.size())
+            contenu.clear();
+        const QString attendu = erreur.isEmpty() ? QString() : erreur.arg(chemin);
+        cvtest::PlafondMemoire plafond(512LL << 20);
+        const Systeme::Lecture lue = Systeme::LitFichierBorne(chemin, max);
+        QCOMPARE(lue.erreur, attendu);
+        QCOMPARE(lue.octets, erreur.isEmpty() ? contenu : QByteArray());
+        const QString copie = dir.filePath(QStringLiteral("copie.jpg"));
+        QCOMPARE(Systeme::CopieFichierBornee(chemin, copie, max), attendu);
+        QCOMPARE(QFileInfo::exists(copie), erreur.isEmpty());
+    }
+
+    void tailleDesImagesReglee()
+    {
+        cv::RegKey cle = cv::RegKey::currentUser().create(cv::RegKey::ProgramKeyPath + QStringLiteral("\\Cinaria"));
+        QCOMPARE(Systeme::TailleMaxImages(), 200 * Systeme::Mo);
+        for (const auto &[texte, mo] : {std::pair{"50", 50}, {" 7 ", 7}, {"0", 200}, {"-3", 200}, {"beaucoup", 200}}) {
+            cle.setValue(Systeme::ReglageTailleImages, QString::fromLatin1(texte));
+            QCOMPARE(Systeme::TailleMaxImages(), mo * Systeme::Mo);
+        }
+        cle.deleteValue(Systeme::ReglageTailleImages);
     }
 };
 
