@@ -622,7 +622,8 @@ void recents(QList<Article> &r)
             continue;
         const QDateTime moment = QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC).addSecs(secondes);
         // "Lundi 3 Mars 2008 14:05": every word with its capital.
-        QStringList mots = Basic::Format(cv::Value(moment), QStringLiteral("dddd d mmmm yyyy hh:mm")).split(QLatin1Char(' '));
+        QStringList mots = Basic::Format(cv::Value(QDateTime(moment.date(), moment.time())), QStringLiteral("dddd d mmmm yyyy hh:mm"))
+                               .split(QLatin1Char(' '));
         for (QString &mot : mots)
             mot = mot.left(1).toUpper() + mot.mid(1).toLower();
         const QString date = mots.join(QLatin1Char(' '));

@@ -40,12 +40,17 @@ const FeuilleEtiquettes &FeuilleTitres()
     return f;
 }
 
-QRectF RectEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, double haut)
+QRectF RectEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, double haut, std::optional<double> pasColonne)
 {
     const int n = std::clamp(numero, 1, f.nombre) - 1;
     const int colonne = n / f.parColonne;
     const int ligne = n % f.parColonne;
-    return {gauche + colonne * f.pasColonne, haut + ligne * f.hauteur, f.largeur, f.hauteur};
+    return {gauche + colonne * pasColonne.value_or(f.pasColonne), haut + ligne * f.hauteur, f.largeur, f.hauteur};
+}
+
+QRectF TestEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, double haut)
+{
+    return RectEtiquette(f, numero, gauche, haut, f.largeur);
 }
 
 QString HorsFeuilleA4(const QRectF &etiquette, double gauche, double haut, const QString &quoi)
@@ -110,7 +115,8 @@ bool ImprimeTestEtiquette(const FeuilleEtiquettes &f, const ReglageEtiquettes &r
     p.setPapier(QPageSize::A4);
     p.setOrientation(QPageLayout::Portrait);
     return p.imprime([&](Impression::Printer &q) {
-        const QRectF mm = RectEtiquette(f, r.position, r.gauche, r.haut);
+        // A label partly off the paper is drawn all the same: the paper keeps what lies on it.
+        const QRectF mm = TestEtiquette(f, r.position, r.gauche, r.haut);
         QPainter &pt = q.painter();
         QPen stylo(Qt::black);
         stylo.setWidthF(std::max(1, trait));
@@ -289,8 +295,6 @@ bool FrmEtiq::MargesAdmises()
 
 void FrmEtiq::TestImpression()
 {
-    if (!MargesAdmises())
-        return;
     Editions::Sablier(Editions::SablierActif);
     Impression::Printer p;
     const bool ok = impression::ImprimeTestEtiquette(m_feuille, Reglage(), TraitJaquette, p);

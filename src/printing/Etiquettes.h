@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 namespace Impression {
 class Printer;
 }
@@ -31,10 +33,13 @@ const FeuilleEtiquettes &FeuilleTitres(); // AVERY J8674, 16 labels in 1 column
 
 // Label `numero` (from 1) of the sheet in millimetres from the top left corner of the printable
 // area, the sheet lying `gauche` and `haut` millimetres from it. The rows follow every label
-// height, the columns every column pitch. The test print, the sheet's picture in its settings
-// window and the information sheets of tapes place labels with this one routine, so a label
-// lined up by the test print is where the sheet prints.
-QRectF RectEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, double haut);
+// height, the columns every `pasColonne` (the sheet's column pitch without it). The sheet's
+// picture in its settings window and the information sheets of tapes place labels at the
+// sheet's pitch; the test print puts the columns side by side (TestEtiquette).
+QRectF RectEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, double haut,
+                     std::optional<double> pasColonne = std::nullopt);
+// The outline the test print draws for label `numero`: the columns one label width apart.
+QRectF TestEtiquette(const FeuilleEtiquettes &f, int numero, double gauche, double haut);
 // Why a label lying at `etiquette` (millimetres from the paper's top left corner, no margin)
 // would leave the A4 paper once moved by the margins `gauche` and `haut`: a French message that
 // names the label (`quoi`, "l'étiquette du disque") and gives the largest margins that fit, or

@@ -4,6 +4,7 @@
 #include "ArbreListes.h"
 #include "Base.h"
 #include "BaseBuilder.h"
+#include "AutreProgramme.h"
 #include "Dialogues.h"
 #include "FicheEtat.h"
 #include "Form2.h"
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void clic_data();
     void clic();
     void clicHorsSelection();
+    void clicSurFilmSupprimeAilleurs_data();
+    void clicSurFilmSupprimeAilleurs();
     void rechercheRapide_data();
     void rechercheRapide();
     void saisieRecherche();
@@ -745,6 +748,43 @@ void TestListes::clicHorsSelection()
     QCOMPARE(s.questions().first().titre, QStringLiteral("ALIEN"));
     QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("ZORRO"));
     QVERIFY(Forms::isVisible(p.SSTV2()));
+}
+
+void TestListes::clicSurFilmSupprimeAilleurs_data()
+{
+    QTest::addColumn<Appel>("appel");
+    QTest::addColumn<QString>("noeud");
+    QTest::addColumn<QString>("film"); // deleted by the other program
+    const Appel tous = [](Listes::Panneau &q) { q.ListParK7(0); };
+    QTest::newRow("a film") << tous << "'DVD N°3 (LE)'" << "DVD N°3 (LE)";
+    QTest::newRow("a support line") << tous << "K7 n°12 - VHS - Copie - Hifi Stéréo - VL" << "CASABLANCA";
+    QTest::newRow("a multi-title support") << Appel([](Listes::Panneau &q) { q.ListeMultititres(2); }) << "'DVD N°3' (2)"
+                                           << "DVD N°3 (LE)";
+    QTest::newRow("a dated line") << Appel([](Listes::Panneau &q) { q.ListParDatesSupports(); })
+                                  << "{Dimanche 13} =>'ALIEN' - {DVD n°12}" << "ALIEN";
+    QTest::newRow("a loan") << Appel([](Listes::Panneau &q) { q.ListeParEmprunteur(); }) << "'BRAZIL {DVDBR}'" << "BRAZIL";
+}
+
+// Another program deletes the film of a line the list shows: a click on it leaves the record
+// as it was, and the list still opens the films that are there.
+void TestListes::clicSurFilmSupprimeAilleurs()
+{
+    QFETCH(Appel, appel);
+    QFETCH(QString, noeud);
+    QFETCH(QString, film);
+    collection();
+    auto f = fenetre();
+    surFilm(QStringLiteral("ZORRO"));
+    auto &p = f->Listes();
+    appel(p);
+    p.arbre().chargeTout();
+    QTreeWidgetItem *n = trouve(p.TV2(), noeud);
+    QVERIFY(n);
+    QCOMPARE(cvtest::ExecuteAilleurs(RepData + FichierBase, QStringLiteral("DELETE FROM movie WHERE titre = '%1'").arg(film)),
+             QString());
+    p.TV2_NodeClick(n);
+    QCOMPARE(Basic::Trim(RsFilms->value(QStringLiteral("titre")).toString()), QStringLiteral("ZORRO"));
+    QCOMPARE(TitreEnCours, QStringLiteral("ZORRO"));
 }
 
 void TestListes::rechercheRapide_data()

@@ -169,8 +169,18 @@ void TestAffichette::testEtiquetteSurLaPage_data()
     QTest::addColumn<int>("numero");
     QTest::addColumn<int>("gauche");
     QTest::addColumn<int>("haut");
-    QTest::newRow("infos 9") << true << 9 << 10 << 15;
-    QTest::newRow("titre 4") << false << 4 << 20 << 5;
+    QTest::addColumn<QRectF>("attendu"); // millimetres; what lies below the paper is not drawn
+    QTest::newRow("infos 7, margins 0: the right column touches the left one")
+        << true << 7 << 0 << 0 << QRectF(76.2, 0, 76.2, 46.4);
+    QTest::newRow("infos 12") << true << 12 << 0 << 0 << QRectF(76.2, 232, 76.2, 46.4);
+    QTest::newRow("infos 6") << true << 6 << 0 << 0 << QRectF(0, 232, 76.2, 46.4);
+    QTest::newRow("infos 9") << true << 9 << 10 << 15 << QRectF(86.2, 107.8, 76.2, 46.4);
+    QTest::newRow("titre 4") << false << 4 << 20 << 5 << QRectF(20, 56, 145, 17);
+    QTest::newRow("titre 16, margins 10") << false << 16 << 10 << 10 << QRectF(10, 265, 145, 17);
+    QTest::newRow("infos 12, 60 mm from the top: partly off the paper, drawn")
+        << true << 12 << 0 << 60 << QRectF(76.2, 292, 76.2, 5);
+    QTest::newRow("titre 16, 60 mm from the top: partly off the paper, drawn")
+        << false << 16 << 0 << 60 << QRectF(0, 315, 145, 0);
 }
 
 void TestAffichette::testEtiquetteSurLaPage()
@@ -179,18 +189,24 @@ void TestAffichette::testEtiquetteSurLaPage()
     QFETCH(int, numero);
     QFETCH(int, gauche);
     QFETCH(int, haut);
+    QFETCH(QRectF, attendu);
     const FeuilleEtiquettes &f = infos ? FeuilleInfos() : FeuilleTitres();
     const QString pdf = m_dir.filePath(QStringLiteral("etiquette.pdf"));
+    QFile::remove(pdf);
     Impression::Printer p;
     p.choisitPdf(pdf);
     QVERIFY(ImprimeTestEtiquette(f, {numero, gauche, haut}, 10, p));
-    const QRectF mm = RectEtiquette(f, numero, gauche, haut);
+    QVERIFY(QFileInfo::exists(pdf));
     const QRect encre = Encre(pdf);
+    if (attendu.height() <= 0) { // wholly below the paper: a page with nothing on it
+        QVERIFY2(encre.isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(encre.x()).arg(encre.y())));
+        return;
+    }
     // The outline, a line of a few printer pixels, on the label's edges.
-    QVERIFY2(qAbs(encre.x() / 10.0 - mm.x()) < 0.4 && qAbs(encre.y() / 10.0 - mm.y()) < 0.4,
+    QVERIFY2(qAbs(encre.x() / 10.0 - attendu.x()) < 0.4 && qAbs(encre.y() / 10.0 - attendu.y()) < 0.4,
              qPrintable(QStringLiteral("%1 %2").arg(encre.x()).arg(encre.y())));
-    QVERIFY(qAbs(encre.width() / 10.0 - mm.width()) < 0.4);
-    QVERIFY(qAbs(encre.height() / 10.0 - mm.height()) < 0.4);
+    QVERIFY2(qAbs(encre.width() / 10.0 - attendu.width()) < 0.4, qPrintable(QString::number(encre.width())));
+    QVERIFY2(qAbs(encre.height() / 10.0 - attendu.height()) < 0.4, qPrintable(QString::number(encre.height())));
 }
 
 void TestAffichette::reglagesEtiquettes()
@@ -283,8 +299,8 @@ void TestAffichette::etiquetteHorsFeuille()
     QVERIFY2(dit.contains(raison), qPrintable(dit));
 }
 
-// "Valider" and the test print refuse margins that put the chosen label off the sheet: nothing
-// is saved or printed, the window stays; margins that fit are saved.
+// "Valider" refuses margins that put the chosen label off the sheet: nothing is saved, the
+// window stays; the test print draws the label all the same; margins that fit are saved.
 void TestAffichette::margesRefuseesParLaFenetre()
 {
     for (const char *v : {"Infos Position", "Infos Marge Gauche", "Infos Marge Haut"})
@@ -297,14 +313,15 @@ void TestAffichette::margesRefuseesParLaFenetre()
     w.ctl<QSpinBox>(u"Up2")->setValue(60);
     r.click(QStringLiteral("ButtonEx1"), 0);
     QVERIFY(w.isVisible());
+    QCOMPARE(script.questions().size(), 1);
+    const Dialogues::Question &q = script.questions().first();
+    QVERIFY2(q.texte.contains(QStringLiteral("l'étiquette n° 7 sortirait de la feuille")), qPrintable(q.texte));
+    QCOMPARE(q.titre, QStringLiteral("Paramètres des étiquettes"));
     r.click(QStringLiteral("PicButtn1"));
     QCOMPARE(script.questions().size(), 2);
-    for (const Dialogues::Question &q : script.questions()) {
-        QVERIFY2(q.texte.contains(QStringLiteral("l'étiquette n° 7 sortirait de la feuille")), qPrintable(q.texte));
-        QCOMPARE(q.titre, QStringLiteral("Paramètres des étiquettes"));
-    }
+    QCOMPARE(script.questions().last().titre, QStringLiteral("Test d'impression"));
+    QCOMPARE(QDir(Systeme::DossierDocuments()).entryList({QStringLiteral("Test*")}, QDir::Files).size(), 1);
     QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleEtiquette, QStringLiteral("Infos Marge Gauche")), QString());
-    QCOMPARE(QDir(Systeme::DossierDocuments()).entryList({QStringLiteral("Test*")}, QDir::Files), QStringList());
     w.ctl<QSpinBox>(u"Up2")->setValue(54);
     r.click(QStringLiteral("ButtonEx1"), 0);
     QVERIFY(!w.isVisible());
