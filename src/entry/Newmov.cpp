@@ -787,9 +787,10 @@ void Fenetre::ChangeOnglet(int onglet)
     for (int i = 0; i <= 4; ++i)
         Forms::setVisible(control(u"Onglet", i), i == onglet);
     if (onglet == 0) {
-        // Coming back to the entry keeps what was typed there.
+        // Coming back to the entry starts a new film.
         for (int i : {0, 2, 1})
             Forms::setEnabled(control(u"ButtonEx1", i), true);
+        VidFiche();
         if (!ModeAutoCouvertures && !ModeAutoTMDB)
             control(u"ltitre")->setFocus();
         FocusTitre = 1;

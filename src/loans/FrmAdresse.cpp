@@ -93,12 +93,6 @@ void signale(const QString &texte, const QString &titre, QWidget *parent)
     Dialogues::MsgBox(texte, Dialogues::vbExclamation, titre, parent);
 }
 
-bool confirme(const QString &texte, const QString &titre, QWidget *parent)
-{
-    return Dialogues::MsgBox(texte, Dialogues::vbYesNo + Dialogues::vbQuestion + Dialogues::vbDefaultButton2, titre, parent)
-           == Dialogues::vbYes;
-}
-
 // The first letter of a name or an address line is a capital.
 void capitale(QLineEdit *boite)
 {
@@ -255,14 +249,12 @@ void FrmAdresse::modifie(const QString &nom)
     const QString ancien = NomNormalise(m_nomSelectionne);
     if (!EmprunteurExiste(*BaseFilms, ancien))
         return;
-    // Two borrowers never share a name: taking another borrower's name makes them one, and
-    // only once the user has said so.
-    if (ancien.compare(nom, Qt::CaseInsensitive) != 0 && EmprunteurExiste(*BaseFilms, nom)
-        && !confirme(QStringLiteral(" ' ") + nom + QStringLiteral(" '  existe déjà dans la liste générale.\n"
-                                                               " Réunir les prêts de '")
-                         + ancien + QStringLiteral("' sous ce nom ? (l'adresse de '") + nom + QStringLiteral("' est gardée) "),
-                     TitreModification, this))
+    // Two borrowers never share a name: another borrower's name is refused, as for a new one.
+    if (ancien.compare(nom, Qt::CaseInsensitive) != 0 && EmprunteurExiste(*BaseFilms, nom)) {
+        signale(QStringLiteral(" ' ") + nom + QStringLiteral(" '  existe déjà dans la liste générale "), TitreModification,
+                this);
         return;
+    }
     if (ModifieEmprunteur(*BaseFilms, ancien, fiche()) == ResultatModification::Inconnu)
         return;
     m_nomSelectionne = nom;
@@ -276,8 +268,6 @@ void FrmAdresse::supprime(const QString &nom)
         signale(QStringLiteral(" L'emprunteur a encore des films en prêt. Suppression impossible !!! "), TitreSuppression, this);
         return;
     }
-    if (!confirme(QStringLiteral(" Supprimer '") + nom + QStringLiteral("' et tout son historique de prêts ? "), TitreSuppression, this))
-        return;
     if (!EmprunteurExiste(*BaseFilms, nom)) {
         signale(QStringLiteral(" '") + nom + QStringLiteral("' n'est pas dans la liste générale "), TitreSuppression, this);
         return;
@@ -300,8 +290,6 @@ void FrmAdresse::miseABlanc()
 
 void FrmAdresse::effaceHistorique(const QString &nom)
 {
-    if (!confirme(QStringLiteral(" Supprimer l'historique des prêts rendus de '") + nom + QStringLiteral("' ? "), TitreHistorique, this))
-        return;
     historique()->clear();
     Forms::setText(control(u"Label3"), QString());
     Forms::setText(control(u"Label4"), QString());

@@ -123,9 +123,16 @@ void MarqueLue(Forms::Form &f)
 void AfficheDerniere(Forms::Form &f)
 {
     const bool attendait = InfoUrgenteAAfficher;
+    const bool connue = !TexteInfoUrgente.trimmed().isEmpty();
     const bool lue = NotificationUrgente();
     if (lue && NumInfoUrgente == 0)
         return; // the site's out-of-service notice has been shown
+    // Out of reach, the last notice read waits to be shown again.
+    if (!lue && connue) {
+        Secrets::CleReglages().setValue(QStringLiteral("Infos Ovrin"), QStringLiteral("1"));
+        InfoUrgenteAAfficher = true;
+        return;
+    }
     if (!lue || TexteInfoUrgente.trimmed().isEmpty()) {
         // Out of reach, a notice waiting before still waits; an empty notice is none.
         InfoUrgenteAAfficher = !lue && attendait;

@@ -380,8 +380,7 @@ void ImpListe::ChargeFrm5()
     TypeImpression = 5;
     TexteEntete = QStringLiteral("liés");
     const long n = Compte(QStringLiteral("SELECT Count(*) FROM filmslies WHERE titre = ?"), {TitreEnCours});
-    Ouvre(QStringLiteral("Impression liste ")
-          + Francais::DesNombre(n, QStringLiteral("film lié"), QStringLiteral("films liés")));
+    Ouvre(QStringLiteral("Impression liste des ") + QString::number(n) + QStringLiteral(" films liés"));
 }
 
 void ImpListe::ChargeFrm6(int code)
@@ -393,7 +392,7 @@ void ImpListe::ChargeFrm6(int code)
     NomChamp = QString::number(code);
     const QString mot = QString::fromLatin1(mots[code - 1]);
     TexteEntete = QStringLiteral("de la vidéothèque triée par n° de ") + mot;
-    Ouvre(QStringLiteral("Impression des films en ") + mot + QStringLiteral(" par n°"), [](ImpListe &w) {
+    Ouvre(QStringLiteral("Impression liste des films en ") + mot + QStringLiteral(" triée par n°"), [](ImpListe &w) {
         for (int i = 0; i <= 2; ++i)
             Forms::setEnabled(w.control(u"Option1", i), false);
         for (const char16_t *nom : {u"Check1", u"Check2"}) {

@@ -166,6 +166,7 @@ void Config::AppliqueReglages()
         EcritReglage(QStringLiteral("Sauvegardes a garder"), garder);
         SauvegardesAGarder = static_cast<qint16>(Lecture::Entier(garder, SauvegardesAGarder, 1, 30));
 
+        IconesDossiersMedias();
         CreeRaccourcis(1);
 
         EcritReglage(QStringLiteral("FontName"), PoliceNom);

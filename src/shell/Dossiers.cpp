@@ -309,13 +309,21 @@ bool DisposeDossiers()
         EcritReglage(QString::fromLatin1(d.reglage), *d.variable);
     }
     // The program folder belongs to the installation: only the user's folders get an icon.
-    const std::pair<const QString *, int> icones[] = {{&RepImages, 2},    {&RepMusiques, 3}, {&RepDivX, 4},
-                                                      {&RepBandesAnnonces, 5}, {&RepPartage, 1}, {&RepUtilisateur, 1}};
+    IconesDossiersMedias();
+    for (const QString *dossier : {&RepPartage, &RepUtilisateur})
+        if (!QFileInfo::exists(*dossier + QString::fromLatin1(FichierIconeDossier)))
+            IconeDossier(*dossier, 1);
+    CreeRaccourcis(0);
+    return true;
+}
+
+void IconesDossiersMedias()
+{
+    const std::pair<const QString *, int> icones[] = {
+        {&RepImages, 2}, {&RepMusiques, 3}, {&RepDivX, 4}, {&RepBandesAnnonces, 5}};
     for (const auto &[dossier, numero] : icones)
         if (!QFileInfo::exists(*dossier + QString::fromLatin1(FichierIconeDossier)))
             IconeDossier(*dossier, numero);
-    CreeRaccourcis(0);
-    return true;
 }
 
 void IconeDossier(const QString &dossier, int numero)

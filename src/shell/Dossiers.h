@@ -33,6 +33,8 @@ QString VerifieDossier(QString chemin, const QString &code);
 // photos, 3 music, 4 video files, 5 trailers. The lines are appended to a file that exists.
 inline constexpr auto FichierIconeDossier = ".directory";
 void IconeDossier(const QString &dossier, int numero);
+// The images, music, video-file and trailer folders, each without its icon file, get theirs.
+void IconesDossiersMedias();
 
 // Shortcuts in the user folder, named as the desktop shows them: symbolic links towards the
 // media folders, and for the three programs executable desktop entries ("Cinaria Velta.desktop"

@@ -269,7 +269,9 @@ void RemplitStore(Forms::PictureStore &store)
     const char *const marques[] = {"VF", "VO", "ST"};
     for (int i = 0; i < 3; ++i)
         store.set(QStringLiteral("Image4"), DessineBadge(QString::fromLatin1(marques[i]), Qt::white, Nuit, 28, 18), i);
-    store.set(QStringLiteral("Picture2"), DessineFondBleuCiel());
+    // The user's wallpaper, when the start menu has put it there already, stays.
+    if (!store.contains(QStringLiteral("Picture2")))
+        store.set(QStringLiteral("Picture2"), DessineFondBleuCiel());
     store.set(QStringLiteral("ImageVB1"), QPixmap());
 }
 

@@ -169,9 +169,10 @@ void LitReglagesAffichage()
     PoliceNom = police.isEmpty() ? QStringLiteral("Times New Roman") : police;
     // Sizes a reader can use on the record; anything else is damage.
     PoliceTaille = static_cast<qint16>(Entier(LitReglage(QStringLiteral("FontSize")), 14, 6, 72));
-    PoliceGras = Entier(LitReglage(QStringLiteral("FontBold")), 1, std::numeric_limits<qint32>::min(),
-                        std::numeric_limits<qint32>::max())
-                 != 0;
+    // Bold unless set; a set value that is no number counts as 0.
+    const QString gras = LitReglage(QStringLiteral("FontBold"));
+    PoliceGras = gras.trimmed().isEmpty()
+                 || Entier(gras, 0, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()) != 0;
     // Spacing moves the record's rows by weights 1 to 5 of this: a few hundred twips at most.
     PoliceInterligne = Entier(LitReglage(QStringLiteral("FontInterligne")), 0, 0, 10000);
     VuNouveauSupport = OuiSaufSiNon(LitReglage(QStringLiteral("Vu new support")));

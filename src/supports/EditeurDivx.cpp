@@ -338,7 +338,7 @@ void FenetreDivx::montreQualite()
         const QSignalBlocker b(r);
         r->setEnabled(q.resolutionPossible(i + 1));
         r->setAutoExclusive(false);
-        r->setChecked(q.resolution == i + 1 && (q.hd || q.en4K));
+        r->setChecked(q.resolution == i + 1 && q.resolutionMontree());
         r->setAutoExclusive(true);
     }
     ctl<PictureBox>(u"Image7")->setPicture(Icone(q.image()));

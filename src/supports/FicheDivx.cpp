@@ -38,6 +38,7 @@ void QualiteDivx::cocheHD(bool coche)
         return;
     hd = coche;
     hdLight = false;
+    apres4K = false;
     if (coche) {
         possible4K = true;
         en4K = false;
@@ -51,6 +52,7 @@ void QualiteDivx::coche4K(bool coche)
     if (coche == en4K || (coche && !possible4K))
         return;
     en4K = coche;
+    apres4K = !coche;
     // HD goes off either way; its own rule would untick 4K again, so it is not run here.
     hd = false;
     hdLight = false;
@@ -68,7 +70,7 @@ bool QualiteDivx::resolutionPossible(int code) const
 {
     if (en4K)
         return code == R2160;
-    return hd && code >= R480 && code <= R1080;
+    return (hd || apres4K) && code >= R480 && code <= R1080;
 }
 
 QString QualiteDivx::image() const
@@ -77,7 +79,7 @@ QString QualiteDivx::image() const
         return en4KLight ? QStringLiteral("divx4klight") : QStringLiteral("divx4k");
     if (hd)
         return hdLight ? QStringLiteral("divxhdlight") : QStringLiteral("divxhd");
-    return QStringLiteral("divx");
+    return apres4K ? QStringLiteral("divxhd") : QStringLiteral("divx");
 }
 
 FicheDivx FicheDivx::Nouvelle(const QString &titre)

@@ -30,6 +30,9 @@ struct QualiteDivx
     // "4K UHD" may be ticked: an HD tag of the file name takes it away until "HD" is ticked
     // again or a 4K tag is read.
     bool possible4K = true;
+    // "4K UHD" was just unticked: the HD resolutions stay offered, "1080" chosen, though neither
+    // box is ticked, until "HD" or "4K UHD" changes again.
+    bool apres4K = false;
     int resolution = SansResolution; // the selected resolution option, a ResolutionDivx
     int note = 3;                    // `d_aq`, 1 to 5
 
@@ -41,10 +44,12 @@ struct QualiteDivx
     void choisitResolution(int code);
 
     // The options that may be chosen: none without HD or 4K, 2160 alone with 4K, the others
-    // with HD.
+    // with HD (or just after 4K was unticked).
     bool resolutionPossible(int code) const;
     // The icon key of the quality: "divx", "divxhd", "divxhdlight", "divx4k", "divx4klight".
     QString image() const;
+    // A resolution option is shown selected.
+    bool resolutionMontree() const { return hd || en4K || apres4K; }
 
     bool operator==(const QualiteDivx &) const = default;
 };

@@ -63,7 +63,8 @@ bool SourceMovieCovers::TelechargeListe()
 
 QString SourceMovieCovers::FichierListe()
 {
-    return QDir(Systeme::DossierTemp()).filePath(QStringLiteral("moviescovers.txt"));
+    // Kept from one run to the next: it is fetched again only when a week old.
+    return QDir(Systeme::DossierCache()).filePath(QStringLiteral("moviescovers.txt"));
 }
 
 QString SourceMovieCovers::DossierTravail()

@@ -438,9 +438,10 @@ private Q_SLOTS:
         QVERIFY(!f().control(u"ButtonEx1", 0)->isEnabled());
         QVERIFY(!f().control(u"ButtonEx1", 2)->isEnabled());
         QVERIFY(f().control(u"ButtonEx1", 1)->isEnabled());
+        // Back on the entry, the form is empty for a new film.
         f().ChangeOnglet(0);
-        QCOMPARE(texte("ltitre"), QStringLiteral("EN COURS"));
-        QCOMPARE(texte("lresume"), QStringLiteral("un résumé"));
+        QCOMPARE(texte("ltitre"), QString());
+        QCOMPARE(texte("lresume"), QString());
         QVERIFY(f().control(u"ButtonEx1", 0)->isEnabled());
     }
 
@@ -458,7 +459,7 @@ private Q_SLOTS:
         QCOMPARE(texte("Label42"), QStringLiteral("Désactivée"));
         QCOMPARE(f().ctl<QTabBar>(u"SSTab1")->currentIndex(), 0);
         QVERIFY(Forms::isVisible(f().control(u"Onglet", 0)));
-        QCOMPARE(texte("ltitre"), QStringLiteral("EN COURS"));
+        QCOMPARE(texte("ltitre"), QString());
     }
 
     void fermeture_data()

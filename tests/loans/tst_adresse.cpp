@@ -149,29 +149,20 @@ void TestAdresse::actions_data()
         << Dartagnan << QStringLiteral("D'Artagnan, Charles-Henri") << 1 << ok << QStringList{" Modifications effectuées "}
         << QStringList{"D'Artagnan, Charles-Henri", Durand, Martin, "D'Artagnan, Charles-Henri|ALIEN|0", Martin + "|ALIEN|1",
                        Martin + "|BRAZIL|0"};
-    const QString reunir = " ' Durand, Léa '  existe déjà dans la liste générale.\n Réunir les prêts de 'Martin, Paul' sous ce nom ? "
-                           "(l'adresse de 'Durand, Léa' est gardée) ";
-    QTest::newRow("rename onto another borrower, refused") << Martin << Durand << 1 << QList<int>{Dialogues::vbNo}
-                                                           << QStringList{reunir} << avant;
-    QTest::newRow("rename onto another borrower, merged")
-        << Martin << Durand << 1 << QList<int>{Dialogues::vbYes, Dialogues::vbOK} << QStringList{reunir, " Modifications effectuées "}
-        << QStringList{Dartagnan, Durand, Dartagnan + "|ALIEN|0", Durand + "|ALIEN|1", Durand + "|BRAZIL|0"};
+    // No action asks: a name another borrower has is refused, as for a new borrower.
+    QTest::newRow("rename onto another borrower: refused, nothing asked")
+        << Martin << Durand << 1 << ok
+        << QStringList{" ' Durand, Léa '  existe déjà dans la liste générale "} << avant;
     QTest::newRow("delete a borrower holding a medium")
         << Martin << Martin << 2 << ok
         << QStringList{" L'emprunteur a encore des films en prêt. Suppression impossible !!! "} << avant;
-    const QString supprimer = " Supprimer 'D'Artagnan, Charles' et tout son historique de prêts ? ";
-    QTest::newRow("delete, answered no") << Dartagnan << Dartagnan << 2 << QList<int>{Dialogues::vbNo} << QStringList{supprimer}
-                                         << avant;
-    QTest::newRow("delete, blanks around the name")
-        << Dartagnan << QStringLiteral(" D'Artagnan, Charles  ") << 2 << QList<int>{Dialogues::vbYes, Dialogues::vbOK}
-        << QStringList{supprimer, " Suppression de 'D'Artagnan, Charles' effectuée "}
+    QTest::newRow("delete, blanks around the name, nothing asked")
+        << Dartagnan << QStringLiteral(" D'Artagnan, Charles  ") << 2 << ok
+        << QStringList{" Suppression de 'D'Artagnan, Charles' effectuée "}
         << QStringList{Durand, Martin, Martin + "|ALIEN|1", Martin + "|BRAZIL|0"};
-    const QString effacer = " Supprimer l'historique des prêts rendus de 'Martin, Paul' ? ";
-    QTest::newRow("history deleted, the open loan stays")
-        << Martin << Martin << 6 << QList<int>{Dialogues::vbYes, Dialogues::vbOK}
-        << QStringList{effacer, " Suppression de l'historique effectuée "}
+    QTest::newRow("history deleted, the open loan stays, nothing asked")
+        << Martin << Martin << 6 << ok << QStringList{" Suppression de l'historique effectuée "}
         << QStringList{Dartagnan, Durand, Martin, Dartagnan + "|ALIEN|0", Martin + "|ALIEN|1"};
-    QTest::newRow("history, answered no") << Martin << Martin << 6 << QList<int>{Dialogues::vbNo} << QStringList{effacer} << avant;
 }
 
 void TestAdresse::actions()
@@ -198,9 +189,10 @@ void TestAdresse::actions()
     for (const auto &q : s.questions())
         vus << q.texte;
     QCOMPARE(vus, messages);
-    for (const auto &q : s.questions())
-        if (q.boutons == Dialogues::vbYesNo)
-            QCOMPARE(q.boutonParDefaut, 2); // No unless the user says otherwise
+    for (const auto &q : s.questions()) {
+        QCOMPARE(q.boutons, int(Dialogues::vbOKOnly));
+        QCOMPARE(q.icone, int(Dialogues::vbExclamation));
+    }
     QCOMPARE(etat(), apres);
     // The list shows the book as it is now.
     QStringList liste;

@@ -548,10 +548,13 @@ void TestPanneaux::derniereNotification_data()
     QTest::addColumn<QString>("message"); // empty: none
     QTest::addColumn<bool>("attend");
     QTest::addColumn<QString>("vuApres");
-    QTest::newRow("a notice") << true << QByteArray("4|Maintenance cette nuit") << QString() << true << "1";
-    QTest::newRow("a notice already read") << true << QByteArray("3|Déjà lue") << QString() << true << "1";
-    QTest::newRow("offline") << false << QByteArray() << "n'a pas pu être joint" << false << "5";
-    QTest::newRow("an empty notice") << true << QByteArray("4|") << "n'en publie aucune" << false << "5";
+    QTest::addColumn<QString>("connue"); // the notice read before, at start-up
+    QTest::newRow("a notice") << true << QByteArray("4|Maintenance cette nuit") << QString() << true << "1" << "";
+    QTest::newRow("a notice already read") << true << QByteArray("3|Déjà lue") << QString() << true << "1" << "";
+    QTest::newRow("offline, nothing known") << false << QByteArray() << "n'a pas pu être joint" << false << "5" << "";
+    QTest::newRow("offline, the last notice waits again")
+        << false << QByteArray() << QString() << true << "1" << "Maintenance cette nuit";
+    QTest::newRow("an empty notice") << true << QByteArray("4|") << "n'en publie aucune" << false << "5" << "";
 }
 
 // "Afficher la dernière notification" shows the site's notice again; with nothing to show it
@@ -563,6 +566,7 @@ void TestPanneaux::derniereNotification()
     QFETCH(QString, message);
     QFETCH(bool, attend);
     QFETCH(QString, vuApres);
+    QFETCH(QString, connue);
     cvtest::HttpServer serveur;
     serveur.setResponse("/cinariavelta/cnranotification.txt", {200, ligne});
     if (joignable) {
@@ -573,8 +577,8 @@ void TestPanneaux::derniereNotification()
         AdresseAncienSite = QStringLiteral("http://127.0.0.1:%1/").arg(ferme.serverPort());
     }
     Secrets::CleReglages().setValue(QStringLiteral("Infos Ovrin"), QStringLiteral("5"));
-    NumInfoUrgente = 0;
-    TexteInfoUrgente.clear();
+    NumInfoUrgente = connue.isEmpty() ? 0 : 4;
+    TexteInfoUrgente = connue;
     auto f = fenetre();
     QWidget *titre = f->control("lblTitle");
     const QString legende = Forms::text(titre);

@@ -81,7 +81,9 @@ void TestFenetresImpression::entrees_data()
     QTest::addColumn<int>("disposition"); // -1 none
     QTest::addColumn<QString>("caption");
     QTest::newRow("realisateur") << "ChargeFrm1" << 1 << false << 0 << "Impression liste des films de 'Ridley Scott'";
-    QTest::newRow("numeros K7") << "ChargeFrm6" << 6 << false << -1 << "Impression des films en K7 par n°";
+    QTest::newRow("numeros K7") << "ChargeFrm6" << 6 << false << -1 << "Impression liste des films en K7 triée par n°";
+    QTest::newRow("numeros DVD") << "ChargeFrm6DVD" << 6 << false << -1 << "Impression liste des films en DVD triée par n°";
+    QTest::newRow("films lies") << "ChargeFrm5" << 5 << false << 0 << "Impression liste des 0 films liés";
     QTest::newRow("supports par dates") << "ChargeFrm11" << 11 << true << -1 << "Impression liste des supports classés par dates";
     QTest::newRow("tous les films") << "ChargeFrm4" << 4 << false << 0 << "Impression liste des 5 films ";
     QTest::newRow("muets") << "ChargeFrm8" << 8 << false << 0 << "Impression liste de 1 film muet";
@@ -102,6 +104,8 @@ void TestFenetresImpression::entrees()
     const std::map<QString, std::function<void()>> entrees{
         {QStringLiteral("ChargeFrm1"), [] { ImpListe::ChargeFrm(1); }},
         {QStringLiteral("ChargeFrm6"), [] { ImpListe::ChargeFrm6(1); }},
+        {QStringLiteral("ChargeFrm6DVD"), [] { ImpListe::ChargeFrm6(3); }},
+        {QStringLiteral("ChargeFrm5"), [] { ImpListe::ChargeFrm5(); }},
         {QStringLiteral("ChargeFrm11"), [] { ImpListe::ChargeFrm11(); }},
         {QStringLiteral("ChargeFrm4"), [] { ImpListe::ChargeFrm4(); }},
         {QStringLiteral("ChargeFrm8"), [] { ImpListe::ChargeFrm8(); }},

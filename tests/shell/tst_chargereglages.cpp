@@ -370,7 +370,9 @@ void TestChargeReglages::valeursAbimees_data()
     QTest::newRow("font size huge") << "FontSize" << "500" << "PoliceTaille" << "14";
     QTest::newRow("font size with decimals") << "FontSize" << "11.6" << "PoliceTaille" << "12";
     QTest::newRow("bold 0 is regular") << "FontBold" << "0" << "PoliceGras" << "0";
-    QTest::newRow("bold damaged is the default") << "FontBold" << "gras" << "PoliceGras" << "1";
+    QTest::newRow("bold not a number is regular") << "FontBold" << "abc" << "PoliceGras" << "0";
+    QTest::newRow("bold empty is the default") << "FontBold" << "" << "PoliceGras" << "1";
+    QTest::newRow("bold 2 is bold") << "FontBold" << "2" << "PoliceGras" << "1";
     QTest::newRow("LED colour trimmed") << "CouleurLed" << " 2 " << "CouleurLed" << "2";
     QTest::newRow("LED colour out of range") << "CouleurLed" << "5" << "CouleurLed" << "1";
     QTest::newRow("LED colour not a number") << "CouleurLed" << "rouge" << "CouleurLed" << "1";

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "Ctl.h"
 #include "Dialogues.h"
+#include "Dossiers.h"
 #include "LockFile.h"
 #include "Engine.h"
 #include "FormRunner.h"
@@ -319,6 +320,14 @@ void TestConfig::valider()
     QVERIFY(AffichettesModifiees);
     QCOMPARE(LitReglage(QStringLiteral("FontName")), PoliceNom);
     QVERIFY(!AstucesEnAttente);
+    // The media folders, the changed one first, get their icon.
+    const std::pair<QString, const char *> icones[] = {
+        {RepImages, "Affiches"}, {RepMusiques, "Musiques"}, {RepDivX, "Divx"}, {RepBandesAnnonces, "BandesAnnonces"}};
+    for (const auto &[dossier, icone] : icones) {
+        QFile f(dossier + QString::fromLatin1(FichierIconeDossier));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(dossier));
+        QVERIFY2(f.readAll().contains(QByteArray("dossiers/") + icone + ".png"), qPrintable(dossier));
+    }
 }
 
 void TestConfig::racineNonPrise()

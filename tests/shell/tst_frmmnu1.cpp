@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "FrmMnu1.h"
 #include "FrmMnu2.h"
+#include "FrmPays.h"
 #include "LcdDisplay.h"
 #include "Pictures.h"
 #include "RegistreVideotheque.h"
@@ -546,6 +547,15 @@ void TestFrmMnu1::pleinEcranAuDemarrage()
     QTRY_VERIFY_WITH_TIMEOUT(menu->MenuPret, 2000);
     QVERIFY(FondOuvert);
     QCOMPARE(menu->MaxMin, 1);
+    QCOMPARE(Forms::Pays().picture(QStringLiteral("Picture2")).size(), papier.size());
+    // The first window that draws with the built-in pictures (the films, the tip of the day)
+    // leaves the wallpaper in place, and full screen taken again shows it.
+    RemplitPays();
+    QCOMPARE(Forms::Pays().picture(QStringLiteral("Picture2")).size(), papier.size());
+    menu->Btn4_Click();
+    QVERIFY(!FondOuvert);
+    menu->Btn4_Click();
+    QVERIFY(FondOuvert);
     QCOMPARE(Forms::Pays().picture(QStringLiteral("Picture2")).size(), papier.size());
     menu->Btn4_Click();
     FondEcran.clear();

@@ -5,6 +5,7 @@
 #include "EditeurDivx.h"
 #include "FenetreCreationRapide.h"
 #include "OptionsDivx.h"
+#include "CadreEditeur.h"
 #include "Dialogues.h"
 #include "FormRunner.h"
 #include "RegistreVideotheque.h"
@@ -12,6 +13,7 @@
 
 #include "SupportsTest.h"
 #include "TestMain.h"
+#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,19 +112,31 @@ void TestFenetresDivx::editeurBoites_data()
 {
     QTest::addColumn<QStringList>("clics");
     QTest::addColumn<QString>("apres");
+    QTest::addColumn<QString>("actives"); // the resolution options enabled
+    QTest::addColumn<QString>("image");
     QTest::addColumn<int>("note");
     QTest::addColumn<QString>("ecrit"); // hd, hdLight, en4K, en4kLight, d_aq
 
-    QTest::newRow("4K over HD: 4K stays ticked") << QStringList{"Divx4KChk"} << "--x- 2160" << 5 << "00105";
-    QTest::newRow("HD again over 4K") << QStringList{"Divx4KChk", "DivXHDChk"} << "x--- 1080" << 5 << "30005";
-    QTest::newRow("4K off: neither") << QStringList{"Divx4KChk", "Divx4KChk"} << "---- " << 5 << "00005";
-    QTest::newRow("4K Light") << QStringList{"Divx4KChk", "Divx4KLightChk"} << "--xx 2160" << 5 << "00115";
-    QTest::newRow("480 chosen") << QStringList{"Option5:0"} << "xx-- 480" << 5 << "11005";
+    QTest::newRow("4K over HD: 4K stays ticked") << QStringList{"Divx4KChk"} << "--x- 2160" << "2160" << "divx4k" << 5
+                                                 << "00105";
+    QTest::newRow("HD again over 4K") << QStringList{"Divx4KChk", "DivXHDChk"} << "x--- 1080" << "4807201080"
+                                      << "divxhd" << 5 << "30005";
+    QTest::newRow("4K off: neither ticked, the HD resolutions offered, 1080 chosen")
+        << QStringList{"Divx4KChk", "Divx4KChk"} << "---- 1080" << "4807201080" << "divxhd" << 5 << "00005";
+    QTest::newRow("4K off, then 720") << QStringList{"Divx4KChk", "Divx4KChk", "Option5:1"} << "---- 720"
+                                      << "4807201080" << "divxhd" << 5 << "00005";
+    QTest::newRow("4K off, then HD off") << QStringList{"Divx4KChk", "Divx4KChk", "DivXHDChk", "DivXHDChk"} << "---- "
+                                         << "" << "divx" << 5 << "00005";
+    QTest::newRow("4K Light") << QStringList{"Divx4KChk", "Divx4KLightChk"} << "--xx 2160" << "2160" << "divx4klight"
+                              << 5 << "00115";
+    QTest::newRow("480 chosen") << QStringList{"Option5:0"} << "xx-- 480" << "4807201080" << "divxhdlight" << 5
+                                << "11005";
 }
 
 void TestFenetresDivx::editeurBoites()
 {
     QFETCH(QStringList, clics);
+    QFETCH(QString, image);
     cvtest::OuvreSupports(base, QStringLiteral("ALIEN"));
     FenetreDivx f;
     cvtest::FormRunner r(&f);
@@ -130,6 +144,12 @@ void TestFenetresDivx::editeurBoites()
     for (const QString &c : clics)
         r.click(c.section(QLatin1Char(':'), 0, 0), c.contains(QLatin1Char(':')) ? c.section(QLatin1Char(':'), 1).toInt() : -1);
     QTEST(boites(r), "apres");
+    QString actives;
+    for (int i = 0; i < 4; ++i)
+        if (r.find<QRadioButton>(QStringLiteral("Option5"), i)->isEnabled())
+            actives += r.find<QRadioButton>(QStringLiteral("Option5"), i)->text();
+    QTEST(actives, "actives");
+    QCOMPARE(r.find<Forms::PictureBox>("Image7")->picture().toImage(), Videotheque::editeurs::Icone(image).toImage());
     QTEST(r.find<QSlider>("Slider1")->value(), "note");
     Dialogues::Script script;
     script.repond(vbOK);

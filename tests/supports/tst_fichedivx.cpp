@@ -212,7 +212,8 @@ void TestFicheDivx::reglesQualite_data()
     QTest::newRow("HD") << QStringList{"HD"} << "HD r3 n5" << "divxhd" << QList<int>{1, 2, 3};
     QTest::newRow("4K over HD keeps 4K") << QStringList{"HD", "4K"} << "4K r4 n5" << "divx4k" << QList<int>{4};
     QTest::newRow("HD over 4K keeps HD") << QStringList{"4K", "HD"} << "HD r3 n5" << "divxhd" << QList<int>{1, 2, 3};
-    QTest::newRow("4K off") << QStringList{"4K", "-4K"} << "- r3 n5" << "divx" << QList<int>{};
+    QTest::newRow("4K off: the HD resolutions offered, 1080 chosen") << QStringList{"4K", "-4K"} << "- r3 n5" << "divxhd"
+                                                                 << QList<int>{1, 2, 3};
     QTest::newRow("HD off") << QStringList{"HD", "HDL", "-HD"} << "- r3 n5" << "divx" << QList<int>{};
     QTest::newRow("HD Light needs HD") << QStringList{"HDL"} << "- r0 n3" << "divx" << QList<int>{};
     QTest::newRow("4K Light") << QStringList{"4K", "4KL"} << "4KL r4 n5" << "divx4klight" << QList<int>{4};

@@ -25,6 +25,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QUrlQuery>
 #include <QtTest>
@@ -457,6 +458,9 @@ private Q_SLOTS:
         QVERIFY2(textes(script.questions()).last().startsWith(QStringLiteral("Erreur récupération des infos\n")),
                  qPrintable(textes(script.questions()).join(QLatin1Char('|'))));
         QCOMPARE(Champ(Titre), QString());
+
+        // The list outlives the run: it is kept in the cache folder, not the run's own.
+        QCOMPARE(QFileInfo(SourceMovieCovers::FichierListe()).absolutePath(), Systeme::DossierCache());
 
         // A list too old is fetched again; when the site does not answer the old list stays.
         QFile vieille(SourceMovieCovers::FichierListe());

@@ -64,9 +64,16 @@ QString shownTitle(const QString &title, const QString &fallback)
 }
 
 // Dialogs without a given parent stay over the window the user is working in.
+// A box asked by no window stands over the topmost modal window when there is one (it takes
+// the input then, even when the desktop has not given it the activation), else over the active
+// window.
 QWidget *owner(QWidget *parent)
 {
-    return parent ? parent : QApplication::activeWindow();
+    if (parent)
+        return parent;
+    if (QWidget *modale = QApplication::activeModalWidget())
+        return modale;
+    return QApplication::activeWindow();
 }
 
 QString applicationTitle()

@@ -669,6 +669,16 @@ QString DossierTemp()
     return dossier->isValid() ? dossier->path() : QString();
 }
 
+QString DossierCache()
+{
+    if (!racineCinaria().isEmpty())
+        return sousRacine(QStringLiteral("Cache"));
+    const QString chemin = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                                           + QStringLiteral("/cinaria-velta"));
+    QDir().mkpath(chemin);
+    return chemin;
+}
+
 QString DossierProgramme()
 {
     return QCoreApplication::applicationDirPath();

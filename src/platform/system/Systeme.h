@@ -93,6 +93,10 @@ QString DossierDocumentsPartages();
 QString DossierConfig();
 // A temporary folder private to this process, made on first use and removed at exit.
 QString DossierTemp();
+// The user's cache folder of the program ($XDG_CACHE_HOME/cinaria-velta, "Cache" under
+// CINARIA_HOME): files fetched again only when old, kept from one run to the next. Made on
+// first use.
+QString DossierCache();
 // The folder of the running executable, and the program's "Lib" folder: `lib` beside the
 // executable, or CINARIA_LIB when it is set.
 QString DossierProgramme();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
@@ -387,6 +388,28 @@ private Q_SLOTS:
             InputBox(prompt);
         }
         QFAIL("the script let an unanswerable question through");
+    }
+
+    // A message asked by no window (a web look-up of the start-up) while a modal window is up
+    // that has not the activation (the tip of the day) stands in front of that window.
+    void messageSansParentDevantLaFenetreModale()
+    {
+        QWidget menu;
+        menu.show();
+        QDialog astuce;
+        astuce.setWindowModality(Qt::ApplicationModal);
+        QWidget *proprietaire = nullptr;
+        QTimer::singleShot(0, &astuce, [&] {
+            QApplication::setActiveWindow(&menu);
+            whenShown<QMessageBox>([&](QMessageBox *box) {
+                proprietaire = box->parentWidget();
+                box->buttons().first()->click();
+            });
+            MsgBox(QStringLiteral("Notification urgente !"), vbCritical, QStringLiteral("Cinaria Velta"));
+            astuce.accept();
+        });
+        astuce.exec();
+        QCOMPARE(proprietaire, static_cast<QWidget *>(&astuce));
     }
 
     void realMessageBoxHasFrenchButtons()

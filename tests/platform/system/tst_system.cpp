@@ -79,6 +79,20 @@ private Q_SLOTS:
         QCOMPARE(Systeme::DossierConfig(), home + QStringLiteral("/config/Ovrin"));
     }
 
+    // What is kept from one run to the next lies in the user's cache folder.
+    void cacheFolder()
+    {
+        const QString home = cvtest::homePath();
+        QCOMPARE(Systeme::DossierCache(), home + QStringLiteral("/Cache"));
+        QVERIFY(QFileInfo(Systeme::DossierCache()).isDir());
+        const EnvTemporaire sansHome("CINARIA_HOME", nullptr);
+        const QByteArray cache = (home + QStringLiteral("/xdgcache")).toUtf8();
+        const EnvTemporaire xdg("XDG_CACHE_HOME", &cache);
+        QCOMPARE(Systeme::DossierCache(), home + QStringLiteral("/xdgcache/cinaria-velta"));
+        QVERIFY(QFileInfo(Systeme::DossierCache()).isDir());
+        QVERIFY(!Systeme::DossierCache().startsWith(Systeme::DossierTemp()));
+    }
+
     void privateTemporaryFolder()
     {
         const QString t = Systeme::DossierTemp();
