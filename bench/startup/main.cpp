@@ -5,7 +5,7 @@
 // the program once the first film is painted.
 //
 //   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb] [--keep] [--garde DIR]
-//                 [--mending-only] [--budget]
+//                 [--mending-only] [--quit] [--budget]
 //
 // Without --films it measures 10,000 and 100,000 films; each figure is the median of the
 // runs (3 by default). Each size is measured twice: on a collection whose supports have their
@@ -16,7 +16,12 @@
 // DISPLAY of the caller, for instance an Xvfb). --keep leaves the private homes in place
 // (their paths are printed) to profile the program by hand; --garde keeps the generated
 // collections in DIR and takes them again at the next run; --mending-only times the mending
-// against plain SQLite alone, without starting the program. A wrong result fails the bench; a
+// against plain SQLite alone, without starting the program; --quit times, at each size, the
+// menu's "Quitter" (pressed by the program's chronometer once its counts are in) to the process
+// ended, against a floor doing the same in a Qt process of its own (a window shown, the
+// setting written, the base opened and closed, the lock file removed, then the event loop
+// ended), each run checked (the setting written, the lock file and the base's entry file
+// gone). A wrong result fails the bench; a
 // missed budget ("MISSED") fails it only with --budget (a run for timing), so that a busy
 // machine alone never fails it.
 #include "CacheAgrandi.h"
@@ -38,11 +43,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QApplication>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 // The usage --help prints.
@@ -58,6 +66,7 @@ constexpr const char *Usage =
     "  --keep           leaves the private homes in place\n"
     "  --garde DIR      keeps the generated collections in DIR, an existing folder\n"
     "  --mending-only   times the mending alone\n"
+    "  --quit           times \"Quitter\" to the process ended, against its floor\n"
     "  --budget         also fails a missed budget (a run for timing)\n";
 
 namespace {
@@ -320,12 +329,145 @@ bool comparePlaces(const QString &modele, const QString &travail, int films)
     return juste;
 }
 
+
+// The floor of the end of a run, in a process of its own (the bench started again with
+// --plancher-fin): a window shown, then the setting written, the base opened and closed, the
+// lock file removed, "quitte" noted and the event loop ended.
+int plancherFin(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 6)
+        return 2;
+    const QString chrono = a.at(2), reglages = a.at(3), base = a.at(4), verrou = a.at(5);
+    {
+        QFile f(verrou);
+        f.open(QIODevice::WriteOnly);
+    }
+    QWidget fenetre;
+    fenetre.resize(400, 300);
+    fenetre.show();
+    QTimer::singleShot(300, &app, [&] {
+        QFile c(chrono);
+        if (c.open(QIODevice::Append | QIODevice::Text))
+            c.write(QStringLiteral("quitte %1\n").arg(QDateTime::currentMSecsSinceEpoch()).toUtf8());
+        c.close();
+        QSettings s(reglages, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Cinaria/Derniere Utilisation"),
+                   QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+        s.sync();
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(base).constData(), &db);
+        sqlite3_close(db);
+        QFile::remove(verrou);
+        app.quit();
+    });
+    return app.exec();
+}
+
+// One end of a run: the command started, "quitte" waited for, then the process's end; the ms
+// between them, or nothing when it did not come.
+std::optional<double> fin(const QString &programme, const QStringList &arguments, const QProcessEnvironment &env,
+                          const QString &chrono)
+{
+    QFile::remove(chrono);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(programme, arguments);
+    if (!p.waitForStarted(10000))
+        return std::nullopt;
+    QElapsedTimer attente;
+    attente.start();
+    std::optional<qint64> quitte;
+    while (!(quitte = moment(chrono, QStringLiteral("quitte"))) && attente.elapsed() < AttenteMaxMs && p.state() == QProcess::Running)
+        QThread::msleep(2);
+    const bool fini = p.waitForFinished(30000);
+    const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
+    if (!quitte || !fini) {
+        p.kill();
+        p.waitForFinished(10000);
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return double(maintenant - *quitte);
+}
+
+
+// "Quitter" to the process ended on a collection, against its floor, both in turn at each
+// pass (the ratio the median of the passes' own); each program run is checked: its setting
+// "Derniere Utilisation" written, its lock file and the base's entry file gone. False when a
+// run failed or left them.
+bool mesureQuitter(const Lancement &l, const QString &maison, const QString &execution, const QString &donnees,
+                   const QString &modele, const QString &travail, int films, int passes)
+{
+    const QString base = donnees + QStringLiteral("BDD_Principale.mdb");
+    const QString entree = donnees + QStringLiteral("BDD_Principale.ldb");
+    const QString reglages = QDir(maison).filePath(QStringLiteral("Cinaria Velta.ini"));
+    const QString verrou = QDir(execution).filePath(QStringLiteral("cinaria-velta.lock"));
+    const QString cle = QStringLiteral("Cinaria/Derniere Utilisation");
+    QProcessEnvironment env = environnement(l);
+    env.insert(QStringLiteral("CINARIA_CHRONO_QUITTE"), QStringLiteral("1"));
+    const QString jour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    bool juste = true;
+    std::vector<double> programme, plancher, rapports;
+    for (int run = -1; run < passes; ++run) {
+        QFile::remove(base);
+        QFile::remove(entree);
+        if (!QFile::copy(modele, base))
+            return false;
+        {
+            QSettings s(reglages, QSettings::IniFormat);
+            s.remove(cle);
+        }
+        const auto parProgramme = [&] {
+            const std::optional<double> t = fin(l.programme, {}, env, l.chrono);
+            QSettings s(reglages, QSettings::IniFormat);
+            const bool ok = t && s.value(cle).toString().startsWith(jour) && !QFile::exists(verrou) && !QFile::exists(entree);
+            if (!ok)
+                std::printf("%d films, quit run %d: %s\n", films, run + 1,
+                            !t ? "the program did not end after \"Quitter\"" : "WRONG: setting not written, or lock or entry file left");
+            juste = juste && ok;
+            return t.value_or(0);
+        };
+        const auto parPlancher = [&] {
+            return fin(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--plancher-fin"), l.chrono, travail + QStringLiteral("/plancher.ini"), base,
+                        travail + QStringLiteral("/plancher.lock")},
+                       environnement(l), l.chrono)
+                .value_or(0);
+        };
+        double a = 0, b = 0;
+        if (run % 2) {
+            b = parPlancher();
+            a = parProgramme();
+        } else {
+            a = parProgramme();
+            b = parPlancher();
+        }
+        if (run < 0)
+            continue;
+        std::printf("%d films, quit run %d: program %.0f ms, floor %.0f ms\n", films, run + 1, a, b);
+        programme.push_back(a);
+        plancher.push_back(b);
+        rapports.push_back(b > 0 ? a / b : 0);
+    }
+    const double p = mediane(programme), f = mediane(plancher), r = mediane(rapports);
+    std::printf("%d films, \"Quitter\" to the process ended (median): program %.0f ms, floor %.0f ms, x%.2f  [%s]\n", films, p, f, r,
+                juste ? "setting written, lock and entry files gone" : "WRONG");
+    return juste;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
+    if (argc > 1 && std::strcmp(argv[1], "--plancher-fin") == 0)
+        return plancherFin(argc, argv);
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::vector<int> tailles;
@@ -338,6 +480,7 @@ int main(int argc, char **argv)
     // Only the mending against plain SQLite, without starting the program.
     const bool mendingOnly = args.contains(QLatin1String("--mending-only"));
     const bool budgets = args.contains(QLatin1String("--budget"));
+    const bool quitter = args.contains(QLatin1String("--quit"));
     bool dansLesBudgets = true;
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
@@ -375,6 +518,8 @@ int main(int argc, char **argv)
     std::vector<std::pair<int, Releve>> medianes;
     for (int films : tailles)
         for (bool places : {true, false}) {
+        if (quitter && !places)
+            continue; // the end of a run is timed on the collection as it is used
         const char *sorte = places ? "" : " without places";
         QTemporaryDir maison, execution;
         if (garde) {
@@ -414,6 +559,11 @@ int main(int argc, char **argv)
             complet = false;
         if (mendingOnly)
             continue;
+        if (quitter) {
+            if (places && !mesureQuitter(l, maison.path(), execution.path(), donnees, modele, travail.path(), films, passes))
+                complet = false;
+            continue;
+        }
 
         std::vector<double> menus, fiches, memoires;
         // The first run, untimed, finishes setting the home up and warms the file cache.

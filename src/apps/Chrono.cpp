@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 
 namespace Chrono {
@@ -17,7 +18,7 @@ namespace {
 class Chronometre : public QObject
 {
 public:
-    explicit Chronometre(const QString &fichier) : QObject(qApp), m_fichier(fichier)
+    Chronometre(const QString &fichier, bool quitte) : QObject(qApp), m_fichier(fichier), m_quitte(quitte)
     {
         // A short poll: the figures are read to within its period.
         m_minuterie.setInterval(2);
@@ -34,6 +35,8 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 note(QStringLiteral("fiche"), Videotheque::TitreEnCours);
                 qApp->removeEventFilter(this);
+                if (m_quitte)
+                    quitteAuRepos();
             });
         }
         return false;
@@ -51,9 +54,22 @@ private:
             m_minuterie.stop();
             qApp->installEventFilter(this);
             note(QStringLiteral("films"));
+            m_menu = menu;
             menu->Btn1_Click(0); // what a click on "Films" does
             return;
         }
+    }
+
+    // Once the counts are in and the program idle a moment, "Quitter" is pressed.
+    void quitteAuRepos()
+    {
+        Form2::AttendsCompteurs();
+        QTimer::singleShot(1000, this, [this] {
+            if (!m_menu)
+                return;
+            note(QStringLiteral("quitte"));
+            m_menu->Btn1_Click(3); // what a click on "Quitter" does
+        });
     }
 
     void note(const QString &quoi, const QString &detail = {})
@@ -67,8 +83,10 @@ private:
     }
 
     QString m_fichier;
+    bool m_quitte;
     QTimer m_minuterie;
     bool m_peinte = false;
+    QPointer<Videotheque::frmMnu1> m_menu;
 };
 
 } // namespace
@@ -77,7 +95,7 @@ void Installe()
 {
     const QString fichier = qEnvironmentVariable("CINARIA_CHRONO");
     if (!fichier.isEmpty())
-        new Chronometre(fichier); // owned by the application
+        new Chronometre(fichier, qEnvironmentVariableIsSet("CINARIA_CHRONO_QUITTE")); // owned by the application
 }
 
 } // namespace Chrono

@@ -5,8 +5,10 @@
 //   menu <ms>     the start menu is ready (its buttons answer)
 //   films <ms>    the menu's "Films" button is pressed, by the chronometer itself
 //   fiche <ms> <title>   the films window has painted its first film
-// and does nothing more: the benchmark reads the figures and ends the program. Without the
-// variable nothing is installed.
+//   quitte <ms>   with CINARIA_CHRONO_QUITTE set too: the counts in and a second idle after
+//                 the first film, the menu's "Quitter" is pressed, by the chronometer itself
+// and does nothing more: the benchmark reads the figures and ends the program (or waits for it
+// to end after "quitte"). Without the variable nothing is installed.
 namespace Chrono {
 
 void Installe();

@@ -1612,6 +1612,8 @@ void TestForm2::compteursSuiventLeChangement_data()
     // whose title already had support rows without their film.
     QTest::newRow("added, supports and a loan") << QStringLiteral("ZARDOZ") << true << false;
     QTest::newRow("added over rows left without their film") << QStringLiteral("ORPHELIN") << true << true;
+    // A window that could add films, closed without one.
+    QTest::newRow("nothing added") << QString() << true << false;
 }
 
 // A film deleted from the main window or added: the counters follow the change without
@@ -1668,7 +1670,12 @@ void TestForm2::compteursSuiventLeChangement()
         Form2::AttendsCompteurs();
         avant = compteurs();
         lances = Form2::ComptagesLances();
-        if (ajout) {
+        if (ajout && titre.isEmpty()) {
+            Form2::AvantChangement({});
+            Form2::ApresChangement();
+            MajListeFilms = true;
+            f->Activate();
+        } else if (ajout) {
             Form2::AvantChangement({titre});
             const auto ecrit = [](const QString &sql, const Dao::Params &p) { BaseFilms->execute(sql, p, Dao::FailOnError); };
             ecrit(QStringLiteral("INSERT INTO movie (titre, vu, pg, k7, cdv, dvd, dvdhd, dvdbr, divx, pret) "
@@ -1700,12 +1707,13 @@ void TestForm2::compteursSuiventLeChangement()
         recomptes = compteurs();
     });
     QCOMPARE(NumBluRaySepares, seriesPropres);
-    QVERIFY(suivis != avant); // the change moves the counters
+    QCOMPARE(suivis != avant, !titre.isEmpty()); // the change moves the counters
     QCOMPARE(suivis, recomptes);
     QCOMPARE(lancesApres, lances); // nothing counted again
+    QVERIFY(!MajListeFilms);
     auto reste = BaseFilms->openRecordset(QStringLiteral("select count(*) as n from movie where titre = ?"),
                                           Dao::RecordsetType::Snapshot, {titre});
-    QCOMPARE(reste->value(QStringLiteral("n")).toString(), ajout ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(reste->value(QStringLiteral("n")).toString(), ajout && !titre.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
     RetireFenetre(QStringLiteral("Form2"));
 }
 
