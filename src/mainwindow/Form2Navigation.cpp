@@ -315,6 +315,13 @@ bool Form2::evenementControle(QObject *watched, QEvent *e)
     if (liste && (watched == liste || watched == liste->viewport())) {
         switch (e->type()) {
         case QEvent::KeyPress:
+            // Escape closes the list as a click beside it does.
+            if (auto *k = static_cast<QKeyEvent *>(e); k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+                Forms::setVisible(control("SSPanel4"), false);
+                Forms::setVisible(control("SSPanel2"), false);
+                ToucheEspaceVu = true;
+                return true;
+            }
             if (auto *k = static_cast<QKeyEvent *>(e); k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 choisitFilmListe();
                 return true;

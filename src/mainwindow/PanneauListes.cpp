@@ -14,6 +14,7 @@
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -134,6 +135,12 @@ bool Panneau::eventFilter(QObject *o, QEvent *e)
         const auto raison = static_cast<QFocusEvent *>(e)->reason();
         if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
             TV2_LostFocus();
+    }
+    if (o == m_vueSurveillee && e->type() == QEvent::KeyPress) {
+        if (auto *k = static_cast<QKeyEvent *>(e); k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+            TV2_LostFocus();
+            return true;
+        }
     }
     if (o == m_saisieSurveillee && filtreSaisie(e))
         return true;

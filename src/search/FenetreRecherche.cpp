@@ -276,10 +276,16 @@ void frmrecherche::branche()
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(motif), e));
     };
     for (const char *n : {"NumK7", "NumCDV", "NumDVD", "NUMDVDBR", "NUMDVDHD"})
-        for (int i : {0, 1})
+        for (int i : {0, 1}) {
             filtre(QString::fromLatin1(n), i, QStringLiteral("[0-9]*"));
-    for (int i : {0, 1})
+            m_sansRetourArriere << control(QString::fromLatin1(n), i);
+        }
+    for (int i : {0, 1}) {
         filtre(QStringLiteral("recan"), i, QStringLiteral("[0-9:;]*"));
+        m_sansRetourArriere << control(u"recan", i);
+    }
+    for (QObject *o : std::as_const(m_sansRetourArriere))
+        o->installEventFilter(this);
     for (int i = 0; i <= 13; ++i) {
         filtre(QStringLiteral("Text1"), i, QStringLiteral("[0-9/]*"));
         control(u"Text1", i)->installEventFilter(this);
@@ -319,6 +325,11 @@ void frmrecherche::branche()
 
 bool frmrecherche::eventFilter(QObject *watched, QEvent *e)
 {
+    // The number and year boxes take digits only: Backspace is no digit (Delete and typing
+    // over a selection still change them).
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Backspace
+        && m_sansRetourArriere.contains(watched))
+        return true;
     if (e->type() == QEvent::FocusOut && !m_rendFocusDate && Forms::controlName(watched) == QLatin1String("Text1")) {
         // Another window coming over this one (a message, a menu) leaves no box.
         const Qt::FocusReason raison = static_cast<QFocusEvent *>(e)->reason();
@@ -865,9 +876,10 @@ void frmrecherche::VideFiche()
     Forms::setText(control(u"recan", 1), {});
     for (int i = 0; i <= 13; ++i)
         Forms::setText(control(u"Text1", i), {});
-    // Every criterion: the trailer and disc boxes too, so that "Nouvelle Recherche" starts afresh.
-    for (const char *n : {"FilmsAvecAffiche", "FilmsPhotos", "FilmsBa", "FilmsSansAffiche", "BaAllocine", "BaLocale",
-                          "BaYoutube", "FilmsMus", "FilmsDivX", "FilmsVu", "FilmsNonVU"})
+    // The boxes of every criterion; « Locale » and « YouTube » keep their state from one
+    // search to the next.
+    for (const char *n : {"FilmsAvecAffiche", "FilmsPhotos", "FilmsBa", "FilmsSansAffiche", "BaAllocine", "FilmsMus",
+                          "FilmsDivX", "FilmsVu", "FilmsNonVU"})
         coche(ctl<QCheckBox>(QString::fromLatin1(n)), false);
     ctl<QCheckBox>(u"FilmsSansAffiche")->setChecked(false);
     ctl<QSpinBox>(u"UpDown1")->setValue(0);

@@ -94,6 +94,7 @@ private:
     int m_zoneChoixNom = 0;
     int m_compteurPays = 0;
     QPointer<QLineEdit> m_dateQuittee; // the date box left, to be judged
+    QList<QObject *> m_sansRetourArriere; // the number and year boxes, which Backspace leaves
     bool m_rendFocusDate = false;      // a date box is given the focus back: the box left is not judged
 };
 

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
+#include <QAbstractItemView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void refus();
     void retraitDeLaListe();
     void sansEmprunteur();
+    void validerListeOuverte_data();
+    void validerListeOuverte();
     void listeLueAuFurEtAMesure();
 
 private:
@@ -440,6 +443,40 @@ void TestPret::sansEmprunteur()
     QCOMPARE(textes(s), QStringList{"Aucuns emprunteurs référencés !!!"});
     QCOMPARE(s.questions().front().titre, QStringLiteral("Informations"));
     QCOMPARE(f.ctl<QComboBox>(u"Combo2")->count(), 0);
+}
+
+void TestPret::validerListeOuverte_data()
+{
+    QTest::addColumn<QString>("choisi");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no borrower chosen") << QString() << " Vous devez sélectionner un emprunteur !!! ";
+    QTest::newRow("a borrower chosen") << Martin << " La liste des films a prêter est vide !!! ";
+}
+
+// « Valider » clicked while the list of borrowers is open closes the list and validates: the
+// borrower stays as chosen and the window says what is missing.
+void TestPret::validerListeOuverte()
+{
+    QFETCH(QString, choisi);
+    QFETCH(QString, message);
+    FrmPret f;
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (!choisi.isEmpty())
+        f.choisitEmprunteur(choisi);
+    auto *noms = f.ctl<QComboBox>(u"Combo2");
+    noms->showPopup();
+    QTRY_VERIFY(noms->view()->isVisible());
+    Dialogues::Script s;
+    s.repond(Dialogues::vbOK);
+    QWidget *valider = f.control(u"ButtonEx1", 0);
+    const QPoint centre = valider->mapTo(&f, valider->rect().center());
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, centre);
+    QTRY_VERIFY(!noms->view()->isVisible());
+    QTRY_COMPARE(textes(s), QStringList{message});
+    QCOMPARE(noms->currentText(), choisi);
+    QVERIFY(f.isVisible());
+    QCOMPARE(lignes(), QStringList{});
 }
 
 CV_TEST_MAIN(TestPret)

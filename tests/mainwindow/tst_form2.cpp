@@ -128,6 +128,8 @@ private Q_SLOTS:
     void touchesDeLaFenetre();
     void touchesDansLesBoites_data();
     void touchesDansLesBoites();
+    void echapFermeLesListes_data();
+    void echapFermeLesListes();
     void flechesSurLesBoutons_data();
     void flechesSurLesBoutons();
     void compteursSuiventLeVu();
@@ -1373,6 +1375,43 @@ void TestForm2::touchesDansLesBoites()
         QCOMPARE(e->text(), tape);
     if (auto *e = qobject_cast<QPlainTextEdit *>(cible))
         QCOMPARE(e->toPlainText(), tape);
+}
+
+void TestForm2::echapFermeLesListes_data()
+{
+    QTest::addColumn<bool>("arbre"); // the tree of a list, or the title list
+    QTest::newRow("the tree of the quick search's result") << true;
+    QTest::newRow("the title list") << false;
+}
+
+// Escape typed in a list panel of the window closes it, the film shown staying as it was.
+void TestForm2::echapFermeLesListes()
+{
+    QFETCH(bool, arbre);
+    troisFilms();
+    TitreEnCours = QStringLiteral("BRAZIL");
+    auto f = fenetre();
+    f->show();
+    f->Activate();
+    QWidget *panneau = nullptr;
+    QWidget *liste = nullptr;
+    if (arbre) {
+        f->Listes().QuickSearch()->setText(QStringLiteral("A"));
+        f->Listes().ListQS(4);
+        panneau = f->Listes().SSTV2();
+        liste = f->Listes().TV2();
+    } else {
+        f->ButtonEx1_Click(0);
+        panneau = f->control("SSPanel4");
+        liste = f->listeFilms();
+    }
+    QVERIFY(Forms::isVisible(panneau));
+    liste->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), liste);
+    QTest::keyClick(f->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!Forms::isVisible(panneau));
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QVERIFY(f->isVisible());
 }
 
 void TestForm2::flechesSurLesBoutons_data()

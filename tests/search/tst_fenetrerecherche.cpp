@@ -107,6 +107,43 @@ private Q_SLOTS:
         QVERIFY(!f->isLoaded());
     }
 
+    // The keys of the number and year boxes: digits pass ("0" to "9", and ":" ";" in a year),
+    // anything else is dropped, Backspace included; Delete still erases. Each row: the box,
+    // its text, the key, the text after.
+    void touchesDesNombres_data()
+    {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QString>("apres");
+        QTest::newRow("DVD number, Backspace") << "NumDVD" << 0 << int(Qt::Key_Backspace) << "12";
+        QTest::newRow("tape number, Backspace") << "NumK7" << 1 << int(Qt::Key_Backspace) << "12";
+        QTest::newRow("Blu-Ray number, a letter") << "NUMDVDBR" << 0 << int(Qt::Key_A) << "12";
+        QTest::newRow("DVD number, a digit") << "NumDVD" << 1 << int(Qt::Key_7) << "127";
+        QTest::newRow("DVD number, Delete") << "NumDVD" << 0 << int(Qt::Key_Delete) << "1";
+        QTest::newRow("year, Backspace") << "recan" << 0 << int(Qt::Key_Backspace) << "12";
+        QTest::newRow("year, a colon") << "recan" << 1 << int(Qt::Key_Colon) << "12:";
+        QTest::newRow("year, Delete") << "recan" << 1 << int(Qt::Key_Delete) << "1";
+    }
+    void touchesDesNombres()
+    {
+        QFETCH(QString, boite);
+        QFETCH(int, index);
+        QFETCH(int, touche);
+        QFETCH(QString, apres);
+        auto f = ouvre();
+        for (const char *n : {"DVD", "K7", "DVDBR"})
+            caseDe(*f, n)->setChecked(true);
+        auto *e = f->ctl<QLineEdit>(boite, index);
+        QVERIFY(e && e->isEnabled());
+        e->setText(QStringLiteral("12"));
+        e->setFocus();
+        // Delete erases the character after the cursor, the others act at the end.
+        e->setCursorPosition(touche == Qt::Key_Delete ? 1 : 2);
+        QTest::keyClick(e, Qt::Key(touche), Qt::NoModifier);
+        QCOMPARE(e->text(), apres);
+    }
+
     void rechercheSansResultat()
     {
         auto f = ouvre();
@@ -281,7 +318,9 @@ private Q_SLOTS:
         f->AffichePays(QStringLiteral("France"), QStringLiteral("FRA"));
         f->ButtonEx1_Click(3); // nothing saved: no question
         const Recherche::Criteres c = f->LitCriteres();
-        QVERIFY(!c.baLocale && !c.baYoutube && !c.vus && !c.wav && !c.dvdbr);
+        // « Locale » and « YouTube » keep their state; the other boxes are cleared.
+        QVERIFY(c.baLocale && c.baYoutube);
+        QVERIFY(!c.vus && !c.wav && !c.dvdbr);
         QVERIFY(!c.disqueBr.en3D && !c.disqueBr.pal && !c.disqueBr.ntsc);
         QVERIFY(c.real1.isEmpty());
         QVERIFY(c.pays[0].isEmpty());
@@ -318,6 +357,11 @@ private Q_SLOTS:
         f->AffichePays(QStringLiteral("France"), QStringLiteral("FRA"));
         QVERIFY(Recherche::ConstruitRequete(f->LitCriteres()).sql != vierge.sql);
         f->ButtonEx1_Click(3); // nothing saved: no question
+        // « Locale » and « YouTube » outlive the clearing by design: unticked by hand here.
+        for (const char *n : {"BaLocale", "BaYoutube"}) {
+            QVERIFY(caseDe(*f, n)->isChecked());
+            caseDe(*f, n)->setChecked(false);
+        }
         const Recherche::Requete r = Recherche::ConstruitRequete(f->LitCriteres());
         QCOMPARE(r.sql, vierge.sql);
         QCOMPARE(r.parametres.size(), vierge.parametres.size());

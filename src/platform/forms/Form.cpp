@@ -14,6 +14,8 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QMouseEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,6 +46,56 @@
 namespace Forms {
 
 namespace {
+
+// A click outside a drop-down list that is open closes the list and goes on to the control
+// under the pointer, as it would with the list closed: « Valider » clicked while a list of
+// names is open validates. The window system does not always hand the click on by itself.
+class ClicHorsListe : public QObject
+{
+public:
+    explicit ClicHorsListe(QComboBox *combo) : QObject(combo), m_combo(combo) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *liste = static_cast<QWidget *>(o);
+        if (e->type() == QEvent::Show)
+            liste->setAttribute(Qt::WA_NoMouseReplay, false);
+        if (e->type() != QEvent::MouseButtonPress)
+            return false;
+        auto *me = static_cast<QMouseEvent *>(e);
+        const QPoint global = me->globalPosition().toPoint();
+        if (liste->rect().contains(liste->mapFromGlobal(global))
+            || m_combo->rect().contains(m_combo->mapFromGlobal(global)))
+            return false;
+        QPointer<QWidget> cible = QApplication::widgetAt(global);
+        if (cible && cible->window() != m_combo->window())
+            cible = nullptr;
+        // Closed here, the list hands nothing on itself: the click reaches the control once.
+        liste->setAttribute(Qt::WA_NoMouseReplay, true);
+        m_combo->hidePopup();
+        if (cible && me->button() == Qt::LeftButton) {
+            QMetaObject::invokeMethod(
+                m_combo,
+                [cible, global] {
+                    if (!cible || !cible->isVisible() || !cible->isEnabled())
+                        return;
+                    const QPointF local = cible->mapFromGlobal(QPointF(global));
+                    QMouseEvent appui(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                                      Qt::NoModifier);
+                    QApplication::sendEvent(cible, &appui);
+                    if (!cible)
+                        return;
+                    QMouseEvent lache(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
+                                      Qt::NoModifier);
+                    QApplication::sendEvent(cible, &lache);
+                },
+                Qt::QueuedConnection);
+        }
+        return true;
+    }
+
+private:
+    QComboBox *m_combo;
+};
 
 // The window activated last is kept on the application object rather than in this file: the
 // viewer component carries its own copy of the kit, and its windows and the host's take turns
@@ -451,6 +503,7 @@ QObject *Form::build(const ControlSpec &desc)
             c->setEditText(caption);
         if (p.style & Style::Sorted)
             c->setInsertPolicy(QComboBox::InsertAlphabetically);
+        c->view()->window()->installEventFilter(new ClicHorsListe(c));
         w = c;
         break;
     }
