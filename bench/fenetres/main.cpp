@@ -33,6 +33,7 @@
 #include "Sortie.h"
 #include "SqliteUtil.h"
 #include "Statistiques.h"
+#include "Systeme.h"
 #include "TextList.h"
 #include "Videotheque.h"
 
@@ -62,14 +63,15 @@ double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 // The rows a grid shows first: a few screenfuls.
 constexpr int PremieresLignes = 256;
 
-// Plain SQLite's opening of the raw editor: the base copied (the system's own copy of a file),
+// Plain SQLite's opening of the raw editor: the base copied (the system's own copy from file
+// to file, as cp makes it),
 // the films counted and the first rows read in title order, every column; their titles.
 QStringList ouvertureBrute(const QString &base, const QString &copie, double &temps)
 {
     QElapsedTimer t;
     t.start();
     QFile::remove(copie);
-    QFile::copy(base, copie);
+    Systeme::CopieFichier(base, copie);
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(copie).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     Dao::JetSql::registerFunctions(db);
