@@ -174,6 +174,15 @@ int main(int argc, char **argv)
     int films = 100000, passes = 5;
     QString garde;
     const QStringList args = app.arguments();
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        std::printf("bench_fenetres [--films N] [--garde DIR] [--passes N] [--budget]\n"
+                    "  the raw editor's opening against plain SQLite, and the memory kept once a window is closed\n"
+                    "  --films N     the collection's size (100000)\n"
+                    "  --garde DIR   keeps the generated collection in DIR, and takes it again from there\n"
+                    "  --passes N    passes of the timed line (5)\n"
+                    "  --budget      fails an opening over 200 ms at 100,000 films, a window keeping over 15 MB\n");
+        return 0;
+    }
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--films"))
             films = args.at(i + 1).toInt();
