@@ -33,6 +33,7 @@
 #include "Sortie.h"
 #include "SqliteUtil.h"
 #include "Statistiques.h"
+#include "Systeme.h"
 #include "TextList.h"
 #include "Videotheque.h"
 
@@ -62,14 +63,15 @@ double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 // The rows a grid shows first: a few screenfuls.
 constexpr int PremieresLignes = 256;
 
-// Plain SQLite's opening of the raw editor: the base copied (the system's own copy of a file),
+// Plain SQLite's opening of the raw editor: the base copied (the system's own copy from file
+// to file, as cp makes it),
 // the films counted and the first rows read in title order, every column; their titles.
 QStringList ouvertureBrute(const QString &base, const QString &copie, double &temps)
 {
     QElapsedTimer t;
     t.start();
     QFile::remove(copie);
-    QFile::copy(base, copie);
+    Systeme::CopieFichier(base, copie);
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(copie).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     Dao::JetSql::registerFunctions(db);
@@ -172,6 +174,15 @@ int main(int argc, char **argv)
     int films = 100000, passes = 5;
     QString garde;
     const QStringList args = app.arguments();
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        std::printf("bench_fenetres [--films N] [--garde DIR] [--passes N] [--budget]\n"
+                    "  the raw editor's opening against plain SQLite, and the memory kept once a window is closed\n"
+                    "  --films N     the collection's size (100000)\n"
+                    "  --garde DIR   keeps the generated collection in DIR, and takes it again from there\n"
+                    "  --passes N    passes of the timed line (5)\n"
+                    "  --budget      fails an opening over 200 ms at 100,000 films, a window keeping over 15 MB\n");
+        return 0;
+    }
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--films"))
             films = args.at(i + 1).toInt();

@@ -10,7 +10,8 @@
 //   over each table, and against plain SQLite replaying the statements it ran; the DVD
 //   numbers' bounds and the films' times of addition shown are checked against the plain ones;
 // - the "Recherche Rapide" search, against plain SQLite giving the same four lists in one
-//   statement per list (the floor) and against plain SQLite stepping the statements the
+//   statement per list, the names from the name tables of the regenerated collection (the
+//   floor), and against plain SQLite stepping the statements the
 //   routine runs (the replay), and its window as the user waits: to the first films painted
 //   and to every list filled and painted; each line checks the films found against a plain
 //   count, the floor's lists against the routine's, and the window's lists against the
@@ -158,15 +159,16 @@ Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &a
     return r;
 }
 
-// The quick search's result as a SQLite user would ask for it: one statement per list, each
-// making the routine's tests with SQLite's own upper, instr, trim and substr, its names once
-// (SQLite's own UNION, as written: byte for byte) and sorted: the films whose title or original title holds the
-// upper-cased text as stored, in title order; the directors and composers whose name,
-// upper-cased, holds the text as written or first name first ("Nom, Prénom" read "Prénom
-// Nom"); the actors the same among the casts of the films whose "avec", upper-cased, holds
-// the text (those films read once). SQLite's upper leaves letters beyond ASCII as they are
-// (the bench's texts are ASCII), and the routine keeps one name of those that differ only by
-// their blanks and letter case: each list is checked against the routine's, as a set.
+// The quick search's result as a SQLite user would ask for it on a regenerated collection: one
+// statement per list, each making the routine's tests with SQLite's own upper, instr, trim
+// and substr, sorted: the films whose title or original title holds the upper-cased text as
+// stored, in title order; the directors, composers and actors of the name tables the
+// regeneration wrote from the films (`real`, `composit`, `acteur`) whose name, upper-cased,
+// holds the text as written or first name first ("Nom, Prénom" read "Prénom Nom"). SQLite's
+// upper leaves letters beyond ASCII as they are (the bench's texts are ASCII), an actor is
+// also in a cast that holds the text when his name does (the casts name their actors first
+// name first), and the routine keeps one name of those that differ only by their blanks and
+// letter case: each list is checked against the routine's, as a set.
 class Plancher
 {
 public:
@@ -177,23 +179,13 @@ public:
                                   "instr(%1, ',') + 1), ' ') || ' ' || substr(upper(%1), 1, instr(%1, ',') - 1), ?1) > 0))")
                 .arg(QLatin1String(n));
         };
-        const auto noms = [&](const QString &de, const QStringList &colonnes) {
-            QStringList parties;
-            for (const QString &c : colonnes)
-                parties << QStringLiteral("select %1 collate binary as n from %2").arg(c, de);
-            return QStringLiteral("select n from (%1) where n <> '' and %2 order by n").arg(parties.join(QStringLiteral(" union ")),
-                                                                                          tient("n"));
+        const auto noms = [&](const char *table, const char *colonne) {
+            return QStringLiteral("select %1 collate binary from %2 where %1 <> '' and %3 order by 1")
+                .arg(QLatin1String(colonne), QLatin1String(table), tient(colonne));
         };
-        QStringList acteurs;
-        for (int i = 1; i <= 8; ++i)
-            acteurs << QStringLiteral("acteur%1").arg(i);
         const QString sql[] = {
             QStringLiteral("select titre from movie where instr(titre, ?1) > 0 or instr(titre_vo, ?1) > 0 order by titre"),
-            noms(QStringLiteral("movie"), {QStringLiteral("real"), QStringLiteral("real2")}),
-            noms(QStringLiteral("movie"), {QStringLiteral("compositeur"), QStringLiteral("compo2")}),
-            QStringLiteral("with f as materialized (select %1 from movie where instr(upper(avec), ?1) > 0) ")
-                    .arg(acteurs.join(QStringLiteral(", ")))
-                + noms(QStringLiteral("f"), acteurs)};
+            noms("real", "lib"), noms("composit", "lib"), noms("acteur", "lib_")};
         for (const QString &q : sql) {
             sqlite3_stmt *st = nullptr;
             if (sqlite3_prepare_v2(db, q.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
@@ -348,7 +340,7 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
                                      .arg(m.realisateurs.size())
                                      .arg(m.compositeurs.size())
                                : QStringLiteral("  FAUX (plancher impossible)");
-        std::printf("  %-14s %7lld films %6lld act. %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul : une requête par liste %8.1f ms, "
+        std::printf("  %-14s %7lld films %6lld act. %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul : une requête par liste, les noms de leurs tables %8.1f ms, "
                     "%ld lignes, x%.2f ; rejeu %8.1f ms, %ld lignes, x%.2f)"
                     "  fenêtre : premiers films %6.1f ms, listes remplies %6.1f ms (x%.2f ; x%.2f du rejeu)%s%s\n",
                     (QByteArray("'") + texte + "'").constData(), static_cast<long long>(r.films.size()), static_cast<long long>(r.acteurs.size()),

@@ -17,7 +17,9 @@ namespace Videotheque::Recherche {
 using Progres = std::function<void(int rang, int total)>;
 
 // The fixed-width text list (UTF-8, CR LF): title lines, heading, underline, one line per film.
-// False when the file cannot be written (the reason in `erreur`).
+// The films are those of the result's query (a dynaset or snapshot of a statement), read again
+// forward by its statement. False when the file cannot be written (the reason in `erreur`);
+// a file already at `chemin` is replaced only once the list is whole.
 bool EcritListeTexte(Dao::Database &base, Dao::Recordset &resultat, const QString &chemin, const Progres &progres,
                      QString *erreur = nullptr);
 

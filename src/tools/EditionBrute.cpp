@@ -1,6 +1,7 @@
 #include "EditionBrute.h"
 
 #include "Engine.h"
+#include "Systeme.h"
 #include "Transaction.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ QString CopieDeTravail(const QString &base, const QString &dossierTemp)
     const QString copie = QDir(dossierTemp).filePath(QFileInfo(base).fileName());
     for (const char *suffixe : {"", "-journal", "-wal"})
         QFile::remove(copie + QLatin1String(suffixe));
-    if (!QFile::copy(base, copie))
+    if (!Systeme::CopieFichier(base, copie))
         return {};
     QFile(copie).setPermissions(QFile(copie).permissions() | QFile::WriteOwner);
     return copie;

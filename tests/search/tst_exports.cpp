@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -102,6 +103,31 @@ private Q_SLOTS:
         QCOMPARE(cellule(alien, QStringLiteral("RESUME")).size(), 550);
         QCOMPARE(cellule(souligne, QStringLiteral("----")), QStringLiteral("<absente>"));
         QVERIFY(souligne.contains(QStringLiteral("-----").leftJustified(cellule(entete, QStringLiteral("TITRE")).size())));
+    }
+
+    // A list that cannot be written says why and leaves nothing of itself beside the file.
+    void listeTexteRefusee_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<bool>("dossierALaPlace");
+        QTest::newRow("dossier absent") << "absent/liste.txt" << false;
+        QTest::newRow("un dossier à la place du fichier") << "liste.txt" << true;
+    }
+    void listeTexteRefusee()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(bool, dossierALaPlace);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(fichier);
+        if (dossierALaPlace)
+            QVERIFY(QDir().mkpath(chemin + QStringLiteral("/dedans")));
+        auto rs = resultat(QStringLiteral("select * from movie order by titre"));
+        QString erreur;
+        QVERIFY(!EcritListeTexte(*BaseFilms, *rs, chemin, {}, &erreur));
+        QVERIFY(!erreur.isEmpty());
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        if (dossierALaPlace)
+            QVERIFY(QFileInfo(chemin + QStringLiteral("/dedans")).isDir());
     }
 
     void classeur()

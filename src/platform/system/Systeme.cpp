@@ -30,6 +30,7 @@
 #endif
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -746,6 +747,41 @@ void RendMemoireLibre()
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+bool CopieFichier(const QString &source, const QString &cible)
+{
+#if defined(__linux__)
+    const int de = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (de >= 0) {
+        struct stat etat = {};
+        const int vers = ::fstat(de, &etat) == 0
+                             ? ::open(QFile::encodeName(cible).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, etat.st_mode & 07777)
+                             : -1;
+        if (vers < 0) {
+            ::close(de);
+            return false;
+        }
+        off_t reste = etat.st_size;
+        bool bon = true;
+        while (reste > 0) {
+            const ssize_t n = ::copy_file_range(de, nullptr, vers, nullptr, size_t(reste), 0);
+            if (n <= 0) {
+                bon = false;
+                break;
+            }
+            reste -= n;
+        }
+        const bool copie = bon && reste == 0;
+        const bool ferme = ::close(vers) == 0;
+        ::close(de);
+        if (copie && ferme)
+            return true;
+        // A file system that does not copy by itself: the copy through memory.
+        QFile::remove(cible);
+    }
+#endif
+    return QFile::copy(source, cible);
 }
 
 QString NomOrdinateur()

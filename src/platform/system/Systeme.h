@@ -133,6 +133,12 @@ int PixelsParPouce();
 // where its peak was.
 void RendMemoireLibre();
 
+// Copies the file `source` to `cible`, which must not exist yet (as QFile::copy), by the
+// system's own copy from file to file: a base of 100,000 films went through the program's
+// memory in small blocks for a quarter of a second. The permissions follow. False, and no
+// `cible` left, when the copy fails.
+bool CopieFichier(const QString &source, const QString &cible);
+
 // The computer's name and the user's login name.
 QString NomOrdinateur();
 QString NomUtilisateur();

@@ -59,6 +59,55 @@ class TestSysteme : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // A file copied whole with its permissions; never over a file that is there, and nothing
+    // left of a copy that could not be made.
+    void copieFichier_data()
+    {
+        QTest::addColumn<bool>("cibleLa");
+        QTest::addColumn<bool>("sourceLa");
+        QTest::addColumn<bool>("copie");
+        QTest::newRow("copie entière") << false << true << true;
+        QTest::newRow("cible déjà là") << true << true << false;
+        QTest::newRow("source absente") << false << false << false;
+    }
+    void copieFichier()
+    {
+        QFETCH(bool, cibleLa);
+        QFETCH(bool, sourceLa);
+        QFETCH(bool, copie);
+        QTemporaryDir dossier;
+        const QString source = dossier.filePath(QStringLiteral("BDD_Source.mdb"));
+        const QString cible = dossier.filePath(QStringLiteral("copie/BDD_Source.mdb"));
+        QDir().mkpath(dossier.filePath(QStringLiteral("copie")));
+        QByteArray contenu;
+        for (int i = 0; i < 300000; ++i)
+            contenu += QByteArray::number(i * 7919) + ' ';
+        if (sourceLa) {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenu);
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
+        }
+        if (cibleLa) {
+            QFile f(cible);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("déjà là");
+        }
+        QCOMPARE(Systeme::CopieFichier(source, cible), copie);
+        QFile f(cible);
+        if (copie) {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), contenu);
+            QCOMPARE(f.permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup),
+                     QFile::ReadOwner | QFile::ReadGroup);
+        } else if (cibleLa) {
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("déjà là"));
+        } else {
+            QVERIFY(!QFile::exists(cible));
+        }
+    }
     void foldersUnderCinariaHome()
     {
         const QString home = cvtest::homePath();
