@@ -42,7 +42,7 @@ const ControlSpec AstuceControlesPropres[] = {
     {Kind::PictureButton, "ButtonEx1", 1, 236 * P, 10 * P, 120 * P, 30 * P, "Astuce suivante", {nullptr, 8.25, true},
      {.container = "SSPanel1", .tooltip = "Affiche l'astuce suivante"}},
     {Kind::PictureButton, "ButtonEx1", 0, 366 * P, 10 * P, 100 * P, 30 * P, "Ok", {nullptr, 8.25, true},
-     {.container = "SSPanel1", .style = Style::Cancel, .tooltip = "Ferme la fenêtre"}},
+     {.container = "SSPanel1", .style = Style::Cancel | Style::Default, .tooltip = "Ferme la fenêtre"}},
     {Kind::PictureBox, "Picture2", -1, 0, 0, 10 * P, 10 * P, nullptr, {}, {.visible = false}},
 };
 const auto AstuceControles = ConfigOutils::Joint(ConfigOutils::CadreFenetre(480), AstuceControlesPropres);

@@ -33,7 +33,7 @@ const ControlSpec PremiereControlesPropres[] = {
     {Kind::PictureButton, "ButtonEx1", 0, 394 * P, 10 * P, 100 * P, 30 * P, "Imprimer", {nullptr, 8.25, true},
      {.container = "SSPanel2", .tooltip = "Imprime le texte de la première utilisation"}},
     {Kind::PictureButton, "ButtonEx1", 1, 504 * P, 10 * P, 100 * P, 30 * P, "Ok", {nullptr, 8.25, true},
-     {.container = "SSPanel2", .style = Style::Cancel, .tooltip = "Ferme la fenêtre"}},
+     {.container = "SSPanel2", .style = Style::Cancel | Style::Default, .tooltip = "Ferme la fenêtre"}},
     {Kind::PictureBox, "Picture2", -1, 0, 0, 10 * P, 10 * P, nullptr, {}, {.visible = false}},
 };
 const auto PremiereControles = ConfigOutils::Joint(ConfigOutils::CadreFenetre(620), PremiereControlesPropres);

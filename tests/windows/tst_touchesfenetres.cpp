@@ -49,6 +49,10 @@ private Q_SLOTS:
         QTest::newRow("help") << "frmAide" << -1 << echap << "";
         QTest::newRow("reference base notice") << "BDDTesselBrume" << -1 << echap << "";
         QTest::newRow("reference base notice, Enter") << "BDDTesselBrume" << -1 << entree << "";
+        QTest::newRow("tip of the day") << "frmTip" << -1 << echap << "";
+        QTest::newRow("tip of the day, Enter on its box") << "frmTip" << -1 << entree << "chkLoadTipsAtStartup";
+        QTest::newRow("first use") << "frmRichTxt" << -1 << echap << "";
+        QTest::newRow("first use, Enter in its text") << "frmRichTxt" << -1 << entree << "RTB1";
         const char *const jaquettes[] = {"frmjaq",          "frmjaqdbl",        "frmjaqtri",    "frminfj1",
                                          "frminfj2",        "frmjaqdvd2",       "frmjaqdvddbl", "frmjaqdvdtri",
                                          "frmjaqbrmulti",   "frmjaqdvdcentral", "frmjaqdvd",    "frmjaqdvdmulti",
