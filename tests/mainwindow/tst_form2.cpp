@@ -1807,8 +1807,9 @@ void TestForm2::ecritureSansAttendreLesComptes()
     OuvreFenetre(QStringLiteral("Form2"));
     QCOMPARE(avant, 0L);
     QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
-    QVERIFY(enCours);
-    QVERIFY2(ecriture < comptes / 2, qPrintable(QStringLiteral("%1 ms, the counts %2 ms").arg(ecriture).arg(comptes)));
+    // The counts still running once the row is written: the write did not wait for them (a
+    // comparison of the two times failed on a loaded machine).
+    QVERIFY2(enCours, qPrintable(QStringLiteral("%1 ms, the counts %2 ms").arg(ecriture).arg(comptes)));
     QCOMPARE(NbBluRay3D, 1L);
     QCOMPARE(NbBluRay4K3D, 0L);
     RetireFenetre(QStringLiteral("Form2"));
