@@ -142,7 +142,7 @@ QString DateEnClair(const QString &date)
     const QDate d = DateServeur(date);
     if (!d.isValid())
         return QStringLiteral("Inconnue");
-    return Francais::DateEnLettres(d);
+    return Francais::DateEnTitre(d);
 }
 
 namespace {
@@ -538,6 +538,9 @@ void disposeCadres34(Forms::Form &f)
     Forms::setTop(f.control("lblMemo", 19), 1065 + Forms::height(maj) + int(G));
     for (int l : {17, 18})
         couleur(f.control("lblMemo", l), NuitBleue);
+    // The film server's count, bold navy as the other counts.
+    couleur(f.control("lblMemoNb", 13), Marine);
+    gras(f.control("lblMemoNb", 13), true);
     gras(f.control("lblMemo", 19), true);
 }
 

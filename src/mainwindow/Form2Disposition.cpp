@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Videotheque;
@@ -478,6 +479,9 @@ void Form2::CentreInfosChangePolice()
             w->setFont(police);
             if (c.large)
                 setPoints(w, PoliceTaille);
+            // The caption "mn" is not scaled: it grows to its text in the new font.
+            if (n == QLatin1String("Label4"))
+                w->resize(std::max(w->width(), w->sizeHint().width()), std::max(w->height(), w->sizeHint().height()));
         } else if (est({"lpays"})) {
             // Refitted to its text first, so that the factor applies once.
             ajuste(w);

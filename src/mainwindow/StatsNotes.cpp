@@ -10,6 +10,7 @@
 #include "Widgets.h"
 
 #include <QLabel>
+#include <QPalette>
 
 namespace StatsNotes {
 
@@ -96,6 +97,12 @@ void StatsEtoiles(Forms::Form &f)
         f.addControl({Kind::ProgressBar, qPrintable(nb), -1, 300 + 6 * 300 + 450, y + 60, 2000, 180, nullptr, {},
                       {.container = "StatEtoiles", .min = 0, .max = 1}});
         auto *barre = f.ctl<TextProgressBar>(nb);
+        // Dark red, its share written in white over it (and in the bar's red where it does not
+        // reach, so that a small share still reads).
+        barre->setBarColour(QColor(128, 0, 0));
+        QPalette palette = barre->palette();
+        palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
+        barre->setPalette(palette);
         barre->setRange(0, c.total);
         barre->setValue(compte);
         barre->setText(Pourcentage(compte, c.total));

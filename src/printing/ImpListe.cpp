@@ -18,9 +18,12 @@
 #include "CommandesEtat.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <algorithm>
 
 using namespace Forms;
 
@@ -158,14 +161,24 @@ ImpListe::ImpListe() : FenetreImpression({"ImpListe", "Impression Liste", Largeu
 void ImpListe::Form_Load()
 {
     const bool large = TypeImpression == 10 || TypeImpression == 11;
-    setClientSize(large ? LargeurLarge : LargeurEtroite, Hauteur);
+    // The narrow window widens as far as its caption needs (the lists in number order name
+    // their kind of support in it), up to the wide window's width.
+    int largeur = large ? LargeurLarge : LargeurEtroite;
+    if (!large) {
+        QFont police = control(u"lblTitle")->font();
+        police.setStretch(80);
+        const int besoin = Forms::toTwips(QFontMetrics(police).horizontalAdvance(caption())) + 1500;
+        largeur = std::clamp(besoin, LargeurEtroite, LargeurLarge);
+    }
+    setClientSize(largeur, Hauteur);
     Forms::setVisible(control(u"Frame3"), large);
     const int gauches[] = {465, 1530, 2595};
     const int gauchesLarges[] = {4125, 5190, 6255};
     const int boutons[] = {2, 0, 1};
     for (int n = 0; n < 3; ++n)
-        Forms::setLeft(control(u"ButtonEx1", boutons[n]), large ? gauchesLarges[n] : gauches[n]);
-    Forms::setWidth(control(u"SSPanel1"), large ? LargeurLarge : LargeurEtroite);
+        Forms::setLeft(control(u"ButtonEx1", boutons[n]),
+                       large ? gauchesLarges[n] : gauches[n] + (largeur - LargeurEtroite) / 2);
+    Forms::setWidth(control(u"SSPanel1"), largeur);
     if (large)
         Forms::setText(control(u"Text1"), QStringLiteral("(Tous)"));
     CentreFenetre(this);

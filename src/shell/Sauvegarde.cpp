@@ -170,7 +170,7 @@ QString DateProchaineSauvegarde()
 {
     LitPeriodeSauvegardes();
     const qint64 reste = qint64(PeriodeSauvegardes) + qint64(JourSauvegardes) - Basic::NumeroJour();
-    return Francais::DateEnLettres(QDate::currentDate().addDays(reste));
+    return Francais::DateEnTitre(QDate::currentDate().addDays(reste));
 }
 
 } // namespace Videotheque

@@ -164,8 +164,7 @@ void FrmAnalys::ChoixRep(int i)
     const TextesMode &t = Modes[iRep - 1];
     LnbAffAnalyse = Tools::CompteFichiersAnalyse(Tools::ModeAnalyse(iRep), dossier());
     control(u"ButtonEx1", 3)->setProperty("text", U(t.bouton));
-    if (auto *titre = ctl<QLabel>(u"lblTitle"))
-        titre->setText(U(t.titre));
+    // The frame's title follows the caption, sized to it.
     setCaption(U(t.titre));
     ctl<QLabel>(u"Label12", 2)->setText(U(t.etiquette));
     ctl<QLabel>(u"Label12", 3)->setText(QDir::toNativeSeparators(dossier()));

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void largeur();
     void textesCompteurs_data();
     void textesCompteurs();
+    void compteurWebEnBleuMarine();
     void compteursAuDelaDe16Bits();
     void chiffresEntiers_data();
     void chiffresEntiers();
@@ -192,6 +193,16 @@ void TestBarreMemo::textesCompteurs_data()
     QTest::newRow("web count unknown offline") << 17 << 13 << "Inconnu";
 }
 
+// The film server's count is written bold and navy, as the counts of the frames above.
+void TestBarreMemo::compteurWebEnBleuMarine()
+{
+    auto f = fenetre(1280);
+    BarreMemo::initBarMemo(*f, 1);
+    QWidget *nb = f->control("lblMemoNb", 13);
+    QCOMPARE(nb->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(nb->font().bold());
+}
+
 // The counters of a small base, each beside its caption.
 void TestBarreMemo::textesCompteurs()
 {
@@ -333,8 +344,8 @@ void TestBarreMemo::dates_data()
 {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("a date") << "15/12/2026" << "mardi 15 décembre 2026";
-    QTest::newRow("first of the month") << "01/08/2025" << "vendredi 1er août 2025";
+    QTest::newRow("a date") << "15/12/2026" << "Mardi 15 Décembre 2026";
+    QTest::newRow("first of the month") << "01/08/2025" << "Vendredi 1er Août 2025";
     QTest::newRow("never saved") << "00/00/0000" << "Inconnue";
     QTest::newRow("empty") << "" << "Inconnue";
     QTest::newRow("not a date") << "hier" << "Inconnue";

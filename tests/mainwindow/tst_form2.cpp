@@ -28,6 +28,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -105,6 +107,7 @@ private Q_SLOTS:
     void disposition_data();
     void disposition();
     void changementPoliceNeGrossitPas();
+    void minutesEntieresApresPolice();
     void interligne_data();
     void interligne();
     void zoneTitreApresPolice();
@@ -847,6 +850,24 @@ void TestForm2::changementPoliceNeGrossitPas()
     QCOMPARE(f.control("lpays", 0)->size(), pays);
     QCOMPARE(f.control("ltitre")->font().pixelSize(), titre);
     QCOMPARE(f.control("lresume")->font().family(), Forms::substituteFace(QStringLiteral("Verdana")));
+}
+
+// After a larger record font the caption "mn" after the duration shows whole.
+void TestForm2::minutesEntieresApresPolice()
+{
+    Form2 f;
+    f.resize(1920, 1080);
+    f.CentreObj();
+    f.CentreInfos();
+    const qint16 taille = PoliceTaille;
+    PoliceTaille = 24;
+    f.CentreInfosChangePolice();
+    PoliceTaille = taille;
+    auto *mn = f.ctl<QLabel>("Label4");
+    const QFontMetrics m(mn->font());
+    QVERIFY2(mn->width() >= m.horizontalAdvance(QStringLiteral("mn")) && mn->height() >= m.height(),
+             qPrintable(QStringLiteral("%1x%2 for %3x%4").arg(mn->width()).arg(mn->height())
+                            .arg(m.horizontalAdvance(QStringLiteral("mn"))).arg(m.height())));
 }
 
 // The list button opens the list on the current film; Enter opens the highlighted one.

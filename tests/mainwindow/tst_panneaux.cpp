@@ -666,8 +666,8 @@ void TestPanneaux::dateWeb_data()
     QTest::addColumn<QString>("panneau");
     QTest::addColumn<QString>("barre");
     QTest::newRow("day first, as the update list gives it")
-        << "17/12/2026" << " 17/12/2026" << "jeudi 17 décembre 2026";
-    QTest::newRow("year first") << "2026-12-17" << " 17/12/2026" << "jeudi 17 décembre 2026";
+        << "17/12/2026" << " 17/12/2026" << "Jeudi 17 Décembre 2026";
+    QTest::newRow("year first") << "2026-12-17" << " 17/12/2026" << "Jeudi 17 Décembre 2026";
     QTest::newRow("not a date") << "bientôt" << " bientôt" << "Inconnue";
 }
 

@@ -12,6 +12,8 @@
 #include "StatsNotes.h"
 #include "TestMain.h"
 
+#include <QDir>
+#include <QImage>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -106,6 +108,17 @@ void TestStatsNotes::ouvertureFermeture()
     QVERIFY(f.hasControl(QStringLiteral("StatsTmp131")));
     QCOMPARE(Forms::text(f.control(QStringLiteral("StatsTmp33"))), QStringLiteral("2"));
     QCOMPARE(Forms::text(f.control(QStringLiteral("StatsTmp23"))), QStringLiteral("66%"));
+    // The bar is dark red and its share is written in white over it.
+    const QImage barre = f.control(QStringLiteral("StatsTmp23"))->grab().toImage();
+    const QColor plein = barre.pixelColor(4, barre.height() / 2);
+    QVERIFY2(plein.red() > 90 && plein.red() < 190 && plein.green() < 40 && plein.blue() < 40,
+             qPrintable(plein.name()));
+    int blancs = 0;
+    for (int x = 0; x < barre.width() * 6 / 10; ++x)
+        for (int y = 0; y < barre.height(); ++y)
+            if (const QColor c = barre.pixelColor(x, y); c.lightness() > 170)
+                ++blancs;
+    QVERIFY2(blancs > 5, qPrintable(QString::number(blancs)));
     StatsNotes::StatsEtoiles(f); // a second opening rebuilds rather than doubling
     QVERIFY(f.hasControl(QStringLiteral("StatsTmp26")));
     f.ButtonEx1_Click(2);

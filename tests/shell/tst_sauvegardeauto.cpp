@@ -346,13 +346,12 @@ void TestSauvegardeAuto::dateProchaineSauvegarde()
     const QDate jour = QDate::currentDate().addDays(-5);
     const QString texte = DateProchaineSauvegarde();
     QCOMPARE(PeriodeSauvegardes, qint16(5));
-    // As a sentence writes it: "mardi 15 décembre 2026", "vendredi 1er août 2025".
+    // A capital to each word: "Mardi 15 Décembre 2026", "Vendredi 1er Août 2025".
     const QStringList mots = texte.split(QLatin1Char(' '));
     QCOMPARE(mots.size(), 4);
-    for (const QString &mot : mots)
-        QVERIFY2(!mot.at(0).isUpper(), qPrintable(texte));
+    QVERIFY2(mots.at(0).at(0).isUpper() && mots.at(2).at(0).isUpper(), qPrintable(texte));
     QCOMPARE(mots.at(1), jour.day() == 1 ? QStringLiteral("1er") : QString::number(jour.day()));
-    QCOMPARE(mots.at(2), Basic::MoisFrancais(jour.month()).toLower());
+    QCOMPARE(mots.at(2).toLower(), Basic::MoisFrancais(jour.month()).toLower());
     QCOMPARE(mots.at(3), QString::number(jour.year()));
 
     EcritReglage(QStringLiteral("Sauvegardes Periode"), QStringLiteral("jamais"));

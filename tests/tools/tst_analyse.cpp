@@ -21,6 +21,7 @@ private Q_SLOTS:
     void musiques();
     void sansReference();
     void fenetre();
+    void titreEntier();
     void listageCoupe();
 
 private:
@@ -111,6 +112,22 @@ void TestAnalyse::fenetre()
     f.SupprimeSelection();
     QCOMPARE(l1->count(), 1);
     QVERIFY(!QFile::exists(RepImagesOutils + QStringLiteral("Orphelin.Bmp")));
+}
+
+// The title bar names the folder analysed, whole, in either mode.
+void TestAnalyse::titreEntier()
+{
+    FrmAnalys f;
+    f.load();
+    auto *titre = f.ctl<QLabel>(u"lblTitle");
+    for (int mode : {2, 1, 2}) {
+        f.ChoixRep(mode);
+        const QString attendu = mode == 2 ? QStringLiteral("Vérification du répertoire 'Musiques'")
+                                          : QStringLiteral("Vérification du répertoire 'Images'");
+        QCOMPARE(titre->text(), attendu);
+        QVERIFY2(titre->width() >= titre->fontMetrics().horizontalAdvance(attendu),
+                 qPrintable(QString::number(titre->width())));
+    }
 }
 
 void TestAnalyse::listageCoupe()

@@ -1,5 +1,7 @@
 #include "Francais.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace Francais {
@@ -36,6 +38,15 @@ QString DateEnLettres(QDate date, bool avecJour)
     texte += date.day() == 1 ? QStringLiteral("1er") : QString::number(date.day());
     return texte + QLatin1Char(' ') + QString::fromUtf16(mois.at(std::size_t(date.month() - 1))) + QLatin1Char(' ')
            + QString::number(date.year());
+}
+
+QString DateEnTitre(QDate date, bool avecJour)
+{
+    QStringList mots = DateEnLettres(date, avecJour).split(QLatin1Char(' '));
+    for (QString &mot : mots)
+        if (!mot.isEmpty())
+            mot[0] = mot.at(0).toUpper();
+    return mots.join(QLatin1Char(' '));
 }
 
 } // namespace Francais

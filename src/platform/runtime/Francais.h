@@ -20,5 +20,8 @@ QString DesNombre(qint64 n, const QString &singulier, const QString &pluriel = {
 // (the day and the month in small letters, "1er" for the first); the empty text for an
 // invalid date. `avecJour` false leaves the day's name out ("1er mars 2020").
 QString DateEnLettres(QDate date, bool avecJour = true);
+// The same date with a capital to each word, as the side bar and the backup dates show it:
+// "Mardi 15 Décembre 2026".
+QString DateEnTitre(QDate date, bool avecJour = true);
 
 } // namespace Francais
