@@ -47,6 +47,7 @@ Lecteur::Lecteur(bool sonSeul, QObject *parent) : QObject(parent), m_sonSeul(son
 
 Lecteur::~Lecteur()
 {
+    lacheDuree();
     if (!m_player)
         return;
     // Once detached, no news of the library's threads can reach this object.
@@ -65,6 +66,8 @@ void Lecteur::evenement(const libvlc_event_t *e, void *donnees)
         valeur = e->u.media_player_time_changed.new_time;
     else if (e->type == libvlc_MediaPlayerLengthChanged)
         valeur = e->u.media_player_length_changed.new_length;
+    else if (e->type == libvlc_MediaParsedChanged)
+        valeur = libvlc_media_get_duration(static_cast<libvlc_media_t *>(e->p_obj));
     const int type = e->type;
     const quint64 generation = l->m_generation.load();
     // Called on a thread of the library: the object hears of it on its own thread.
@@ -94,7 +97,15 @@ void Lecteur::recoit(int type, qint64 valeur, quint64 generation)
         Q_EMIT positionChange(valeur);
         break;
     case libvlc_MediaPlayerLengthChanged:
-        Q_EMIT dureeChange(valeur);
+        // A player stopped tells a length of 0: the file keeps the one read.
+        Q_EMIT dureeChange(valeur > 0 ? valeur : m_dureeMedia);
+        break;
+    case libvlc_MediaParsedChanged:
+        if (valeur > 0) {
+            m_dureeMedia = valeur;
+            if (libvlc_media_player_get_length(m_player) <= 0)
+                Q_EMIT dureeChange(valeur);
+        }
         break;
     case libvlc_MediaPlayerEncounteredError:
         stoppe();
@@ -180,8 +191,12 @@ bool Lecteur::ouvreElement(int i)
     m_erreur.clear();
     m_illisibleSignale = false;
     m_fluxVu = false;
+    m_dureeMedia = 0;
+    lacheDuree();
     const bool distante = EstAdresseDistante(el.adresse);
     QString refus = distante ? QString() : RefusFichier(CheminLocal(el.adresse));
+    if (refus.isEmpty() && !distante && m_player)
+        lisDuree(CheminLocal(el.adresse));
     if (refus.isEmpty() && !m_player)
         refus = MessageSansModule;
     if (refus.isEmpty() && m_sonSeul && !PeripheriqueAudioPresent())
@@ -221,9 +236,35 @@ bool Lecteur::joueElement(int i)
     return true;
 }
 
+void Lecteur::lisDuree(const QString &chemin)
+{
+    libvlc_instance_t *instance = Instance();
+    if (!instance)
+        return;
+    m_mediaDuree = libvlc_media_new_path(instance, QFile::encodeName(QFileInfo(chemin).absoluteFilePath()).constData());
+    if (!m_mediaDuree)
+        return;
+    libvlc_event_attach(libvlc_media_event_manager(m_mediaDuree), libvlc_MediaParsedChanged, &Lecteur::evenement, this);
+    // Read from the file alone, within a bound: a damaged file gives no length.
+    libvlc_media_parse_with_options(m_mediaDuree, libvlc_media_parse_local, 10000);
+}
+
+void Lecteur::lacheDuree()
+{
+    if (!m_mediaDuree)
+        return;
+    // Once detached, the reading's news cannot reach this object.
+    libvlc_event_detach(libvlc_media_event_manager(m_mediaDuree), libvlc_MediaParsedChanged, &Lecteur::evenement, this);
+    libvlc_media_parse_stop(m_mediaDuree);
+    libvlc_media_release(m_mediaDuree);
+    m_mediaDuree = nullptr;
+}
+
 void Lecteur::videListe()
 {
     stoppe();
+    lacheDuree();
+    m_dureeMedia = 0;
     changeEtat(EtatLecture::Arrete);
     if (m_player)
         libvlc_media_player_set_media(m_player, nullptr);
@@ -273,7 +314,8 @@ qint64 Lecteur::position() const
 
 qint64 Lecteur::duree() const
 {
-    return m_player ? qMax<qint64>(0, libvlc_media_player_get_length(m_player)) : 0;
+    const qint64 joue = m_player ? libvlc_media_player_get_length(m_player) : 0;
+    return joue > 0 ? joue : m_dureeMedia;
 }
 
 void Lecteur::setPosition(qint64 ms)

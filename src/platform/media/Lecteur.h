@@ -88,6 +88,10 @@ private:
         QStringList options;
     };
     bool ouvreElement(int i);
+    // The length of a file of the disk, read by the library beside the playing (even when the
+    // file is refused for want of a sound device), told by dureeChange.
+    void lisDuree(const QString &chemin);
+    void lacheDuree();
     void signale(const QString &message);
     // The one message of an item the media library cannot play, told once per item opened.
     void signaleIllisible();
@@ -110,6 +114,8 @@ private:
     quint64 m_fenetre = 0;
     // News of an item already left behind are dropped.
     std::atomic<quint64> m_generation{0};
+    libvlc_media_t *m_mediaDuree = nullptr; // the file whose length is being read
+    qint64 m_dureeMedia = 0; // the length read, 0 while unknown
 };
 
 } // namespace Media
