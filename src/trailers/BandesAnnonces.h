@@ -184,9 +184,18 @@ struct Transfert
     bool annule = false; // the window was closed meanwhile: nothing written, nothing to tell
     QString erreur;
 };
+// The most a downloaded trailer may weigh, in megabytes: the setting "Taille Max Bande-Annonce",
+// 500 when it is missing or not a positive number.
+inline const QString ReglageTailleMaxBA = QStringLiteral("Taille Max Bande-Annonce");
+qint64 TailleMaxBandeAnnonce();
+// Why the file at `chemin` is not a video, in French (its first bytes are those of no video
+// container the player reads), or the empty text when it is one.
+QString RefusVideo(const QString &chemin);
+
 // Downloads `adresse` into `destination`; `progression` is told the percentage (0 to 100, -1
 // while the length is unknown) and the announced length. The file is written only when the
-// whole answer came with a success status.
+// whole answer came with a success status, within TailleMaxBandeAnnonce(), and is a video;
+// otherwise nothing stays and `erreur` says what was refused.
 Transfert TelechargeBandeAnnonce(const QString &adresse, const QString &destination,
                                  const std::function<void(int pourcent, qint64 annonce)> &progression = {},
                                  Systeme::Fermeture *fermeture = nullptr);

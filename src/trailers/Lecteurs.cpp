@@ -461,7 +461,10 @@ void FrmAllocine::Telecharge()
     if (t.annule) {
         // Closed meanwhile: nothing to tell, the window closes as after any download.
     } else if (!t.ok) {
-        Dialogues::MsgBox(QStringLiteral("Erreur lors du chargement de la Bande-Annonce!"), Dialogues::vbCritical, titreBA, this);
+        // What was refused is said under the message.
+        Dialogues::MsgBox(QStringLiteral("Erreur lors du chargement de la Bande-Annonce!")
+                              + (t.erreur.isEmpty() ? QString() : QStringLiteral("\r\n") + t.erreur),
+                          Dialogues::vbCritical, titreBA, this);
     } else {
         if (QFileInfo::exists(chemin)
             && Dialogues::MsgBox(QStringLiteral("La Bande-Annonce du film '") + titre

@@ -113,6 +113,14 @@ QByteArray reponsePartage(qint64 total, const QList<std::pair<QByteArray, QByteA
     return r + "]}";
 }
 
+// `taille` bytes that start as an MP4 file does (its "ftyp" box).
+QByteArray corpsVideo(qsizetype taille)
+{
+    QByteArray c("\x00\x00\x00\x18" "ftypisom\x00\x00\x02\x00" "isomiso2", 24);
+    c.append(QByteArray(taille - c.size(), 'v'));
+    return c;
+}
+
 QString texte(const cv::Value &v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -533,21 +541,42 @@ private Q_SLOTS:
         QTest::addColumn<Reponse>("reponse");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<qint64>("taille");
-        Reponse sansLongueur(200, QByteArray(5000, 'v'), "video/mp4");
+        QTest::addColumn<QString>("refus"); // the start of the error told, when there is one to check
+        Reponse sansLongueur(200, corpsVideo(5000), "video/mp4");
         sansLongueur.noLength = true;
-        QTest::newRow("no Content-Length") << sansLongueur << true << qint64(5000);
-        QTest::newRow("a multiple of 1024 bytes") << Reponse(200, QByteArray(8 * 1024, 'v'), "video/mp4") << true
-                                                  << qint64(8 * 1024);
-        QTest::newRow("HTTP error body") << Reponse(404, "<html>Not found</html>", "text/html") << false << qint64(-1);
-        Reponse coupe(200, QByteArray(3000, 'v'), "video/mp4");
+        QTest::newRow("no Content-Length") << sansLongueur << true << qint64(5000) << QString();
+        QTest::newRow("a multiple of 1024 bytes") << Reponse(200, corpsVideo(8 * 1024), "video/mp4") << true
+                                                  << qint64(8 * 1024) << QString();
+        QTest::newRow("HTTP error body") << Reponse(404, "<html>Not found</html>", "text/html") << false << qint64(-1)
+                                         << QString();
+        Reponse coupe(200, corpsVideo(3000), "video/mp4");
         coupe.announcedLength = 10000;
-        QTest::newRow("shorter than announced") << coupe << false << qint64(-1);
+        QTest::newRow("shorter than announced") << coupe << false << qint64(-1) << QString();
+        // What the server sends is kept only when it is a video, within the bound of the setting
+        // (here 1 MB).
+        const QString pasVideo = QStringLiteral("Le fichier reçu n'est pas une vidéo");
+        QTest::newRow("not a video, announced as one") << Reponse(200, QByteArray(300 * 1024, 'a'), "video/mp4") << false
+                                                        << qint64(-1) << pasVideo;
+        QTest::newRow("a web page") << Reponse(200, "<html><body>" + QByteArray(5000, 'x') + "</body></html>", "text/html")
+                                    << false << qint64(-1) << pasVideo;
+        QTest::newRow("empty answer") << Reponse(200, QByteArray(), "video/mp4") << false << qint64(-1) << pasVideo;
+        const QString tropGrand = QStringLiteral("La Bande-Annonce dépasse la taille admise (1 Mo, réglage « Taille Max "
+                                                 "Bande-Annonce »)");
+        QTest::newRow("over the bound, announced") << Reponse(200, corpsVideo(2 * 1024 * 1024), "video/mp4") << false
+                                                    << qint64(-1) << tropGrand;
+        Reponse sansLongueurGrand(200, corpsVideo(2 * 1024 * 1024), "video/mp4");
+        sansLongueurGrand.noLength = true;
+        QTest::newRow("over the bound, no length announced") << sansLongueurGrand << false << qint64(-1) << tropGrand;
+        QTest::newRow("within the bound") << Reponse(200, corpsVideo(1000 * 1024), "video/mp4") << true
+                                          << qint64(1000 * 1024) << QString();
     }
     void telechargement()
     {
         QFETCH(Reponse, reponse);
         QFETCH(bool, ok);
         QFETCH(qint64, taille);
+        QFETCH(QString, refus);
+        Secrets::CleReglages().setValue(QStringLiteral("Taille Max Bande-Annonce"), QStringLiteral("1"));
         s().setResponse("/ba.mp4", reponse);
         const QString cible = QDir(RepBandesAnnonces).filePath(QStringLiteral("Essai.mp4"));
         QFile::remove(cible);
@@ -560,6 +589,42 @@ private Q_SLOTS:
             QCOMPARE(pourcents.last(), 100);
         else
             QVERIFY(!t.erreur.isEmpty());
+        if (!refus.isEmpty())
+            QVERIFY2(t.erreur.startsWith(refus), qPrintable(t.erreur));
+        // Nothing half written stays beside it either.
+        QCOMPARE(QDir(RepBandesAnnonces).entryList({QStringLiteral("Essai*")}, QDir::Files | QDir::Hidden),
+                 ok ? QStringList{QStringLiteral("Essai.mp4")} : QStringList{});
+        Secrets::CleReglages().deleteValue(QStringLiteral("Taille Max Bande-Annonce"));
+    }
+
+    // « Télécharger » in frmAllocine with a server that sends no video: the window says what
+    // was refused, under its failure message, leaves no file and records nothing.
+    void telechargementRefuse()
+    {
+        siteAvecVideo();
+        s().setResponse("/ba/film.mp4", Reponse(200, QByteArray(200 * 1024, 'a'), "video/mp4"));
+        ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}, {"annee", cv::Value("2001")}});
+        LecteurBA = QStringLiteral("0");
+        const QString fichier =
+            QDir(RepBandesAnnonces).filePath(QStringLiteral("Fabuleux Destin D'amelie Poulain (2001) (le).mp4"));
+        QFile::remove(fichier);
+        MajListeFilms = false;
+        Dialogues::Script script;
+        script.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+        {
+            FrmAllocine f;
+            f.showModeless();
+            QCOMPARE(f.bandesAnnonces().size(), 1);
+            f.Telecharge();
+            QVERIFY(!f.isLoaded());
+        }
+        QCOMPARE(script.questions().size(), 2);
+        QCOMPARE(script.questions().at(1).texte, QStringLiteral("Erreur lors du chargement de la Bande-Annonce!\r\n"
+                                                                "Le fichier reçu n'est pas une vidéo : il n'a pas été gardé."));
+        QVERIFY(!QFileInfo::exists(fichier));
+        QCOMPARE(champ("rep_ima"), QString());
+        QCOMPARE(champ("dtmodiftxt"), QString());
+        QVERIFY(!MajListeFilms);
     }
 
     void nomFichier_data()
