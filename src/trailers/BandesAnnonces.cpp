@@ -351,6 +351,13 @@ QString LienVideo(const QString &id)
     return id.contains(court) ? id : court + id;
 }
 
+int DelaiOutilFluxMs()
+{
+    bool nombre = false;
+    const int s = valeurReglage(ReglageDelaiOutilFlux, QStringLiteral("20")).toInt(&nombre);
+    return (nombre && s > 0 ? std::min(s, 3600) : 20) * 1000;
+}
+
 QUrl RequetePartage(const QString &adresseApi, const QString &cle, const QString &texte)
 {
     QString base = adresseApi.trimmed();

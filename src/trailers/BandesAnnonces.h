@@ -126,6 +126,10 @@ QStringList ClesPartage();
 // The short link of a video id: the short-link address followed by the id, unless the text
 // already holds that address.
 QString LienVideo(const QString &id);
+// How long the tool that gives a link's stream ("yt-dlp") may take: the setting
+// "Délai yt-dlp", in seconds, 20 when it is missing or not a positive number.
+inline const QString ReglageDelaiOutilFlux = QStringLiteral("Délai yt-dlp");
+int DelaiOutilFluxMs();
 
 // Downloads a thumbnail of the video site into `fichier`, up to `essais` attempts within
 // DelaiWebMs in all (none after the window's closing). True when the file was written.

@@ -506,8 +506,9 @@ void FrmBAYoutube::ChargeBa(const QString &video, const QString &titre)
     if (!video.trimmed().isEmpty()) {
         // A link that is no web address is told once the window shows, and nothing plays.
         f.m_refus = RefusAdresseWeb(f.m_lien);
+        l.setDelaiOutilFlux(DelaiOutilFluxMs());
         if (f.m_refus.isEmpty())
-            f.m_lecteur->ouvreEtJoue(f.m_lien);
+            f.m_lecteur->ouvreEtJoue(f.m_lien, true);
     }
     Forms::setText(f.control(u"Label5"), titre);
     f.showModal();

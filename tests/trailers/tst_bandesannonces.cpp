@@ -44,6 +44,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSet>
 #include <QLineEdit>
 #include <QListWidget>
@@ -612,8 +613,9 @@ private Q_SLOTS:
         Dialogues::Script script;
         script.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
         {
+            // Loaded, not shown: its player does not fetch the file meanwhile.
             FrmAllocine f;
-            f.showModeless();
+            f.load();
             QCOMPARE(f.bandesAnnonces().size(), 1);
             f.Telecharge();
             QVERIFY(!f.isLoaded());
@@ -1269,7 +1271,86 @@ private Q_SLOTS:
         Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
     }
 
-    // A link that gives nothing to play is told once, naming it; the window still closes.
+    // A video site's link that the player cannot open (here the short link serves a page that
+    // names its video in a <video> element, as the site's pages do for the tool's generic
+    // reader) plays through the stream address that "yt-dlp" gives, in the same window; the
+    // tool absent from the PATH, or finding no video, is told once, in French.
+    void outilFlux_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<bool>("editeur");
+        QTest::newRow("yt-dlp gives the video") << QStringLiteral("joue") << false;
+        QTest::newRow("yt-dlp gives the video, editor") << QStringLiteral("joue") << true;
+        QTest::newRow("yt-dlp finds no video") << QStringLiteral("rien") << false;
+        QTest::newRow("yt-dlp absent from the PATH") << QStringLiteral("absent") << false;
+    }
+    void outilFlux()
+    {
+        QFETCH(QString, cas);
+        QFETCH(bool, editeur);
+        if (cas != QLatin1String("absent") && QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty())
+            QSKIP("yt-dlp is not installed (tools/deps.sh installs it)");
+        QVERIFY(!videoMp4().isEmpty());
+        Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
+        const QByteArray page = cas == QLatin1String("rien")
+                                    ? QByteArray("<html><head><title>Rien</title></head><body><p>Aucune vidéo.</p></body></html>")
+                                    : "<html><head><title>Bande-annonce</title></head><body><video src=\""
+                                          + s().url(QStringLiteral("/v/film.mp4")).toUtf8() + "\"></video></body></html>";
+        s().setResponse("/court/page", Reponse(200, page, "text/html"));
+        s().setResponse("/v/film.mp4", Reponse(200, videoMp4(), "video/mp4"));
+        s().setResponse("/vignette.jpg", Reponse(404, "non"));
+        ouvreBase({{"yt_idvideo", cv::Value("page")},
+                   {"yt_title", cv::Value("Bande-annonce")},
+                   {"yt_image", cv::Value(s().url(QStringLiteral("/vignette.jpg")))}});
+        const QString lien = s().url(QStringLiteral("/court/page"));
+        const QByteArray chemin = qgetenv("PATH");
+        QTemporaryDir vide;
+        if (cas == QLatin1String("absent"))
+            qputenv("PATH", QFile::encodeName(vide.path()));
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        const auto verifie = [&](Media::Lecteur &l) {
+            if (cas == QLatin1String("joue")) {
+                QTRY_VERIFY_WITH_TIMEOUT(l.position() > 0, 60000);
+                QCOMPARE(l.fichier(), lien);
+                QVERIFY(script.questions().isEmpty());
+                return;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(script.questions().size(), 1, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!l.outilEnCours(), 5000);
+            QCOMPARE(l.etat(), Media::EtatLecture::Arrete);
+        };
+        if (editeur) {
+            RecVid f;
+            f.showModeless();
+            f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+            QTest::mouseDClick(f.control(u"ImgYoutube1", 0), Qt::LeftButton);
+            verifie(f.lecteur()->lecteur());
+            f.Annuler();
+        } else {
+            bool vu = false;
+            dansLaFenetre<FrmBAYoutube>(vu, [&](FrmBAYoutube *f) { verifie(f->lecteur()->lecteur()); });
+            FrmBAYoutube::ChargeBa(QStringLiteral("page"), QStringLiteral("Titre"));
+            QVERIFY(vu);
+        }
+        qputenv("PATH", chemin);
+        if (cas == QLatin1String("joue")) {
+            bool demandee = false;
+            for (const auto &r : s().requests())
+                demandee = demandee || r.path == "/v/film.mp4";
+            QVERIFY(demandee);
+            return;
+        }
+        QCOMPARE(script.questions().size(), 1);
+        const QString texte = script.questions().first().texte;
+        if (cas == QLatin1String("absent"))
+            QCOMPARE(texte, Media::MessageSansOutilFlux(lien));
+        else
+            QVERIFY2(texte.startsWith(Media::MessageEchecOutilFlux(lien, {}).chopped(2)), qPrintable(texte));
+    }
+
+    // A link that gives nothing to play (nor a stream through the tool, or without it) is told
+    // once, naming it; the window still closes.
     void partageIllisible()
     {
         Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
@@ -1280,12 +1361,16 @@ private Q_SLOTS:
         cvtest::FormRunner::whenModal([&](QWidget *w) {
             auto *f = dynamic_cast<FrmBAYoutube *>(w);
             QVERIFY(f);
-            QTRY_COMPARE_WITH_TIMEOUT(script.questions().size(), 1, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(script.questions().size(), 1, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!f->lecteur()->lecteur().outilEnCours(), 5000);
             QTest::mouseClick(f->control(u"ButtonEx1", 0), Qt::LeftButton);
         });
         FrmBAYoutube::ChargeBa(QStringLiteral("perdu"), QStringLiteral("Perdu"));
         QCOMPARE(script.questions().size(), 1);
-        QCOMPARE(script.questions().first().texte, Media::MessageIllisible(s().url(QStringLiteral("/court/perdu"))));
+        const QString texte = script.questions().first().texte;
+        QVERIFY2(texte.startsWith(QStringLiteral("Le lien « ") + s().url(QStringLiteral("/court/perdu"))
+                                  + QStringLiteral(" » ne peut pas être lu")),
+                 qPrintable(texte));
     }
 
     // With the system player chosen, frmAllocine hands the trailer's page to the desktop
