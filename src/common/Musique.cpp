@@ -87,6 +87,22 @@ QPixmap DisqueMusique(bool tourne)
     return p;
 }
 
+// The picture of a music file of another kind: a grey sheet with a note and its ending.
+QPixmap IconeAutreMusique(const QString &extension)
+{
+    const QString type = extension.left(4).toUpper();
+    const QString nom = QStringLiteral("musique-") + type;
+    Forms::IconStore &icones = Forms::Icons();
+    if (!icones.contains(nom))
+        icones.add(nom, FeuilleMusique(type, QColor(110, 110, 120), [](QPainter &g) {
+                       g.setPen(Qt::NoPen);
+                       g.setBrush(QColor(110, 110, 120));
+                       g.drawEllipse(QRectF(9, 13, 6, 5));
+                       g.drawRect(QRectF(13.5, 4, 1.8, 12));
+                   }));
+    return icones.icon(nom);
+}
+
 QString CheminMusique(const QString &repMusiques, const QString &nom)
 {
     const QString trouve = Basic::TrouveFichier(repMusiques, nom);
@@ -162,16 +178,21 @@ void PrepareLecteurMCI(const QString &fichier, QWidget *fenetre)
             libelle->setText(QStringLiteral("00:00"));
     if (QProgressBar *barre = Controle<QProgressBar>(fenetre, QStringLiteral("Bar1")))
         barre->setValue(std::max(0, barre->minimum()));
+    InstalleIconesMusique();
+    QPixmap icone;
     if (const auto type = TypeFichierMusique(fichier)) {
         if (lecteur)
             lecteur->setProperty("DeviceType", type->typePeripherique);
-        InstalleIconesMusique();
-        const QPixmap icone = Forms::Icons().icon(type->icone);
-        if (auto *image = Controle<Forms::PictureBox>(fenetre, QStringLiteral("Image1")))
-            image->setPicture(icone);
-        else if (QLabel *etiquette = Controle<QLabel>(fenetre, QStringLiteral("Image1")))
-            etiquette->setPixmap(icone);
+        icone = Forms::Icons().icon(type->icone);
+    } else {
+        // Another kind of file (OGG, FLAC ...), which the player reads too: its own picture,
+        // not the one of the file before.
+        icone = IconeAutreMusique(QFileInfo(fichier).suffix());
     }
+    if (auto *image = Controle<Forms::PictureBox>(fenetre, QStringLiteral("Image1")))
+        image->setPicture(icone);
+    else if (QLabel *etiquette = Controle<QLabel>(fenetre, QStringLiteral("Image1")))
+        etiquette->setPixmap(icone);
     if (lecteur)
         lecteur->setProperty("TimeFormat", 0);
 }

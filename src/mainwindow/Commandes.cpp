@@ -17,6 +17,7 @@
 
 #include "AffichageFiche.h"
 #include "ArticlesTitres.h"
+#include "ConfigOutils.h"
 #include "BandeAnnonce.h"
 #include "Bruitage.h"
 #include "Fenetres.h"
@@ -589,8 +590,11 @@ void autre(Forms::Form &f, const Commande &c)
     } else if (k == QLatin1String("TailleReelle")) {
         Fiche::AfficheTailleReelle(f);
     } else if (k == QLatin1String("FicheMusique")) {
-        if (QWidget *lecteur = f.controlIfAny("Image2"))
-            AfficheTitre(f, Forms::tag(lecteur));
+        // The film whose music plays: the music window's tag holds its displayed title.
+        if (Forms::Form *musique = ConfigOutils::FenetreChargee(QStringLiteral("frmmus"))) {
+            QString titre = Forms::tag(musique);
+            AfficheTitre(f, ArticleEnFin(titre));
+        }
     } else if (k == QLatin1String("EcranMusiques")) {
         if (QWidget *lecteur = f.controlIfAny("Image2"))
             Forms::setTag(lecteur, QStringLiteral("0"));

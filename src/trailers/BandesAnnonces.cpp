@@ -351,6 +351,13 @@ QString LienVideo(const QString &id)
     return id.contains(court) ? id : court + id;
 }
 
+int DelaiOutilFluxMs()
+{
+    bool nombre = false;
+    const int s = valeurReglage(ReglageDelaiOutilFlux, QStringLiteral("20")).toInt(&nombre);
+    return (nombre && s > 0 ? std::min(s, 3600) : 20) * 1000;
+}
+
 QUrl RequetePartage(const QString &adresseApi, const QString &cle, const QString &texte)
 {
     QString base = adresseApi.trimmed();
@@ -483,6 +490,43 @@ int Pourcentage(qint64 recu, qint64 total)
     return int(std::nearbyint(double(recu) * 100.0 / double(total)));
 }
 
+qint64 TailleMaxBandeAnnonce()
+{
+    bool nombre = false;
+    const qint64 mo = valeurReglage(ReglageTailleMaxBA, QStringLiteral("500")).toLongLong(&nombre);
+    return (nombre && mo > 0 ? std::min<qint64>(mo, 1LL << 20) : 500) * 1024 * 1024;
+}
+
+namespace {
+
+// Whether `debut` holds `signature` (its bytes, NULs included) at `position`.
+template<std::size_t N> bool Signature(const QByteArray &debut, qsizetype position, const char (&signature)[N])
+{
+    return debut.mid(position, qsizetype(N - 1)) == QByteArray(signature, qsizetype(N - 1));
+}
+
+} // namespace
+
+QString RefusVideo(const QString &chemin)
+{
+    QFile f(chemin);
+    QByteArray debut;
+    if (f.open(QIODevice::ReadOnly))
+        debut = f.read(16);
+    const auto a = [&debut](qsizetype position, const auto &signature) { return Signature(debut, position, signature); };
+    const bool video = debut.size() >= 12
+        && (a(4, "ftyp") || a(4, "moov") || a(4, "mdat") || a(4, "free") || a(4, "wide") || a(4, "skip") // MP4, MOV
+            || a(0, "\x1a\x45\xdf\xa3")                                                              // MKV, WebM
+            || (a(0, "RIFF") && a(8, "AVI "))                                                          // AVI
+            || a(0, "\x00\x00\x01\xba") || a(0, "\x00\x00\x01\xb3")                                  // MPEG
+            || (a(0, "\x47") && f.seek(188) && f.read(1) == QByteArray("\x47", 1))                        // MPEG-TS
+            || a(0, "\x30\x26\xb2\x75\x8e\x66\xcf\x11")                                              // WMV
+            || a(0, "FLV") || a(0, "OggS"));
+    if (video)
+        return {};
+    return QStringLiteral("Le fichier reçu n'est pas une vidéo : il n'a pas été gardé.");
+}
+
 Transfert TelechargeBandeAnnonce(const QString &adresse, const QString &destination,
                                  const std::function<void(int, qint64)> &progression, Systeme::Fermeture *fermeture)
 {
@@ -494,10 +538,24 @@ Transfert TelechargeBandeAnnonce(const QString &adresse, const QString &destinat
             // Called from the transfer's own event loop, which repaints the window.
             progression(annonce > 0 ? std::min(100, Pourcentage(recu, annonce)) : -1, annonce);
         };
-    const Web::Reponse r = Web::Download(QUrl(adresse), destination, options);
+    const qint64 tailleMax = TailleMaxBandeAnnonce();
+    const Web::Reponse r = Web::Download(QUrl(adresse), destination, options, Web::DelaiTelechargementMs, tailleMax);
     t.ok = r.ok;
     t.annule = r.annulee;
     t.erreur = r.erreur;
+    if (r.tropGrand)
+        t.erreur = QStringLiteral("La Bande-Annonce dépasse la taille admise (%1 Mo, réglage « %2 ») : elle n'a pas été "
+                                  "gardée.")
+                       .arg(tailleMax / (1024 * 1024))
+                       .arg(ReglageTailleMaxBA);
+    if (t.ok) {
+        // Whatever the server sent is kept only when it is a video.
+        if (const QString refus = RefusVideo(destination); !refus.isEmpty()) {
+            QFile::remove(destination);
+            t.ok = false;
+            t.erreur = refus;
+        }
+    }
     if (t.ok && progression)
         progression(100, -1);
     return t;

@@ -126,6 +126,10 @@ QStringList ClesPartage();
 // The short link of a video id: the short-link address followed by the id, unless the text
 // already holds that address.
 QString LienVideo(const QString &id);
+// How long the tool that gives a link's stream ("yt-dlp") may take: the setting
+// "Délai yt-dlp", in seconds, 20 when it is missing or not a positive number.
+inline const QString ReglageDelaiOutilFlux = QStringLiteral("Délai yt-dlp");
+int DelaiOutilFluxMs();
 
 // Downloads a thumbnail of the video site into `fichier`, up to `essais` attempts within
 // DelaiWebMs in all (none after the window's closing). True when the file was written.
@@ -184,9 +188,18 @@ struct Transfert
     bool annule = false; // the window was closed meanwhile: nothing written, nothing to tell
     QString erreur;
 };
+// The most a downloaded trailer may weigh, in megabytes: the setting "Taille Max Bande-Annonce",
+// 500 when it is missing or not a positive number.
+inline const QString ReglageTailleMaxBA = QStringLiteral("Taille Max Bande-Annonce");
+qint64 TailleMaxBandeAnnonce();
+// Why the file at `chemin` is not a video, in French (its first bytes are those of no video
+// container the player reads), or the empty text when it is one.
+QString RefusVideo(const QString &chemin);
+
 // Downloads `adresse` into `destination`; `progression` is told the percentage (0 to 100, -1
 // while the length is unknown) and the announced length. The file is written only when the
-// whole answer came with a success status.
+// whole answer came with a success status, within TailleMaxBandeAnnonce(), and is a video;
+// otherwise nothing stays and `erreur` says what was refused.
 Transfert TelechargeBandeAnnonce(const QString &adresse, const QString &destination,
                                  const std::function<void(int pourcent, qint64 annonce)> &progression = {},
                                  Systeme::Fermeture *fermeture = nullptr);

@@ -461,7 +461,10 @@ void FrmAllocine::Telecharge()
     if (t.annule) {
         // Closed meanwhile: nothing to tell, the window closes as after any download.
     } else if (!t.ok) {
-        Dialogues::MsgBox(QStringLiteral("Erreur lors du chargement de la Bande-Annonce!"), Dialogues::vbCritical, titreBA, this);
+        // What was refused is said under the message.
+        Dialogues::MsgBox(QStringLiteral("Erreur lors du chargement de la Bande-Annonce!")
+                              + (t.erreur.isEmpty() ? QString() : QStringLiteral("\r\n") + t.erreur),
+                          Dialogues::vbCritical, titreBA, this);
     } else {
         if (QFileInfo::exists(chemin)
             && Dialogues::MsgBox(QStringLiteral("La Bande-Annonce du film '") + titre
@@ -503,8 +506,9 @@ void FrmBAYoutube::ChargeBa(const QString &video, const QString &titre)
     if (!video.trimmed().isEmpty()) {
         // A link that is no web address is told once the window shows, and nothing plays.
         f.m_refus = RefusAdresseWeb(f.m_lien);
+        l.setDelaiOutilFlux(DelaiOutilFluxMs());
         if (f.m_refus.isEmpty())
-            f.m_lecteur->ouvreEtJoue(f.m_lien);
+            f.m_lecteur->ouvreEtJoue(f.m_lien, true);
     }
     Forms::setText(f.control(u"Label5"), titre);
     f.showModal();

@@ -241,7 +241,7 @@ RecVid::RecVid() : Form({"RecVid", "Modification de la Bande-Annonce du film", L
     onDoubleClick("ImgYoutube1", [this](int i) {
         ChoisitVideo(i);
         if (i >= 0 && i < m_videos.size())
-            joueAdresse(LienVideo(m_videos.at(i).id), {});
+            joueAdresse(LienVideo(m_videos.at(i).id), {}, true);
     });
     onDoubleClick("ImageYT", [this](int) { MetAJourScriptLecteur(); });
     connect(ctl<QSlider>(u"HScroll1"), &QSlider::valueChanged, this, [this](int v) { defile(v); });
@@ -465,14 +465,15 @@ void RecVid::voirVideo()
     joueElement(m_lecteur->lecteur().ajoute(QUrl::fromLocalFile(chemin).toString(), TitreEnCours));
 }
 
-void RecVid::joueAdresse(const QString &adresse, const QString &nom)
+void RecVid::joueAdresse(const QString &adresse, const QString &nom, bool lienPartage)
 {
     m_lecteur->lecteur().videListe();
     if (const QString refus = RefusAdresseWeb(adresse); !refus.isEmpty()) {
         Dialogues::MsgBox(refus, Dialogues::vbExclamation, {}, this);
         return;
     }
-    joueElement(m_lecteur->lecteur().ajoute(adresse, nom));
+    m_lecteur->lecteur().setDelaiOutilFlux(DelaiOutilFluxMs());
+    joueElement(m_lecteur->lecteur().ajoute(adresse, nom, {}, lienPartage));
 }
 
 void RecVid::joueElement(int i)

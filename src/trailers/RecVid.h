@@ -72,7 +72,8 @@ private:
     void rechercheFichier();
     void voirVideo();
     // The list emptied, then the address added under its name and played.
-    void joueAdresse(const QString &adresse, const QString &nom);
+    // `lienPartage`: a video site's link, whose stream the tool "yt-dlp" gives when the player cannot open it.
+    void joueAdresse(const QString &adresse, const QString &nom, bool lienPartage = false);
     void joueElement(int i);
     void marqueFichier();
     bool enregistreFichierLocal();

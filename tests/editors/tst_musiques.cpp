@@ -103,6 +103,7 @@ private Q_SLOTS:
     void pisteSuivante_data();
     void pisteSuivante();
     void iconeDuType();
+    void dureeEtImageDuFichier();
 
 private:
     void ouvreFilm(const QString &titre);
@@ -135,6 +136,32 @@ void TestMusiques::init()
     RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio2"), QString());
     ouvreFilm(QStringLiteral("VISITEURS (LES)"));
     MajListeFilms = false;
+}
+
+// The player shows the file's length as soon as the file is chosen, before any play and again
+// after « Arrêt »; a file of a kind outside the table (OGG) shows a picture of its own, not the
+// one of the file chosen before it.
+void TestMusiques::dureeEtImageDuFichier()
+{
+    EcritWav(QStringLiteral("long.wav"), 3000);
+    EcritWav(QStringLiteral("piste.ogg"));
+    cvtest::OuvreCollection(
+        [](cvtest::BaseBuilder &b) { b.film(QStringLiteral("LONG"), {{"wavefic", "long.wav"}, {"wavefic2", "piste.ogg"}}); },
+        QStringLiteral("LONG"));
+    ouvreFilm(QStringLiteral("LONG"));
+    frmmus f;
+    cvtest::FormRunner r(&f);
+    QCOMPARE(f.Liste(), (QStringList{"long.wav", "piste.ogg"}));
+    QTRY_COMPARE_WITH_TIMEOUT(Forms::text(f.control(u"Label3")), QStringLiteral("00:03"), 10000);
+    f.Arret();
+    QTRY_COMPARE_WITH_TIMEOUT(Forms::text(f.control(u"Label3")), QStringLiteral("00:03"), 10000);
+    QCOMPARE(f.lecteur()->duree(), qint64(3000));
+    Q_EMIT f.ctl<QComboBox>(u"Combo1")->activated(1);
+    const QImage montree = f.ctl<Forms::PictureBox>(u"Image1")->picture().toImage();
+    for (const char *autre : {"mp3", "wav", "mid"})
+        QVERIFY2(montree != Forms::Icons().icon(QString::fromLatin1(autre)).toImage(), autre);
+    QVERIFY(montree != Forms::Icons().fallback().toImage());
+    QVERIFY(!montree.isNull());
 }
 
 void TestMusiques::ouvreFilm(const QString &titre)

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void clicGaucheSurLaFiche_data();
     void clicGaucheSurLaFiche();
     void fichierAfficheSupprime();
+    void ficheDeLaMusique();
 
 private:
     void ouvre(bool ecriture = true);
@@ -785,6 +786,29 @@ void TestCommandes::clicGaucheSurLaFiche()
     QVERIFY(vide.x() >= 0);
     QTest::mouseClick(m_f.get(), Qt::LeftButton, {}, vide);
     QVERIFY(!Forms::isVisible(p.SSTV2()));
+}
+
+// « Afficher la fiche du film » of the music indicator's menu shows the film whose music plays:
+// the one the music window (kept loaded, hidden, while its music plays) names in its tag, not
+// the indicator's own tag ("1" while the music plays).
+void TestCommandes::ficheDeLaMusique()
+{
+    // No picture left by an earlier case: the films show without a word.
+    QDir(RepImages).removeRecursively();
+    QDir().mkpath(RepImages);
+    ouvre();
+    // The music window lives in a later folder; a loaded window of its class holds the tag.
+    Forms::Form musique({"frmmus", "Lecture de la musique du film", 6000, 4000}, {});
+    musique.load();
+    Forms::setTag(&musique, QStringLiteral("BRAZIL"));
+    QWidget *indicateur = m_f->control("Image2");
+    QVERIFY(indicateur);
+    Forms::setTag(indicateur, QStringLiteral("1"));
+    QCOMPARE(TitreEnCours, QStringLiteral("ALIEN"));
+    commandes::ExecuteCommande(*m_f, commandes::NumeroCommande(QStringLiteral("Afficher la fiche du film")));
+    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("BRAZIL"));
+    musique.unload();
 }
 
 CV_TEST_MAIN(TestCommandes)

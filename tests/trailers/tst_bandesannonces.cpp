@@ -44,6 +44,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSet>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,6 +114,14 @@ QByteArray reponsePartage(qint64 total, const QList<std::pair<QByteArray, QByteA
              + id + ".jpg\"}}}}";
     }
     return r + "]}";
+}
+
+// `taille` bytes that start as an MP4 file does (its "ftyp" box).
+QByteArray corpsVideo(qsizetype taille)
+{
+    QByteArray c("\x00\x00\x00\x18" "ftypisom\x00\x00\x02\x00" "isomiso2", 24);
+    c.append(QByteArray(taille - c.size(), 'v'));
+    return c;
 }
 
 QString texte(const cv::Value &v)
@@ -535,21 +544,42 @@ private Q_SLOTS:
         QTest::addColumn<Reponse>("reponse");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<qint64>("taille");
-        Reponse sansLongueur(200, QByteArray(5000, 'v'), "video/mp4");
+        QTest::addColumn<QString>("refus"); // the start of the error told, when there is one to check
+        Reponse sansLongueur(200, corpsVideo(5000), "video/mp4");
         sansLongueur.noLength = true;
-        QTest::newRow("no Content-Length") << sansLongueur << true << qint64(5000);
-        QTest::newRow("a multiple of 1024 bytes") << Reponse(200, QByteArray(8 * 1024, 'v'), "video/mp4") << true
-                                                  << qint64(8 * 1024);
-        QTest::newRow("HTTP error body") << Reponse(404, "<html>Not found</html>", "text/html") << false << qint64(-1);
-        Reponse coupe(200, QByteArray(3000, 'v'), "video/mp4");
+        QTest::newRow("no Content-Length") << sansLongueur << true << qint64(5000) << QString();
+        QTest::newRow("a multiple of 1024 bytes") << Reponse(200, corpsVideo(8 * 1024), "video/mp4") << true
+                                                  << qint64(8 * 1024) << QString();
+        QTest::newRow("HTTP error body") << Reponse(404, "<html>Not found</html>", "text/html") << false << qint64(-1)
+                                         << QString();
+        Reponse coupe(200, corpsVideo(3000), "video/mp4");
         coupe.announcedLength = 10000;
-        QTest::newRow("shorter than announced") << coupe << false << qint64(-1);
+        QTest::newRow("shorter than announced") << coupe << false << qint64(-1) << QString();
+        // What the server sends is kept only when it is a video, within the bound of the setting
+        // (here 1 MB).
+        const QString pasVideo = QStringLiteral("Le fichier reçu n'est pas une vidéo");
+        QTest::newRow("not a video, announced as one") << Reponse(200, QByteArray(300 * 1024, 'a'), "video/mp4") << false
+                                                        << qint64(-1) << pasVideo;
+        QTest::newRow("a web page") << Reponse(200, "<html><body>" + QByteArray(5000, 'x') + "</body></html>", "text/html")
+                                    << false << qint64(-1) << pasVideo;
+        QTest::newRow("empty answer") << Reponse(200, QByteArray(), "video/mp4") << false << qint64(-1) << pasVideo;
+        const QString tropGrand = QStringLiteral("La Bande-Annonce dépasse la taille admise (1 Mo, réglage « Taille Max "
+                                                 "Bande-Annonce »)");
+        QTest::newRow("over the bound, announced") << Reponse(200, corpsVideo(2 * 1024 * 1024), "video/mp4") << false
+                                                    << qint64(-1) << tropGrand;
+        Reponse sansLongueurGrand(200, corpsVideo(2 * 1024 * 1024), "video/mp4");
+        sansLongueurGrand.noLength = true;
+        QTest::newRow("over the bound, no length announced") << sansLongueurGrand << false << qint64(-1) << tropGrand;
+        QTest::newRow("within the bound") << Reponse(200, corpsVideo(1000 * 1024), "video/mp4") << true
+                                          << qint64(1000 * 1024) << QString();
     }
     void telechargement()
     {
         QFETCH(Reponse, reponse);
         QFETCH(bool, ok);
         QFETCH(qint64, taille);
+        QFETCH(QString, refus);
+        Secrets::CleReglages().setValue(QStringLiteral("Taille Max Bande-Annonce"), QStringLiteral("1"));
         s().setResponse("/ba.mp4", reponse);
         const QString cible = QDir(RepBandesAnnonces).filePath(QStringLiteral("Essai.mp4"));
         QFile::remove(cible);
@@ -562,6 +592,43 @@ private Q_SLOTS:
             QCOMPARE(pourcents.last(), 100);
         else
             QVERIFY(!t.erreur.isEmpty());
+        if (!refus.isEmpty())
+            QVERIFY2(t.erreur.startsWith(refus), qPrintable(t.erreur));
+        // Nothing half written stays beside it either.
+        QCOMPARE(QDir(RepBandesAnnonces).entryList({QStringLiteral("Essai*")}, QDir::Files | QDir::Hidden),
+                 ok ? QStringList{QStringLiteral("Essai.mp4")} : QStringList{});
+        Secrets::CleReglages().deleteValue(QStringLiteral("Taille Max Bande-Annonce"));
+    }
+
+    // « Télécharger » in frmAllocine with a server that sends no video: the window says what
+    // was refused, under its failure message, leaves no file and records nothing.
+    void telechargementRefuse()
+    {
+        siteAvecVideo();
+        s().setResponse("/ba/film.mp4", Reponse(200, QByteArray(200 * 1024, 'a'), "video/mp4"));
+        ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}, {"annee", cv::Value("2001")}});
+        LecteurBA = QStringLiteral("0");
+        const QString fichier =
+            QDir(RepBandesAnnonces).filePath(QStringLiteral("Fabuleux Destin D'amelie Poulain (2001) (le).mp4"));
+        QFile::remove(fichier);
+        MajListeFilms = false;
+        Dialogues::Script script;
+        script.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+        {
+            // Loaded, not shown: its player does not fetch the file meanwhile.
+            FrmAllocine f;
+            f.load();
+            QCOMPARE(f.bandesAnnonces().size(), 1);
+            f.Telecharge();
+            QVERIFY(!f.isLoaded());
+        }
+        QCOMPARE(script.questions().size(), 2);
+        QCOMPARE(script.questions().at(1).texte, QStringLiteral("Erreur lors du chargement de la Bande-Annonce!\r\n"
+                                                                "Le fichier reçu n'est pas une vidéo : il n'a pas été gardé."));
+        QVERIFY(!QFileInfo::exists(fichier));
+        QCOMPARE(champ("rep_ima"), QString());
+        QCOMPARE(champ("dtmodiftxt"), QString());
+        QVERIFY(!MajListeFilms);
     }
 
     void nomFichier_data()
@@ -1251,7 +1318,86 @@ private Q_SLOTS:
         Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
     }
 
-    // A link that gives nothing to play is told once, naming it; the window still closes.
+    // A video site's link that the player cannot open (here the short link serves a page that
+    // names its video in a <video> element, as the site's pages do for the tool's generic
+    // reader) plays through the stream address that "yt-dlp" gives, in the same window; the
+    // tool absent from the PATH, or finding no video, is told once, in French.
+    void outilFlux_data()
+    {
+        QTest::addColumn<QString>("cas");
+        QTest::addColumn<bool>("editeur");
+        QTest::newRow("yt-dlp gives the video") << QStringLiteral("joue") << false;
+        QTest::newRow("yt-dlp gives the video, editor") << QStringLiteral("joue") << true;
+        QTest::newRow("yt-dlp finds no video") << QStringLiteral("rien") << false;
+        QTest::newRow("yt-dlp absent from the PATH") << QStringLiteral("absent") << false;
+    }
+    void outilFlux()
+    {
+        QFETCH(QString, cas);
+        QFETCH(bool, editeur);
+        if (cas != QLatin1String("absent") && QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty())
+            QSKIP("yt-dlp is not installed (tools/deps.sh installs it)");
+        QVERIFY(!videoMp4().isEmpty());
+        Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
+        const QByteArray page = cas == QLatin1String("rien")
+                                    ? QByteArray("<html><head><title>Rien</title></head><body><p>Aucune vidéo.</p></body></html>")
+                                    : "<html><head><title>Bande-annonce</title></head><body><video src=\""
+                                          + s().url(QStringLiteral("/v/film.mp4")).toUtf8() + "\"></video></body></html>";
+        s().setResponse("/court/page", Reponse(200, page, "text/html"));
+        s().setResponse("/v/film.mp4", Reponse(200, videoMp4(), "video/mp4"));
+        s().setResponse("/vignette.jpg", Reponse(404, "non"));
+        ouvreBase({{"yt_idvideo", cv::Value("page")},
+                   {"yt_title", cv::Value("Bande-annonce")},
+                   {"yt_image", cv::Value(s().url(QStringLiteral("/vignette.jpg")))}});
+        const QString lien = s().url(QStringLiteral("/court/page"));
+        const QByteArray chemin = qgetenv("PATH");
+        QTemporaryDir vide;
+        if (cas == QLatin1String("absent"))
+            qputenv("PATH", QFile::encodeName(vide.path()));
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        const auto verifie = [&](Media::Lecteur &l) {
+            if (cas == QLatin1String("joue")) {
+                QTRY_VERIFY_WITH_TIMEOUT(l.position() > 0, 60000);
+                QCOMPARE(l.fichier(), lien);
+                QVERIFY(script.questions().isEmpty());
+                return;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(script.questions().size(), 1, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!l.outilEnCours(), 5000);
+            QCOMPARE(l.etat(), Media::EtatLecture::Arrete);
+        };
+        if (editeur) {
+            RecVid f;
+            f.showModeless();
+            f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+            QTest::mouseDClick(f.control(u"ImgYoutube1", 0), Qt::LeftButton);
+            verifie(f.lecteur()->lecteur());
+            f.Annuler();
+        } else {
+            bool vu = false;
+            dansLaFenetre<FrmBAYoutube>(vu, [&](FrmBAYoutube *f) { verifie(f->lecteur()->lecteur()); });
+            FrmBAYoutube::ChargeBa(QStringLiteral("page"), QStringLiteral("Titre"));
+            QVERIFY(vu);
+        }
+        qputenv("PATH", chemin);
+        if (cas == QLatin1String("joue")) {
+            bool demandee = false;
+            for (const auto &r : s().requests())
+                demandee = demandee || r.path == "/v/film.mp4";
+            QVERIFY(demandee);
+            return;
+        }
+        QCOMPARE(script.questions().size(), 1);
+        const QString texte = script.questions().first().texte;
+        if (cas == QLatin1String("absent"))
+            QCOMPARE(texte, Media::MessageSansOutilFlux(lien));
+        else
+            QVERIFY2(texte.startsWith(Media::MessageEchecOutilFlux(lien, {}).chopped(2)), qPrintable(texte));
+    }
+
+    // A link that gives nothing to play (nor a stream through the tool, or without it) is told
+    // once, naming it; the window still closes.
     void partageIllisible()
     {
         Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
@@ -1262,12 +1408,16 @@ private Q_SLOTS:
         cvtest::FormRunner::whenModal([&](QWidget *w) {
             auto *f = dynamic_cast<FrmBAYoutube *>(w);
             QVERIFY(f);
-            QTRY_COMPARE_WITH_TIMEOUT(script.questions().size(), 1, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(script.questions().size(), 1, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!f->lecteur()->lecteur().outilEnCours(), 5000);
             QTest::mouseClick(f->control(u"ButtonEx1", 0), Qt::LeftButton);
         });
         FrmBAYoutube::ChargeBa(QStringLiteral("perdu"), QStringLiteral("Perdu"));
         QCOMPARE(script.questions().size(), 1);
-        QCOMPARE(script.questions().first().texte, Media::MessageIllisible(s().url(QStringLiteral("/court/perdu"))));
+        const QString texte = script.questions().first().texte;
+        QVERIFY2(texte.startsWith(QStringLiteral("Le lien « ") + s().url(QStringLiteral("/court/perdu"))
+                                  + QStringLiteral(" » ne peut pas être lu")),
+                 qPrintable(texte));
     }
 
     // With the system player chosen, frmAllocine hands the trailer's page to the desktop

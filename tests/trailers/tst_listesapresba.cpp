@@ -88,7 +88,10 @@ private Q_SLOTS:
                       Reponse(200, "<div data-model=\"&quot;" + s.url(QStringLiteral("/ba/vf.mp4")).toUtf8().replace("/", "\\/")
                                        + "&quot;\"></div>",
                               "text/html"));
-        s.setResponse("/ba/vf.mp4", Reponse(200, QByteArray(3000, 'v'), "video/mp4"));
+        // A video's first bytes (an MP4 "ftyp" box): the download keeps only a video.
+        QByteArray video("\x00\x00\x00\x18" "ftypisom\x00\x00\x02\x00" "isomiso2", 24);
+        video.append(QByteArray(3000 - video.size(), 'v'));
+        s.setResponse("/ba/vf.mp4", Reponse(200, video, "video/mp4"));
         {
             cvtest::BaseBuilder b(RepData + FichierBase);
             b.film(QStringLiteral("ALIEN"), {{"annee", "1979"}, {"yt_idvideo", "abc"}})

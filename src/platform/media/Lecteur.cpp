@@ -3,6 +3,9 @@
 #include "Vlc.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QPointer>
 #include <QUrl>
 
@@ -47,6 +50,8 @@ Lecteur::Lecteur(bool sonSeul, QObject *parent) : QObject(parent), m_sonSeul(son
 
 Lecteur::~Lecteur()
 {
+    arreteOutil();
+    lacheDuree();
     if (!m_player)
         return;
     // Once detached, no news of the library's threads can reach this object.
@@ -65,6 +70,8 @@ void Lecteur::evenement(const libvlc_event_t *e, void *donnees)
         valeur = e->u.media_player_time_changed.new_time;
     else if (e->type == libvlc_MediaPlayerLengthChanged)
         valeur = e->u.media_player_length_changed.new_length;
+    else if (e->type == libvlc_MediaParsedChanged)
+        valeur = libvlc_media_get_duration(static_cast<libvlc_media_t *>(e->p_obj));
     const int type = e->type;
     const quint64 generation = l->m_generation.load();
     // Called on a thread of the library: the object hears of it on its own thread.
@@ -94,7 +101,15 @@ void Lecteur::recoit(int type, qint64 valeur, quint64 generation)
         Q_EMIT positionChange(valeur);
         break;
     case libvlc_MediaPlayerLengthChanged:
-        Q_EMIT dureeChange(valeur);
+        // A player stopped tells a length of 0: the file keeps the one read.
+        Q_EMIT dureeChange(valeur > 0 ? valeur : m_dureeMedia);
+        break;
+    case libvlc_MediaParsedChanged:
+        if (valeur > 0) {
+            m_dureeMedia = valeur;
+            if (libvlc_media_player_get_length(m_player) <= 0)
+                Q_EMIT dureeChange(valeur);
+        }
         break;
     case libvlc_MediaPlayerEncounteredError:
         stoppe();
@@ -152,13 +167,13 @@ void Lecteur::changeEtat(EtatLecture e)
     Q_EMIT etatChange(e);
 }
 
-int Lecteur::ajoute(const QString &adresse, const QString &nom, const QStringList &options)
+int Lecteur::ajoute(const QString &adresse, const QString &nom, const QStringList &options, bool lienPartage)
 {
-    m_elements.append({adresse.trimmed(), nom, options});
+    m_elements.append({adresse.trimmed(), nom, options, lienPartage});
     return int(m_elements.size()) - 1;
 }
 
-bool Lecteur::ouvre(const QString &adresse, const QStringList &options)
+bool Lecteur::ouvre(const QString &adresse, const QStringList &options, bool lienPartage)
 {
     videListe();
     m_fichier = adresse;
@@ -166,7 +181,7 @@ bool Lecteur::ouvre(const QString &adresse, const QStringList &options)
         m_erreur.clear();
         return false;
     }
-    ajoute(adresse, {}, options);
+    ajoute(adresse, {}, options, lienPartage);
     return ouvreElement(0);
 }
 
@@ -180,8 +195,14 @@ bool Lecteur::ouvreElement(int i)
     m_erreur.clear();
     m_illisibleSignale = false;
     m_fluxVu = false;
+    m_fluxDonne = false;
+    m_dureeMedia = 0;
+    arreteOutil();
+    lacheDuree();
     const bool distante = EstAdresseDistante(el.adresse);
     QString refus = distante ? QString() : RefusFichier(CheminLocal(el.adresse));
+    if (refus.isEmpty() && !distante && m_player)
+        lisDuree(CheminLocal(el.adresse));
     if (refus.isEmpty() && !m_player)
         refus = MessageSansModule;
     if (refus.isEmpty() && m_sonSeul && !PeripheriqueAudioPresent())
@@ -221,9 +242,36 @@ bool Lecteur::joueElement(int i)
     return true;
 }
 
+void Lecteur::lisDuree(const QString &chemin)
+{
+    libvlc_instance_t *instance = Instance();
+    if (!instance)
+        return;
+    m_mediaDuree = libvlc_media_new_path(instance, QFile::encodeName(QFileInfo(chemin).absoluteFilePath()).constData());
+    if (!m_mediaDuree)
+        return;
+    libvlc_event_attach(libvlc_media_event_manager(m_mediaDuree), libvlc_MediaParsedChanged, &Lecteur::evenement, this);
+    // Read from the file alone, within a bound: a damaged file gives no length.
+    libvlc_media_parse_with_options(m_mediaDuree, libvlc_media_parse_local, 10000);
+}
+
+void Lecteur::lacheDuree()
+{
+    if (!m_mediaDuree)
+        return;
+    // Once detached, the reading's news cannot reach this object.
+    libvlc_event_detach(libvlc_media_event_manager(m_mediaDuree), libvlc_MediaParsedChanged, &Lecteur::evenement, this);
+    libvlc_media_parse_stop(m_mediaDuree);
+    libvlc_media_release(m_mediaDuree);
+    m_mediaDuree = nullptr;
+}
+
 void Lecteur::videListe()
 {
     stoppe();
+    arreteOutil();
+    lacheDuree();
+    m_dureeMedia = 0;
     changeEtat(EtatLecture::Arrete);
     if (m_player)
         libvlc_media_player_set_media(m_player, nullptr);
@@ -273,7 +321,8 @@ qint64 Lecteur::position() const
 
 qint64 Lecteur::duree() const
 {
-    return m_player ? qMax<qint64>(0, libvlc_media_player_get_length(m_player)) : 0;
+    const qint64 joue = m_player ? libvlc_media_player_get_length(m_player) : 0;
+    return joue > 0 ? joue : m_dureeMedia;
 }
 
 void Lecteur::setPosition(qint64 ms)
@@ -343,10 +392,106 @@ QSize Lecteur::tailleVideo() const
 
 void Lecteur::signaleIllisible()
 {
-    if (m_illisibleSignale || m_fichier.isEmpty())
+    if (m_illisibleSignale || m_fichier.isEmpty() || m_outil)
         return;
+    if (m_courant >= 0 && m_courant < nbElements() && m_elements.at(m_courant).lienPartage && !m_fluxDonne) {
+        resoutFlux();
+        return;
+    }
     m_illisibleSignale = true;
     signale(MessageIllisible(m_fichier));
+}
+
+void Lecteur::resoutFlux()
+{
+    const QString lien = m_fichier.trimmed();
+    const QString programme = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
+    if (programme.isEmpty()) {
+        m_illisibleSignale = true;
+        signale(MessageSansOutilFlux(lien));
+        return;
+    }
+    auto *p = new QProcess(this);
+    m_outil = p;
+    p->setProgram(programme);
+    p->setArguments({QStringLiteral("-g"), QStringLiteral("-f"), QStringLiteral("best[ext=mp4]/best"), lien});
+    p->setStandardInputFile(QProcess::nullDevice());
+    auto *borne = new QTimer(p);
+    borne->setSingleShot(true);
+    connect(borne, &QTimer::timeout, p, [p] {
+        p->setProperty("cvExpire", true);
+        p->kill();
+    });
+    const auto fin = [this, p, lien] {
+        if (p != m_outil)
+            return;
+        m_outil = nullptr;
+        p->deleteLater();
+        const QStringList lignes = QString::fromUtf8(p->readAllStandardOutput().left(1 << 16)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QString flux = lignes.isEmpty() ? QString() : lignes.first().trimmed();
+        const QUrl url(flux, QUrl::StrictMode);
+        const QString schema = url.scheme().toLower();
+        if (p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && url.isValid() && !url.host().isEmpty()
+            && (schema == QLatin1String("http") || schema == QLatin1String("https"))) {
+            joueFlux(flux);
+            return;
+        }
+        QString raison;
+        if (p->property("cvExpire").toBool())
+            raison = QStringLiteral("il n'a pas répondu en %1 s").arg(m_delaiOutilMs / 1000);
+        else if (p->error() == QProcess::FailedToStart)
+            raison = QStringLiteral("il n'a pas pu être lancé");
+        else {
+            const QStringList erreurs =
+                QString::fromUtf8(p->readAllStandardError().right(4096)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            raison = erreurs.isEmpty() ? QStringLiteral("il n'a donné aucune adresse") : erreurs.last().trimmed().left(300);
+        }
+        m_illisibleSignale = true;
+        signale(MessageEchecOutilFlux(lien, raison));
+    };
+    connect(p, &QProcess::finished, this, fin);
+    connect(p, &QProcess::errorOccurred, this, [fin](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            fin();
+    });
+    borne->start(m_delaiOutilMs);
+    p->start();
+}
+
+void Lecteur::arreteOutil()
+{
+    QProcess *p = std::exchange(m_outil, nullptr);
+    if (!p)
+        return;
+    p->disconnect(this);
+    p->kill();
+    p->waitForFinished(1000);
+    delete p;
+}
+
+void Lecteur::joueFlux(const QString &adresse)
+{
+    libvlc_instance_t *instance = Instance();
+    libvlc_media_t *media = instance && m_player ? libvlc_media_new_location(instance, adresse.toUtf8().constData()) : nullptr;
+    if (!media) {
+        m_illisibleSignale = true;
+        signale(MessageIllisible(m_fichier));
+        return;
+    }
+    if (m_courant >= 0 && m_courant < nbElements())
+        for (const QString &o : m_elements.at(m_courant).options)
+            libvlc_media_add_option(media, o.toUtf8().constData());
+    if (m_sonSeul)
+        libvlc_media_add_option(media, ":no-video");
+    stoppe();
+    m_fluxDonne = true;
+    m_fluxVu = false;
+    libvlc_media_player_set_media(m_player, media);
+    libvlc_media_release(media);
+    if (m_fenetre)
+        libvlc_media_player_set_xwindow(m_player, quint32(m_fenetre));
+    if (libvlc_media_player_play(m_player) == 0)
+        changeEtat(EtatLecture::EnLecture);
 }
 
 void Lecteur::signale(const QString &message)

@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+class QProcess;
+
 struct libvlc_media_player_t;
 struct libvlc_media_t;
 struct libvlc_event_t;
@@ -33,7 +35,12 @@ public:
 
     // The playlist. An item is an address (or a path of the disk), an optional name, and
     // options of the library for that item (":cdda-track=3"). ajoute() gives the item's number.
-    int ajoute(const QString &adresse, const QString &nom = {}, const QStringList &options = {});
+    // With `lienPartage`, the address is a video site's link: when the library cannot open it,
+    // the address of its stream is asked of the tool "yt-dlp" found on the PATH (within
+    // delaiOutilFlux()) and that stream plays in its place; the tool's absence or failure is told
+    // in French, once, instead of the unreadable address's message.
+    int ajoute(const QString &adresse, const QString &nom = {}, const QStringList &options = {},
+               bool lienPartage = false);
     int nbElements() const { return int(m_elements.size()); }
     QString nomElement(int i) const { return i >= 0 && i < nbElements() ? m_elements.at(i).nom : QString(); }
     // Opens item `i` and plays it; false (and erreur()) when it is refused.
@@ -45,7 +52,12 @@ public:
 
     // One file or address instead of the list: the list becomes that item alone, open and not
     // playing; false (and erreur()) when it is refused. An empty text closes what was open.
-    bool ouvre(const QString &adresse, const QStringList &options = {});
+    bool ouvre(const QString &adresse, const QStringList &options = {}, bool lienPartage = false);
+    // How long the tool may take to give a stream's address.
+    void setDelaiOutilFlux(int ms) { m_delaiOutilMs = qMax(1, ms); }
+    int delaiOutilFlux() const { return m_delaiOutilMs; }
+    // The tool at work for the item open.
+    bool outilEnCours() const { return m_outil != nullptr; }
     // Plays the open item (the list's first when none is open).
     void joue();
     void pause();
@@ -86,8 +98,17 @@ private:
         QString adresse;
         QString nom;
         QStringList options;
+        bool lienPartage = false;
     };
+    // The video site's link the library could not open: its stream asked of the tool.
+    void resoutFlux();
+    void arreteOutil();
+    void joueFlux(const QString &adresse);
     bool ouvreElement(int i);
+    // The length of a file of the disk, read by the library beside the playing (even when the
+    // file is refused for want of a sound device), told by dureeChange.
+    void lisDuree(const QString &chemin);
+    void lacheDuree();
     void signale(const QString &message);
     // The one message of an item the media library cannot play, told once per item opened.
     void signaleIllisible();
@@ -110,6 +131,11 @@ private:
     quint64 m_fenetre = 0;
     // News of an item already left behind are dropped.
     std::atomic<quint64> m_generation{0};
+    libvlc_media_t *m_mediaDuree = nullptr; // the file whose length is being read
+    QProcess *m_outil = nullptr; // child: the tool asked for the stream of the item open
+    bool m_fluxDonne = false; // the item open plays the stream the tool gave
+    int m_delaiOutilMs = 20000;
+    qint64 m_dureeMedia = 0; // the length read, 0 while unknown
 };
 
 } // namespace Media

@@ -102,9 +102,9 @@ QSize LecteurVideo::tailleImage() const
     return m_lecteur->tailleVideo();
 }
 
-bool LecteurVideo::ouvreEtJoue(const QString &adresse)
+bool LecteurVideo::ouvreEtJoue(const QString &adresse, bool lienPartage)
 {
-    if (!m_lecteur->ouvre(adresse))
+    if (!m_lecteur->ouvre(adresse, {}, lienPartage))
         return false;
     // The surface's native window, which the library draws into, is made once its window stands
     // on the screen: made before, the window's parts would become native windows that keep the

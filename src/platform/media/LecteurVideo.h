@@ -29,7 +29,8 @@ public:
 
     // Opens the file or the address and plays it; false (and lecteur().erreur()) when it is
     // refused.
-    bool ouvreEtJoue(const QString &adresse);
+    // `lienPartage`: a video site's link (Lecteur::ajoute).
+    bool ouvreEtJoue(const QString &adresse, bool lienPartage = false);
     // The size in pixels of the pictures played; an empty size while it is not known.
     QSize tailleImage() const;
 

@@ -65,6 +65,19 @@ QString MessageIllisible(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString MessageSansOutilFlux(const QString &lien)
+{
+    return QStringLiteral("Le lien « %1 » ne peut pas être lu par le lecteur, et l'outil « yt-dlp », qui donne la vidéo "
+                          "des liens du site de vidéos, n'est pas installé (paquet « yt-dlp »).")
+        .arg(lien.trimmed());
+}
+
+QString MessageEchecOutilFlux(const QString &lien, const QString &raison)
+{
+    return QStringLiteral("Le lien « %1 » ne peut pas être lu : l'outil « yt-dlp » n'en a pas donné la vidéo (%2).")
+        .arg(lien.trimmed(), raison);
+}
+
 bool JoueSon(const QString &wavPath, bool attendre)
 {
     if (!RefusFichier(wavPath).isEmpty() || !PeripheriqueAudioPresent())

@@ -38,5 +38,9 @@ bool EstAdresseDistante(const QString &adresse);
 // no installed module reads, an address that does not answer), whatever the media library
 // said, and said once.
 QString MessageIllisible(const QString &path);
+// A video site's link the library cannot open, when the tool that gives its stream ("yt-dlp")
+// is not installed, or failed (`raison`, French).
+QString MessageSansOutilFlux(const QString &lien);
+QString MessageEchecOutilFlux(const QString &lien, const QString &raison);
 
 } // namespace Media
