@@ -500,15 +500,15 @@ void OngletWeb::TMDB_Maj()
     const auto lit = [](const char *nom) {
         return RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QString::fromUtf8(nom));
     };
-    // The figures stored are shown again, new or kept.
-    const QString nb = lit("TheMovieDB NbFilms");
-    Forms::setText(c(m_noms.nb), nb.isEmpty() ? QString() : Format(nb.toLongLong()));
-    Forms::setText(c(m_noms.date), lit("TheMovieDB DerMaj"));
     fin();
+    // A refresh that failed leaves "Mise à jour" shown until the tab is chosen again.
     if (!n) {
         Dialogues::MsgBox(raison, Dialogues::vbInformation, titre);
         return;
     }
+    const QString nb = lit("TheMovieDB NbFilms");
+    Forms::setText(c(m_noms.nb), nb.isEmpty() ? QString() : Format(nb.toLongLong()));
+    Forms::setText(c(m_noms.date), lit("TheMovieDB DerMaj"));
     Dialogues::MsgBox(QStringLiteral("Mise à jour effectuée avec succès."), Dialogues::vbInformation, titre);
 }
 

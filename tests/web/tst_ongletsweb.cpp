@@ -249,6 +249,28 @@ private Q_SLOTS:
         QCOMPARE(texte("Label42"), QStringLiteral("Inconnue"));
     }
 
+    // A refresh of the access data whose daily export cannot be had: the film shown stays, and
+    // the count and date say "Mise à jour" until the tab is chosen again.
+    void rafraichissementEnEchec()
+    {
+        const QString adresse = AdresseServeur;
+        const auto remet = qScopeGuard([&] { AdresseServeur = adresse; });
+        AdresseServeur = m_serveur->url(QStringLiteral("/"));
+        ouvre(4);
+        tape("Text2", QStringLiteral("matrix"));
+        Dialogues::Script script;
+        m_runner->click(QStringLiteral("chameleonButton7"), 0);
+        m_runner->key(QStringLiteral("List7"), Qt::Key_Return);
+        QCOMPARE(texte("tmdb_Titre"), QStringLiteral("MATRIX"));
+        script.repond(Dialogues::vbOK).repond(Dialogues::vbOK);
+        m_runner->click(QStringLiteral("Image23"));
+        QCOMPARE(textes(script.questions()).last(), QStringLiteral("Problème d'accès au site The Movie DB."));
+        QCOMPARE(texte("Label41"), QStringLiteral("Mise à jour"));
+        QCOMPARE(texte("Label42"), QStringLiteral("Mise à jour"));
+        QCOMPARE(texte("tmdb_Titre"), QStringLiteral("MATRIX"));
+        QVERIFY(m_fenetre->control(u"AfficheTMDB")->isVisible());
+    }
+
     void ongletDuSiteDeJaquettes()
     {
         ouvre(3);
