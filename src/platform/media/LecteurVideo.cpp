@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -162,7 +163,8 @@ void LecteurVideo::setPleinEcran(bool oui)
     }
     m_ecran->setIcon(QApplication::style()->standardIcon(oui ? QStyle::SP_TitleBarNormalButton
                                                             : QStyle::SP_TitleBarMaxButton));
-    m_lecteur->relanceImage();
+    // Once the window stands in its new place (a window manager maps it after this call).
+    QTimer::singleShot(200, m_lecteur, [l = m_lecteur] { l->relanceImage(); });
 }
 
 bool LecteurVideo::eventFilter(QObject *objet, QEvent *e)
