@@ -10,6 +10,10 @@
 
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Forms {
 
 namespace {
@@ -31,6 +35,12 @@ bool xcbPluginPresent()
 
 void preparePlatform()
 {
+#ifdef __GLIBC__
+    // Before any thread: each thread of the media library took a memory pool of its own that the
+    // C library never hands back (35 trailers played grew the program by 100 MB); two pools
+    // serve the program's few threads.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // The windows draw with QPainter alone. Through the X server's OpenGL the media library's
     // video windows showed nothing from the second player window of a run on (black, no picture
     // size); without OpenGL they draw every frame themselves.
