@@ -19,6 +19,7 @@
 #include "ArticlesTitres.h"
 #include "BandeAnnonce.h"
 #include "Bruitage.h"
+#include "ConfigOutils.h"
 #include "Fenetres.h"
 #include "MarqueModif.h"
 #include "Musique.h"
@@ -589,8 +590,11 @@ void autre(Forms::Form &f, const Commande &c)
     } else if (k == QLatin1String("TailleReelle")) {
         Fiche::AfficheTailleReelle(f);
     } else if (k == QLatin1String("FicheMusique")) {
-        if (QWidget *lecteur = f.controlIfAny("Image2"))
-            AfficheTitre(f, Forms::tag(lecteur));
+        // The player window keeps the title of the film whose music it holds, as shown.
+        if (Forms::Form *lecteur = ConfigOutils::FenetreChargee(QStringLiteral("frmmus"))) {
+            QString titre = Basic::Trim(Forms::tag(lecteur));
+            AfficheTitre(f, ArticleEnFin(titre));
+        }
     } else if (k == QLatin1String("EcranMusiques")) {
         if (QWidget *lecteur = f.controlIfAny("Image2"))
             Forms::setTag(lecteur, QStringLiteral("0"));
