@@ -186,9 +186,12 @@ void FrmRecAff::remplitDossiers()
     const QDir d(m_dossier);
     if (!d.isRoot())
         dossiers->addItem(QStringLiteral(".."));
-    const QStringList noms = d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &n : noms) {
-        auto *item = new QListWidgetItem(QApplication::style()->standardIcon(QStyle::SP_DirIcon), n, dossiers);
+    // A link to a device or a pipe passes the folders' filter: only what is a folder is listed.
+    const QFileInfoList entrees = d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &e : entrees) {
+        if (!e.isDir())
+            continue;
+        auto *item = new QListWidgetItem(QApplication::style()->standardIcon(QStyle::SP_DirIcon), e.fileName(), dossiers);
         Q_UNUSED(item);
     }
 }

@@ -17,9 +17,9 @@
 
 #include "AffichageFiche.h"
 #include "ArticlesTitres.h"
-#include "ConfigOutils.h"
 #include "BandeAnnonce.h"
 #include "Bruitage.h"
+#include "ConfigOutils.h"
 #include "Fenetres.h"
 #include "MarqueModif.h"
 #include "Musique.h"
@@ -590,9 +590,9 @@ void autre(Forms::Form &f, const Commande &c)
     } else if (k == QLatin1String("TailleReelle")) {
         Fiche::AfficheTailleReelle(f);
     } else if (k == QLatin1String("FicheMusique")) {
-        // The film whose music plays: the music window's tag holds its displayed title.
-        if (Forms::Form *musique = ConfigOutils::FenetreChargee(QStringLiteral("frmmus"))) {
-            QString titre = Forms::tag(musique);
+        // The player window keeps the title of the film whose music it holds, as shown.
+        if (Forms::Form *lecteur = ConfigOutils::FenetreChargee(QStringLiteral("frmmus"))) {
+            QString titre = Basic::Trim(Forms::tag(lecteur));
             AfficheTitre(f, ArticleEnFin(titre));
         }
     } else if (k == QLatin1String("EcranMusiques")) {

@@ -494,8 +494,14 @@ void TestImportImages::fichiersSansFin()
 
     // The window: the preview says why, the copy run names the files it refused.
     RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
+    QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("sous-dossier")));
     FrmRecAff f;
     cvtest::FormRunner r(&f);
+    // The folder list holds folders only: the link to a device is no folder to open.
+    QStringList dossiers;
+    for (int i = 0; i < f.ctl<QListWidget>(u"Dir1")->count(); ++i)
+        dossiers << f.ctl<QListWidget>(u"Dir1")->item(i)->text();
+    QCOMPARE(dossiers, (QStringList{QStringLiteral(".."), QStringLiteral("sous-dossier")}));
     Dialogues::Script s;
     s.repond(Dialogues::vbNo).repond(Dialogues::vbNo);
     const int n = f.fichiers()->count();

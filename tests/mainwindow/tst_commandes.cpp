@@ -20,7 +20,9 @@
 #include "ServicesWeb.h"
 #include "TestMain.h"
 
+#include "Basic.h"
 #include "Ctl.h"
+#include "Form.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void poubelle_data();
     void poubelle();
     void dernierFilm();
+    void ficheDeLaMusique_data();
+    void ficheDeLaMusique();
     void imprimante_data();
     void imprimante();
     void jaugeSousLaSouris_data();
@@ -104,7 +108,6 @@ private Q_SLOTS:
     void clicGaucheSurLaFiche_data();
     void clicGaucheSurLaFiche();
     void fichierAfficheSupprime();
-    void ficheDeLaMusique();
 
 private:
     void ouvre(bool ecriture = true);
@@ -258,6 +261,40 @@ void TestCommandes::poubelle()
     QCOMPARE(lignes(requete), apres);
     QCOMPARE(Ouvertes, ouvertes);
     QVERIFY(!MajListeFilms); // the closing activation consumed it
+}
+
+// « Afficher la fiche du film » of the music badge's menu shows the film whose music the player
+// window holds (its tag, the title as shown), not the film on screen nor the badge's own tag.
+void TestCommandes::ficheDeLaMusique_data()
+{
+    QTest::addColumn<QString>("tagLecteur"); // the player window's tag; empty: no player loaded
+    QTest::addColumn<QString>("attendu");    // the film on the record after the command
+    QTest::newRow("a title without article") << "CASABLANCA" << "CASABLANCA";
+    QTest::newRow("a title shown with its article first") << "LA GRANDE ILLUSION" << "GRANDE ILLUSION (LA)";
+    QTest::newRow("a film deleted since: the record stays") << "ZAZIE" << "ALIEN";
+    QTest::newRow("no player window: the record stays") << "" << "ALIEN";
+}
+
+void TestCommandes::ficheDeLaMusique()
+{
+    QFETCH(QString, tagLecteur);
+    QFETCH(QString, attendu);
+    // No picture left by an earlier case: the films show without a word.
+    QDir(RepImages).removeRecursively();
+    QDir().mkpath(RepImages);
+    ouvre();
+    BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, vu) VALUES ('GRANDE ILLUSION (LA)', '0')"));
+    // The music plays from the hidden player: the badge's tag is "1".
+    Forms::setTag(m_f->control("Image2"), QStringLiteral("1"));
+    std::unique_ptr<Forms::Form> lecteur;
+    if (!tagLecteur.isEmpty()) {
+        lecteur = std::make_unique<Forms::Form>(Forms::FormSpec{"frmmus", "Lecture de la musique du film", 3000, 2000},
+                                                Forms::ControlTable{});
+        lecteur->load();
+        Forms::setTag(lecteur.get(), tagLecteur);
+    }
+    commandes::ExecuteCommande(*m_f, commandes::NumeroCommande(QStringLiteral("Afficher la fiche du film")));
+    QCOMPARE(Basic::Trim(RsFilms->value(QStringLiteral("titre")).toString()), attendu);
 }
 
 void TestCommandes::dernierFilm()
@@ -786,29 +823,6 @@ void TestCommandes::clicGaucheSurLaFiche()
     QVERIFY(vide.x() >= 0);
     QTest::mouseClick(m_f.get(), Qt::LeftButton, {}, vide);
     QVERIFY(!Forms::isVisible(p.SSTV2()));
-}
-
-// « Afficher la fiche du film » of the music indicator's menu shows the film whose music plays:
-// the one the music window (kept loaded, hidden, while its music plays) names in its tag, not
-// the indicator's own tag ("1" while the music plays).
-void TestCommandes::ficheDeLaMusique()
-{
-    // No picture left by an earlier case: the films show without a word.
-    QDir(RepImages).removeRecursively();
-    QDir().mkpath(RepImages);
-    ouvre();
-    // The music window lives in a later folder; a loaded window of its class holds the tag.
-    Forms::Form musique({"frmmus", "Lecture de la musique du film", 6000, 4000}, {});
-    musique.load();
-    Forms::setTag(&musique, QStringLiteral("BRAZIL"));
-    QWidget *indicateur = m_f->control("Image2");
-    QVERIFY(indicateur);
-    Forms::setTag(indicateur, QStringLiteral("1"));
-    QCOMPARE(TitreEnCours, QStringLiteral("ALIEN"));
-    commandes::ExecuteCommande(*m_f, commandes::NumeroCommande(QStringLiteral("Afficher la fiche du film")));
-    QCOMPARE(TitreEnCours, QStringLiteral("BRAZIL"));
-    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("BRAZIL"));
-    musique.unload();
 }
 
 CV_TEST_MAIN(TestCommandes)
