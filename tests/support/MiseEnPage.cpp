@@ -166,13 +166,7 @@ QStringList TextesCoupes(const QWidget *fenetre)
         // A word-wrapped label may end its last whole line with an ellipsis, its tooltip whole;
         // its lines must all show in its height.
         const auto *enLignes = qobject_cast<const QLabel *>(w);
-        // The title bar's caption of a window narrower than it (a width the window keeps) ends
-        // with an ellipsis in its room, the whole caption in its tooltip.
-        const bool titreEntierEnBulle = enLignes && w->objectName() == QLatin1String("lblTitle") && elidee(texte)
-                                        && besoin <= place
-                                        && enLignes->toolTip().startsWith(texte.left(texte.indexOf(QChar(0x2026))))
-                                        && enLignes->toolTip().size() > texte.size();
-        bool coupe = besoin > place || (elidee(texte) && !(enLignes && enLignes->wordWrap()) && !titreEntierEnBulle);
+        bool coupe = besoin > place || (elidee(texte) && !(enLignes && enLignes->wordWrap()));
         if (enLignes && enLignes->wordWrap() && !texte.isEmpty() && enLignes->pixmap().isNull())
             coupe = coupe || zoneTexte(w).height() > enLignes->contentsRect().height() + 1;
         // A caption whose end its container hides (the control runs past the container's edge
