@@ -79,7 +79,7 @@ void ajuste(QWidget *w)
     if (l->wordWrap())
         l->resize(l->width(), std::max(1, l->heightForWidth(l->width())));
     else
-        l->adjustSize();
+        Forms::fitToText(l);
 }
 
 // A control's name among the design names, without regard to case.

@@ -232,10 +232,33 @@ void Surface::traceTexte(const QPointF &topLeftTwips, const QString &text, doubl
 
 void Surface::traceImage(const QRectF &twips, const QImage &picture)
 {
-    const QImage image = m_monochrome ? picture.convertToFormat(QImage::Format_Grayscale8)
-                                      : picture;
+    const bool transparente = picture.hasAlphaChannel();
+    QImage image = picture;
+    if (transparente) {
+        // Its clear parts take the paper's white, and in greys it keeps its transparency: the
+        // colour kept under a clear pixel is black, which the paper's smoothing of the picture
+        // and of its transparency, each on its own, would show as a grey outline (the white age
+        // badge's), and a grey format of its own would turn the clear parts black.
+        image = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = ligne[x];
+                if (qAlpha(c) == 0)
+                    ligne[x] = qRgba(255, 255, 255, 0);
+                else if (m_monochrome)
+                    ligne[x] = qRgba(qGray(c), qGray(c), qGray(c), qAlpha(c));
+            }
+        }
+    } else if (m_monochrome) {
+        image = picture.convertToFormat(QImage::Format_Grayscale8);
+    }
     m_painter.save();
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A picture with clear parts is written to paper without loss: the lossy coding would
+    // smear the colour under its clear parts into its edges.
+    if (transparente)
+        m_painter.setRenderHint(QPainter::LosslessImageRendering);
     m_painter.drawImage(pixels(twips), image);
     m_painter.restore();
 }

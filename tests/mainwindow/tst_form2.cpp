@@ -29,6 +29,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -108,6 +110,8 @@ private Q_SLOTS:
     void disposition();
     void changementPoliceNeGrossitPas();
     void minutesEntieresApresPolice();
+    void legendesPencheesEntieres_data();
+    void legendesPencheesEntieres();
     void interligne_data();
     void interligne();
     void zoneTitreApresPolice();
@@ -868,6 +872,74 @@ void TestForm2::minutesEntieresApresPolice()
     QVERIFY2(mn->width() >= m.horizontalAdvance(QStringLiteral("mn")) && mn->height() >= m.height(),
              qPrintable(QStringLiteral("%1x%2 for %3x%4").arg(mn->width()).arg(mn->height())
                             .arg(m.horizontalAdvance(QStringLiteral("mn"))).arg(m.height())));
+}
+
+namespace {
+
+// The columns and rows that hold ink, against the plain background `fond`.
+QRect encre(const QImage &image, QRgb fond)
+{
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != fond)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace
+
+void TestForm2::legendesPencheesEntieres_data()
+{
+    QTest::addColumn<QString>("legende");
+    QTest::addColumn<int>("taille");
+    for (const char *nom : {"Lreal_", "lblGenre", "Label2", "Label5", "Label6", "Label7", "Label3"}) {
+        for (const int taille : {12, 24}) {
+            QTest::addRow("%s %d pt", nom, taille) << QString::fromLatin1(nom) << taille;
+        }
+    }
+}
+
+// The record's slanting captions show their last pixels whole whatever the record font:
+// the caption drawn in its box has as much ink as in a box with room to spare.
+void TestForm2::legendesPencheesEntieres()
+{
+    QFETCH(QString, legende);
+    QFETCH(int, taille);
+    Form2 f;
+    f.resize(1920, 1080);
+    f.CentreObj();
+    f.CentreInfos();
+    const qint16 avant = PoliceTaille;
+    const auto remet = qScopeGuard([avant] { PoliceTaille = avant; });
+    PoliceTaille = qint16(taille);
+    f.CentreInfosChangePolice();
+    auto *l = f.ctl<QLabel>(legende);
+    QVERIFY(l->font().italic());
+    constexpr QRgb Fond = qRgb(255, 255, 255);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(palette);
+
+    const auto rendu = [l] {
+        QImage image(l->size(), QImage::Format_RGB32);
+        image.fill(Fond);
+        l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const QImage dansSaBoite = rendu();
+    // The same label with room to spare on every side its text could run over; its text keeps
+    // its place from the edge it is aligned to.
+    const QFontMetrics m(l->font());
+    const QSize boite = l->size();
+    l->resize(boite + QSize(2 * m.height(), m.height()));
+    const QImage auLarge = rendu();
+    const QRect dedans = encre(dansSaBoite, Fond);
+    const QRect entiere = encre(auLarge, Fond);
+    QVERIFY2(dedans.size() == entiere.size(),
+             qPrintable(QStringLiteral("ink %1x%2 in a box of %3x%4, %5x%6 whole").arg(dedans.width())
+                            .arg(dedans.height()).arg(boite.width()).arg(boite.height()).arg(entiere.width())
+                            .arg(entiere.height())));
 }
 
 // The list button opens the list on the current film; Enter opens the highlighted one.

@@ -1,7 +1,7 @@
 // The sleeve window of one film held as a video file, on a real base: the options read (with
 // the rules of the film's `k7` and `divx` fields on the number, support and video-file boxes)
 // and saved, the support facts of the film's disc row, the video file's facts, and the print
-// into an A4 landscape PDF.
+// into an A4 landscape PDF, read back in pixels where the age badge stands.
 #include "Base.h"
 #include "BaseBuilder.h"
 #include "Ctl.h"
@@ -64,6 +64,8 @@ private Q_SLOTS:
     void optionsSauvees();
     void impressionPdf_data();
     void impressionPdf();
+    void badgeDAge_data();
+    void badgeDAge();
 
 private:
     void ouvreSur(const QString &titre);
@@ -241,6 +243,50 @@ void TestFrmJaqDvd::impressionPdf()
     QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), Cercle);
     if (sansImprimante)
         QFile::remove(pdf);
+}
+
+void TestFrmJaqDvd::badgeDAge_data()
+{
+    QTest::addColumn<QString>("film");
+    QTest::addColumn<bool>("noirEtBlanc");
+    QTest::addColumn<bool>("encre");
+    QTest::newRow("classé -12, en couleurs") << Cercle << false << true;
+    QTest::newRow("classé -12, en noir et blanc") << Cercle << true << true;
+    QTest::newRow("sans classe, en couleurs") << Alien << false << false;
+    QTest::newRow("sans classe, en noir et blanc") << Alien << true << false;
+}
+
+// The corner of the back where the age badge stands: a classed film's badge shows there, a
+// film without class leaves the paper white, in colour as in black and white.
+void TestFrmJaqDvd::badgeDAge()
+{
+    QFETCH(QString, film);
+    QFETCH(bool, noirEtBlanc);
+    QFETCH(bool, encre);
+    ouvreSur(film);
+    frmjaqdvd f;
+    cvtest::FormRunner r(&f);
+    if (Coche(f, u"Check3") != noirEtBlanc)
+        r.click(QStringLiteral("Check3"));
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(!f.isLoaded());
+    constexpr int Ppp = 300;
+    const QImage page = cvtest::ImagePdf(Jaquettes::FichierPdfImpression, Ppp);
+    QVERIFY2(!page.isNull(), "the sheet could not be read back");
+    // A4 landscape, no margins: the sleeve (27 × 12 cm) centred, its back's text area from
+    // 13.95 cm across, its foot at 16.1 cm down; the badge's square of 350 twips stands 250
+    // twips left of the record's column (300 twips in) and 20 twips above the foot.
+    const auto px = [](double cm) { return int(std::lround(cm / 2.54 * Ppp)); };
+    const QRect coin(QPoint(px(14.02), px(15.2)), QPoint(px(14.9), px(16.04)));
+    int taches = 0;
+    for (int y = coin.top(); y <= coin.bottom(); ++y)
+        for (int x = coin.left(); x <= coin.right(); ++x)
+            if (qGray(page.pixel(x, y)) < 240)
+                ++taches;
+    if (encre)
+        QVERIFY2(taches > 100, qPrintable(QStringLiteral("%1 dark pixels only").arg(taches)));
+    else
+        QVERIFY2(taches == 0, qPrintable(QStringLiteral("%1 dark pixels where nothing stands").arg(taches)));
 }
 
 CV_TEST_MAIN(TestFrmJaqDvd)

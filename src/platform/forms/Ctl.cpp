@@ -264,6 +264,37 @@ void widenToCaption(QWidget *w)
     condenseToCaption(w);
 }
 
+void fitToText(QLabel *l)
+{
+    if (!l->wordWrap() && l->pixmap().isNull()) {
+        // The size hint counts each letter's advance: slanting letters reach past it at both
+        // ends, by their bearing and the pixel of their smoothed edge, and a label flush with
+        // its text would cut them.
+        int gauche = 0;
+        int droite = 0;
+        if (l->font().italic() && !l->text().isEmpty()) {
+            const QFontMetrics m(l->fontMetrics());
+            for (const QString &ligne : l->text().split(QLatin1Char('\n'))) {
+                if (ligne.isEmpty())
+                    continue;
+                const QRect encre = m.tightBoundingRect(ligne);
+                gauche = std::max({gauche, -m.leftBearing(ligne.front()), -encre.left()});
+                droite = std::max({droite, -m.rightBearing(ligne.back()),
+                                   encre.right() + 1 - m.horizontalAdvance(ligne)});
+            }
+            gauche += 1;
+            droite += 1;
+        }
+        // Only the room given here is taken back when the letters stand upright again.
+        if (gauche > 0 || l->property("cvSlantRoom").toBool()) {
+            const QMargins marges = l->contentsMargins();
+            l->setContentsMargins(gauche, marges.top(), droite, marges.bottom());
+            l->setProperty("cvSlantRoom", gauche > 0);
+        }
+    }
+    l->adjustSize();
+}
+
 namespace {
 
 // A counter's letters at `etirement` percent of their width and `taille` (points or pixels, as
@@ -333,7 +364,7 @@ void setText(QObject *o, const QString &text)
         // right-aligned one keeps its right edge, where the value it names stands.
         if (l->property("cvAutoSize").toBool()) {
             const int droite = l->x() + l->width();
-            l->adjustSize();
+            fitToText(l);
             if (l->alignment() & Qt::AlignRight)
                 l->move(droite - l->width(), l->y());
         }

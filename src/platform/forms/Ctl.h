@@ -40,6 +40,9 @@ void setText(QObject *o, const QString &text);
 // widens the control into the free room on its right: up to the edge of its container and
 // short of the next control beside it. Where there is no room it stays as it is. The windows' tables are drawn for narrower fonts than some systems give.
 void widenToCaption(QWidget *w);
+// An auto-sized label fitted to its text, with room for the ink that slanting letters put
+// past their advance, so that the last pixels of an italic caption show.
+void fitToText(QLabel *l);
 // A label sized to its text (a counter) that must show it whole in the room on its right, up
 // to the next control beside it or its container's edge: its letters narrow, down to 70% of
 // their width, then shrink, down to 60% of their size, until the text fits; a shorter text

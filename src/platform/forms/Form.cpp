@@ -703,8 +703,8 @@ QObject *Form::build(const ControlSpec &desc)
     if (!painted)
         applyColours(w, p);
     w->setGeometry(toPixels(desc.left), toPixels(desc.top), toPixels(desc.width), toPixels(desc.height));
-    if ((p.style & Style::AutoSize) && qobject_cast<QLabel *>(w))
-        w->adjustSize();
+    if (auto *l = qobject_cast<QLabel *>(w); l && (p.style & Style::AutoSize))
+        fitToText(l);
     w->setEnabled(p.enabled);
     if (p.tag)
         setTag(w, QString::fromUtf8(p.tag));

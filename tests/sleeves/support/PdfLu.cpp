@@ -1,6 +1,8 @@
 #include "PdfLu.h"
 
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 namespace cvtest {
@@ -8,13 +10,18 @@ namespace cvtest {
 namespace {
 
 // The output of a poppler tool on the file, within a bounded wait.
-QString Lance(const QString &outil, const QStringList &arguments)
+QByteArray Sortie(const QString &outil, const QStringList &arguments)
 {
     QProcess p;
     p.start(outil, arguments);
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return p.readAllStandardOutput();
+}
+
+QString Lance(const QString &outil, const QStringList &arguments)
+{
+    return QString::fromUtf8(Sortie(outil, arguments));
 }
 
 } // namespace
@@ -31,6 +38,18 @@ QSize PagePdf(const QString &chemin)
     if (!m.hasMatch())
         return {};
     return {qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble())};
+}
+
+QImage ImagePdf(const QString &chemin, int ppp)
+{
+    QTemporaryDir dossier;
+    const QString racine = dossier.filePath(QStringLiteral("page"));
+    if (!dossier.isValid())
+        return {};
+    // A page that cannot be made leaves no file, and so a null picture.
+    Sortie(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(ppp), QStringLiteral("-png"),
+                                        QStringLiteral("-singlefile"), chemin, racine});
+    return QImage(racine + QStringLiteral(".png"));
 }
 
 } // namespace cvtest
