@@ -27,6 +27,7 @@
 #include <limits>
 #include <numeric>
 #include <cstring>
+#include <atomic>
 #include <future>
 #include <new>
 #include <type_traits>
@@ -129,6 +130,9 @@ constexpr int FilmsPourPremierCoup = 20000;
 // Rows a walk in table order keeps waiting before it reads every film's rank: fewer are
 // ranked among themselves, by their titles.
 constexpr size_t RangsAttendus = 2000;
+
+// Walks of a large collection at the same time.
+constexpr int Lectures = 4;
 
 bool personne(const QString &v, const QString &s)
 {
@@ -531,9 +535,9 @@ std::vector<quint32> retenus(EspaceRapide::Tables &t, int l)
 // Each film's place in title order (along the title index, which holds the rowids: no film
 // row is read), by rowid, in rowid order as the walks of the table go.
 using RangsTitres = std::vector<std::pair<qint64, quint32>>;
-RangsTitres litRangs(Dao::Database &db)
+RangsTitres litRangs(sqlite3 *db)
 {
-    Dao::detail::Stmt st(db.handle(), QStringLiteral("select rowid from movie order by titre"));
+    Dao::detail::Stmt st(db, QStringLiteral("select rowid from movie order by titre"));
     RangsTitres v;
     quint32 rang = 0;
     while (st.step())
@@ -561,6 +565,41 @@ public:
 private:
     const RangsTitres &m_rangs;
     size_t m_i;
+};
+
+// A connection of its own for a walk: the engine's functions and collation, read only,
+// without the catalogue the engine's connections read first (20 to 30 ms each).
+class Lecture
+{
+public:
+    explicit Lecture(const QString &chemin)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK) {
+            sqlite3_close_v2(m_db);
+            m_db = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(m_db, 5000);
+        Dao::JetSql::registerFunctions(m_db);
+    }
+    ~Lecture() { sqlite3_close_v2(m_db); }
+    Lecture(const Lecture &) = delete;
+    Lecture &operator=(const Lecture &) = delete;
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// The ranks a walk in table order gives its rows: read by the walk itself once enough rows
+// wait (`parLaMarche`), else read elsewhere at the same time, `prets` once they are there.
+struct Rangs
+{
+    RangsTitres v;
+    bool parLaMarche = true;
+    std::atomic<bool> prets{false};
+    std::shared_future<void> lus;
 };
 
 } // namespace
@@ -662,18 +701,18 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
     // meanwhile): SQLite's statement itself, its cells compared where SQLite holds them.
     // `borne` restricts it to some rows. With `rangs`, the table is read in rowid order
-    // (nothing sorted) from `depuis`, each row ranked by its rowid; when `rangs` is empty the
-    // rows wait, and the ranks are read once enough have come (a few are ranked among
+    // (nothing sorted) from `depuis`, each row ranked by its rowid; until the ranks are there
+    // the rows wait (a short walk that reads them itself ranks its few rows among
     // themselves at the end). Without `rangs`, along the title index, each row ranked in the
-    // order read. `avance`: the walk that tells `pas`.
-    auto parcourt = [&](Dao::Database &db, Marche &m, const QString &borne, const Dao::Params &valeursBorne, RangsTitres *rangs,
+    // order read. `avance`: the walk that tells `pas`. Gives the number of ranks.
+    auto parcourt = [&](sqlite3 *db, Marche &m, const QString &borne, const Dao::Params &valeursBorne, Rangs *rangs,
                         qint64 depuis, bool avance) {
         QStringList filtres;
         if (!borne.isEmpty())
             filtres << borne;
         if (!ou.isEmpty())
             filtres << ou;
-        Dao::detail::Stmt st(db.handle(),
+        Dao::detail::Stmt st(db,
                              Dao::JetSql::rewrite(QStringLiteral("select [%1], rowid from movie%2 order by %3")
                                                       .arg(colonnes,
                                                            filtres.isEmpty() ? QString()
@@ -684,9 +723,8 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         st.bindAll(p);
         sqlite3_stmt *ligne = st.get();
         std::optional<Curseur> curseur;
-        if (rangs && !rangs->empty())
-            curseur.emplace(*rangs, depuis);
-        const bool attend = rangs && !curseur;
+        if (rangs && rangs->prets.load(std::memory_order_acquire))
+            curseur.emplace(rangs->v, depuis);
         const size_t filmsDepuis = m.films.size();
         while (st.step()) {
             const qint64 rowid = sqlite3_column_int64(ligne, RowId);
@@ -738,21 +776,30 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
                 else
                     m.occurrences.push_back({enregistrement, rang, quint8(l), quint8(i)});
             }
-            if (attend && !curseur && m.attente.size() >= RangsAttendus) {
-                *rangs = litRangs(db);
-                classe(m, rangs, filmsDepuis);
-                curseur.emplace(*rangs, rowid + 1);
+            if (rangs && !curseur) {
+                if (rangs->parLaMarche && m.attente.size() >= RangsAttendus) {
+                    rangs->v = litRangs(db);
+                    rangs->prets.store(true, std::memory_order_release);
+                }
+                if (rangs->prets.load(std::memory_order_acquire)) {
+                    classe(m, &rangs->v, filmsDepuis);
+                    curseur.emplace(rangs->v, rowid + 1);
+                }
             }
             if (avance && pas && ++lus % FilmsParPas == 0)
                 pas(lus);
         }
-        // The few rows of a short walk ranked among themselves.
-        if (attend && !curseur) {
-            const auto n = quint32(m.attente.size());
-            classe(m, nullptr, filmsDepuis);
-            return n;
+        if (rangs && !curseur) {
+            if (rangs->parLaMarche) {
+                // The few rows of a short walk ranked among themselves.
+                const auto n = quint32(m.attente.size());
+                classe(m, nullptr, filmsDepuis);
+                return n;
+            }
+            rangs->lus.get();
+            classe(m, &rangs->v, filmsDepuis);
         }
-        return quint32(rangs ? rangs->size() : 0);
+        return quint32(rangs ? rangs->v.size() : 0);
     };
     Marche marche{Cherche(s), t, {}, {}, {}, 0};
     auto titreAuRang = [&](qint64 rang) -> std::optional<QString> {
@@ -761,42 +808,61 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             return st.text(0);
         return std::nullopt;
     };
-    // A large collection is read in parts: what it holds is shown sooner, and read in two walks
-    // at the same time.
+    // A large collection is read in parts: what it holds is shown sooner, and read in
+    // several walks at the same time.
     const bool grande = (premiers || !options.unSeulLecteur) && titreAuRang(FilmsPourPremierCoup).has_value();
-    // The rowids from the middle one on are walked at the same time on a second connection,
-    // in a thread of their own with their own tables, which first reads the films' ranks.
-    std::unique_ptr<Dao::Database> lecteur;
-    if (grande && !options.unSeulLecteur) {
-        try {
-            lecteur = base.openReader();
-        } catch (const cv::Error &) {
-            // No second connection: one walk reads them all.
-        }
-    }
-    RangsTitres rangs;
+    // Parts of the rowids are walked at the same time on connections of their own (each
+    // opened by its thread), each in a thread with its own tables, while one more reads the
+    // films' ranks; a part whose connection cannot be opened is walked here after the first.
+    Rangs rangs;
     std::promise<void> rangsLus;
-    std::optional<Marche> seconde;
-    std::future<void> fil;
-    if (lecteur) {
-        if (!espace->secondes)
-            espace->secondes = std::make_unique<EspaceRapide::Tables>();
-        espace->secondes->vide();
-        seconde.emplace(Marche{Cherche(s), *espace->secondes, {}, {}, {}, 0});
-        fil = std::async(std::launch::async, [&] {
+    std::optional<Lecture> lecteurRangs;
+    if (grande && !options.unSeulLecteur && !base.isForeign()) {
+        lecteurRangs.emplace(base.path());
+        if (!lecteurRangs->handle())
+            lecteurRangs.reset(); // no second connection: one walk reads them all
+    }
+    std::vector<Marche> autres;
+    std::vector<std::future<bool>> fils;
+    std::future<void> filRangs;
+    qint64 bornes[Lectures] = {};
+    int parties = 1;
+    if (lecteurRangs) {
+        rangs.parLaMarche = false;
+        rangs.lus = rangsLus.get_future().share();
+        filRangs = std::async(std::launch::async, [&rangs, &rangsLus, db = lecteurRangs->handle()] {
             try {
-                rangs = litRangs(*lecteur);
+                rangs.v = litRangs(db);
             } catch (...) {
                 rangsLus.set_exception(std::current_exception());
                 throw;
             }
+            rangs.prets.store(true, std::memory_order_release);
             rangsLus.set_value();
-            if (rangs.size() < 2)
-                return;
-            const qint64 milieu = rangs[rangs.size() / 2].first;
-            parcourt(*lecteur, *seconde, QStringLiteral("rowid >= ?"), {milieu}, &rangs, milieu, false);
         });
+        // The rowids cut in parts of the same width (a split of the work, not of the result).
+        Dao::detail::Stmt etendue(base.handle(), QStringLiteral("select min(rowid), max(rowid) from movie"));
+        if (etendue.step()) {
+            parties = Lectures;
+            const qint64 bas = etendue.int64(0), haut = etendue.int64(1);
+            for (int k = 0; k < parties; ++k)
+                bornes[k] = bas + (haut - bas + 1) / parties * k;
+        }
+        espace->autres.resize(std::max(espace->autres.size(), size_t(parties - 1)));
+        autres.reserve(size_t(parties - 1));
+        for (int k = 1; k < parties; ++k) {
+            auto &tables = espace->autres[size_t(k - 1)];
+            if (!tables)
+                tables = std::make_unique<EspaceRapide::Tables>();
+            tables->vide();
+            autres.push_back(Marche{Cherche(s), *tables, {}, {}, {}, 0});
+        }
     }
+    const auto partie = [&](sqlite3 *db, Marche &m, int k) {
+        return parcourt(db, m, k + 1 < parties ? QStringLiteral("rowid >= ? and rowid < ?") : QStringLiteral("rowid >= ?"),
+                        k + 1 < parties ? Dao::Params{bornes[k], bornes[k + 1]} : Dao::Params{bornes[k]}, &rangs, bornes[k],
+                        false);
+    };
     // The first titles of the title index are looked at first, on that index: what they hold
     // is shown at once, before the walk of all the others. The films without a title come
     // first, then the first titles along the index (a condition on a title or none would have
@@ -804,9 +870,9 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     std::vector<qint64> vusDAbord;
     if (premiers && grande) {
         const std::optional<QString> borne = titreAuRang(TitresPremierCoup);
-        parcourt(base, marche, QStringLiteral("[titre] is null"), {}, nullptr, 0, true);
+        parcourt(base.handle(), marche, QStringLiteral("[titre] is null"), {}, nullptr, 0, true);
         if (borne)
-            parcourt(base, marche, QStringLiteral("[titre] <= ?"), {*borne}, nullptr, 0, true);
+            parcourt(base.handle(), marche, QStringLiteral("[titre] <= ?"), {*borne}, nullptr, 0, true);
         for (const Film &f : marche.films) {
             r.films << f.titre;
             vusDAbord.push_back(f.rowid);
@@ -816,23 +882,28 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
             premiers(r);
     }
+    // The other parts once the first look is shown (their threads would slow it).
+    const QString chemin = base.path();
+    for (int k = 1; k < parties; ++k)
+        fils.push_back(std::async(std::launch::async, [&, k] {
+            const Lecture lecture(chemin);
+            if (!lecture.handle())
+                return false;
+            partie(lecture.handle(), autres[size_t(k - 1)], k);
+            return true;
+        }));
     std::sort(vusDAbord.begin(), vusDAbord.end());
     const size_t premiersFilms = marche.films.size();
     // The rows of the first look are walked again with the others: their films are passed
     // over, their names were met there first.
-    quint32 nombreRangs = 0;
-    if (lecteur) {
-        rangsLus.get_future().get();
-        if (rangs.size() >= 2)
-            nombreRangs = parcourt(base, marche, QStringLiteral("rowid < ?"), {rangs[rangs.size() / 2].first}, &rangs,
-                                   std::numeric_limits<qint64>::min(), true);
-        else
-            nombreRangs = parcourt(base, marche, QString(), {}, &rangs, std::numeric_limits<qint64>::min(), true);
-    } else {
-        nombreRangs = parcourt(base, marche, QString(), {}, &rangs, std::numeric_limits<qint64>::min(), true);
-    }
-    if (fil.valid())
-        fil.get();
+    quint32 nombreRangs =
+        parties > 1 ? parcourt(base.handle(), marche, QStringLiteral("rowid < ?"), {bornes[1]}, &rangs, std::numeric_limits<qint64>::min(), true)
+                    : parcourt(base.handle(), marche, QString(), {}, &rangs, std::numeric_limits<qint64>::min(), true);
+    for (size_t k = 1; k <= fils.size(); ++k)
+        if (!fils[k - 1].get())
+            nombreRangs = partie(base.handle(), autres[k - 1], int(k));
+    if (filRangs.valid())
+        filRangs.get();
     // The films in title order: those of the first look, then the others by their ranks.
     std::vector<QString> parRang(nombreRangs);
     std::vector<bool> trouve(nombreRangs);
@@ -852,19 +923,22 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         films = {};
     };
     r.films.clear();
-    r.films.reserve(qsizetype(marche.films.size() + (seconde ? seconde->films.size() : 0)));
+    size_t nombreFilms = marche.films.size();
+    for (const Marche &m : autres)
+        nombreFilms += m.films.size();
+    r.films.reserve(qsizetype(nombreFilms));
     for (size_t i = 0; i < premiersFilms; ++i)
         r.films << std::move(marche.films[i].titre);
     range(marche.films, premiersFilms);
-    if (seconde)
-        range(seconde->films, 0);
+    for (Marche &m : autres)
+        range(m.films, 0);
     for (size_t i = 0; i < parRang.size(); ++i)
         if (trouve[i])
             r.films << std::move(parRang[i]);
     r.films += venus;
-    if (seconde) {
-        // The second walk's candidates, each at the first place either walk met it at.
-        EspaceRapide::Tables &t2 = *espace->secondes;
+    for (const Marche &m : autres) {
+        // The other walks' candidates, each at the first place a walk met it at.
+        const EspaceRapide::Tables &t2 = m.t;
         for (int l = 0; l < 3; ++l) {
             for (size_t i = 0; i < t2.trouves[l].size(); ++i) {
                 bool nouveau = false;
@@ -1094,8 +1168,7 @@ void frmQuick::ChercheFilms()
                           },
                           [this](const TrouvesRapides &premiers) {
                               // The first films and names while the rest is read, painted at
-                              // once: the next rows come only when SQLite has sorted the rest,
-                              // which lets no event through meanwhile.
+                              // once rather than at the next look at the time.
                               const std::pair<const char16_t *, const QStringList *> listes[] = {
                                   {u"List1", &premiers.films},
                                   {u"List2", &premiers.acteurs},

@@ -327,8 +327,7 @@ private Q_SLOTS:
                                                   [&](const TrouvesRapides &) { ++appels; });
         QCOMPARE(loin.films, QStringList{"ZIGZAG 20099"});
         QCOMPARE(appels, 0);
-        // The window paints the first films before it reads the rest (the rest's first row
-        // comes only when SQLite has sorted it all).
+        // The window paints the first films before it reads the rest.
         frmQuick f;
         f.load();
         f.show();
@@ -452,9 +451,9 @@ private Q_SLOTS:
 
     void deuxLecteurs()
     {
-        // A large collection is read in two walks at once, the titles after the middle one on a
-        // second connection: the result is the one walk's, the first form met of each name
-        // kept (in the first half when both hold one), the second half's own names after.
+        // A large collection is read in parts at once, each but the first on a connection of
+        // its own: the result is the one walk's, the first form met of each name kept (in the
+        // first half when both hold one), the second half's own names after.
         const QString formes[][2] = {{"Zagreb, Ana", "zagreb, ana "}, {"Lazare, Zag", "Lazare, Zag"}, {"Zagal, Eva", "ZAGAL, EVA"}};
         BaseFilms->beginTrans();
         for (int i = 0; i < 20100; ++i) {
