@@ -840,8 +840,11 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             rangs.prets.store(true, std::memory_order_release);
             rangsLus.set_value();
         });
-        // The rowids cut in parts of the same width (a split of the work, not of the result).
-        Dao::detail::Stmt etendue(base.handle(), QStringLiteral("select min(rowid), max(rowid) from movie"));
+        // The rowids cut in parts of the same width (a split of the work, not of the result);
+        // min and max asked apart, each read at one end of the table (together, SQLite reads
+        // every row).
+        Dao::detail::Stmt etendue(base.handle(),
+                                  QStringLiteral("select (select min(rowid) from movie), (select max(rowid) from movie)"));
         if (etendue.step()) {
             parties = Lectures;
             const qint64 bas = etendue.int64(0), haut = etendue.int64(1);
