@@ -16,6 +16,7 @@
 #include "Dialogues.h"
 #include "Forms.h"
 #include "JetSql.h"
+#include "JetText.h"
 #include "Pictures.h"
 #include "Recordset.h"
 #include "SqliteUtil.h"
@@ -23,7 +24,10 @@
 #include "Widgets.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <cstring>
+#include <atomic>
 #include <future>
 #include <new>
 #include <type_traits>
@@ -122,6 +126,13 @@ constexpr int MsEntreEvenements = 50;
 // a smaller one is searched whole sooner than in two parts.
 constexpr int TitresPremierCoup = 250;
 constexpr int FilmsPourPremierCoup = 20000;
+
+// Rows a walk in table order keeps waiting before it reads every film's rank: fewer are
+// ranked among themselves, by their titles.
+constexpr size_t RangsAttendus = 2000;
+
+// Walks of a large collection at the same time.
+constexpr int Lectures = 4;
 
 bool personne(const QString &v, const QString &s)
 {
@@ -250,6 +261,9 @@ public:
     {
         bool personne = false;
         bool dans[3] = {};
+        // Where in each list's candidates the name stands (a number written as bytes: the
+        // records have no alignment).
+        unsigned char indice[3][4] = {};
     };
 
     // No name hashes to 0, the mark of an empty case.
@@ -312,6 +326,8 @@ public:
         quint32 place = 0;
         return trouve(v, nouveau, place);
     }
+
+    Nom &nom(quint32 place) { return *std::launder(reinterpret_cast<Nom *>(m_octets.data() + place)); }
 
     QByteArrayView octets(quint32 place) const
     {
@@ -402,14 +418,16 @@ void trieOctets(std::vector<quint32> &places, const NomsLus &noms)
 
 } // namespace
 
-// The names met (each once), the forms each list has, and each list's names found (the
-// places of their records among the names met, in the order met).
+// The names met (each once), each list's candidates (the places of their records among the
+// names met, each with the first place in title order it was met at: the film's, then the
+// field's), and the forms a list compares its names in.
 struct EspaceRapide::Tables
 {
     NomsLus noms;
     NomsLus vus[3];
     QByteArray cle;
     std::vector<quint32> trouves[3];
+    std::vector<quint64> rangs[3];
 
     void vide()
     {
@@ -417,12 +435,14 @@ struct EspaceRapide::Tables
         for (int l = 0; l < 3; ++l) {
             vus[l].vide();
             trouves[l].clear();
+            rangs[l].clear();
         }
     }
 };
 
 EspaceRapide::EspaceRapide() : tables(std::make_unique<Tables>()) {}
 EspaceRapide::~EspaceRapide() = default;
+
 
 namespace {
 
@@ -464,6 +484,124 @@ Dao::Params conditionsRapides(const QString &s, bool avecOptions, QStringList &c
     return valeurs;
 }
 
+
+enum Liste { Acteurs, Realisateurs, Compositeurs };
+
+quint32 indiceDe(const NomsLus::Nom &n, int l)
+{
+    quint32 i = 0;
+    std::memcpy(&i, n.indice[l], sizeof i);
+    return i;
+}
+
+// A name that holds the text met in list `l` at `rang`: a candidate of the list, at the
+// first place it was met at.
+void candidat(EspaceRapide::Tables &t, NomsLus::Nom &n, quint32 place, int l, quint64 rang)
+{
+    if (n.dans[l]) {
+        quint64 &r = t.rangs[l][indiceDe(n, l)];
+        r = std::min(r, rang);
+        return;
+    }
+    n.dans[l] = true;
+    const auto i = quint32(t.trouves[l].size());
+    std::memcpy(n.indice[l], &i, sizeof i);
+    t.trouves[l].push_back(place);
+    t.rangs[l].push_back(rang);
+}
+
+// A list's names: of the candidates of one form (trimmed and upper-cased, or as written for
+// the composers), the one met first in title order; in that order.
+std::vector<quint32> retenus(EspaceRapide::Tables &t, int l)
+{
+    const std::vector<quint64> &rangs = t.rangs[l];
+    std::vector<quint32> ordre(rangs.size());
+    std::iota(ordre.begin(), ordre.end(), 0u);
+    std::sort(ordre.begin(), ordre.end(), [&](quint32 a, quint32 b) { return rangs[a] != rangs[b] ? rangs[a] < rangs[b] : a < b; });
+    t.vus[l].vide();
+    std::vector<quint32> places;
+    places.reserve(ordre.size());
+    for (const quint32 i : ordre) {
+        const quint32 place = t.trouves[l][i];
+        cleDe(t.noms.octets(place), l != Compositeurs, t.cle);
+        bool pasVu = false;
+        t.vus[l].trouve(t.cle, pasVu);
+        if (pasVu)
+            places.push_back(place);
+    }
+    return places;
+}
+
+// Each film's place in title order (along the title index, which holds the rowids: no film
+// row is read), by rowid, in rowid order as the walks of the table go.
+using RangsTitres = std::vector<std::pair<qint64, quint32>>;
+RangsTitres litRangs(sqlite3 *db)
+{
+    Dao::detail::Stmt st(db, QStringLiteral("select rowid from movie order by titre"));
+    RangsTitres v;
+    quint32 rang = 0;
+    while (st.step())
+        v.push_back({st.int64(0), rang++});
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The rank of each row of a walk in rowid order; a row come since the ranks were read goes
+// after every other.
+class Curseur
+{
+public:
+    Curseur(const RangsTitres &rangs, qint64 depuis)
+        : m_rangs(rangs), m_i(size_t(std::lower_bound(rangs.begin(), rangs.end(), std::pair<qint64, quint32>{depuis, 0}) - rangs.begin()))
+    {
+    }
+    quint32 rang(qint64 rowid)
+    {
+        while (m_i < m_rangs.size() && m_rangs[m_i].first < rowid)
+            ++m_i;
+        return m_i < m_rangs.size() && m_rangs[m_i].first == rowid ? m_rangs[m_i].second : quint32(m_rangs.size());
+    }
+
+private:
+    const RangsTitres &m_rangs;
+    size_t m_i;
+};
+
+// A connection of its own for a walk: the engine's functions and collation, read only,
+// without the catalogue the engine's connections read first (20 to 30 ms each).
+class Lecture
+{
+public:
+    explicit Lecture(const QString &chemin)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK) {
+            sqlite3_close_v2(m_db);
+            m_db = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(m_db, 5000);
+        Dao::JetSql::registerFunctions(m_db);
+    }
+    ~Lecture() { sqlite3_close_v2(m_db); }
+    Lecture(const Lecture &) = delete;
+    Lecture &operator=(const Lecture &) = delete;
+    sqlite3 *handle() const { return m_db; }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// The ranks a walk in table order gives its rows: read by the walk itself once enough rows
+// wait (`parLaMarche`), else read elsewhere at the same time, `prets` once they are there.
+struct Rangs
+{
+    RangsTitres v;
+    bool parLaMarche = true;
+    std::atomic<bool> prets{false};
+    std::shared_future<void> lus;
+};
+
 } // namespace
 
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,
@@ -484,88 +622,128 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     const QString colonnes = lues.join(QStringLiteral("], ["));
     const QString ou = conditions.isEmpty() ? QString() : QLatin1Char('(') + conditions.join(QStringLiteral(" or ")) + QLatin1Char(')');
     enum { Titre, TitreVo, Real, Real2, Compositeur, Compo2, Avec, Acteur1, Options = Acteur1 + 8 };
+    const int RowId = int(lues.size());
     TrouvesRapides r;
-    // The same names come back film after film: each, as stored, is compared once and added
-    // once to each list (a list compares its names trimmed and upper-cased, or as written, in
-    // UTF-8: the same as comparing the decoded texts).
-    enum Liste { Acteurs, Realisateurs, Compositeurs };
     std::optional<EspaceRapide> propre;
     if (!espace)
         espace = &propre.emplace();
     EspaceRapide::Tables &t = *espace->tables;
     t.vide();
-    // What one walk keeps: its films, and the names it found in its tables.
+    // What one walk keeps: its films (each with its rank in title order and its rowid), and
+    // the names it found in its tables. The same names come back film after film: each, as
+    // stored, is compared once. The rows read before their ranks are known wait, with the
+    // names they gave.
+    struct Film
+    {
+        quint32 rang;
+        qint64 rowid;
+        QString titre;
+    };
+    struct Attente
+    {
+        qint64 rowid;
+        bool sansTitre;
+        QString titre;
+    };
+    struct Occurrence
+    {
+        quint32 enregistrement, ligne;
+        quint8 liste, champ;
+    };
     struct Marche
     {
         Cherche cherche;
         EspaceRapide::Tables &t;
-        QStringList &films;
+        std::vector<Film> films;
+        std::vector<Attente> attente;
+        std::vector<Occurrence> occurrences;
+        // The rows read along the title index, by all the walks on it.
+        quint32 surIndex = 0;
     };
-    auto nomLu = [](Marche &m, QByteArrayView v, quint32 h, Liste l) {
-        // An empty name is no one's.
-        if (v.isEmpty())
-            return;
-        bool nouveau = false;
-        quint32 place = 0;
-        NomsLus::Nom &n = m.t.noms.trouve(v, h, nouveau, place);
-        if (nouveau)
-            n.personne = m.cherche.personne(v);
-        if (!n.personne || n.dans[l])
-            return;
-        n.dans[l] = true;
-        cleDe(v, l != Compositeurs, m.t.cle);
-        bool pasVu = false;
-        m.t.vus[l].trouve(m.t.cle, pasVu);
-        if (pasVu)
-            m.t.trouves[l].push_back(place);
+    // The first look's places come before every other: the table's walks rank theirs after.
+    constexpr quint64 ApresPremiers = quint64(1) << 32;
+    // Ranks the rows waiting, by the ranks read when there are, else among themselves in title
+    // order (the collation's, the rows without a title first in rowid order), and gives their
+    // names their places.
+    const auto classe = [&](Marche &m, const RangsTitres *lus, size_t filmsDepuis) {
+        std::vector<quint32> rang(m.attente.size());
+        if (lus) {
+            Curseur c(*lus, std::numeric_limits<qint64>::min());
+            for (size_t k = 0; k < m.attente.size(); ++k)
+                rang[k] = c.rang(m.attente[k].rowid);
+        } else {
+            std::vector<quint32> ordre(m.attente.size());
+            std::iota(ordre.begin(), ordre.end(), 0u);
+            std::stable_sort(ordre.begin(), ordre.end(), [&](quint32 a, quint32 b) {
+                const Attente &x = m.attente[a], &y = m.attente[b];
+                if (x.sansTitre || y.sansTitre)
+                    return x.sansTitre && !y.sansTitre;
+                return Dao::compareText(x.titre, y.titre) < 0;
+            });
+            for (size_t i = 0; i < ordre.size(); ++i)
+                rang[ordre[i]] = quint32(i);
+        }
+        for (size_t i = filmsDepuis; i < m.films.size(); ++i)
+            m.films[i].rang = rang[m.films[i].rang];
+        for (const Occurrence &o : m.occurrences)
+            candidat(m.t, m.t.noms.nom(o.enregistrement), o.enregistrement, o.liste, (ApresPremiers + rang[o.ligne]) * 16 + o.champ);
+        m.attente.clear();
+        m.occurrences.clear();
     };
     QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
-    // The names found become texts only when they are given: those found since the last time.
-    size_t faits[3] = {};
-    auto enTextes = [&] {
-        for (int l = 0; l < 3; ++l) {
-            const std::vector<quint32> &trouves = t.trouves[l];
-            listes[l]->reserve(qsizetype(trouves.size()));
-            for (size_t i = faits[l]; i < trouves.size(); ++i)
-                *listes[l] << enTexte(t.noms.octets(trouves[i]));
-            faits[l] = trouves.size();
-        }
+    const auto enTextes = [&](QStringList &liste, const std::vector<quint32> &places) {
+        liste.clear();
+        liste.reserve(qsizetype(places.size()));
+        for (const quint32 place : places)
+            liste << enTexte(t.noms.octets(place));
     };
     int lus = 0;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
     // meanwhile): SQLite's statement itself, its cells compared where SQLite holds them.
-    // `borne` restricts it to some titles; `surIndex`: the rows are few and are read along the
-    // title index; the first `deja` rows, already looked at, are passed over. `avance`: the
-    // walk that tells `pas`. Gives the number of rows stepped.
-    auto parcourt = [&](Dao::Database &db, Marche &m, const QString &borne, const Dao::Params &valeursBorne, bool surIndex,
-                        int deja, bool avance) {
-        // The titles' bound first: the rows outside it are not compared.
+    // `borne` restricts it to some rows. With `rangs`, the table is read in rowid order
+    // (nothing sorted) from `depuis`, each row ranked by its rowid; until the ranks are there
+    // the rows wait (a short walk that reads them itself ranks its few rows among
+    // themselves at the end). Without `rangs`, along the title index, each row ranked in the
+    // order read. `avance`: the walk that tells `pas`. Gives the number of ranks.
+    auto parcourt = [&](sqlite3 *db, Marche &m, const QString &borne, const Dao::Params &valeursBorne, Rangs *rangs,
+                        qint64 depuis, bool avance) {
         QStringList filtres;
         if (!borne.isEmpty())
             filtres << borne;
         if (!ou.isEmpty())
             filtres << ou;
-        // "+titre": the films kept are sorted, rather than every film fetched along the title index.
-        Dao::detail::Stmt st(db.handle(),
-                             Dao::JetSql::rewrite(QStringLiteral("select [%1] from movie%2 order by %3[titre]")
+        Dao::detail::Stmt st(db,
+                             Dao::JetSql::rewrite(QStringLiteral("select [%1], rowid from movie%2 order by %3")
                                                       .arg(colonnes,
                                                            filtres.isEmpty() ? QString()
                                                                              : QStringLiteral(" where ") + filtres.join(QStringLiteral(" and ")),
-                                                           surIndex ? QString() : QStringLiteral("+"))));
+                                                           rangs ? QStringLiteral("rowid") : QStringLiteral("[titre]"))));
         Dao::Params p = valeursBorne;
         p.insert(p.end(), valeurs.begin(), valeurs.end());
         st.bindAll(p);
         sqlite3_stmt *ligne = st.get();
-        int n = 0;
+        std::optional<Curseur> curseur;
+        if (rangs && rangs->prets.load(std::memory_order_acquire))
+            curseur.emplace(rangs->v, depuis);
+        const size_t filmsDepuis = m.films.size();
         while (st.step()) {
-            if (n++ < deja)
-                continue;
+            const qint64 rowid = sqlite3_column_int64(ligne, RowId);
             const QByteArrayView titre = cellule(ligne, Titre);
+            quint32 rang = 0;
+            if (curseur) {
+                rang = curseur->rang(rowid);
+            } else if (rangs) {
+                rang = quint32(m.attente.size());
+                m.attente.push_back({rowid, sqlite3_column_type(ligne, Titre) == SQLITE_NULL, enTexte(titre)});
+            } else {
+                rang = m.surIndex++;
+            }
+            const quint64 place = (rangs ? ApresPremiers + rang : rang) * 16;
             bool trouve = m.cherche.dans(titre) || m.cherche.dans(cellule(ligne, TitreVo));
             for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
                 trouve = m.cherche.dansMajuscules(cellule(ligne, Options + i));
             if (trouve)
-                m.films << enTexte(titre);
+                m.films.push_back({rang, rowid, enTexte(titre)});
             // The film's names, in the order they are taken: directors, composers, and the
             // actors when the cast holds the text.
             const int nombre = m.cherche.dansMajuscules(cellule(ligne, Avec)) ? 12 : 4;
@@ -581,113 +759,213 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             for (int i = 0; i < nombre; ++i)
                 if (h[i])
                     m.t.noms.demandeFiche(h[i]);
-            for (int i = 0; i < nombre; ++i)
-                nomLu(m, v[i], h[i], i < 2 ? Realisateurs : i < 4 ? Compositeurs : Acteurs);
+            for (int i = 0; i < nombre; ++i) {
+                // An empty name is no one's.
+                if (!h[i])
+                    continue;
+                bool nouveau = false;
+                quint32 enregistrement = 0;
+                NomsLus::Nom &n = m.t.noms.trouve(v[i], h[i], nouveau, enregistrement);
+                if (nouveau)
+                    n.personne = m.cherche.personne(v[i]);
+                if (!n.personne)
+                    continue;
+                const int l = i < 2 ? Realisateurs : i < 4 ? Compositeurs : Acteurs;
+                if (curseur || !rangs)
+                    candidat(m.t, n, enregistrement, l, place + quint64(i));
+                else
+                    m.occurrences.push_back({enregistrement, rang, quint8(l), quint8(i)});
+            }
+            if (rangs && !curseur) {
+                if (rangs->parLaMarche && m.attente.size() >= RangsAttendus) {
+                    rangs->v = litRangs(db);
+                    rangs->prets.store(true, std::memory_order_release);
+                }
+                if (rangs->prets.load(std::memory_order_acquire)) {
+                    classe(m, &rangs->v, filmsDepuis);
+                    curseur.emplace(rangs->v, rowid + 1);
+                }
+            }
             if (avance && pas && ++lus % FilmsParPas == 0)
                 pas(lus);
         }
-        return n;
+        if (rangs && !curseur) {
+            if (rangs->parLaMarche) {
+                // The few rows of a short walk ranked among themselves.
+                const auto n = quint32(m.attente.size());
+                classe(m, nullptr, filmsDepuis);
+                return n;
+            }
+            rangs->lus.get();
+            classe(m, &rangs->v, filmsDepuis);
+        }
+        return quint32(rangs ? rangs->v.size() : 0);
     };
-    Marche marche{Cherche(s), t, r.films};
+    Marche marche{Cherche(s), t, {}, {}, {}, 0};
     auto titreAuRang = [&](qint64 rang) -> std::optional<QString> {
         Dao::detail::Stmt st(base.handle(), QStringLiteral("select titre from movie order by titre limit 1 offset %1").arg(rang - 1));
         if (st.step())
             return st.text(0);
         return std::nullopt;
     };
-    // A large collection is read in parts: what it holds is shown sooner, and read in two walks
-    // at the same time.
+    // A large collection is read in parts: what it holds is shown sooner, and read in
+    // several walks at the same time.
     const bool grande = (premiers || !options.unSeulLecteur) && titreAuRang(FilmsPourPremierCoup).has_value();
-    int dejaVus = 0;
+    // Parts of the rowids are walked at the same time on connections of their own (each
+    // opened by its thread), each in a thread with its own tables, while one more reads the
+    // films' ranks; a part whose connection cannot be opened is walked here after the first.
+    Rangs rangs;
+    std::promise<void> rangsLus;
+    std::optional<Lecture> lecteurRangs;
+    if (grande && !options.unSeulLecteur && !base.isForeign()) {
+        lecteurRangs.emplace(base.path());
+        if (!lecteurRangs->handle())
+            lecteurRangs.reset(); // no second connection: one walk reads them all
+    }
+    std::vector<Marche> autres;
+    std::vector<std::future<bool>> fils;
+    std::future<void> filRangs;
+    qint64 bornes[Lectures] = {};
+    int parties = 1;
+    if (lecteurRangs) {
+        rangs.parLaMarche = false;
+        rangs.lus = rangsLus.get_future().share();
+        filRangs = std::async(std::launch::async, [&rangs, &rangsLus, db = lecteurRangs->handle()] {
+            try {
+                rangs.v = litRangs(db);
+            } catch (...) {
+                rangsLus.set_exception(std::current_exception());
+                throw;
+            }
+            rangs.prets.store(true, std::memory_order_release);
+            rangsLus.set_value();
+        });
+        // The rowids cut in parts of the same width (a split of the work, not of the result);
+        // min and max asked apart, each read at one end of the table (together, SQLite reads
+        // every row).
+        Dao::detail::Stmt etendue(base.handle(),
+                                  QStringLiteral("select (select min(rowid) from movie), (select max(rowid) from movie)"));
+        if (etendue.step()) {
+            parties = Lectures;
+            const qint64 bas = etendue.int64(0), haut = etendue.int64(1);
+            for (int k = 0; k < parties; ++k)
+                bornes[k] = bas + (haut - bas + 1) / parties * k;
+        }
+        espace->autres.resize(std::max(espace->autres.size(), size_t(parties - 1)));
+        autres.reserve(size_t(parties - 1));
+        for (int k = 1; k < parties; ++k) {
+            auto &tables = espace->autres[size_t(k - 1)];
+            if (!tables)
+                tables = std::make_unique<EspaceRapide::Tables>();
+            tables->vide();
+            autres.push_back(Marche{Cherche(s), *tables, {}, {}, {}, 0});
+        }
+    }
+    const auto partie = [&](sqlite3 *db, Marche &m, int k) {
+        return parcourt(db, m, k + 1 < parties ? QStringLiteral("rowid >= ? and rowid < ?") : QStringLiteral("rowid >= ?"),
+                        k + 1 < parties ? Dao::Params{bornes[k], bornes[k + 1]} : Dao::Params{bornes[k]}, &rangs, bornes[k],
+                        false);
+    };
+    // The first titles of the title index are looked at first, on that index: what they hold
+    // is shown at once, before the walk of all the others. The films without a title come
+    // first, then the first titles along the index (a condition on a title or none would have
+    // SQLite read the whole table).
+    std::vector<qint64> vusDAbord;
     if (premiers && grande) {
-        // The first titles of the title index are looked at first, on that index: what they
-        // hold is shown at once, before the walk of all the others (titles are unique, so the
-        // parts give what one walk gives, in the same order). The films without a title come
-        // first, then the first titles along the index (a condition on a title or none would
-        // have SQLite read the whole table).
         const std::optional<QString> borne = titreAuRang(TitresPremierCoup);
-        dejaVus = parcourt(base, marche, QStringLiteral("[titre] is null"), {}, true, 0, true);
+        parcourt(base.handle(), marche, QStringLiteral("[titre] is null"), {}, nullptr, 0, true);
         if (borne)
-            dejaVus += parcourt(base, marche, QStringLiteral("[titre] <= ?"), {*borne}, true, 0, true);
-        enTextes();
+            parcourt(base.handle(), marche, QStringLiteral("[titre] <= ?"), {*borne}, nullptr, 0, true);
+        for (const Film &f : marche.films) {
+            r.films << f.titre;
+            vusDAbord.push_back(f.rowid);
+        }
+        for (int l = 0; l < 3; ++l)
+            enTextes(*listes[l], retenus(t, l));
         if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
             premiers(r);
     }
-    // The titles after the middle one are walked at the same time on a second connection, in a
-    // thread of their own with their own tables, then taken after the others as one walk would
-    // have taken them (the titles of the first look all come before the middle one).
-    std::optional<QString> milieu;
-    std::unique_ptr<Dao::Database> lecteur;
-    if (grande && !options.unSeulLecteur) {
-        Dao::detail::Stmt compte(base.handle(), QStringLiteral("select count(*) from movie"));
-        if (compte.step())
-            milieu = titreAuRang(std::max<qint64>(1, compte.int64(0) / 2));
-        try {
-            if (milieu)
-                lecteur = base.openReader();
-        } catch (const cv::Error &) {
-            // No second connection: one walk reads them all.
+    // The other parts once the first look is shown (their threads would slow it).
+    const QString chemin = base.path();
+    for (int k = 1; k < parties; ++k)
+        fils.push_back(std::async(std::launch::async, [&, k] {
+            const Lecture lecture(chemin);
+            if (!lecture.handle())
+                return false;
+            partie(lecture.handle(), autres[size_t(k - 1)], k);
+            return true;
+        }));
+    std::sort(vusDAbord.begin(), vusDAbord.end());
+    const size_t premiersFilms = marche.films.size();
+    // The rows of the first look are walked again with the others: their films are passed
+    // over, their names were met there first.
+    quint32 nombreRangs =
+        parties > 1 ? parcourt(base.handle(), marche, QStringLiteral("rowid < ?"), {bornes[1]}, &rangs, std::numeric_limits<qint64>::min(), true)
+                    : parcourt(base.handle(), marche, QString(), {}, &rangs, std::numeric_limits<qint64>::min(), true);
+    for (size_t k = 1; k <= fils.size(); ++k)
+        if (!fils[k - 1].get())
+            nombreRangs = partie(base.handle(), autres[k - 1], int(k));
+    if (filRangs.valid())
+        filRangs.get();
+    // The films in title order: those of the first look, then the others by their ranks.
+    std::vector<QString> parRang(nombreRangs);
+    std::vector<bool> trouve(nombreRangs);
+    QStringList venus;
+    const auto range = [&](std::vector<Film> &films, size_t depuis) {
+        for (size_t i = depuis; i < films.size(); ++i) {
+            Film &f = films[i];
+            if (std::binary_search(vusDAbord.begin(), vusDAbord.end(), f.rowid))
+                continue;
+            if (f.rang >= nombreRangs) {
+                venus << std::move(f.titre);
+            } else {
+                parRang[f.rang] = std::move(f.titre);
+                trouve[f.rang] = true;
+            }
         }
-    }
-    QStringList films2;
-    std::optional<Marche> seconde;
-    std::future<void> fil;
-    QString avantMilieu;
-    if (lecteur) {
-        if (!espace->secondes)
-            espace->secondes = std::make_unique<EspaceRapide::Tables>();
-        espace->secondes->vide();
-        seconde.emplace(Marche{Cherche(s), *espace->secondes, films2});
-        avantMilieu = QStringLiteral("(+[titre] is null or +[titre] <= ?)");
-        fil = std::async(std::launch::async, [&] {
-            parcourt(*lecteur, *seconde, QStringLiteral("+[titre] > ?"), {*milieu}, false, 0, false);
-        });
-    }
-    // The walk's statement, read in table order and sorted by SQLite: its first rows are those
-    // of the first look (no title first, then the titles in order), passed over rather than
-    // compared with the last title at each row.
-    parcourt(base, marche, avantMilieu, lecteur ? Dao::Params{*milieu} : Dao::Params{}, false, dejaVus, true);
-    if (fil.valid()) {
-        fil.get();
-        const EspaceRapide::Tables &t2 = *espace->secondes;
-        // The second half's films come after the first's; its names after theirs, each list's
-        // name kept where its form was not found before (the names it found hold the text).
-        r.films += std::move(films2);
+        films = {};
+    };
+    r.films.clear();
+    size_t nombreFilms = marche.films.size();
+    for (const Marche &m : autres)
+        nombreFilms += m.films.size();
+    r.films.reserve(qsizetype(nombreFilms));
+    for (size_t i = 0; i < premiersFilms; ++i)
+        r.films << std::move(marche.films[i].titre);
+    range(marche.films, premiersFilms);
+    for (Marche &m : autres)
+        range(m.films, 0);
+    for (size_t i = 0; i < parRang.size(); ++i)
+        if (trouve[i])
+            r.films << std::move(parRang[i]);
+    r.films += venus;
+    for (const Marche &m : autres) {
+        // The other walks' candidates, each at the first place a walk met it at.
+        const EspaceRapide::Tables &t2 = m.t;
         for (int l = 0; l < 3; ++l) {
-            for (const quint32 place2 : t2.trouves[l]) {
-                const QByteArrayView v = t2.noms.octets(place2);
+            for (size_t i = 0; i < t2.trouves[l].size(); ++i) {
                 bool nouveau = false;
                 quint32 place = 0;
-                NomsLus::Nom &n = t.noms.trouve(v, nouveau, place);
+                NomsLus::Nom &n = t.noms.trouve(t2.noms.octets(t2.trouves[l][i]), nouveau, place);
                 if (nouveau)
                     n.personne = true;
-                if (n.dans[l])
-                    continue;
-                n.dans[l] = true;
-                cleDe(v, l != Compositeurs, t.cle);
-                bool pasVu = false;
-                t.vus[l].trouve(t.cle, pasVu);
-                if (pasVu)
-                    t.trouves[l].push_back(place);
+                candidat(t, n, place, l, t2.rangs[l][i]);
             }
         }
     }
     // Sorted as bytes where that is QString's order (no text compared, each made in its
     // place), else made in the order met and sorted as texts.
-    bool enTextesTries[3] = {};
-    for (int l = 0; options.nomsTries && l < 3; ++l) {
-        std::vector<quint32> &trouves = t.trouves[l];
-        faits[l] = 0;
-        listes[l]->clear();
-        if (std::all_of(trouves.begin(), trouves.end(), [&](quint32 place) { return ordreOctetsSur(t.noms.octets(place)); }))
-            trieOctets(trouves, t.noms);
-        else
-            enTextesTries[l] = true;
-    }
-    enTextes();
-    for (int l = 0; l < 3; ++l)
-        if (enTextesTries[l])
+    for (int l = 0; l < 3; ++l) {
+        std::vector<quint32> places = retenus(t, l);
+        const bool enOctets = options.nomsTries && std::all_of(places.begin(), places.end(), [&](quint32 place) {
+                                  return ordreOctetsSur(t.noms.octets(place));
+                              });
+        if (enOctets)
+            trieOctets(places, t.noms);
+        enTextes(*listes[l], places);
+        if (options.nomsTries && !enOctets)
             std::sort(listes[l]->begin(), listes[l]->end());
+    }
     if (pas)
         pas(lus);
     return r;
@@ -893,8 +1171,7 @@ void frmQuick::ChercheFilms()
                           },
                           [this](const TrouvesRapides &premiers) {
                               // The first films and names while the rest is read, painted at
-                              // once: the next rows come only when SQLite has sorted the rest,
-                              // which lets no event through meanwhile.
+                              // once rather than at the next look at the time.
                               const std::pair<const char16_t *, const QStringList *> listes[] = {
                                   {u"List1", &premiers.films},
                                   {u"List2", &premiers.acteurs},

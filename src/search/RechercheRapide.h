@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Dao {
 class Database;
@@ -34,15 +35,15 @@ public:
 
     struct Tables;
     std::unique_ptr<Tables> tables;
-    // Those of the walk of the second half of a large collection.
-    std::unique_ptr<Tables> secondes;
+    // Those of the other walks of a large collection, read in parts at the same time.
+    std::vector<std::unique_ptr<Tables>> autres;
 };
 
 // How a quick search is made: `espace`, when given, lends its tables; `nomsTries`: each list
 // of names in QString's order (the order of the window's sorted lists: sorted as UTF-8 where
 // that is the same), else in the order they are first met; `unSeulLecteur`: a large
-// collection is read in one walk on the one connection (else its second half at the same time
-// on a second one).
+// collection is read in one walk on the one connection (else in parts at the same time, each
+// but the first on a connection of its own).
 struct OptionsRapides
 {
     EspaceRapide *espace = nullptr;
@@ -50,10 +51,12 @@ struct OptionsRapides
     bool unSeulLecteur = false;
 };
 
-// Looks at the films in title order. The text is compared, upper-cased, with the titles as
-// stored and with the upper-cased names (also first name first). Only the films whose fields
-// may hold the text are read (one statement, the columns compared). `pas` is called every
-// few hundred films read and at the end, with the number read; it lets the window paint.
+// Gives the films in title order, and of each list's names of one form the one met first in
+// that order. The text is compared, upper-cased, with the titles as stored and with the
+// upper-cased names (also first name first). Only the films whose fields may hold the text
+// are read, in the table's order (nothing sorted), each ranked by the title index. `pas` is
+// called every few hundred films read and at the end, with the number read; it lets the
+// window paint.
 // `premiers`, when given, receives the films and names of the first rows in title order as
 // soon as they are known, when the search keeps more than those.
 TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool avecOptions,

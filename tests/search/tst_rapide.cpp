@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 using namespace Videotheque;
 
 namespace {
@@ -37,6 +39,65 @@ protected:
 
 private:
     std::function<void()> m_vu;
+};
+
+// The quick search made as its user reads it: every film in title order, its title and VO
+// title as stored, its names upper-cased and also first name first, each list taking a name
+// unless it holds one of the same form already (trimmed and upper-cased; composers as written).
+TrouvesRapides rechercheLue(const QString &texte)
+{
+    const QString s = texte.trimmed().toUpper();
+    const auto contient = [&](const QString &v) { return !v.isEmpty() && v.contains(s); };
+    const auto personne = [&](const QString &v) {
+        return !v.isEmpty() && (v.toUpper().contains(s) || InversePrenomNom(v).toString().toUpper().contains(s));
+    };
+    const auto ajoute = [](QStringList &liste, const QString &v, bool replie) {
+        for (const QString &e : liste)
+            if (replie ? e.trimmed().toUpper() == v.trimmed().toUpper() : e == v)
+                return;
+        liste << v;
+    };
+    TrouvesRapides r;
+    auto rs = BaseFilms->openRecordset(QStringLiteral("select * from movie order by titre"), Dao::RecordsetType::Snapshot);
+    for (; !rs->eof(); rs->moveNext()) {
+        const auto champ = [&](const QString &c) { return rs->value(c).toString(); };
+        if (contient(champ(QStringLiteral("titre"))) || contient(champ(QStringLiteral("titre_vo"))))
+            r.films << champ(QStringLiteral("titre"));
+        for (const char *c : {"real", "real2"})
+            if (personne(champ(QLatin1String(c))))
+                ajoute(r.realisateurs, champ(QLatin1String(c)), true);
+        for (const char *c : {"compositeur", "compo2"})
+            if (personne(champ(QLatin1String(c))))
+                ajoute(r.compositeurs, champ(QLatin1String(c)), false);
+        if (!contient(champ(QStringLiteral("avec")).toUpper()))
+            continue;
+        for (int i = 1; i <= 8; ++i)
+            if (personne(champ(QStringLiteral("acteur%1").arg(i))))
+                ajoute(r.acteurs, champ(QStringLiteral("acteur%1").arg(i)), true);
+    }
+    return r;
+}
+
+// Counts the sorts SQLite made on a connection, for the statements that name "movie".
+class TrisFaits
+{
+public:
+    explicit TrisFaits(sqlite3 *db) : m_db(db) { sqlite3_trace_v2(m_db, SQLITE_TRACE_PROFILE, &TrisFaits::fin, this); }
+    ~TrisFaits() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    TrisFaits(const TrisFaits &) = delete;
+    TrisFaits &operator=(const TrisFaits &) = delete;
+    int tris() const { return m_tris; }
+
+private:
+    static int fin(unsigned, void *moi, void *p, void *)
+    {
+        auto *st = static_cast<sqlite3_stmt *>(p);
+        if (QByteArray(sqlite3_sql(st)).toLower().contains("movie"))
+            static_cast<TrisFaits *>(moi)->m_tris += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_SORT, 0);
+        return 0;
+    }
+    sqlite3 *m_db;
+    int m_tris = 0;
 };
 
 } // namespace
@@ -266,8 +327,7 @@ private Q_SLOTS:
                                                   [&](const TrouvesRapides &) { ++appels; });
         QCOMPARE(loin.films, QStringList{"ZIGZAG 20099"});
         QCOMPARE(appels, 0);
-        // The window paints the first films before it reads the rest (the rest's first row
-        // comes only when SQLite has sorted it all).
+        // The window paints the first films before it reads the rest.
         frmQuick f;
         f.load();
         f.show();
@@ -287,6 +347,96 @@ private Q_SLOTS:
         QCOMPARE(films->count(), 20100);
     }
 
+    void memesListesQuUneLectureDansLOrdre_data()
+    {
+        QTest::addColumn<int>("nombre");
+        QTest::newRow("quelques films") << 60;
+        QTest::newRow("plus de films que la lecture n'en garde en attente") << 2600;
+        QTest::newRow("grande collection, deux lectures") << 20100;
+    }
+
+    void memesListesQuUneLectureDansLOrdre()
+    {
+        // The films are read in the table's order and ranked by the title index: the lists
+        // must be those of a walk in title order, the same spelling kept of the names that
+        // differ only by blanks or letter case, accents apart, Null and empty fields, several
+        // names in one field. The rows are written in an order other than their titles'.
+        QFETCH(int, nombre);
+        const QString titres[] = {"ÉTÉ", "ete", "L'HIVER", "Été indien", "ZOÉ"};
+        const QString realisateurs[] = {"Dupont, Jean", "DUPONT, JEAN", " Dupont,  Jean ", "Dupônt, Jean", QString(), "",
+                                        "Dupont, Jean, fils", "Jean Dupont", "Coen, Joel & Ethan"};
+        const QString compositeurs[] = {"Vangelis", "vangelis ", "VANGELIS", "Vangélis", QString(), "", "Legrand, Michel"};
+        const QString acteurs[] = {"Weaver, Sigourney", "weaver, sigourney", "Weaver , Sigourney", " WEAVER, Sigourney",
+                                   "Wéaver, Sigourney", QString(), "", "Hurt, John, Jr", "Jean Dupont", "Zoé, Eve"};
+        const QString avec[] = {"Sigourney Weaver, John Hurt", "", QString(), "jean dupont, eve zoé", "Weaver"};
+        qint64 dernier = 0;
+        {
+            auto rs = BaseFilms->openRecordset(QStringLiteral("select max(rowid) as m from movie"), Dao::RecordsetType::Snapshot);
+            dernier = rs->value(QStringLiteral("m")).toLongLong();
+        }
+        BaseFilms->beginTrans();
+        for (int i = 0; i < nombre; ++i) {
+            QString titre = QStringLiteral("%1 %2").arg(titres[(i * 3) % 5]).arg((i * 7919) % 100003, 6, 10, QLatin1Char('0'));
+            if (i % 23 == 5)
+                titre = QString();
+            else if (i == 7)
+                titre = QStringLiteral("");
+            // A null text is a Null field.
+            const auto champ = [](const QString &v) { return v.isNull() ? cv::Value() : cv::Value(v); };
+            Dao::Params p{champ(titre), champ(i % 4 ? QString() : QStringLiteral("Summer of Été %1").arg(i)),
+                          champ(realisateurs[(i * 3) % 9]), champ(realisateurs[(i * 5 + 4) % 9]),
+                          champ(compositeurs[(i * 5 + 1) % 7]), champ(compositeurs[(i * 3 + 2) % 7]), champ(avec[i % 5])};
+            for (int k = 1; k <= 8; ++k)
+                p.push_back(champ(acteurs[(i * (2 * k + 1) + k) % 10]));
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, titre_vo, real, real2, compositeur, compo2, avec, acteur1, "
+                                              "acteur2, acteur3, acteur4, acteur5, acteur6, acteur7, acteur8) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               p, Dao::FailOnError);
+        }
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([dernier] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE rowid > ?"), {dernier}, Dao::FailOnError);
+        });
+        for (const char *mot : {"e", "dupont", "jean dupont", "Dupont, Jean", "weaver", "sigourney weaver", "vangelis", "é",
+                                "été 00", "", "fils"}) {
+            const QString texte = QString::fromUtf8(mot);
+            const TrouvesRapides lue = rechercheLue(texte);
+            QVERIFY2(!lue.films.isEmpty() || !lue.realisateurs.isEmpty() || !lue.acteurs.isEmpty() || !lue.compositeurs.isEmpty(), mot);
+            EspaceRapide espace;
+            int vues = 0;
+            const TrouvesRapides manieres[] = {
+                ChercheRapide(*BaseFilms, texte, false),
+                ChercheRapide(*BaseFilms, texte, false, {}, {}, {.unSeulLecteur = true}),
+                ChercheRapide(*BaseFilms, texte, false, {}, [&](const TrouvesRapides &) { ++vues; }, {.espace = &espace}),
+                ChercheRapide(*BaseFilms, texte, false, {}, {}, {.espace = &espace, .nomsTries = true})};
+            for (size_t m = 0; m < std::size(manieres); ++m) {
+                const TrouvesRapides &r = manieres[m];
+                const auto trie = [&](QStringList l) {
+                    if (m == 3)
+                        std::sort(l.begin(), l.end());
+                    return l;
+                };
+                const QByteArray ou = QStringLiteral("'%1', manière %2").arg(texte).arg(m).toUtf8();
+                QVERIFY2(r.films == lue.films, ou.constData());
+                QVERIFY2(r.realisateurs == trie(lue.realisateurs), ou.constData());
+                QVERIFY2(r.compositeurs == trie(lue.compositeurs), ou.constData());
+                QVERIFY2(r.acteurs == trie(lue.acteurs), ou.constData());
+            }
+        }
+    }
+
+    void neTrieAucunFilm()
+    {
+        // The films are read in the table's order, nothing sorted: sorting every film's row
+        // by its title took most of a search's time on a large collection.
+        for (const QString &texte : {QStringLiteral("e"), QString()}) {
+            TrisFaits tris(BaseFilms->handle());
+            const TrouvesRapides r = ChercheRapide(*BaseFilms, texte, false);
+            QVERIFY(!r.films.isEmpty());
+            QCOMPARE(tris.tris(), 0);
+        }
+    }
+
     void deuxLecteurs_data()
     {
         QTest::addColumn<QString>("texte");
@@ -301,9 +451,9 @@ private Q_SLOTS:
 
     void deuxLecteurs()
     {
-        // A large collection is read in two walks at once, the titles after the middle one on a
-        // second connection: the result is the one walk's, the first form met of each name
-        // kept (in the first half when both hold one), the second half's own names after.
+        // A large collection is read in parts at once, each but the first on a connection of
+        // its own: the result is the one walk's, the first form met of each name kept (in the
+        // first half when both hold one), the second half's own names after.
         const QString formes[][2] = {{"Zagreb, Ana", "zagreb, ana "}, {"Lazare, Zag", "Lazare, Zag"}, {"Zagal, Eva", "ZAGAL, EVA"}};
         BaseFilms->beginTrans();
         for (int i = 0; i < 20100; ++i) {
