@@ -571,8 +571,6 @@ void TestForm2::listeVideNeBougePas()
     QCOMPARE(NbFilms, 0L);
 }
 
-// A, B, C shown; back twice shows A, forward B; a new film D becomes the newest entry with the
-// others behind it.
 void TestForm2::filmSupprimeAilleurs_data()
 {
     QTest::addColumn<QString>("choix");
@@ -627,6 +625,8 @@ void TestForm2::filmSupprimeAilleurs()
     QCOMPARE(TitreEnCours, suivant);
 }
 
+// A, B, C shown; back twice shows A, forward B; a new film D becomes the newest entry with the
+// others behind it.
 void TestForm2::historique()
 {
     base([](cvtest::BaseBuilder &b) {
@@ -942,7 +942,6 @@ void TestForm2::legendesPencheesEntieres()
                             .arg(entiere.height())));
 }
 
-// The list button opens the list on the current film; Enter opens the highlighted one.
 void TestForm2::interligne_data()
 {
     QTest::addColumn<QString>("ligne");
@@ -989,6 +988,7 @@ void TestForm2::zoneTitreApresPolice()
     QCOMPARE(int(LargeurInfos), Forms::toTwips(f.width()) - Forms::left(f.control("ltitre")));
 }
 
+// The list button opens the list on the current film; Enter opens the highlighted one.
 void TestForm2::panneauListe()
 {
     troisFilms();
