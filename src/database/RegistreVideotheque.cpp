@@ -232,6 +232,7 @@ void SauvePosition(const QWidget *fenetre)
     if (!Videotheque::SauvePositionsFenetres || !fenetre)
         return;
     const QString nom = nomFenetre(fenetre);
+    const Cle::WriteGroup ensemble; // one save for both
     EcritValeur(CleFenetrePos, nom + QStringLiteral("_Top"), QString::number(Forms::top(fenetre)));
     EcritValeur(CleFenetrePos, nom + QStringLiteral("_Left"), QString::number(Forms::left(fenetre)));
 }

@@ -4,6 +4,7 @@
 #include "Dialogues.h"
 #include "Error.h"
 #include "Form.h"
+#include "RegKey.h"
 #include "Reglages.h"
 #include "Sauvegarde.h"
 #include "Systeme.h"
@@ -77,16 +78,26 @@ void FermeFenetres()
 
 void FinProgramme(short mode)
 {
-    SauveReglages();
+    // The values of the end of a run reach the settings file in one save, and so do the
+    // windows' places as they unload: a save apiece (a first run's values are all new) kept
+    // "Quitter" waiting over a second for the disk. A group never spans a turn of the event loop, where the settings' own object
+    // would save what it holds.
+    {
+        const cv::RegKey::WriteGroup ecritures;
+        SauveReglages();
+        DemandeRegeneration();
+    }
     SupprimeFichiersTemporaires();
-    DemandeRegeneration();
     PlaceBarreTaches(-1);
     if (mode == 0)
         return;
     // Once the caller has returned: the window whose command ends the program is still running
     // its handler, and must not be unloaded under it.
     QTimer::singleShot(0, qApp, [] {
-        FermeFenetres();
+        {
+            const cv::RegKey::WriteGroup places;
+            FermeFenetres();
+        }
         QCoreApplication::exit(0);
     });
 }

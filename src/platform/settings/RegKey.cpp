@@ -173,18 +173,56 @@ public:
     // The session for `fileName`, read again when another program changed it.
     static SettingsFile &session(const QString &fileName)
     {
-        static QHash<QString, std::shared_ptr<SettingsFile>> files;
-        std::shared_ptr<SettingsFile> &file = files[fileName];
+        std::shared_ptr<SettingsFile> &file = sessions()[fileName];
         if (!file)
             file = std::make_shared<SettingsFile>(fileName);
         file->refresh();
         return *file;
     }
 
+    // The write groups alive in the process (RegKey::WriteGroup).
+    static int &groupsAlive()
+    {
+        static int count = 0;
+        return count;
+    }
+
+    // Each file's writes held back by the groups, saved once: the first failure's status.
+    static long saveHeld()
+    {
+        long status = RegKey::Success;
+        for (const std::shared_ptr<SettingsFile> &file : std::as_const(sessions())) {
+            if (!file->m_held)
+                continue;
+            if (const long saved = file->save(); status == RegKey::Success)
+                status = saved;
+        }
+        return status;
+    }
+
     long commit()
     {
         forget();
         // A file too large to read that could not be put aside is never written over.
+        if (m_oversizedInPlace)
+            return RegKey::AccessDenied;
+        if (groupsAlive() > 0) {
+            m_held = true;
+            return RegKey::Success;
+        }
+        return save();
+    }
+
+private:
+    static QHash<QString, std::shared_ptr<SettingsFile>> &sessions()
+    {
+        static QHash<QString, std::shared_ptr<SettingsFile>> files;
+        return files;
+    }
+
+    long save()
+    {
+        m_held = false;
         if (m_oversizedInPlace)
             return RegKey::AccessDenied;
         for (const QString &key : std::as_const(m_oldMarks))
@@ -223,6 +261,7 @@ public:
         return RegKey::Success;
     }
 
+public:
     QStringList childGroups(const QString &group) { return children(group, true).names; }
     QStringList childKeys(const QString &group) { return children(group, false).names; }
 
@@ -326,7 +365,9 @@ private:
     void refresh()
     {
         Signature now = signatureOf(m_name);
-        if (m_settings && now == m_seen)
+        // Writes held back by a group are in the parse alone: reading the file again would
+        // lose them (the save merges them with what another program wrote meanwhile).
+        if (m_settings && (m_held || now == m_seen))
             return;
         forget();
         // The file was removed: the keys that lived with it are gone.
@@ -429,6 +470,7 @@ private:
     std::optional<Signature> m_seen; // the file as last read or written
     bool m_unreadable = false;
     bool m_oversizedInPlace = false; // too large, and could not be put aside: read as empty
+    bool m_held = false;             // written in the parse, saved when the last group ends
     RegKey::SetAside m_setAside;
     QHash<QString, Children> m_groups, m_keys;
     // Keys that exist though the file may hold nothing of them (created, not yet given a
@@ -622,6 +664,27 @@ long RegKey::setValue(const QString &name, const QString &text) const
         return Success;
     file.set(key, text);
     return file.commit();
+}
+
+RegKey::WriteGroup::WriteGroup()
+{
+    const QMutexLocker lock(&SettingsFile::lock());
+    ++SettingsFile::groupsAlive();
+}
+
+RegKey::WriteGroup::~WriteGroup()
+{
+    end();
+}
+
+long RegKey::WriteGroup::end()
+{
+    if (!std::exchange(m_open, false))
+        return Success;
+    const QMutexLocker lock(&SettingsFile::lock());
+    if (--SettingsFile::groupsAlive() > 0)
+        return Success;
+    return SettingsFile::saveHeld();
 }
 
 long RegKey::deleteValue(const QString &name) const

@@ -95,6 +95,28 @@ public:
     QStringList valueNames(long *status = nullptr) const;
     QStringList subKeyNames(long *status = nullptr) const;
 
+    // While one lives, the writes of this process (values and keys, on any file) change the
+    // settings it reads at once and reach the disk together, in one save per file, when the
+    // last one ends: each save forces the file to the disk, a tenth of a second or more on a
+    // busy disk, and the end of a run writes tens of values. Another program reads them once
+    // the group has ended. A write inside a group reports Success; the save's own status is
+    // given by end(). A group spans no turn of the event loop: there the settings' own object
+    // saves what it holds, and the group saves nothing more.
+    class WriteGroup
+    {
+    public:
+        WriteGroup();
+        ~WriteGroup();
+        WriteGroup(const WriteGroup &) = delete;
+        WriteGroup &operator=(const WriteGroup &) = delete;
+        // Ends the group now (once): the status of the saves it held back, when it was the
+        // last group alive (Success when nothing waited).
+        long end();
+
+    private:
+        bool m_open = true;
+    };
+
 private:
     RegKey(QString file, QStringList path, QString identity)
         : m_file(std::move(file)), m_path(std::move(path)), m_identity(std::move(identity))

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QThread>
 
 #include <sys/stat.h>
@@ -22,6 +23,13 @@ const char *const kChildFileVariable = "CV_REGKEY_CHILD_FILE";
 QString settingsPath()
 {
     return QDir(cvtest::homePath()).filePath(QStringLiteral("Cinaria Velta.ini"));
+}
+
+// Each save writes a new file in the old one's place: a new inode (0 without a file).
+ino_t inode()
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(settingsPath()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
 }
 
 QByteArray LitFichierReglages()
@@ -292,10 +300,6 @@ private Q_SLOTS:
     {
         const RegKey key = RegKey::currentUser().create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria"));
         QCOMPARE(key.setValue(QStringLiteral("Langue"), QStringLiteral("aaaa")), long(RegKey::Success));
-        const auto inode = [] {
-            struct stat st {};
-            return ::stat(QFile::encodeName(settingsPath()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
-        };
         const ino_t avant = inode();
         QVERIFY(avant != 0);
         QCOMPARE(key.setValue(QStringLiteral("LANGUE"), QStringLiteral("aaaa")), long(RegKey::Success));
@@ -317,6 +321,53 @@ private Q_SLOTS:
         QVERIFY(LitFichierReglages().contains("Langue=aaaa"));
         QCOMPARE(key.setValue(QStringLiteral("Nouvelle"), QStringLiteral("aaaa")), long(RegKey::Success));
         QVERIFY(LitFichierReglages().contains("Nouvelle=aaaa"));
+    }
+
+    // The writes made while a group lives are read back at once and saved together when the
+    // outermost group ends, merged with what another program wrote meanwhile; afterwards each
+    // write saves at once again.
+    void writeGroupSavesOnceAtItsEnd()
+    {
+        const QString path = QStringLiteral("Software\\Ovrin\\Cinaria Velta\\Cinaria");
+        const RegKey key = RegKey::currentUser().create(path);
+        QCOMPARE(key.setValue(QStringLiteral("Avant"), QStringLiteral("x")), long(RegKey::Success));
+        const ino_t avant = inode();
+        QVERIFY(avant != 0);
+        RegKey::WriteGroup groupe;
+        {
+            const RegKey::WriteGroup interieur;
+            QCOMPARE(key.setValue(QStringLiteral("Dernier Film"), QStringLiteral("ATALANTE (L')")), long(RegKey::Success));
+            QCOMPARE(key.deleteValue(QStringLiteral("Avant")), long(RegKey::Success));
+            const RegKey positions = RegKey::currentUser().create(QStringLiteral("Software\\Ovrin\\Cinaria Velta\\FenetrePos"));
+            QVERIFY(!positions.isNull());
+            QCOMPARE(positions.setValue(QStringLiteral("frmTip_Left"), QStringLiteral("6330")), long(RegKey::Success));
+        }
+        QCOMPARE(key.setValue(QStringLiteral("FontName"), QStringLiteral("Georgia")), long(RegKey::Success));
+        QCOMPARE(RegKey::currentUser().open(path).value(QStringLiteral("dernier film")), QStringLiteral("ATALANTE (L')"));
+        QCOMPARE(key.value(QStringLiteral("Avant")), QString());
+        QCOMPARE(inode(), avant);
+        const QByteArray disque = LitFichierReglages();
+        QVERIFY(disque.contains("Avant=x"));
+        QVERIFY(!disque.contains("Georgia"));
+        // Another program adds a value meanwhile.
+        QThread::msleep(30);
+        QFile f(settingsPath());
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("Autre=z\n");
+        f.close();
+        QCOMPARE(groupe.end(), long(RegKey::Success));
+        QVERIFY(inode() != avant);
+        const QSettings relu(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(relu.value(QStringLiteral("Cinaria/Dernier Film")).toString(), QStringLiteral("ATALANTE (L')"));
+        QCOMPARE(relu.value(QStringLiteral("Cinaria/FontName")).toString(), QStringLiteral("Georgia"));
+        QCOMPARE(relu.value(QStringLiteral("Cinaria/Autre")).toString(), QStringLiteral("z"));
+        QVERIFY(!relu.contains(QStringLiteral("Cinaria/Avant")));
+        QCOMPARE(relu.value(QStringLiteral("FenetrePos/frmTip_Left")).toString(), QStringLiteral("6330"));
+        QCOMPARE(groupe.end(), long(RegKey::Success)); // ended once
+        const ino_t apres = inode();
+        QCOMPARE(key.setValue(QStringLiteral("FontName"), QStringLiteral("Verdana")), long(RegKey::Success));
+        QVERIFY(inode() != apres);
+        QVERIFY(LitFichierReglages().contains("FontName=Verdana"));
     }
 
     // A large file is parsed once, not on every read: a start reads hundreds of values.
