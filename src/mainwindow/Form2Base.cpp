@@ -198,6 +198,36 @@ QStringList colonnesPrets()
 
 
 
+// The films with a support row (Schema::ConditionAvecSupportTous), as the titles that the
+// title indexes of the supports and of the films share: SQLite merges the indexes in their
+// order, where "titre in (select ...)" built and searched an index of every support's title
+// (at 1,000,000 films, four times as long). A title stands for one film: it is unique among
+// the films. When every support has a kind of the list, the supports' index is walked alone;
+// otherwise each kind's run of the (kind, title) index.
+qint64 filmsAvecSupport(Dao::Database &base, bool fichiersVideo)
+{
+    const auto nombre = [&base](const QString &sql) {
+        Dao::detail::Stmt st(base.handle(), sql);
+        return st.step() ? st.int64(0) : 0;
+    };
+    static const char *const sortes[] = {"1", "2", "3", "4", "5", "6", "7"};
+    QStringList liste;
+    for (const char *sorte : sortes)
+        liste << QStringLiteral("'%1'").arg(QLatin1String(sorte));
+    QStringList supports;
+    if (nombre(QStringLiteral("select count(*) from k7 where id in (") + liste.join(u',') + u')')
+        == nombre(QStringLiteral("select count(*) from k7"))) {
+        supports << QStringLiteral("select titre from k7 where titre is not null");
+    } else {
+        for (const QString &sorte : std::as_const(liste))
+            supports << QStringLiteral("select titre from k7 where id=") + sorte + QStringLiteral(" and titre is not null");
+    }
+    if (fichiersVideo)
+        supports << QStringLiteral("select d_titre from divx where d_titre is not null");
+    return nombre(QStringLiteral("select count(*) from (") + supports.join(QStringLiteral(" union "))
+                  + QStringLiteral(" intersect select titre from movie order by 1)"));
+}
+
 // Every counter in one pass over each table: at 100,000 films a pass costs as much as one
 // counter did. Each column keeps the condition of its counter; the answer names each column
 // "<table>.<column>". Reads `base` only, so that a reader thread can run it.
@@ -238,12 +268,7 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
     // The films of the collection: those of the list of all films with a support, whatever
     // flags their rows hold.
     arreteSiInterrompu();
-    {
-        auto rs = base.openRecordset(QStringLiteral("select Count(*) from movie as m where ")
-                                         + Schema::ConditionAvecSupportTous(fichiersVideo),
-                                     Dao::RecordsetType::Snapshot);
-        c.insert(QStringLiteral("movie.collection"), rs->hasCurrent() ? rs->field(0).value().toLongLong() : 0);
-    }
+    c.insert(QStringLiteral("movie.collection"), filmsAvecSupport(base, fichiersVideo));
     arreteSiInterrompu();
     c.insert(QStringLiteral("adresse.lignes"), base.openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
     base.commitTrans();
