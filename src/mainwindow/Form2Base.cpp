@@ -167,16 +167,34 @@ using Comptes = QHash<QString, qint64>;
 
 // The counts of rows meeting a condition, by table (the counts of distinct disc numbers and
 // titles apart).
-QStringList colonnesFilms()
+// The films' counts: the versions' flags, which an index of the films holds each, then the
+// others.
+struct CompteFilms
 {
-    return {nombre(QStringLiteral("k7='1' or k7='2'"), "k7"), nombre(QStringLiteral("vu='1'"), "vus"),
-            nombre(QStringLiteral("cdv='1' or cdv='2'"), "cdv"), nombre(QStringLiteral("dvdbr='1'"), "br"),
-            nombre(QStringLiteral("dvdhd='1'"), "hd"), nombre(QStringLiteral("dvd='1'"), "dvd"),
-            nombre(QStringLiteral("divx='1'"), "divx"),
-            nombre(QStringLiteral("titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
-                                  "or trim(yt_idvideo)<>'')"),
-                   "ba"),
-            nombre(QStringLiteral("wavefic<>'' or audio_titre<>''"), "musique")};
+    const char *nom;
+    const char *condition;
+    bool indexe;
+};
+const CompteFilms ComptesFilms[] = {
+    {"k7", "k7='1' or k7='2'", true},
+    {"vus", "vu='1'", false},
+    {"cdv", "cdv='1' or cdv='2'", true},
+    {"br", "dvdbr='1'", true},
+    {"hd", "dvdhd='1'", true},
+    {"dvd", "dvd='1'", true},
+    {"divx", "divx='1'", true},
+    {"ba", "titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>'')", false},
+    {"musique", "wavefic<>'' or audio_titre<>''", false},
+};
+
+// `indexes`: also the counts an index holds.
+QStringList colonnesFilms(bool indexes = true)
+{
+    QStringList colonnes;
+    for (const CompteFilms &k : ComptesFilms)
+        if (indexes || !k.indexe)
+            colonnes << nombre(QLatin1String(k.condition), k.nom);
+    return colonnes;
 }
 
 QStringList colonnesSupports()
@@ -203,6 +221,13 @@ QStringList colonnesPrets()
 
 
 
+// The one number a statement in SQLite's own words gives.
+qint64 compteSql(Dao::Database &base, const QString &sql)
+{
+    Dao::detail::Stmt st(base.handle(), sql);
+    return st.step() ? st.int64(0) : 0;
+}
+
 // The films with a support row (Schema::ConditionAvecSupportTous), as the titles that the
 // title indexes of the supports and of the films share: SQLite merges the indexes in their
 // order, where "titre in (select ...)" built and searched an index of every support's title
@@ -211,10 +236,7 @@ QStringList colonnesPrets()
 // otherwise each kind's run of the (kind, title) index.
 qint64 filmsAvecSupport(Dao::Database &base, bool fichiersVideo)
 {
-    const auto nombre = [&base](const QString &sql) {
-        Dao::detail::Stmt st(base.handle(), sql);
-        return st.step() ? st.int64(0) : 0;
-    };
+    const auto nombre = [&base](const QString &sql) { return compteSql(base, sql); };
     static const char *const sortes[] = {"1", "2", "3", "4", "5", "6", "7"};
     QStringList liste;
     for (const char *sorte : sortes)
@@ -269,14 +291,27 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
     };
     using Partie = std::function<void(Dao::Database &, Comptes &)>;
     const std::vector<Partie> parties{
-        [&](Dao::Database &db, Comptes &c) { somme(db, c, "movie", colonnesFilms()); },
+        [&](Dao::Database &db, Comptes &c) {
+            // A version's flag counted on its index: the pass over the films (at 1,000,000
+            // films, 500 MB) tests the other conditions only.
+            for (const CompteFilms &k : ComptesFilms) {
+                if (!k.indexe)
+                    continue;
+                arreteSiInterrompu();
+                c.insert(QStringLiteral("movie.") + QLatin1String(k.nom),
+                         compteSql(db, QStringLiteral("select count(*) from movie where ") + QLatin1String(k.condition)));
+            }
+            somme(db, c, "movie", colonnesFilms(false));
+        },
+        // The supports in two passes, the discs' numbers and the kinds of disc, each as long
+        // as the films' pass.
         [&](Dao::Database &db, Comptes &c) {
             somme(db, c, "k7",
                   QStringList{disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7"),
                               disques(QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd"),
-                              disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd")}
-                      + colonnesSupports());
+                              disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd")});
         },
+        [&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", colonnesSupports()); },
         [&](Dao::Database &db, Comptes &c) {
             // The films of the collection: those of the list of all films with a support,
             // whatever flags their rows hold.
