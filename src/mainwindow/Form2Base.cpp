@@ -358,6 +358,11 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
             continue;
         }
         sqlite3_progress_handler(lecteur->handle(), 1000, &arreteAvecLeLecteur, const_cast<void *>(static_cast<const void *>(&suivi)));
+        // Its pass reads each page once: a small cache, not 2 MB a reader.
+        try {
+            Dao::detail::exec(lecteur->handle(), QStringLiteral("PRAGMA cache_size = -256"));
+        } catch (const cv::Error &) {
+        }
         Dao::Database &db = *lecteur;
         const Partie &partie = parties[i];
         lectures.push_back({std::move(lecteur), std::async(std::launch::async, [&db, &partie] {
