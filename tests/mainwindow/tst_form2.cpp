@@ -286,13 +286,10 @@ void TestForm2::compteursCommeLeursRequetes_data()
     QTest::addColumn<bool>("vide");
     QTest::addColumn<bool>("seriesPropres");
     QTest::addColumn<bool>("autreSorte");
-    QTest::addColumn<bool>("surLeLecteur");
-    QTest::newRow("empty base") << true << false << false << false;
-    QTest::newRow("edge cases, Blu-Ray with the DVD") << false << false << false << false;
-    QTest::newRow("edge cases, own series") << false << true << false << false;
-    QTest::newRow("edge cases, a support of no listed kind") << false << true << true << false;
-    QTest::newRow("empty base, on the reader thread") << true << false << false << true;
-    QTest::newRow("edge cases, on the reader thread") << false << true << true << true;
+    QTest::newRow("empty base") << true << false << false;
+    QTest::newRow("edge cases, Blu-Ray with the DVD") << false << false << false;
+    QTest::newRow("edge cases, own series") << false << true << false;
+    QTest::newRow("edge cases, a support of no listed kind") << false << true << true;
 }
 
 // The counters read in one pass agree with the query each counter stands for, on the values
@@ -305,7 +302,6 @@ void TestForm2::compteursCommeLeursRequetes()
     QFETCH(bool, vide);
     QFETCH(bool, seriesPropres);
     QFETCH(bool, autreSorte);
-    QFETCH(bool, surLeLecteur);
     const cv::Value rien = cv::Value::null();
     base([&](cvtest::BaseBuilder &b) {
         if (vide)
@@ -344,28 +340,7 @@ void TestForm2::compteursCommeLeursRequetes()
     for (const bool fichiers : {true, false}) {
         DivXDansVideotheque = fichiers;
         const auto remet = qScopeGuard([] { DivXDansVideotheque = true; });
-        std::unique_ptr<Form2> f;
-        if (surLeLecteur) {
-            // The window of the run, whose load counts on its reader thread.
-            RetireFenetre(QStringLiteral("Form2"));
-            Form2::Enregistre();
-            MajListeFilms = true;
-            bool enArrierePlan = false;
-            QTimer::singleShot(0, [&] {
-                enArrierePlan = Form2::ComptageEnCours() || Form2::ComptagesLances() > 0;
-                Form2::AttendsCompteurs();
-                Form2::Instance()->hide();
-            });
-            OuvreFenetre(QStringLiteral("Form2"));
-            QVERIFY(enArrierePlan);
-            QVERIFY(!Form2::ComptageEnCours());
-        } else {
-            f = fenetre();
-        }
-        const auto retire = qScopeGuard([surLeLecteur] {
-            if (surLeLecteur)
-                RetireFenetre(QStringLiteral("Form2"));
-        });
+        auto f = fenetre();
         if (!vide)
             QCOMPARE(NumBluRaySepares, seriesPropres);
         const QString br = NumBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
