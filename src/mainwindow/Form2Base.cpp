@@ -23,7 +23,12 @@
 #include <QListView>
 #include <QScopeGuard>
 
+#include <sqlite3.h>
+
 #include <chrono>
+#include <exception>
+#include <functional>
+#include <future>
 #include <utility>
 
 using namespace Videotheque;
@@ -162,16 +167,34 @@ using Comptes = QHash<QString, qint64>;
 
 // The counts of rows meeting a condition, by table (the counts of distinct disc numbers and
 // titles apart).
-QStringList colonnesFilms()
+// The films' counts: the versions' flags, which an index of the films holds each, then the
+// others.
+struct CompteFilms
 {
-    return {nombre(QStringLiteral("k7='1' or k7='2'"), "k7"), nombre(QStringLiteral("vu='1'"), "vus"),
-            nombre(QStringLiteral("cdv='1' or cdv='2'"), "cdv"), nombre(QStringLiteral("dvdbr='1'"), "br"),
-            nombre(QStringLiteral("dvdhd='1'"), "hd"), nombre(QStringLiteral("dvd='1'"), "dvd"),
-            nombre(QStringLiteral("divx='1'"), "divx"),
-            nombre(QStringLiteral("titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
-                                  "or trim(yt_idvideo)<>'')"),
-                   "ba"),
-            nombre(QStringLiteral("wavefic<>'' or audio_titre<>''"), "musique")};
+    const char *nom;
+    const char *condition;
+    bool indexe;
+};
+const CompteFilms ComptesFilms[] = {
+    {"k7", "k7='1' or k7='2'", true},
+    {"vus", "vu='1'", false},
+    {"cdv", "cdv='1' or cdv='2'", true},
+    {"br", "dvdbr='1'", true},
+    {"hd", "dvdhd='1'", true},
+    {"dvd", "dvd='1'", true},
+    {"divx", "divx='1'", true},
+    {"ba", "titre is not null and (trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') or trim(yt_idvideo)<>'')", false},
+    {"musique", "wavefic<>'' or audio_titre<>''", false},
+};
+
+// `indexes`: also the counts an index holds.
+QStringList colonnesFilms(bool indexes = true)
+{
+    QStringList colonnes;
+    for (const CompteFilms &k : ComptesFilms)
+        if (indexes || !k.indexe)
+            colonnes << nombre(QLatin1String(k.condition), k.nom);
+    return colonnes;
 }
 
 QStringList colonnesSupports()
@@ -198,55 +221,179 @@ QStringList colonnesPrets()
 
 
 
+// The one number a statement in SQLite's own words gives.
+qint64 compteSql(Dao::Database &base, const QString &sql)
+{
+    Dao::detail::Stmt st(base.handle(), sql);
+    return st.step() ? st.int64(0) : 0;
+}
+
+// The films with a support row (Schema::ConditionAvecSupportTous), as the titles that the
+// title indexes of the supports and of the films share: SQLite merges the indexes in their
+// order, where "titre in (select ...)" built and searched an index of every support's title
+// (at 1,000,000 films, four times as long). A title stands for one film: it is unique among
+// the films. When every support has a kind of the list, the supports' index is walked alone;
+// otherwise each kind's run of the (kind, title) index.
+qint64 filmsAvecSupport(Dao::Database &base, bool fichiersVideo)
+{
+    const auto nombre = [&base](const QString &sql) { return compteSql(base, sql); };
+    static const char *const sortes[] = {"1", "2", "3", "4", "5", "6", "7"};
+    QStringList liste;
+    for (const char *sorte : sortes)
+        liste << QStringLiteral("'%1'").arg(QLatin1String(sorte));
+    QStringList supports;
+    if (nombre(QStringLiteral("select count(*) from k7 where id in (") + liste.join(u',') + u')')
+        == nombre(QStringLiteral("select count(*) from k7"))) {
+        supports << QStringLiteral("select titre from k7 where titre is not null");
+    } else {
+        for (const QString &sorte : std::as_const(liste))
+            supports << QStringLiteral("select titre from k7 where id=") + sorte + QStringLiteral(" and titre is not null");
+    }
+    if (fichiersVideo)
+        supports << QStringLiteral("select d_titre from divx where d_titre is not null");
+    return nombre(QStringLiteral("select count(*) from (") + supports.join(QStringLiteral(" union "))
+                  + QStringLiteral(" intersect select titre from movie order by 1)"));
+}
+
+// A reader of the counts stops when the one that started them is stopped.
+int arreteAvecLeLecteur(void *suivi)
+{
+    const auto *s = static_cast<const std::pair<const Dao::Database *, quint64> *>(suivi);
+    return s->first->interruptions() != s->second ? 1 : 0;
+}
+
 // Every counter in one pass over each table: at 100,000 films a pass costs as much as one
 // counter did. Each column keeps the condition of its counter; the answer names each column
-// "<table>.<column>". Reads `base` only, so that a reader thread can run it.
-Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVDHDSepares, bool fichiersVideo)
+// "<table>.<column>". Reads `base` only, so that a reader thread can run it. `enParallele`
+// (a reader connection): the tables are counted at once, each on a reader of its own, which
+// stops with `base`: at 1,000,000 films the passes took 2 s one after the other.
+Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVDHDSepares, bool fichiersVideo,
+                         bool enParallele = false)
 {
     const QString numBR = numBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
     const QString numHD = numDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
-    Comptes c;
     // A reader stopped between two statements stops at the next one.
     const quint64 interruptions = base.interruptions();
     const auto arreteSiInterrompu = [&] {
         if (base.interruptions() != interruptions)
             throw Dao::jetError(Dao::Err::OperationAnnulee);
     };
-    const auto somme = [&](const char *table, const QStringList &colonnes) {
+    const auto somme = [&](Dao::Database &db, Comptes &c, const char *table, const QStringList &colonnes) {
         arreteSiInterrompu();
-        auto rs = base.openRecordset(QStringLiteral("select ") + colonnes.join(QStringLiteral(", "))
-                                         + QStringLiteral(" from ") + QLatin1String(table),
-                                     Dao::RecordsetType::Snapshot);
+        auto rs = db.openRecordset(QStringLiteral("select ") + colonnes.join(QStringLiteral(", "))
+                                       + QStringLiteral(" from ") + QLatin1String(table),
+                                   Dao::RecordsetType::Snapshot);
         // Sum gives Null on an empty table: every column then reads 0.
         for (int i = 0; i < rs->fieldCount(); ++i) {
             Dao::Field &colonne = rs->field(i);
             c.insert(QLatin1String(table) + u'.' + colonne.name(), rs->hasCurrent() ? colonne.value().toLongLong() : 0);
         }
     };
-    // One read transaction: the counts agree with each other, and a writer waits for the
-    // reader once rather than between its statements.
-    base.beginTrans();
-    somme("movie", colonnesFilms());
-    somme("k7", QStringList{disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7"),
-                            disques(QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd"),
-                            disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd")}
-                    + colonnesSupports());
-    // Files without a disc title are a disc each; the others count once per title.
-    somme("divx", QStringList{QStringLiteral("Count(distinct CASE WHEN trim(d_titre_dvd)<>'' THEN d_titre_dvd END) AS titres")}
+    using Partie = std::function<void(Dao::Database &, Comptes &)>;
+    const std::vector<Partie> parties{
+        [&](Dao::Database &db, Comptes &c) {
+            // A version's flag counted on its index: the pass over the films (at 1,000,000
+            // films, 500 MB) tests the other conditions only.
+            for (const CompteFilms &k : ComptesFilms) {
+                if (!k.indexe)
+                    continue;
+                arreteSiInterrompu();
+                c.insert(QStringLiteral("movie.") + QLatin1String(k.nom),
+                         compteSql(db, QStringLiteral("select count(*) from movie where ") + QLatin1String(k.condition)));
+            }
+            somme(db, c, "movie", colonnesFilms(false));
+        },
+        // The supports in two passes, the discs' numbers and the kinds of disc, each as long
+        // as the films' pass.
+        [&](Dao::Database &db, Comptes &c) {
+            somme(db, c, "k7",
+                  QStringList{disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7"),
+                              disques(QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd"),
+                              disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd")});
+        },
+        [&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", colonnesSupports()); },
+        [&](Dao::Database &db, Comptes &c) {
+            // The films of the collection: those of the list of all films with a support,
+            // whatever flags their rows hold.
+            arreteSiInterrompu();
+            c.insert(QStringLiteral("movie.collection"), filmsAvecSupport(db, fichiersVideo));
+        },
+        [&](Dao::Database &db, Comptes &c) {
+            // Files without a disc title are a disc each; the others count once per title.
+            somme(db, c, "divx",
+                  QStringList{QStringLiteral("Count(distinct CASE WHEN trim(d_titre_dvd)<>'' THEN d_titre_dvd END) AS titres")}
                       + colonnesFichiers());
-    somme("histopret", colonnesPrets());
-    // The films of the collection: those of the list of all films with a support, whatever
-    // flags their rows hold.
-    arreteSiInterrompu();
-    {
-        auto rs = base.openRecordset(QStringLiteral("select Count(*) from movie as m where ")
-                                         + Schema::ConditionAvecSupportTous(fichiersVideo),
-                                     Dao::RecordsetType::Snapshot);
-        c.insert(QStringLiteral("movie.collection"), rs->hasCurrent() ? rs->field(0).value().toLongLong() : 0);
+            somme(db, c, "histopret", colonnesPrets());
+            arreteSiInterrompu();
+            c.insert(QStringLiteral("adresse.lignes"),
+                     db.openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
+        },
+    };
+    Comptes c;
+    if (!enParallele) {
+        base.beginTrans();
+        for (const Partie &partie : parties)
+            partie(base, c);
+        base.commitTrans();
+        return c;
     }
+    // The first part on `base`, the others each on a reader of its own (on `base` after the
+    // first when none opens).
+    const std::pair<const Dao::Database *, quint64> suivi{&base, interruptions};
+    struct Lecture
+    {
+        std::unique_ptr<Dao::Database> lecteur;
+        std::future<Comptes> comptes;
+    };
+    std::vector<Lecture> lectures;
+    std::vector<const Partie *> ici{&parties.front()};
+    for (size_t i = 1; i < parties.size(); ++i) {
+        std::unique_ptr<Dao::Database> lecteur;
+        try {
+            lecteur = base.openReader();
+        } catch (const cv::Error &) {
+        }
+        if (!lecteur) {
+            ici.push_back(&parties[i]);
+            continue;
+        }
+        sqlite3_progress_handler(lecteur->handle(), 1000, &arreteAvecLeLecteur, const_cast<void *>(static_cast<const void *>(&suivi)));
+        // Its pass reads each page once: a small cache, not 2 MB a reader.
+        try {
+            Dao::detail::exec(lecteur->handle(), QStringLiteral("PRAGMA cache_size = -256"));
+        } catch (const cv::Error &) {
+        }
+        Dao::Database &db = *lecteur;
+        const Partie &partie = parties[i];
+        lectures.push_back({std::move(lecteur), std::async(std::launch::async, [&db, &partie] {
+                                Comptes r;
+                                partie(db, r);
+                                return r;
+                            })});
+    }
+    std::exception_ptr erreur;
+    try {
+        for (const Partie *partie : ici)
+            (*partie)(base, c);
+    } catch (...) {
+        erreur = std::current_exception();
+        // The readers stop too.
+        base.interrupt();
+    }
+    for (Lecture &l : lectures) {
+        try {
+            const Comptes r = l.comptes.get();
+            for (auto it = r.cbegin(); it != r.cend(); ++it)
+                c.insert(it.key(), it.value());
+        } catch (...) {
+            if (!erreur)
+                erreur = std::current_exception();
+        }
+    }
+    lectures.clear();
+    if (erreur)
+        std::rethrow_exception(erreur);
     arreteSiInterrompu();
-    c.insert(QStringLiteral("adresse.lignes"), base.openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
-    base.commitTrans();
     return c;
 }
 
@@ -490,7 +637,7 @@ void Form2::lanceComptage()
             QMetaObject::invokeMethod(this, [this, numero] { termineComptage(numero); }, Qt::QueuedConnection);
         });
         const auto base = std::move(lecteur);
-        return compteCollection(*base, br, hd, fichiers);
+        return compteCollection(*base, br, hd, fichiers, true);
     });
 }
 

@@ -292,18 +292,23 @@ void TestForm2::compteursCommeLeursRequetes_data()
 {
     QTest::addColumn<bool>("vide");
     QTest::addColumn<bool>("seriesPropres");
-    QTest::newRow("empty base") << true << false;
-    QTest::newRow("edge cases, Blu-Ray with the DVD") << false << false;
-    QTest::newRow("edge cases, own series") << false << true;
+    QTest::addColumn<bool>("autreSorte");
+    QTest::newRow("empty base") << true << false << false;
+    QTest::newRow("edge cases, Blu-Ray with the DVD") << false << false << false;
+    QTest::newRow("edge cases, own series") << false << true << false;
+    QTest::newRow("edge cases, a support of no listed kind") << false << true << true;
 }
 
 // The counters read in one pass agree with the query each counter stands for, on the values
 // that tell them apart: empty disc numbers and faces, disc titles differing by letter case or
-// blank, flags other than the versions, and no row at all.
+// blank, flags other than the versions, and no row at all; for the films of the collection,
+// supports and files of no film, a support's title in another letter case, a film whose only
+// support is of no listed kind, with and without video files counted.
 void TestForm2::compteursCommeLeursRequetes()
 {
     QFETCH(bool, vide);
     QFETCH(bool, seriesPropres);
+    QFETCH(bool, autreSorte);
     const cv::Value rien = cv::Value::null();
     base([&](cvtest::BaseBuilder &b) {
         if (vide)
@@ -329,57 +334,71 @@ void TestForm2::compteursCommeLeursRequetes()
             .divx(QStringLiteral("C"), {{"d_titre_dvd", "  "}, {"hd", "0"}, {"en4K", "1"}, {"en4KLight", "1"}})
             .divx(QStringLiteral("D"), {{"d_titre_dvd", rien}, {"hd", "0"}, {"en4K", "0"}})
             .pret(QStringLiteral("A"), QStringLiteral("Paul"), QStringLiteral("5"));
+        b.film(QStringLiteral("F"))
+            .film(QStringLiteral("G"))
+            .film(QStringLiteral("H"))
+            .k7(QStringLiteral("f"), QStringLiteral("1"), 4)
+            .k7(QStringLiteral("Z"), QStringLiteral("5"), 12, {{"face", "0"}})
+            .divx(QStringLiteral("g"), {{"d_titre_dvd", "Disque 1"}, {"hd", "0"}, {"en4K", "0"}})
+            .divx(QStringLiteral("Y"), {{"d_titre_dvd", "DISQUE 1"}, {"hd", "0"}, {"en4K", "0"}});
+        if (autreSorte)
+            b.k7(QStringLiteral("H"), QStringLiteral("9"), 0);
     });
-    auto f = fenetre();
-    if (!vide)
-        QCOMPARE(NumBluRaySepares, seriesPropres);
-    const QString br = NumBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
-    const QString hd = NumDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
-    const auto lignes = [](const QString &sql) {
-        auto rs = BaseFilms->openRecordset(QStringLiteral("select Count(*) AS cpt from (") + sql + QLatin1Char(')'),
-                                           Dao::RecordsetType::Snapshot);
-        return long(rs->value(QStringLiteral("cpt")).toLongLong());
-    };
-    const std::vector<std::pair<long, QString>> attendus{
-        {NbK7, QStringLiteral("select * from movie where k7='1' or k7='2'")},
-        {NbCassettes, QStringLiteral("select distinct num from k7 where id='1' or id='2'")},
-        {NbFilmsVus, QStringLiteral("select * from movie where vu='1'")},
-        {NbCDV, QStringLiteral("select * from movie where cdv='1' or cdv='2'")},
-        {NbBluRay, QStringLiteral("select * from movie where dvdbr='1'")},
-        {NbDVDHD, QStringLiteral("select * from movie where dvdhd='1'")},
-        {NbDVD, QStringLiteral("select * from movie where dvd='1'")},
-        {NbNumDVD, QStringLiteral("select distinct numdvd from k7 where id='5'")},
-        {NbNumBluRay, QStringLiteral("select distinct ") + br + QStringLiteral(" from k7 where id='7'")},
-        {NbNumDVDHD, QStringLiteral("select distinct ") + hd + QStringLiteral(" from k7 where id='6'")},
-        {NbDivX, QStringLiteral("select * from movie where divx='1'")},
-        {NbNumDivX, QStringLiteral("select d_titre from divx where d_titre_dvd is null or trim(d_titre_dvd)='' "
-                                   "union all select distinct d_titre_dvd from divx where trim(d_titre_dvd)<>''")},
-        {NbFilmsBA, QStringLiteral("select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
-                                   "or trim(yt_idvideo)<>''")},
-        {NbFilmsK7DivX, DivXDansVideotheque ? QStringLiteral("select * from [reck701]") : QStringLiteral("select * from [reck70]")},
-        {NbFilmsMusique, QStringLiteral("select * from movie where wavefic<>'' or audio_titre<>''")},
-        {NbDivXHD, QStringLiteral("select * from divx where hd>'0' and hdlight='0'")},
-        {NbBluRay3D, QStringLiteral("select * from k7 where id='7' and en3D>'0' and en4K='0'")},
-        {NbBluRay4K, QStringLiteral("select * from k7 where id='7' and en4K>'0' and en3D='0'")},
-        {NbBluRay4K3D, QStringLiteral("select * from k7 where id='7' and en4K>'0' and en3D>'0'")},
-        {NbBluRaySimple, QStringLiteral("select * from k7 where id='7' and en4K='0' and en3D='0'")},
-        {NbDivX4K, QStringLiteral("select * from divx where en4K>'0' and en4KLight='0'")},
-        {NbDivX4KLight, QStringLiteral("select * from divx where en4K>'0' and en4KLight='1'")},
-        {NbDivXHDLight, QStringLiteral("select * from divx where HD>'0' and HDlight='1'")},
-        {NbDivXSD, QStringLiteral("select * from divx where HD='0' and en4k='0'")},
-        {NbDVDSimpleFace, QStringLiteral("select * from k7 where id='5' and Face = '0'")},
-        {NbDVDDoubleFace, QStringLiteral("select * from k7 where id='5' and Face <> '0'")},
-    };
-    for (const auto &[compte, requete] : attendus) {
-        const long attendu = lignes(requete);
-        if (compte != attendu)
-            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3").arg(requete).arg(compte).arg(attendu)));
-    }
-    if (!vide) {
-        // The fixture does tell the cases apart.
-        QCOMPARE(NbCassettes, 2L);   // 4, and the empty number
-        QCOMPARE(NbNumDivX, 3L);     // "Disque 1" in either case, the blank title, the empty one
-        QCOMPARE(NbDVDDoubleFace, 1L); // an empty face is neither
+    for (const bool fichiers : {true, false}) {
+        DivXDansVideotheque = fichiers;
+        const auto remet = qScopeGuard([] { DivXDansVideotheque = true; });
+        auto f = fenetre();
+        if (!vide)
+            QCOMPARE(NumBluRaySepares, seriesPropres);
+        const QString br = NumBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
+        const QString hd = NumDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
+        const auto lignes = [](const QString &sql) {
+            auto rs = BaseFilms->openRecordset(QStringLiteral("select Count(*) AS cpt from (") + sql + QLatin1Char(')'),
+                                               Dao::RecordsetType::Snapshot);
+            return long(rs->value(QStringLiteral("cpt")).toLongLong());
+        };
+        const std::vector<std::pair<long, QString>> attendus{
+            {NbK7, QStringLiteral("select * from movie where k7='1' or k7='2'")},
+            {NbCassettes, QStringLiteral("select distinct num from k7 where id='1' or id='2'")},
+            {NbFilmsVus, QStringLiteral("select * from movie where vu='1'")},
+            {NbCDV, QStringLiteral("select * from movie where cdv='1' or cdv='2'")},
+            {NbBluRay, QStringLiteral("select * from movie where dvdbr='1'")},
+            {NbDVDHD, QStringLiteral("select * from movie where dvdhd='1'")},
+            {NbDVD, QStringLiteral("select * from movie where dvd='1'")},
+            {NbNumDVD, QStringLiteral("select distinct numdvd from k7 where id='5'")},
+            {NbNumBluRay, QStringLiteral("select distinct ") + br + QStringLiteral(" from k7 where id='7'")},
+            {NbNumDVDHD, QStringLiteral("select distinct ") + hd + QStringLiteral(" from k7 where id='6'")},
+            {NbDivX, QStringLiteral("select * from movie where divx='1'")},
+            {NbNumDivX, QStringLiteral("select d_titre from divx where d_titre_dvd is null or trim(d_titre_dvd)='' "
+                                       "union all select distinct d_titre_dvd from divx where trim(d_titre_dvd)<>''")},
+            {NbFilmsBA, QStringLiteral("select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
+                                       "or trim(yt_idvideo)<>''")},
+            {NbFilmsK7DivX, DivXDansVideotheque ? QStringLiteral("select * from [reck701]") : QStringLiteral("select * from [reck70]")},
+            {NbFilmsMusique, QStringLiteral("select * from movie where wavefic<>'' or audio_titre<>''")},
+            {NbDivXHD, QStringLiteral("select * from divx where hd>'0' and hdlight='0'")},
+            {NbBluRay3D, QStringLiteral("select * from k7 where id='7' and en3D>'0' and en4K='0'")},
+            {NbBluRay4K, QStringLiteral("select * from k7 where id='7' and en4K>'0' and en3D='0'")},
+            {NbBluRay4K3D, QStringLiteral("select * from k7 where id='7' and en4K>'0' and en3D>'0'")},
+            {NbBluRaySimple, QStringLiteral("select * from k7 where id='7' and en4K='0' and en3D='0'")},
+            {NbDivX4K, QStringLiteral("select * from divx where en4K>'0' and en4KLight='0'")},
+            {NbDivX4KLight, QStringLiteral("select * from divx where en4K>'0' and en4KLight='1'")},
+            {NbDivXHDLight, QStringLiteral("select * from divx where HD>'0' and HDlight='1'")},
+            {NbDivXSD, QStringLiteral("select * from divx where HD='0' and en4k='0'")},
+            {NbDVDSimpleFace, QStringLiteral("select * from k7 where id='5' and Face = '0'")},
+            {NbDVDDoubleFace, QStringLiteral("select * from k7 where id='5' and Face <> '0'")},
+        };
+        for (const auto &[compte, requete] : attendus) {
+            const long attendu = lignes(requete);
+            if (compte != attendu)
+                QFAIL(qPrintable(QStringLiteral("%1 (files %4): %2 instead of %3").arg(requete).arg(compte).arg(attendu).arg(fichiers)));
+        }
+        if (!vide) {
+            // The fixture does tell the cases apart.
+            QCOMPARE(NbCassettes, 2L);   // 4, and the empty number
+            QCOMPARE(NbNumDivX, 3L);     // "Disque 1" in either case, the blank title, the empty one
+            QCOMPARE(NbDVDDoubleFace, 1L); // an empty face is neither
+            QCOMPARE(NbFilmsK7DivX, fichiers ? 6L : 5L); // A to D and F; G by its file
+        }
     }
 }
 
