@@ -166,8 +166,7 @@ QString disques(const QString &condition, const QString &numero, const char *nom
 using Comptes = QHash<QString, qint64>;
 
 // The counts of rows meeting a condition, by table (the counts of distinct disc numbers and
-// titles apart).
-// The films' counts: the versions' flags, which an index of the films holds each, then the
+// titles apart). The films' counts: the versions' flags, which an index of the films holds each, then the
 // others.
 struct CompteFilms
 {
@@ -218,8 +217,6 @@ QStringList colonnesPrets()
 {
     return {nombre(QStringLiteral("h_encours='1'"), "encours")};
 }
-
-
 
 // The one number a statement in SQLite's own words gives.
 qint64 compteSql(Dao::Database &base, const QString &sql)
@@ -527,8 +524,7 @@ namespace {
 // counts them.
 qint64 versionDonnees(Dao::Database &base)
 {
-    Dao::detail::Stmt st(base.handle(), QStringLiteral("PRAGMA data_version"));
-    return st.step() ? st.int64(0) : -1;
+    return compteSql(base, QStringLiteral("PRAGMA data_version"));
 }
 
 } // namespace
