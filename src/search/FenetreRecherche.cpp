@@ -907,9 +907,10 @@ void frmrecherche::VideFiche()
         Forms::setVisible(control(u"lblPays", i), false);
     }
     m_compteurPays = 0;
-    for (const char *n : {"K7", "VN", "VL", "VoK7", "DVD", "DVDBR", "DVDBR4K", "DVDBR3D", "DVDBRPal", "DVDBRNtsc",
-                          "DVDHD", "DVDHDPal", "DVDHDNtsc", "CDV", "VoCDV", "FilmsDivXHD", "DivXHDLight", "DivX4K",
-                          "DivX4KLight", "Wav", "Midi", "MP3", "WMA", "CheckMuet"}) {
+    // The 3D and Pal/Ntsc boxes of the two high-definition panels keep their state, as the
+    // trailer boxes « Locale » and « YouTube » do: they are ignored while their panel is off.
+    for (const char *n : {"K7", "VN", "VL", "VoK7", "DVD", "DVDBR", "DVDBR4K", "DVDHD", "CDV", "VoCDV", "FilmsDivXHD",
+                          "DivXHDLight", "DivX4K", "DivX4KLight", "Wav", "Midi", "MP3", "WMA", "CheckMuet"}) {
         coche(ctl<QCheckBox>(QString::fromLatin1(n)), false);
     }
     for (const char *n : {"K7", "DVD", "DVDBR", "DVDHD", "CDV", "FilmsDivX"})

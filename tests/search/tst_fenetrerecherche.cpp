@@ -312,16 +312,25 @@ private Q_SLOTS:
         for (const char *n : {"BaLocale", "BaYoutube", "FilmsVu", "Wav"})
             caseDe(*f, n)->setChecked(true);
         caseDe(*f, "DVDBR")->setChecked(true);
-        for (const char *n : {"DVDBR3D", "DVDBRPal", "DVDBRNtsc"})
+        caseDe(*f, "DVDHD")->setChecked(true);
+        const char *const gardees[] = {"DVDBR3D", "DVDBRPal", "DVDBRNtsc", "DVDHDPal", "DVDHDNtsc"};
+        for (const char *n : gardees)
             caseDe(*f, n)->setChecked(true);
+        caseDe(*f, "DVDBR4K")->setChecked(true);
         Forms::setText(f->control(u"recreal"), QStringLiteral("Scott, Ridley"));
         f->AffichePays(QStringLiteral("France"), QStringLiteral("FRA"));
         f->ButtonEx1_Click(3); // nothing saved: no question
         const Recherche::Criteres c = f->LitCriteres();
-        // « Locale » and « YouTube » keep their state; the other boxes are cleared.
+        // « Locale », « YouTube », 3D and the Pal/Ntsc boxes of the two high-definition panels
+        // keep their state; the other boxes are cleared.
         QVERIFY(c.baLocale && c.baYoutube);
-        QVERIFY(!c.vus && !c.wav && !c.dvdbr);
-        QVERIFY(!c.disqueBr.en3D && !c.disqueBr.pal && !c.disqueBr.ntsc);
+        QVERIFY(!c.vus && !c.wav && !c.dvdbr && !c.dvdhd);
+        QVERIFY(!c.disqueBr.en4K);
+        for (const char *n : gardees)
+            QVERIFY2(caseDe(*f, n)->isChecked(), n);
+        QVERIFY(c.disqueBr.en3D && c.disqueBr.pal && c.disqueBr.ntsc && c.disqueHd.pal && c.disqueHd.ntsc);
+        // Unticked: the whole panel is off again, the kept boxes with it.
+        QVERIFY(!caseDe(*f, "DVDBR3D")->isEnabled() && !caseDe(*f, "DVDHDPal")->isEnabled());
         QVERIFY(c.real1.isEmpty());
         QVERIFY(c.pays[0].isEmpty());
         QVERIFY(!Forms::isVisible(f->control(u"lblPays", 1)));
@@ -357,6 +366,10 @@ private Q_SLOTS:
         f->AffichePays(QStringLiteral("France"), QStringLiteral("FRA"));
         QVERIFY(Recherche::ConstruitRequete(f->LitCriteres()).sql != vierge.sql);
         f->ButtonEx1_Click(3); // nothing saved: no question
+        // The 3D and Pal/Ntsc boxes outlive the clearing but count for nothing while their
+        // panel is off.
+        for (const char *n : {"DVDBR3D", "DVDBRPal", "DVDBRNtsc", "DVDHDPal", "DVDHDNtsc"})
+            QVERIFY2(caseDe(*f, n)->isChecked(), n);
         // « Locale » and « YouTube » outlive the clearing by design: unticked by hand here.
         for (const char *n : {"BaLocale", "BaYoutube"}) {
             QVERIFY(caseDe(*f, n)->isChecked());
