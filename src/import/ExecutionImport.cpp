@@ -421,8 +421,11 @@ private:
                 else if (texteDe(v) == QLatin1String("1") && m_importeDivX)
                     ajoutDataDivX(titre);
             } else if (n == QLatin1String("PRET")) {
+                // The counter tells films lent, not their loans.
                 if (renomme)
                     v = zero;
+                else if (texteDe(v) == QLatin1String("1"))
+                    m_c.prets += 1;
             } else if (n == QLatin1String("K7")) {
                 if (renomme || !m_importeSupports)
                     v = zero;
@@ -798,7 +801,6 @@ private:
             }
             copieLigne(m_s.histopret, ligne, *RsImportHistoPret,
                        {{QStringLiteral("h_titre"), cv::Value(titre)}, {QStringLiteral("h_type_support"), cv::Value(code)}});
-            m_c.prets += 1;
         }
     }
 

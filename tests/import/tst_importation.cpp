@@ -461,7 +461,8 @@ private Q_SLOTS:
         QCOMPARE(o.source.nbFilms(), 4);
         const auto r = Importation::ImporteFilms(o.source, Options(Tout), Tous(o.source));
         QVERIFY2(r.termine, qPrintable(r.erreur));
-        QCOMPARE(r.compteurs, (Importation::CompteursImport{4, 3, 1, 3, 0}));
+        // Three loans came, of one film marked lent (BRAZIL).
+        QCOMPARE(r.compteurs, (Importation::CompteursImport{4, 3, 1, 1, 0}));
 
         QCOMPARE(lignes(QStringLiteral("SELECT titre, k7, cdv, dvd, dvdhd, dvdbr, divx, pret, pg, muet, vu, note, pays, "
                                        "real2, yt_idvideo FROM movie WHERE titre <> 'ZED' ORDER BY titre")),
@@ -546,8 +547,51 @@ private Q_SLOTS:
                                        "ORDER BY h_titre, h_type_support")),
                  prets);
         QCOMPARE(lignes(QStringLiteral("SELECT a_nom, a_adr1 FROM adresse ORDER BY a_nom")), adresses);
-        QCOMPARE(r.compteurs.prets, prets.size());
         QCOMPARE(lignes(QStringLiteral("SELECT titre, pret FROM movie WHERE titre <> 'ZED' ORDER BY titre")), pretes);
+        QCOMPARE(r.compteurs.prets, pretes.filter(QStringLiteral("|1")).size()); // films lent
+    }
+
+    // "Nb de prêts importés" counts the films lent that came in, not their loans: a film of
+    // two loans counts once, a film never lent not at all, nor a lent film stored under a
+    // numbered title (its loans stay behind).
+    void compteurPrets_data()
+    {
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QStringList>("existants");
+        QTest::addColumn<int>("compteur");
+        QTest::addColumn<QStringList>("prets");
+        QTest::newRow("a film of two loans, a film of none")
+            << int(Supports_ | Prets) << QStringList{} << 1 << QStringList{"PRETE|Dupont|0", "PRETE|Durand|1"};
+        QTest::newRow("loans not imported") << int(Supports_) << QStringList{} << 0 << QStringList{};
+        QTest::newRow("the lent film retitled") << int(Supports_ | Prets) << QStringList{"PRETE"} << 0 << QStringList{};
+    }
+
+    void compteurPrets()
+    {
+        QFETCH(int, options);
+        QFETCH(QStringList, existants);
+        QFETCH(int, compteur);
+        QFETCH(QStringList, prets);
+        {
+            cvtest::BaseBuilder b(cible());
+            for (const QString &t : existants)
+                b.film(t);
+        }
+        {
+            cvtest::BaseBuilder b(autre(QStringLiteral("BDD_CompteurPrets.mdb")));
+            b.film(QStringLiteral("PRETE"), {{QStringLiteral("dvd"), cv::Value("1")}})
+                .k7(QStringLiteral("PRETE"), QStringLiteral("5"), 1)
+                .pret(QStringLiteral("PRETE"), QStringLiteral("Dupont"), QStringLiteral("5"), false)
+                .pret(QStringLiteral("PRETE"), QStringLiteral("Durand"), QStringLiteral("5"))
+                .film(QStringLiteral("RESTEE"), {{QStringLiteral("dvd"), cv::Value("1")}})
+                .k7(QStringLiteral("RESTEE"), QStringLiteral("5"), 2);
+        }
+        ouvreCible();
+        const auto r = importe(autre(QStringLiteral("BDD_CompteurPrets.mdb")), options);
+        QVERIFY2(r.termine, qPrintable(r.erreur));
+        QCOMPARE(r.compteurs.films, 2);
+        QCOMPARE(r.compteurs.prets, compteur);
+        QCOMPARE(lignes(QStringLiteral("SELECT h_titre, h_nom, h_encours FROM histopret ORDER BY h_nom")), prets);
     }
 
     // Sources that cannot be read, and the bases that may not be one.
