@@ -165,6 +165,12 @@ std::unique_ptr<Dao::Recordset> ligneDuFilm(Dao::Database &db, const QString &ti
 
 } // namespace
 
+QString TitreVerification(const QString &id, bool panneau)
+{
+    return panneau && (id == DvdHD || id == BluRay) ? QStringLiteral("Vérification support")
+                                                    : QStringLiteral("Verification support");
+}
+
 const Genre &GenreDe(const QString &id)
 {
     if (EstK7(id))
@@ -454,14 +460,12 @@ Resultat Enregistre(const Demande &demande, QWidget *parent)
                                               [&](const Place &p) { return memeTitre(p.titre, f.titre); });
             if (g.limite == 1 && !places.isEmpty() && present == places.end()) {
                 refuse(QStringLiteral("Un film est déjà référencé avec ce numéro !"), Dialogues::vbExclamation,
-                       QStringLiteral("Vérification support"), parent, r);
+                       TitreVerification(f.id, false), parent, r);
                 return r;
             }
             if (places.size() >= g.limite && present == places.end()) {
                 refuse(QStringLiteral("%1 Films maximum sur un support !").arg(g.limite), Dialogues::vbExclamation,
-                       EstDisque(f.id) && f.id != Dvd ? QStringLiteral("Vérification support")
-                                                      : QStringLiteral("Vérification support"),
-                       parent, r);
+                       TitreVerification(f.id, false), parent, r);
                 return r;
             }
             if (demande.ordreImpose)

@@ -52,6 +52,10 @@ struct Genre
 // DVD facts are given.
 const Genre &GenreDe(const QString &id);
 
+// The title of the warnings that refuse a support's number or a full support: written
+// without its accent but for the disc panel of the DVD HD and Blu-Ray editor.
+QString TitreVerification(const QString &id, bool panneau);
+
 // The column that holds the number of a support of kind `id` in the current series
 // (NumDVDHDSepares, NumBluRaySepares): `num`, `numcdv`, `numdvd`, `numdvdhd` or `numdvdbr`.
 QString ColonneDe(const QString &id);

@@ -290,6 +290,9 @@ void TestFicheSupport::enregistre()
     QCOMPARE(r.enregistre, enregistre);
     QCOMPARE(r.message, message);
     QCOMPARE(script.questions().last().texte, message);
+    // A number refused because the base holds it already: one title for every kind.
+    if (message.endsWith(QLatin1String("maximum sur un support !")) || message.contains(QStringLiteral("déjà référencé")))
+        QCOMPARE(script.questions().last().titre, QStringLiteral("Verification support"));
     QCOMPARE(SupportsModifies, enregistre);
     QCOMPARE(cvtest::LignesK7(), enregistre ? apres : lignesAvant);
     if (filmPresent)
