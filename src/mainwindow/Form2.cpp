@@ -24,6 +24,7 @@
 #include "ServicesWeb.h"
 #include "Telechargement.h"
 #include "Timer.h"
+#include "WindowServices.h"
 
 #include <QScopeGuard>
 #include "Widgets.h"
@@ -34,7 +35,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListView>
-#include <QScreen>
 #include <QTextEdit>
 
 #include <memory>
@@ -136,15 +136,17 @@ void Form2::Form_Load()
 {
     AfficheTelechargee = false;
 
-    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (ecran)
-        setGeometry(ecran->geometry());
+    // The screen less the desktop's panels: what a maximised window gets, so that the status
+    // bar, placed below from this height, stays in sight.
+    const QRect zone = Forms::workArea(this);
+    if (!zone.isEmpty())
+        setGeometry(zone);
     setCaption(Legende());
     NewFen::HabilleFenetre(this, false, false, false, false, false);
     // The frame puts back the place the window last had; this one always fills the screen,
     // maximised, so that dragging its title leaves it in place.
-    if (ecran)
-        setGeometry(ecran->geometry());
+    if (!zone.isEmpty())
+        setGeometry(zone);
     setWindowState(windowState() | Qt::WindowMaximized);
 
     QWidget *titre = control("imgTitleMain");

@@ -6,10 +6,9 @@
 #include "Pictures.h"
 #include "Reglages.h"
 #include "Widgets.h"
+#include "WindowServices.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 
 namespace Videotheque {
@@ -54,8 +53,9 @@ FrmFond::~FrmFond() = default;
 
 void FrmFond::Form_Load()
 {
-    if (QScreen *ecran = QGuiApplication::primaryScreen())
-        setGeometry(ecran->geometry());
+    // Maximised: the screen less the desktop's panels, the bottom panel placed from it below.
+    if (const QRect zone = Forms::workArea(this); !zone.isEmpty())
+        setGeometry(zone);
     setWindowState(Qt::WindowMaximized);
     setCaption(TitreFond() + QStringLiteral("            ") + TexteVersion());
     NewFen::HabilleFenetre(this, false, false, false, false, false);

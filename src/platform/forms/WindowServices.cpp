@@ -189,12 +189,17 @@ int roundedCorners(const QWidget *window) { return window->property(CornerProper
 
 void makeDragHandle(QWidget *handle) { handle->installEventFilter(new DragFilter(handle)); }
 
+QRect workArea(const QWidget *window)
+{
+    const QScreen *s = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
 void centreOnScreen(QWidget *window)
 {
-    QScreen *s = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!s)
+    const QRect g = workArea(window);
+    if (g.isEmpty())
         return;
-    const QRect g = s->geometry();
     const QSize size = window->frameGeometry().size();
     window->move(g.left() + (g.width() - size.width()) / 2, g.top() + (g.height() - size.height()) / 2);
 }

@@ -36,8 +36,12 @@ int roundedCorners(const QWidget *window);
 // where it can, otherwise the kit follows the pointer itself.
 void makeDragHandle(QWidget *handle);
 
-// Centres the window on its screen: top = (screen height - window height) / 2, then
-// left likewise.
+// The part of the window's screen (the primary screen when it has none) that windows may
+// take: the screen less the desktop's panels. Empty without a screen.
+QRect workArea(const QWidget *window);
+
+// Centres the window on the work area of its screen: top = (area height - window height) / 2,
+// then left likewise.
 void centreOnScreen(QWidget *window);
 
 // Brings the whole window inside the available area of the screen it stands on (the nearest
