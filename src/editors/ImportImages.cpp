@@ -332,6 +332,8 @@ void FrmRecAff::AfficheImgReduite()
         AffImage(image, nom);
         return;
     }
+    // Nothing of the picture shown before stays under the questions, nor after a refusal.
+    effaceApercu();
     const QString attention =
         QStringLiteral("Attention cette image n'est pas exploitable et peut entraîner un dysfonctionnement du logiciel.");
     if (Dialogues::MsgBox(QStringLiteral("Erreur au chargement de l'image :\r\n") + chemin + Raison(image.defaut)

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void imagesVenuesDAilleurs_data();
     void imagesVenuesDAilleurs();
     void sommeDeControleFausse();
+    void refusLaisseApercuVide_data();
+    void refusLaisseApercuVide();
     void fichiersSansFin();
 
 private:
@@ -463,6 +465,47 @@ void TestImportImages::sommeDeControleFausse()
     const Importation r = ImporteImage(chemin, RepImages, SiPresent::Remplacer, true);
     QCOMPARE(int(r.resultat), int(ResultatImport::Convertie));
     QVERIFY(Images::Lit(r.cible).defaut.isEmpty());
+}
+
+// A picture the preview cannot read, shown after a sound one and kept by the user: the
+// preview shows what the refusal leaves, never the caption of the picture shown before. A
+// failed repair reads the folder again, which brings the list back to its first file.
+void TestImportImages::refusLaisseApercuVide_data()
+{
+    QTest::addColumn<QList<int>>("reponses");
+    QTest::addColumn<QString>("courant");
+    QTest::addColumn<QString>("legende"); // empty: no picture shown
+    QTest::newRow("repair declined, file kept") << QList<int>{Dialogues::vbNo, Dialogues::vbNo} << "cassee.png" << "";
+    QTest::newRow("repair failed, file kept") << QList<int>{Dialogues::vbYes, Dialogues::vbNo, Dialogues::vbOK}
+                                              << "bonne.jpg" << "bonne.jpg\n(20 x 40)";
+}
+
+void TestImportImages::refusLaisseApercuVide()
+{
+    QFETCH(QList<int>, reponses);
+    QFETCH(QString, courant);
+    QFETCH(QString, legende);
+    QTemporaryDir dossier;
+    QVERIFY(cvtest::EcritImageParSonNom(dossier.filePath(QStringLiteral("bonne.jpg")), 40, 20));
+    const QString cassee = dossier.filePath(QStringLiteral("cassee.png"));
+    EcritOctets(cassee, QByteArray(300, 'x'));
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
+
+    FrmRecAff f;
+    cvtest::FormRunner r(&f);
+    Dialogues::Script s;
+    if (!f.ctl<QCheckBox>(u"Check1")->isChecked())
+        f.ctl<QCheckBox>(u"Check1")->click();
+    f.fichiers()->setCurrentRow(0);
+    QCOMPARE(Forms::text(f.control(u"Label1")), QStringLiteral("bonne.jpg\n(20 x 40)"));
+    for (int reponse : reponses)
+        s.repond(reponse);
+    f.fichiers()->setCurrentRow(1);
+    QCOMPARE(s.questions().size(), reponses.size());
+    QVERIFY(QFileInfo::exists(cassee));
+    QCOMPARE(f.fichiers()->currentItem()->text(), courant);
+    QCOMPARE(Forms::text(f.control(u"Label1")), legende);
+    QCOMPARE(f.control(u"pic2")->isVisible(), !legende.isEmpty());
 }
 
 // A link to an endless device and a sparse file of 10 GB named like pictures: refused, each
