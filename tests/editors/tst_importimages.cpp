@@ -63,6 +63,19 @@ using cvtest::Gauche;
 using cvtest::Pcx;
 using cvtest::Tga;
 
+// The window reads `dossier` when it opens.
+void DossierSource(const QString &dossier)
+{
+    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier);
+}
+
+// "Aperçu" ticked: every change of the current file previews it.
+void AvecApercu(FrmRecAff &f)
+{
+    if (!f.ctl<QCheckBox>(u"Check1")->isChecked())
+        f.ctl<QCheckBox>(u"Check1")->click();
+}
+
 void EcritOctets(const QString &chemin, const QByteArray &octets)
 {
     QFile f(chemin);
@@ -400,13 +413,12 @@ void TestImportImages::imagesVenuesDAilleurs()
         QVERIFY(cvtest::ImageGeante(chemin, 10000, 10000));
     else
         QVERIFY(cvtest::EcritImageParSonNom(chemin, 40, 20));
-    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
+    DossierSource(dossier.path());
 
     FrmRecAff f;
     cvtest::FormRunner r(&f);
     Dialogues::Script s;
-    if (!f.ctl<QCheckBox>(u"Check1")->isChecked())
-        f.ctl<QCheckBox>(u"Check1")->click();
+    AvecApercu(f);
     f.fichiers()->setCurrentRow(0);
     QCOMPARE(f.fichiers()->currentItem()->text(), fichier);
     QVERIFY2(s.questions().isEmpty(), qPrintable(s.questions().value(0).texte));
@@ -438,15 +450,14 @@ void TestImportImages::sommeDeControleFausse()
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("somme.png"));
     EcritOctets(chemin, cvtest::PngChecksumFaux(40, 20, "IDAT"));
-    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
+    DossierSource(dossier.path());
     {
         FrmRecAff f;
         cvtest::FormRunner r(&f);
         Dialogues::Script s;
         s.repond(Dialogues::vbYes).repond(Dialogues::vbNo);
         f.fichiers()->setCurrentRow(0);
-        if (!f.ctl<QCheckBox>(u"Check1")->isChecked())
-            f.ctl<QCheckBox>(u"Check1")->click();
+        AvecApercu(f);
         QCOMPARE(s.questions().size(), 2);
         const QString defaut = QStringLiteral("Le fichier « ") + chemin
                                + QStringLiteral(" » est endommagé : la somme de contrôle du bloc IDAT est fausse.");
@@ -489,13 +500,12 @@ void TestImportImages::refusLaisseApercuVide()
     QVERIFY(cvtest::EcritImageParSonNom(dossier.filePath(QStringLiteral("bonne.jpg")), 40, 20));
     const QString cassee = dossier.filePath(QStringLiteral("cassee.png"));
     EcritOctets(cassee, QByteArray(300, 'x'));
-    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
+    DossierSource(dossier.path());
 
     FrmRecAff f;
     cvtest::FormRunner r(&f);
     Dialogues::Script s;
-    if (!f.ctl<QCheckBox>(u"Check1")->isChecked())
-        f.ctl<QCheckBox>(u"Check1")->click();
+    AvecApercu(f);
     f.fichiers()->setCurrentRow(0);
     QCOMPARE(Forms::text(f.control(u"Label1")), QStringLiteral("bonne.jpg\n(20 x 40)"));
     for (int reponse : reponses)
@@ -536,7 +546,7 @@ void TestImportImages::fichiersSansFin()
     QCOMPARE(Images::Lit(creux).defaut, tropGrand);
 
     // The window: the preview says why, the copy run names the files it refused.
-    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, QStringLiteral("RecAFFPath"), dossier.path());
+    DossierSource(dossier.path());
     QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("sous-dossier")));
     FrmRecAff f;
     cvtest::FormRunner r(&f);
@@ -552,8 +562,7 @@ void TestImportImages::fichiersSansFin()
     for (int i = 0; i < n; ++i)
         if (f.fichiers()->item(i)->text() == QLatin1String("enorme.jpg"))
             f.fichiers()->setCurrentRow(i);
-    if (!f.ctl<QCheckBox>(u"Check1")->isChecked())
-        f.ctl<QCheckBox>(u"Check1")->click();
+    AvecApercu(f);
     QCOMPARE(s.questions().size(), 2);
     QVERIFY2(s.questions().first().texte.contains(tropGrand), qPrintable(s.questions().first().texte));
     QVERIFY(QFileInfo::exists(creux));
