@@ -264,9 +264,7 @@ QString RefusAdresseWeb(const QString &adresse)
             .arg(vue)
             .arg(a.size())
             .arg(LongueurMaxAdresseWeb);
-    const QUrl url(a, QUrl::StrictMode);
-    const QString schema = url.scheme().toLower();
-    if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https")) || url.host().isEmpty())
+    if (!Web::AdresseWebValide(a))
         return QStringLiteral("L'adresse de la Bande-Annonce « %1 » n'est pas une adresse web (http ou https) : "
                               "elle n'est pas lue.")
             .arg(vue);

@@ -1,6 +1,7 @@
 #include "Lecteur.h"
 
 #include "Vlc.h"
+#include "Web.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -429,10 +430,7 @@ void Lecteur::resoutFlux()
         p->deleteLater();
         const QStringList lignes = QString::fromUtf8(p->readAllStandardOutput().left(1 << 16)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QString flux = lignes.isEmpty() ? QString() : lignes.first().trimmed();
-        const QUrl url(flux, QUrl::StrictMode);
-        const QString schema = url.scheme().toLower();
-        if (p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && url.isValid() && !url.host().isEmpty()
-            && (schema == QLatin1String("http") || schema == QLatin1String("https"))) {
+        if (p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && Web::AdresseWebValide(flux)) {
             joueFlux(flux);
             return;
         }

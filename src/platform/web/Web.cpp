@@ -479,4 +479,11 @@ PageHtml LitPageHtml(const QString &html)
     return {doc.metaInformation(QTextDocument::DocumentTitle), doc.toPlainText()};
 }
 
+bool AdresseWebValide(const QString &adresse)
+{
+    const QUrl url(adresse, QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (schema == QLatin1String("http") || schema == QLatin1String("https"));
+}
+
 } // namespace Web

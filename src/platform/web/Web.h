@@ -124,4 +124,7 @@ struct PageHtml
 };
 PageHtml LitPageHtml(const QString &html);
 
+// An address of the web: http or https, with a host, well formed as it stands.
+bool AdresseWebValide(const QString &adresse);
+
 } // namespace Web

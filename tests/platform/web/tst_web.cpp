@@ -654,6 +654,27 @@ private Q_SLOTS:
         QVERIFY(!p.texte.contains(QLatin1Char('<')));
     }
 
+    // What a trailer's address or a stream address must be before anything opens it.
+    void adresseWebValide_data()
+    {
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<bool>("valide");
+        QTest::newRow("https") << QStringLiteral("https://www.example.org/v/film.mp4") << true;
+        QTest::newRow("http in capitals, with a port") << QStringLiteral("HTTP://example.org:8080/x") << true;
+        QTest::newRow("no host") << QStringLiteral("https:///film.mp4") << false;
+        QTest::newRow("local file") << QStringLiteral("file:///home/film.mp4") << false;
+        QTest::newRow("another scheme") << QStringLiteral("ftp://example.org/film.mp4") << false;
+        QTest::newRow("script") << QStringLiteral("javascript:alert(1)") << false;
+        QTest::newRow("a blank in the host") << QStringLiteral("http://exa mple.org/") << false;
+        QTest::newRow("no scheme") << QStringLiteral("www.example.org/film.mp4") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void adresseWebValide()
+    {
+        QFETCH(QString, adresse);
+        QTEST(Web::AdresseWebValide(adresse), "valide");
+    }
+
 private:
     QTemporaryDir m_dir;
     HttpServer m_server;
