@@ -35,7 +35,6 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableView>
-#include <QTimer>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -295,8 +294,7 @@ Form::~Form()
     // What the window held (its lists, its rows) goes back to the system once it is wholly
     // gone, its controls with it: the allocator would keep it for later, the process at its
     // peak.
-    if (QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { Systeme::RendMemoireLibre(); });
+    Systeme::RendMemoireLibreBientot();
 }
 
 QString Form::key(const Name &name, int index)

@@ -749,6 +749,25 @@ void RendMemoireLibre()
 #endif
 }
 
+void RendMemoireLibreBientot()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // The pending hand-back is a timer of the application's own: found there, not held aside.
+    const QString nom = QStringLiteral("cvRendMemoireLibre");
+    auto *attente = app->findChild<QTimer *>(nom, Qt::FindDirectChildrenOnly);
+    if (!attente) {
+        attente = new QTimer(app);
+        attente->setObjectName(nom);
+        attente->setSingleShot(true);
+        attente->setInterval(0);
+        QObject::connect(attente, &QTimer::timeout, app, [] { RendMemoireLibre(); });
+    }
+    if (!attente->isActive())
+        attente->start();
+}
+
 bool CopieFichier(const QString &source, const QString &cible)
 {
 #if defined(__linux__)

@@ -132,6 +132,9 @@ int PixelsParPouce();
 // allocator keeps what it freed for later allocations, the process's resident memory stays
 // where its peak was.
 void RendMemoireLibre();
+// The same once the events queued now have run (a closed window's controls are gone then); a
+// hand-back already queued serves for every request made before it runs.
+void RendMemoireLibreBientot();
 
 // Copies the file `source` to `cible`, which must not exist yet (as QFile::copy), by the
 // system's own copy from file to file: a base of 100,000 films went through the program's

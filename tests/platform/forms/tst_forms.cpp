@@ -38,6 +38,7 @@
 #include <QSignalSpy>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace Forms;
@@ -1891,6 +1892,7 @@ private Q_SLOTS:
     void recordsetModelEdits();
     void framedSampleScreenshot();
     void closedWindowHandsItsMemoryBack();
+    void windowsClosedTogetherHandMemoryBackOnce();
 
 private:
     // A base whose movie table holds `films` titles "Film 00000" ... with their years.
@@ -2165,6 +2167,30 @@ void TestForms::closedWindowHandsItsMemoryBack()
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     QVERIFY2(residentMb() - before < 20, qPrintable(QStringLiteral("%1 Mo -> %2 Mo").arg(before).arg(residentMb())));
+}
+
+// Windows closed in one go (a window and the ones it opened) ask for one hand-back, which
+// runs once the events queued meanwhile have: each trim walks the whole heap.
+void TestForms::windowsClosedTogetherHandMemoryBackOnce()
+{
+    QCoreApplication::processEvents();
+    const auto enAttente = [] {
+        int n = 0;
+        for (const QTimer *t : QCoreApplication::instance()->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+            n += t->isActive() ? 1 : 0;
+        return n;
+    };
+    const int avant = enAttente();
+    for (int i = 0; i < 20; ++i) {
+        auto w = std::make_unique<LoggingForm>();
+        w->load();
+    }
+    QCOMPARE(enAttente(), avant + 1);
+    QTRY_COMPARE(enAttente(), avant);
+    // The next closing asks again.
+    std::make_unique<LoggingForm>().reset();
+    QCOMPARE(enAttente(), avant + 1);
+    QTRY_COMPARE(enAttente(), avant);
 }
 
 CV_TEST_MAIN(TestForms)
