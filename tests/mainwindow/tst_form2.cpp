@@ -162,6 +162,7 @@ private:
     void troisFilms();
     void bluRayAReparer();
     std::unique_ptr<Form2> fenetre();
+    std::unique_ptr<Form2> barreEtatDe(long films, long selection, const QSize &taille);
 };
 
 void TestForm2::init()
@@ -219,6 +220,22 @@ std::unique_ptr<Form2> TestForm2::fenetre()
 {
     auto f = std::make_unique<Form2>();
     f->ChargeBaseComplete();
+    return f;
+}
+
+// The window on three films, shown at `taille`, its status bar told `films` films of which
+// `selection` are listed.
+std::unique_ptr<Form2> TestForm2::barreEtatDe(long films, long selection, const QSize &taille)
+{
+    troisFilms();
+    auto f = fenetre();
+    f->resize(taille);
+    f->show();
+    f->CentreObj();
+    NbFilms = films;
+    NbFilmsSelection = selection;
+    RelireSelection = true;
+    f->AfficheEtat();
     return f;
 }
 
@@ -1278,15 +1295,7 @@ void TestForm2::barreEtatLisible()
 {
     QFETCH(long, films);
     QFETCH(long, selection);
-    troisFilms();
-    auto f = fenetre();
-    f->resize(1280, 1024);
-    f->show();
-    f->CentreObj();
-    NbFilms = films;
-    NbFilmsSelection = selection;
-    RelireSelection = true;
-    f->AfficheEtat();
+    const auto f = barreEtatDe(films, selection, QSize(1280, 1024));
     QWidget *barre = f->control("BarreEtat");
     // The count (right-aligned) and its share read apart, a blank between them.
     QWidget *compte = f->control("BarNBSel");
@@ -1327,15 +1336,7 @@ void TestForm2::compteursEntiers()
     QFETCH(long, films);
     QFETCH(long, selection);
     QFETCH(int, largeur);
-    troisFilms();
-    auto f = fenetre();
-    f->resize(largeur, 768);
-    f->show();
-    f->CentreObj();
-    NbFilms = films;
-    NbFilmsSelection = selection;
-    RelireSelection = true;
-    f->AfficheEtat();
+    const auto f = barreEtatDe(films, selection, QSize(largeur, 768));
     QWidget *barre = f->control("BarreEtat");
     QRect avant;
     for (const char *nom : {"BarNBSel", "BarPourcent", "BarNBFilm"}) {

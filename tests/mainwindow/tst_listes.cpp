@@ -89,8 +89,6 @@ private Q_SLOTS:
     void clic_data();
     void clic();
     void clicHorsSelection();
-    void clicSurFilmSupprimeAilleurs_data();
-    void clicSurFilmSupprimeAilleurs();
     void rechercheRapide_data();
     void rechercheRapide();
     void saisieRecherche();
@@ -689,24 +687,42 @@ void TestListes::aller_retour()
     QCOMPARE(Listes::DecodeNoeud(support).titre, titre);
 }
 
+// A click on a line opens its film. When another program has deleted that film meanwhile,
+// the click leaves the record as it was.
 void TestListes::clic_data()
 {
     QTest::addColumn<Appel>("appel");
     QTest::addColumn<QString>("noeud");
     QTest::addColumn<QString>("film");
     QTest::addColumn<bool>("panneau");
+    QTest::addColumn<bool>("supprime"); // the film deleted by another program before the click
     const Appel tous = [](Listes::Panneau &q) { q.ListParK7(0); };
     const Appel multi = [](Listes::Panneau &q) { q.ListeMultititres(2); };
     const Appel dates = [](Listes::Panneau &q) { q.ListParDatesSupports(); };
-    QTest::newRow("a film titled like a support opens") << tous << "'DVD N°3 (LE)'" << "DVD N°3 (LE)" << false;
-    QTest::newRow("a support line opens its film") << tous << "K7 n°12 - VHS - Copie - Hifi Stéréo - VL" << "CASABLANCA" << false;
-    QTest::newRow("a multi-title support opens its first film") << multi << "'DVD N°3' (2)" << "DVD N°3 (LE)" << false;
-    QTest::newRow("a numbered line opens its film") << multi << "'02 : ENTRACTE'" << "ENTRACTE" << false;
-    QTest::newRow("a dated line with a day") << dates << "{Dimanche 13} =>'ALIEN' - {DVD n°12}" << "ALIEN" << false;
-    QTest::newRow("a loan") << Appel([](Listes::Panneau &q) { q.ListeParEmprunteur(); }) << "'BRAZIL {DVDBR}'" << "BRAZIL" << false;
-    QTest::newRow("a group does nothing") << Appel([](Listes::Panneau &q) { q.ListParEtoiles(); }) << "Note : 5   (1)" << "ZORRO" << true;
-    QTest::newRow("the total does nothing") << dates << "Total : 7 supports de films" << "ZORRO" << true;
-    QTest::newRow("a count line finds no film") << Appel([](Listes::Panneau &q) { q.ListeSupports(); }) << "'NB DVD : 3'" << "ZORRO" << false;
+    const Appel prets = [](Listes::Panneau &q) { q.ListeParEmprunteur(); };
+    struct Cas
+    {
+        const char *nom;
+        Appel appel;
+        QString noeud, film;
+        bool panneau, aussiSupprime;
+    };
+    const Cas cas[] = {
+        {"a film titled like a support opens", tous, "'DVD N°3 (LE)'", "DVD N°3 (LE)", false, true},
+        {"a support line opens its film", tous, "K7 n°12 - VHS - Copie - Hifi Stéréo - VL", "CASABLANCA", false, true},
+        {"a multi-title support opens its first film", multi, "'DVD N°3' (2)", "DVD N°3 (LE)", false, true},
+        {"a numbered line opens its film", multi, "'02 : ENTRACTE'", "ENTRACTE", false, false},
+        {"a dated line with a day", dates, "{Dimanche 13} =>'ALIEN' - {DVD n°12}", "ALIEN", false, true},
+        {"a loan", prets, "'BRAZIL {DVDBR}'", "BRAZIL", false, true},
+        {"a group does nothing", [](Listes::Panneau &q) { q.ListParEtoiles(); }, "Note : 5   (1)", "ZORRO", true, false},
+        {"the total does nothing", dates, "Total : 7 supports de films", "ZORRO", true, false},
+        {"a count line finds no film", [](Listes::Panneau &q) { q.ListeSupports(); }, "'NB DVD : 3'", "ZORRO", false, false},
+    };
+    for (const Cas &c : cas) {
+        QTest::newRow(c.nom) << c.appel << c.noeud << c.film << c.panneau << false;
+        if (c.aussiSupprime)
+            QTest::addRow("%s, deleted elsewhere", c.nom) << c.appel << c.noeud << c.film << c.panneau << true;
+    }
 }
 
 void TestListes::clic()
@@ -715,6 +731,7 @@ void TestListes::clic()
     QFETCH(QString, noeud);
     QFETCH(QString, film);
     QFETCH(bool, panneau);
+    QFETCH(bool, supprime);
     collection();
     auto f = fenetre();
     surFilm(QStringLiteral("ZORRO"));
@@ -723,10 +740,18 @@ void TestListes::clic()
     p.arbre().chargeTout();
     QTreeWidgetItem *n = trouve(p.TV2(), noeud);
     QVERIFY(n);
+    if (supprime) {
+        QCOMPARE(cvtest::ExecuteAilleurs(RepData + FichierBase, QStringLiteral("DELETE FROM movie WHERE titre = '%1'").arg(film)),
+                 QString());
+    }
     p.TV2_NodeClick(n);
-    QCOMPARE(Basic::Trim(RsFilms->value(QStringLiteral("titre")).toString()), film);
-    QCOMPARE(Forms::isVisible(p.SSTV2()), panneau);
-    QCOMPARE(TitreArbreChoisi, qint16(0));
+    const QString ouvert = supprime ? QStringLiteral("ZORRO") : film;
+    QCOMPARE(Basic::Trim(RsFilms->value(QStringLiteral("titre")).toString()), ouvert);
+    QCOMPARE(TitreEnCours, ouvert);
+    if (!supprime) {
+        QCOMPARE(Forms::isVisible(p.SSTV2()), panneau);
+        QCOMPARE(TitreArbreChoisi, qint16(0));
+    }
 }
 
 // A film found but outside the films the window lists: told, and the record stays.
@@ -748,43 +773,6 @@ void TestListes::clicHorsSelection()
     QCOMPARE(s.questions().first().titre, QStringLiteral("ALIEN"));
     QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("ZORRO"));
     QVERIFY(Forms::isVisible(p.SSTV2()));
-}
-
-void TestListes::clicSurFilmSupprimeAilleurs_data()
-{
-    QTest::addColumn<Appel>("appel");
-    QTest::addColumn<QString>("noeud");
-    QTest::addColumn<QString>("film"); // deleted by the other program
-    const Appel tous = [](Listes::Panneau &q) { q.ListParK7(0); };
-    QTest::newRow("a film") << tous << "'DVD N°3 (LE)'" << "DVD N°3 (LE)";
-    QTest::newRow("a support line") << tous << "K7 n°12 - VHS - Copie - Hifi Stéréo - VL" << "CASABLANCA";
-    QTest::newRow("a multi-title support") << Appel([](Listes::Panneau &q) { q.ListeMultititres(2); }) << "'DVD N°3' (2)"
-                                           << "DVD N°3 (LE)";
-    QTest::newRow("a dated line") << Appel([](Listes::Panneau &q) { q.ListParDatesSupports(); })
-                                  << "{Dimanche 13} =>'ALIEN' - {DVD n°12}" << "ALIEN";
-    QTest::newRow("a loan") << Appel([](Listes::Panneau &q) { q.ListeParEmprunteur(); }) << "'BRAZIL {DVDBR}'" << "BRAZIL";
-}
-
-// Another program deletes the film of a line the list shows: a click on it leaves the record
-// as it was, and the list still opens the films that are there.
-void TestListes::clicSurFilmSupprimeAilleurs()
-{
-    QFETCH(Appel, appel);
-    QFETCH(QString, noeud);
-    QFETCH(QString, film);
-    collection();
-    auto f = fenetre();
-    surFilm(QStringLiteral("ZORRO"));
-    auto &p = f->Listes();
-    appel(p);
-    p.arbre().chargeTout();
-    QTreeWidgetItem *n = trouve(p.TV2(), noeud);
-    QVERIFY(n);
-    QCOMPARE(cvtest::ExecuteAilleurs(RepData + FichierBase, QStringLiteral("DELETE FROM movie WHERE titre = '%1'").arg(film)),
-             QString());
-    p.TV2_NodeClick(n);
-    QCOMPARE(Basic::Trim(RsFilms->value(QStringLiteral("titre")).toString()), QStringLiteral("ZORRO"));
-    QCOMPARE(TitreEnCours, QStringLiteral("ZORRO"));
 }
 
 void TestListes::rechercheRapide_data()
