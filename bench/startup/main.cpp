@@ -18,7 +18,8 @@
 // collections in DIR and takes them again at the next run; --mending-only times the mending
 // against plain SQLite alone, without starting the program; --quit times, at each size, the
 // menu's "Quitter" (pressed by the program's chronometer once its counts are in) to the process
-// ended, against a floor doing the same in a Qt process of its own (a window shown, the
+// ended, on the home the runs before it used and on a fresh home at each run (its first quit),
+// against a floor doing the same in a Qt process of its own (a window shown, the
 // setting written, the base opened and closed, the lock file removed, then the event loop
 // ended), each run checked (the setting written, the lock file and the base's entry file
 // gone). A wrong result fails the bench; a
@@ -66,7 +67,8 @@ constexpr const char *Usage =
     "  --keep           leaves the private homes in place\n"
     "  --garde DIR      keeps the generated collections in DIR, an existing folder\n"
     "  --mending-only   times the mending alone\n"
-    "  --quit           times \"Quitter\" to the process ended, against its floor\n"
+    "  --quit           times \"Quitter\" to the process ended, against its floor, on a used\n"
+    "                   home and on a fresh one\n"
     "  --budget         also fails a missed budget (a run for timing)\n";
 
 namespace {
@@ -396,13 +398,34 @@ std::optional<double> fin(const QString &programme, const QStringList &arguments
 }
 
 
+// The home as after the first days: the reference bases in place (so that they are not
+// announced again), the first-use notice read, the backup done, no tip of the day; no other
+// setting. Its data folder (where the main base goes) is given back.
+QString prepareMaison(const QString &maison, const QString &lib)
+{
+    const QString donnees = QDir(maison).filePath(QStringLiteral("Documents/Cinaria Velta/Data/"));
+    QDir().mkpath(donnees);
+    for (const char *reference : {"BDD_Tessel.mdb", "BDD_Brume.mdb"})
+        QFile::copy(QDir(lib).filePath(QString::fromLatin1(reference)), donnees + QString::fromLatin1(reference));
+    QSettings reglages(QDir(maison).filePath(QStringLiteral("Cinaria Velta.ini")), QSettings::IniFormat);
+    reglages.setValue(QStringLiteral("Cinaria/PU"), QStringLiteral("1"));
+    // No tip of the day at start (it waits for the user to close it).
+    reglages.setValue(QStringLiteral("Cinaria/Astuces du jour"), QStringLiteral("0"));
+    // The general backup is not due (it is a start of its own, through the maintenance program).
+    reglages.setValue(QStringLiteral("Cinaria/Sauvegardes Date"), QStringLiteral("2000000"));
+    return donnees;
+}
+
 // "Quitter" to the process ended on a collection, against its floor, both in turn at each
 // pass (the ratio the median of the passes' own); each program run is checked: its setting
 // "Derniere Utilisation" written, its lock file and the base's entry file gone. False when a
-// run failed or left them.
-bool mesureQuitter(const Lancement &l, const QString &maison, const QString &execution, const QString &donnees,
-                   const QString &modele, const QString &travail, int films, int passes)
+// run failed or left them. With `neuve` every run is the first quit of a home made afresh
+// (the settings as prepareMaison leaves them, nothing the program wrote); otherwise the home
+// is the one the runs before it used.
+bool mesureQuitter(const Lancement &l, const QString &maison, const QString &execution, const QString &lib,
+                   const QString &modele, const QString &travail, int films, int passes, bool neuve)
 {
+    const QString donnees = prepareMaison(maison, lib);
     const QString base = donnees + QStringLiteral("BDD_Principale.mdb");
     const QString entree = donnees + QStringLiteral("BDD_Principale.ldb");
     const QString reglages = QDir(maison).filePath(QStringLiteral("Cinaria Velta.ini"));
@@ -413,7 +436,12 @@ bool mesureQuitter(const Lancement &l, const QString &maison, const QString &exe
     const QString jour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     bool juste = true;
     std::vector<double> programme, plancher, rapports;
+    const char *sorte = neuve ? ", fresh home" : "";
     for (int run = -1; run < passes; ++run) {
+        if (neuve) {
+            QDir(maison).removeRecursively();
+            prepareMaison(maison, lib);
+        }
         QFile::remove(base);
         QFile::remove(entree);
         if (!QFile::copy(modele, base))
@@ -427,7 +455,7 @@ bool mesureQuitter(const Lancement &l, const QString &maison, const QString &exe
             QSettings s(reglages, QSettings::IniFormat);
             const bool ok = t && s.value(cle).toString().startsWith(jour) && !QFile::exists(verrou) && !QFile::exists(entree);
             if (!ok)
-                std::printf("%d films, quit run %d: %s\n", films, run + 1,
+                std::printf("%d films%s, quit run %d: %s\n", films, sorte, run + 1,
                             !t ? "the program did not end after \"Quitter\"" : "WRONG: setting not written, or lock or entry file left");
             juste = juste && ok;
             return t.value_or(0);
@@ -449,14 +477,14 @@ bool mesureQuitter(const Lancement &l, const QString &maison, const QString &exe
         }
         if (run < 0)
             continue;
-        std::printf("%d films, quit run %d: program %.0f ms, floor %.0f ms\n", films, run + 1, a, b);
+        std::printf("%d films%s, quit run %d: program %.0f ms, floor %.0f ms\n", films, sorte, run + 1, a, b);
         programme.push_back(a);
         plancher.push_back(b);
         rapports.push_back(b > 0 ? a / b : 0);
     }
     const double p = mediane(programme), f = mediane(plancher), r = mediane(rapports);
-    std::printf("%d films, \"Quitter\" to the process ended (median): program %.0f ms, floor %.0f ms, x%.2f  [%s]\n", films, p, f, r,
-                juste ? "setting written, lock and entry files gone" : "WRONG");
+    std::printf("%d films%s, \"Quitter\" to the process ended (median): program %.0f ms, floor %.0f ms, x%.2f  [%s]\n", films,
+                sorte, p, f, r, juste ? "setting written, lock and entry files gone" : "WRONG");
     return juste;
 }
 
@@ -531,22 +559,8 @@ int main(int argc, char **argv)
         QFile::setPermissions(execution.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const Lancement l{programme, plateforme, maison.path(), execution.path(), travail.filePath(QStringLiteral("chrono.txt"))};
 
-        // The home as after the first days: the reference bases in place (so that they are not
-        // announced again), the first-use notice read, the backup done, no tip of the day, and
-        // the generated base as the main one.
-        const QString donnees = maison.filePath(QStringLiteral("Documents/Cinaria Velta/Data/"));
-        QDir().mkpath(donnees);
         const QString lib = qEnvironmentVariable("CINARIA_LIB", QFileInfo(programme).absolutePath() + QStringLiteral("/lib"));
-        for (const char *reference : {"BDD_Tessel.mdb", "BDD_Brume.mdb"})
-            QFile::copy(QDir(lib).filePath(QString::fromLatin1(reference)), donnees + QString::fromLatin1(reference));
-        {
-            QSettings reglages(maison.filePath(QStringLiteral("Cinaria Velta.ini")), QSettings::IniFormat);
-            reglages.setValue(QStringLiteral("Cinaria/PU"), QStringLiteral("1"));
-            // No tip of the day at start (it waits for the user to close it).
-            reglages.setValue(QStringLiteral("Cinaria/Astuces du jour"), QStringLiteral("0"));
-            // The general backup is not due (it is a start of its own, through the maintenance program).
-            reglages.setValue(QStringLiteral("Cinaria/Sauvegardes Date"), QStringLiteral("2000000"));
-        }
+        const QString donnees = prepareMaison(maison.path(), lib);
         const QString nomModele = QStringLiteral("modele-%1-%2.mdb").arg(films).arg(places);
         const QString modele = collections.isEmpty() ? travail.filePath(nomModele) : QDir(collections).filePath(nomModele);
         if (!QFile::exists(modele)) {
@@ -560,8 +574,10 @@ int main(int argc, char **argv)
         if (mendingOnly)
             continue;
         if (quitter) {
-            if (places && !mesureQuitter(l, maison.path(), execution.path(), donnees, modele, travail.path(), films, passes))
-                complet = false;
+            // The used home's quit, then the first quit of a fresh one.
+            for (const bool neuve : {false, true})
+                if (!mesureQuitter(l, maison.path(), execution.path(), lib, modele, travail.path(), films, passes, neuve))
+                    complet = false;
             continue;
         }
 
