@@ -149,19 +149,6 @@ const char *nomFenetre(const QString &id)
     return id == Dvd ? "FrmDVD" : "FrmDVDHD";
 }
 
-QString nomSupport(const QString &id)
-{
-    if (EstK7(id))
-        return QStringLiteral("K7");
-    if (EstCdv(id))
-        return QStringLiteral("CDV");
-    if (id == DvdHD)
-        return QStringLiteral("DVD HD");
-    if (id == BluRay)
-        return QStringLiteral("Blu-Ray");
-    return QStringLiteral("DVD");
-}
-
 const QStringList Langues{"Français", "Anglais", "Allemand", "Espagnol", "Italien", "Portugais",
                           "Japonais", "Chinois", "Néerlandais", "Norvégien", "Finlandais", "Suédois",
                           "Tunisien", "Marocain", "Algérien", "Russe", "Canadien", "Autre"};
@@ -218,7 +205,7 @@ QStringList coffrets(const QString &id)
 {
     QStringList c;
     for (const char *edition : {" Simple", " Double", " Coffret", " Collector", " Combo"})
-        c << nomSupport(id) + QLatin1String(edition);
+        c << NomSupport(id) + QLatin1String(edition);
     if (id == Dvd)
         c.removeLast();
     return c;
@@ -388,7 +375,7 @@ QString FenetreSupport::idCourant() const
 void FenetreSupport::montreParGenre()
 {
     const bool d = EstDisque(m_id);
-    const QString nom = nomSupport(m_id);
+    const QString nom = NomSupport(m_id);
     setCaption(QStringLiteral("Informations ") + nom + QStringLiteral(" : ") + TitreEnCours);
     Forms::setText(control(u"lblTitle"), caption());
     Forms::setText(control(u"ABar1"), QStringLiteral("Support  ") + nom);
@@ -456,8 +443,8 @@ namespace {
 QString legendeAjout(const QString &id, bool numerote)
 {
     if (numerote)
-        return QStringLiteral("Changement de l'ordre ou de ") + nomSupport(id);
-    return EstK7(id) ? QStringLiteral("Ajout sur une autre K7") : QStringLiteral("Ajout sur un autre ") + nomSupport(id);
+        return QStringLiteral("Changement de l'ordre ou de ") + NomSupport(id);
+    return EstK7(id) ? QStringLiteral("Ajout sur une autre K7") : QStringLiteral("Ajout sur un autre ") + NomSupport(id);
 }
 
 // A line of the panel's list: by number "00012 - 2 : ALIEN", by title the title on 50 columns,
@@ -483,7 +470,7 @@ void FenetreSupport::ouvrePanneau()
                           legendeAjout(m_id, false), this);
         return;
     }
-    Forms::setText(control(u"Option1"), EstK7(m_id) ? QStringLiteral("par n° k7") : QStringLiteral("par n° ") + nomSupport(m_id));
+    Forms::setText(control(u"Option1"), EstK7(m_id) ? QStringLiteral("par n° k7") : QStringLiteral("par n° ") + NomSupport(m_id));
     ctl<QRadioButton>(u"Option1")->setChecked(true);
     Forms::setVisible(control(u"SSPanel2"), true);
     ctl<QWidget>(u"SSPanel2")->raise();
@@ -509,7 +496,7 @@ void FenetreSupport::remplitPanneau(bool parTitre)
             liste->addItem(lignePanneau(m_id, p, parTitre));
     }
     Forms::setText(control(u"SSFrame14"), (EstK7(m_id) ? QStringLiteral("K7 disponibles (")
-                                                        : QStringLiteral("N° %1 disponibles (").arg(nomSupport(m_id)))
+                                                        : QStringLiteral("N° %1 disponibles (").arg(NomSupport(m_id)))
                                               + QString::number(liste->count()) + QStringLiteral(" films)"));
     // The film's present support is shown first.
     const auto numero = NumeroSaisi(Forms::text(control(u"Text9")));
@@ -545,7 +532,7 @@ void FenetreSupport::supportChoisi()
     films->setCurrentIndex(0);
     Forms::setText(control(u"Label5"), QString::number(numero));
     Forms::setText(control(u"SSFrame13"), (EstK7(m_id) ? QStringLiteral("Informations sur le contenu de la K7 N°")
-                                                        : QStringLiteral("Informations sur le contenu du %1 N°").arg(nomSupport(m_id)))
+                                                        : QStringLiteral("Informations sur le contenu du %1 N°").arg(NomSupport(m_id)))
                                               + QString::number(numero));
     auto *place = ctl<QSpinBox>(u"UpDown2");
     const int dernier = int(sur.size()) + (present ? 0 : 1);

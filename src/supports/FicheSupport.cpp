@@ -165,6 +165,19 @@ std::unique_ptr<Dao::Recordset> ligneDuFilm(Dao::Database &db, const QString &ti
 
 } // namespace
 
+QString NomSupport(const QString &id)
+{
+    if (EstK7(id))
+        return QStringLiteral("K7");
+    if (EstCdv(id))
+        return QStringLiteral("CDV");
+    if (id == DvdHD)
+        return QStringLiteral("DVD HD");
+    if (id == BluRay)
+        return QStringLiteral("Blu-Ray");
+    return QStringLiteral("DVD");
+}
+
 QString TitreVerification(const QString &id, bool panneau)
 {
     return panneau && (id == DvdHD || id == BluRay) ? QStringLiteral("Vérification support")
@@ -464,8 +477,13 @@ Resultat Enregistre(const Demande &demande, QWidget *parent)
                 return r;
             }
             if (places.size() >= g.limite && present == places.end()) {
-                refuse(QStringLiteral("%1 Films maximum sur un support !").arg(g.limite), Dialogues::vbExclamation,
-                       TitreVerification(f.id, false), parent, r);
+                const QString texte =
+                    EstDisque(f.id) ? QStringLiteral("Le %1 n°%2 comporte déjà %3 Films.\nMerci de selectionner un autre n° de %1.")
+                                          .arg(NomSupport(f.id))
+                                          .arg(f.numero)
+                                          .arg(g.limite)
+                                    : QStringLiteral("%1 Films maximum sur un support !").arg(g.limite);
+                refuse(texte, Dialogues::vbExclamation, TitreVerification(f.id, false), parent, r);
                 return r;
             }
             if (demande.ordreImpose)

@@ -52,6 +52,9 @@ struct Genre
 // DVD facts are given.
 const Genre &GenreDe(const QString &id);
 
+// The kind's word in the editors' texts: "K7", "CDV", "DVD", "DVD HD" or "Blu-Ray".
+QString NomSupport(const QString &id);
+
 // The title of the warnings that refuse a support's number or a full support: written
 // without its accent but for the disc panel of the DVD HD and Blu-Ray editor.
 QString TitreVerification(const QString &id, bool panneau);
