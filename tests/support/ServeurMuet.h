@@ -6,11 +6,14 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <memory>
 
 namespace cvtest {
 
@@ -39,6 +42,42 @@ public:
 private:
     QTcpServer m_serveur;
     QList<QTcpSocket *> m_pris; // children of the server
+};
+
+// A server on 127.0.0.1 that sends `reponse` (status line and headers included) to every
+// connection a few bytes at a time, one piece every `intervalleMs`, then closes it: slow, and
+// never silent for long.
+class ServeurGoutte : public QObject
+{
+public:
+    ServeurGoutte(QByteArray reponse, int intervalleMs, int octets = 1) : m_reponse(std::move(reponse))
+    {
+        m_serveur.listen(QHostAddress::LocalHost);
+        connect(&m_serveur, &QTcpServer::newConnection, this, [this, intervalleMs, octets] {
+            while (QTcpSocket *c = m_serveur.nextPendingConnection()) {
+                auto *goutte = new QTimer(c);
+                auto envoye = std::make_shared<qsizetype>(0);
+                connect(goutte, &QTimer::timeout, c, [this, c, goutte, envoye, octets] {
+                    c->write(m_reponse.mid(*envoye, octets));
+                    *envoye += octets;
+                    if (*envoye >= m_reponse.size()) {
+                        goutte->stop();
+                        c->disconnectFromHost();
+                    }
+                });
+                goutte->start(intervalleMs);
+            }
+        });
+    }
+    bool isListening() const { return m_serveur.isListening(); }
+    QString url(const QString &chemin) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_serveur.serverPort()).arg(chemin);
+    }
+
+private:
+    QByteArray m_reponse;
+    QTcpServer m_serveur;
 };
 
 // A listening socket on 127.0.0.1 whose waiting line is full and never taken from: a further

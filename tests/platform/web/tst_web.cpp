@@ -300,6 +300,99 @@ private Q_SLOTS:
 
     // A window of the program opened over the wait (from a timer, as the start menu's tip of
     // the day) may hold the call past its bound: an answer that came in time is still taken.
+    // A server that sends its answer, status line and headers included, a few bytes at a time
+    // keeps the request alive whatever the bound of silence: the answer comes if it is whole
+    // within the request's bound, else the request ends on that bound, not as silent.
+    void tricklingServerGetsWholeBound_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<int>("delaiMs");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("page in time") << false << 30000 << true;
+        QTest::newRow("download in time") << true << 30000 << true;
+        QTest::newRow("page too long") << false << 1800 << false;
+        QTest::newRow("download too long") << true << 1800 << false;
+    }
+    void tricklingServerGetsWholeBound()
+    {
+        QFETCH(bool, download);
+        QFETCH(int, delaiMs);
+        QFETCH(bool, complete);
+        const QByteArray corps("goutte a goutte");
+        // 3 bytes every 150 ms: about 3 s for the whole answer, 15 pieces in each second of
+        // the bound of silence.
+        cvtest::ServeurGoutte goutte("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
+                                         + QByteArray::number(corps.size()) + "\r\nConnection: close\r\n\r\n" + corps,
+                                     150, 3);
+        QVERIFY(goutte.isListening());
+        Web::Options options;
+        options.silenceMs = 1000;
+        const QString cible = m_dir.filePath(QStringLiteral("goutte.txt"));
+        QFile::remove(cible);
+        const QUrl adresse(goutte.url(QStringLiteral("/lent")));
+        QElapsedTimer t;
+        t.start();
+        const Web::Reponse r = download ? Web::Download(adresse, cible, options, delaiMs) : Web::Get(adresse, options, delaiMs);
+        QVERIFY2(t.elapsed() >= 1700, qPrintable(QString::number(t.elapsed()) + r.erreur));
+        if (complete) {
+            QVERIFY2(r.ok, qPrintable(r.erreur));
+            QCOMPARE(r.statut, 200);
+            QCOMPARE(download ? lit(cible) : r.corps, corps);
+        } else {
+            QVERIFY(!r.ok);
+            QVERIFY(r.delaiDepasse);
+            QCOMPARE(r.erreur, QStringLiteral("Le serveur n'a pas répondu dans le délai imparti (1,8 s)."));
+            QVERIFY(!QFileInfo::exists(cible));
+        }
+    }
+
+    // A bound of silence changes nothing of what a request that fails to connect reports.
+    void connectionErrorsSameWithSilenceBound_data()
+    {
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:%1/x").arg(portFerme())
+                                 << QStringLiteral("Connexion refusée par le serveur.");
+        QTest::newRow("refused, by name") << QStringLiteral("http://localhost:%1/x").arg(portFerme())
+                                          << QStringLiteral("Connexion refusée par le serveur.");
+        QTest::newRow("unknown host") << QStringLiteral("http://nulle-part.invalid/x")
+                                      << QStringLiteral("Serveur introuvable.");
+    }
+    void connectionErrorsSameWithSilenceBound()
+    {
+        QFETCH(QString, adresse);
+        QFETCH(QString, erreur);
+        Web::Options options;
+        options.silenceMs = 5000;
+        for (const Web::Reponse &r : {Web::Get(QUrl(adresse), 10000), Web::Get(QUrl(adresse), options, 10000)}) {
+            QVERIFY(!r.ok);
+            QCOMPARE(r.statut, 0);
+            QVERIFY(!r.delaiDepasse);
+            QCOMPARE(r.erreur, erreur);
+        }
+    }
+
+    // With a bound of silence, a download of some megabytes through a redirection arrives
+    // whole, and the address answered is the one redirected to.
+    void largeDownloadWithSilenceBound()
+    {
+        QByteArray donnees(6 * 1024 * 1024 + 123, Qt::Uninitialized);
+        for (qsizetype i = 0; i < donnees.size(); ++i)
+            donnees[i] = char((i * 7919) >> 3 ^ i);
+        m_server.setResponse("/films/bande.mp4", {200, donnees, "video/mp4"});
+        m_server.setResponse("/detour", HttpServer::redirect("/films/bande.mp4"));
+        Web::Options options;
+        options.silenceMs = 5000;
+        qint64 dernier = 0;
+        options.progression = [&](qint64 recu, qint64) { dernier = recu; };
+        const QString cible = m_dir.filePath(QStringLiteral("bande.mp4"));
+        const Web::Reponse r = Web::Download(m_server.url("/detour"), cible, options, 60000);
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QCOMPARE(r.urlFinale, QUrl(m_server.url("/films/bande.mp4")));
+        QCOMPARE(dernier, donnees.size());
+        QVERIFY(lit(cible) == donnees);
+    }
+
     void answerInTimeUnderAWindowOpenedMeanwhile_data()
     {
         QTest::addColumn<bool>("download");
