@@ -1492,6 +1492,49 @@ private Q_SLOTS:
         f.Annuler();
     }
 
+    // A server that sends the thumbnail slowly, its headers too, but never keeps silent for
+    // SilenceWebMs is waited for within DelaiWebMs: the thumbnail comes, on the first attempt,
+    // and the window repaints meanwhile.
+    void serveurLent()
+    {
+        QImage rouge(16, 9, QImage::Format_RGB32);
+        rouge.fill(Qt::red);
+        QByteArray png;
+        QBuffer tampon(&png);
+        QVERIFY(tampon.open(QIODevice::WriteOnly) && rouge.save(&tampon, "PNG"));
+        const QByteArray entetes = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: "
+                                   + QByteArray::number(png.size()) + "\r\nConnection: close\r\nX-Commentaire: "
+                                   + QByteArray(600, 'a') + "\r\n\r\n";
+        // A piece every 100 ms: the headers alone take SilenceWebMs and a half.
+        const int parGoutte = int(qMax<qsizetype>(1, entetes.size() * 100 / (SilenceWebMs * 3 / 2)));
+        const QByteArray reponse = entetes + png;
+        cvtest::ServeurGoutte goutte(reponse, 100, parGoutte);
+        QVERIFY(goutte.isListening());
+        ouvreBase({{"yt_idvideo", cv::Value("abc123")},
+                   {"yt_title", cv::Value("Bande-annonce")},
+                   {"yt_image", cv::Value(goutte.url(QStringLiteral("/vignette.png")))}});
+        RecVid f;
+        f.showModeless();
+        int peint = 0;
+        QTimer pendant;
+        connect(&pendant, &QTimer::timeout, &f, [&] {
+            f.repaint();
+            ++peint;
+        });
+        pendant.start(200);
+        QElapsedTimer t;
+        t.start();
+        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+        const qint64 duree = t.elapsed();
+        pendant.stop();
+        QVERIFY2(duree > SilenceWebMs && duree < DelaiWebMs, qPrintable(QString::number(duree)));
+        QVERIFY2(peint >= duree / 400, qPrintable(QStringLiteral("%1 paintings in %2 ms").arg(peint).arg(duree)));
+        const QImage vue = f.ctl<Forms::PictureBox>(u"Image7")->picture().toImage();
+        QVERIFY(!vue.isNull());
+        QCOMPARE(vue.pixelColor(vue.width() / 2, vue.height() / 2), QColor(Qt::red));
+        f.Annuler();
+    }
+
     // While the tab waits on that server (for the recorded video's thumbnail, or for the
     // search of a film without one), or the film site's tab on a host that does not answer the
     // connection, a click on the window's close button (the title bar's, « Annuler ») is taken
