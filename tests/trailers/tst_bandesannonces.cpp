@@ -152,6 +152,35 @@ class TestBandesAnnonces : public QObject
         RsFilms->seek(QStringLiteral("="), {cv::Value(TitreEnCours)});
         BaseEnEcriture = true;
     }
+    // The video site's tab of `f` opened, the window repainted every 200 ms meanwhile: how long
+    // the tab took, and how many times the window painted.
+    struct Attente
+    {
+        qint64 duree = 0;
+        int peint = 0;
+    };
+    Attente ouvrePartage(RecVid &f)
+    {
+        f.showModeless();
+        int peint = 0;
+        QTimer pendant;
+        connect(&pendant, &QTimer::timeout, &f, [&] {
+            f.repaint();
+            ++peint;
+        });
+        pendant.start(200);
+        QElapsedTimer t;
+        t.start();
+        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+        return {t.elapsed(), peint};
+    }
+    // A film whose recorded video's thumbnail lies at `vignette`.
+    static cvtest::Champs champsVignette(const QString &vignette)
+    {
+        return {{"yt_idvideo", cv::Value("abc123")},
+                {"yt_title", cv::Value("Bande-annonce")},
+                {"yt_image", cv::Value(vignette)}};
+    }
     QString champ(const char *nom)
     {
         auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM movie WHERE titre = ?"),
@@ -1467,23 +1496,10 @@ private Q_SLOTS:
     {
         cvtest::ServeurMuet muet;
         QVERIFY(muet.isListening());
-        ouvreBase({{"yt_idvideo", cv::Value("abc123")},
-                   {"yt_title", cv::Value("Bande-annonce")},
-                   {"yt_image", cv::Value(muet.url(QStringLiteral("/vignette.jpg")))}});
+        const QString vignette = muet.url(QStringLiteral("/vignette.jpg"));
+        ouvreBase(champsVignette(vignette));
         RecVid f;
-        f.showModeless();
-        int peint = 0;
-        QTimer pendant;
-        connect(&pendant, &QTimer::timeout, &f, [&] {
-            f.repaint();
-            ++peint;
-        });
-        pendant.start(200);
-        QElapsedTimer t;
-        t.start();
-        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
-        const qint64 duree = t.elapsed();
-        pendant.stop();
+        const auto [duree, peint] = ouvrePartage(f);
         QVERIFY2(duree < DelaiWebMs && duree < 3 * SilenceWebMs + 3000, qPrintable(QString::number(duree)));
         QCOMPARE(muet.connexions(), 3);
         QVERIFY2(peint >= duree / 400, qPrintable(QStringLiteral("%1 paintings in %2 ms").arg(peint).arg(duree)));
@@ -1510,23 +1526,10 @@ private Q_SLOTS:
         const QByteArray reponse = entetes + png;
         cvtest::ServeurGoutte goutte(reponse, 100, parGoutte);
         QVERIFY(goutte.isListening());
-        ouvreBase({{"yt_idvideo", cv::Value("abc123")},
-                   {"yt_title", cv::Value("Bande-annonce")},
-                   {"yt_image", cv::Value(goutte.url(QStringLiteral("/vignette.png")))}});
+        const QString vignette = goutte.url(QStringLiteral("/vignette.png"));
+        ouvreBase(champsVignette(vignette));
         RecVid f;
-        f.showModeless();
-        int peint = 0;
-        QTimer pendant;
-        connect(&pendant, &QTimer::timeout, &f, [&] {
-            f.repaint();
-            ++peint;
-        });
-        pendant.start(200);
-        QElapsedTimer t;
-        t.start();
-        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
-        const qint64 duree = t.elapsed();
-        pendant.stop();
+        const auto [duree, peint] = ouvrePartage(f);
         QVERIFY2(duree > SilenceWebMs && duree < DelaiWebMs, qPrintable(QString::number(duree)));
         QVERIFY2(peint >= duree / 400, qPrintable(QStringLiteral("%1 paintings in %2 ms").arg(peint).arg(duree)));
         const QImage vue = f.ctl<Forms::PictureBox>(u"Image7")->picture().toImage();
