@@ -140,8 +140,12 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         reply.reset(nam.get(req));
     }
 
-    // What the reply keeps unread is bounded too: the rest waits in the socket.
-    reply->setReadBufferSize(TailleTranche * 16);
+    // What the reply keeps unread is bounded too: the rest waits in the socket. Through the
+    // relay, which bounds what waits itself, the reply is read as it comes: a SOCKS connection
+    // of the HTTP layer whose reading is held back stalls near the end of a large answer, and
+    // the bytes it held are lost when the server closes.
+    if (!relais || !relais->ecoute())
+        reply->setReadBufferSize(TailleTranche * 16);
     QElapsedTimer chrono;
     chrono.start();
     bool ecritureRatee = false;

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "HttpServer.h"
+#include "Mesure.h"
 #include "ServeurMuet.h"
 #include "Web.h"
 
@@ -13,6 +14,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -391,6 +393,27 @@ private Q_SLOTS:
         QCOMPARE(r.urlFinale, QUrl(m_server.url("/films/bande.mp4")));
         QCOMPARE(dernier, donnees.size());
         QVERIFY(lit(cible) == donnees);
+    }
+
+    // A large download through the relay, read slower than its server sends it, does not sit
+    // in memory: each side of the relay waits while the other has much left to write.
+    void slowReaderKeepsRelayBounded()
+    {
+        const qint64 taille = 100LL * 1024 * 1024;
+        cvtest::ServeurRapide serveur(taille);
+        QVERIFY(serveur.ecoute());
+        Web::Options options;
+        options.silenceMs = 5000;
+        options.progression = [](qint64, qint64) { QThread::msleep(2); };
+        const QString cible = m_dir.filePath(QStringLiteral("rapide.mp4"));
+        Mesure::remetPointeTelle();
+        const double avant = Mesure::memoireResidente();
+        const Web::Reponse r = Web::Download(serveur.url(), cible, options, 120000);
+        const double enPlus = Mesure::pointeMemoire() - avant;
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QCOMPARE(QFileInfo(cible).size(), taille);
+        QVERIFY2(enPlus < 40, qPrintable(QStringLiteral("%1 MB more at the peak").arg(enPlus)));
+        QFile::remove(cible);
     }
 
     void answerInTimeUnderAWindowOpenedMeanwhile_data()
