@@ -10,7 +10,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -359,11 +365,35 @@ private Q_SLOTS:
                                           << QStringLiteral("Connexion refusée par le serveur.");
         QTest::newRow("unknown host") << QStringLiteral("http://nulle-part.invalid/x")
                                       << QStringLiteral("Serveur introuvable.");
+        // The secure handshake goes through the relay: a certificate of no authority is refused
+        // as it is without it.
+        QTest::newRow("unknown certificate") << QStringLiteral("https") << QStringLiteral("Échec de la connexion sécurisée.");
     }
     void connectionErrorsSameWithSilenceBound()
     {
         QFETCH(QString, adresse);
         QFETCH(QString, erreur);
+        QSslServer tls;
+        if (adresse == QLatin1String("https")) {
+            const QString cle = m_dir.filePath(QStringLiteral("cle.pem"));
+            const QString certificat = m_dir.filePath(QStringLiteral("certificat.pem"));
+            QProcess openssl;
+            openssl.start(QStringLiteral("openssl"),
+                          {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                           QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                           QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), cle, QStringLiteral("-out"), certificat});
+            if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0 || !QSslSocket::supportsSsl())
+                QSKIP("no openssl to make a certificate, or no TLS in Qt");
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            QFile fc(certificat);
+            QFile fk(cle);
+            QVERIFY(fc.open(QIODevice::ReadOnly) && fk.open(QIODevice::ReadOnly));
+            configuration.setLocalCertificate(QSslCertificate(fc.readAll()));
+            configuration.setPrivateKey(QSslKey(fk.readAll(), QSsl::Rsa));
+            tls.setSslConfiguration(configuration);
+            QVERIFY(tls.listen(QHostAddress::LocalHost));
+            adresse = QStringLiteral("https://127.0.0.1:%1/x").arg(tls.serverPort());
+        }
         Web::Options options;
         options.silenceMs = 5000;
         for (const Web::Reponse &r : {Web::Get(QUrl(adresse), 10000), Web::Get(QUrl(adresse), options, 10000)}) {
