@@ -152,6 +152,35 @@ class TestBandesAnnonces : public QObject
         RsFilms->seek(QStringLiteral("="), {cv::Value(TitreEnCours)});
         BaseEnEcriture = true;
     }
+    // The video site's tab of `f` opened, the window repainted every 200 ms meanwhile: how long
+    // the tab took, and how many times the window painted.
+    struct Attente
+    {
+        qint64 duree = 0;
+        int peint = 0;
+    };
+    Attente ouvrePartage(RecVid &f)
+    {
+        f.showModeless();
+        int peint = 0;
+        QTimer pendant;
+        connect(&pendant, &QTimer::timeout, &f, [&] {
+            f.repaint();
+            ++peint;
+        });
+        pendant.start(200);
+        QElapsedTimer t;
+        t.start();
+        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
+        return {t.elapsed(), peint};
+    }
+    // A film whose recorded video's thumbnail lies at `vignette`.
+    static cvtest::Champs champsVignette(const QString &vignette)
+    {
+        return {{"yt_idvideo", cv::Value("abc123")},
+                {"yt_title", cv::Value("Bande-annonce")},
+                {"yt_image", cv::Value(vignette)}};
+    }
     QString champ(const char *nom)
     {
         auto rs = BaseFilms->openRecordset(QStringLiteral("SELECT * FROM movie WHERE titre = ?"),
@@ -1467,28 +1496,45 @@ private Q_SLOTS:
     {
         cvtest::ServeurMuet muet;
         QVERIFY(muet.isListening());
-        ouvreBase({{"yt_idvideo", cv::Value("abc123")},
-                   {"yt_title", cv::Value("Bande-annonce")},
-                   {"yt_image", cv::Value(muet.url(QStringLiteral("/vignette.jpg")))}});
+        const QString vignette = muet.url(QStringLiteral("/vignette.jpg"));
+        ouvreBase(champsVignette(vignette));
         RecVid f;
-        f.showModeless();
-        int peint = 0;
-        QTimer pendant;
-        connect(&pendant, &QTimer::timeout, &f, [&] {
-            f.repaint();
-            ++peint;
-        });
-        pendant.start(200);
-        QElapsedTimer t;
-        t.start();
-        f.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage);
-        const qint64 duree = t.elapsed();
-        pendant.stop();
+        const auto [duree, peint] = ouvrePartage(f);
         QVERIFY2(duree < DelaiWebMs && duree < 3 * SilenceWebMs + 3000, qPrintable(QString::number(duree)));
         QCOMPARE(muet.connexions(), 3);
         QVERIFY2(peint >= duree / 400, qPrintable(QStringLiteral("%1 paintings in %2 ms").arg(peint).arg(duree)));
         // The recorded video stays chosen, shown with the placeholder.
         QCOMPARE(f.videoChoisie().id, QStringLiteral("abc123"));
+        f.Annuler();
+    }
+
+    // A server that sends the thumbnail slowly, its headers too, but never keeps silent for
+    // SilenceWebMs is waited for within DelaiWebMs: the thumbnail comes, on the first attempt,
+    // and the window repaints meanwhile.
+    void serveurLent()
+    {
+        QImage rouge(16, 9, QImage::Format_RGB32);
+        rouge.fill(Qt::red);
+        QByteArray png;
+        QBuffer tampon(&png);
+        QVERIFY(tampon.open(QIODevice::WriteOnly) && rouge.save(&tampon, "PNG"));
+        const QByteArray entetes = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: "
+                                   + QByteArray::number(png.size()) + "\r\nConnection: close\r\nX-Commentaire: "
+                                   + QByteArray(600, 'a') + "\r\n\r\n";
+        // A piece every 100 ms: the headers alone take SilenceWebMs and a half.
+        const int parGoutte = int(qMax<qsizetype>(1, entetes.size() * 100 / (SilenceWebMs * 3 / 2)));
+        const QByteArray reponse = entetes + png;
+        cvtest::ServeurGoutte goutte(reponse, 100, parGoutte);
+        QVERIFY(goutte.isListening());
+        const QString vignette = goutte.url(QStringLiteral("/vignette.png"));
+        ouvreBase(champsVignette(vignette));
+        RecVid f;
+        const auto [duree, peint] = ouvrePartage(f);
+        QVERIFY2(duree > SilenceWebMs && duree < DelaiWebMs, qPrintable(QString::number(duree)));
+        QVERIFY2(peint >= duree / 400, qPrintable(QStringLiteral("%1 paintings in %2 ms").arg(peint).arg(duree)));
+        const QImage vue = f.ctl<Forms::PictureBox>(u"Image7")->picture().toImage();
+        QVERIFY(!vue.isNull());
+        QCOMPARE(vue.pixelColor(vue.width() / 2, vue.height() / 2), QColor(Qt::red));
         f.Annuler();
     }
 

@@ -1,5 +1,6 @@
 #include "Web.h"
 
+#include "Relais.h"
 #include "Systeme.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
@@ -99,7 +101,21 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
     if (fermeture && fermeture->demandee())
         return annulation();
 
+    // The server's last sign of life: the connection, a byte either way, its headers, a piece
+    // of the body.
+    QElapsedTimer signe;
+    signe.start();
+    // With a bound of silence, the bytes are seen as they pass, before the headers are whole,
+    // through a relay of the request's own (unless the request goes through a proxy of the
+    // system's: the relay would go around it).
+    std::unique_ptr<Relais> relais;
     QNetworkAccessManager nam;
+    if (options.silenceMs > 0
+        && QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url)).value(0).type() == QNetworkProxy::NoProxy) {
+        relais = std::make_unique<Relais>([&signe] { signe.restart(); });
+        if (relais->ecoute())
+            nam.setProxy(relais->proxy());
+    }
     QNetworkRequest req(url);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                      QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -124,8 +140,12 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         reply.reset(nam.get(req));
     }
 
-    // What the reply keeps unread is bounded too: the rest waits in the socket.
-    reply->setReadBufferSize(TailleTranche * 16);
+    // What the reply keeps unread is bounded too: the rest waits in the socket. Through the
+    // relay, which bounds what waits itself, the reply is read as it comes: a SOCKS connection
+    // of the HTTP layer whose reading is held back stalls near the end of a large answer, and
+    // the bytes it held are lost when the server closes.
+    if (!relais || !relais->ecoute())
+        reply->setReadBufferSize(TailleTranche * 16);
     QElapsedTimer chrono;
     chrono.start();
     bool ecritureRatee = false;
@@ -175,9 +195,6 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
         else if (options.progression)
             options.progression(recu, annonce());
     };
-    // The server's last sign of life: the connection, its headers, a piece of the body.
-    QElapsedTimer signe;
-    signe.start();
     bool muet = false;
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&, lit] {
         signe.restart();

@@ -53,8 +53,10 @@ struct Reponse
 // What a caller may add to a request: header lines (set after the layer's own, so a service
 // that wants its own User-Agent gets it), and a progress callback told the bytes received so
 // far and the announced length (-1 when the answer announces none) each time a piece arrives.
-// With `silenceMs`, the request is also given up once the server has said nothing for that
-// long (a connection taken and never answered, a transfer that stalls), whatever its bound.
+// With `silenceMs`, the request is also given up once no byte has passed to or from the
+// server for that long (a connection taken and never answered, a transfer that stalls),
+// whatever its bound; a server that keeps sending, however slowly, its headers too, has the
+// request's whole bound.
 // With `fermeture`, the closing of its window asked during the wait gives the request up at
 // once (`annulee`, nothing written), and a request made after is not sent.
 struct Options

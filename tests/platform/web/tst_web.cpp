@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "HttpServer.h"
+#include "Mesure.h"
 #include "ServeurMuet.h"
 #include "Web.h"
 
@@ -9,10 +10,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -300,6 +308,144 @@ private Q_SLOTS:
 
     // A window of the program opened over the wait (from a timer, as the start menu's tip of
     // the day) may hold the call past its bound: an answer that came in time is still taken.
+    // A server that sends its answer, status line and headers included, a few bytes at a time
+    // keeps the request alive whatever the bound of silence: the answer comes if it is whole
+    // within the request's bound, else the request ends on that bound, not as silent.
+    void tricklingServerGetsWholeBound_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<int>("delaiMs");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("page in time") << false << 30000 << true;
+        QTest::newRow("download in time") << true << 30000 << true;
+        QTest::newRow("page too long") << false << 1800 << false;
+        QTest::newRow("download too long") << true << 1800 << false;
+    }
+    void tricklingServerGetsWholeBound()
+    {
+        QFETCH(bool, download);
+        QFETCH(int, delaiMs);
+        QFETCH(bool, complete);
+        const QByteArray corps("goutte a goutte");
+        // 3 bytes every 150 ms: about 3 s for the whole answer, 15 pieces in each second of
+        // the bound of silence.
+        cvtest::ServeurGoutte goutte("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
+                                         + QByteArray::number(corps.size()) + "\r\nConnection: close\r\n\r\n" + corps,
+                                     150, 3);
+        QVERIFY(goutte.isListening());
+        Web::Options options;
+        options.silenceMs = 1000;
+        const QString cible = m_dir.filePath(QStringLiteral("goutte.txt"));
+        QFile::remove(cible);
+        const QUrl adresse(goutte.url(QStringLiteral("/lent")));
+        QElapsedTimer t;
+        t.start();
+        const Web::Reponse r = download ? Web::Download(adresse, cible, options, delaiMs) : Web::Get(adresse, options, delaiMs);
+        QVERIFY2(t.elapsed() >= 1700, qPrintable(QString::number(t.elapsed()) + r.erreur));
+        if (complete) {
+            QVERIFY2(r.ok, qPrintable(r.erreur));
+            QCOMPARE(r.statut, 200);
+            QCOMPARE(download ? lit(cible) : r.corps, corps);
+        } else {
+            QVERIFY(!r.ok);
+            QVERIFY(r.delaiDepasse);
+            QCOMPARE(r.erreur, QStringLiteral("Le serveur n'a pas répondu dans le délai imparti (1,8 s)."));
+            QVERIFY(!QFileInfo::exists(cible));
+        }
+    }
+
+    // A bound of silence changes nothing of what a request that fails to connect reports.
+    void connectionErrorsSameWithSilenceBound_data()
+    {
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<QString>("erreur");
+        QTest::newRow("refused") << QStringLiteral("http://127.0.0.1:%1/x").arg(portFerme())
+                                 << QStringLiteral("Connexion refusée par le serveur.");
+        QTest::newRow("refused, by name") << QStringLiteral("http://localhost:%1/x").arg(portFerme())
+                                          << QStringLiteral("Connexion refusée par le serveur.");
+        QTest::newRow("unknown host") << QStringLiteral("http://nulle-part.invalid/x")
+                                      << QStringLiteral("Serveur introuvable.");
+        // The secure handshake goes through the relay: a certificate of no authority is refused
+        // as it is without it.
+        QTest::newRow("unknown certificate") << QStringLiteral("https") << QStringLiteral("Échec de la connexion sécurisée.");
+    }
+    void connectionErrorsSameWithSilenceBound()
+    {
+        QFETCH(QString, adresse);
+        QFETCH(QString, erreur);
+        QSslServer tls;
+        if (adresse == QLatin1String("https")) {
+            const QString cle = m_dir.filePath(QStringLiteral("cle.pem"));
+            const QString certificat = m_dir.filePath(QStringLiteral("certificat.pem"));
+            QProcess openssl;
+            openssl.start(QStringLiteral("openssl"),
+                          {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                           QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                           QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), cle, QStringLiteral("-out"), certificat});
+            if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0 || !QSslSocket::supportsSsl())
+                QSKIP("no openssl to make a certificate, or no TLS in Qt");
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            QFile fc(certificat);
+            QFile fk(cle);
+            QVERIFY(fc.open(QIODevice::ReadOnly) && fk.open(QIODevice::ReadOnly));
+            configuration.setLocalCertificate(QSslCertificate(fc.readAll()));
+            configuration.setPrivateKey(QSslKey(fk.readAll(), QSsl::Rsa));
+            tls.setSslConfiguration(configuration);
+            QVERIFY(tls.listen(QHostAddress::LocalHost));
+            adresse = QStringLiteral("https://127.0.0.1:%1/x").arg(tls.serverPort());
+        }
+        Web::Options options;
+        options.silenceMs = 5000;
+        for (const Web::Reponse &r : {Web::Get(QUrl(adresse), 10000), Web::Get(QUrl(adresse), options, 10000)}) {
+            QVERIFY(!r.ok);
+            QCOMPARE(r.statut, 0);
+            QVERIFY(!r.delaiDepasse);
+            QCOMPARE(r.erreur, erreur);
+        }
+    }
+
+    // With a bound of silence, a download of some megabytes through a redirection arrives
+    // whole, and the address answered is the one redirected to.
+    void largeDownloadWithSilenceBound()
+    {
+        QByteArray donnees(6 * 1024 * 1024 + 123, Qt::Uninitialized);
+        for (qsizetype i = 0; i < donnees.size(); ++i)
+            donnees[i] = char((i * 7919) >> 3 ^ i);
+        m_server.setResponse("/films/bande.mp4", {200, donnees, "video/mp4"});
+        m_server.setResponse("/detour", HttpServer::redirect("/films/bande.mp4"));
+        Web::Options options;
+        options.silenceMs = 5000;
+        qint64 dernier = 0;
+        options.progression = [&](qint64 recu, qint64) { dernier = recu; };
+        const QString cible = m_dir.filePath(QStringLiteral("bande.mp4"));
+        const Web::Reponse r = Web::Download(m_server.url("/detour"), cible, options, 60000);
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QCOMPARE(r.urlFinale, QUrl(m_server.url("/films/bande.mp4")));
+        QCOMPARE(dernier, donnees.size());
+        QVERIFY(lit(cible) == donnees);
+    }
+
+    // A large download through the relay, read slower than its server sends it, does not sit
+    // in memory: each side of the relay waits while the other has much left to write.
+    void slowReaderKeepsRelayBounded()
+    {
+        const qint64 taille = 100LL * 1024 * 1024;
+        cvtest::ServeurRapide serveur(taille);
+        QVERIFY(serveur.ecoute());
+        Web::Options options;
+        options.silenceMs = 5000;
+        options.progression = [](qint64, qint64) { QThread::msleep(2); };
+        const QString cible = m_dir.filePath(QStringLiteral("rapide.mp4"));
+        Mesure::remetPointeTelle();
+        const double avant = Mesure::memoireResidente();
+        const Web::Reponse r = Web::Download(serveur.url(), cible, options, 120000);
+        const double enPlus = Mesure::pointeMemoire() - avant;
+        QVERIFY2(r.ok, qPrintable(r.erreur));
+        QCOMPARE(QFileInfo(cible).size(), taille);
+        QVERIFY2(enPlus < 40, qPrintable(QStringLiteral("%1 MB more at the peak").arg(enPlus)));
+        QFile::remove(cible);
+    }
+
     void answerInTimeUnderAWindowOpenedMeanwhile_data()
     {
         QTest::addColumn<bool>("download");
