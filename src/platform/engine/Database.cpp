@@ -249,8 +249,25 @@ std::unique_ptr<Database> Database::create(const QString &path)
     return db;
 }
 
+namespace {
+
+// SQLite's process-wide settings, before its first connection: no count of the memory it
+// holds, which took one lock for the whole process at each allocation (this SQLite has no
+// per-connection pool), so that readers on several threads waited for each other.
+void configureSqlite()
+{
+    static const bool once = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)once;
+}
+
+} // namespace
+
 void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool withLock, bool wait)
 {
+    configureSqlite();
     m_path = path;
     if (!create) {
         switch (probe(path)) {

@@ -1677,6 +1677,11 @@ std::unique_ptr<Recordset> Recordset::clone() const
             rs->m_rows = m_rows;
             rs->m_cells = m_cells;
             rs->m_allRead = true;
+            // The same rows in the same places: the clone stands where this one does, without
+            // the index of every row's place a bookmark would have it build (at 1,000,000
+            // rows, 0.14 s of the film list's opening).
+            if (hasCurrent() && rs->queryGo(m_pos, 1))
+                return rs;
             rs->queryGo(0, 1);
         } else {
             rs->startQuery();
