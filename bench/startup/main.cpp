@@ -1,8 +1,9 @@
 // End to end: the real program started with a private home on a generated collection, from
-// process start to the start menu ready, then from "Films" to the first film painted, with
-// the peak memory of the whole run. The program writes the moments itself when
-// CINARIA_CHRONO names a file (src/apps/Chrono.h); this launcher presses nothing and ends
-// the program once the first film is painted.
+// process start to the start menu ready, then from "Films" to the first film painted, then
+// from process start to the program idle (its processor time, all threads, still for 300 ms:
+// the counts in and nothing left to do), with the peak memory of the whole run. The program
+// writes the moments itself when CINARIA_CHRONO names a file (src/apps/Chrono.h); this
+// launcher presses nothing and ends the program once it is idle.
 //
 //   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb] [--keep] [--garde DIR]
 //                 [--mending-only] [--quit] [--budget]
@@ -59,7 +60,8 @@ constexpr const char *Usage =
     "bench_startup [--films N]... [--runs R] [--program PATH] [--platform xcb] [--keep] [--garde DIR]\n"
     "              [--mending-only] [--budget]\n"
     "  The real program started on a generated collection: start menu ready, \"Films\" to the\n"
-    "  first film painted, peak memory; the first start's mending against plain SQLite.\n"
+    "  first film painted, the program idle after its start, peak memory; the first start's\n"
+    "  mending against plain SQLite.\n"
     "  --films N        size of a collection (10,000 and 100,000)\n"
     "  --runs R         runs of each size (3)\n"
     "  --program PATH   the program started (cinaria-velta beside the bench)\n"
@@ -74,14 +76,17 @@ constexpr const char *Usage =
 namespace {
 
 // Targets: start menu ready within a second, the first film within half a second of "Films",
-// and the whole run within 150 MB.
-constexpr double MenuMax = 1000, FicheMax = 500, MemoireMax = 150;
+// the program idle within 2 s of its start, and the whole run within 150 MB.
+constexpr double MenuMax = 1000, FicheMax = 500, ReposMax = 2000, MemoireMax = 150;
+// Idle: the program's processor time (all threads) has not grown for this long.
+constexpr int CalmeMs = 300;
 constexpr int AttenteMaxMs = 180000;
 
 struct Releve
 {
     double menu = 0;    // ms from process start to the start menu ready
     double fiche = 0;   // ms from "Films" to the first film painted
+    double repos = 0;   // ms from process start to the last processor time used before idle
     double memoire = 0; // peak resident memory, MB
 };
 
@@ -122,7 +127,31 @@ std::optional<qint64> moment(const QString &chrono, const QString &nom)
     return std::nullopt;
 }
 
-// Starts the program and waits for the moment `jusqua`; the program is ended then.
+// The moment, in ms since the epoch, from which the process `pid` has used no processor time
+// for CalmeMs (the last moment it used some, read every few ms); nothing when it ended or
+// stayed busy past `limite` (ms since the epoch).
+std::optional<qint64> auRepos(qint64 pid, qint64 limite)
+{
+    qint64 dernier = Mesure::tempsProcesseur(pid);
+    qint64 depuis = QDateTime::currentMSecsSinceEpoch();
+    while (dernier >= 0) {
+        QThread::msleep(3);
+        const qint64 maintenant = QDateTime::currentMSecsSinceEpoch();
+        const qint64 temps = Mesure::tempsProcesseur(pid);
+        if (temps != dernier) {
+            dernier = temps;
+            depuis = maintenant;
+        } else if (maintenant - depuis >= CalmeMs) {
+            return depuis;
+        }
+        if (maintenant > limite)
+            break;
+    }
+    return std::nullopt;
+}
+
+// Starts the program and waits for the moment `jusqua`, then for the program idle; the program
+// is ended then.
 std::optional<Releve> lance(const Lancement &l, const QString &jusqua)
 {
     QFile::remove(l.chrono);
@@ -140,6 +169,8 @@ std::optional<Releve> lance(const Lancement &l, const QString &jusqua)
     while (attente.elapsed() < AttenteMaxMs && p.state() == QProcess::Running) {
         if (moment(l.chrono, jusqua)) {
             m = Releve{};
+            const std::optional<qint64> repos = auRepos(p.processId(), debut + AttenteMaxMs);
+            m->repos = repos ? double(*repos - debut) : -1;
             m->memoire = Mesure::pointeMemoire(p.processId());
             break;
         }
@@ -581,7 +612,7 @@ int main(int argc, char **argv)
             continue;
         }
 
-        std::vector<double> menus, fiches, memoires;
+        std::vector<double> menus, fiches, repos, memoires;
         // The first run, untimed, finishes setting the home up and warms the file cache.
         for (int run = -1; run < passes; ++run) {
             // Each run starts from the same base, as generated.
@@ -593,29 +624,32 @@ int main(int argc, char **argv)
                 return 2;
             }
             const std::optional<Releve> m = lance(l, QStringLiteral("fiche"));
-            if (!m) {
-                std::printf("%d films%s, run %d: no first film painted\n", films, sorte, run + 1);
+            if (!m || m->repos < 0) {
+                std::printf("%d films%s, run %d: %s\n", films, sorte, run + 1,
+                            !m ? "no first film painted" : "the program never went idle");
                 complet = false;
                 break;
             }
             if (run < 0)
                 continue;
-            std::printf("%d films%s, run %d: start menu %.0f ms, first film %.0f ms, peak memory %.0f MB\n", films, sorte,
-                        run + 1, m->menu, m->fiche, m->memoire);
+            std::printf("%d films%s, run %d: start menu %.0f ms, first film %.0f ms, idle %.0f ms, peak memory %.0f MB\n",
+                        films, sorte, run + 1, m->menu, m->fiche, m->repos, m->memoire);
             menus.push_back(m->menu);
+            repos.push_back(m->repos);
             fiches.push_back(m->fiche);
             memoires.push_back(m->memoire);
         }
         if (menus.empty())
             continue;
-        const double menu = mediane(menus), fiche = mediane(fiches), memoire = mediane(memoires);
+        const double menu = mediane(menus), fiche = mediane(fiches), auRepos = mediane(repos), memoire = mediane(memoires);
         if (places)
-            medianes.push_back({films, Releve{menu, fiche, memoire}});
-        dansLesBudgets = dansLesBudgets && menu < MenuMax && fiche < FicheMax && memoire < MemoireMax;
+            medianes.push_back({films, Releve{menu, fiche, auRepos, memoire}});
+        dansLesBudgets = dansLesBudgets && menu < MenuMax && fiche < FicheMax && auRepos < ReposMax && memoire < MemoireMax;
         std::printf("%d films%s (median): start menu %.0f ms (%s < %.0f), first film %.0f ms (%s < %.0f), "
-                    "peak memory %.0f MB (%s < %.0f)\n",
+                    "idle %.0f ms after the start (%s < %.0f), peak memory %.0f MB (%s < %.0f)\n",
                     films, sorte, menu, menu < MenuMax ? "ok" : "MISSED", MenuMax, fiche, fiche < FicheMax ? "ok" : "MISSED",
-                    FicheMax, memoire, memoire < MemoireMax ? "ok" : "MISSED", MemoireMax);
+                    FicheMax, auRepos, auRepos < ReposMax ? "ok" : "MISSED", ReposMax, memoire,
+                    memoire < MemoireMax ? "ok" : "MISSED", MemoireMax);
         }
     // The same steps on the smallest and the largest collection: the cost should not grow
     // with the collection (within a factor of 2).
@@ -623,9 +657,13 @@ int main(int argc, char **argv)
         const auto &[petite, a] = medianes.front();
         const auto &[grande, b] = medianes.back();
         const double rMenu = a.menu > 0 ? b.menu / a.menu : 0, rFiche = a.fiche > 0 ? b.fiche / a.fiche : 0;
-        std::printf("%d against %d films: start menu x%.2f (%s), first film x%.2f (%s)\n", grande, petite, rMenu,
-                    rMenu < 2 ? "ok" : "MISSED", rFiche, rFiche < 2 ? "ok" : "MISSED");
-        dansLesBudgets = dansLesBudgets && rMenu < 2 && rFiche < 2;
+        // The time to idle holds the counts, which read the whole collection: it may grow with
+        // the collection, never faster.
+        const double rRepos = a.repos > 0 ? b.repos / a.repos : 0, rFilms = double(grande) / double(petite);
+        std::printf("%d against %d films: start menu x%.2f (%s), first film x%.2f (%s), idle x%.2f (%s < x%.0f)\n", grande,
+                    petite, rMenu, rMenu < 2 ? "ok" : "MISSED", rFiche, rFiche < 2 ? "ok" : "MISSED", rRepos,
+                    rRepos < rFilms ? "ok" : "MISSED", rFilms);
+        dansLesBudgets = dansLesBudgets && rMenu < 2 && rFiche < 2 && rRepos < rFilms;
     }
     if (budgets && !dansLesBudgets)
         std::printf("budgets missed\n");

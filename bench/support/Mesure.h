@@ -125,6 +125,21 @@ inline double ligneMemoire(const QByteArray &cle, qint64 pid = 0)
     return 0;
 }
 
+// The processor time a process has used so far, all its threads (user and system), in clock
+// ticks; -1 once it has ended.
+inline qint64 tempsProcesseur(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray ligne = f.readAll();
+    // The fields after the command's name, which may hold spaces: state is the third field.
+    const QList<QByteArray> champs = ligne.mid(ligne.lastIndexOf(')') + 2).split(' ');
+    if (champs.size() < 13)
+        return -1;
+    return champs.at(11).toLongLong() + champs.at(12).toLongLong();
+}
+
 // The peak resident memory of a process (this one by default), in MB.
 inline double pointeMemoire(qint64 pid = 0) { return ligneMemoire("VmHWM", pid); }
 

@@ -9,6 +9,7 @@
 #include "Form2Etat.h"
 #include "Forms.h"
 #include "JetErrors.h"
+#include "JetText.h"
 #include "RegistreVideotheque.h"
 #include "Reglages.h"
 #include "RecordsetModel.h"
@@ -25,6 +26,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -219,10 +221,49 @@ QStringList colonnesPrets()
 }
 
 // The one number a statement in SQLite's own words gives.
-qint64 compteSql(Dao::Database &base, const QString &sql)
+qint64 compteSql(Dao::Database &base, const QString &sql, const Dao::Params &params = {})
 {
     Dao::detail::Stmt st(base.handle(), sql);
+    st.bindAll(params);
     return st.step() ? st.int64(0) : 0;
+}
+
+// A part of the titles, in the order of the title indexes: from `depuis` (included) to
+// `avant` (excluded), an empty bound leaving that side open.
+struct Tranche
+{
+    QString depuis, avant;
+};
+
+// The first and last row numbers of the films, each read at an end of the table's tree (one
+// statement giving both reads every row).
+std::pair<qint64, qint64> rangsDesFilms(Dao::Database &base)
+{
+    return {compteSql(base, QStringLiteral("select min(rowid) from movie")),
+            compteSql(base, QStringLiteral("select max(rowid) from movie"))};
+}
+
+// The title that parts the films in two halves of about the same size, from titles taken at
+// even steps of the films' row numbers (a title's place in the table says nothing of its
+// place in the order); empty when the films are too few to part.
+QString titreDuMilieu(Dao::Database &base)
+{
+    constexpr int Echantillons = 31;
+    const auto [premier, dernier] = rangsDesFilms(base);
+    if (dernier - premier < 1000)
+        return {};
+    Dao::detail::Stmt titre(base.handle(), QStringLiteral("select titre from movie where rowid >= ? order by rowid limit 1"));
+    QStringList titres;
+    for (int i = 0; i < Echantillons; ++i) {
+        titre.reset();
+        titre.bind(1, cv::Value(premier + (dernier - premier) * i / Echantillons));
+        if (titre.step() && sqlite3_column_type(titre.get(), 0) == SQLITE_TEXT)
+            titres << titre.text(0);
+    }
+    if (titres.size() < 3)
+        return {};
+    std::sort(titres.begin(), titres.end(), [](const QString &a, const QString &b) { return Dao::compareText(a, b) < 0; });
+    return titres.at(titres.size() / 2);
 }
 
 // The films with a support row (Schema::ConditionAvecSupportTous), as the titles that the
@@ -231,9 +272,23 @@ qint64 compteSql(Dao::Database &base, const QString &sql)
 // (at 1,000,000 films, four times as long). A title stands for one film: it is unique among
 // the films. When every support has a kind of the list, the supports' index is walked alone;
 // otherwise each kind's run of the (kind, title) index.
-qint64 filmsAvecSupport(Dao::Database &base, bool fichiersVideo)
+qint64 filmsAvecSupport(Dao::Database &base, bool fichiersVideo, const Tranche &tranche = {})
 {
     const auto nombre = [&base](const QString &sql) { return compteSql(base, sql); };
+    // Each list of titles kept within the part, on its index.
+    Dao::Params bornes;
+    const auto dans = [&](const char *colonne) {
+        QString condition;
+        if (!tranche.depuis.isEmpty()) {
+            condition += QStringLiteral(" and %1 >= ?").arg(QLatin1String(colonne));
+            bornes.push_back(tranche.depuis);
+        }
+        if (!tranche.avant.isEmpty()) {
+            condition += QStringLiteral(" and %1 < ?").arg(QLatin1String(colonne));
+            bornes.push_back(tranche.avant);
+        }
+        return condition;
+    };
     static const char *const sortes[] = {"1", "2", "3", "4", "5", "6", "7"};
     QStringList liste;
     for (const char *sorte : sortes)
@@ -241,15 +296,21 @@ qint64 filmsAvecSupport(Dao::Database &base, bool fichiersVideo)
     QStringList supports;
     if (nombre(QStringLiteral("select count(*) from k7 where id in (") + liste.join(u',') + u')')
         == nombre(QStringLiteral("select count(*) from k7"))) {
-        supports << QStringLiteral("select titre from k7 where titre is not null");
+        supports << QStringLiteral("select titre from k7 where titre is not null") + dans("titre");
     } else {
         for (const QString &sorte : std::as_const(liste))
-            supports << QStringLiteral("select titre from k7 where id=") + sorte + QStringLiteral(" and titre is not null");
+            supports << QStringLiteral("select titre from k7 where id=") + sorte + QStringLiteral(" and titre is not null")
+                            + dans("titre");
     }
     if (fichiersVideo)
-        supports << QStringLiteral("select d_titre from divx where d_titre is not null");
-    return nombre(QStringLiteral("select count(*) from (") + supports.join(QStringLiteral(" union "))
-                  + QStringLiteral(" intersect select titre from movie order by 1)"));
+        supports << QStringLiteral("select d_titre from divx where d_titre is not null") + dans("d_titre");
+    const QString bornesFilms = dans("titre");
+    const QString films = QStringLiteral(" intersect select titre from movie")
+                          + (bornesFilms.isEmpty() ? QString() : QStringLiteral(" where titre is not null") + bornesFilms);
+    return compteSql(base,
+                     QStringLiteral("select count(*) from (") + supports.join(QStringLiteral(" union ")) + films
+                         + QStringLiteral(" order by 1)"),
+                     bornes);
 }
 
 // A reader of the counts stops when the one that started them is stopped.
@@ -275,57 +336,99 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
         if (base.interruptions() != interruptions)
             throw Dao::jetError(Dao::Err::OperationAnnulee);
     };
-    const auto somme = [&](Dao::Database &db, Comptes &c, const char *table, const QStringList &colonnes) {
+    // A table's rows meeting each column's condition, added to what `c` holds: the parts of a
+    // table (`ou`, with its bound values) add up.
+    const auto somme = [&](Dao::Database &db, Comptes &c, const char *table, const QStringList &colonnes,
+                           const QString &ou = {}, const Dao::Params &valeurs = {}) {
         arreteSiInterrompu();
         auto rs = db.openRecordset(QStringLiteral("select ") + colonnes.join(QStringLiteral(", "))
-                                       + QStringLiteral(" from ") + QLatin1String(table),
-                                   Dao::RecordsetType::Snapshot);
+                                       + QStringLiteral(" from ") + QLatin1String(table)
+                                       + (ou.isEmpty() ? QString() : QStringLiteral(" where ") + ou),
+                                   Dao::RecordsetType::Snapshot, valeurs);
         // Sum gives Null on an empty table: every column then reads 0.
         for (int i = 0; i < rs->fieldCount(); ++i) {
             Dao::Field &colonne = rs->field(i);
-            c.insert(QLatin1String(table) + u'.' + colonne.name(), rs->hasCurrent() ? colonne.value().toLongLong() : 0);
+            c[QLatin1String(table) + u'.' + colonne.name()] += rs->hasCurrent() ? colonne.value().toLongLong() : 0;
         }
     };
     using Partie = std::function<void(Dao::Database &, Comptes &)>;
-    const std::vector<Partie> parties{
-        [&](Dao::Database &db, Comptes &c) {
-            // A version's flag counted on its index: the pass over the films (at 1,000,000
-            // films, 500 MB) tests the other conditions only.
-            for (const CompteFilms &k : ComptesFilms) {
-                if (!k.indexe)
-                    continue;
-                arreteSiInterrompu();
-                c.insert(QStringLiteral("movie.") + QLatin1String(k.nom),
-                         compteSql(db, QStringLiteral("select count(*) from movie where ") + QLatin1String(k.condition)));
-            }
-            somme(db, c, "movie", colonnesFilms(false));
-        },
-        // The supports in two passes, the discs' numbers and the kinds of disc, each as long
-        // as the films' pass.
-        [&](Dao::Database &db, Comptes &c) {
-            somme(db, c, "k7",
-                  QStringList{disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7"),
-                              disques(QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd"),
-                              disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd")});
-        },
-        [&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", colonnesSupports()); },
-        [&](Dao::Database &db, Comptes &c) {
-            // The films of the collection: those of the list of all films with a support,
-            // whatever flags their rows hold.
-            arreteSiInterrompu();
-            c.insert(QStringLiteral("movie.collection"), filmsAvecSupport(db, fichiersVideo));
-        },
-        [&](Dao::Database &db, Comptes &c) {
-            // Files without a disc title are a disc each; the others count once per title.
-            somme(db, c, "divx",
-                  QStringList{QStringLiteral("Count(distinct CASE WHEN trim(d_titre_dvd)<>'' THEN d_titre_dvd END) AS titres")}
-                      + colonnesFichiers());
-            somme(db, c, "histopret", colonnesPrets());
-            arreteSiInterrompu();
-            c.insert(QStringLiteral("adresse.lignes"),
-                     db.openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
-        },
+    const QStringList disquesK7{disques(QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7")};
+    const QStringList disquesDVD{disques(QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd")};
+    const QStringList disquesBR{disques(QStringLiteral("id='7'"), numBR, "br"), disques(QStringLiteral("id='6'"), numHD, "hd")};
+    // The films of the collection: those of the list of all films with a support, whatever
+    // flags their rows hold.
+    const auto collection = [&](Dao::Database &db, Comptes &c, const Tranche &tranche) {
+        arreteSiInterrompu();
+        c[QStringLiteral("movie.collection")] += filmsAvecSupport(db, fichiersVideo, tranche);
     };
+    // A version's flag counted on its index: the pass over the films (at 1,000,000 films,
+    // 500 MB) tests the other conditions only.
+    const auto drapeaux = [&](Dao::Database &db, Comptes &c) {
+        for (const CompteFilms &k : ComptesFilms) {
+            if (!k.indexe)
+                continue;
+            arreteSiInterrompu();
+            c.insert(QStringLiteral("movie.") + QLatin1String(k.nom),
+                     compteSql(db, QStringLiteral("select count(*) from movie where ") + QLatin1String(k.condition)));
+        }
+    };
+    const auto autres = [&](Dao::Database &db, Comptes &c) {
+        // Files without a disc title are a disc each; the others count once per title.
+        somme(db, c, "divx",
+              QStringList{QStringLiteral("Count(distinct CASE WHEN trim(d_titre_dvd)<>'' THEN d_titre_dvd END) AS titres")}
+                  + colonnesFichiers());
+        somme(db, c, "histopret", colonnesPrets());
+        arreteSiInterrompu();
+        c.insert(QStringLiteral("adresse.lignes"),
+                 db.openRecordset(QStringLiteral("adresse"), Dao::RecordsetType::Table)->recordCount());
+    };
+    std::vector<Partie> parties;
+    if (!enParallele) {
+        // One pass over each table.
+        parties = {
+            [&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", disquesK7 + disquesDVD + disquesBR); },
+            [&](Dao::Database &db, Comptes &c) { collection(db, c, {}); },
+            [&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", colonnesSupports()); },
+            [&](Dao::Database &db, Comptes &c) {
+                drapeaux(db, c);
+                somme(db, c, "movie", colonnesFilms(false));
+            },
+            autres,
+        };
+    } else {
+        // On readers, the longest parts first (each starts on a reader opened after those
+        // before it) and cut so that none is much longer than the others: each count of
+        // distinct numbers (a list filled by the pass) on a pass over the supports of its own
+        // but those of the Blu-ray and HD DVD, fewer; the collection's titles in two halves of
+        // the title order, the films' pass in two halves of their rows. At 1,000,000 films the
+        // longest part took 1.1 s, as long as the two next together. The last, the shortest,
+        // runs on `base` once the others run.
+        parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", disquesBR); });
+        parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", colonnesSupports()); });
+        parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", disquesK7); });
+        parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", disquesDVD); });
+        const QString milieu = titreDuMilieu(base);
+        if (milieu.isEmpty()) {
+            parties.push_back([&](Dao::Database &db, Comptes &c) { collection(db, c, {}); });
+        } else {
+            parties.push_back([&, milieu](Dao::Database &db, Comptes &c) { collection(db, c, {{}, milieu}); });
+            parties.push_back([&, milieu](Dao::Database &db, Comptes &c) { collection(db, c, {milieu, {}}); });
+        }
+        const auto [premier, dernier] = rangsDesFilms(base);
+        const qint64 rangMilieu = premier + (dernier - premier) / 2;
+        if (milieu.isEmpty()) {
+            parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "movie", colonnesFilms(false)); });
+        } else {
+            for (const char *ou : {"rowid <= ?", "rowid > ?"})
+                parties.push_back([&, ou, rangMilieu](Dao::Database &db, Comptes &c) {
+                    somme(db, c, "movie", colonnesFilms(false), QLatin1String(ou), {cv::Value(rangMilieu)});
+                });
+        }
+        parties.push_back([&](Dao::Database &db, Comptes &c) {
+            drapeaux(db, c);
+            autres(db, c);
+        });
+    }
     Comptes c;
     if (!enParallele) {
         base.beginTrans();
@@ -334,8 +437,8 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
         base.commitTrans();
         return c;
     }
-    // The first part on `base`, the others each on a reader of its own (on `base` after the
-    // first when none opens).
+    // The last part on `base`, the others each on a reader of its own (on `base` before the
+    // last when none opens).
     const std::pair<const Dao::Database *, quint64> suivi{&base, interruptions};
     struct Lecture
     {
@@ -343,8 +446,8 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
         std::future<Comptes> comptes;
     };
     std::vector<Lecture> lectures;
-    std::vector<const Partie *> ici{&parties.front()};
-    for (size_t i = 1; i < parties.size(); ++i) {
+    std::vector<const Partie *> ici;
+    for (size_t i = 0; i + 1 < parties.size(); ++i) {
         std::unique_ptr<Dao::Database> lecteur;
         try {
             lecteur = base.openReader();
@@ -368,6 +471,7 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
                                 return r;
                             })});
     }
+    ici.push_back(&parties.back());
     std::exception_ptr erreur;
     try {
         for (const Partie *partie : ici)
@@ -381,7 +485,7 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
         try {
             const Comptes r = l.comptes.get();
             for (auto it = r.cbegin(); it != r.cend(); ++it)
-                c.insert(it.key(), it.value());
+                c[it.key()] += it.value();
         } catch (...) {
             if (!erreur)
                 erreur = std::current_exception();

@@ -151,6 +151,7 @@ private Q_SLOTS:
 
     // Last: it leaves the program's window behind.
     void compteursEnArrierePlan();
+    void compteursSurLecteursCommeLeursRequetes();
     void ligneRepareeRecompteEnArrierePlan();
     void suppressionPendantLesComptes();
     void ecritureSansAttendreLesComptes();
@@ -163,6 +164,7 @@ private:
     void bluRayAReparer();
     std::unique_ptr<Form2> fenetre();
     std::unique_ptr<Form2> barreEtatDe(long films, long selection, const QSize &taille);
+    void verifieCompteurs(const QString &cas);
 };
 
 void TestForm2::init()
@@ -305,6 +307,53 @@ void TestForm2::compteurs()
     QCOMPARE(NbDVDDoubleFace, 0L);
 }
 
+// Each counter of the window's state against the query it stands for, on the base as it is.
+void TestForm2::verifieCompteurs(const QString &cas)
+{
+    const QString br = NumBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
+    const QString hd = NumDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
+    const auto lignes = [](const QString &sql) {
+        auto rs = BaseFilms->openRecordset(QStringLiteral("select Count(*) AS cpt from (") + sql + QLatin1Char(')'),
+                                           Dao::RecordsetType::Snapshot);
+        return long(rs->value(QStringLiteral("cpt")).toLongLong());
+    };
+    const std::vector<std::pair<long, QString>> attendus{
+        {NbK7, QStringLiteral("select * from movie where k7='1' or k7='2'")},
+        {NbCassettes, QStringLiteral("select distinct num from k7 where id='1' or id='2'")},
+        {NbFilmsVus, QStringLiteral("select * from movie where vu='1'")},
+        {NbCDV, QStringLiteral("select * from movie where cdv='1' or cdv='2'")},
+        {NbBluRay, QStringLiteral("select * from movie where dvdbr='1'")},
+        {NbDVDHD, QStringLiteral("select * from movie where dvdhd='1'")},
+        {NbDVD, QStringLiteral("select * from movie where dvd='1'")},
+        {NbNumDVD, QStringLiteral("select distinct numdvd from k7 where id='5'")},
+        {NbNumBluRay, QStringLiteral("select distinct ") + br + QStringLiteral(" from k7 where id='7'")},
+        {NbNumDVDHD, QStringLiteral("select distinct ") + hd + QStringLiteral(" from k7 where id='6'")},
+        {NbDivX, QStringLiteral("select * from movie where divx='1'")},
+        {NbNumDivX, QStringLiteral("select d_titre from divx where d_titre_dvd is null or trim(d_titre_dvd)='' "
+                                   "union all select distinct d_titre_dvd from divx where trim(d_titre_dvd)<>''")},
+        {NbFilmsBA, QStringLiteral("select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
+                                   "or trim(yt_idvideo)<>''")},
+        {NbFilmsK7DivX, DivXDansVideotheque ? QStringLiteral("select * from [reck701]") : QStringLiteral("select * from [reck70]")},
+        {NbFilmsMusique, QStringLiteral("select * from movie where wavefic<>'' or audio_titre<>''")},
+        {NbDivXHD, QStringLiteral("select * from divx where hd>'0' and hdlight='0'")},
+        {NbBluRay3D, QStringLiteral("select * from k7 where id='7' and en3D>'0' and en4K='0'")},
+        {NbBluRay4K, QStringLiteral("select * from k7 where id='7' and en4K>'0' and en3D='0'")},
+        {NbBluRay4K3D, QStringLiteral("select * from k7 where id='7' and en4K>'0' and en3D>'0'")},
+        {NbBluRaySimple, QStringLiteral("select * from k7 where id='7' and en4K='0' and en3D='0'")},
+        {NbDivX4K, QStringLiteral("select * from divx where en4K>'0' and en4KLight='0'")},
+        {NbDivX4KLight, QStringLiteral("select * from divx where en4K>'0' and en4KLight='1'")},
+        {NbDivXHDLight, QStringLiteral("select * from divx where HD>'0' and HDlight='1'")},
+        {NbDivXSD, QStringLiteral("select * from divx where HD='0' and en4k='0'")},
+        {NbDVDSimpleFace, QStringLiteral("select * from k7 where id='5' and Face = '0'")},
+        {NbDVDDoubleFace, QStringLiteral("select * from k7 where id='5' and Face <> '0'")},
+    };
+    for (const auto &[compte, requete] : attendus) {
+        const long attendu = lignes(requete);
+        if (compte != attendu)
+            QFAIL(qPrintable(QStringLiteral("%1 (%4): %2 instead of %3").arg(requete).arg(compte).arg(attendu).arg(cas)));
+    }
+}
+
 void TestForm2::compteursCommeLeursRequetes_data()
 {
     QTest::addColumn<bool>("vide");
@@ -367,48 +416,9 @@ void TestForm2::compteursCommeLeursRequetes()
         auto f = fenetre();
         if (!vide)
             QCOMPARE(NumBluRaySepares, seriesPropres);
-        const QString br = NumBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
-        const QString hd = NumDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
-        const auto lignes = [](const QString &sql) {
-            auto rs = BaseFilms->openRecordset(QStringLiteral("select Count(*) AS cpt from (") + sql + QLatin1Char(')'),
-                                               Dao::RecordsetType::Snapshot);
-            return long(rs->value(QStringLiteral("cpt")).toLongLong());
-        };
-        const std::vector<std::pair<long, QString>> attendus{
-            {NbK7, QStringLiteral("select * from movie where k7='1' or k7='2'")},
-            {NbCassettes, QStringLiteral("select distinct num from k7 where id='1' or id='2'")},
-            {NbFilmsVus, QStringLiteral("select * from movie where vu='1'")},
-            {NbCDV, QStringLiteral("select * from movie where cdv='1' or cdv='2'")},
-            {NbBluRay, QStringLiteral("select * from movie where dvdbr='1'")},
-            {NbDVDHD, QStringLiteral("select * from movie where dvdhd='1'")},
-            {NbDVD, QStringLiteral("select * from movie where dvd='1'")},
-            {NbNumDVD, QStringLiteral("select distinct numdvd from k7 where id='5'")},
-            {NbNumBluRay, QStringLiteral("select distinct ") + br + QStringLiteral(" from k7 where id='7'")},
-            {NbNumDVDHD, QStringLiteral("select distinct ") + hd + QStringLiteral(" from k7 where id='6'")},
-            {NbDivX, QStringLiteral("select * from movie where divx='1'")},
-            {NbNumDivX, QStringLiteral("select d_titre from divx where d_titre_dvd is null or trim(d_titre_dvd)='' "
-                                       "union all select distinct d_titre_dvd from divx where trim(d_titre_dvd)<>''")},
-            {NbFilmsBA, QStringLiteral("select * from movie where trim(rep_ima)<>'' or (trim(titraf)<>'' and rep_dvd>'0') "
-                                       "or trim(yt_idvideo)<>''")},
-            {NbFilmsK7DivX, DivXDansVideotheque ? QStringLiteral("select * from [reck701]") : QStringLiteral("select * from [reck70]")},
-            {NbFilmsMusique, QStringLiteral("select * from movie where wavefic<>'' or audio_titre<>''")},
-            {NbDivXHD, QStringLiteral("select * from divx where hd>'0' and hdlight='0'")},
-            {NbBluRay3D, QStringLiteral("select * from k7 where id='7' and en3D>'0' and en4K='0'")},
-            {NbBluRay4K, QStringLiteral("select * from k7 where id='7' and en4K>'0' and en3D='0'")},
-            {NbBluRay4K3D, QStringLiteral("select * from k7 where id='7' and en4K>'0' and en3D>'0'")},
-            {NbBluRaySimple, QStringLiteral("select * from k7 where id='7' and en4K='0' and en3D='0'")},
-            {NbDivX4K, QStringLiteral("select * from divx where en4K>'0' and en4KLight='0'")},
-            {NbDivX4KLight, QStringLiteral("select * from divx where en4K>'0' and en4KLight='1'")},
-            {NbDivXHDLight, QStringLiteral("select * from divx where HD>'0' and HDlight='1'")},
-            {NbDivXSD, QStringLiteral("select * from divx where HD='0' and en4k='0'")},
-            {NbDVDSimpleFace, QStringLiteral("select * from k7 where id='5' and Face = '0'")},
-            {NbDVDDoubleFace, QStringLiteral("select * from k7 where id='5' and Face <> '0'")},
-        };
-        for (const auto &[compte, requete] : attendus) {
-            const long attendu = lignes(requete);
-            if (compte != attendu)
-                QFAIL(qPrintable(QStringLiteral("%1 (files %4): %2 instead of %3").arg(requete).arg(compte).arg(attendu).arg(fichiers)));
-        }
+        verifieCompteurs(QStringLiteral("files %1").arg(fichiers));
+        if (QTest::currentTestFailed())
+            return;
         if (!vide) {
             // The fixture does tell the cases apart.
             QCOMPARE(NbCassettes, 2L);   // 4, and the empty number
@@ -1990,6 +2000,61 @@ void TestForm2::compteursEnArrierePlan()
     Form2 *f = Form2::Instance();
     if (f->hasControl("lblMemoNb", 16))
         QCOMPARE(Forms::text(f->control("lblMemoNb", 16)), QStringLiteral("2"));
+    RetireFenetre(QStringLiteral("Form2"));
+}
+
+// The counts of the window of the run, on readers in parts (the collection's titles in two
+// halves of the title order, the films' rows in two halves, the supports' passes apart), add
+// up to each counter's query: titles equal but for case and accents on both sides of the
+// middle, supports and files whose title is another film's in another case, or no film's,
+// repeated and empty disc numbers, on a collection large enough to be parted.
+void TestForm2::compteursSurLecteursCommeLeursRequetes()
+{
+    base([](cvtest::BaseBuilder &b) {
+        b.db().beginTrans();
+        // Two films a number, each in one of the forms of its word; its supports and files
+        // under another form of it.
+        const QStringList formes[] = {{QStringLiteral("Été %1"), QStringLiteral("ETE %1"), QStringLiteral("ete %1")},
+                                      {QStringLiteral("Œuvre %1"), QStringLiteral("OEUVRE %1")}};
+        const cv::Value rien = cv::Value::null();
+        for (int i = 0; i < 1500; ++i) {
+            const QString numero = QStringLiteral("%1").arg(i / 2, 4, 10, QLatin1Char('0'));
+            const QStringList &mot = formes[i % 2];
+            const QString titre = mot.at((i / 2) % mot.size()).arg(numero);
+            const QString sur = mot.at((i / 2 + 1) % mot.size()).arg(numero);
+            b.film(titre, {{"vu", i % 3 ? "1" : "0"}, {"k7", i % 4 ? "0" : "1"}, {"dvd", i % 6 ? "0" : "1"},
+                           {"dvdbr", i % 7 ? "0" : "1"}, {"divx", i % 9 ? "0" : "1"}, {"wavefic", i % 11 ? "" : "m.mp3"}});
+            if (i % 17)
+                b.k7(sur, QStringLiteral("1"), i % 50, i % 40 ? cvtest::Champs{} : cvtest::Champs{{"num", rien}});
+            if (i % 6 == 0)
+                b.k7(sur, QStringLiteral("5"), i % 70, {{"face", i % 12 ? "0" : "1"}});
+            if (i % 7 == 0)
+                b.k7(titre, QStringLiteral("7"), i % 30, {{"numdvdbr", i % 3}, {"en3D", i % 2 ? "1" : "0"}, {"en4K", i % 5 ? "0" : "1"}});
+            if (i % 13 == 0)
+                b.k7(titre, QStringLiteral("6"), i % 20, {{"numdvdhd", i % 10}});
+            if (i % 9 == 0)
+                b.divx(sur, {{"d_titre_dvd", i % 18 ? QStringLiteral("Disque %1").arg(i % 40) : QString()}, {"hd", i % 2 ? "1" : "0"},
+                              {"hdlight", "0"}, {"en4K", "0"}});
+            if (i % 100 == 0)
+                b.k7(QStringLiteral("Sans film %1").arg(i), QStringLiteral("5"), 7);
+        }
+        b.db().commitTrans();
+    });
+    TitreEnCours.clear();
+    RetireFenetre(QStringLiteral("Form2"));
+    Form2::Enregistre();
+    MajListeFilms = true; // the window of the run may stay from a test before: it loads this base
+    const quint64 avant = Form2::ComptagesLances();
+    QTimer::singleShot(0, [&] {
+        Form2::AttendsCompteurs();
+        verifieCompteurs(QStringLiteral("counted on readers"));
+        Form2::Instance()->hide();
+    });
+    OuvreFenetre(QStringLiteral("Form2"));
+    QVERIFY(Form2::ComptagesLances() > avant);
+    // The fixture does tell the cases apart: films with a support or a file in both halves.
+    QVERIFY(NbFilmsK7DivX > 600);
+    QVERIFY(NbFilmsK7DivX < 1500);
     RetireFenetre(QStringLiteral("Form2"));
 }
 

@@ -10,6 +10,7 @@
 #include "SqliteUtil.h"
 
 #include <QAbstractEventDispatcher>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -24,6 +25,7 @@
 #include <iterator>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace Dao {
 
@@ -249,8 +251,25 @@ std::unique_ptr<Database> Database::create(const QString &path)
     return db;
 }
 
+namespace {
+
+// SQLite's process-wide settings, before its first connection: no count of the memory it
+// holds, which took one lock for the whole process at each allocation (this SQLite has no
+// per-connection pool), so that readers on several threads waited for each other.
+void configureSqlite()
+{
+    static const bool once = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)once;
+}
+
+} // namespace
+
 void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool withLock, bool wait)
 {
+    configureSqlite();
     m_path = path;
     if (!create) {
         switch (probe(path)) {
@@ -508,29 +527,46 @@ void Database::changeSchema(const std::function<void()> &change)
 
 void Database::detach(detail::Cursor *c) { std::erase(m_cursors, c); }
 
-void Database::settleCursors()
+// The pending statements `which` picks, settled; the base does not change meanwhile, so the
+// keysets read for one recordset serve the others of the same statement.
+void Database::settlePending(const std::function<bool(detail::Cursor *)> &which)
 {
+    std::vector<Keyset> keysets;
+    std::vector<Keyset> *const outer = std::exchange(m_keysets, &keysets);
+    const auto restore = qScopeGuard([&] { m_keysets = outer; });
     const std::vector<detail::Cursor *> pending = m_cursors;
     for (detail::Cursor *c : pending)
-        if (std::find(m_cursors.begin(), m_cursors.end(), c) != m_cursors.end())
+        if (std::find(m_cursors.begin(), m_cursors.end(), c) != m_cursors.end() && which(c))
             c->settle();
+}
+
+std::shared_ptr<const std::vector<qint64>> Database::keyset(const QString &sql, const Params &params,
+                                                            const std::function<std::vector<qint64>()> &read)
+{
+    if (m_keysets) {
+        for (const Keyset &k : *m_keysets)
+            if (k.sql == sql && k.params == params)
+                return k.rowids;
+    }
+    auto rowids = std::make_shared<const std::vector<qint64>>(read());
+    if (m_keysets)
+        m_keysets->push_back({sql, params, rowids});
+    return rowids;
+}
+
+void Database::settleCursors()
+{
+    settlePending([](detail::Cursor *) { return true; });
 }
 
 void Database::settleReaders(const QSet<QString> &tables)
 {
-    const std::vector<detail::Cursor *> pending = m_cursors;
-    for (detail::Cursor *c : pending)
-        if (std::find(m_cursors.begin(), m_cursors.end(), c) != m_cursors.end() && c->reads(tables))
-            c->settle();
+    settlePending([&](detail::Cursor *c) { return c->reads(tables); });
 }
 
 void Database::settleReaders(const QSet<QString> &tables, const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten)
 {
-    const std::vector<detail::Cursor *> pending = m_cursors;
-    for (detail::Cursor *c : pending)
-        if (std::find(m_cursors.begin(), m_cursors.end(), c) != m_cursors.end() && c->reads(tables)
-            && !c->readsOnAcross(rowsWritten, columnsWritten))
-            c->settle();
+    settlePending([&](detail::Cursor *c) { return c->reads(tables) && !c->readsOnAcross(rowsWritten, columnsWritten); });
 }
 
 long Database::execute(const QString &sql, const Params &params, int options)

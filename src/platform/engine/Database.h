@@ -192,6 +192,11 @@ public:
     // Those reading these tables that a write adding or deleting rows of `rowsWritten`, or
     // setting these columns ("table.column"), could disturb; the others read on.
     void settleReaders(const QSet<QString> &tables, const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten);
+    // The rowids the statement `sql` with `params` gives now, read by `read`: within one
+    // settling of pending statements, read once for every recordset of that statement (a list
+    // and its clones).
+    std::shared_ptr<const std::vector<qint64>> keyset(const QString &sql, const Params &params,
+                                                      const std::function<std::vector<qint64>()> &read);
     // The table watch alive on this connection: its authorizer, installed once (installing one
     // makes SQLite prepare every kept statement again), reports to it.
     detail::TableWatch **watchSlot() { return &m_watching; }
@@ -200,6 +205,13 @@ private:
     Database();
     void watchIdle();
     void settleWhenIdle();
+    void settlePending(const std::function<bool(detail::Cursor *)> &which);
+    struct Keyset
+    {
+        QString sql;
+        Params params;
+        std::shared_ptr<const std::vector<qint64>> rowids;
+    };
     void openTransactions();
     void changeSchema(const std::function<void()> &change);
     void openSqlite(const QString &path, OpenMode mode, bool create, bool withLock = true, bool wait = true);
@@ -224,6 +236,7 @@ private:
     int m_transDepth = 0;  // transactions begun
     int m_transOpened = 0; // of which opened in SQLite (by a write)
     std::unique_ptr<QObject> m_idleWatch; // settles pending statements when the thread goes idle
+    std::vector<Keyset> *m_keysets = nullptr; // those read by the settling under way, if any
     std::vector<quint64> m_transGenerations; // the generation at each open BEGIN or SAVEPOINT
     QHash<QString, std::vector<AbsentColumn>> m_absent; // lower-case table name -> its absent columns
     quint64 m_generation = 1;

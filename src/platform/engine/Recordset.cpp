@@ -887,29 +887,34 @@ void Recordset::readKeyset()
         r.rowid = rowid;
         r.held = false;
     };
-    std::vector<qint64> keys;
+    std::shared_ptr<const std::vector<qint64>> lues;
     // A statement that sorted its rows holds them all already: reading on is cheaper than
     // having SQLite find and sort them again.
     const bool sorted = sqlite3_stmt_status(m_cursor->stmt().get(), SQLITE_STMTSTATUS_SORT, 0) > 0;
     if (!sorted) {
         try {
-            QString inner = m_sql.trimmed();
-            while (inner.endsWith(u';'))
-                inner.chop(1);
-            Stmt ks(m_db->handle(), QStringLiteral("SELECT cv_rowid_ FROM (%1)").arg(inner));
-            ks.bindAll(m_params);
-            keys.reserve(m_rows.size() + 1024);
-            while (ks.step())
-                keys.push_back(ks.int64(0));
+            lues = m_db->keyset(m_sql, m_params, [this] {
+                QString inner = m_sql.trimmed();
+                while (inner.endsWith(u';'))
+                    inner.chop(1);
+                Stmt ks(m_db->handle(), QStringLiteral("SELECT cv_rowid_ FROM (%1)").arg(inner));
+                ks.bindAll(m_params);
+                std::vector<qint64> keys;
+                keys.reserve(m_rows.size() + 1024);
+                while (ks.step())
+                    keys.push_back(ks.int64(0));
+                return keys;
+            });
         } catch (const cv::Error &) {
-            keys.clear();
+            lues.reset();
         }
     }
     const size_t have = m_rows.size();
-    bool same = !sorted && keys.size() >= have;
+    bool same = lues && lues->size() >= have;
     for (size_t i = 0; same && i < have; ++i)
-        same = keys[i] == m_rows[i].rowid;
+        same = (*lues)[i] == m_rows[i].rowid;
     if (same) {
+        const std::vector<qint64> &keys = *lues;
         // Reserved at once: growing row by row moved every row kept so far at each doubling.
         m_rows.reserve(keys.size());
         std::for_each(keys.begin() + std::ptrdiff_t(have), keys.end(), keep);
@@ -1677,6 +1682,11 @@ std::unique_ptr<Recordset> Recordset::clone() const
             rs->m_rows = m_rows;
             rs->m_cells = m_cells;
             rs->m_allRead = true;
+            // The same rows in the same places: the clone stands where this one does, without
+            // the index of every row's place a bookmark would have it build (at 1,000,000
+            // rows, 0.14 s of the film list's opening).
+            if (hasCurrent() && rs->queryGo(m_pos, 1))
+                return rs;
             rs->queryGo(0, 1);
         } else {
             rs->startQuery();

@@ -201,6 +201,7 @@ private Q_SLOTS:
     void bookmarkOfRowDeletedElsewhere_data();
     void bookmarkOfRowDeletedElsewhere();
     void cloneOfAWholeDynaset();
+    void listAndClonesSettledOnOneKeyset();
     void deleteWhileWalking();
     void editOfARowDeletedMeanwhile_data();
     void editOfARowDeletedMeanwhile();
@@ -1492,6 +1493,39 @@ void TestEngine::cloneOfAWholeDynaset()
     QCOMPARE(column(*rs, "titre"), ordre);
     clone->moveLast();
     QCOMPARE(clone->value("vu").toString(), QString("1"));
+}
+
+// A list and its clones, their statements pending (a list panel over the films' list), are
+// settled together when the program waits: the rowids of the statement are asked of SQLite
+// once, not once a recordset, and each still walks every row in order from where it stood.
+void TestEngine::listAndClonesSettledOnOneKeyset()
+{
+    auto db = makeBase(path("clones.mdb"));
+    const QStringList ordre = column(*db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot), "titre");
+    auto liste = db->openRecordset("select titre, vu from movie order by titre", RecordsetType::Snapshot);
+    liste->moveNext();
+    auto copie = liste->clone();
+    auto autre = liste->clone();
+    autre->moveNext();
+    QVERIFY(liste->statementPending() && copie->statementPending() && autre->statementPending());
+    int lectures = 0;
+    sqlite3_trace_v2(
+        db->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void *compte, void *stmt, void *) {
+            if (QByteArray(sqlite3_sql(static_cast<sqlite3_stmt *>(stmt))).startsWith("SELECT cv_rowid_ FROM"))
+                ++*static_cast<int *>(compte);
+            return 0;
+        },
+        &lectures);
+    db->settleCursors();
+    sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+    QCOMPARE(lectures, 1);
+    QVERIFY(!liste->statementPending() && !copie->statementPending() && !autre->statementPending());
+    QCOMPARE(liste->value("titre").toString(), ordre.at(1));
+    QCOMPARE(autre->value("titre").toString(), ordre.at(2));
+    QCOMPARE(column(*liste, "titre"), ordre);
+    QCOMPARE(column(*copie, "titre"), ordre);
+    QCOMPARE(column(*autre, "titre"), ordre);
 }
 
 void TestEngine::deleteWhileWalking()
