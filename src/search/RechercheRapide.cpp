@@ -42,6 +42,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QThread>
+
+#include <span>
 
 namespace Videotheque {
 
@@ -131,8 +134,9 @@ constexpr int FilmsPourPremierCoup = 20000;
 // ranked among themselves, by their titles.
 constexpr size_t RangsAttendus = 2000;
 
-// Walks of a large collection at the same time.
-constexpr int Lectures = 4;
+// Walks of a large collection at the same time, at most: one a core, but past this many the
+// table's pages come no faster.
+constexpr int LecturesMax = 8;
 
 bool personne(const QString &v, const QString &s)
 {
@@ -391,26 +395,32 @@ bool ordreOctetsSur(QByteArrayView v)
     return v.isValidUtf8();
 }
 
-// Sorts the names of these records by their bytes: each with its first eight bytes as one
-// number (a shorter name padded with zeros, which keeps the order), the records read only
-// where those agree.
-void trieOctets(std::vector<quint32> &places, const NomsLus &noms)
+// Sorts the names of these records by their bytes: each with its first sixteen bytes as two
+// numbers (a shorter name padded with zeros, which keeps the order), the rest read only where
+// those agree (names of one surname share their first eight).
+template<typename Octets>
+void trieOctets(std::vector<quint32> &places, Octets &&octetsDe)
 {
     struct Cle
     {
-        quint64 debut;
+        quint64 debut, suite;
+        QByteArrayView v;
         quint32 place;
     };
     std::vector<Cle> cles;
     cles.reserve(places.size());
     for (const quint32 place : places) {
-        const QByteArrayView v = noms.octets(place);
-        uchar huit[8] = {};
-        std::memcpy(huit, v.data(), size_t(std::min<qsizetype>(v.size(), 8)));
-        cles.push_back({qFromBigEndian<quint64>(huit), place});
+        const QByteArrayView v = octetsDe(place);
+        uchar seize[16] = {};
+        std::memcpy(seize, v.data(), size_t(std::min<qsizetype>(v.size(), 16)));
+        cles.push_back({qFromBigEndian<quint64>(seize), qFromBigEndian<quint64>(seize + 8), v, place});
     }
-    std::sort(cles.begin(), cles.end(), [&](const Cle &a, const Cle &b) {
-        return a.debut != b.debut ? a.debut < b.debut : noms.octets(a.place) < noms.octets(b.place);
+    std::sort(cles.begin(), cles.end(), [](const Cle &a, const Cle &b) {
+        if (a.debut != b.debut)
+            return a.debut < b.debut;
+        if (a.suite != b.suite)
+            return a.suite < b.suite;
+        return a.v.size() > 16 && b.v.size() > 16 ? a.v.sliced(16) < b.v.sliced(16) : a.v.size() < b.v.size();
     });
     for (size_t i = 0; i < cles.size(); ++i)
         places[i] = cles[i].place;
@@ -428,6 +438,10 @@ struct EspaceRapide::Tables
     QByteArray cle;
     std::vector<quint32> trouves[3];
     std::vector<quint64> rangs[3];
+    // Of each candidate, the form its list compares it in: its hash, and where its bytes end
+    // in `formes` (one after the other).
+    QByteArray formes[3];
+    std::vector<quint32> finsFormes[3], hachesFormes[3];
 
     void vide()
     {
@@ -436,6 +450,9 @@ struct EspaceRapide::Tables
             vus[l].vide();
             trouves[l].clear();
             rangs[l].clear();
+            formes[l].resize(0);
+            finsFormes[l].clear();
+            hachesFormes[l].clear();
         }
     }
 };
@@ -532,6 +549,142 @@ std::vector<quint32> retenus(EspaceRapide::Tables &t, int l)
     return places;
 }
 
+// The form each candidate of a walk is compared in, made by the walk's own thread.
+void formesDesCandidats(EspaceRapide::Tables &t)
+{
+    for (int l = 0; l < 3; ++l) {
+        QByteArray &formes = t.formes[l];
+        formes.resize(0);
+        t.finsFormes[l].clear();
+        t.hachesFormes[l].clear();
+        t.finsFormes[l].reserve(t.trouves[l].size());
+        t.hachesFormes[l].reserve(t.trouves[l].size());
+        for (const quint32 place : t.trouves[l]) {
+            const QByteArrayView v = t.noms.octets(place);
+            if (l == Compositeurs) {
+                formes.append(v);
+            } else {
+                cleDe(v, true, t.cle);
+                formes.append(t.cle);
+            }
+            const auto fin = quint32(formes.size());
+            const quint32 debut = t.finsFormes[l].empty() ? 0 : t.finsFormes[l].back();
+            t.finsFormes[l].push_back(fin);
+            t.hachesFormes[l].push_back(NomsLus::hache(QByteArrayView(formes).sliced(debut, fin - debut)));
+        }
+    }
+}
+
+// A name kept in a list: the walk's tables and the place of its record there, with the first
+// place in title order that any walk met its form at.
+struct Retenu
+{
+    quint64 rang;
+    quint32 table, place;
+};
+
+// Which of `n` shares a form goes to: the high bits of its hash (the low ones choose its
+// case in a table).
+quint32 partDe(quint32 hache, quint32 n) { return quint32((quint64(hache) * n) >> 32); }
+
+// Share `part` of `n` of a list's forms, over every walk's candidates: of each form, the name
+// met first in title order. `vus` is this share's table.
+std::vector<Retenu> retenusDeLaPart(const std::vector<EspaceRapide::Tables *> &toutes, int l, quint32 part, quint32 n,
+                                    NomsLus &vus)
+{
+    vus.vide();
+    std::vector<Retenu> gardes;
+    for (size_t k = 0; k < toutes.size(); ++k) {
+        const EspaceRapide::Tables &t = *toutes[k];
+        const QByteArrayView formes(t.formes[l]);
+        for (size_t i = 0; i < t.trouves[l].size(); ++i) {
+            const quint32 h = t.hachesFormes[l][i];
+            if (partDe(h, n) != part)
+                continue;
+            const quint32 debut = i == 0 ? 0 : t.finsFormes[l][i - 1];
+            bool nouveau = false;
+            quint32 place = 0;
+            NomsLus::Nom &forme = vus.trouve(formes.sliced(debut, t.finsFormes[l][i] - debut), h, nouveau, place);
+            const Retenu candidat{t.rangs[l][i], quint32(k), t.trouves[l][i]};
+            if (nouveau) {
+                const auto j = quint32(gardes.size());
+                std::memcpy(forme.indice[0], &j, sizeof j);
+                gardes.push_back(candidat);
+            } else {
+                Retenu &g = gardes[indiceDe(forme, 0)];
+                if (candidat.rang < g.rang)
+                    g = candidat;
+            }
+        }
+    }
+    return gardes;
+}
+
+// One share of a list's names, in their order (by their bytes, or as first met), each with
+// its bytes, its place in title order and its text.
+struct PartDesNoms
+{
+    std::vector<Retenu> gardes;
+    std::vector<QByteArrayView> octets;
+    std::vector<QString> textes;
+    // Their bytes' order is QString's.
+    bool enOctets = true;
+};
+
+PartDesNoms partDesNoms(const std::vector<EspaceRapide::Tables *> &toutes, int l, quint32 part, quint32 n, bool nomsTries)
+{
+    PartDesNoms r;
+    std::vector<Retenu> gardes = retenusDeLaPart(toutes, l, part, n, toutes[part]->vus[l]);
+    const auto octetsDe = [&](quint32 i) { return toutes[gardes[i].table]->noms.octets(gardes[i].place); };
+    std::vector<quint32> ordre(gardes.size());
+    std::iota(ordre.begin(), ordre.end(), 0u);
+    r.enOctets = nomsTries && std::all_of(ordre.begin(), ordre.end(), [&](quint32 i) { return ordreOctetsSur(octetsDe(i)); });
+    if (r.enOctets)
+        trieOctets(ordre, octetsDe);
+    else
+        std::sort(ordre.begin(), ordre.end(), [&](quint32 a, quint32 b) { return gardes[a].rang < gardes[b].rang; });
+    r.gardes.reserve(ordre.size());
+    r.octets.reserve(ordre.size());
+    r.textes.reserve(ordre.size());
+    for (const quint32 i : ordre) {
+        r.gardes.push_back(gardes[i]);
+        r.octets.push_back(octetsDe(i));
+        r.textes.push_back(enTexte(r.octets.back()));
+    }
+    return r;
+}
+
+// A list's names from its shares: merged by their bytes where that is QString's order (no
+// text compared), else in the order met (and then sorted as texts when asked).
+void fusionne(std::span<PartDesNoms> parts, bool nomsTries, QStringList &liste)
+{
+    const bool enOctets = nomsTries && std::all_of(parts.begin(), parts.end(), [](const PartDesNoms &p) { return p.enOctets; });
+    size_t total = 0;
+    for (const PartDesNoms &p : parts)
+        total += p.textes.size();
+    liste.clear();
+    liste.reserve(qsizetype(total));
+    std::vector<size_t> tete(parts.size());
+    for (size_t fait = 0; fait < total; ++fait) {
+        size_t choisie = parts.size();
+        for (size_t k = 0; k < parts.size(); ++k) {
+            if (tete[k] == parts[k].textes.size())
+                continue;
+            if (choisie == parts.size()) {
+                choisie = k;
+                continue;
+            }
+            const bool avant = enOctets ? parts[k].octets[tete[k]] < parts[choisie].octets[tete[choisie]]
+                                        : parts[k].gardes[tete[k]].rang < parts[choisie].gardes[tete[choisie]].rang;
+            if (avant)
+                choisie = k;
+        }
+        liste << std::move(parts[choisie].textes[tete[choisie]++]);
+    }
+    if (nomsTries && !enOctets)
+        std::sort(liste.begin(), liste.end());
+}
+
 // Each film's place in title order (along the title index, which holds the rowids: no film
 // row is read), by rowid, in rowid order as the walks of the table go.
 using RangsTitres = std::vector<std::pair<qint64, quint32>>;
@@ -574,6 +727,7 @@ class Lecture
 public:
     explicit Lecture(const QString &chemin)
     {
+        Dao::PrepareSqlite();
         if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
             != SQLITE_OK) {
             sqlite3_close_v2(m_db);
@@ -825,7 +979,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     std::vector<Marche> autres;
     std::vector<std::future<bool>> fils;
     std::future<void> filRangs;
-    qint64 bornes[Lectures] = {};
+    std::vector<qint64> bornes{0};
     int parties = 1;
     if (lecteurRangs) {
         rangs.parLaMarche = false;
@@ -846,10 +1000,11 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         Dao::detail::Stmt etendue(base.handle(),
                                   QStringLiteral("select (select min(rowid) from movie), (select max(rowid) from movie)"));
         if (etendue.step()) {
-            parties = Lectures;
+            parties = options.parties > 0 ? options.parties : std::clamp(QThread::idealThreadCount(), 1, LecturesMax);
             const qint64 bas = etendue.int64(0), haut = etendue.int64(1);
+            bornes.resize(size_t(parties));
             for (int k = 0; k < parties; ++k)
-                bornes[k] = bas + (haut - bas + 1) / parties * k;
+                bornes[size_t(k)] = bas + (haut - bas + 1) / parties * k;
         }
         espace->autres.resize(std::max(espace->autres.size(), size_t(parties - 1)));
         autres.reserve(size_t(parties - 1));
@@ -862,10 +1017,34 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         }
     }
     const auto partie = [&](sqlite3 *db, Marche &m, int k) {
+        const auto i = size_t(k);
         return parcourt(db, m, k + 1 < parties ? QStringLiteral("rowid >= ? and rowid < ?") : QStringLiteral("rowid >= ?"),
-                        k + 1 < parties ? Dao::Params{bornes[k], bornes[k + 1]} : Dao::Params{bornes[k]}, &rangs, bornes[k],
+                        k + 1 < parties ? Dao::Params{bornes[i], bornes[i + 1]} : Dao::Params{bornes[i]}, &rangs, bornes[i],
                         false);
     };
+    // The other parts from the start, each on its own core: the first look below is made
+    // meanwhile.
+    const QString chemin = base.path();
+    // Whatever ends the search, a failed read included, waits for its threads first.
+    struct Fin
+    {
+        std::vector<std::future<bool>> &fils;
+        ~Fin()
+        {
+            for (auto &f : fils)
+                if (f.valid())
+                    f.wait();
+        }
+    } fin{fils};
+    for (int k = 1; k < parties; ++k)
+        fils.push_back(std::async(std::launch::async, [&, k] {
+            const Lecture lecture(chemin);
+            if (!lecture.handle())
+                return false;
+            partie(lecture.handle(), autres[size_t(k - 1)], k);
+            formesDesCandidats(autres[size_t(k - 1)].t);
+            return true;
+        }));
     // The first titles of the title index are looked at first, on that index: what they hold
     // is shown at once, before the walk of all the others. The films without a title come
     // first, then the first titles along the index (a condition on a title or none would have
@@ -885,16 +1064,6 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
             premiers(r);
     }
-    // The other parts once the first look is shown (their threads would slow it).
-    const QString chemin = base.path();
-    for (int k = 1; k < parties; ++k)
-        fils.push_back(std::async(std::launch::async, [&, k] {
-            const Lecture lecture(chemin);
-            if (!lecture.handle())
-                return false;
-            partie(lecture.handle(), autres[size_t(k - 1)], k);
-            return true;
-        }));
     std::sort(vusDAbord.begin(), vusDAbord.end());
     const size_t premiersFilms = marche.films.size();
     // The rows of the first look are walked again with the others: their films are passed
@@ -902,9 +1071,12 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     quint32 nombreRangs =
         parties > 1 ? parcourt(base.handle(), marche, QStringLiteral("rowid < ?"), {bornes[1]}, &rangs, std::numeric_limits<qint64>::min(), true)
                     : parcourt(base.handle(), marche, QString(), {}, &rangs, std::numeric_limits<qint64>::min(), true);
+    formesDesCandidats(t);
     for (size_t k = 1; k <= fils.size(); ++k)
-        if (!fils[k - 1].get())
+        if (!fils[k - 1].get()) {
             nombreRangs = partie(base.handle(), autres[k - 1], int(k));
+            formesDesCandidats(autres[k - 1].t);
+        }
     if (filRangs.valid())
         filRangs.get();
     // The films in title order: those of the first look, then the others by their ranks.
@@ -939,33 +1111,28 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         if (trouve[i])
             r.films << std::move(parRang[i]);
     r.films += venus;
-    for (const Marche &m : autres) {
-        // The other walks' candidates, each at the first place a walk met it at.
-        const EspaceRapide::Tables &t2 = m.t;
-        for (int l = 0; l < 3; ++l) {
-            for (size_t i = 0; i < t2.trouves[l].size(); ++i) {
-                bool nouveau = false;
-                quint32 place = 0;
-                NomsLus::Nom &n = t.noms.trouve(t2.noms.octets(t2.trouves[l][i]), nouveau, place);
-                if (nouveau)
-                    n.personne = true;
-                candidat(t, n, place, l, t2.rangs[l][i]);
-            }
-        }
+    // The names: each list's forms shared out between threads by their hashes, each share
+    // kept of every walk's candidates at once (the walks' forms made by their own threads),
+    // put in order and made texts by its thread; the shares then merged.
+    std::vector<EspaceRapide::Tables *> toutes{&t};
+    for (Marche &m : autres)
+        toutes.push_back(&m.t);
+    const auto nombreParts = quint32(toutes.size());
+    std::vector<PartDesNoms> partsDesNoms(size_t(nombreParts) * 3);
+    const auto part = [&](quint32 p) {
+        for (int l = 0; l < 3; ++l)
+            partsDesNoms[size_t(l) * nombreParts + p] = partDesNoms(toutes, l, p, nombreParts, options.nomsTries);
+    };
+    {
+        std::vector<std::future<void>> enCours;
+        for (quint32 p = 1; p < nombreParts; ++p)
+            enCours.push_back(std::async(std::launch::async, part, p));
+        part(0);
+        for (auto &f : enCours)
+            f.get();
     }
-    // Sorted as bytes where that is QString's order (no text compared, each made in its
-    // place), else made in the order met and sorted as texts.
-    for (int l = 0; l < 3; ++l) {
-        std::vector<quint32> places = retenus(t, l);
-        const bool enOctets = options.nomsTries && std::all_of(places.begin(), places.end(), [&](quint32 place) {
-                                  return ordreOctetsSur(t.noms.octets(place));
-                              });
-        if (enOctets)
-            trieOctets(places, t.noms);
-        enTextes(*listes[l], places);
-        if (options.nomsTries && !enOctets)
-            std::sort(listes[l]->begin(), listes[l]->end());
-    }
+    for (int l = 0; l < 3; ++l)
+        fusionne(std::span(partsDesNoms).subspan(size_t(l) * nombreParts, nombreParts), options.nomsTries, *listes[l]);
     if (pas)
         pas(lus);
     return r;

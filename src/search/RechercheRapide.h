@@ -49,6 +49,8 @@ struct OptionsRapides
     EspaceRapide *espace = nullptr;
     bool nomsTries = false;
     bool unSeulLecteur = false;
+    // Parts read at the same time (0: one a core, at most eight).
+    int parties = 0;
 };
 
 // Gives the films in title order, and of each list's names of one form the one met first in

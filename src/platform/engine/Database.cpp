@@ -47,6 +47,15 @@ struct StatementCache
 
 } // namespace detail
 
+void PrepareSqlite()
+{
+    static const bool pret = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    Q_UNUSED(pret);
+}
+
 namespace {
 
 // How long a statement waits for another connection's write to end before it reports the
@@ -132,6 +141,7 @@ bool recoverJournal(const QString &path)
     if (!hasPendingJournal(path))
         return true;
     sqlite3 *db = nullptr;
+    PrepareSqlite();
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
         JetSql::registerFunctions(db);
@@ -251,6 +261,7 @@ std::unique_ptr<Database> Database::create(const QString &path)
 
 void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool withLock, bool wait)
 {
+    PrepareSqlite();
     m_path = path;
     if (!create) {
         switch (probe(path)) {
@@ -885,6 +896,7 @@ std::map<QString, qint64> compactCopy(const QString &source, const QString &targ
     default:
         throw jetError(Err::FormatNonReconnu, source);
     }
+    PrepareSqlite();
     sqlite3 *db = nullptr;
     auto closeDb = [&] {
         sqlite3_close_v2(db);
@@ -921,6 +933,7 @@ std::map<QString, qint64> compactCopy(const QString &source, const QString &targ
 // they are, so the slower check of each index against its table would only check the source.
 void checkCopy(const QString &target, const std::map<QString, qint64> &sourceCounts)
 {
+    PrepareSqlite();
     sqlite3 *db = nullptr;
     bool ok = false;
     const int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
