@@ -46,6 +46,7 @@
 #include "RequeteRecherche.h"
 #include "Series.h"
 #include "TextList.h"
+#include "Usage.h"
 #include "Videotheque.h"
 
 #include "Archive.h"
@@ -70,6 +71,24 @@
 #include <optional>
 
 using namespace Videotheque::Recherche;
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--rapide]\n"
+    "             [--texte T] [--exports] [--budget]\n"
+    "  The searches on a regenerated collection, each against plain SQLite doing the same work:\n"
+    "  the multi-criteria search and its window's opening, « Recherche Rapide » and its window,\n"
+    "  the search window's text and spreadsheet exports.\n"
+    "  --films N     size of the generated collection (100,000)\n"
+    "  --passes N    passes of each measure, their median shown (5)\n"
+    "  --base FILE   keeps the collection in FILE, reused when it is there (regenerated each run)\n"
+    "  --plan        prints SQLite's plan of each statement\n"
+    "  --trace       prints every statement of one pass with its time\n"
+    "  --ouverture   the multi-criteria window's opening alone\n"
+    "  --rapide      « Recherche Rapide » and its window alone\n"
+    "  --texte T     the quick search on T only\n"
+    "  --exports     the search window's exports alone\n"
+    "  --budget      also fails a missed budget (a run for timing, at 100,000 films or more)\n";
 
 namespace {
 
@@ -737,6 +756,8 @@ void Regenere(const QString &chemin)
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
     QApplication app(argc, argv);
     int films = 100000, passes = 5;
     QString garde;
