@@ -44,6 +44,8 @@
 #include <QListWidget>
 #include <QThread>
 
+#include <chrono>
+
 #include <span>
 
 namespace Videotheque {
@@ -664,22 +666,25 @@ void fusionne(std::span<PartDesNoms> parts, bool nomsTries, QStringList &liste)
         total += p.textes.size();
     liste.clear();
     liste.reserve(qsizetype(total));
+    // The shares' heads in a heap, the first name on top.
     std::vector<size_t> tete(parts.size());
-    for (size_t fait = 0; fait < total; ++fait) {
-        size_t choisie = parts.size();
-        for (size_t k = 0; k < parts.size(); ++k) {
-            if (tete[k] == parts[k].textes.size())
-                continue;
-            if (choisie == parts.size()) {
-                choisie = k;
-                continue;
-            }
-            const bool avant = enOctets ? parts[k].octets[tete[k]] < parts[choisie].octets[tete[choisie]]
-                                        : parts[k].gardes[tete[k]].rang < parts[choisie].gardes[tete[choisie]].rang;
-            if (avant)
-                choisie = k;
-        }
-        liste << std::move(parts[choisie].textes[tete[choisie]++]);
+    const auto apres = [&](size_t a, size_t b) {
+        return enOctets ? parts[b].octets[tete[b]] < parts[a].octets[tete[a]]
+                        : parts[b].gardes[tete[b]].rang < parts[a].gardes[tete[a]].rang;
+    };
+    std::vector<size_t> tas;
+    for (size_t k = 0; k < parts.size(); ++k)
+        if (!parts[k].textes.empty())
+            tas.push_back(k);
+    std::make_heap(tas.begin(), tas.end(), apres);
+    while (!tas.empty()) {
+        std::pop_heap(tas.begin(), tas.end(), apres);
+        const size_t k = tas.back();
+        liste << std::move(parts[k].textes[tete[k]++]);
+        if (tete[k] == parts[k].textes.size())
+            tas.pop_back();
+        else
+            std::push_heap(tas.begin(), tas.end(), apres);
     }
     if (nomsTries && !enOctets)
         std::sort(liste.begin(), liste.end());
@@ -852,6 +857,10 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             liste << enTexte(t.noms.octets(place));
     };
     int lus = 0;
+    // The parts of a large collection read every row without the statement's filter: read on
+    // every core, the cells' own tests cost less than SQLite's calls to InStr (the option's
+    // long fields apart).
+    bool filtreDesParties = true;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
     // meanwhile): SQLite's statement itself, its cells compared where SQLite holds them.
     // `borne` restricts it to some rows. With `rangs`, the table is read in rowid order
@@ -864,7 +873,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         QStringList filtres;
         if (!borne.isEmpty())
             filtres << borne;
-        if (!ou.isEmpty())
+        if (!ou.isEmpty() && (!rangs || filtreDesParties))
             filtres << ou;
         Dao::detail::Stmt st(db,
                              Dao::JetSql::rewrite(QStringLiteral("select [%1], rowid from movie%2 order by %3")
@@ -888,7 +897,9 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
                 rang = curseur->rang(rowid);
             } else if (rangs) {
                 rang = quint32(m.attente.size());
-                m.attente.push_back({rowid, sqlite3_column_type(ligne, Titre) == SQLITE_NULL, enTexte(titre)});
+                // Their titles rank them only when the walk reads no ranks of its own.
+                m.attente.push_back({rowid, sqlite3_column_type(ligne, Titre) == SQLITE_NULL,
+                                     rangs->parLaMarche ? enTexte(titre) : QString()});
             } else {
                 rang = m.surIndex++;
             }
@@ -965,6 +976,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     // A large collection is read in parts: what it holds is shown sooner, and read in
     // several walks at the same time.
     const bool grande = (premiers || !options.unSeulLecteur) && titreAuRang(FilmsPourPremierCoup).has_value();
+    filtreDesParties = avecOptions || !grande;
     // Parts of the rowids are walked at the same time on connections of their own (each
     // opened by its thread), each in a thread with its own tables, while one more reads the
     // films' ranks; a part whose connection cannot be opened is walked here after the first.
@@ -981,6 +993,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     std::future<void> filRangs;
     std::vector<qint64> bornes{0};
     int parties = 1;
+    bool enFils = false;
     if (lecteurRangs) {
         rangs.parLaMarche = false;
         rangs.lus = rangsLus.get_future().share();
@@ -1006,22 +1019,31 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             for (int k = 0; k < parties; ++k)
                 bornes[size_t(k)] = bas + (haut - bas + 1) / parties * k;
         }
-        espace->autres.resize(std::max(espace->autres.size(), size_t(parties - 1)));
-        autres.reserve(size_t(parties - 1));
-        for (int k = 1; k < parties; ++k) {
-            auto &tables = espace->autres[size_t(k - 1)];
+        // Every part on a thread of its own: this one makes the first look meanwhile, and
+        // lets the window paint.
+        enFils = parties > 1;
+        const int premiere = enFils ? 0 : 1;
+        espace->autres.resize(std::max(espace->autres.size(), size_t(parties - premiere)));
+        autres.reserve(size_t(parties - premiere));
+        for (int k = premiere; k < parties; ++k) {
+            auto &tables = espace->autres[size_t(k - premiere)];
             if (!tables)
                 tables = std::make_unique<EspaceRapide::Tables>();
             tables->vide();
             autres.push_back(Marche{Cherche(s), *tables, {}, {}, {}, 0});
         }
     }
-    const auto partie = [&](sqlite3 *db, Marche &m, int k) {
+    // Part `k` of the rowids (the first from the lowest there may be, the last to the highest).
+    const auto partie = [&](sqlite3 *db, Marche &m, int k, bool avance) {
         const auto i = size_t(k);
+        if (k == 0)
+            return parties > 1 ? parcourt(db, m, QStringLiteral("rowid < ?"), {bornes[1]}, &rangs, std::numeric_limits<qint64>::min(), avance)
+                               : parcourt(db, m, QString(), {}, &rangs, std::numeric_limits<qint64>::min(), avance);
         return parcourt(db, m, k + 1 < parties ? QStringLiteral("rowid >= ? and rowid < ?") : QStringLiteral("rowid >= ?"),
                         k + 1 < parties ? Dao::Params{bornes[i], bornes[i + 1]} : Dao::Params{bornes[i]}, &rangs, bornes[i],
-                        false);
+                        avance);
     };
+    const auto marcheDe = [&](int k) -> Marche & { return autres[size_t(enFils ? k : k - 1)]; };
     // The other parts from the start, each on its own core: the first look below is made
     // meanwhile.
     const QString chemin = base.path();
@@ -1036,13 +1058,13 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
                     f.wait();
         }
     } fin{fils};
-    for (int k = 1; k < parties; ++k)
+    for (int k = enFils ? 0 : 1; k < parties; ++k)
         fils.push_back(std::async(std::launch::async, [&, k] {
             const Lecture lecture(chemin);
             if (!lecture.handle())
                 return false;
-            partie(lecture.handle(), autres[size_t(k - 1)], k);
-            formesDesCandidats(autres[size_t(k - 1)].t);
+            partie(lecture.handle(), marcheDe(k), k, false);
+            formesDesCandidats(marcheDe(k).t);
             return true;
         }));
     // The first titles of the title index are looked at first, on that index: what they hold
@@ -1068,17 +1090,24 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     const size_t premiersFilms = marche.films.size();
     // The rows of the first look are walked again with the others: their films are passed
     // over, their names were met there first.
-    quint32 nombreRangs =
-        parties > 1 ? parcourt(base.handle(), marche, QStringLiteral("rowid < ?"), {bornes[1]}, &rangs, std::numeric_limits<qint64>::min(), true)
-                    : parcourt(base.handle(), marche, QString(), {}, &rangs, std::numeric_limits<qint64>::min(), true);
+    quint32 nombreRangs = 0;
+    if (!enFils)
+        nombreRangs = partie(base.handle(), marche, 0, true);
     formesDesCandidats(t);
-    for (size_t k = 1; k <= fils.size(); ++k)
-        if (!fils[k - 1].get()) {
-            nombreRangs = partie(base.handle(), autres[k - 1], int(k));
-            formesDesCandidats(autres[k - 1].t);
+    for (size_t i = 0; i < fils.size(); ++i) {
+        // The window paints while the threads read.
+        while (pas && fils[i].wait_for(std::chrono::milliseconds(MsEntreEvenements)) != std::future_status::ready)
+            pas(lus);
+        const int k = enFils ? int(i) : int(i) + 1;
+        if (!fils[i].get()) {
+            partie(base.handle(), marcheDe(k), k, true);
+            formesDesCandidats(marcheDe(k).t);
         }
+    }
     if (filRangs.valid())
         filRangs.get();
+    if (lecteurRangs)
+        nombreRangs = quint32(rangs.v.size());
     // The films in title order: those of the first look, then the others by their ranks.
     std::vector<QString> parRang(nombreRangs);
     std::vector<bool> trouve(nombreRangs);
