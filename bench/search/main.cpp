@@ -39,6 +39,7 @@
 #include "Collection.h"
 #include "Ctl.h"
 #include "FenetreRecherche.h"
+#include "Forms.h"
 #include "Mesure.h"
 #include "Rejeu.h"
 #include "RechercheRapide.h"
@@ -800,6 +801,8 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
+    // The process set up as the program's (its memory pools among them).
+    Forms::preparePlatform();
     QApplication app(argc, argv);
     int films = 100000, passes = 5;
     QString garde;

@@ -623,12 +623,12 @@ std::vector<Retenu> retenusDeLaPart(const std::vector<EspaceRapide::Tables *> &t
 }
 
 // One share of a list's names, in their order (by their bytes, or as first met), each with
-// its bytes, its place in title order and its text.
+// its bytes and its place in title order. Their texts are made as they are merged, by one
+// thread: made by every share's at once, their allocations waited on one another.
 struct PartDesNoms
 {
     std::vector<Retenu> gardes;
     std::vector<QByteArrayView> octets;
-    std::vector<QString> textes;
     // Their bytes' order is QString's.
     bool enOctets = true;
 };
@@ -647,11 +647,9 @@ PartDesNoms partDesNoms(const std::vector<EspaceRapide::Tables *> &toutes, int l
         std::sort(ordre.begin(), ordre.end(), [&](quint32 a, quint32 b) { return gardes[a].rang < gardes[b].rang; });
     r.gardes.reserve(ordre.size());
     r.octets.reserve(ordre.size());
-    r.textes.reserve(ordre.size());
     for (const quint32 i : ordre) {
         r.gardes.push_back(gardes[i]);
         r.octets.push_back(octetsDe(i));
-        r.textes.push_back(enTexte(r.octets.back()));
     }
     return r;
 }
@@ -663,7 +661,7 @@ void fusionne(std::span<PartDesNoms> parts, bool nomsTries, QStringList &liste)
     const bool enOctets = nomsTries && std::all_of(parts.begin(), parts.end(), [](const PartDesNoms &p) { return p.enOctets; });
     size_t total = 0;
     for (const PartDesNoms &p : parts)
-        total += p.textes.size();
+        total += p.octets.size();
     liste.clear();
     liste.reserve(qsizetype(total));
     // The shares' heads in a heap, the first name on top.
@@ -674,14 +672,14 @@ void fusionne(std::span<PartDesNoms> parts, bool nomsTries, QStringList &liste)
     };
     std::vector<size_t> tas;
     for (size_t k = 0; k < parts.size(); ++k)
-        if (!parts[k].textes.empty())
+        if (!parts[k].octets.empty())
             tas.push_back(k);
     std::make_heap(tas.begin(), tas.end(), apres);
     while (!tas.empty()) {
         std::pop_heap(tas.begin(), tas.end(), apres);
         const size_t k = tas.back();
-        liste << std::move(parts[k].textes[tete[k]++]);
-        if (tete[k] == parts[k].textes.size())
+        liste << enTexte(parts[k].octets[tete[k]++]);
+        if (tete[k] == parts[k].octets.size())
             tas.pop_back();
         else
             std::push_heap(tas.begin(), tas.end(), apres);
@@ -792,11 +790,13 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     // the names it found in its tables. The same names come back film after film: each, as
     // stored, is compared once. The rows read before their ranks are known wait, with the
     // names they gave.
+    // A film's title is kept as its bytes in its walk's buffer: the walks' threads make no
+    // text of each (their allocations would wait on one another's).
     struct Film
     {
         quint32 rang;
         qint64 rowid;
-        QString titre;
+        qsizetype debut, taille;
     };
     struct Attente
     {
@@ -814,10 +814,14 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         Cherche cherche;
         EspaceRapide::Tables &t;
         std::vector<Film> films;
+        QByteArray titres;
         std::vector<Attente> attente;
         std::vector<Occurrence> occurrences;
         // The rows read along the title index, by all the walks on it.
         quint32 surIndex = 0;
+    };
+    const auto titreDe = [](const Marche &m, const Film &f) {
+        return f.taille ? enTexte(QByteArrayView(m.titres).sliced(f.debut, f.taille)) : QString();
     };
     // The first look's places come before every other: the table's walks rank theirs after.
     constexpr quint64 ApresPremiers = quint64(1) << 32;
@@ -908,7 +912,10 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
                 trouve = m.cherche.dansMajuscules(cellule(ligne, Options + i));
             if (trouve)
-                m.films.push_back({rang, rowid, enTexte(titre)});
+            {
+                m.films.push_back({rang, rowid, m.titres.size(), titre.size()});
+                m.titres.append(titre);
+            }
             // The film's names, in the order they are taken: directors, composers, and the
             // actors when the cast holds the text.
             const int nombre = m.cherche.dansMajuscules(cellule(ligne, Avec)) ? 12 : 4;
@@ -966,7 +973,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         }
         return quint32(rangs ? rangs->v.size() : 0);
     };
-    Marche marche{Cherche(s), t, {}, {}, {}, 0};
+    Marche marche{Cherche(s), t, {}, {}, {}, {}, 0};
     auto titreAuRang = [&](qint64 rang) -> std::optional<QString> {
         Dao::detail::Stmt st(base.handle(), QStringLiteral("select titre from movie order by titre limit 1 offset %1").arg(rang - 1));
         if (st.step())
@@ -1030,7 +1037,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             if (!tables)
                 tables = std::make_unique<EspaceRapide::Tables>();
             tables->vide();
-            autres.push_back(Marche{Cherche(s), *tables, {}, {}, {}, 0});
+            autres.push_back(Marche{Cherche(s), *tables, {}, {}, {}, {}, 0});
         }
     }
     // Part `k` of the rowids (the first from the lowest there may be, the last to the highest).
@@ -1078,7 +1085,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         if (borne)
             parcourt(base.handle(), marche, QStringLiteral("[titre] <= ?"), {*borne}, nullptr, 0, true);
         for (const Film &f : marche.films) {
-            r.films << f.titre;
+            r.films << titreDe(marche, f);
             vusDAbord.push_back(f.rowid);
         }
         for (int l = 0; l < 3; ++l)
@@ -1109,22 +1116,18 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     if (lecteurRangs)
         nombreRangs = quint32(rangs.v.size());
     // The films in title order: those of the first look, then the others by their ranks.
-    std::vector<QString> parRang(nombreRangs);
-    std::vector<bool> trouve(nombreRangs);
+    std::vector<std::pair<const Marche *, const Film *>> parRang(nombreRangs);
     QStringList venus;
-    const auto range = [&](std::vector<Film> &films, size_t depuis) {
-        for (size_t i = depuis; i < films.size(); ++i) {
-            Film &f = films[i];
+    const auto range = [&](const Marche &m, size_t depuis) {
+        for (size_t i = depuis; i < m.films.size(); ++i) {
+            const Film &f = m.films[i];
             if (std::binary_search(vusDAbord.begin(), vusDAbord.end(), f.rowid))
                 continue;
-            if (f.rang >= nombreRangs) {
-                venus << std::move(f.titre);
-            } else {
-                parRang[f.rang] = std::move(f.titre);
-                trouve[f.rang] = true;
-            }
+            if (f.rang >= nombreRangs)
+                venus << titreDe(m, f);
+            else
+                parRang[f.rang] = {&m, &f};
         }
-        films = {};
     };
     r.films.clear();
     size_t nombreFilms = marche.films.size();
@@ -1132,13 +1135,13 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         nombreFilms += m.films.size();
     r.films.reserve(qsizetype(nombreFilms));
     for (size_t i = 0; i < premiersFilms; ++i)
-        r.films << std::move(marche.films[i].titre);
-    range(marche.films, premiersFilms);
-    for (Marche &m : autres)
-        range(m.films, 0);
-    for (size_t i = 0; i < parRang.size(); ++i)
-        if (trouve[i])
-            r.films << std::move(parRang[i]);
+        r.films << titreDe(marche, marche.films[i]);
+    range(marche, premiersFilms);
+    for (const Marche &m : autres)
+        range(m, 0);
+    for (const auto &[m, f] : parRang)
+        if (m)
+            r.films << titreDe(*m, *f);
     r.films += venus;
     // The names: each list's forms shared out between threads by their hashes, each share
     // kept of every walk's candidates at once (the walks' forms made by their own threads),
