@@ -137,8 +137,9 @@ constexpr int FilmsPourPremierCoup = 20000;
 constexpr size_t RangsAttendus = 2000;
 
 // Walks of a large collection at the same time, at most: one a core, but past this many the
-// table's pages come no faster.
-constexpr int LecturesMax = 8;
+// walks' threads wait on the program's two memory pools (eight took as long as four, and
+// made the first look three times slower).
+constexpr int LecturesMax = 4;
 
 bool personne(const QString &v, const QString &s)
 {

@@ -49,7 +49,7 @@ struct OptionsRapides
     EspaceRapide *espace = nullptr;
     bool nomsTries = false;
     bool unSeulLecteur = false;
-    // Parts read at the same time (0: one a core, at most eight).
+    // Parts read at the same time (0: one a core, at most four).
     int parties = 0;
 };
 
