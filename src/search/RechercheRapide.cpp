@@ -912,8 +912,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             bool trouve = m.cherche.dans(titre) || m.cherche.dans(cellule(ligne, TitreVo));
             for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
                 trouve = m.cherche.dansMajuscules(cellule(ligne, Options + i));
-            if (trouve)
-            {
+            if (trouve) {
                 m.films.push_back({rang, rowid, m.titres.size(), titre.size()});
                 m.titres.append(titre);
             }
@@ -987,7 +986,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     filtreDesParties = avecOptions || !grande;
     // Parts of the rowids are walked at the same time on connections of their own (each
     // opened by its thread), each in a thread with its own tables, while one more reads the
-    // films' ranks; a part whose connection cannot be opened is walked here after the first.
+    // films' ranks; a part whose connection cannot be opened is walked here afterwards.
     Rangs rangs;
     std::promise<void> rangsLus;
     std::optional<Lecture> lecteurRangs;
@@ -1052,8 +1051,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
                         avance);
     };
     const auto marcheDe = [&](int k) -> Marche & { return autres[size_t(enFils ? k : k - 1)]; };
-    // The other parts from the start, each on its own core: the first look below is made
-    // meanwhile.
+    // The parts from the start, each on its own core: the first look below is made meanwhile.
     const QString chemin = base.path();
     // Whatever ends the search, a failed read included, waits for its threads first.
     struct Fin

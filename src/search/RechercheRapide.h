@@ -43,7 +43,7 @@ public:
 // of names in QString's order (the order of the window's sorted lists: sorted as UTF-8 where
 // that is the same), else in the order they are first met; `unSeulLecteur`: a large
 // collection is read in one walk on the one connection (else in parts at the same time, each
-// but the first on a connection of its own).
+// on a connection and a thread of its own, while this one makes the first look).
 struct OptionsRapides
 {
     EspaceRapide *espace = nullptr;
