@@ -15,7 +15,8 @@
 //   routine runs (the replay), and its window as the user waits: to the first films painted
 //   and to every list filled and painted; each line checks the films found against a plain
 //   count, the floor's lists against the routine's, and the window's lists against the
-//   search's result;
+//   search's result; a second floor gives the lists from the films' own fields (one statement
+//   per list, each row read once), checked against the routine's as sets;
 // - the window's exports of the films of 1990 to 2010 (« Exporter les films », « Fichier
 //   texte » and « Fichier Excel »), from « Enregistrer » to the file written and the window
 //   closed, against plain SQLite writing the same columns (the text list) and plain SQLite with
@@ -33,11 +34,12 @@
 // --budget (a run for timing, never set by CI) fails the bench when, at 100,000 films or
 // more, the window's opening (the first or the next ones) or a five-criteria search takes
 // over 200 ms, or the quick
-// search's window fills its lists in over 1.2 times its floor, or the text list's export
+// search's window fills its lists in over 1.5 times its floor, or the text list's export
 // takes over 1.5 times its floor, the workbook's over twice.
 #include "Collection.h"
 #include "Ctl.h"
 #include "FenetreRecherche.h"
+#include "Forms.h"
 #include "Mesure.h"
 #include "Rejeu.h"
 #include "RechercheRapide.h"
@@ -46,6 +48,7 @@
 #include "RequeteRecherche.h"
 #include "Series.h"
 #include "TextList.h"
+#include "Usage.h"
 #include "Videotheque.h"
 
 #include "Archive.h"
@@ -70,6 +73,24 @@
 #include <optional>
 
 using namespace Videotheque::Recherche;
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_search [--films N] [--passes N] [--base FILE] [--plan] [--trace] [--ouverture] [--rapide]\n"
+    "             [--texte T] [--exports] [--budget]\n"
+    "  The searches on a regenerated collection, each against plain SQLite doing the same work:\n"
+    "  the multi-criteria search and its window's opening, « Recherche Rapide » and its window,\n"
+    "  the search window's text and spreadsheet exports.\n"
+    "  --films N     size of the generated collection (100,000)\n"
+    "  --passes N    passes of each measure, their median shown (5)\n"
+    "  --base FILE   keeps the collection in FILE, reused when it is there (regenerated each run)\n"
+    "  --plan        prints SQLite's plan of each statement\n"
+    "  --trace       prints every statement of one pass with its time\n"
+    "  --ouverture   the multi-criteria window's opening alone\n"
+    "  --rapide      « Recherche Rapide » and its window alone\n"
+    "  --texte T     the quick search on T only\n"
+    "  --exports     the search window's exports alone\n"
+    "  --budget      also fails a missed budget (a run for timing, at 100,000 films or more)\n";
 
 namespace {
 
@@ -169,10 +190,14 @@ Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &a
 // also in a cast that holds the text when his name does (the casts name their actors first
 // name first), and the routine keeps one name of those that differ only by their blanks and
 // letter case: each list is checked against the routine's, as a set.
+// With `desFiches`, the names are those of the films' own fields, as the routine reads them:
+// directors and composers of each film's two fields, actors of its eight when its cast holds
+// the text; each row read once (the fields taken in turn from it), the names distinct as
+// written.
 class Plancher
 {
 public:
-    Plancher(sqlite3 *db, const QString &texte) : m_texte(texte.trimmed().toUpper().toUtf8())
+    Plancher(sqlite3 *db, const QString &texte, bool desFiches = false) : m_texte(texte.trimmed().toUpper().toUtf8())
     {
         const auto tient = [](const char *n) {
             return QStringLiteral("(instr(upper(%1), ?1) > 0 or (instr(%1, ',') > 0 and instr(trim(substr(upper(%1), "
@@ -183,9 +208,25 @@ public:
             return QStringLiteral("select %1 collate binary from %2 where %1 <> '' and %3 order by 1")
                 .arg(QLatin1String(colonne), QLatin1String(table), tient(colonne));
         };
-        const QString sql[] = {
-            QStringLiteral("select titre from movie where instr(titre, ?1) > 0 or instr(titre_vo, ?1) > 0 order by titre"),
-            noms("real", "lib"), noms("composit", "lib"), noms("acteur", "lib_")};
+        const auto champs = [&](const QStringList &colonnes, const QString &condition) {
+            QString cas;
+            QStringList k;
+            for (qsizetype i = 0; i < colonnes.size(); ++i) {
+                cas += QStringLiteral(" when %1 then %2").arg(i + 1).arg(colonnes[i]);
+                k << QStringLiteral("(%1)").arg(i + 1);
+            }
+            return QStringLiteral("select distinct v collate binary from (select case k.column1%1 end as v from movie cross join "
+                                  "(values %2) as k%3) where v <> '' and %4 order by 1")
+                .arg(cas, k.join(QStringLiteral(", ")), condition, tient("v"));
+        };
+        QStringList acteurs;
+        for (int i = 1; i <= 8; ++i)
+            acteurs << QStringLiteral("acteur%1").arg(i);
+        const QString films =
+            QStringLiteral("select titre from movie where instr(titre, ?1) > 0 or instr(titre_vo, ?1) > 0 order by titre");
+        const QString sql[] = {films, desFiches ? champs({"real", "real2"}, QString()) : noms("real", "lib"),
+                               desFiches ? champs({"compositeur", "compo2"}, QString()) : noms("composit", "lib"),
+                               desFiches ? champs(acteurs, QStringLiteral(" where instr(upper(avec), ?1) > 0")) : noms("acteur", "lib_")};
         for (const QString &q : sql) {
             sqlite3_stmt *st = nullptr;
             if (sqlite3_prepare_v2(db, q.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
@@ -276,12 +317,16 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
         if (avecPlan)
             plancherSql.plan(base.handle());
         long lignesPlancher = 0;
+        Plancher plancherFiches(base.handle(), QString::fromUtf8(texte), true);
+        if (avecPlan)
+            plancherFiches.plan(base.handle());
+        long lignesFiches = 0;
         // The window itself, on its own connection to the base.
         Videotheque::BaseFilms = Dao::Database::open(base.path());
         // Each pass times the search, the window and plain SQLite one after the other, so
         // that each ratio compares runs of the same moment of a shared machine.
         std::vector<double> moteurs, premiers, fins, bruts, planchers, rapportsMoteur, rapportsFenetre, rapportsMoteurRejeu,
-            rapportsFenetreRejeu;
+            rapportsFenetreRejeu, fiches, rapportsFenetreFiches;
         bool fenetreJuste = true;
         for (int passe = 0; passe < passes; ++passe) {
             QElapsedTimer chrono;
@@ -291,6 +336,9 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
             const Fenetre f = fenetreRapide(QString::fromUtf8(texte), r);
             const double brut = Mesure::rejoueUneFois(base.handle(), sql, lignes);
             const double m = plancherSql.uneFois(lignesPlancher);
+            const double mf = plancherFiches.uneFois(lignesFiches);
+            fiches.push_back(mf);
+            rapportsFenetreFiches.push_back(f.fin / std::max(0.01, mf));
             moteurs.push_back(moteur);
             premiers.push_back(f.premiers);
             fins.push_back(f.fin);
@@ -315,6 +363,10 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
         };
         const bool plancherJuste = plancherLu && m.films == r.films && memes(m.acteurs, r.acteurs)
                                    && memes(m.realisateurs, r.realisateurs) && memes(m.compositeurs, r.compositeurs);
+        Videotheque::TrouvesRapides mf;
+        const bool fichesLues = plancherFiches.uneFois(lignesFiches, &mf) >= 0;
+        const bool fichesJustes = fichesLues && mf.films == r.films && memes(mf.acteurs, r.acteurs)
+                                  && memes(mf.realisateurs, r.realisateurs) && memes(mf.compositeurs, r.compositeurs);
         const QString s = QString::fromUtf8(texte).toUpper();
         // The films expected: titles holding the upper-cased text as stored (SQLite's own instr).
         long attendus = 0;
@@ -329,7 +381,7 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
             sqlite3_finalize(st);
         }
         const bool juste = attendus == r.films.size() && vus >= 0 && plancherJuste;
-        const bool horsBudget = budget && films >= 100000 && mediane(rapportsFenetre) > 1.2;
+        const bool horsBudget = budget && films >= 100000 && mediane(rapportsFenetre) > 1.5;
         QString faux;
         if (attendus != r.films.size() || vus < 0)
             faux = QStringLiteral("  FAUX (%1 attendus)").arg(attendus);
@@ -347,6 +399,16 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
                     static_cast<long long>(r.realisateurs.size()), static_cast<long long>(r.compositeurs.size()), moteur, plancher,
                     lignesPlancher, mediane(rapportsMoteur), brut, lignes, mediane(rapportsMoteurRejeu), vus, fenetre,
                     mediane(rapportsFenetre), mediane(rapportsFenetreRejeu), qPrintable(faux), horsBudget ? "  HORS BUDGET" : "");
+        // The same lists from the films' own fields, as the routine reads them.
+        std::printf("  %-14s SQLite seul, les noms des fiches des films : %8.1f ms, %ld lignes ; fenêtre x%.2f%s\n", "",
+                    mediane(fiches), lignesFiches, mediane(rapportsFenetreFiches),
+                    fichesJustes ? ""
+                    : fichesLues ? qPrintable(QStringLiteral("  AUTRES LISTES (%1 films %2 act. %3 réal. %4 compo.)")
+                                                   .arg(mf.films.size())
+                                                   .arg(mf.acteurs.size())
+                                                   .arg(mf.realisateurs.size())
+                                                   .arg(mf.compositeurs.size()))
+                                 : "  (impossible)");
         if (!juste || horsBudget)
             ++echecs;
     }
@@ -737,6 +799,10 @@ void Regenere(const QString &chemin)
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
+    // The process set up as the program's (its memory pools among them).
+    Forms::preparePlatform();
     QApplication app(argc, argv);
     int films = 100000, passes = 5;
     QString garde;

@@ -42,6 +42,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QThread>
+
+#include <chrono>
+
+#include <span>
 
 namespace Videotheque {
 
@@ -131,8 +136,10 @@ constexpr int FilmsPourPremierCoup = 20000;
 // ranked among themselves, by their titles.
 constexpr size_t RangsAttendus = 2000;
 
-// Walks of a large collection at the same time.
-constexpr int Lectures = 4;
+// Walks of a large collection at the same time, at most: one a core, but past this many the
+// walks' threads wait on the program's two memory pools (eight took as long as four, and
+// made the first look three times slower).
+constexpr int LecturesMax = 4;
 
 bool personne(const QString &v, const QString &s)
 {
@@ -391,26 +398,32 @@ bool ordreOctetsSur(QByteArrayView v)
     return v.isValidUtf8();
 }
 
-// Sorts the names of these records by their bytes: each with its first eight bytes as one
-// number (a shorter name padded with zeros, which keeps the order), the records read only
-// where those agree.
-void trieOctets(std::vector<quint32> &places, const NomsLus &noms)
+// Sorts the names of these records by their bytes: each with its first sixteen bytes as two
+// numbers (a shorter name padded with zeros, which keeps the order), the rest read only where
+// those agree (names of one surname share their first eight).
+template<typename Octets>
+void trieOctets(std::vector<quint32> &places, Octets &&octetsDe)
 {
     struct Cle
     {
-        quint64 debut;
+        quint64 debut, suite;
+        QByteArrayView v;
         quint32 place;
     };
     std::vector<Cle> cles;
     cles.reserve(places.size());
     for (const quint32 place : places) {
-        const QByteArrayView v = noms.octets(place);
-        uchar huit[8] = {};
-        std::memcpy(huit, v.data(), size_t(std::min<qsizetype>(v.size(), 8)));
-        cles.push_back({qFromBigEndian<quint64>(huit), place});
+        const QByteArrayView v = octetsDe(place);
+        uchar seize[16] = {};
+        std::memcpy(seize, v.data(), size_t(std::min<qsizetype>(v.size(), 16)));
+        cles.push_back({qFromBigEndian<quint64>(seize), qFromBigEndian<quint64>(seize + 8), v, place});
     }
-    std::sort(cles.begin(), cles.end(), [&](const Cle &a, const Cle &b) {
-        return a.debut != b.debut ? a.debut < b.debut : noms.octets(a.place) < noms.octets(b.place);
+    std::sort(cles.begin(), cles.end(), [](const Cle &a, const Cle &b) {
+        if (a.debut != b.debut)
+            return a.debut < b.debut;
+        if (a.suite != b.suite)
+            return a.suite < b.suite;
+        return a.v.size() > 16 && b.v.size() > 16 ? a.v.sliced(16) < b.v.sliced(16) : a.v.size() < b.v.size();
     });
     for (size_t i = 0; i < cles.size(); ++i)
         places[i] = cles[i].place;
@@ -428,6 +441,10 @@ struct EspaceRapide::Tables
     QByteArray cle;
     std::vector<quint32> trouves[3];
     std::vector<quint64> rangs[3];
+    // Of each candidate, the form its list compares it in: its hash, and where its bytes end
+    // in `formes` (one after the other).
+    QByteArray formes[3];
+    std::vector<quint32> finsFormes[3], hachesFormes[3];
 
     void vide()
     {
@@ -436,6 +453,9 @@ struct EspaceRapide::Tables
             vus[l].vide();
             trouves[l].clear();
             rangs[l].clear();
+            formes[l].resize(0);
+            finsFormes[l].clear();
+            hachesFormes[l].clear();
         }
     }
 };
@@ -532,6 +552,143 @@ std::vector<quint32> retenus(EspaceRapide::Tables &t, int l)
     return places;
 }
 
+// The form each candidate of a walk is compared in, made by the walk's own thread.
+void formesDesCandidats(EspaceRapide::Tables &t)
+{
+    for (int l = 0; l < 3; ++l) {
+        QByteArray &formes = t.formes[l];
+        formes.resize(0);
+        t.finsFormes[l].clear();
+        t.hachesFormes[l].clear();
+        t.finsFormes[l].reserve(t.trouves[l].size());
+        t.hachesFormes[l].reserve(t.trouves[l].size());
+        for (const quint32 place : t.trouves[l]) {
+            const QByteArrayView v = t.noms.octets(place);
+            if (l == Compositeurs) {
+                formes.append(v);
+            } else {
+                cleDe(v, true, t.cle);
+                formes.append(t.cle);
+            }
+            const auto fin = quint32(formes.size());
+            const quint32 debut = t.finsFormes[l].empty() ? 0 : t.finsFormes[l].back();
+            t.finsFormes[l].push_back(fin);
+            t.hachesFormes[l].push_back(NomsLus::hache(QByteArrayView(formes).sliced(debut, fin - debut)));
+        }
+    }
+}
+
+// A name kept in a list: the walk's tables and the place of its record there, with the first
+// place in title order that any walk met its form at.
+struct Retenu
+{
+    quint64 rang;
+    quint32 table, place;
+};
+
+// Which of `n` shares a form goes to: the high bits of its hash (the low ones choose its
+// case in a table).
+quint32 partDe(quint32 hache, quint32 n) { return quint32((quint64(hache) * n) >> 32); }
+
+// Share `part` of `n` of a list's forms, over every walk's candidates: of each form, the name
+// met first in title order. `vus` is this share's table.
+std::vector<Retenu> retenusDeLaPart(const std::vector<EspaceRapide::Tables *> &toutes, int l, quint32 part, quint32 n,
+                                    NomsLus &vus)
+{
+    vus.vide();
+    std::vector<Retenu> gardes;
+    for (size_t k = 0; k < toutes.size(); ++k) {
+        const EspaceRapide::Tables &t = *toutes[k];
+        const QByteArrayView formes(t.formes[l]);
+        for (size_t i = 0; i < t.trouves[l].size(); ++i) {
+            const quint32 h = t.hachesFormes[l][i];
+            if (partDe(h, n) != part)
+                continue;
+            const quint32 debut = i == 0 ? 0 : t.finsFormes[l][i - 1];
+            bool nouveau = false;
+            quint32 place = 0;
+            NomsLus::Nom &forme = vus.trouve(formes.sliced(debut, t.finsFormes[l][i] - debut), h, nouveau, place);
+            const Retenu candidat{t.rangs[l][i], quint32(k), t.trouves[l][i]};
+            if (nouveau) {
+                const auto j = quint32(gardes.size());
+                std::memcpy(forme.indice[0], &j, sizeof j);
+                gardes.push_back(candidat);
+            } else {
+                Retenu &g = gardes[indiceDe(forme, 0)];
+                if (candidat.rang < g.rang)
+                    g = candidat;
+            }
+        }
+    }
+    return gardes;
+}
+
+// One share of a list's names, in their order (by their bytes, or as first met), each with
+// its bytes and its place in title order. Their texts are made as they are merged, by one
+// thread: made by every share's at once, their allocations waited on one another.
+struct PartDesNoms
+{
+    std::vector<Retenu> gardes;
+    std::vector<QByteArrayView> octets;
+    // Their bytes' order is QString's.
+    bool enOctets = true;
+};
+
+PartDesNoms partDesNoms(const std::vector<EspaceRapide::Tables *> &toutes, int l, quint32 part, quint32 n, bool nomsTries)
+{
+    PartDesNoms r;
+    std::vector<Retenu> gardes = retenusDeLaPart(toutes, l, part, n, toutes[part]->vus[l]);
+    const auto octetsDe = [&](quint32 i) { return toutes[gardes[i].table]->noms.octets(gardes[i].place); };
+    std::vector<quint32> ordre(gardes.size());
+    std::iota(ordre.begin(), ordre.end(), 0u);
+    r.enOctets = nomsTries && std::all_of(ordre.begin(), ordre.end(), [&](quint32 i) { return ordreOctetsSur(octetsDe(i)); });
+    if (r.enOctets)
+        trieOctets(ordre, octetsDe);
+    else
+        std::sort(ordre.begin(), ordre.end(), [&](quint32 a, quint32 b) { return gardes[a].rang < gardes[b].rang; });
+    r.gardes.reserve(ordre.size());
+    r.octets.reserve(ordre.size());
+    for (const quint32 i : ordre) {
+        r.gardes.push_back(gardes[i]);
+        r.octets.push_back(octetsDe(i));
+    }
+    return r;
+}
+
+// A list's names from its shares: merged by their bytes where that is QString's order (no
+// text compared), else in the order met (and then sorted as texts when asked).
+void fusionne(std::span<PartDesNoms> parts, bool nomsTries, QStringList &liste)
+{
+    const bool enOctets = nomsTries && std::all_of(parts.begin(), parts.end(), [](const PartDesNoms &p) { return p.enOctets; });
+    size_t total = 0;
+    for (const PartDesNoms &p : parts)
+        total += p.octets.size();
+    liste.clear();
+    liste.reserve(qsizetype(total));
+    // The shares' heads in a heap, the first name on top.
+    std::vector<size_t> tete(parts.size());
+    const auto apres = [&](size_t a, size_t b) {
+        return enOctets ? parts[b].octets[tete[b]] < parts[a].octets[tete[a]]
+                        : parts[b].gardes[tete[b]].rang < parts[a].gardes[tete[a]].rang;
+    };
+    std::vector<size_t> tas;
+    for (size_t k = 0; k < parts.size(); ++k)
+        if (!parts[k].octets.empty())
+            tas.push_back(k);
+    std::make_heap(tas.begin(), tas.end(), apres);
+    while (!tas.empty()) {
+        std::pop_heap(tas.begin(), tas.end(), apres);
+        const size_t k = tas.back();
+        liste << enTexte(parts[k].octets[tete[k]++]);
+        if (tete[k] == parts[k].octets.size())
+            tas.pop_back();
+        else
+            std::push_heap(tas.begin(), tas.end(), apres);
+    }
+    if (nomsTries && !enOctets)
+        std::sort(liste.begin(), liste.end());
+}
+
 // Each film's place in title order (along the title index, which holds the rowids: no film
 // row is read), by rowid, in rowid order as the walks of the table go.
 using RangsTitres = std::vector<std::pair<qint64, quint32>>;
@@ -574,6 +731,7 @@ class Lecture
 public:
     explicit Lecture(const QString &chemin)
     {
+        Dao::PrepareSqlite();
         if (sqlite3_open_v2(QFile::encodeName(chemin).constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
             != SQLITE_OK) {
             sqlite3_close_v2(m_db);
@@ -633,11 +791,13 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     // the names it found in its tables. The same names come back film after film: each, as
     // stored, is compared once. The rows read before their ranks are known wait, with the
     // names they gave.
+    // A film's title is kept as its bytes in its walk's buffer: the walks' threads make no
+    // text of each (their allocations would wait on one another's).
     struct Film
     {
         quint32 rang;
         qint64 rowid;
-        QString titre;
+        qsizetype debut, taille;
     };
     struct Attente
     {
@@ -655,10 +815,14 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         Cherche cherche;
         EspaceRapide::Tables &t;
         std::vector<Film> films;
+        QByteArray titres;
         std::vector<Attente> attente;
         std::vector<Occurrence> occurrences;
         // The rows read along the title index, by all the walks on it.
         quint32 surIndex = 0;
+    };
+    const auto titreDe = [](const Marche &m, const Film &f) {
+        return f.taille ? enTexte(QByteArrayView(m.titres).sliced(f.debut, f.taille)) : QString();
     };
     // The first look's places come before every other: the table's walks rank theirs after.
     constexpr quint64 ApresPremiers = quint64(1) << 32;
@@ -698,6 +862,10 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             liste << enTexte(t.noms.octets(place));
     };
     int lus = 0;
+    // The parts of a large collection read every row without the statement's filter: read on
+    // every core, the cells' own tests cost less than SQLite's calls to InStr (the option's
+    // long fields apart).
+    bool filtreDesParties = true;
     // The walk only reads, and nothing writes while it runs (the window starts nothing else
     // meanwhile): SQLite's statement itself, its cells compared where SQLite holds them.
     // `borne` restricts it to some rows. With `rangs`, the table is read in rowid order
@@ -710,7 +878,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         QStringList filtres;
         if (!borne.isEmpty())
             filtres << borne;
-        if (!ou.isEmpty())
+        if (!ou.isEmpty() && (!rangs || filtreDesParties))
             filtres << ou;
         Dao::detail::Stmt st(db,
                              Dao::JetSql::rewrite(QStringLiteral("select [%1], rowid from movie%2 order by %3")
@@ -734,7 +902,9 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
                 rang = curseur->rang(rowid);
             } else if (rangs) {
                 rang = quint32(m.attente.size());
-                m.attente.push_back({rowid, sqlite3_column_type(ligne, Titre) == SQLITE_NULL, enTexte(titre)});
+                // Their titles rank them only when the walk reads no ranks of its own.
+                m.attente.push_back({rowid, sqlite3_column_type(ligne, Titre) == SQLITE_NULL,
+                                     rangs->parLaMarche ? enTexte(titre) : QString()});
             } else {
                 rang = m.surIndex++;
             }
@@ -742,8 +912,10 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             bool trouve = m.cherche.dans(titre) || m.cherche.dans(cellule(ligne, TitreVo));
             for (int i = 0; !trouve && avecOptions && i < int(std::size(ColonnesOptions)); ++i)
                 trouve = m.cherche.dansMajuscules(cellule(ligne, Options + i));
-            if (trouve)
-                m.films.push_back({rang, rowid, enTexte(titre)});
+            if (trouve) {
+                m.films.push_back({rang, rowid, m.titres.size(), titre.size()});
+                m.titres.append(titre);
+            }
             // The film's names, in the order they are taken: directors, composers, and the
             // actors when the cast holds the text.
             const int nombre = m.cherche.dansMajuscules(cellule(ligne, Avec)) ? 12 : 4;
@@ -801,7 +973,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         }
         return quint32(rangs ? rangs->v.size() : 0);
     };
-    Marche marche{Cherche(s), t, {}, {}, {}, 0};
+    Marche marche{Cherche(s), t, {}, {}, {}, {}, 0};
     auto titreAuRang = [&](qint64 rang) -> std::optional<QString> {
         Dao::detail::Stmt st(base.handle(), QStringLiteral("select titre from movie order by titre limit 1 offset %1").arg(rang - 1));
         if (st.step())
@@ -811,9 +983,10 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     // A large collection is read in parts: what it holds is shown sooner, and read in
     // several walks at the same time.
     const bool grande = (premiers || !options.unSeulLecteur) && titreAuRang(FilmsPourPremierCoup).has_value();
+    filtreDesParties = avecOptions || !grande;
     // Parts of the rowids are walked at the same time on connections of their own (each
     // opened by its thread), each in a thread with its own tables, while one more reads the
-    // films' ranks; a part whose connection cannot be opened is walked here after the first.
+    // films' ranks; a part whose connection cannot be opened is walked here afterwards.
     Rangs rangs;
     std::promise<void> rangsLus;
     std::optional<Lecture> lecteurRangs;
@@ -825,8 +998,9 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     std::vector<Marche> autres;
     std::vector<std::future<bool>> fils;
     std::future<void> filRangs;
-    qint64 bornes[Lectures] = {};
+    std::vector<qint64> bornes{0};
     int parties = 1;
+    bool enFils = false;
     if (lecteurRangs) {
         rangs.parLaMarche = false;
         rangs.lus = rangsLus.get_future().share();
@@ -846,26 +1020,59 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         Dao::detail::Stmt etendue(base.handle(),
                                   QStringLiteral("select (select min(rowid) from movie), (select max(rowid) from movie)"));
         if (etendue.step()) {
-            parties = Lectures;
+            parties = options.parties > 0 ? options.parties : std::clamp(QThread::idealThreadCount(), 1, LecturesMax);
             const qint64 bas = etendue.int64(0), haut = etendue.int64(1);
+            bornes.resize(size_t(parties));
             for (int k = 0; k < parties; ++k)
-                bornes[k] = bas + (haut - bas + 1) / parties * k;
+                bornes[size_t(k)] = bas + (haut - bas + 1) / parties * k;
         }
-        espace->autres.resize(std::max(espace->autres.size(), size_t(parties - 1)));
-        autres.reserve(size_t(parties - 1));
-        for (int k = 1; k < parties; ++k) {
-            auto &tables = espace->autres[size_t(k - 1)];
+        // Every part on a thread of its own: this one makes the first look meanwhile, and
+        // lets the window paint.
+        enFils = parties > 1;
+        const int premiere = enFils ? 0 : 1;
+        espace->autres.resize(std::max(espace->autres.size(), size_t(parties - premiere)));
+        autres.reserve(size_t(parties - premiere));
+        for (int k = premiere; k < parties; ++k) {
+            auto &tables = espace->autres[size_t(k - premiere)];
             if (!tables)
                 tables = std::make_unique<EspaceRapide::Tables>();
             tables->vide();
-            autres.push_back(Marche{Cherche(s), *tables, {}, {}, {}, 0});
+            autres.push_back(Marche{Cherche(s), *tables, {}, {}, {}, {}, 0});
         }
     }
-    const auto partie = [&](sqlite3 *db, Marche &m, int k) {
+    // Part `k` of the rowids (the first from the lowest there may be, the last to the highest).
+    const auto partie = [&](sqlite3 *db, Marche &m, int k, bool avance) {
+        const auto i = size_t(k);
+        if (k == 0)
+            return parties > 1 ? parcourt(db, m, QStringLiteral("rowid < ?"), {bornes[1]}, &rangs, std::numeric_limits<qint64>::min(), avance)
+                               : parcourt(db, m, QString(), {}, &rangs, std::numeric_limits<qint64>::min(), avance);
         return parcourt(db, m, k + 1 < parties ? QStringLiteral("rowid >= ? and rowid < ?") : QStringLiteral("rowid >= ?"),
-                        k + 1 < parties ? Dao::Params{bornes[k], bornes[k + 1]} : Dao::Params{bornes[k]}, &rangs, bornes[k],
-                        false);
+                        k + 1 < parties ? Dao::Params{bornes[i], bornes[i + 1]} : Dao::Params{bornes[i]}, &rangs, bornes[i],
+                        avance);
     };
+    const auto marcheDe = [&](int k) -> Marche & { return autres[size_t(enFils ? k : k - 1)]; };
+    // The parts from the start, each on its own core: the first look below is made meanwhile.
+    const QString chemin = base.path();
+    // Whatever ends the search, a failed read included, waits for its threads first.
+    struct Fin
+    {
+        std::vector<std::future<bool>> &fils;
+        ~Fin()
+        {
+            for (auto &f : fils)
+                if (f.valid())
+                    f.wait();
+        }
+    } fin{fils};
+    for (int k = enFils ? 0 : 1; k < parties; ++k)
+        fils.push_back(std::async(std::launch::async, [&, k] {
+            const Lecture lecture(chemin);
+            if (!lecture.handle())
+                return false;
+            partie(lecture.handle(), marcheDe(k), k, false);
+            formesDesCandidats(marcheDe(k).t);
+            return true;
+        }));
     // The first titles of the title index are looked at first, on that index: what they hold
     // is shown at once, before the walk of all the others. The films without a title come
     // first, then the first titles along the index (a condition on a title or none would have
@@ -877,7 +1084,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         if (borne)
             parcourt(base.handle(), marche, QStringLiteral("[titre] <= ?"), {*borne}, nullptr, 0, true);
         for (const Film &f : marche.films) {
-            r.films << f.titre;
+            r.films << titreDe(marche, f);
             vusDAbord.push_back(f.rowid);
         }
         for (int l = 0; l < 3; ++l)
@@ -885,45 +1092,41 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         if (!r.films.isEmpty() || !r.acteurs.isEmpty() || !r.realisateurs.isEmpty() || !r.compositeurs.isEmpty())
             premiers(r);
     }
-    // The other parts once the first look is shown (their threads would slow it).
-    const QString chemin = base.path();
-    for (int k = 1; k < parties; ++k)
-        fils.push_back(std::async(std::launch::async, [&, k] {
-            const Lecture lecture(chemin);
-            if (!lecture.handle())
-                return false;
-            partie(lecture.handle(), autres[size_t(k - 1)], k);
-            return true;
-        }));
     std::sort(vusDAbord.begin(), vusDAbord.end());
     const size_t premiersFilms = marche.films.size();
     // The rows of the first look are walked again with the others: their films are passed
     // over, their names were met there first.
-    quint32 nombreRangs =
-        parties > 1 ? parcourt(base.handle(), marche, QStringLiteral("rowid < ?"), {bornes[1]}, &rangs, std::numeric_limits<qint64>::min(), true)
-                    : parcourt(base.handle(), marche, QString(), {}, &rangs, std::numeric_limits<qint64>::min(), true);
-    for (size_t k = 1; k <= fils.size(); ++k)
-        if (!fils[k - 1].get())
-            nombreRangs = partie(base.handle(), autres[k - 1], int(k));
+    quint32 nombreRangs = 0;
+    if (!enFils)
+        nombreRangs = partie(base.handle(), marche, 0, true);
+    formesDesCandidats(t);
+    for (size_t i = 0; i < fils.size(); ++i) {
+        // The window paints while the threads read.
+        while (pas && fils[i].wait_for(std::chrono::milliseconds(MsEntreEvenements)) != std::future_status::ready)
+            pas(lus);
+        const int k = enFils ? int(i) : int(i) + 1;
+        if (!fils[i].get()) {
+            partie(base.handle(), marcheDe(k), k, true);
+            formesDesCandidats(marcheDe(k).t);
+        }
+    }
     if (filRangs.valid())
         filRangs.get();
+    if (lecteurRangs)
+        nombreRangs = quint32(rangs.v.size());
     // The films in title order: those of the first look, then the others by their ranks.
-    std::vector<QString> parRang(nombreRangs);
-    std::vector<bool> trouve(nombreRangs);
+    std::vector<std::pair<const Marche *, const Film *>> parRang(nombreRangs);
     QStringList venus;
-    const auto range = [&](std::vector<Film> &films, size_t depuis) {
-        for (size_t i = depuis; i < films.size(); ++i) {
-            Film &f = films[i];
+    const auto range = [&](const Marche &m, size_t depuis) {
+        for (size_t i = depuis; i < m.films.size(); ++i) {
+            const Film &f = m.films[i];
             if (std::binary_search(vusDAbord.begin(), vusDAbord.end(), f.rowid))
                 continue;
-            if (f.rang >= nombreRangs) {
-                venus << std::move(f.titre);
-            } else {
-                parRang[f.rang] = std::move(f.titre);
-                trouve[f.rang] = true;
-            }
+            if (f.rang >= nombreRangs)
+                venus << titreDe(m, f);
+            else
+                parRang[f.rang] = {&m, &f};
         }
-        films = {};
     };
     r.films.clear();
     size_t nombreFilms = marche.films.size();
@@ -931,41 +1134,36 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         nombreFilms += m.films.size();
     r.films.reserve(qsizetype(nombreFilms));
     for (size_t i = 0; i < premiersFilms; ++i)
-        r.films << std::move(marche.films[i].titre);
-    range(marche.films, premiersFilms);
-    for (Marche &m : autres)
-        range(m.films, 0);
-    for (size_t i = 0; i < parRang.size(); ++i)
-        if (trouve[i])
-            r.films << std::move(parRang[i]);
+        r.films << titreDe(marche, marche.films[i]);
+    range(marche, premiersFilms);
+    for (const Marche &m : autres)
+        range(m, 0);
+    for (const auto &[m, f] : parRang)
+        if (m)
+            r.films << titreDe(*m, *f);
     r.films += venus;
-    for (const Marche &m : autres) {
-        // The other walks' candidates, each at the first place a walk met it at.
-        const EspaceRapide::Tables &t2 = m.t;
-        for (int l = 0; l < 3; ++l) {
-            for (size_t i = 0; i < t2.trouves[l].size(); ++i) {
-                bool nouveau = false;
-                quint32 place = 0;
-                NomsLus::Nom &n = t.noms.trouve(t2.noms.octets(t2.trouves[l][i]), nouveau, place);
-                if (nouveau)
-                    n.personne = true;
-                candidat(t, n, place, l, t2.rangs[l][i]);
-            }
-        }
+    // The names: each list's forms shared out between threads by their hashes, each share
+    // kept of every walk's candidates at once (the walks' forms made by their own threads),
+    // put in order and made texts by its thread; the shares then merged.
+    std::vector<EspaceRapide::Tables *> toutes{&t};
+    for (Marche &m : autres)
+        toutes.push_back(&m.t);
+    const auto nombreParts = quint32(toutes.size());
+    std::vector<PartDesNoms> partsDesNoms(size_t(nombreParts) * 3);
+    const auto part = [&](quint32 p) {
+        for (int l = 0; l < 3; ++l)
+            partsDesNoms[size_t(l) * nombreParts + p] = partDesNoms(toutes, l, p, nombreParts, options.nomsTries);
+    };
+    {
+        std::vector<std::future<void>> enCours;
+        for (quint32 p = 1; p < nombreParts; ++p)
+            enCours.push_back(std::async(std::launch::async, part, p));
+        part(0);
+        for (auto &f : enCours)
+            f.get();
     }
-    // Sorted as bytes where that is QString's order (no text compared, each made in its
-    // place), else made in the order met and sorted as texts.
-    for (int l = 0; l < 3; ++l) {
-        std::vector<quint32> places = retenus(t, l);
-        const bool enOctets = options.nomsTries && std::all_of(places.begin(), places.end(), [&](quint32 place) {
-                                  return ordreOctetsSur(t.noms.octets(place));
-                              });
-        if (enOctets)
-            trieOctets(places, t.noms);
-        enTextes(*listes[l], places);
-        if (options.nomsTries && !enOctets)
-            std::sort(listes[l]->begin(), listes[l]->end());
-    }
+    for (int l = 0; l < 3; ++l)
+        fusionne(std::span(partsDesNoms).subspan(size_t(l) * nombreParts, nombreParts), options.nomsTries, *listes[l]);
     if (pas)
         pas(lus);
     return r;

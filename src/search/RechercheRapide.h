@@ -43,12 +43,14 @@ public:
 // of names in QString's order (the order of the window's sorted lists: sorted as UTF-8 where
 // that is the same), else in the order they are first met; `unSeulLecteur`: a large
 // collection is read in one walk on the one connection (else in parts at the same time, each
-// but the first on a connection of its own).
+// on a connection and a thread of its own, while this one makes the first look).
 struct OptionsRapides
 {
     EspaceRapide *espace = nullptr;
     bool nomsTries = false;
     bool unSeulLecteur = false;
+    // Parts read at the same time (0: one a core, at most four).
+    int parties = 0;
 };
 
 // Gives the films in title order, and of each list's names of one form the one met first in

@@ -505,6 +505,90 @@ private Q_SLOTS:
         }
     }
 
+    void parties_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("tries");
+        QTest::newRow("noms dans l'ordre rencontré") << "zag" << false;
+        QTest::newRow("noms triés") << "zag" << true;
+        QTest::newRow("noms triés, hors de l'ordre des octets") << "Ｚ" << true;
+        QTest::newRow("tout") << "" << true;
+    }
+
+    void parties()
+    {
+        // However many parts the table is read in (one a core), and wherever their bounds
+        // fall (a deleted row among them), the lists are those of one walk: of each form of
+        // a name, the spelling met first in title order, whichever part read it. The titles
+        // go down as the rows go up, so the first part holds the last titles.
+        const QString formes[][3] = {{"Zagreb, Ana", "zagreb, ana ", "ZAGREB, ANA"},
+                                     {"Lazare, Zag", "LAZARE, ZAG", " Lazare, Zag"},
+                                     {"Zagal, Eva", "ZAGAL, EVA", "zagal,  eva"},
+                                     {"Ｚoe, Ali", "ＺOE, ALI", "Ｚoe, Ali "}};
+        constexpr int Films = 20400;
+        BaseFilms->beginTrans();
+        for (int i = 0; i < Films; ++i) {
+            const int tiers = i * 3 / Films;
+            const QString &acteur = formes[i % 4][tiers];
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, avec, acteur1, acteur2, compositeur, real) "
+                                              "VALUES (?, ?, ?, ?, ?, ?)"),
+                               {QStringLiteral("ZIGZAG %1").arg(Films - i, 5, 10, QLatin1Char('0')),
+                                QStringLiteral("Zag et Ｚoe"), acteur, QStringLiteral("Zagorin, Boris %1").arg(i % 11),
+                                formes[(i + 1) % 4][2 - tiers], i % 5 ? QString() : formes[(i + 2) % 4][(tiers + 1) % 3]},
+                               Dao::FailOnError);
+        }
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre >= 'ZIGZAG' AND titre < 'ZIGZAH'"), {},
+                               Dao::FailOnError);
+        });
+        QFETCH(QString, texte);
+        QFETCH(bool, tries);
+        const TrouvesRapides une = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.unSeulLecteur = true});
+        QVERIFY(!une.acteurs.isEmpty());
+        for (const int parties : {1, 2, 3, 5, 8}) {
+            // The row at each bound of these parts deleted (the bounds are cut from the
+            // rowids' extent, which the last row keeps).
+            qint64 bas = 0, haut = 0;
+            {
+                auto rs = BaseFilms->openRecordset(QStringLiteral("select min(rowid) as b, max(rowid) as h from movie"),
+                                                   Dao::RecordsetType::Snapshot);
+                bas = rs->value(QStringLiteral("b")).toLongLong();
+                haut = rs->value(QStringLiteral("h")).toLongLong();
+            }
+            for (int k = 1; k < parties; ++k)
+                BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE rowid = ? AND titre >= 'ZIGZAG'"),
+                                   {bas + (haut - bas + 1) / parties * k}, Dao::FailOnError);
+            const TrouvesRapides attendue = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.unSeulLecteur = true});
+            for (const bool avecPremiers : {false, true}) {
+                EspaceRapide espace;
+                const TrouvesRapides r = ChercheRapide(
+                    *BaseFilms, texte, false, {},
+                    avecPremiers ? [](const TrouvesRapides &) {} : std::function<void(const TrouvesRapides &)>(),
+                    {.espace = &espace, .nomsTries = tries, .parties = parties});
+                const QByteArray ou = QStringLiteral("%1 parties%2").arg(parties).arg(avecPremiers ? ", première vue" : "").toUtf8();
+                QVERIFY2(r.films == attendue.films, ou.constData());
+                const std::pair<const QStringList *, const QStringList *> listes[] = {
+                    {&r.acteurs, &attendue.acteurs}, {&r.realisateurs, &attendue.realisateurs},
+                    {&r.compositeurs, &attendue.compositeurs}};
+                for (auto [lu, attendu] : listes) {
+                    QStringList a = *attendu;
+                    if (tries)
+                        std::sort(a.begin(), a.end());
+                    QVERIFY2(*lu == a, qPrintable(QStringLiteral("%1 : %2 au lieu de %3")
+                                                      .arg(QString::fromUtf8(ou), lu->join(u'|'), a.join(u'|'))));
+                }
+            }
+        }
+        if (texte == QLatin1String("zag")) {
+            // The last titles were written first: the first form met in title order is the
+            // last third's.
+            QVERIFY(une.acteurs.contains(QStringLiteral("ZAGREB, ANA")));
+            QVERIFY(!une.acteurs.contains(QStringLiteral("Zagreb, Ana")));
+            QVERIFY(une.compositeurs.contains(QStringLiteral("Zagreb, Ana")));
+        }
+    }
+
     void pasDeSecondeRechercheSimultanee()
     {
         frmQuick f;

@@ -49,6 +49,15 @@ struct StatementCache
 
 } // namespace detail
 
+void PrepareSqlite()
+{
+    static const bool pret = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    Q_UNUSED(pret);
+}
+
 namespace {
 
 // How long a statement waits for another connection's write to end before it reports the
@@ -134,6 +143,7 @@ bool recoverJournal(const QString &path)
     if (!hasPendingJournal(path))
         return true;
     sqlite3 *db = nullptr;
+    PrepareSqlite();
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
         JetSql::registerFunctions(db);
@@ -251,25 +261,9 @@ std::unique_ptr<Database> Database::create(const QString &path)
     return db;
 }
 
-namespace {
-
-// SQLite's process-wide settings, before its first connection: no count of the memory it
-// holds, which took one lock for the whole process at each allocation (this SQLite has no
-// per-connection pool), so that readers on several threads waited for each other.
-void configureSqlite()
-{
-    static const bool once = [] {
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-        return true;
-    }();
-    (void)once;
-}
-
-} // namespace
-
 void Database::openSqlite(const QString &path, OpenMode mode, bool create, bool withLock, bool wait)
 {
-    configureSqlite();
+    PrepareSqlite();
     m_path = path;
     if (!create) {
         switch (probe(path)) {
@@ -921,6 +915,7 @@ std::map<QString, qint64> compactCopy(const QString &source, const QString &targ
     default:
         throw jetError(Err::FormatNonReconnu, source);
     }
+    PrepareSqlite();
     sqlite3 *db = nullptr;
     auto closeDb = [&] {
         sqlite3_close_v2(db);
@@ -957,6 +952,7 @@ std::map<QString, qint64> compactCopy(const QString &source, const QString &targ
 // they are, so the slower check of each index against its table would only check the source.
 void checkCopy(const QString &target, const std::map<QString, qint64> &sourceCounts)
 {
+    PrepareSqlite();
     sqlite3 *db = nullptr;
     bool ok = false;
     const int rc = sqlite3_open_v2(QFile::encodeName(target).constData(), &db, SQLITE_OPEN_READONLY, nullptr);

@@ -36,6 +36,11 @@ QStringList companionFiles(const QString &path);
 // Renames a base together with its journal files, so that an interrupted write stays with
 // the file it belongs to. False when the base or one of them could not be moved.
 bool moveWithCompanions(const QString &from, const QString &to);
+// Sets SQLite up for this process before its first connection: it keeps no count of the
+// memory it holds, which would have every allocation of every connection take one shared
+// lock (readers on threads of their own wait on one another). Every opening calls it; once
+// SQLite has started, it changes nothing.
+void PrepareSqlite();
 // Lets SQLite undo an interrupted write of a closed base from the journal beside it. False when
 // a journal is still there afterwards (the base cannot be written, or is held by another).
 bool RecoverInterruptedWrite(const QString &path);
