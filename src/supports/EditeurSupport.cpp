@@ -558,7 +558,7 @@ void FenetreSupport::validePanneau()
     const int limite = GenreDe(m_id).limite;
     if (!present && films >= limite) {
         Dialogues::MsgBox(QStringLiteral("%1 Films maximum sur un support !").arg(limite), Dialogues::vbExclamation,
-                          TitreVerification(m_id, true), this);
+                          TitreVerification(), this);
         return;
     }
     // The save moves the film and frees its place, in its own transaction.

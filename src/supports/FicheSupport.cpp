@@ -178,10 +178,9 @@ QString NomSupport(const QString &id)
     return QStringLiteral("DVD");
 }
 
-QString TitreVerification(const QString &id, bool panneau)
+QString TitreVerification()
 {
-    return panneau && (id == DvdHD || id == BluRay) ? QStringLiteral("Vérification support")
-                                                    : QStringLiteral("Verification support");
+    return QStringLiteral("Vérification support");
 }
 
 const Genre &GenreDe(const QString &id)
@@ -473,17 +472,17 @@ Resultat Enregistre(const Demande &demande, QWidget *parent)
                                               [&](const Place &p) { return memeTitre(p.titre, f.titre); });
             if (g.limite == 1 && !places.isEmpty() && present == places.end()) {
                 refuse(QStringLiteral("Un film est déjà référencé avec ce numéro !"), Dialogues::vbExclamation,
-                       TitreVerification(f.id, false), parent, r);
+                       TitreVerification(), parent, r);
                 return r;
             }
             if (places.size() >= g.limite && present == places.end()) {
                 const QString texte =
-                    EstDisque(f.id) ? QStringLiteral("Le %1 n°%2 comporte déjà %3 Films.\nMerci de selectionner un autre n° de %1.")
+                    EstDisque(f.id) ? QStringLiteral("Le %1 n°%2 comporte déjà %3 Films.\nMerci de sélectionner un autre n° de %1.")
                                           .arg(NomSupport(f.id))
                                           .arg(f.numero)
                                           .arg(g.limite)
                                     : QStringLiteral("%1 Films maximum sur un support !").arg(g.limite);
-                refuse(texte, Dialogues::vbExclamation, TitreVerification(f.id, false), parent, r);
+                refuse(texte, Dialogues::vbExclamation, TitreVerification(), parent, r);
                 return r;
             }
             if (demande.ordreImpose)

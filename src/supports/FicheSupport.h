@@ -55,9 +55,9 @@ const Genre &GenreDe(const QString &id);
 // The kind's word in the editors' texts: "K7", "CDV", "DVD", "DVD HD" or "Blu-Ray".
 QString NomSupport(const QString &id);
 
-// The title of the warnings that refuse a support's number or a full support: written
-// without its accent but for the disc panel of the DVD HD and Blu-Ray editor.
-QString TitreVerification(const QString &id, bool panneau);
+// The title of the warnings that refuse a support's number or a full support, in the
+// editors and in the disc panel alike.
+QString TitreVerification();
 
 // The column that holds the number of a support of kind `id` in the current series
 // (NumDVDHDSepares, NumBluRaySepares): `num`, `numcdv`, `numdvd`, `numdvdhd` or `numdvdbr`.

@@ -553,7 +553,7 @@ void TestEditeurSupport::autreSupport()
     QCOMPARE(script.questions().size(), 1);
     QCOMPARE(script.questions().first().texte, message);
     if (message.contains(QLatin1String("maximum")))
-        QCOMPARE(script.questions().first().titre, QStringLiteral("Verification support"));
+        QCOMPARE(script.questions().first().titre, QStringLiteral("Vérification support"));
     QStringList k7 = cvtest::LignesK7();
     k7.removeIf([](const QString &l) { return l.startsWith(QLatin1String("FILM 4")); });
     QTEST(k7, "k7");

@@ -166,7 +166,7 @@ void TestFicheSupport::enregistre_data()
         << (sur("numdvd", 1, Dvd, {"A", "B", "C", "D"}) + sur("numdvd", 2, Dvd, {"ALIEN", "E"})) << true << Dvd
         << false << 1 << 0 << QList<int>{} << false
         << trie(sur("numdvd", 1, Dvd, {"A", "B", "C", "D"}) + sur("numdvd", 2, Dvd, {"ALIEN", "E"}))
-        << QStringLiteral("Le DVD n°1 comporte déjà 4 Films.\nMerci de selectionner un autre n° de DVD.");
+        << QStringLiteral("Le DVD n°1 comporte déjà 4 Films.\nMerci de sélectionner un autre n° de DVD.");
     QTest::newRow("même disque plein, l'ordre reste")
         << sur("numdvd", 1, Dvd, {"A", "ALIEN", "B", "C"}) << true << Dvd << false << 1 << 0 << QList<int>{} << true
         << trie(sur("numdvd", 1, Dvd, {"A", "ALIEN", "B", "C"}))
@@ -206,7 +206,7 @@ void TestFicheSupport::enregistre_data()
     QTest::newRow("Blu-Ray: treizième refusé")
         << sur("numdvdbr", 1, BluRay, onze + QStringList{"BR12"}) << true << BluRay << false << 1 << 0 << QList<int>{}
         << false << trie(sur("numdvdbr", 1, BluRay, onze + QStringList{"BR12"}))
-        << QStringLiteral("Le Blu-Ray n°1 comporte déjà 12 Films.\nMerci de selectionner un autre n° de Blu-Ray.");
+        << QStringLiteral("Le Blu-Ray n°1 comporte déjà 12 Films.\nMerci de sélectionner un autre n° de Blu-Ray.");
     QTest::newRow("DVD HD numéroté avec les DVD: suit le plus haut numdvd")
         << QStringList{"A 5 numdvd=1/1", "B 6 numdvd=2/1"} << true << DvdHD << true << 0 << 0 << QList<int>{} << true
         << QStringList{"A 5 numdvd=1/1", "ALIEN 6 numdvd=3/1", "B 6 numdvd=2/1"}
@@ -293,7 +293,7 @@ void TestFicheSupport::enregistre()
     // A number refused because the base holds it already: one title for every kind.
     if (message.endsWith(QLatin1String("maximum sur un support !")) || message.contains(QStringLiteral("comporte déjà"))
         || message.contains(QStringLiteral("déjà référencé")))
-        QCOMPARE(script.questions().last().titre, QStringLiteral("Verification support"));
+        QCOMPARE(script.questions().last().titre, QStringLiteral("Vérification support"));
     QCOMPARE(SupportsModifies, enregistre);
     QCOMPARE(cvtest::LignesK7(), enregistre ? apres : lignesAvant);
     if (filmPresent)
