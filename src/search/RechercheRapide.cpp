@@ -886,20 +886,9 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         std::vector<Occurrence> occurrences;
         // The rows read along the title index, by all the walks on it.
         quint32 surIndex = 0;
-        // The titles made texts once the walk ends, by its own thread, film by film.
-        std::vector<QString> textes;
     };
     const auto titreDe = [](const Marche &m, const Film &f) {
-        if (!m.textes.empty())
-            return m.textes[size_t(&f - m.films.data())];
         return f.taille ? enTexte(QByteArrayView(m.titres).sliced(f.debut, f.taille)) : QString();
-    };
-    const auto faitTextes = [&titreDe](Marche &m) {
-        std::vector<QString> v;
-        v.reserve(m.films.size());
-        for (const Film &f : m.films)
-            v.push_back(titreDe(m, f));
-        m.textes = std::move(v);
     };
     // The first look's places come before every other: the table's walks rank theirs after.
     constexpr quint64 ApresPremiers = quint64(1) << 32;
@@ -1050,7 +1039,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
         }
         return quint32(rangs ? rangs->v.size() : 0);
     };
-    Marche marche{Cherche(s), t, {}, {}, {}, {}, 0, {}};
+    Marche marche{Cherche(s), t, {}, {}, {}, {}, 0};
     auto titreAuRang = [&](qint64 rang) -> std::optional<QString> {
         Dao::detail::Stmt st(base.handle(), QStringLiteral("select titre from movie order by titre limit 1 offset %1").arg(rang - 1));
         if (st.step())
@@ -1122,7 +1111,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             if (!tables)
                 tables = std::make_unique<EspaceRapide::Tables>();
             tables->vide();
-            autres.push_back(Marche{Cherche(s), *tables, {}, {}, {}, {}, 0, {}});
+            autres.push_back(Marche{Cherche(s), *tables, {}, {}, {}, {}, 0});
         }
     }
     // Part `k` of the rowids (the first from the lowest there may be, the last to the highest).
@@ -1158,7 +1147,6 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
                 return false;
             partie(db, marcheDe(k), k, false);
             formesDesCandidats(marcheDe(k).t);
-            faitTextes(marcheDe(k));
             return true;
         }));
     }
