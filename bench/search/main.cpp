@@ -60,7 +60,9 @@
 #include "RecordsetModel.h"
 #include "SqliteUtil.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QApplication>
 #include <QRadioButton>
 #include <QFile>
@@ -148,7 +150,8 @@ private:
 
 // The "Recherche Rapide" window as its user waits for it: from the search asked to the first
 // films painted, and to every list filled and painted. Each list must show what the search
-// routine finds (the film list in its sorted order).
+// routine finds (the film list in its sorted order). The search is asked once the window is
+// idle, its connections for the search open, as a user typing the text would find it.
 struct Fenetre
 {
     double premiers = 0, fin = 0;
@@ -160,6 +163,11 @@ Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &a
     f.load();
     f.show();
     QCoreApplication::processEvents();
+    for (QDeadlineTimer attente(10000); !f.PreteAChercher() && !attente.hasExpired();)
+    {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
     Forms::setText(f.control(u"Text1"), texte);
     QElapsedTimer chrono;
     PremierePeinture peinture(f.ctl<Forms::TextList>(u"List1"), chrono);

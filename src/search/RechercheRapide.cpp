@@ -234,7 +234,8 @@ public:
             prenom = prenom.sliced(1);
         while (!prenom.isEmpty() && prenom.back() == ' ')
             prenom.chop(1);
-        m_inverse.clear();
+        // Emptied, not freed: its buffer serves every name of the walk.
+        m_inverse.resize(0);
         m_inverse.append(prenom).append(' ').append(u.first(virgule));
         return QByteArrayView(m_inverse).indexOf(m_octets) >= 0;
     }
@@ -461,7 +462,6 @@ struct EspaceRapide::Tables
 };
 
 EspaceRapide::EspaceRapide() : tables(std::make_unique<Tables>()) {}
-EspaceRapide::~EspaceRapide() = default;
 
 
 namespace {
@@ -750,6 +750,72 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+} // namespace
+
+struct EspaceRapide::Lecteurs
+{
+    QString chemin;
+    std::future<std::vector<std::unique_ptr<Lecture>>> ouverture;
+    std::vector<std::unique_ptr<Lecture>> ouverts;
+
+    // The connections opened, once they all are; those that could not be opened left out.
+    std::vector<sqlite3 *> handles()
+    {
+        if (ouverture.valid()) {
+            try {
+                ouverts = ouverture.get();
+            } catch (...) {
+                ouverts.clear();
+            }
+        }
+        std::vector<sqlite3 *> v;
+        for (const auto &l : ouverts)
+            if (l->handle())
+                v.push_back(l->handle());
+        return v;
+    }
+};
+
+EspaceRapide::~EspaceRapide() = default;
+
+void EspaceRapide::OuvreLecteurs(const QString &chemin)
+{
+    FermeLecteurs();
+    lecteurs = std::make_unique<Lecteurs>();
+    lecteurs->chemin = chemin;
+    // One for each walk and one for the ranks.
+    const int nombre = std::clamp(QThread::idealThreadCount(), 1, LecturesMax) + 1;
+    lecteurs->ouverture = std::async(std::launch::async, [chemin, nombre] {
+        std::vector<std::unique_ptr<Lecture>> v;
+        for (int i = 0; i < nombre; ++i) {
+            auto l = std::make_unique<Lecture>(chemin);
+            if (!l->handle())
+                break;
+            // The schema is read at the first statement prepared: here rather than in the
+            // search. The statement ends at once, and its read with it.
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(l->handle(), "select rowid from movie limit 0", -1, &st, nullptr);
+            sqlite3_finalize(st);
+            v.push_back(std::move(l));
+        }
+        return v;
+    });
+}
+
+void EspaceRapide::FermeLecteurs()
+{
+    // A connection still being opened is waited for, then closed.
+    lecteurs.reset();
+}
+
+bool EspaceRapide::LecteursPrets() const
+{
+    return !lecteurs || !lecteurs->ouverture.valid()
+           || lecteurs->ouverture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+namespace {
+
 // The ranks a walk in table order gives its rows: read by the walk itself once enough rows
 // wait (`parLaMarche`), else read elsewhere at the same time, `prets` once they are there.
 struct Rangs
@@ -987,13 +1053,21 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     // Parts of the rowids are walked at the same time on connections of their own (each
     // opened by its thread), each in a thread with its own tables, while one more reads the
     // films' ranks; a part whose connection cannot be opened is walked here afterwards.
+    // The window's kept connections when they are on this base: the first reads the ranks.
     Rangs rangs;
     std::promise<void> rangsLus;
+    std::vector<sqlite3 *> gardees;
     std::optional<Lecture> lecteurRangs;
+    sqlite3 *dbRangs = nullptr;
     if (grande && !options.unSeulLecteur && !base.isForeign()) {
-        lecteurRangs.emplace(base.path());
-        if (!lecteurRangs->handle())
-            lecteurRangs.reset(); // no second connection: one walk reads them all
+        if (espace->lecteurs && espace->lecteurs->chemin == base.path())
+            gardees = espace->lecteurs->handles();
+        if (!gardees.empty()) {
+            dbRangs = gardees.front();
+        } else {
+            lecteurRangs.emplace(base.path());
+            dbRangs = lecteurRangs->handle(); // none: one walk reads them all
+        }
     }
     std::vector<Marche> autres;
     std::vector<std::future<bool>> fils;
@@ -1001,10 +1075,10 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     std::vector<qint64> bornes{0};
     int parties = 1;
     bool enFils = false;
-    if (lecteurRangs) {
+    if (dbRangs) {
         rangs.parLaMarche = false;
         rangs.lus = rangsLus.get_future().share();
-        filRangs = std::async(std::launch::async, [&rangs, &rangsLus, db = lecteurRangs->handle()] {
+        filRangs = std::async(std::launch::async, [&rangs, &rangsLus, db = dbRangs] {
             try {
                 rangs.v = litRangs(db);
             } catch (...) {
@@ -1064,15 +1138,18 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
                     f.wait();
         }
     } fin{fils};
-    for (int k = enFils ? 0 : 1; k < parties; ++k)
-        fils.push_back(std::async(std::launch::async, [&, k] {
-            const Lecture lecture(chemin);
-            if (!lecture.handle())
+    for (int k = enFils ? 0 : 1; k < parties; ++k) {
+        const size_t suivante = fils.size() + 1;
+        fils.push_back(std::async(std::launch::async, [&, k, gardee = suivante < gardees.size() ? gardees[suivante] : nullptr] {
+            std::optional<Lecture> sienne;
+            sqlite3 *db = gardee ? gardee : sienne.emplace(chemin).handle();
+            if (!db)
                 return false;
-            partie(lecture.handle(), marcheDe(k), k, false);
+            partie(db, marcheDe(k), k, false);
             formesDesCandidats(marcheDe(k).t);
             return true;
         }));
+    }
     // The first titles of the title index are looked at first, on that index: what they hold
     // is shown at once, before the walk of all the others. The films without a title come
     // first, then the first titles along the index (a condition on a title or none would have
@@ -1112,8 +1189,11 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     }
     if (filRangs.valid())
         filRangs.get();
-    if (lecteurRangs)
+    if (dbRangs)
         nombreRangs = quint32(rangs.v.size());
+    // The kept connections keep no pages from one search to the next.
+    for (sqlite3 *db : gardees)
+        sqlite3_db_release_memory(db);
     // The films in title order: those of the first look, then the others by their ranks.
     std::vector<std::pair<const Marche *, const Film *>> parRang(nombreRangs);
     QStringList venus;
@@ -1232,6 +1312,8 @@ bool frmQuick::eventFilter(QObject *watched, QEvent *e)
 void frmQuick::Form_Load()
 {
     Editions::Sablier(Editions::SablierActif);
+    if (BaseFilms && !BaseFilms->isForeign())
+        m_espace.OuvreLecteurs(BaseFilms->path());
     if (RsFilms && RsFilms->hasCurrent())
         TitreEnCours = RsFilms->value(QStringLiteral("titre")).toString();
     ChargeHST();
@@ -1281,6 +1363,7 @@ void frmQuick::Form_Unload(bool &)
         }
     }
     RegistreVideotheque::SauvePosition(this);
+    m_espace.FermeLecteurs();
 }
 
 void frmQuick::choisit(const QString &liste)

@@ -37,6 +37,17 @@ public:
     std::unique_ptr<Tables> tables;
     // Those of the other walks of a large collection, read in parts at the same time.
     std::vector<std::unique_ptr<Tables>> autres;
+
+    // The read-only connections the walks of a large collection read on, opened (and the
+    // base's schema read) on a thread of their own ahead of the first search, then kept for
+    // the next ones: the user does not wait for them. A search on another base, or before
+    // they are all open, waits for them or opens its own. Each search ends its reads: a
+    // kept connection holds no read of an older state of the base.
+    void OuvreLecteurs(const QString &chemin);
+    void FermeLecteurs();
+    bool LecteursPrets() const;
+    struct Lecteurs;
+    std::unique_ptr<Lecteurs> lecteurs;
 };
 
 // How a quick search is made: `espace`, when given, lends its tables; `nomsTries`: each list
@@ -80,6 +91,8 @@ public:
     void ListeFilmsActeur();
     void ListeFilmsRealCompo(int genre);
     bool RechercheEnCours() const { return m_enCours; }
+    // The window's connections for its searches are open: a search waits for nothing else.
+    bool PreteAChercher() const { return m_espace.LecteursPrets(); }
 
     // The history file beside the active base.
     static QString FichierHistorique();

@@ -589,6 +589,51 @@ private Q_SLOTS:
         }
     }
 
+    void lecteursGardesEntreDeuxRecherches()
+    {
+        // The connections a window keeps for its searches see what was written between two
+        // of them (none holds a read of the base as it was), whether the search waits for
+        // their opening or finds them open; closed, the searches open their own again.
+        constexpr int Films = 20100;
+        BaseFilms->beginTrans();
+        for (int i = 0; i < Films; ++i)
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, acteur1, avec) VALUES (?, ?, ?)"),
+                               {QStringLiteral("GARDÉ %1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Gardien, Paul %1").arg(i % 7),
+                                QStringLiteral("Paul Gardien")},
+                               Dao::FailOnError);
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre >= 'GARD' AND titre < 'GARE'"), {}, Dao::FailOnError);
+        });
+        const QString texte = QStringLiteral("gard");
+        const auto attendue = [&] { return ChercheRapide(*BaseFilms, texte, false, {}, {}, {.unSeulLecteur = true}); };
+        EspaceRapide espace;
+        espace.OuvreLecteurs(BaseFilms->path());
+        TrouvesRapides r;
+        const auto compare = [&] {
+            const TrouvesRapides a = attendue();
+            r = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.espace = &espace});
+            return r.films == a.films && r.acteurs == a.acteurs;
+        };
+        QVERIFY(compare());
+        QCOMPARE(r.films.size(), Films);
+        QVERIFY(espace.LecteursPrets());
+        BaseFilms->execute(QStringLiteral("UPDATE movie SET titre = 'GARDE-FOU', acteur1 = 'Gardénia, Rose' WHERE titre = 'GARDÉ 00007'"),
+                           {}, Dao::FailOnError);
+        BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, acteur1, avec) VALUES ('GARDE NEUVE', 'Gardon, Léa', 'Léa Gardon')"), {},
+                           Dao::FailOnError);
+        QVERIFY(compare());
+        QVERIFY(r.films.contains(QStringLiteral("GARDE-FOU")));
+        QVERIFY(r.films.contains(QStringLiteral("GARDE NEUVE")));
+        QVERIFY(!r.films.contains(QStringLiteral("GARDÉ 00007")));
+        QVERIFY(r.acteurs.contains(QStringLiteral("Gardon, Léa")));
+        BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre = 'GARDE NEUVE'"), {}, Dao::FailOnError);
+        espace.FermeLecteurs();
+        QVERIFY(espace.LecteursPrets());
+        QVERIFY(compare());
+        QVERIFY(!r.films.contains(QStringLiteral("GARDE NEUVE")));
+    }
+
     void pasDeSecondeRechercheSimultanee()
     {
         frmQuick f;
