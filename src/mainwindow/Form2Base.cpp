@@ -245,11 +245,11 @@ std::pair<qint64, qint64> rangsDesFilms(Dao::Database &base)
 
 // The title that parts the films in two halves of about the same size, from titles taken at
 // even steps of the films' row numbers (a title's place in the table says nothing of its
-// place in the order); empty when the films are too few to part.
-QString titreDuMilieu(Dao::Database &base)
+// place in the order), between the films' first and last row numbers; empty when the films
+// are too few to part.
+QString titreDuMilieu(Dao::Database &base, qint64 premier, qint64 dernier)
 {
     constexpr int Echantillons = 31;
-    const auto [premier, dernier] = rangsDesFilms(base);
     if (dernier - premier < 1000)
         return {};
     Dao::detail::Stmt titre(base.handle(), QStringLiteral("select titre from movie where rowid >= ? order by rowid limit 1"));
@@ -407,14 +407,14 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
         parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", colonnesSupports()); });
         parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", disquesK7); });
         parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "k7", disquesDVD); });
-        const QString milieu = titreDuMilieu(base);
+        const auto [premier, dernier] = rangsDesFilms(base);
+        const QString milieu = titreDuMilieu(base, premier, dernier);
         if (milieu.isEmpty()) {
             parties.push_back([&](Dao::Database &db, Comptes &c) { collection(db, c, {}); });
         } else {
             parties.push_back([&, milieu](Dao::Database &db, Comptes &c) { collection(db, c, {{}, milieu}); });
             parties.push_back([&, milieu](Dao::Database &db, Comptes &c) { collection(db, c, {milieu, {}}); });
         }
-        const auto [premier, dernier] = rangsDesFilms(base);
         const qint64 rangMilieu = premier + (dernier - premier) / 2;
         if (milieu.isEmpty()) {
             parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "movie", colonnesFilms(false)); });
