@@ -154,20 +154,25 @@ private:
 // idle, its connections for the search open, as a user typing the text would find it.
 struct Fenetre
 {
+    // From the window's opening to its fields read ahead (a search asked sooner waits for them).
+    double prete = 0;
     double premiers = 0, fin = 0;
     bool juste = true;
 };
 Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &attendu)
 {
     Videotheque::frmQuick f;
+    QElapsedTimer ouverture;
+    ouverture.start();
     f.load();
     f.show();
     QCoreApplication::processEvents();
-    for (QDeadlineTimer attente(10000); !f.PreteAChercher() && !attente.hasExpired();)
+    for (QDeadlineTimer attente(30000); !f.PreteAChercher() && !attente.hasExpired();)
     {
         QCoreApplication::processEvents();
-        QThread::msleep(2);
+        QThread::msleep(1);
     }
+    const double prete = double(ouverture.nsecsElapsed()) / 1e6;
     Forms::setText(f.control(u"Text1"), texte);
     QElapsedTimer chrono;
     PremierePeinture peinture(f.ctl<Forms::TextList>(u"List1"), chrono);
@@ -176,6 +181,7 @@ Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &a
     QCoreApplication::processEvents();
     Fenetre r;
     r.fin = double(chrono.nsecsElapsed()) / 1e6;
+    r.prete = prete;
     r.premiers = peinture.moment > 0 ? peinture.moment : r.fin;
     QStringList films = attendu.films;
     std::sort(films.begin(), films.end());
@@ -333,7 +339,7 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
         Videotheque::BaseFilms = Dao::Database::open(base.path());
         // Each pass times the search, the window and plain SQLite one after the other, so
         // that each ratio compares runs of the same moment of a shared machine.
-        std::vector<double> moteurs, premiers, fins, bruts, planchers, rapportsMoteur, rapportsFenetre, rapportsMoteurRejeu,
+        std::vector<double> moteurs, premiers, pretes, fins, bruts, planchers, rapportsMoteur, rapportsFenetre, rapportsMoteurRejeu,
             rapportsFenetreRejeu, fiches, rapportsFenetreFiches;
         bool fenetreJuste = true;
         for (int passe = 0; passe < passes; ++passe) {
@@ -349,6 +355,7 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
             rapportsFenetreFiches.push_back(f.fin / std::max(0.01, mf));
             moteurs.push_back(moteur);
             premiers.push_back(f.premiers);
+            pretes.push_back(f.prete);
             fins.push_back(f.fin);
             bruts.push_back(brut);
             planchers.push_back(m);
@@ -402,10 +409,10 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
                                : QStringLiteral("  FAUX (plancher impossible)");
         std::printf("  %-14s %7lld films %6lld act. %3lld réal. %3lld compo.  %8.1f ms  (SQLite seul : une requête par liste, les noms de leurs tables %8.1f ms, "
                     "%ld lignes, x%.2f ; rejeu %8.1f ms, %ld lignes, x%.2f)"
-                    "  fenêtre : premiers films %6.1f ms, listes remplies %6.1f ms (x%.2f ; x%.2f du rejeu)%s%s\n",
+                    "  fenêtre : prête %6.1f ms après son ouverture, premiers films %6.1f ms, listes remplies %6.1f ms (x%.2f ; x%.2f du rejeu)%s%s\n",
                     (QByteArray("'") + texte + "'").constData(), static_cast<long long>(r.films.size()), static_cast<long long>(r.acteurs.size()),
                     static_cast<long long>(r.realisateurs.size()), static_cast<long long>(r.compositeurs.size()), moteur, plancher,
-                    lignesPlancher, mediane(rapportsMoteur), brut, lignes, mediane(rapportsMoteurRejeu), vus, fenetre,
+                    lignesPlancher, mediane(rapportsMoteur), brut, lignes, mediane(rapportsMoteurRejeu), mediane(pretes), vus, fenetre,
                     mediane(rapportsFenetre), mediane(rapportsFenetreRejeu), qPrintable(faux), horsBudget ? "  HORS BUDGET" : "");
         // The same lists from the films' own fields, as the routine reads them.
         std::printf("  %-14s SQLite seul, les noms des fiches des films : %8.1f ms, %ld lignes ; fenêtre x%.2f%s\n", "",

@@ -193,6 +193,22 @@ bool sansBlancAuxBouts(QByteArrayView v)
     return premier > ' ' && premier != 0xC2 && dernier > ' ' && (v.size() < 2 || static_cast<unsigned char>(v[v.size() - 2]) != 0xC2);
 }
 
+// An upper-cased name "NOM, PRÉNOM" read "PRÉNOM NOM", appended to `out`: false for a name
+// without a comma.
+bool prenomPuisNom(QByteArrayView u, QByteArray &out)
+{
+    const qsizetype virgule = u.indexOf(',');
+    if (virgule < 0)
+        return false;
+    QByteArrayView prenom = u.sliced(virgule + 1);
+    while (!prenom.isEmpty() && prenom.front() == ' ')
+        prenom = prenom.sliced(1);
+    while (!prenom.isEmpty() && prenom.back() == ' ')
+        prenom.chop(1);
+    out.append(prenom).append(' ').append(u.first(virgule));
+    return true;
+}
+
 // The searched text compared with the cells as they are read: a field holds it as stored, or
 // upper-cased. The UTF-8 bytes answer as the decoded text would; an upper-cased field of
 // ASCII and Latin-1 is upper-cased in a buffer of its own; other text goes through QString.
@@ -226,18 +242,20 @@ public:
         const QByteArrayView u(m_tampon);
         if (u.indexOf(m_octets) >= 0)
             return true;
-        const qsizetype virgule = u.indexOf(',');
-        if (virgule < 0)
-            return false;
-        QByteArrayView prenom = u.sliced(virgule + 1);
-        while (!prenom.isEmpty() && prenom.front() == ' ')
-            prenom = prenom.sliced(1);
-        while (!prenom.isEmpty() && prenom.back() == ' ')
-            prenom.chop(1);
         // Emptied, not freed: its buffer serves every name of the walk.
         m_inverse.resize(0);
-        m_inverse.append(prenom).append(' ').append(u.first(virgule));
-        return QByteArrayView(m_inverse).indexOf(m_octets) >= 0;
+        return prenomPuisNom(u, m_inverse) && QByteArrayView(m_inverse).indexOf(m_octets) >= 0;
+    }
+
+    // Where the text's bytes answer as the decoded text would.
+    bool exact() const { return m_exact; }
+    const QByteArray &octets() const { return m_octets; }
+    // A field already upper-cased, as its bytes or as the text they decode to.
+    bool dansMajusculesFaites(QByteArrayView u) const
+    {
+        if (u.isEmpty())
+            return false;
+        return m_exact ? u.indexOf(m_octets) >= 0 : enTexte(u).contains(m_s);
     }
 
 private:
@@ -752,27 +770,464 @@ private:
 
 } // namespace
 
+namespace {
+
+// What the window reads ahead of its searches could not be kept: too large, or not read whole.
+enum class EtatFiches { Aucune, Lues, TropGrandes, Echec };
+
+// Past this many bytes the films' fields are not kept ahead (about 350,000 films): the
+// window then reads the table at each search, as a search with the option does.
+constexpr qsizetype FichesMax = qsizetype(64) << 20;
+// What a film usually takes there (its names' numbers, its fields' bounds, about a hundred
+// bytes of titles and cast): a collection that would go past the bound is not read.
+constexpr qsizetype OctetsParFilm = 160;
+
+// The number SQLite changes on this connection when another one writes to the base; -1
+// when it cannot be read. Reading it ends at once: no read is held.
+qint64 versionDe(sqlite3 *db)
+{
+    sqlite3_stmt *st = nullptr;
+    qint64 v = -1;
+    if (sqlite3_prepare_v2(db, "pragma data_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        v = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return v;
+}
+
+// The fields a search without the option compares, in the order they are read.
+enum ChampFiche { FRowid, FTitre, FTitreVo, FAvec, FNoms };
+constexpr int NomsParFilm = 12;
+
+} // namespace
+
+// The films' fields a search without the option compares, read ahead of the searches: so a
+// search reads no row of the table, as long as the base is as it was read (a write by any
+// other connection, another program's included, changes the number SQLite keeps for each of
+// the readers, and the fields are read again).
+struct EspaceRapide::Fiches
+{
+    // The films in title order (the collation's, those without a title first): each one's
+    // title, original title and cast one after the other in `octets`, `bornes` holding where
+    // each starts and where the cast ends, four a film. The cast is kept upper-cased where
+    // its bytes are (`castMajuscule`), else as stored.
+    QByteArray octets;
+    std::vector<quint32> bornes;
+    std::vector<bool> castMajuscule;
+    // Each film's names by their numbers (0 for none): two directors, two composers, eight
+    // actors.
+    std::vector<quint32> noms;
+    // The films in the order of their titles as texts (the sorted list's).
+    std::vector<quint32> ordreTexte;
+
+    // The names, numbered from 1 (0 holds nothing): their bytes, texts, the number of the
+    // form a list of directors or actors compares them in (trimmed and upper-cased), their
+    // place in text order, and, where made on their bytes, their upper-cased forms as written
+    // and first name first.
+    QByteArray octetsNoms;
+    std::vector<quint32> finsNoms{0};
+    QStringList textes{QString()};
+    std::vector<quint32> formes{0}, rangsTexte{0};
+    struct Comparable
+    {
+        quint32 debut = 0, taille = 0, debutInverse = 0, tailleInverse = 0;
+        bool virgule = false, surOctets = false;
+    };
+    QByteArray octetsComparables;
+    std::vector<Comparable> comparables{Comparable{}};
+    quint32 nombreFormes = 0;
+
+    // The readers' numbers when the fields were read.
+    std::vector<std::pair<sqlite3 *, qint64>> versions;
+
+    size_t nombreFilms() const { return castMajuscule.size(); }
+    size_t nombreNoms() const { return finsNoms.size() - 1; }
+    QByteArrayView champ(size_t film, int k) const
+    {
+        const size_t i = film * 4 + size_t(k);
+        return QByteArrayView(octets).sliced(bornes[i], bornes[i + 1] - bornes[i]);
+    }
+    QByteArrayView nom(quint32 id) const
+    {
+        return QByteArrayView(octetsNoms).sliced(finsNoms[id - 1], finsNoms[id] - finsNoms[id - 1]);
+    }
+    // The base is as it was read: no other connection wrote since.
+    bool aJour() const
+    {
+        return !versions.empty()
+               && std::all_of(versions.begin(), versions.end(), [](const auto &v) { return versionDe(v.first) == v.second; });
+    }
+};
+
+namespace {
+
+// One rowid part of the table as a reader read it: its rows in rowid order, their fields as
+// in `Fiches`, their names by numbers of the part's own.
+struct PartFiches
+{
+    std::vector<qint64> rowids;
+    QByteArray octets;
+    std::vector<quint32> bornes;
+    std::vector<bool> castMajuscule;
+    std::vector<quint32> noms;
+    NomsLus locaux;
+    std::vector<quint32> placesLocales;
+    qint64 version = -1;
+};
+
+// Reads the rows of rowids from `depuis` (up to `jusque` excluded, when there is one).
+// False when the read failed, was stopped, or `total` (the bytes of every part) went past
+// the bound.
+bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, PartFiches &p, const std::atomic<bool> &arret,
+                   std::atomic<qsizetype> &total)
+{
+    p.version = versionDe(db);
+    if (p.version < 0)
+        return false;
+    QByteArray sql = "select rowid, titre, titre_vo, avec, real, real2, compositeur, compo2";
+    for (int i = 1; i <= 8; ++i)
+        sql += ", acteur" + QByteArray::number(i);
+    sql += jusque ? " from movie where rowid >= ?1 and rowid < ?2 order by rowid" : " from movie where rowid >= ?1 order by rowid";
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    sqlite3_bind_int64(st, 1, depuis);
+    if (jusque)
+        sqlite3_bind_int64(st, 2, *jusque);
+    QByteArray majuscule;
+    qsizetype comptes = 0;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        p.rowids.push_back(sqlite3_column_int64(st, FRowid));
+        for (const int k : {FTitre, FTitreVo}) {
+            p.bornes.push_back(quint32(p.octets.size()));
+            p.octets.append(cellule(st, k));
+        }
+        p.bornes.push_back(quint32(p.octets.size()));
+        const QByteArrayView cast = cellule(st, FAvec);
+        const bool enMajuscules = majuscules(cast, majuscule);
+        p.octets.append(enMajuscules ? QByteArrayView(majuscule) : cast);
+        p.castMajuscule.push_back(enMajuscules);
+        for (int k = 0; k < NomsParFilm; ++k) {
+            const QByteArrayView v = cellule(st, FNoms + k);
+            if (v.isEmpty()) {
+                p.noms.push_back(0);
+                continue;
+            }
+            bool nouveau = false;
+            quint32 place = 0;
+            NomsLus::Nom &n = p.locaux.trouve(v, nouveau, place);
+            if (nouveau) {
+                p.placesLocales.push_back(place);
+                const auto id = quint32(p.placesLocales.size());
+                std::memcpy(n.indice[0], &id, sizeof id);
+            }
+            p.noms.push_back(indiceDe(n, 0));
+        }
+        if (p.rowids.size() % 1024 == 0) {
+            const qsizetype ajoutes = p.octets.size() + qsizetype((p.noms.size() + p.bornes.size()) * sizeof(quint32))
+                                      + qsizetype(p.rowids.size() * sizeof(qint64)) - comptes;
+            comptes += ajoutes;
+            if (arret.load(std::memory_order_relaxed) || total.fetch_add(ajoutes) + ajoutes > FichesMax)
+                break;
+        }
+    }
+    sqlite3_finalize(st);
+    p.bornes.push_back(quint32(p.octets.size()));
+    return rc == SQLITE_DONE && p.octets.size() < qsizetype(std::numeric_limits<quint32>::max());
+}
+
+// Sorts these numbers by the texts of their bytes (QString's order): by the bytes where
+// that is the same order, else as texts.
+template<typename Octets>
+void trieCommeTextes(std::vector<quint32> &ordre, Octets &&octetsDe)
+{
+    if (std::all_of(ordre.begin(), ordre.end(), [&](quint32 i) { return ordreOctetsSur(octetsDe(i)); })) {
+        trieOctets(ordre, octetsDe);
+        return;
+    }
+    std::vector<QString> textes;
+    textes.reserve(ordre.size());
+    for (const quint32 i : ordre)
+        textes.push_back(enTexte(octetsDe(i)));
+    std::vector<quint32> places(ordre.size());
+    std::iota(places.begin(), places.end(), 0u);
+    std::stable_sort(places.begin(), places.end(), [&](quint32 a, quint32 b) { return textes[a] < textes[b]; });
+    std::vector<quint32> r;
+    r.reserve(ordre.size());
+    for (const quint32 k : places)
+        r.push_back(ordre[k]);
+    ordre = std::move(r);
+}
+
+// Reads the films' fields ahead on these readers: the first reads the films' ranks in title
+// order while the others read the table in parts of its rowids at the same time.
+std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &dbs, const std::atomic<bool> &arret,
+                                               EtatFiches &etat)
+{
+    etat = EtatFiches::Echec;
+    if (dbs.empty())
+        return nullptr;
+    auto f = std::make_unique<EspaceRapide::Fiches>();
+    std::vector<sqlite3 *> lecteurs(dbs.begin() + (dbs.size() > 1 ? 1 : 0), dbs.end());
+    const qint64 versionRangs = versionDe(dbs.front());
+    {
+        sqlite3_stmt *st = nullptr;
+        qint64 films = -1;
+        if (sqlite3_prepare_v2(dbs.front(), "select count(*) from movie", -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            films = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        if (films < 0)
+            return nullptr;
+        if (films > FichesMax / OctetsParFilm) {
+            etat = EtatFiches::TropGrandes;
+            return nullptr;
+        }
+    }
+    // The rowids cut in parts of one width, min and max asked apart (each read at one end).
+    qint64 bas = 0, haut = 0;
+    {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(lecteurs.front(), "select (select min(rowid) from movie), (select max(rowid) from movie)", -1,
+                               &st, nullptr)
+                == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW) {
+            bas = sqlite3_column_int64(st, 0);
+            haut = sqlite3_column_int64(st, 1);
+        }
+        sqlite3_finalize(st);
+    }
+    const auto parties = qint64(lecteurs.size());
+    std::vector<PartFiches> parts(lecteurs.size());
+    std::atomic<qsizetype> total{0};
+    RangsTitres rangs;
+    bool rangsLus = true;
+    {
+        std::vector<std::future<bool>> fils;
+        // (Unsigned: the rowids may span the whole range; the parts' bounds only grow.)
+        const quint64 etendue = quint64(haut) - quint64(bas);
+        const quint64 largeur = etendue / quint64(parties) + 1;
+        const auto borne = [&](qint64 k) {
+            const quint64 d = largeur * quint64(k);
+            return d > etendue ? std::numeric_limits<qint64>::max() : qint64(quint64(bas) + d);
+        };
+        for (qint64 k = 0; k < parties; ++k) {
+            const qint64 depuis = k == 0 ? std::numeric_limits<qint64>::min() : borne(k);
+            const std::optional<qint64> jusque = k + 1 < parties ? std::optional<qint64>(borne(k + 1)) : std::nullopt;
+            fils.push_back(std::async(std::launch::async, [&, k, depuis, jusque] {
+                return litPartFiches(lecteurs[size_t(k)], depuis, jusque, parts[size_t(k)], arret, total);
+            }));
+        }
+        const auto ranks = [&] {
+            try {
+                rangs = litRangs(dbs.front());
+            } catch (...) {
+                rangsLus = false;
+            }
+        };
+        if (dbs.size() > 1)
+            ranks();
+        bool toutes = true;
+        for (auto &fil : fils)
+            toutes = fil.get() && toutes;
+        if (dbs.size() == 1)
+            ranks();
+        if (!toutes || !rangsLus || arret.load()) {
+            if (total.load() > FichesMax)
+                etat = EtatFiches::TropGrandes;
+            return nullptr;
+        }
+    }
+    // Every row read has its rank, and none is missing: else the base changed meanwhile.
+    size_t n = 0;
+    for (const PartFiches &p : parts)
+        n += p.rowids.size();
+    if (n != rangs.size())
+        return nullptr;
+    std::vector<std::pair<quint32, quint32>> deRang(n);
+    {
+        size_t j = 0;
+        for (quint32 k = 0; k < parts.size(); ++k)
+            for (quint32 i = 0; i < parts[k].rowids.size(); ++i, ++j) {
+                if (rangs[j].first != parts[k].rowids[i])
+                    return nullptr;
+                deRang[rangs[j].second] = {k, i};
+            }
+    }
+    // The names numbered once for all the parts.
+    NomsLus tous;
+    std::vector<std::vector<quint32>> versTous(parts.size());
+    for (size_t k = 0; k < parts.size(); ++k) {
+        PartFiches &p = parts[k];
+        versTous[k].resize(p.placesLocales.size() + 1, 0);
+        for (size_t l = 0; l < p.placesLocales.size(); ++l) {
+            const QByteArrayView v = p.locaux.octets(p.placesLocales[l]);
+            bool nouveau = false;
+            NomsLus::Nom &nom = tous.trouve(v, nouveau);
+            if (nouveau) {
+                f->octetsNoms.append(v);
+                f->finsNoms.push_back(quint32(f->octetsNoms.size()));
+                const auto id = quint32(f->finsNoms.size() - 1);
+                std::memcpy(nom.indice[0], &id, sizeof id);
+            }
+            versTous[k][l + 1] = indiceDe(nom, 0);
+        }
+        p.locaux = NomsLus();
+    }
+    // The films in title order (their bytes left in the parts' order, one part after the
+    // other), then in text order, made on a thread of their own while the names are made
+    // ready for the searches here.
+    auto films = std::async(std::launch::async, [&] {
+        f->octets.resize(std::accumulate(parts.begin(), parts.end(), qsizetype(0),
+                                         [](qsizetype t, const PartFiches &p) { return t + p.octets.size(); }));
+        f->bornes.resize(n * 4);
+        f->castMajuscule.resize(n);
+        f->noms.resize(n * NomsParFilm);
+        char *octets = f->octets.data();
+        quint32 *bornes = f->bornes.data();
+        quint32 *noms = f->noms.data();
+        quint32 fin = 0;
+        for (size_t r = 0; r < n; ++r) {
+            const auto [k, i] = deRang[r];
+            const PartFiches &p = parts[k];
+            // The bytes in title order, where a search reads them one film after the other.
+            // A row's cast ends where the next row of its part begins (or the part ends).
+            const quint32 debut = p.bornes[i * 3];
+            for (size_t c = 0; c < 4; ++c)
+                bornes[r * 4 + c] = fin + p.bornes[i * 3 + c] - debut;
+            const quint32 taille = p.bornes[i * 3 + 3] - debut;
+            std::memcpy(octets + fin, p.octets.constData() + debut, taille);
+            fin += taille;
+            f->castMajuscule[r] = p.castMajuscule[i];
+            const quint32 *lus = p.noms.data() + size_t(i) * NomsParFilm;
+            const std::vector<quint32> &vers = versTous[k];
+            for (int c = 0; c < NomsParFilm; ++c)
+                noms[r * NomsParFilm + size_t(c)] = vers[lus[c]];
+        }
+        f->ordreTexte.resize(n);
+        std::iota(f->ordreTexte.begin(), f->ordreTexte.end(), 0u);
+        trieCommeTextes(f->ordreTexte, [&](quint32 i) { return f->champ(i, 0); });
+    });
+    // Whatever happens here, the films' thread ends before what it reads goes.
+    struct Attend
+    {
+        std::future<void> &fil;
+        ~Attend()
+        {
+            if (fil.valid())
+                fil.wait();
+        }
+    } attend{films};
+    f->versions.push_back({dbs.front(), versionRangs});
+    for (size_t k = 0; k < parts.size(); ++k)
+        if (lecteurs[k] != dbs.front())
+            f->versions.push_back({lecteurs[k], parts[k].version});
+    // What the searches need of each name, made once.
+    const size_t noms = f->nombreNoms();
+    NomsLus formes;
+    QByteArray cle, maj;
+    f->textes.reserve(qsizetype(noms + 1));
+    f->formes.reserve(noms + 1);
+    f->comparables.reserve(noms + 1);
+    for (quint32 id = 1; id <= noms; ++id) {
+        const QByteArrayView v = f->nom(id);
+        f->textes << enTexte(v);
+        cleDe(v, true, cle);
+        bool nouveau = false;
+        NomsLus::Nom &forme = formes.trouve(cle, nouveau);
+        if (nouveau) {
+            const quint32 numero = ++f->nombreFormes;
+            std::memcpy(forme.indice[0], &numero, sizeof numero);
+        }
+        f->formes.push_back(indiceDe(forme, 0));
+        EspaceRapide::Fiches::Comparable c;
+        if (majuscules(v, maj)) {
+            c.surOctets = true;
+            c.debut = quint32(f->octetsComparables.size());
+            c.taille = quint32(maj.size());
+            f->octetsComparables.append(maj);
+            c.debutInverse = quint32(f->octetsComparables.size());
+            c.virgule = prenomPuisNom(maj, f->octetsComparables);
+            c.tailleInverse = quint32(f->octetsComparables.size()) - c.debutInverse;
+        }
+        f->comparables.push_back(c);
+    }
+    std::vector<quint32> ordre(noms);
+    std::iota(ordre.begin(), ordre.end(), 1u);
+    trieCommeTextes(ordre, [&](quint32 id) { return f->nom(id); });
+    f->rangsTexte.resize(noms + 1);
+    for (quint32 r = 0; r < ordre.size(); ++r)
+        f->rangsTexte[ordre[r]] = r;
+    films.get();
+    etat = EtatFiches::Lues;
+    return f;
+}
+
+} // namespace
+
 struct EspaceRapide::Lecteurs
 {
     QString chemin;
-    std::future<std::vector<std::unique_ptr<Lecture>>> ouverture;
-    std::vector<std::unique_ptr<Lecture>> ouverts;
-
-    // The connections opened, once they all are; those that could not be opened left out.
-    std::vector<sqlite3 *> handles()
+    // The readers, and the fields read ahead on them.
+    struct Prets
     {
-        if (ouverture.valid()) {
-            try {
-                ouverts = ouverture.get();
-            } catch (...) {
-                ouverts.clear();
-            }
-        }
+        std::vector<std::unique_ptr<Lecture>> ouverts;
+        std::unique_ptr<Fiches> fiches;
+        EtatFiches etat = EtatFiches::Aucune;
+    };
+    std::future<Prets> travail;
+    Prets prets;
+    std::atomic<bool> arret{false};
+
+    Lecteurs() = default;
+    Lecteurs(const Lecteurs &) = delete;
+    Lecteurs &operator=(const Lecteurs &) = delete;
+    // A read under way is stopped, then waited for.
+    ~Lecteurs()
+    {
+        arret.store(true);
+        if (travail.valid())
+            travail.wait();
+    }
+
+    static std::vector<sqlite3 *> handlesDe(const Prets &p)
+    {
         std::vector<sqlite3 *> v;
-        for (const auto &l : ouverts)
+        for (const auto &l : p.ouverts)
             if (l->handle())
                 v.push_back(l->handle());
         return v;
+    }
+    // Waits for what is under way, `pas` told meanwhile.
+    void attend(const std::function<void(int)> &pas)
+    {
+        if (!travail.valid())
+            return;
+        while (pas && travail.wait_for(std::chrono::milliseconds(MsEntreEvenements)) != std::future_status::ready)
+            pas(0);
+        try {
+            prets = travail.get();
+        } catch (...) {
+            prets = {};
+        }
+    }
+    // The connections opened, once they all are; those that could not be opened left out.
+    std::vector<sqlite3 *> handles()
+    {
+        attend({});
+        return handlesDe(prets);
+    }
+    // The fields read again, on a thread of their own.
+    void relit()
+    {
+        attend({});
+        prets.fiches.reset();
+        travail = std::async(std::launch::async, [this, p = std::move(prets)]() mutable {
+            p.fiches = litFiches(handlesDe(p), arret, p.etat);
+            return std::move(p);
+        });
     }
 };
 
@@ -785,8 +1240,8 @@ void EspaceRapide::OuvreLecteurs(const QString &chemin)
     lecteurs->chemin = chemin;
     // One for each walk and one for the ranks.
     const int nombre = std::clamp(QThread::idealThreadCount(), 1, LecturesMax) + 1;
-    lecteurs->ouverture = std::async(std::launch::async, [chemin, nombre] {
-        std::vector<std::unique_ptr<Lecture>> v;
+    lecteurs->travail = std::async(std::launch::async, [chemin, nombre, &arret = lecteurs->arret] {
+        Lecteurs::Prets p;
         for (int i = 0; i < nombre; ++i) {
             auto l = std::make_unique<Lecture>(chemin);
             if (!l->handle())
@@ -796,9 +1251,10 @@ void EspaceRapide::OuvreLecteurs(const QString &chemin)
             sqlite3_stmt *st = nullptr;
             sqlite3_prepare_v2(l->handle(), "select rowid from movie limit 0", -1, &st, nullptr);
             sqlite3_finalize(st);
-            v.push_back(std::move(l));
+            p.ouverts.push_back(std::move(l));
         }
-        return v;
+        p.fiches = litFiches(Lecteurs::handlesDe(p), arret, p.etat);
+        return p;
     });
 }
 
@@ -810,11 +1266,90 @@ void EspaceRapide::FermeLecteurs()
 
 bool EspaceRapide::LecteursPrets() const
 {
-    return !lecteurs || !lecteurs->ouverture.valid()
-           || lecteurs->ouverture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !lecteurs || !lecteurs->travail.valid()
+           || lecteurs->travail.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 namespace {
+
+// The search on the fields read ahead: the same comparisons as the walk's, each name
+// compared once, the films taken in title order for the names they give (of each form, the
+// one met first), and in text order when asked.
+TrouvesRapides chercheDansFiches(const EspaceRapide::Fiches &f, const QString &s, const OptionsRapides &options)
+{
+    using Fiches = EspaceRapide::Fiches;
+    Cherche cherche(s);
+    const size_t nombreNoms = f.nombreNoms();
+    std::vector<quint8> tient(nombreNoms + 1, 0);
+    const QByteArrayView comparables(f.octetsComparables);
+    for (quint32 id = 1; id <= nombreNoms; ++id) {
+        const Fiches::Comparable &c = f.comparables[id];
+        if (c.surOctets && cherche.exact()) {
+            tient[id] = c.taille > 0
+                        && (comparables.sliced(c.debut, c.taille).indexOf(cherche.octets()) >= 0
+                            || (c.virgule && comparables.sliced(c.debutInverse, c.tailleInverse).indexOf(cherche.octets()) >= 0));
+        } else {
+            tient[id] = cherche.personne(f.nom(id));
+        }
+    }
+    const size_t films = f.nombreFilms();
+    TrouvesRapides r;
+    const auto trouve = [&](quint32 i) { return cherche.dans(f.champ(i, 0)) || cherche.dans(f.champ(i, 1)); };
+    const auto titre = [&](quint32 i) {
+        const QByteArrayView t = f.champ(i, 0);
+        return t.isEmpty() ? QString() : enTexte(t);
+    };
+    if (options.filmsEnOrdreTexte) {
+        for (const quint32 i : f.ordreTexte)
+            if (trouve(i))
+                r.films << titre(i);
+    } else {
+        for (quint32 i = 0; i < films; ++i)
+            if (trouve(i))
+                r.films << titre(i);
+    }
+    // Of each form, the name met first: directors and actors by their trimmed and
+    // upper-cased form, composers as written.
+    std::vector<quint8> vuRealisateur(f.nombreFormes + 1, 0), vuActeur(f.nombreFormes + 1, 0), vuCompositeur(nombreNoms + 1, 0);
+    std::vector<quint32> gardes[3];
+    const auto garde = [&](std::vector<quint8> &vus, quint32 cle, int l, quint32 id) {
+        if (vus[cle])
+            return;
+        vus[cle] = 1;
+        gardes[l].push_back(id);
+    };
+    for (quint32 i = 0; i < films; ++i) {
+        const quint32 *noms = f.noms.data() + size_t(i) * NomsParFilm;
+        for (int k = 0; k < 2; ++k)
+            if (const quint32 id = noms[k]; id && tient[id])
+                garde(vuRealisateur, f.formes[id], Realisateurs, id);
+        for (int k = 2; k < 4; ++k)
+            if (const quint32 id = noms[k]; id && tient[id])
+                garde(vuCompositeur, id, Compositeurs, id);
+        // The cast is compared only when one of its actors may be kept.
+        int distribution = -1;
+        for (int k = 4; k < NomsParFilm; ++k) {
+            const quint32 id = noms[k];
+            if (!id || !tient[id] || vuActeur[f.formes[id]])
+                continue;
+            if (distribution < 0)
+                distribution = f.castMajuscule[i] ? cherche.dansMajusculesFaites(f.champ(i, 2)) : cherche.dansMajuscules(f.champ(i, 2));
+            if (!distribution)
+                break;
+            garde(vuActeur, f.formes[id], Acteurs, id);
+        }
+    }
+    QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
+    for (int l = 0; l < 3; ++l) {
+        std::vector<quint32> &g = gardes[l];
+        if (options.nomsTries)
+            std::sort(g.begin(), g.end(), [&](quint32 a, quint32 b) { return f.rangsTexte[a] < f.rangsTexte[b]; });
+        listes[l]->reserve(qsizetype(g.size()));
+        for (const quint32 id : g)
+            *listes[l] << f.textes[qsizetype(id)];
+    }
+    return r;
+}
 
 // The ranks a walk in table order gives its rows: read by the walk itself once enough rows
 // wait (`parLaMarche`), else read elsewhere at the same time, `prets` once they are there.
@@ -834,6 +1369,24 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
 {
     EspaceRapide *espace = options.espace;
     const QString s = texte.trimmed().toUpper();
+    // The window's fields read ahead, when the base is as they were read; read again once
+    // when it changed (as long as the table's walk).
+    if (!avecOptions && !options.unSeulLecteur && espace && espace->lecteurs && espace->lecteurs->chemin == base.path()
+        && !base.isForeign()) {
+        EspaceRapide::Lecteurs &l = *espace->lecteurs;
+        for (int essai = 0; essai < 2; ++essai) {
+            l.attend(pas);
+            if (l.prets.fiches && l.prets.fiches->aJour()) {
+                TrouvesRapides r = chercheDansFiches(*l.prets.fiches, s, options);
+                if (pas)
+                    pas(int(l.prets.fiches->nombreFilms()));
+                return r;
+            }
+            if (essai > 0 || l.prets.etat == EtatFiches::TropGrandes || l.prets.ouverts.empty())
+                break;
+            l.relit();
+        }
+    }
     QStringList lues{QStringLiteral("titre"), QStringLiteral("titre_vo"), QStringLiteral("real"), QStringLiteral("real2"),
                      QStringLiteral("compositeur"), QStringLiteral("compo2"), QStringLiteral("avec")};
     for (int i = 1; i <= 8; ++i)
@@ -1244,6 +1797,8 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     }
     for (int l = 0; l < 3; ++l)
         fusionne(std::span(partsDesNoms).subspan(size_t(l) * nombreParts, nombreParts), options.nomsTries, *listes[l]);
+    if (options.filmsEnOrdreTexte)
+        Forms::sortTexts(r.films);
     if (pas)
         pas(lus);
     return r;
@@ -1466,7 +2021,7 @@ void frmQuick::ChercheFilms()
                               }
                               QCoreApplication::processEvents();
                           },
-                          {.espace = &m_espace, .nomsTries = true});
+                          {.espace = &m_espace, .nomsTries = true, .filmsEnOrdreTexte = true});
     } catch (const cv::Error &) {
         // An unreadable table ends the walk with what was found.
     }

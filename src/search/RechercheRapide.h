@@ -48,6 +48,9 @@ public:
     bool LecteursPrets() const;
     struct Lecteurs;
     std::unique_ptr<Lecteurs> lecteurs;
+    // The films' fields a search without the option compares, read on those connections
+    // once they are open (a search then reads no row), and read again when the base changed.
+    struct Fiches;
 };
 
 // How a quick search is made: `espace`, when given, lends its tables; `nomsTries`: each list
@@ -59,6 +62,8 @@ struct OptionsRapides
 {
     EspaceRapide *espace = nullptr;
     bool nomsTries = false;
+    // The films in QString's order (the sorted list's) rather than in title order.
+    bool filmsEnOrdreTexte = false;
     bool unSeulLecteur = false;
     // Parts read at the same time (0: one a core, at most four).
     int parties = 0;

@@ -5,17 +5,21 @@
 #include "RechercheRapide.h"
 
 #include "Ctl.h"
+#include "JetSql.h"
 #include "FormRunner.h"
 #include "LignesLues.h"
 #include "Recordset.h"
 #include "TestMain.h"
 #include "TextList.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QFile>
 
 #include <sqlite3.h>
 
@@ -100,6 +104,21 @@ private:
     int m_tris = 0;
 };
 
+// The same search by a window whose connections and fields were read ahead: it reads no row
+// of the base's own connection. `lues` receives the rows it read there.
+TrouvesRapides parFiches(const QString &texte, int &lues, OptionsRapides o = {})
+{
+    EspaceRapide espace;
+    espace.OuvreLecteurs(BaseFilms->path());
+    while (!espace.LecteursPrets())
+        QThread::msleep(1);
+    o.espace = &espace;
+    cvtest::LignesLues lu(BaseFilms->handle(), "movie");
+    TrouvesRapides r = ChercheRapide(*BaseFilms, texte, false, {}, {}, o);
+    lues = lu.lignes();
+    return r;
+}
+
 } // namespace
 
 class TstRapide : public QObject
@@ -164,6 +183,15 @@ private Q_SLOTS:
         QCOMPARE(r.realisateurs, realisateurs);
         QCOMPARE(r.compositeurs, compositeurs);
         QCOMPARE(r.acteurs, acteurs);
+        if (options)
+            return;
+        int lues = -1;
+        const TrouvesRapides f = parFiches(texte, lues);
+        QCOMPARE(lues, 0);
+        QCOMPARE(f.films, films);
+        QCOMPARE(f.realisateurs, realisateurs);
+        QCOMPARE(f.compositeurs, compositeurs);
+        QCOMPARE(f.acteurs, acteurs);
     }
 
     void nomsCompares_data()
@@ -241,6 +269,100 @@ private Q_SLOTS:
         QCOMPARE(tries.realisateurs, attendus[1]);
         QCOMPARE(tries.compositeurs, attendus[2]);
         QCOMPARE(tries.films, r.films);
+        // The same from the fields a window read ahead, in the order met and sorted.
+        int lues = -1;
+        const TrouvesRapides rencontres = parFiches(texte, lues);
+        QCOMPARE(lues, 0);
+        QCOMPARE(rencontres.films, r.films);
+        QCOMPARE(rencontres.acteurs, r.acteurs);
+        QCOMPARE(rencontres.realisateurs, r.realisateurs);
+        QCOMPARE(rencontres.compositeurs, r.compositeurs);
+        const TrouvesRapides triees = parFiches(texte, lues, {.nomsTries = true});
+        QCOMPARE(triees.acteurs, attendus[0]);
+        QCOMPARE(triees.realisateurs, attendus[1]);
+        QCOMPARE(triees.compositeurs, attendus[2]);
+    }
+
+    void fichesLuesDAvance_data()
+    {
+        QTest::addColumn<QString>("texte");
+        for (const char *t : {"e", "", "z", "ZZ F", "é", "ss", "fi", "Ｚ", "jean becker", "becker, jean", "nina", "rien de tel"})
+            QTest::newRow(t) << QString::fromUtf8(t);
+    }
+
+    void fichesLuesDAvance()
+    {
+        // The fields a window reads ahead give what the search gives as its user reads it:
+        // titles without a title or outside the bytes' order, bytes that are no UTF-8, a cast
+        // that does not hold the text (its actors left out), names of one form in several
+        // spellings; and what another program writes between two searches.
+        BaseFilms->beginTrans();
+        const char *const sql = "INSERT INTO movie (titre, titre_vo, real, real2, compositeur, compo2, avec, acteur1, acteur2, acteur3) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+        const QStringList lignes[] = {
+            {"ZZ FÉE", "Fairy", "Becker, Jean", " becker, jean", "Sarde, Philippe", "SARDE, PHILIPPE", "Isabelle Adjani, Nina Ombre",
+             "Adjani, Isabelle", "Ombre, Nina", ""},
+            {QString(), "\uFB01lm", "Straße, Jörg", "", "Straße, Jörg", "", "Jörg Straße", "Straße, Jörg", "", ""},
+            {"ZZ FＺＥ", "", "Ｚed, Eve", "", "", "", "Eve Ｚed", "Ｚed, Eve", "ＺED, EVE", ""},
+            {QString::fromUtf8("ZZ F\U0001D49CE"), "", "", "", "", "", "Personne", "Ombre, Nina", "Fée, Zoé", ""},
+            {QString::fromUtf8("ZZ F\uE000E"), "", "", "", "", "", "Zoé Fée", "fée, zoé ", "Fée, Zoé", "Becker, Jean"},
+            {"ZZ FE (LE)", "", "BECKER, JEAN", "", "", "", "", "", "", ""}};
+        for (const QStringList &l : lignes) {
+            Dao::Params p;
+            for (const QString &v : l)
+                p.push_back(v.isNull() ? cv::Value() : cv::Value(v));
+            BaseFilms->execute(QString::fromLatin1(sql), p, Dao::FailOnError);
+        }
+        // Bytes that are no UTF-8, as another program may write them.
+        BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, real, avec, acteur1) VALUES "
+                                          "(CAST(x'5A5A2046C3284B' AS TEXT), CAST(x'5A65C3A92C20C328' AS TEXT), 'Zé', 'Zé, Zé')"),
+                           {}, Dao::FailOnError);
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre IS NULL OR (titre >= 'ZZ F' AND titre < 'ZZ G') "
+                                              "OR titre = 'ZZ NEUF'"),
+                               {}, Dao::FailOnError);
+        });
+        QFETCH(QString, texte);
+        const auto trie = [](TrouvesRapides r) {
+            for (QStringList *l : {&r.films, &r.acteurs, &r.realisateurs, &r.compositeurs})
+                std::sort(l->begin(), l->end());
+            return r;
+        };
+        const auto compare = [](const TrouvesRapides &a, const TrouvesRapides &b) {
+            return a.films == b.films && a.acteurs == b.acteurs && a.realisateurs == b.realisateurs && a.compositeurs == b.compositeurs;
+        };
+        const auto montre = [](const TrouvesRapides &r) {
+            return (r.films.join(u'|') + u'/' + r.acteurs.join(u'|') + u'/' + r.realisateurs.join(u'|') + u'/' + r.compositeurs.join(u'|'))
+                .toUtf8();
+        };
+        EspaceRapide espace;
+        espace.OuvreLecteurs(BaseFilms->path());
+        for (const bool change : {false, true}) {
+            if (change) {
+                // Another program writes to the base between two searches of the window.
+                sqlite3 *autre = nullptr;
+                QCOMPARE(sqlite3_open(QFile::encodeName(BaseFilms->path()).constData(), &autre), SQLITE_OK);
+                // With the engine's functions, which the base's checks call.
+                Dao::JetSql::registerFunctions(autre);
+                const int rc = sqlite3_exec(autre,
+                                            "UPDATE movie SET titre = 'ZZ FEU', acteur1 = 'Feuillade, Louis', avec = 'Louis Feuillade' "
+                                            "WHERE titre = 'ZZ FE (LE)'; INSERT INTO movie (titre, real) VALUES ('ZZ NEUF', 'Neuf, Zoé')",
+                                            nullptr, nullptr, nullptr);
+                sqlite3_close(autre);
+                QCOMPARE(rc, SQLITE_OK);
+            }
+            const TrouvesRapides attendue = rechercheLue(texte);
+            cvtest::LignesLues lues(BaseFilms->handle(), "movie");
+            const TrouvesRapides r = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.espace = &espace});
+            QVERIFY2(compare(r, attendue), montre(r) + "\n" + montre(attendue));
+            const TrouvesRapides t =
+                ChercheRapide(*BaseFilms, texte, false, {}, {}, {.espace = &espace, .nomsTries = true, .filmsEnOrdreTexte = true});
+            QVERIFY2(compare(t, trie(attendue)), montre(t) + "\n" + montre(trie(attendue)));
+            QCOMPARE(lues.lignes(), 0);
+            // The walk gives the same, in text order when asked.
+            QVERIFY(compare(ChercheRapide(*BaseFilms, texte, false, {}, {}, {.nomsTries = true, .filmsEnOrdreTexte = true}), t));
+        }
     }
 
     void beaucoupDeNoms()
@@ -327,12 +449,23 @@ private Q_SLOTS:
                                                   [&](const TrouvesRapides &) { ++appels; });
         QCOMPARE(loin.films, QStringList{"ZIGZAG 20099"});
         QCOMPARE(appels, 0);
-        // The window paints the first films before it reads the rest.
+        // The window, its fields read ahead, reads no row at its search.
         frmQuick f;
         f.load();
         f.show();
         Forms::setText(f.control(u"Text1"), QStringLiteral("zig"));
         auto *films = f.ctl<Forms::TextList>(u"List1");
+        QTRY_VERIFY(f.PreteAChercher());
+        {
+            cvtest::LignesLues lues(BaseFilms->handle(), "movie");
+            f.ChercheFilms();
+            QCOMPARE(lues.lignes(), 0);
+            QCOMPARE(films->count(), 20100);
+        }
+        // With the option the table is read at the search: the window paints the first films
+        // before it reads the rest.
+        f.ctl<QCheckBox>(u"Check1")->setChecked(true);
+        QCOMPARE(films->count(), 0);
         cvtest::LignesLues lues(BaseFilms->handle(), "movie");
         int luesALaPeinture = -1, montres = 0;
         Peinture peinture(films->viewport(), [&] {
