@@ -20,6 +20,7 @@
 #include "Pictures.h"
 #include "Recordset.h"
 #include "SqliteUtil.h"
+#include "Systeme.h"
 #include "TextList.h"
 #include "Widgets.h"
 
@@ -1200,6 +1201,14 @@ struct EspaceRapide::Lecteurs
                 v.push_back(l->handle());
         return v;
     }
+    // Once the fields are read, what the reading took meanwhile goes back to the system: the
+    // readers' pages and the parts' buffers.
+    static void rendMemoire(const Prets &p)
+    {
+        for (sqlite3 *db : handlesDe(p))
+            sqlite3_db_release_memory(db);
+        Systeme::RendMemoireLibre();
+    }
     // Waits for what is under way, `pas` told meanwhile.
     void attend(const std::function<void(int)> &pas)
     {
@@ -1226,6 +1235,7 @@ struct EspaceRapide::Lecteurs
         prets.fiches.reset();
         travail = std::async(std::launch::async, [this, p = std::move(prets)]() mutable {
             p.fiches = litFiches(handlesDe(p), arret, p.etat);
+            rendMemoire(p);
             return std::move(p);
         });
     }
@@ -1254,6 +1264,7 @@ void EspaceRapide::OuvreLecteurs(const QString &chemin)
             p.ouverts.push_back(std::move(l));
         }
         p.fiches = litFiches(Lecteurs::handlesDe(p), arret, p.etat);
+        Lecteurs::rendMemoire(p);
         return p;
     });
 }
