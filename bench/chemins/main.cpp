@@ -39,6 +39,7 @@
 #include "Dialogues.h"
 #include "EditeurNoms.h"
 #include "FicheEtat.h"
+#include "Forms.h"
 #include "ListesEtat.h"
 #include "ListesNoms.h"
 #include "Engine.h"
@@ -207,6 +208,8 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
+    // The process set up as the program's (its memory pools among them).
+    Forms::preparePlatform();
     QTemporaryDir maison;
     qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
     QApplication app(argc, argv);

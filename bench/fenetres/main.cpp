@@ -21,6 +21,7 @@
 #include "Dialogues.h"
 #include "Engine.h"
 #include "FrmDBGrid.h"
+#include "Forms.h"
 #include "FrmVerif.h"
 #include "InstallationOutils.h"
 #include "JetSql.h"
@@ -35,6 +36,7 @@
 #include "Statistiques.h"
 #include "Systeme.h"
 #include "TextList.h"
+#include "Usage.h"
 #include "Videotheque.h"
 
 #include <QApplication>
@@ -52,6 +54,15 @@
 #include <functional>
 
 using namespace Videotheque;
+
+// The usage --help prints.
+constexpr const char *Usage =
+    "bench_fenetres [--films N] [--garde DIR] [--passes N] [--budget]\n"
+    "  the raw editor's opening against plain SQLite, and the memory kept once a window is closed\n"
+    "  --films N     the collection's size (100000)\n"
+    "  --garde DIR   keeps the generated collection in DIR, and takes it again from there\n"
+    "  --passes N    passes of the timed line (5)\n"
+    "  --budget      fails an opening over 200 ms at 100,000 films, a window keeping over 15 MB\n";
 
 namespace {
 
@@ -167,6 +178,10 @@ bool ligneMemoire(const char *nom, const Memoire &m, bool juste, bool budget)
 
 int main(int argc, char **argv)
 {
+    if (BancUsage::demande(argc, argv, Usage))
+        return 0;
+    // The process set up as the program's (its memory pools among them).
+    Forms::preparePlatform();
     QTemporaryDir maison;
     qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
     QApplication app(argc, argv);
@@ -174,15 +189,6 @@ int main(int argc, char **argv)
     int films = 100000, passes = 5;
     QString garde;
     const QStringList args = app.arguments();
-    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        std::printf("bench_fenetres [--films N] [--garde DIR] [--passes N] [--budget]\n"
-                    "  the raw editor's opening against plain SQLite, and the memory kept once a window is closed\n"
-                    "  --films N     the collection's size (100000)\n"
-                    "  --garde DIR   keeps the generated collection in DIR, and takes it again from there\n"
-                    "  --passes N    passes of the timed line (5)\n"
-                    "  --budget      fails an opening over 200 ms at 100,000 films, a window keeping over 15 MB\n");
-        return 0;
-    }
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--films"))
             films = args.at(i + 1).toInt();

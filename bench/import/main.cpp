@@ -20,6 +20,7 @@
 #include "Collection.h"
 #include "Engine.h"
 #include "ExecutionImport.h"
+#include "Forms.h"
 #include "JetSql.h"
 #include "Mesure.h"
 #include "SqliteUtil.h"
@@ -130,6 +131,8 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
+    // The process set up as the program's (its memory pools among them).
+    Forms::preparePlatform();
     QApplication app(argc, argv);
     std::vector<int> tailles, bases;
     const bool budget = QCoreApplication::arguments().contains(QLatin1String("--budget"));

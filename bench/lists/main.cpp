@@ -24,6 +24,7 @@
 #include "Basic.h"
 #include "Ctl.h"
 #include "Dialogues.h"
+#include "Forms.h"
 #include "JetSql.h"
 #include "Mesure.h"
 #include "Rejeu.h"
@@ -244,6 +245,8 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
+    // The process set up as the program's (its memory pools among them).
+    Forms::preparePlatform();
     QApplication app(argc, argv);
     int films = 10000;
     QString capture, garde; // --garde file: the collection is kept there and used again

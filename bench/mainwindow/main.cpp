@@ -100,6 +100,8 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
+    // The process set up as the program's (its memory pools among them).
+    Forms::preparePlatform();
     QApplication app(argc, argv);
     int films = 10000;
     QString capture;

@@ -23,6 +23,7 @@
 #include "Collection.h"
 #include "Engine.h"
 #include "Etat.h"
+#include "Forms.h"
 #include "Listes.h"
 #include "Mesure.h"
 #include "Printer.h"
@@ -691,6 +692,8 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
+    // The process set up as the program's (its memory pools among them).
+    Forms::preparePlatform();
     // The settings and documents of a home of its own, never the user's.
     QTemporaryDir maison;
     if (!qEnvironmentVariableIsSet("CINARIA_HOME"))

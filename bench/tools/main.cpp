@@ -30,6 +30,7 @@
 #include "Dialogues.h"
 #include "Engine.h"
 #include "Exportations.h"
+#include "Forms.h"
 #include "FrmEdListe.h"
 #include "InstallationOutils.h"
 #include "JetSql.h"
@@ -680,6 +681,8 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
+    // The process set up as the program's (its memory pools among them).
+    Forms::preparePlatform();
     QTemporaryDir maison;
     qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
     // The export hands its file to the desktop: the tests' stand-in opener takes it.

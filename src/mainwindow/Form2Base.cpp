@@ -411,14 +411,11 @@ Comptes compteCollection(Dao::Database &base, bool numBluRaySepares, bool numDVD
         const QString milieu = titreDuMilieu(base, premier, dernier);
         if (milieu.isEmpty()) {
             parties.push_back([&](Dao::Database &db, Comptes &c) { collection(db, c, {}); });
+            parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "movie", colonnesFilms(false)); });
         } else {
             parties.push_back([&, milieu](Dao::Database &db, Comptes &c) { collection(db, c, {{}, milieu}); });
             parties.push_back([&, milieu](Dao::Database &db, Comptes &c) { collection(db, c, {milieu, {}}); });
-        }
-        const qint64 rangMilieu = premier + (dernier - premier) / 2;
-        if (milieu.isEmpty()) {
-            parties.push_back([&](Dao::Database &db, Comptes &c) { somme(db, c, "movie", colonnesFilms(false)); });
-        } else {
+            const qint64 rangMilieu = premier + (dernier - premier) / 2;
             for (const char *ou : {"rowid <= ?", "rowid > ?"})
                 parties.push_back([&, ou, rangMilieu](Dao::Database &db, Comptes &c) {
                     somme(db, c, "movie", colonnesFilms(false), QLatin1String(ou), {cv::Value(rangMilieu)});

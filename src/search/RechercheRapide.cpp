@@ -493,14 +493,19 @@ const char *const ColonnesOptions[] = {"resume", "roman", "divers", "affiche", "
 // so it keeps every film the exact comparisons below would keep (and a few they drop). A
 // name is also compared first name first: each blank-free piece of the text then lies
 // within one word of the stored name. An actor counts only when the cast holds the text too.
+// No condition when InStr may miss the text, or a piece, in a field whose upper case holds
+// it (a ligature's "FI" among others): every film is read.
 Dao::Params conditionsRapides(const QString &s, bool avecOptions, QStringList &conditions)
 {
+    const QStringList morceaux = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!Dao::instrFindsUpperCased(s)
+        || !std::all_of(morceaux.begin(), morceaux.end(), [](const QString &m) { return Dao::instrFindsUpperCased(m); }))
+        return {};
     Dao::Params valeurs;
     auto cherche = [&](const QString &colonne, const QString &texte) {
         valeurs.push_back(texte);
         return QStringLiteral("instr([%1], ?) > 0").arg(colonne);
     };
-    const QStringList morceaux = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     auto nom = [&](const QString &colonne) {
         QStringList tous;
         for (const QString &m : morceaux)

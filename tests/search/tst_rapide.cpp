@@ -82,6 +82,33 @@ TrouvesRapides rechercheLue(const QString &texte)
     return r;
 }
 
+// The columns of a table of searches: the text, the option, the four lists expected.
+void colonnesRecherche()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("options");
+    QTest::addColumn<QStringList>("films");
+    QTest::addColumn<QStringList>("realisateurs");
+    QTest::addColumn<QStringList>("compositeurs");
+    QTest::addColumn<QStringList>("acteurs");
+}
+
+// The search of the table's row, in `r`, against the lists the row expects.
+void chercheCommeAttendu(TrouvesRapides &r)
+{
+    QFETCH(QString, texte);
+    QFETCH(bool, options);
+    QFETCH(QStringList, films);
+    QFETCH(QStringList, realisateurs);
+    QFETCH(QStringList, compositeurs);
+    QFETCH(QStringList, acteurs);
+    r = ChercheRapide(*BaseFilms, texte, options);
+    QCOMPARE(r.films, films);
+    QCOMPARE(r.realisateurs, realisateurs);
+    QCOMPARE(r.compositeurs, compositeurs);
+    QCOMPARE(r.acteurs, acteurs);
+}
+
 // Counts the sorts SQLite made on a connection, for the statements that name "movie".
 class TrisFaits
 {
@@ -140,12 +167,7 @@ private Q_SLOTS:
 
     void rapide_data()
     {
-        QTest::addColumn<QString>("texte");
-        QTest::addColumn<bool>("options");
-        QTest::addColumn<QStringList>("films");
-        QTest::addColumn<QStringList>("realisateurs");
-        QTest::addColumn<QStringList>("compositeurs");
-        QTest::addColumn<QStringList>("acteurs");
+        colonnesRecherche();
         QTest::newRow("nom de famille") << "scott" << false << QStringList{} << QStringList{"Scott, Ridley"}
                                         << QStringList{} << QStringList{};
         QTest::newRow("prénom puis nom") << "Ridley Scott" << false << QStringList{}
@@ -172,26 +194,20 @@ private Q_SLOTS:
 
     void rapide()
     {
+        TrouvesRapides r;
+        chercheCommeAttendu(r);
         QFETCH(QString, texte);
         QFETCH(bool, options);
-        QFETCH(QStringList, films);
-        QFETCH(QStringList, realisateurs);
-        QFETCH(QStringList, compositeurs);
-        QFETCH(QStringList, acteurs);
-        const TrouvesRapides r = ChercheRapide(*BaseFilms, texte, options);
-        QCOMPARE(r.films, films);
-        QCOMPARE(r.realisateurs, realisateurs);
-        QCOMPARE(r.compositeurs, compositeurs);
-        QCOMPARE(r.acteurs, acteurs);
         if (options)
             return;
+        // The same from the fields a window read ahead.
         int lues = -1;
         const TrouvesRapides f = parFiches(texte, lues);
         QCOMPARE(lues, 0);
-        QCOMPARE(f.films, films);
-        QCOMPARE(f.realisateurs, realisateurs);
-        QCOMPARE(f.compositeurs, compositeurs);
-        QCOMPARE(f.acteurs, acteurs);
+        QCOMPARE(f.films, r.films);
+        QCOMPARE(f.realisateurs, r.realisateurs);
+        QCOMPARE(f.compositeurs, r.compositeurs);
+        QCOMPARE(f.acteurs, r.acteurs);
     }
 
     void nomsCompares_data()
@@ -384,6 +400,73 @@ private Q_SLOTS:
                                Dao::FailOnError);
         });
         QCOMPARE(ChercheRapide(*BaseFilms, QStringLiteral("élise"), false).acteurs, attendus);
+    }
+
+    void majusculesPlusLongues_data()
+    {
+        colonnesRecherche();
+        const QStringList aucun;
+        QTest::newRow("titre VO en ligature, comparé tel qu'écrit ; acteur en ligature")
+            << "fin" << false << aucun << aucun << aucun << QStringList{"Ru\uFB03n, Éloi"};
+        QTest::newRow("réalisateur en ligature") << "griffith" << false << aucun << QStringList{"Gri\uFB03th, David"} << aucun
+                                                 << aucun;
+        QTest::newRow("réalisateur en ligature, prénom puis nom")
+            << "David Griffith" << false << aucun << QStringList{"Gri\uFB03th, David"} << aucun << aucun;
+        QTest::newRow("acteur et résumé des acteurs en ligature")
+            << "ruffin" << false << aucun << aucun << aucun << QStringList{"Ru\uFB03n, Éloi"};
+        QTest::newRow("acteur par la fin de la ligature") << "Ilm" << false << aucun << aucun << aucun
+                                                          << QStringList{"\uFB01lm, Ève"};
+        QTest::newRow("compositeur hors du plan de base") << "\U00010428\U0001042F" << false << aucun << aucun
+                                                          << QStringList{"\U00010428\U0001042F\U0001043B"} << aucun;
+        QTest::newRow("option : résumé en ligature") << "fille" << true << QStringList{"ZZ LIGATURES 1"} << aucun
+                                                     << aucun << aucun;
+        QTest::newRow("option : ß du résumé") << "strasse" << true << QStringList{"ZZ LIGATURES 1"} << aucun << aucun
+                                             << aucun;
+        QTest::newRow("option : chiffre romain") << "\u2171" << true << QStringList{"ZZ LIGATURES 1"} << aucun << aucun
+                                                 << aucun;
+        QTest::newRow("option : n apostrophe") << "\u02BCn" << true << QStringList{"ZZ LIGATURES 2"} << aucun << aucun
+                                               << aucun;
+        QTest::newRow("option : lettre grecque à deux accents") << "\u03B9\u0308" << true << QStringList{"ZZ LIGATURES 2"}
+                                                                << aucun << aucun << aucun;
+        QTest::newRow("option : lettre entourée") << "\u24D0" << true << QStringList{"ZZ LIGATURES 2"} << aucun << aucun
+                                                  << aucun;
+    }
+
+    void majusculesPlusLongues()
+    {
+        // The statement's filter keeps every film the comparisons of the upper-cased fields
+        // keep, letters whose upper case InStr does not fold to included: ligatures that
+        // upper-case to two letters, letters beyond the first plane, those of no case InStr
+        // knows of.
+        BaseFilms->beginTrans();
+        BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, titre_vo, real, resume, divers) VALUES (?, ?, ?, ?, ?)"),
+                           {QStringLiteral("ZZ LIGATURES 1"), QStringLiteral("\uFB01n"), QStringLiteral("Gri\uFB03th, David"),
+                            QStringLiteral("Une \uFB01lle de Straße."), QStringLiteral("Partie \u2171")},
+                           Dao::FailOnError);
+        BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, compositeur, avec, acteur1, acteur2, photo1, roman, rep_ima) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {QStringLiteral("ZZ LIGATURES 2"), QStringLiteral("\U00010428\U0001042F\U0001043B"),
+                            QStringLiteral("Éloi Ru\uFB03n, Ève \uFB01lm"), QStringLiteral("Ru\uFB03n, Éloi"),
+                            QStringLiteral("\uFB01lm, Ève"), QStringLiteral("\u0149.jpg"), QStringLiteral("\u0390"),
+                            QStringLiteral("\u24D0.avi")},
+                           Dao::FailOnError);
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre IN ('ZZ LIGATURES 1', 'ZZ LIGATURES 2')"), {},
+                               Dao::FailOnError);
+        });
+        TrouvesRapides r;
+        chercheCommeAttendu(r);
+        if (QTest::currentTestFailed())
+            return;
+        QFETCH(QString, texte);
+        QFETCH(bool, options);
+        if (!options) {
+            const TrouvesRapides lue = rechercheLue(texte);
+            QCOMPARE(r.realisateurs, lue.realisateurs);
+            QCOMPARE(r.compositeurs, lue.compositeurs);
+            QCOMPARE(r.acteurs, lue.acteurs);
+        }
     }
 
     void litLesSeulsFilmsCandidats_data()

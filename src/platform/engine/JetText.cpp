@@ -5,6 +5,7 @@
 
 #include "SqliteApi.h"
 
+#include <algorithm>
 #include <array>
 
 #include <vector>
@@ -381,6 +382,87 @@ int instrText(int start, QStringView text, QStringView find)
         ++from;
     const qsizetype at = folded.indexOf(QStringView(aiguille.data(), aiguille.size()), from);
     return at < 0 ? 0 : source[size_t(at)] + 1;
+}
+
+namespace {
+
+// The units InStr compares, each folded on its own.
+QString foldedUnits(QStringView s)
+{
+    QVarLengthArray<char16_t, 32> out;
+    foldUnits(s, out);
+    return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
+}
+
+// A character whose upper case InStr does not compare as the character unit for unit (its
+// upper case longer than one unit, or folded otherwise): that upper case, the character
+// folded, and whether the upper case folds the same.
+struct UnevenUpperCase
+{
+    QString upper;
+    QString folded;
+    bool foldsTheSame;
+};
+
+const std::vector<UnevenUpperCase> &unevenUpperCases()
+{
+    static const std::vector<UnevenUpperCase> cases = [] {
+        std::vector<UnevenUpperCase> v;
+        // Read by blocks: a block that upper-cases to itself (most of them) is passed over.
+        constexpr char32_t Block = 256;
+        for (char32_t first = 0; first <= 0x10FFFF; first += Block) {
+            std::vector<char32_t> points;
+            for (char32_t c = first; c < first + Block; ++c)
+                if (!QChar::isSurrogate(c))
+                    points.push_back(c);
+            const QString block = QString::fromUcs4(points.data(), qsizetype(points.size()));
+            if (block.toUpper() == block)
+                continue;
+            for (const char32_t c : points) {
+                const QString one = QString::fromUcs4(&c, 1);
+                QString upper = one.toUpper();
+                if (upper == one)
+                    continue;
+                QString folded = foldedUnits(one);
+                const bool same = foldedUnits(upper) == folded;
+                if (same && upper.size() == 1)
+                    continue;
+                v.push_back({std::move(upper), std::move(folded), same});
+            }
+        }
+        return v;
+    }();
+    return cases;
+}
+
+} // namespace
+
+bool instrFindsUpperCased(QStringView find)
+{
+    // An upper-cased text is its characters' upper cases one after the other, and InStr folds
+    // unit by unit: where `find` lies on even upper cases only, InStr finds it folded as
+    // their characters are. On an uneven one, whole or in part, the part met must fold as the
+    // character does: whole, its end where `find` begins within it, its start where `find`
+    // ends within it, anywhere where `find` lies within it.
+    const qsizetype n = find.size();
+    for (const UnevenUpperCase &u : unevenUpperCases()) {
+        const QStringView w = u.upper;
+        const qsizetype m = w.size();
+        // `find` placed with its first unit on unit k of the upper case.
+        for (qsizetype k = 1 - n; k < m; ++k) {
+            const qsizetype a = std::max<qsizetype>(k, 0), b = std::min(m, k + n);
+            if (w.sliced(a, b - a) != find.sliced(a - k, b - a))
+                continue;
+            const QString part = foldedUnits(w.sliced(a, b - a));
+            const bool found = a == 0 && b == m ? u.foldsTheSame
+                               : a > 0 && b < m ? u.folded.contains(part)
+                               : a > 0          ? u.folded.endsWith(part)
+                                                : u.folded.startsWith(part);
+            if (!found)
+                return false;
+        }
+    }
+    return true;
 }
 
 FoldedNeedle::FoldedNeedle(QStringView find)

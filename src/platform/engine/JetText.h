@@ -24,6 +24,13 @@ bool jetLike(const QString &text, const QString &pattern);
 // InStr with text comparison: 1-based place of `find` in `text` from `start`, 0 if absent.
 int instrText(int start, QStringView text, QStringView find);
 
+// Whether InStr with text comparison finds `find` in every text whose upper case
+// (QString::toUpper) holds it, so that InStr may pick out, in SQL, the rows an upper-cased
+// comparison could keep. Most upper cases fold as their letter does ("é", "É" and "e"), but
+// not all: "ﬁ" upper-cases to "FI" and folds to "f", "ⓐ" and "Ⓐ" each fold to themselves.
+// False when `find` may lie on such an upper case.
+bool instrFindsUpperCased(QStringView find);
+
 // The text InStr looks for, folded once and then looked for in many texts read in place as
 // UTF-8 (a statement calls InStr once a row with the same text to find). Places count as
 // instrText counts them, in UTF-16 units of the text.

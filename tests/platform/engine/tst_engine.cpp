@@ -177,6 +177,7 @@ private Q_SLOTS:
     void instrPlaces_data();
     void instrPlaces();
     void instrStatementFoldsOnce();
+    void instrFindsWhatUpperCasingHolds();
     void likeTimeBounded_data();
     void likeTimeBounded();
     void messagesNameTheFile();
@@ -717,6 +718,44 @@ void TestEngine::instrStatementFoldsOnce()
     QCOMPARE(titres(QStringLiteral("ÉT")), (QStringList{"ÉTÉ MEURTRIER (L')", "ETOILE"}));
     QCOMPARE(titres(QStringLiteral("r")), (QStringList{"brazil", "Écran", "ÉTÉ MEURTRIER (L')", "ZORRO"}));
     QCOMPARE(titres(QStringLiteral("x")), QStringList{});
+}
+
+// Where InStr is said to find a text in whatever upper-cases to hold it, it does: for every
+// character that upper-cases to something else, alone, twice, between letters and beside the
+// next such character, every piece of the upper case of each. Ordinary texts keep it.
+void TestEngine::instrFindsWhatUpperCasingHolds()
+{
+    std::vector<QString> changent;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const QString un = QString::fromUcs4(&c, 1);
+        if (!QChar::isSurrogate(c) && un.toUpper() != un)
+            changent.push_back(un);
+    }
+    QVERIFY(changent.size() > 1000);
+    int sans = 0;
+    for (size_t i = 0; i < changent.size(); ++i) {
+        const QString &c = changent[i];
+        for (const QString &texte : {c, c + c, QStringLiteral("a") + c + QStringLiteral("b"), c + changent[(i + 1) % changent.size()]}) {
+            const QString haut = texte.toUpper();
+            const QByteArray octets = texte.toUtf8();
+            for (qsizetype debut = 0; debut < haut.size(); ++debut)
+                for (qsizetype n = 1; debut + n <= haut.size(); ++n) {
+                    const QStringView cherche = QStringView(haut).sliced(debut, n);
+                    if (!Dao::instrFindsUpperCased(cherche)) {
+                        ++sans;
+                        continue;
+                    }
+                    const QString message = texte + QStringLiteral(" / ") + cherche.toString();
+                    QVERIFY2(Dao::instrText(1, texte, cherche) > 0, qPrintable(message));
+                    QVERIFY2(Dao::FoldedNeedle(cherche).placeIn(1, octets.constData(), int(octets.size())) > 0, qPrintable(message));
+                }
+        }
+    }
+    // Some pieces are not sure to be found ("FI" of "ﬁ", whose InStr reads "f").
+    QVERIFY(sans > 0);
+    QVERIFY(!Dao::instrFindsUpperCased(u"FILM"));
+    for (const char16_t *ordinaire : {u"E", u"KUROSAWA", u"RIDLEY SCOTT", u"ÉPICE", u"PAUL DURAND", u"ŒUVRE"})
+        QVERIFY2(Dao::instrFindsUpperCased(ordinaire), qPrintable(QString::fromUtf16(ordinaire)));
 }
 
 // Patterns with many runs of `*` over a long memo: the matcher must not backtrack.
