@@ -804,6 +804,48 @@ qint64 versionDe(sqlite3 *db)
 enum ChampFiche { FRowid, FTitre, FTitreVo, FAvec, FNoms };
 constexpr int NomsParFilm = 12;
 
+// How a film's cast is kept: as stored, upper-cased, or not at all (made again from its
+// actors' names).
+enum : quint8 { CastStocke, CastMajuscule, CastRefait };
+
+// Of each name (numbered from 1, in the order added), its upper-cased form first name first
+// where made on bytes: the pieces of a cast the program wrote ("Prénom Nom, Prénom Nom").
+class FormesCast
+{
+public:
+    void ajoute(QByteArrayView nom)
+    {
+        const bool surOctets = majuscules(nom, m_maj);
+        if (surOctets && !prenomPuisNom(m_maj, m_octets))
+            m_octets.append(m_maj);
+        m_fins.push_back(quint32(m_octets.size()));
+        m_surOctets.push_back(surOctets);
+    }
+    // The actors' names of these numbers (0 for none) joined as a cast, upper-cased: false
+    // when one of them is not made on bytes.
+    bool distribution(std::span<const quint32> acteurs, QByteArray &out) const
+    {
+        out.resize(0);
+        bool premier = true;
+        for (const quint32 id : acteurs) {
+            if (!id)
+                continue;
+            if (!m_surOctets[id])
+                return false;
+            if (!premier)
+                out.append(", ");
+            premier = false;
+            out.append(QByteArrayView(m_octets).sliced(m_fins[id - 1], m_fins[id] - m_fins[id - 1]));
+        }
+        return true;
+    }
+
+private:
+    QByteArray m_octets, m_maj;
+    std::vector<quint32> m_fins{0};
+    std::vector<bool> m_surOctets{false};
+};
+
 } // namespace
 
 // The films' fields a search without the option compares, read ahead of the searches: so a
@@ -815,10 +857,10 @@ struct EspaceRapide::Fiches
     // The films in title order (the collation's, those without a title first): each one's
     // title, original title and cast one after the other in `octets`, `bornes` holding where
     // each starts and where the cast ends, four a film. The cast is kept upper-cased where
-    // its bytes are (`castMajuscule`), else as stored.
+    // its bytes are, else as stored, or not at all where it is its actors' names (`cast`).
     QByteArray octets;
     std::vector<quint32> bornes;
-    std::vector<bool> castMajuscule;
+    std::vector<quint8> cast;
     // Each film's names by their numbers (0 for none): two directors, two composers, eight
     // actors.
     std::vector<quint32> noms;
@@ -827,12 +869,12 @@ struct EspaceRapide::Fiches
 
     // The names, numbered from 1 (0 holds nothing): their bytes, texts, the number of the
     // form a list of directors or actors compares them in (trimmed and upper-cased), their
-    // place in text order, and, where made on their bytes, their upper-cased forms as written
-    // and first name first.
+    // numbers in text order, and, where made on their bytes, their upper-cased forms as
+    // written and first name first.
     QByteArray octetsNoms;
     std::vector<quint32> finsNoms{0};
     QStringList textes{QString()};
-    std::vector<quint32> formes{0}, rangsTexte{0};
+    std::vector<quint32> formes{0}, nomsEnOrdreTexte;
     struct Comparable
     {
         quint32 debut = 0, taille = 0, debutInverse = 0, tailleInverse = 0;
@@ -845,7 +887,7 @@ struct EspaceRapide::Fiches
     // The readers' numbers when the fields were read.
     std::vector<std::pair<sqlite3 *, qint64>> versions;
 
-    size_t nombreFilms() const { return castMajuscule.size(); }
+    size_t nombreFilms() const { return cast.size(); }
     size_t nombreNoms() const { return finsNoms.size() - 1; }
     QByteArrayView champ(size_t film, int k) const
     {
@@ -855,6 +897,22 @@ struct EspaceRapide::Fiches
     QByteArrayView nom(quint32 id) const
     {
         return QByteArrayView(octetsNoms).sliced(finsNoms[id - 1], finsNoms[id] - finsNoms[id - 1]);
+    }
+    // A cast made again from its actors' names, upper-cased, as `FormesCast` made it.
+    void distribution(const quint32 *acteurs, QByteArray &out) const
+    {
+        out.resize(0);
+        bool premier = true;
+        for (int k = 0; k < 8; ++k) {
+            if (!acteurs[k])
+                continue;
+            if (!premier)
+                out.append(", ");
+            premier = false;
+            const Comparable &c = comparables[acteurs[k]];
+            out.append(c.virgule ? QByteArrayView(octetsComparables).sliced(c.debutInverse, c.tailleInverse)
+                                 : QByteArrayView(octetsComparables).sliced(c.debut, c.taille));
+        }
     }
     // The base is as it was read: no other connection wrote since.
     bool aJour() const
@@ -873,10 +931,11 @@ struct PartFiches
     std::vector<qint64> rowids;
     QByteArray octets;
     std::vector<quint32> bornes;
-    std::vector<bool> castMajuscule;
+    std::vector<quint8> cast;
     std::vector<quint32> noms;
     NomsLus locaux;
     std::vector<quint32> placesLocales;
+    FormesCast formesCast;
     qint64 version = -1;
 };
 
@@ -901,7 +960,7 @@ bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, Par
     sqlite3_bind_int64(st, 1, depuis);
     if (jusque)
         sqlite3_bind_int64(st, 2, *jusque);
-    QByteArray majuscule;
+    QByteArray majuscule, distribution;
     qsizetype comptes = 0;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -911,10 +970,7 @@ bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, Par
             p.octets.append(cellule(st, k));
         }
         p.bornes.push_back(quint32(p.octets.size()));
-        const QByteArrayView cast = cellule(st, FAvec);
-        const bool enMajuscules = majuscules(cast, majuscule);
-        p.octets.append(enMajuscules ? QByteArrayView(majuscule) : cast);
-        p.castMajuscule.push_back(enMajuscules);
+        const size_t premierNom = p.noms.size();
         for (int k = 0; k < NomsParFilm; ++k) {
             const QByteArrayView v = cellule(st, FNoms + k);
             if (v.isEmpty()) {
@@ -928,8 +984,20 @@ bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, Par
                 p.placesLocales.push_back(place);
                 const auto id = quint32(p.placesLocales.size());
                 std::memcpy(n.indice[0], &id, sizeof id);
+                p.formesCast.ajoute(v);
             }
             p.noms.push_back(indiceDe(n, 0));
+        }
+        // A cast that is its actors' names first name first, as the program writes it, is
+        // not kept: it is made again from them when a search needs it.
+        const QByteArrayView cast = cellule(st, FAvec);
+        const bool enMajuscules = majuscules(cast, majuscule);
+        if (enMajuscules && p.formesCast.distribution(std::span(p.noms).subspan(premierNom + 4, 8), distribution)
+            && QByteArrayView(distribution) == QByteArrayView(majuscule)) {
+            p.cast.push_back(CastRefait);
+        } else {
+            p.octets.append(enMajuscules ? QByteArrayView(majuscule) : cast);
+            p.cast.push_back(enMajuscules ? CastMajuscule : CastStocke);
         }
         if (p.rowids.size() % 1024 == 0) {
             const qsizetype ajoutes = p.octets.size() + qsizetype((p.noms.size() + p.bornes.size()) * sizeof(quint32))
@@ -1089,7 +1157,7 @@ std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &db
         f->octets.resize(std::accumulate(parts.begin(), parts.end(), qsizetype(0),
                                          [](qsizetype t, const PartFiches &p) { return t + p.octets.size(); }));
         f->bornes.resize(n * 4);
-        f->castMajuscule.resize(n);
+        f->cast.resize(n);
         f->noms.resize(n * NomsParFilm);
         char *octets = f->octets.data();
         quint32 *bornes = f->bornes.data();
@@ -1106,7 +1174,7 @@ std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &db
             const quint32 taille = p.bornes[i * 3 + 3] - debut;
             std::memcpy(octets + fin, p.octets.constData() + debut, taille);
             fin += taille;
-            f->castMajuscule[r] = p.castMajuscule[i];
+            f->cast[r] = p.cast[i];
             const quint32 *lus = p.noms.data() + size_t(i) * NomsParFilm;
             const std::vector<quint32> &vers = versTous[k];
             for (int c = 0; c < NomsParFilm; ++c)
@@ -1163,9 +1231,7 @@ std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &db
     std::vector<quint32> ordre(noms);
     std::iota(ordre.begin(), ordre.end(), 1u);
     trieCommeTextes(ordre, [&](quint32 id) { return f->nom(id); });
-    f->rangsTexte.resize(noms + 1);
-    for (quint32 r = 0; r < ordre.size(); ++r)
-        f->rangsTexte[ordre[r]] = r;
+    f->nomsEnOrdreTexte = std::move(ordre);
     films.get();
     etat = EtatFiches::Lues;
     return f;
@@ -1308,61 +1374,112 @@ TrouvesRapides chercheDansFiches(const EspaceRapide::Fiches &f, const QString &s
             tient[id] = cherche.personne(f.nom(id));
         }
     }
-    const size_t films = f.nombreFilms();
-    TrouvesRapides r;
-    const auto trouve = [&](quint32 i) { return cherche.dans(f.champ(i, 0)) || cherche.dans(f.champ(i, 1)); };
-    const auto titre = [&](quint32 i) {
-        const QByteArrayView t = f.champ(i, 0);
-        return t.isEmpty() ? QString() : enTexte(t);
-    };
-    if (options.filmsEnOrdreTexte) {
-        for (const quint32 i : f.ordreTexte)
-            if (trouve(i))
-                r.films << titre(i);
-    } else {
-        for (quint32 i = 0; i < films; ++i)
-            if (trouve(i))
-                r.films << titre(i);
-    }
+    const auto films = quint32(f.nombreFilms());
     // Of each form, the name met first: directors and actors by their trimmed and
-    // upper-cased form, composers as written.
-    std::vector<quint8> vuRealisateur(f.nombreFormes + 1, 0), vuActeur(f.nombreFormes + 1, 0), vuCompositeur(nombreNoms + 1, 0);
-    std::vector<quint32> gardes[3];
-    const auto garde = [&](std::vector<quint8> &vus, quint32 cle, int l, quint32 id) {
-        if (vus[cle])
-            return;
-        vus[cle] = 1;
-        gardes[l].push_back(id);
+    // upper-cased form, composers as written. The films are cut in pieces of the title order,
+    // each on a thread of its own with its own comparisons; each piece keeps the names met
+    // first in it, and the pieces, put one after the other, keep those met first in all.
+    struct Morceau
+    {
+        std::vector<quint32> gardes[3];
     };
-    for (quint32 i = 0; i < films; ++i) {
-        const quint32 *noms = f.noms.data() + size_t(i) * NomsParFilm;
-        for (int k = 0; k < 2; ++k)
-            if (const quint32 id = noms[k]; id && tient[id])
-                garde(vuRealisateur, f.formes[id], Realisateurs, id);
-        for (int k = 2; k < 4; ++k)
-            if (const quint32 id = noms[k]; id && tient[id])
-                garde(vuCompositeur, id, Compositeurs, id);
-        // The cast is compared only when one of its actors may be kept.
-        int distribution = -1;
-        for (int k = 4; k < NomsParFilm; ++k) {
-            const quint32 id = noms[k];
-            if (!id || !tient[id] || vuActeur[f.formes[id]])
+    const auto morceau = [&](quint32 debut, quint32 fin) {
+        Morceau m;
+        Cherche sienne(s);
+        std::vector<quint8> vuRealisateur(f.nombreFormes + 1, 0), vuActeur(f.nombreFormes + 1, 0), vuCompositeur(nombreNoms + 1, 0);
+        QByteArray refaite;
+        const auto garde = [&](std::vector<quint8> &vus, quint32 cle, int l, quint32 id) {
+            if (vus[cle])
+                return;
+            vus[cle] = 1;
+            m.gardes[l].push_back(id);
+        };
+        for (quint32 i = debut; i < fin; ++i) {
+            const quint32 *noms = f.noms.data() + size_t(i) * NomsParFilm;
+            for (int k = 0; k < 2; ++k)
+                if (const quint32 id = noms[k]; id && tient[id])
+                    garde(vuRealisateur, f.formes[id], Realisateurs, id);
+            for (int k = 2; k < 4; ++k)
+                if (const quint32 id = noms[k]; id && tient[id])
+                    garde(vuCompositeur, id, Compositeurs, id);
+            // The cast is compared only when one of its actors may be kept.
+            int distribution = -1;
+            for (int k = 4; k < NomsParFilm; ++k) {
+                const quint32 id = noms[k];
+                if (!id || !tient[id] || vuActeur[f.formes[id]])
+                    continue;
+                if (distribution < 0) {
+                    switch (f.cast[i]) {
+                    case CastRefait:
+                        f.distribution(noms + 4, refaite);
+                        distribution = sienne.dansMajusculesFaites(refaite);
+                        break;
+                    case CastMajuscule:
+                        distribution = sienne.dansMajusculesFaites(f.champ(i, 2));
+                        break;
+                    default:
+                        distribution = sienne.dansMajuscules(f.champ(i, 2));
+                    }
+                }
+                if (!distribution)
+                    break;
+                garde(vuActeur, f.formes[id], Acteurs, id);
+            }
+        }
+        return m;
+    };
+    const quint32 pieces = films >= quint32(FilmsPourPremierCoup) ? quint32(std::clamp(QThread::idealThreadCount(), 1, LecturesMax)) : 1;
+    std::vector<std::future<Morceau>> morceaux;
+    for (quint32 k = 0; k < pieces; ++k)
+        morceaux.push_back(std::async(pieces > 1 ? std::launch::async : std::launch::deferred, morceau,
+                                      quint32(quint64(films) * k / pieces), quint32(quint64(films) * (k + 1) / pieces)));
+    // The films meanwhile, here.
+    const auto filmsDe = [&](quint32 debut, quint32 fin) {
+        Cherche sienne(s);
+        QStringList trouves;
+        for (quint32 j = debut; j < fin; ++j) {
+            const quint32 i = options.filmsEnOrdreTexte ? f.ordreTexte[j] : j;
+            if (!sienne.dans(f.champ(i, 0)) && !sienne.dans(f.champ(i, 1)))
                 continue;
-            if (distribution < 0)
-                distribution = f.castMajuscule[i] ? cherche.dansMajusculesFaites(f.champ(i, 2)) : cherche.dansMajuscules(f.champ(i, 2));
-            if (!distribution)
-                break;
-            garde(vuActeur, f.formes[id], Acteurs, id);
+            const QByteArrayView t = f.champ(i, 0);
+            trouves << (t.isEmpty() ? QString() : enTexte(t));
+        }
+        return trouves;
+    };
+    TrouvesRapides r;
+    r.films = filmsDe(0, films);
+    std::vector<quint32> gardes[3];
+    {
+        std::vector<quint8> vus[3] = {std::vector<quint8>(f.nombreFormes + 1, 0), std::vector<quint8>(f.nombreFormes + 1, 0),
+                                      std::vector<quint8>(nombreNoms + 1, 0)};
+        for (auto &m : morceaux) {
+            const Morceau lu = m.get();
+            for (int l = 0; l < 3; ++l)
+                for (const quint32 id : lu.gardes[l]) {
+                    quint8 &vu = vus[l][l == Compositeurs ? id : f.formes[id]];
+                    if (!vu) {
+                        vu = 1;
+                        gardes[l].push_back(id);
+                    }
+                }
         }
     }
     QStringList *listes[3] = {&r.acteurs, &r.realisateurs, &r.compositeurs};
     for (int l = 0; l < 3; ++l) {
         std::vector<quint32> &g = gardes[l];
-        if (options.nomsTries)
-            std::sort(g.begin(), g.end(), [&](quint32 a, quint32 b) { return f.rangsTexte[a] < f.rangsTexte[b]; });
         listes[l]->reserve(qsizetype(g.size()));
-        for (const quint32 id : g)
-            *listes[l] << f.textes[qsizetype(id)];
+        if (options.nomsTries) {
+            // Those kept, taken along the names in text order.
+            std::vector<bool> garde(nombreNoms + 1, false);
+            for (const quint32 id : g)
+                garde[id] = true;
+            for (const quint32 id : f.nomsEnOrdreTexte)
+                if (garde[id])
+                    *listes[l] << f.textes[qsizetype(id)];
+        } else {
+            for (const quint32 id : g)
+                *listes[l] << f.textes[qsizetype(id)];
+        }
     }
     return r;
 }

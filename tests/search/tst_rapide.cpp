@@ -302,7 +302,7 @@ private Q_SLOTS:
     void fichesLuesDAvance_data()
     {
         QTest::addColumn<QString>("texte");
-        for (const char *t : {"e", "", "z", "ZZ F", "é", "ss", "fi", "Ｚ", "jean becker", "becker, jean", "nina", "rien de tel"})
+        for (const char *t : {"e", "", "z", "ZZ F", "é", "ss", "fi", "Ｚ", "jean becker", "becker, jean", "nina", "i, n", "rien de tel"})
             QTest::newRow(t) << QString::fromUtf8(t);
     }
 
@@ -322,7 +322,9 @@ private Q_SLOTS:
             {"ZZ FＺＥ", "", "Ｚed, Eve", "", "", "", "Eve Ｚed", "Ｚed, Eve", "ＺED, EVE", ""},
             {QString::fromUtf8("ZZ F\U0001D49CE"), "", "", "", "", "", "Personne", "Ombre, Nina", "Fée, Zoé", ""},
             {QString::fromUtf8("ZZ F\uE000E"), "", "", "", "", "", "Zoé Fée", "fée, zoé ", "Fée, Zoé", "Becker, Jean"},
-            {"ZZ FE (LE)", "", "BECKER, JEAN", "", "", "", "", "", "", ""}};
+            {"ZZ FE (LE)", "", "BECKER, JEAN", "", "", "", "", "", "", ""},
+            // A text across two names of the cast: "I, N" holds only as "ROSSI, NINA" is written.
+            {"ZZ FIN", "", "", "", "", "", "Isabelle Adjani, Nina Rossi", "Adjani, Isabelle", "Rossi, Nina", ""}};
         for (const QStringList &l : lignes) {
             Dao::Params p;
             for (const QString &v : l)
