@@ -781,12 +781,13 @@ namespace {
 // What the window reads ahead of its searches could not be kept: too large, or not read whole.
 enum class EtatFiches { Aucune, Lues, TropGrandes, Echec };
 
-// Past this many bytes the films' fields are not kept ahead (about 350,000 films): the
-// window then reads the table at each search, as a search with the option does.
-constexpr qsizetype FichesMax = qsizetype(64) << 20;
-// What a film usually takes there (its names' numbers, its fields' bounds, about a hundred
-// bytes of titles and cast): a collection that would go past the bound is not read.
-constexpr qsizetype OctetsParFilm = 160;
+// Past this many bytes the films' fields are not kept ahead (about 1,700,000 films of casts
+// the program wrote): the window then reads the table at each search, as a search with the
+// option does.
+constexpr qsizetype FichesMax = qsizetype(160) << 20;
+// What a film usually takes there (its names' numbers, its fields' bounds, its titles): a
+// collection that would go past the bound is not read.
+constexpr qsizetype OctetsParFilm = 96;
 
 // The number SQLite changes on this connection when another one writes to the base; -1
 // when it cannot be read. Reading it ends at once: no read is held.
@@ -803,6 +804,12 @@ qint64 versionDe(sqlite3 *db)
 // The fields a search without the option compares, in the order they are read.
 enum ChampFiche { FRowid, FTitre, FTitreVo, FAvec, FNoms };
 constexpr int NomsParFilm = 12;
+// A film's names are kept one after the other, each its field's number (0 and 1 the
+// directors, 2 and 3 the composers, then the eight actors) above its own number.
+constexpr int BitsDuNom = 28;
+constexpr quint32 MasqueDuNom = (quint32(1) << BitsDuNom) - 1;
+constexpr quint32 champDe(quint32 nom) { return nom >> BitsDuNom; }
+constexpr quint32 numeroDe(quint32 nom) { return nom & MasqueDuNom; }
 
 // How a film's cast is kept: as stored, upper-cased, or not at all (made again from its
 // actors' names).
@@ -821,14 +828,15 @@ public:
         m_fins.push_back(quint32(m_octets.size()));
         m_surOctets.push_back(surOctets);
     }
-    // The actors' names of these numbers (0 for none) joined as a cast, upper-cased: false
-    // when one of them is not made on bytes.
-    bool distribution(std::span<const quint32> acteurs, QByteArray &out) const
+    // The actors among a film's names joined as a cast, upper-cased: false when one of them
+    // is not made on bytes.
+    bool distribution(std::span<const quint32> noms, QByteArray &out) const
     {
         out.resize(0);
         bool premier = true;
-        for (const quint32 id : acteurs) {
-            if (!id)
+        for (const quint32 nom : noms) {
+            const quint32 id = numeroDe(nom);
+            if (champDe(nom) < 4)
                 continue;
             if (!m_surOctets[id])
                 return false;
@@ -856,14 +864,14 @@ struct EspaceRapide::Fiches
 {
     // The films in title order (the collation's, those without a title first): each one's
     // title, original title and cast one after the other in `octets`, `bornes` holding where
-    // each starts and where the cast ends, four a film. The cast is kept upper-cased where
-    // its bytes are, else as stored, or not at all where it is its actors' names (`cast`).
+    // each starts, three a film, and the end. The cast is kept upper-cased where its bytes
+    // are, else as stored, or not at all where it is its actors' names (`cast`).
     QByteArray octets;
     std::vector<quint32> bornes;
     std::vector<quint8> cast;
-    // Each film's names by their numbers (0 for none): two directors, two composers, eight
-    // actors.
-    std::vector<quint32> noms;
+    // Each film's names (those not empty, in their fields' order, see `champDe`), from
+    // `debutsNoms` (one a film, and the end).
+    std::vector<quint32> noms, debutsNoms;
     // The films in the order of their titles as texts (the sorted list's).
     std::vector<quint32> ordreTexte;
 
@@ -891,7 +899,7 @@ struct EspaceRapide::Fiches
     size_t nombreNoms() const { return finsNoms.size() - 1; }
     QByteArrayView champ(size_t film, int k) const
     {
-        const size_t i = film * 4 + size_t(k);
+        const size_t i = film * 3 + size_t(k);
         return QByteArrayView(octets).sliced(bornes[i], bornes[i + 1] - bornes[i]);
     }
     QByteArrayView nom(quint32 id) const
@@ -899,17 +907,17 @@ struct EspaceRapide::Fiches
         return QByteArrayView(octetsNoms).sliced(finsNoms[id - 1], finsNoms[id] - finsNoms[id - 1]);
     }
     // A cast made again from its actors' names, upper-cased, as `FormesCast` made it.
-    void distribution(const quint32 *acteurs, QByteArray &out) const
+    void distribution(std::span<const quint32> noms, QByteArray &out) const
     {
         out.resize(0);
         bool premier = true;
-        for (int k = 0; k < 8; ++k) {
-            if (!acteurs[k])
+        for (const quint32 nom : noms) {
+            if (champDe(nom) < 4)
                 continue;
             if (!premier)
                 out.append(", ");
             premier = false;
-            const Comparable &c = comparables[acteurs[k]];
+            const Comparable &c = comparables[numeroDe(nom)];
             out.append(c.virgule ? QByteArrayView(octetsComparables).sliced(c.debutInverse, c.tailleInverse)
                                  : QByteArrayView(octetsComparables).sliced(c.debut, c.taille));
         }
@@ -932,7 +940,7 @@ struct PartFiches
     QByteArray octets;
     std::vector<quint32> bornes;
     std::vector<quint8> cast;
-    std::vector<quint32> noms;
+    std::vector<quint32> noms, debutsNoms;
     NomsLus locaux;
     std::vector<quint32> placesLocales;
     FormesCast formesCast;
@@ -971,12 +979,11 @@ bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, Par
         }
         p.bornes.push_back(quint32(p.octets.size()));
         const size_t premierNom = p.noms.size();
+        p.debutsNoms.push_back(quint32(premierNom));
         for (int k = 0; k < NomsParFilm; ++k) {
             const QByteArrayView v = cellule(st, FNoms + k);
-            if (v.isEmpty()) {
-                p.noms.push_back(0);
+            if (v.isEmpty())
                 continue;
-            }
             bool nouveau = false;
             quint32 place = 0;
             NomsLus::Nom &n = p.locaux.trouve(v, nouveau, place);
@@ -986,13 +993,13 @@ bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, Par
                 std::memcpy(n.indice[0], &id, sizeof id);
                 p.formesCast.ajoute(v);
             }
-            p.noms.push_back(indiceDe(n, 0));
+            p.noms.push_back(quint32(k) << BitsDuNom | indiceDe(n, 0));
         }
         // A cast that is its actors' names first name first, as the program writes it, is
         // not kept: it is made again from them when a search needs it.
         const QByteArrayView cast = cellule(st, FAvec);
         const bool enMajuscules = majuscules(cast, majuscule);
-        if (enMajuscules && p.formesCast.distribution(std::span(p.noms).subspan(premierNom + 4, 8), distribution)
+        if (enMajuscules && p.formesCast.distribution(std::span(p.noms).subspan(premierNom), distribution)
             && QByteArrayView(distribution) == QByteArrayView(majuscule)) {
             p.cast.push_back(CastRefait);
         } else {
@@ -1000,7 +1007,7 @@ bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, Par
             p.cast.push_back(enMajuscules ? CastMajuscule : CastStocke);
         }
         if (p.rowids.size() % 1024 == 0) {
-            const qsizetype ajoutes = p.octets.size() + qsizetype((p.noms.size() + p.bornes.size()) * sizeof(quint32))
+            const qsizetype ajoutes = p.octets.size() + qsizetype((p.noms.size() + p.bornes.size() + p.debutsNoms.size()) * sizeof(quint32))
                                       + qsizetype(p.rowids.size() * sizeof(qint64)) - comptes;
             comptes += ajoutes;
             if (arret.load(std::memory_order_relaxed) || total.fetch_add(ajoutes) + ajoutes > FichesMax)
@@ -1009,7 +1016,9 @@ bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, Par
     }
     sqlite3_finalize(st);
     p.bornes.push_back(quint32(p.octets.size()));
-    return rc == SQLITE_DONE && p.octets.size() < qsizetype(std::numeric_limits<quint32>::max());
+    p.debutsNoms.push_back(quint32(p.noms.size()));
+    return rc == SQLITE_DONE && p.octets.size() < qsizetype(std::numeric_limits<quint32>::max())
+           && p.placesLocales.size() <= MasqueDuNom;
 }
 
 // Sorts these numbers by the texts of their bytes (QString's order): by the bytes where
@@ -1156,30 +1165,34 @@ std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &db
     auto films = std::async(std::launch::async, [&] {
         f->octets.resize(std::accumulate(parts.begin(), parts.end(), qsizetype(0),
                                          [](qsizetype t, const PartFiches &p) { return t + p.octets.size(); }));
-        f->bornes.resize(n * 4);
+        f->bornes.resize(n * 3 + 1);
         f->cast.resize(n);
-        f->noms.resize(n * NomsParFilm);
+        f->noms.resize(std::accumulate(parts.begin(), parts.end(), size_t(0),
+                                       [](size_t t, const PartFiches &p) { return t + p.noms.size(); }));
+        f->debutsNoms.resize(n + 1);
         char *octets = f->octets.data();
         quint32 *bornes = f->bornes.data();
         quint32 *noms = f->noms.data();
-        quint32 fin = 0;
+        quint32 fin = 0, finNoms = 0;
         for (size_t r = 0; r < n; ++r) {
             const auto [k, i] = deRang[r];
             const PartFiches &p = parts[k];
             // The bytes in title order, where a search reads them one film after the other.
             // A row's cast ends where the next row of its part begins (or the part ends).
             const quint32 debut = p.bornes[i * 3];
-            for (size_t c = 0; c < 4; ++c)
-                bornes[r * 4 + c] = fin + p.bornes[i * 3 + c] - debut;
+            for (size_t c = 0; c < 3; ++c)
+                bornes[r * 3 + c] = fin + p.bornes[i * 3 + c] - debut;
             const quint32 taille = p.bornes[i * 3 + 3] - debut;
             std::memcpy(octets + fin, p.octets.constData() + debut, taille);
             fin += taille;
             f->cast[r] = p.cast[i];
-            const quint32 *lus = p.noms.data() + size_t(i) * NomsParFilm;
+            f->debutsNoms[r] = finNoms;
             const std::vector<quint32> &vers = versTous[k];
-            for (int c = 0; c < NomsParFilm; ++c)
-                noms[r * NomsParFilm + size_t(c)] = vers[lus[c]];
+            for (quint32 j = p.debutsNoms[i]; j < p.debutsNoms[i + 1]; ++j)
+                noms[finNoms++] = (p.noms[j] & ~MasqueDuNom) | vers[numeroDe(p.noms[j])];
         }
+        bornes[n * 3] = fin;
+        f->debutsNoms[n] = finNoms;
         f->ordreTexte.resize(n);
         std::iota(f->ordreTexte.begin(), f->ordreTexte.end(), 0u);
         trieCommeTextes(f->ordreTexte, [&](quint32 i) { return f->champ(i, 0); });
@@ -1395,23 +1408,27 @@ TrouvesRapides chercheDansFiches(const EspaceRapide::Fiches &f, const QString &s
             m.gardes[l].push_back(id);
         };
         for (quint32 i = debut; i < fin; ++i) {
-            const quint32 *noms = f.noms.data() + size_t(i) * NomsParFilm;
-            for (int k = 0; k < 2; ++k)
-                if (const quint32 id = noms[k]; id && tient[id])
-                    garde(vuRealisateur, f.formes[id], Realisateurs, id);
-            for (int k = 2; k < 4; ++k)
-                if (const quint32 id = noms[k]; id && tient[id])
-                    garde(vuCompositeur, id, Compositeurs, id);
+            const std::span<const quint32> noms(f.noms.data() + f.debutsNoms[i], f.debutsNoms[i + 1] - f.debutsNoms[i]);
             // The cast is compared only when one of its actors may be kept.
             int distribution = -1;
-            for (int k = 4; k < NomsParFilm; ++k) {
-                const quint32 id = noms[k];
-                if (!id || !tient[id] || vuActeur[f.formes[id]])
+            for (const quint32 nom : noms) {
+                const quint32 id = numeroDe(nom), champ = champDe(nom);
+                if (!tient[id])
+                    continue;
+                if (champ < 2) {
+                    garde(vuRealisateur, f.formes[id], Realisateurs, id);
+                    continue;
+                }
+                if (champ < 4) {
+                    garde(vuCompositeur, id, Compositeurs, id);
+                    continue;
+                }
+                if (vuActeur[f.formes[id]])
                     continue;
                 if (distribution < 0) {
                     switch (f.cast[i]) {
                     case CastRefait:
-                        f.distribution(noms + 4, refaite);
+                        f.distribution(noms, refaite);
                         distribution = sienne.dansMajusculesFaites(refaite);
                         break;
                     case CastMajuscule:
