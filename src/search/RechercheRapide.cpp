@@ -951,7 +951,7 @@ struct PartFiches
 // False when the read failed, was stopped, or `total` (the bytes of every part) went past
 // the bound.
 bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, PartFiches &p, const std::atomic<bool> &arret,
-                   std::atomic<qsizetype> &total)
+                   std::atomic<qsizetype> &total, qsizetype octetsMax)
 {
     p.version = versionDe(db);
     if (p.version < 0)
@@ -970,6 +970,13 @@ bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, Par
         sqlite3_bind_int64(st, 2, *jusque);
     QByteArray majuscule, distribution;
     qsizetype comptes = 0;
+    // The part's bytes told to `total`: false past the bound.
+    const auto compte = [&] {
+        const qsizetype ajoutes = p.octets.size() + qsizetype((p.noms.size() + p.bornes.size() + p.debutsNoms.size()) * sizeof(quint32))
+                                  + qsizetype(p.rowids.size() * sizeof(qint64)) - comptes;
+        comptes += ajoutes;
+        return total.fetch_add(ajoutes) + ajoutes <= octetsMax;
+    };
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         p.rowids.push_back(sqlite3_column_int64(st, FRowid));
@@ -1006,18 +1013,13 @@ bool litPartFiches(sqlite3 *db, qint64 depuis, std::optional<qint64> jusque, Par
             p.octets.append(enMajuscules ? QByteArrayView(majuscule) : cast);
             p.cast.push_back(enMajuscules ? CastMajuscule : CastStocke);
         }
-        if (p.rowids.size() % 1024 == 0) {
-            const qsizetype ajoutes = p.octets.size() + qsizetype((p.noms.size() + p.bornes.size() + p.debutsNoms.size()) * sizeof(quint32))
-                                      + qsizetype(p.rowids.size() * sizeof(qint64)) - comptes;
-            comptes += ajoutes;
-            if (arret.load(std::memory_order_relaxed) || total.fetch_add(ajoutes) + ajoutes > FichesMax)
-                break;
-        }
+        if (p.rowids.size() % 1024 == 0 && (arret.load(std::memory_order_relaxed) || !compte()))
+            break;
     }
     sqlite3_finalize(st);
     p.bornes.push_back(quint32(p.octets.size()));
     p.debutsNoms.push_back(quint32(p.noms.size()));
-    return rc == SQLITE_DONE && p.octets.size() < qsizetype(std::numeric_limits<quint32>::max())
+    return rc == SQLITE_DONE && compte() && p.octets.size() < qsizetype(std::numeric_limits<quint32>::max())
            && p.placesLocales.size() <= MasqueDuNom;
 }
 
@@ -1046,7 +1048,7 @@ void trieCommeTextes(std::vector<quint32> &ordre, Octets &&octetsDe)
 
 // Reads the films' fields ahead on these readers: the first reads the films' ranks in title
 // order while the others read the table in parts of its rowids at the same time.
-std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &dbs, const std::atomic<bool> &arret,
+std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &dbs, const std::atomic<bool> &arret, qsizetype octetsMax,
                                                EtatFiches &etat)
 {
     etat = EtatFiches::Echec;
@@ -1064,7 +1066,7 @@ std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &db
         sqlite3_finalize(st);
         if (films < 0)
             return nullptr;
-        if (films > FichesMax / OctetsParFilm) {
+        if (films > octetsMax / OctetsParFilm) {
             etat = EtatFiches::TropGrandes;
             return nullptr;
         }
@@ -1100,7 +1102,7 @@ std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &db
             const qint64 depuis = k == 0 ? std::numeric_limits<qint64>::min() : borne(k);
             const std::optional<qint64> jusque = k + 1 < parties ? std::optional<qint64>(borne(k + 1)) : std::nullopt;
             fils.push_back(std::async(std::launch::async, [&, k, depuis, jusque] {
-                return litPartFiches(lecteurs[size_t(k)], depuis, jusque, parts[size_t(k)], arret, total);
+                return litPartFiches(lecteurs[size_t(k)], depuis, jusque, parts[size_t(k)], arret, total, octetsMax);
             }));
         }
         const auto ranks = [&] {
@@ -1118,7 +1120,7 @@ std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &db
         if (dbs.size() == 1)
             ranks();
         if (!toutes || !rangsLus || arret.load()) {
-            if (total.load() > FichesMax)
+            if (total.load() > octetsMax)
                 etat = EtatFiches::TropGrandes;
             return nullptr;
         }
@@ -1265,6 +1267,7 @@ struct EspaceRapide::Lecteurs
     std::future<Prets> travail;
     Prets prets;
     std::atomic<bool> arret{false};
+    qsizetype octetsMax = FichesMax;
 
     Lecteurs() = default;
     Lecteurs(const Lecteurs &) = delete;
@@ -1318,7 +1321,7 @@ struct EspaceRapide::Lecteurs
         attend({});
         prets.fiches.reset();
         travail = std::async(std::launch::async, [this, p = std::move(prets)]() mutable {
-            p.fiches = litFiches(handlesDe(p), arret, p.etat);
+            p.fiches = litFiches(handlesDe(p), arret, octetsMax, p.etat);
             rendMemoire(p);
             return std::move(p);
         });
@@ -1327,14 +1330,16 @@ struct EspaceRapide::Lecteurs
 
 EspaceRapide::~EspaceRapide() = default;
 
-void EspaceRapide::OuvreLecteurs(const QString &chemin)
+void EspaceRapide::OuvreLecteurs(const QString &chemin, qsizetype octetsMax)
 {
     FermeLecteurs();
     lecteurs = std::make_unique<Lecteurs>();
     lecteurs->chemin = chemin;
+    if (octetsMax > 0)
+        lecteurs->octetsMax = octetsMax;
     // One for each walk and one for the ranks.
     const int nombre = std::clamp(QThread::idealThreadCount(), 1, LecturesMax) + 1;
-    lecteurs->travail = std::async(std::launch::async, [chemin, nombre, &arret = lecteurs->arret] {
+    lecteurs->travail = std::async(std::launch::async, [chemin, nombre, &arret = lecteurs->arret, octetsMax = lecteurs->octetsMax] {
         Lecteurs::Prets p;
         for (int i = 0; i < nombre; ++i) {
             auto l = std::make_unique<Lecture>(chemin);
@@ -1347,7 +1352,7 @@ void EspaceRapide::OuvreLecteurs(const QString &chemin)
             sqlite3_finalize(st);
             p.ouverts.push_back(std::move(l));
         }
-        p.fiches = litFiches(Lecteurs::handlesDe(p), arret, p.etat);
+        p.fiches = litFiches(Lecteurs::handlesDe(p), arret, octetsMax, p.etat);
         Lecteurs::rendMemoire(p);
         return p;
     });

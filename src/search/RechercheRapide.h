@@ -43,7 +43,8 @@ public:
     // the next ones: the user does not wait for them. A search on another base, or before
     // they are all open, waits for them or opens its own. Each search ends its reads: a
     // kept connection holds no read of an older state of the base.
-    void OuvreLecteurs(const QString &chemin);
+    // `octetsMax`: the bound of the fields read ahead (0: the program's own).
+    void OuvreLecteurs(const QString &chemin, qsizetype octetsMax = 0);
     void FermeLecteurs();
     bool LecteursPrets() const;
     struct Lecteurs;

@@ -383,6 +383,48 @@ private Q_SLOTS:
         }
     }
 
+    void fichesTropGrandes()
+    {
+        // Fields past the window's bound are not kept, whether the count of films already says
+        // so or the reading finds them larger (long casts that are not their actors' names):
+        // each search reads the table and gives what the reading ahead would have given.
+        BaseFilms->beginTrans();
+        for (int i = 0; i < 4; ++i)
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, avec, acteur1) VALUES (?, ?, ?)"),
+                               {QStringLiteral("ZZ LONGUE %1").arg(i), QStringLiteral("Une distribution écrite à la main, ").repeated(6),
+                                QStringLiteral("Main, Une")},
+                               Dao::FailOnError);
+        BaseFilms->commitTrans();
+        const auto efface = qScopeGuard([] {
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre LIKE 'ZZ LONGUE %'"), {}, Dao::FailOnError);
+        });
+        int films = 0;
+        {
+            auto rs = BaseFilms->openRecordset(QStringLiteral("select count(*) as n from movie"), Dao::RecordsetType::Snapshot);
+            films = int(rs->value(QStringLiteral("n")).toLongLong());
+        }
+        for (const QString &texte : {QStringLiteral("e"), QStringLiteral("main")}) {
+            int lues = -1;
+            const TrouvesRapides attendue = parFiches(texte, lues);
+            QCOMPARE(lues, 0);
+            // 96 bytes a film: refused at the count, or by the reading itself.
+            for (const qsizetype borne : {qsizetype(1), qsizetype(films) * 96}) {
+                EspaceRapide espace;
+                espace.OuvreLecteurs(BaseFilms->path(), borne);
+                QTRY_VERIFY(espace.LecteursPrets());
+                for (int recherche = 0; recherche < 2; ++recherche) {
+                    cvtest::LignesLues lu(BaseFilms->handle(), "movie");
+                    const TrouvesRapides r = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.espace = &espace});
+                    QVERIFY2(lu.lignes() > 0, qPrintable(QString::number(borne)));
+                    QCOMPARE(r.films, attendue.films);
+                    QCOMPARE(r.acteurs, attendue.acteurs);
+                    QCOMPARE(r.realisateurs, attendue.realisateurs);
+                    QCOMPARE(r.compositeurs, attendue.compositeurs);
+                }
+            }
+        }
+    }
+
     void beaucoupDeNoms()
     {
         // More names than the first table holds: each kept once, in the films' order.
