@@ -396,7 +396,7 @@ private Q_SLOTS:
                                Dao::FailOnError);
         BaseFilms->commitTrans();
         const auto efface = qScopeGuard([] {
-            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre LIKE 'ZZ LONGUE %'"), {}, Dao::FailOnError);
+            BaseFilms->execute(QStringLiteral("DELETE FROM movie WHERE titre >= 'ZZ LONGUE' AND titre < 'ZZ LONGUF'"), {}, Dao::FailOnError);
         });
         int films = 0;
         {
