@@ -31,6 +31,12 @@ public:
     // or the filter it gives them by (the owner tells).
     bool readsOnAcross(const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten);
     void settle(); // the owner takes the remaining rows (as rowids when it can) and drops this cursor
+    // Whether the owner settles it as a keyset asked of SQLite again (`settle()` then reads
+    // that keyset through `Database::keyset` with the owner's statement and parameters).
+    bool settlesByKeyset() const;
+    const QString &sql() const;
+    const Params &params() const;
+    size_t rowsRead() const;
 
 private:
     Database *m_db;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -48,6 +49,39 @@ struct StatementCache
 };
 
 } // namespace detail
+
+struct Database::SlicedKeyset
+{
+    QString sql;
+    Params params;
+    quint64 generation = 0; // the base as this connection left it when the reading began
+    detail::Stmt stmt;
+    std::vector<qint64> rowids;
+    std::shared_ptr<const std::vector<qint64>> whole; // once read to its end
+    bool of(const detail::Cursor *c) const { return c->sql() == sql && c->params() == params; }
+    // The rest read at once.
+    void finish()
+    {
+        while (stmt.step())
+            rowids.push_back(stmt.int64(0));
+        whole = std::make_shared<const std::vector<qint64>>(std::move(rowids));
+        stmt = detail::Stmt();
+    }
+};
+
+namespace {
+
+detail::Stmt keysetStatement(sqlite3 *db, const QString &sql, const Params &params)
+{
+    QString inner = sql.trimmed();
+    while (inner.endsWith(u';'))
+        inner.chop(1);
+    detail::Stmt ks(db, QStringLiteral("SELECT cv_rowid_ FROM (%1)").arg(inner));
+    ks.bindAll(params);
+    return ks;
+}
+
+} // namespace
 
 void PrepareSqlite()
 {
@@ -357,6 +391,7 @@ void Database::close()
     m_statements.reset();
     if (m_db) {
         settleCursors();
+        m_sliced.reset();
         if (m_transOpened > 0)
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_transDepth = m_transOpened = 0;
@@ -454,11 +489,64 @@ void Database::settleWhenIdle()
     // An open write transaction holds the base whatever its statements do.
     if (m_cursors.empty() || m_transOpened > 0)
         return;
+    bool more = false;
+    try {
+        more = settleSliced();
+    } catch (const cv::Error &) {
+        m_sliced.reset();
+    }
+    if (more) {
+        // Events first, then the next slice: the thread must not wait with the base held.
+        QTimer::singleShot(0, m_idleWatch.get(), [] {});
+        return;
+    }
     try {
         settleCursors();
     } catch (const cv::Error &) {
         // The recordset keeps its statement and meets the error at its next move.
     }
+}
+
+// One step of the settling while the thread idles: a slice of the rowids of a pending
+// statement, or, once they are all read, one recordset of that statement settled on them.
+// True when there is more of it for the next wait; the statements that do not settle as a
+// keyset are left to the settling at once.
+bool Database::settleSliced()
+{
+    if (m_sliced && m_sliced->generation != m_generation)
+        m_sliced.reset();
+    if (!m_sliced) {
+        const auto first = std::find_if(m_cursors.begin(), m_cursors.end(), [](const detail::Cursor *c) { return c->settlesByKeyset(); });
+        if (first == m_cursors.end())
+            return false;
+        auto sliced = std::make_unique<SlicedKeyset>();
+        sliced->sql = (*first)->sql();
+        sliced->params = (*first)->params();
+        sliced->generation = m_generation;
+        sliced->stmt = keysetStatement(m_db, sliced->sql, sliced->params);
+        sliced->rowids.reserve((*first)->rowsRead() + 1024);
+        m_sliced = std::move(sliced);
+    }
+    SlicedKeyset &k = *m_sliced;
+    if (!k.whole) {
+        for (size_t n = 0; n < KeysetSlice; ++n) {
+            if (!k.stmt.step()) {
+                k.whole = std::make_shared<const std::vector<qint64>>(std::move(k.rowids));
+                k.stmt = detail::Stmt();
+                break;
+            }
+            k.rowids.push_back(k.stmt.int64(0));
+        }
+        return true;
+    }
+    // One recordset at a time: each takes a row of its own for every rowid.
+    const auto next = std::find_if(m_cursors.begin(), m_cursors.end(), [&](const detail::Cursor *c) { return k.of(c); });
+    if (next == m_cursors.end()) {
+        m_sliced.reset();
+        return true;
+    }
+    (*next)->settle(); // the last one settled drops m_sliced (detach)
+    return true;
 }
 
 void Database::retryingWrite(const std::function<void()> &write)
@@ -519,7 +607,12 @@ void Database::changeSchema(const std::function<void()> &change)
     }
 }
 
-void Database::detach(detail::Cursor *c) { std::erase(m_cursors, c); }
+void Database::detach(detail::Cursor *c)
+{
+    std::erase(m_cursors, c);
+    if (m_sliced && std::none_of(m_cursors.begin(), m_cursors.end(), [this](const detail::Cursor *o) { return m_sliced->of(o); }))
+        m_sliced.reset();
+}
 
 // The pending statements `which` picks, settled; the base does not change meanwhile, so the
 // keysets read for one recordset serve the others of the same statement.
@@ -534,15 +627,31 @@ void Database::settlePending(const std::function<bool(detail::Cursor *)> &which)
             c->settle();
 }
 
-std::shared_ptr<const std::vector<qint64>> Database::keyset(const QString &sql, const Params &params,
-                                                            const std::function<std::vector<qint64>()> &read)
+std::shared_ptr<const std::vector<qint64>> Database::keyset(const QString &sql, const Params &params, size_t reserve)
 {
     if (m_keysets) {
         for (const Keyset &k : *m_keysets)
             if (k.sql == sql && k.params == params)
                 return k.rowids;
     }
-    auto rowids = std::make_shared<const std::vector<qint64>>(read());
+    std::shared_ptr<const std::vector<qint64>> rowids;
+    if (m_sliced && m_sliced->generation == m_generation && m_sliced->sql == sql && m_sliced->params == params) {
+        try {
+            if (!m_sliced->whole)
+                m_sliced->finish();
+        } catch (...) {
+            m_sliced.reset();
+            throw;
+        }
+        rowids = m_sliced->whole;
+    } else {
+        detail::Stmt ks = keysetStatement(m_db, sql, params);
+        std::vector<qint64> keys;
+        keys.reserve(reserve);
+        while (ks.step())
+            keys.push_back(ks.int64(0));
+        rowids = std::make_shared<const std::vector<qint64>>(std::move(keys));
+    }
     if (m_keysets)
         m_keysets->push_back({sql, params, rowids});
     return rowids;

@@ -197,11 +197,14 @@ public:
     // Those reading these tables that a write adding or deleting rows of `rowsWritten`, or
     // setting these columns ("table.column"), could disturb; the others read on.
     void settleReaders(const QSet<QString> &tables, const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten);
-    // The rowids the statement `sql` with `params` gives now, read by `read`: within one
-    // settling of pending statements, read once for every recordset of that statement (a list
-    // and its clones).
-    std::shared_ptr<const std::vector<qint64>> keyset(const QString &sql, const Params &params,
-                                                      const std::function<std::vector<qint64>()> &read);
+    // The rowids the statement `sql` with `params` gives now (`reserve` of them expected at
+    // least): within one settling of pending statements, read once for every recordset of that
+    // statement (a list and its clones); the rest of a reading begun while the thread idled is
+    // read at once.
+    std::shared_ptr<const std::vector<qint64>> keyset(const QString &sql, const Params &params, size_t reserve);
+    // While the thread idles, a pending statement's rowids are read this many at most between
+    // two waits for events, so that the window answers meanwhile (1,000,000 films took 0.28 s).
+    static constexpr size_t KeysetSlice = 65536;
     // The table watch alive on this connection: its authorizer, installed once (installing one
     // makes SQLite prepare every kept statement again), reports to it.
     detail::TableWatch **watchSlot() { return &m_watching; }
@@ -211,6 +214,10 @@ private:
     void watchIdle();
     void settleWhenIdle();
     void settlePending(const std::function<bool(detail::Cursor *)> &which);
+    bool settleSliced();
+    // The rowids of a pending statement read a slice at each idle wait; the statement stays
+    // stepped in between (one read of the base) and any write of this connection drops it.
+    struct SlicedKeyset;
     struct Keyset
     {
         QString sql;
@@ -242,6 +249,7 @@ private:
     int m_transOpened = 0; // of which opened in SQLite (by a write)
     std::unique_ptr<QObject> m_idleWatch; // settles pending statements when the thread goes idle
     std::vector<Keyset> *m_keysets = nullptr; // those read by the settling under way, if any
+    std::unique_ptr<SlicedKeyset> m_sliced;   // the one being read while the thread idles
     std::vector<quint64> m_transGenerations; // the generation at each open BEGIN or SAVEPOINT
     QHash<QString, std::vector<AbsentColumn>> m_absent; // lower-case table name -> its absent columns
     quint64 m_generation = 1;

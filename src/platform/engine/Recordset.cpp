@@ -87,6 +87,18 @@ Cursor::~Cursor() { m_db->detach(this); }
 
 void Cursor::settle() { m_owner->fetchAll(); }
 
+bool Cursor::settlesByKeyset() const
+{
+    // A statement that sorted its rows holds them all already: it is read on instead.
+    return !m_owner->tableType() && m_owner->m_hasRowid && sqlite3_stmt_status(m_stmt.get(), SQLITE_STMTSTATUS_SORT, 0) == 0;
+}
+
+const QString &Cursor::sql() const { return m_owner->m_sql; }
+
+const Params &Cursor::params() const { return m_owner->m_params; }
+
+size_t Cursor::rowsRead() const { return m_owner->m_rows.size(); }
+
 bool Cursor::readsOnAcross(const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten)
 {
     return !m_reads.intersects(rowsWritten) && m_owner->readsOnAcross(m_stmt.get(), columnsWritten);
@@ -890,21 +902,9 @@ void Recordset::readKeyset()
     std::shared_ptr<const std::vector<qint64>> lues;
     // A statement that sorted its rows holds them all already: reading on is cheaper than
     // having SQLite find and sort them again.
-    const bool sorted = sqlite3_stmt_status(m_cursor->stmt().get(), SQLITE_STMTSTATUS_SORT, 0) > 0;
-    if (!sorted) {
+    if (m_cursor->settlesByKeyset()) {
         try {
-            lues = m_db->keyset(m_sql, m_params, [this] {
-                QString inner = m_sql.trimmed();
-                while (inner.endsWith(u';'))
-                    inner.chop(1);
-                Stmt ks(m_db->handle(), QStringLiteral("SELECT cv_rowid_ FROM (%1)").arg(inner));
-                ks.bindAll(m_params);
-                std::vector<qint64> keys;
-                keys.reserve(m_rows.size() + 1024);
-                while (ks.step())
-                    keys.push_back(ks.int64(0));
-                return keys;
-            });
+            lues = m_db->keyset(m_sql, m_params, m_rows.size() + 1024);
         } catch (const cv::Error &) {
             lues.reset();
         }

@@ -10,6 +10,7 @@
 #include "SqliteUtil.h"
 #include "TestMain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -203,6 +204,8 @@ private Q_SLOTS:
     void bookmarkOfRowDeletedElsewhere();
     void cloneOfAWholeDynaset();
     void listAndClonesSettledOnOneKeyset();
+    void keysetReadInSlicesWhileIdle_data();
+    void keysetReadInSlicesWhileIdle();
     void deleteWhileWalking();
     void editOfARowDeletedMeanwhile_data();
     void editOfARowDeletedMeanwhile();
@@ -1565,6 +1568,125 @@ void TestEngine::listAndClonesSettledOnOneKeyset()
     QCOMPARE(column(*liste, "titre"), ordre);
     QCOMPARE(column(*copie, "titre"), ordre);
     QCOMPARE(column(*autre, "titre"), ordre);
+}
+
+void TestEngine::keysetReadInSlicesWhileIdle_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("idle to the end") << "";
+    QTest::newRow("write of the list's table") << "write";
+    QTest::newRow("move to the last row") << "last";
+    QTest::newRow("another program writes") << "other";
+}
+
+// While the program idles, the rowids of a long list are read a slice at a time, events
+// answered in between, along one statement: the list and its clone end with the rows in the
+// same order; a write or a move that needs the rest reads it at once first; another program's
+// write waits for the reading and then lands.
+void TestEngine::keysetReadInSlicesWhileIdle()
+{
+    QFETCH(QString, meanwhile);
+    const qint64 films = 2 * qint64(Database::KeysetSlice) + 1000;
+    const QString file = path(QStringLiteral("tranches-%1.mdb").arg(meanwhile));
+    auto db = Database::create(file);
+    db->execute("CREATE TABLE movie (titre TEXT(50), vu TEXT(1))");
+    db->execute("CREATE INDEX titre ON movie (titre)");
+    // Titles in another order than the rows (7919 is prime to the count).
+    const QByteArray fill = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                           "INSERT INTO movie (titre, vu) SELECT printf('FILM %07d', (i * 7919) % %1), '0' FROM n")
+                                .arg(films)
+                                .toUtf8();
+    QCOMPARE(sqlite3_exec(db->handle(), fill.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    QStringList ordre;
+    {
+        Dao::detail::Stmt st(db->handle(), "SELECT titre FROM movie ORDER BY titre");
+        while (st.step())
+            ordre << st.text(0);
+    }
+    QCOMPARE(ordre.size(), qsizetype(films));
+
+    auto liste = db->openRecordset("select titre, vu from movie order by titre", RecordsetType::Snapshot);
+    liste->moveNext();
+    auto copie = liste->clone();
+    QVERIFY(liste->statementPending() && copie->statementPending());
+    // The rowids read between two waits for events, and the statements reading them.
+    struct Lectures
+    {
+        qint64 now = 0, most = 0;
+        int slices = 0, statements = 0;
+    } lectures;
+    sqlite3_trace_v2(
+        db->handle(), SQLITE_TRACE_STMT | SQLITE_TRACE_ROW,
+        [](unsigned type, void *data, void *stmt, void *) {
+            if (!QByteArray(sqlite3_sql(static_cast<sqlite3_stmt *>(stmt))).startsWith("SELECT cv_rowid_ FROM"))
+                return 0;
+            auto *l = static_cast<Lectures *>(data);
+            if (type == SQLITE_TRACE_STMT)
+                ++l->statements;
+            else
+                ++l->now;
+            return 0;
+        },
+        &lectures);
+    const auto untrace = qScopeGuard([&] { sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr); });
+    QObject watch; // connected after the base's own watch: told after its slice
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &watch, [&lectures] {
+        if (lectures.now == 0)
+            return;
+        lectures.most = std::max(lectures.most, lectures.now);
+        ++lectures.slices;
+        lectures.now = 0;
+    });
+    const auto settled = [&] { return !liste->statementPending() && !copie->statementPending(); };
+    // The program idle (QTest's waits never let the thread block) until `done`, 30 s at most.
+    const auto idleUntil = [](const std::function<bool()> &done) {
+        QEventLoop wait;
+        QTimer look;
+        look.callOnTimeout(&wait, [&] {
+            if (done())
+                wait.quit();
+        });
+        look.start(5);
+        QTimer::singleShot(30000, &wait, &QEventLoop::quit);
+        wait.exec();
+        return done();
+    };
+    if (meanwhile.isEmpty()) {
+        QVERIFY(idleUntil(settled));
+        QVERIFY2(lectures.slices >= 3, qPrintable(QString::number(lectures.slices)));
+        QVERIFY2(lectures.most <= qint64(Database::KeysetSlice), qPrintable(QString::number(lectures.most)));
+    } else {
+        QVERIFY(idleUntil([&] { return lectures.slices >= 1; }));
+        QVERIFY(!settled());
+        if (meanwhile == "write") {
+            db->execute("INSERT INTO movie (titre, vu) VALUES ('AAA', '0')");
+            QVERIFY(settled());
+        } else if (meanwhile == "last") {
+            liste->moveLast();
+            QCOMPARE(liste->value("titre").toString(), ordre.back());
+        } else {
+            std::atomic<int> rc = -1;
+            std::thread peer([&] {
+                sqlite3 *other = nullptr;
+                sqlite3_open(QFile::encodeName(file).constData(), &other);
+                Dao::JetSql::registerFunctions(other);
+                sqlite3_busy_timeout(other, 30000);
+                rc = sqlite3_exec(other, "INSERT INTO movie (titre, vu) VALUES ('AAA', '0')", nullptr, nullptr, nullptr);
+                sqlite3_close(other);
+            });
+            const auto join = qScopeGuard([&] { peer.join(); });
+            QVERIFY(idleUntil([&] { return rc != -1; }));
+            QCOMPARE(rc.load(), SQLITE_OK);
+            // It landed once the lists no longer held the base.
+            QVERIFY(settled());
+        }
+        QVERIFY(idleUntil(settled));
+    }
+    QCOMPARE(lectures.statements, 1);
+    if (meanwhile != "last")
+        QCOMPARE(liste->value("titre").toString(), ordre.at(1));
+    QCOMPARE(column(*liste, "titre"), ordre);
+    QCOMPARE(column(*copie, "titre"), ordre);
 }
 
 void TestEngine::deleteWhileWalking()
