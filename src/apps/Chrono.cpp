@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
+
+#include <memory>
+#include <utility>
 
 namespace Chrono {
 
@@ -18,7 +22,8 @@ namespace {
 class Chronometre : public QObject
 {
 public:
-    Chronometre(const QString &fichier, bool quitte) : QObject(qApp), m_fichier(fichier), m_quitte(quitte)
+    Chronometre(const QString &fichier, bool quitte, bool arrets)
+        : QObject(qApp), m_fichier(fichier), m_quitte(quitte), m_arrets(arrets)
     {
         // A short poll: the figures are read to within its period.
         m_minuterie.setInterval(2);
@@ -35,6 +40,8 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 note(QStringLiteral("fiche"), Videotheque::TitreEnCours);
                 qApp->removeEventFilter(this);
+                if (m_arrets)
+                    guetteArrets();
                 if (m_quitte)
                     quitteAuRepos();
             });
@@ -72,6 +79,31 @@ private:
         });
     }
 
+    // For 3 s after the first film, the longest time the thread took to come back to a
+    // 5 ms timer beyond its period: what a click waited at worst.
+    void guetteArrets()
+    {
+        auto *tic = new QTimer(this);
+        tic->setTimerType(Qt::PreciseTimer);
+        tic->setInterval(5);
+        auto depuis = std::make_shared<QElapsedTimer>();
+        depuis->start();
+        auto dernier = std::make_shared<qint64>(0);
+        auto pire = std::make_shared<std::pair<qint64, qint64>>(0, 0); // ms late, ms after the first film
+        connect(tic, &QTimer::timeout, this, [this, tic, depuis, dernier, pire] {
+            const qint64 maintenant = depuis->elapsed();
+            if (maintenant - *dernier - 5 > pire->first)
+                *pire = {maintenant - *dernier - 5, maintenant};
+            *dernier = maintenant;
+            if (maintenant < 3000)
+                return;
+            tic->stop();
+            tic->deleteLater();
+            note(QStringLiteral("arret"), QStringLiteral("%1 %2").arg(pire->first).arg(pire->second));
+        });
+        tic->start();
+    }
+
     void note(const QString &quoi, const QString &detail = {})
     {
         QFile f(m_fichier);
@@ -84,6 +116,7 @@ private:
 
     QString m_fichier;
     bool m_quitte;
+    bool m_arrets;
     QTimer m_minuterie;
     bool m_peinte = false;
     QPointer<Videotheque::frmMnu1> m_menu;
@@ -95,7 +128,8 @@ void Installe()
 {
     const QString fichier = qEnvironmentVariable("CINARIA_CHRONO");
     if (!fichier.isEmpty())
-        new Chronometre(fichier, qEnvironmentVariableIsSet("CINARIA_CHRONO_QUITTE")); // owned by the application
+        new Chronometre(fichier, qEnvironmentVariableIsSet("CINARIA_CHRONO_QUITTE"), // owned by the application
+                        qEnvironmentVariableIsSet("CINARIA_CHRONO_ARRETS"));
 }
 
 } // namespace Chrono
