@@ -6,7 +6,7 @@
 // launcher presses nothing and ends the program once it is idle.
 //
 //   bench_startup [--films N]... [--runs R] [--program path] [--platform xcb] [--keep] [--garde DIR]
-//                 [--mending-only] [--quit] [--budget]
+//                 [--mending-only] [--quit] [--stalls] [--budget]
 //
 // Without --films it measures 10,000 and 100,000 films; each figure is the median of the
 // runs (3 by default). Each size is measured twice: on a collection whose supports have their
@@ -58,7 +58,7 @@
 // The usage --help prints.
 constexpr const char *Usage =
     "bench_startup [--films N]... [--runs R] [--program PATH] [--platform xcb] [--keep] [--garde DIR]\n"
-    "              [--mending-only] [--budget]\n"
+    "              [--mending-only] [--stalls] [--budget]\n"
     "  The real program started on a generated collection: start menu ready, \"Films\" to the\n"
     "  first film painted, the program idle after its start, peak memory; the first start's\n"
     "  mending against plain SQLite.\n"
@@ -69,6 +69,8 @@ constexpr const char *Usage =
     "  --keep           leaves the private homes in place\n"
     "  --garde DIR      keeps the generated collections in DIR, an existing folder\n"
     "  --mending-only   times the mending alone\n"
+    "  --stalls         also the longest wait of the window's thread in the 3 s after the first\n"
+    "                   film (the lateness of a 5 ms timer of the program's)\n"
     "  --quit           times \"Quitter\" to the process ended, against its floor, on a used\n"
     "                   home and on a fresh one\n"
     "  --budget         also fails a missed budget (a run for timing)\n";
@@ -88,6 +90,7 @@ struct Releve
     double fiche = 0;   // ms from "Films" to the first film painted
     double repos = 0;   // ms from process start to the last processor time used before idle
     double memoire = 0; // peak resident memory, MB
+    double arret = -1;  // with --stalls: the longest wait of the window's thread after the first film, ms
 };
 
 struct Lancement
@@ -97,6 +100,7 @@ struct Lancement
     QString maison;     // the private home
     QString execution;  // XDG_RUNTIME_DIR
     QString chrono;     // the file the program writes its moments to
+    bool arrets = false; // the program notes its longest wait after the first film
 };
 
 QProcessEnvironment environnement(const Lancement &l)
@@ -110,11 +114,13 @@ QProcessEnvironment environnement(const Lancement &l)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), l.execution);
     env.insert(QStringLiteral("CINARIA_CHRONO"), l.chrono);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), l.plateforme);
+    if (l.arrets)
+        env.insert(QStringLiteral("CINARIA_CHRONO_ARRETS"), QStringLiteral("1"));
     return env;
 }
 
-// The moments written so far, by name.
-std::optional<qint64> moment(const QString &chrono, const QString &nom)
+// The line of a moment written so far, by name, split at its spaces (its name, the ms, details).
+std::optional<QList<QByteArray>> ligneMoment(const QString &chrono, const QString &nom)
 {
     QFile f(chrono);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -122,9 +128,15 @@ std::optional<qint64> moment(const QString &chrono, const QString &nom)
     while (!f.atEnd()) {
         const QList<QByteArray> champs = f.readLine().trimmed().split(' ');
         if (champs.size() >= 2 && QString::fromUtf8(champs[0]) == nom)
-            return champs[1].toLongLong();
+            return champs;
     }
     return std::nullopt;
+}
+
+std::optional<qint64> moment(const QString &chrono, const QString &nom)
+{
+    const auto ligne = ligneMoment(chrono, nom);
+    return ligne ? std::optional<qint64>(ligne->at(1).toLongLong()) : std::nullopt;
 }
 
 // The moment, in ms since the epoch, from which the process `pid` has used no processor time
@@ -172,6 +184,14 @@ std::optional<Releve> lance(const Lancement &l, const QString &jusqua)
             const std::optional<qint64> repos = auRepos(p.processId(), debut + AttenteMaxMs);
             m->repos = repos ? double(*repos - debut) : -1;
             m->memoire = Mesure::pointeMemoire(p.processId());
+            // The program notes its waits 3 s after the first film.
+            while (l.arrets && attente.elapsed() < AttenteMaxMs && p.state() == QProcess::Running) {
+                if (const auto arret = ligneMoment(l.chrono, QStringLiteral("arret")); arret && arret->size() >= 3) {
+                    m->arret = arret->at(2).toDouble();
+                    break;
+                }
+                QThread::msleep(5);
+            }
             break;
         }
         QThread::msleep(5);
@@ -540,6 +560,7 @@ int main(int argc, char **argv)
     const bool mendingOnly = args.contains(QLatin1String("--mending-only"));
     const bool budgets = args.contains(QLatin1String("--budget"));
     const bool quitter = args.contains(QLatin1String("--quit"));
+    const bool arrets = args.contains(QLatin1String("--stalls"));
     bool dansLesBudgets = true;
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--films"))
@@ -588,7 +609,8 @@ int main(int argc, char **argv)
                         qPrintable(execution.path()));
         }
         QFile::setPermissions(execution.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        const Lancement l{programme, plateforme, maison.path(), execution.path(), travail.filePath(QStringLiteral("chrono.txt"))};
+        const Lancement l{programme, plateforme, maison.path(), execution.path(), travail.filePath(QStringLiteral("chrono.txt")),
+                          arrets};
 
         const QString lib = qEnvironmentVariable("CINARIA_LIB", QFileInfo(programme).absolutePath() + QStringLiteral("/lib"));
         const QString donnees = prepareMaison(maison.path(), lib);
@@ -634,6 +656,9 @@ int main(int argc, char **argv)
                 continue;
             std::printf("%d films%s, run %d: start menu %.0f ms, first film %.0f ms, idle %.0f ms, peak memory %.0f MB\n",
                         films, sorte, run + 1, m->menu, m->fiche, m->repos, m->memoire);
+            if (arrets)
+                std::printf("%d films%s, run %d: the window's thread away at most %.0f ms in the 3 s after the first film\n",
+                            films, sorte, run + 1, m->arret);
             menus.push_back(m->menu);
             repos.push_back(m->repos);
             fiches.push_back(m->fiche);
