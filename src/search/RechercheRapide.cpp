@@ -801,6 +801,26 @@ qint64 versionDe(sqlite3 *db)
     return v;
 }
 
+// The rowids cut in `parties` parts of the same width (a split of the work, not of the
+// result): where each part begins (the first from the lowest there may be, the last to the
+// highest); none when the table cannot be read. Min and max are asked apart, each read at one
+// end of the table (together, SQLite reads every row); unsigned, the rowids may span the whole
+// range.
+std::vector<qint64> debutsDesParties(sqlite3 *db, int parties)
+{
+    sqlite3_stmt *st = nullptr;
+    std::vector<qint64> debuts;
+    if (sqlite3_prepare_v2(db, "select (select min(rowid) from movie), (select max(rowid) from movie)", -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW) {
+        const qint64 bas = sqlite3_column_int64(st, 0), haut = sqlite3_column_int64(st, 1);
+        const quint64 largeur = (quint64(haut) - quint64(bas) + 1) / quint64(parties);
+        for (int k = 0; k < parties; ++k)
+            debuts.push_back(qint64(quint64(bas) + largeur * quint64(k)));
+    }
+    sqlite3_finalize(st);
+    return debuts;
+}
+
 // The fields a search without the option compares, in the order they are read.
 enum ChampFiche { FRowid, FTitre, FTitreVo, FAvec, FNoms };
 constexpr int NomsParFilm = 12;
@@ -1071,36 +1091,19 @@ std::unique_ptr<EspaceRapide::Fiches> litFiches(const std::vector<sqlite3 *> &db
             return nullptr;
         }
     }
-    // The rowids cut in parts of one width, min and max asked apart (each read at one end).
-    qint64 bas = 0, haut = 0;
-    {
-        sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(lecteurs.front(), "select (select min(rowid) from movie), (select max(rowid) from movie)", -1,
-                               &st, nullptr)
-                == SQLITE_OK
-            && sqlite3_step(st) == SQLITE_ROW) {
-            bas = sqlite3_column_int64(st, 0);
-            haut = sqlite3_column_int64(st, 1);
-        }
-        sqlite3_finalize(st);
-    }
     const auto parties = qint64(lecteurs.size());
+    const std::vector<qint64> debuts = debutsDesParties(lecteurs.front(), int(parties));
+    if (debuts.empty())
+        return nullptr;
     std::vector<PartFiches> parts(lecteurs.size());
     std::atomic<qsizetype> total{0};
     RangsTitres rangs;
     bool rangsLus = true;
     {
         std::vector<std::future<bool>> fils;
-        // (Unsigned: the rowids may span the whole range; the parts' bounds only grow.)
-        const quint64 etendue = quint64(haut) - quint64(bas);
-        const quint64 largeur = etendue / quint64(parties) + 1;
-        const auto borne = [&](qint64 k) {
-            const quint64 d = largeur * quint64(k);
-            return d > etendue ? std::numeric_limits<qint64>::max() : qint64(quint64(bas) + d);
-        };
         for (qint64 k = 0; k < parties; ++k) {
-            const qint64 depuis = k == 0 ? std::numeric_limits<qint64>::min() : borne(k);
-            const std::optional<qint64> jusque = k + 1 < parties ? std::optional<qint64>(borne(k + 1)) : std::nullopt;
+            const qint64 depuis = k == 0 ? std::numeric_limits<qint64>::min() : debuts[size_t(k)];
+            const std::optional<qint64> jusque = k + 1 < parties ? std::optional<qint64>(debuts[size_t(k + 1)]) : std::nullopt;
             fils.push_back(std::async(std::launch::async, [&, k, depuis, jusque] {
                 return litPartFiches(lecteurs[size_t(k)], depuis, jusque, parts[size_t(k)], arret, total, octetsMax);
             }));
@@ -1796,17 +1799,10 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
             rangs.prets.store(true, std::memory_order_release);
             rangsLus.set_value();
         });
-        // The rowids cut in parts of the same width (a split of the work, not of the result);
-        // min and max asked apart, each read at one end of the table (together, SQLite reads
-        // every row).
-        Dao::detail::Stmt etendue(base.handle(),
-                                  QStringLiteral("select (select min(rowid) from movie), (select max(rowid) from movie)"));
-        if (etendue.step()) {
-            parties = options.parties > 0 ? options.parties : std::clamp(QThread::idealThreadCount(), 1, LecturesMax);
-            const qint64 bas = etendue.int64(0), haut = etendue.int64(1);
-            bornes.resize(size_t(parties));
-            for (int k = 0; k < parties; ++k)
-                bornes[size_t(k)] = bas + (haut - bas + 1) / parties * k;
+        const int voulues = options.parties > 0 ? options.parties : std::clamp(QThread::idealThreadCount(), 1, LecturesMax);
+        if (std::vector<qint64> debuts = debutsDesParties(base.handle(), voulues); !debuts.empty()) {
+            parties = voulues;
+            bornes = std::move(debuts);
         }
         // Every part on a thread of its own: this one makes the first look meanwhile, and
         // lets the window paint.
