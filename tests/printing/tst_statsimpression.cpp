@@ -267,24 +267,23 @@ void TestStatsImpression::echapTenueDansLApercu()
     ImpStat::ListePrete = false;
     auto w = ImpStat::Prepare(QStringLiteral("Impression Statistiques 'CD-Rom'"));
     cvtest::FormRunner run(w.get());
-    bool apercu = false;
-    QTimer::singleShot(300, [&] {
-        for (QWidget *t : QApplication::topLevelWidgets()) {
-            auto *d = qobject_cast<Impression::Apercu *>(t);
-            if (!d || !d->isVisible())
-                continue;
-            apercu = true;
-            QTest::keyPress(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
-            QVERIFY(!d->isVisible());
-            QWidget *sous = w->focusWidget() ? w->focusWidget() : w.get();
-            for (int i = 0; i < 3; ++i) {
-                QKeyEvent repete(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
-                QApplication::sendEvent(sous, &repete);
-            }
+    // The preview is driven once it shows, however long its pages take on a busy machine.
+    bool apercu = false, fermeALaPression = false;
+    cvtest::FormRunner::whenShown<Impression::Apercu>([&](Impression::Apercu *d) {
+        apercu = true;
+        QTest::keyPress(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+        fermeALaPression = !d->isVisible();
+        QWidget *sous = w->focusWidget() ? w->focusWidget() : w.get();
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repete(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(sous, &repete);
         }
+        if (d->isVisible())
+            d->reject();
     });
     run.click(QStringLiteral("ButtonEx1"), 2);
     QVERIFY(apercu);
+    QVERIFY(fermeALaPression);
     QVERIFY(w->isLoaded());
     QVERIFY(w->isVisible());
     // Escape pressed in the window itself closes it, as in every printout window.

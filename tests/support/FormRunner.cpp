@@ -112,4 +112,27 @@ void FormRunner::whenModal(std::function<void(QWidget *)> action)
     poll->start(5);
 }
 
+void FormRunner::whenShown(std::function<bool(QWidget *)> wanted, std::function<void(QWidget *)> action)
+{
+    auto *poll = new QTimer(qApp);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, started, wanted, action] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && wanted(w)) {
+                poll->stop();
+                poll->deleteLater();
+                action(w);
+                return;
+            }
+        }
+        if (started->elapsed() > ModalWaitMs) {
+            poll->stop();
+            poll->deleteLater();
+            qFatal("FormRunner: the awaited window did not open");
+        }
+    });
+    poll->start(5);
+}
+
 } // namespace cvtest

@@ -41,8 +41,18 @@ public:
 
     // Runs `action` on the next modal window that opens, which lets a test drive a window
     // shown with exec(); fails the test when none opens within ModalWaitMs.
-    static constexpr int ModalWaitMs = 5000; // far above any window's opening time
+    static constexpr int ModalWaitMs = 60000; // reached only when no window opens, even on a busy machine
     static void whenModal(std::function<void(QWidget *)> action);
+    // Runs `action` on the first visible top-level window of type T, however long it takes to
+    // open on a busy machine (windows of other kinds shown meanwhile, a progress bar say, are
+    // left alone); fails the test when none shows within ModalWaitMs.
+    template<class T>
+    static void whenShown(std::function<void(T *)> action)
+    {
+        whenShown([](QWidget *w) { return qobject_cast<T *>(w) != nullptr; },
+                  [action](QWidget *w) { action(static_cast<T *>(w)); });
+    }
+    static void whenShown(std::function<bool(QWidget *)> wanted, std::function<void(QWidget *)> action);
 
 private:
     QWidget *require(const QString &name, int index) const;

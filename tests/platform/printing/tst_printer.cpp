@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include "Dialogues.h"
+#include "FormRunner.h"
 #include "RegKey.h"
 #include "Systeme.h"
 #include "TestMain.h"
@@ -278,17 +279,15 @@ void TestPrinter::apercuSansImprimante()
     const QString pdf = m_dir.filePath(QStringLiteral("apercu.pdf"));
     int pagesVues = -1;
     const auto ferme = [&pagesVues] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (auto *d = qobject_cast<QPrintPreviewDialog *>(w); d && d->isVisible()) {
-                if (auto *vue = d->findChild<QPrintPreviewWidget *>())
-                    pagesVues = vue->pageCount();
-                d->reject();
-            }
-        }
+        cvtest::FormRunner::whenShown<QPrintPreviewDialog>([&pagesVues](QPrintPreviewDialog *d) {
+            if (auto *vue = d->findChild<QPrintPreviewWidget *>())
+                pagesVues = vue->pageCount();
+            d->reject();
+        });
     };
     Printer p;
     p.choisitPdf(pdf);
-    QTimer::singleShot(200, ferme);
+    ferme();
     QVERIFY(p.apercu([](Printer &q) {
         for (int n = 1; n <= 3; ++n) {
             if (n > 1 && !q.nouvellePage())
@@ -301,7 +300,7 @@ void TestPrinter::apercuSansImprimante()
     // A preview writes no file.
     QVERIFY(!QFileInfo::exists(pdf));
 
-    QTimer::singleShot(200, ferme);
+    ferme();
     QVERIFY(!p.apercu([](Printer &) { return false; }));
     QVERIFY(!p.erreur().isEmpty());
 }
@@ -375,21 +374,16 @@ void TestPrinter::apercuDesPagesVues()
     QString nombre;
     QList<int> aLOuverture, apresLaDerniere;
     int courante = 0;
-    QTimer::singleShot(100, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *d = qobject_cast<Apercu *>(w);
-            if (!d || !d->isVisible())
-                continue;
-            d->grab();
-            nombre = d->texteNombrePages();
-            aLOuverture = pages.dessinees;
-            if (auto *derniere = d->findChild<QAction *>(QStringLiteral("go-last")))
-                derniere->trigger();
-            d->grab();
-            apresLaDerniere = pages.dessinees;
-            courante = d->pageCourante();
-            d->reject();
-        }
+    cvtest::FormRunner::whenShown<Apercu>([&](Apercu *d) {
+        d->grab();
+        nombre = d->texteNombrePages();
+        aLOuverture = pages.dessinees;
+        if (auto *derniere = d->findChild<QAction *>(QStringLiteral("go-last")))
+            derniere->trigger();
+        d->grab();
+        apresLaDerniere = pages.dessinees;
+        courante = d->pageCourante();
+        d->reject();
     });
     QVERIFY(p.apercu(pages));
     QCOMPARE(pages.misesEnPage, 1);
@@ -411,28 +405,23 @@ void TestPrinter::apercuGardePeuDePages()
     p.choisitPdf(m_dir.filePath(QStringLiteral("peu.pdf")));
     PagesComptees pages(20);
     int premieres = -1, proche = -1;
-    QTimer::singleShot(100, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *d = qobject_cast<Apercu *>(w);
-            if (!d || !d->isVisible())
-                continue;
-            auto *zoom = d->findChild<QComboBox *>();
-            zoom->textActivated(QStringLiteral("200%"));
+    cvtest::FormRunner::whenShown<Apercu>([&](Apercu *d) {
+        auto *zoom = d->findChild<QComboBox *>();
+        zoom->textActivated(QStringLiteral("200%"));
+        d->grab();
+        const qsizetype aDeuxCents = pages.dessinees.count(0);
+        for (int i = 0; i < 6; ++i) {
+            d->findChild<QAction *>(QStringLiteral("go-next"))->trigger();
             d->grab();
-            const qsizetype aDeuxCents = pages.dessinees.count(0);
-            for (int i = 0; i < 6; ++i) {
-                d->findChild<QAction *>(QStringLiteral("go-next"))->trigger();
-                d->grab();
-            }
-            const qsizetype avant = pages.dessinees.count(5);
-            d->findChild<QAction *>(QStringLiteral("go-previous"))->trigger();
-            d->grab();
-            proche = int(pages.dessinees.count(5) - avant); // the page just before: still held
-            d->findChild<QAction *>(QStringLiteral("go-first"))->trigger();
-            d->grab();
-            premieres = int(pages.dessinees.count(0) - aDeuxCents);
-            d->reject();
         }
+        const qsizetype avant = pages.dessinees.count(5);
+        d->findChild<QAction *>(QStringLiteral("go-previous"))->trigger();
+        d->grab();
+        proche = int(pages.dessinees.count(5) - avant); // the page just before: still held
+        d->findChild<QAction *>(QStringLiteral("go-first"))->trigger();
+        d->grab();
+        premieres = int(pages.dessinees.count(0) - aDeuxCents);
+        d->reject();
     });
     QVERIFY(p.apercu(pages));
     QCOMPARE(proche, 0);
@@ -450,44 +439,39 @@ void TestPrinter::apercuDispositions()
     PagesComptees pages(2000);
     QList<int> toutes, vis, seuleVue;
     int courante = 0, seule = 0, apresDefilement = 0, auDebut = 0;
-    QTimer::singleShot(100, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *d = qobject_cast<Apercu *>(w);
-            if (!d || !d->isVisible())
-                continue;
-            const auto action = [d](const char *nom) {
-                d->findChild<QAction *>(QString::fromLatin1(nom))->trigger();
-                QApplication::processEvents();
-            };
-            d->resize(1130, 700);
-            d->grab();
-            pages.dessinees.clear();
-            action("view-pages-overview");
-            d->grab();
-            toutes = pages.dessinees;
-            action("view-pages-facing");
-            pages.dessinees.clear();
-            action("go-last");
-            d->grab();
-            vis = pages.dessinees;
-            courante = d->pageCourante();
-            auto *numero = d->findChild<QLineEdit *>(QStringLiteral("numeroPage"));
-            numero->setText(QStringLiteral("1001"));
-            Q_EMIT numero->returnPressed();
-            pages.dessinees.clear();
-            action("view-pages-single");
-            d->grab();
-            seule = d->pageCourante();
-            seuleVue = pages.dessinees;
-            action("go-first");
-            d->grab();
-            auto *defilement = d->findChild<QGraphicsView *>()->verticalScrollBar();
-            defilement->setValue(defilement->maximum());
-            apresDefilement = d->pageCourante();
-            defilement->setValue(defilement->minimum());
-            auDebut = d->pageCourante();
-            d->reject();
-        }
+    cvtest::FormRunner::whenShown<Apercu>([&](Apercu *d) {
+        const auto action = [d](const char *nom) {
+            d->findChild<QAction *>(QString::fromLatin1(nom))->trigger();
+            QApplication::processEvents();
+        };
+        d->resize(1130, 700);
+        d->grab();
+        pages.dessinees.clear();
+        action("view-pages-overview");
+        d->grab();
+        toutes = pages.dessinees;
+        action("view-pages-facing");
+        pages.dessinees.clear();
+        action("go-last");
+        d->grab();
+        vis = pages.dessinees;
+        courante = d->pageCourante();
+        auto *numero = d->findChild<QLineEdit *>(QStringLiteral("numeroPage"));
+        numero->setText(QStringLiteral("1001"));
+        Q_EMIT numero->returnPressed();
+        pages.dessinees.clear();
+        action("view-pages-single");
+        d->grab();
+        seule = d->pageCourante();
+        seuleVue = pages.dessinees;
+        action("go-first");
+        d->grab();
+        auto *defilement = d->findChild<QGraphicsView *>()->verticalScrollBar();
+        defilement->setValue(defilement->maximum());
+        apresDefilement = d->pageCourante();
+        defilement->setValue(defilement->minimum());
+        auDebut = d->pageCourante();
+        d->reject();
     });
     QVERIFY(p.apercu(pages));
     std::sort(toutes.begin(), toutes.end());
