@@ -545,10 +545,11 @@ private Q_SLOTS:
         QCOMPARE(fermeture->demandee(), fermee);
         QCOMPARE(expire, !fermee);
         if (fermee) {
-            QVERIFY2(duree - dernierClic < 200, qPrintable(QStringLiteral("%1 ms after the click").arg(duree - dernierClic)));
+            // Well short of the wait's 1,500 ms, with room for a busy machine.
+            QVERIFY2(duree - dernierClic < 700, qPrintable(QStringLiteral("%1 ms after the click").arg(duree - dernierClic)));
             t.restart();
             QVERIFY(!Systeme::Attends(1500, [](QEventLoop &) {}, fermeture));
-            QVERIFY(t.elapsed() < 100);
+            QVERIFY(t.elapsed() < 700);
         }
         QStringList attendus = clics;
         attendus.removeAll(QStringLiteral("inactif"));

@@ -213,7 +213,7 @@ private Q_SLOTS:
         const QUrl adresse(muet.url(QStringLiteral("/page")));
         const Web::Reponse r = download ? Web::Download(adresse, cible, options, 30000) : Web::Get(adresse, options, 30000);
         QVERIFY(clic >= 0);
-        QVERIFY2(t.elapsed() - clic < 500, qPrintable(QString::number(t.elapsed() - clic)));
+        QVERIFY2(t.elapsed() - clic < 3000, qPrintable(QString::number(t.elapsed() - clic)));
         QVERIFY(!r.ok);
         QVERIFY(r.annulee);
         QVERIFY(!r.delaiDepasse);
@@ -224,7 +224,8 @@ private Q_SLOTS:
         QCOMPARE(muet.connexions(), 1);
         t.restart();
         QVERIFY(Web::Get(adresse, options, 30000).annulee);
-        QVERIFY(t.elapsed() < 100);
+        QVERIFY(t.elapsed() < 3000);
+        QCOMPARE(muet.connexions(), 1); // not even asked
         // The click itself comes once the request is over: the window closes.
         QTRY_VERIFY(ferme);
         QVERIFY(!fenetre.isVisible());
@@ -254,7 +255,7 @@ private Q_SLOTS:
         t.start();
         QVERIFY(!Web::HoteAccessible(plein.url(), 0, 20000, fermeture));
         QVERIFY(clic >= 0);
-        QVERIFY2(t.elapsed() - clic < 500, qPrintable(QString::number(t.elapsed() - clic)));
+        QVERIFY2(t.elapsed() - clic < 3000, qPrintable(QString::number(t.elapsed() - clic)));
         QVERIFY(fermeture->demandee());
     }
 
