@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QThread>
@@ -1127,19 +1128,26 @@ void TestForm2::retourAuMenu()
 
 namespace {
 
-// Reads and closes every popup menu opened while it lives (a menu runs its own loop).
+// Reads and closes every popup menu opened while it lives (a menu runs its own loop). A menu
+// is closed at the tick after the one that saw it: the offscreen platform gives a shown popup
+// the focus through its event queue, and a menu closed before that arrives would have the
+// focus go to it once closed, taking it from the window under it.
 class LecteurMenus
 {
 public:
     LecteurMenus()
     {
         QObject::connect(&m_minuterie, &QTimer::timeout, [this] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                ++menus;
-                for (const QAction *a : menu->actions())
-                    articles << a->text();
-                menu->close();
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || menu != m_vu) {
+                m_vu = menu;
+                return;
             }
+            ++menus;
+            for (const QAction *a : menu->actions())
+                articles << a->text();
+            m_vu = nullptr;
+            menu->close();
         });
         m_minuterie.start(10);
     }
@@ -1148,6 +1156,7 @@ public:
 
 private:
     QTimer m_minuterie;
+    QPointer<QMenu> m_vu;
 };
 
 // The relative luminance of a colour, and the contrast of two colours (1 to 21).
