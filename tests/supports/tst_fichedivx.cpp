@@ -445,8 +445,7 @@ void TestFicheDivx::dateAchat_data()
     const auto secondes = [](QDate d) { return QString::number(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch()); };
     QTest::newRow("day") << "15/03/2005" << "15/03/2005" << secondes(QDate(2005, 3, 15));
     QTest::newRow("month and year") << "Mars 2005" << "Mars 2005" << secondes(QDate(2005, 3, 1));
-    QTest::newRow("blank: today") << "  " << QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))
-                                  << secondes(QDate::currentDate());
+    QTest::newRow("blank: today") << "  " << QStringLiteral("dd/MM/yyyy") << QStringLiteral("aujourd'hui");
     QTest::newRow("no date keeps seconds") << "un jour" << "un jour" << "123";
 }
 
@@ -459,9 +458,23 @@ void TestFicheDivx::dateAchat()
     f.achat = achat;
     Dialogues::Script script;
     script.parDefaut();
+    const QDate avant = QDate::currentDate();
     QVERIFY(EnregistreDivx(f).enregistre);
-    QTEST(cvtest::Valeur(QStringLiteral("SELECT d_dt FROM divx")), "d_dt");
-    QTEST(cvtest::Valeur(QStringLiteral("SELECT dtajout FROM divx")), "dtajout");
+    const QDate apres = QDate::currentDate();
+    const QString dt = cvtest::Valeur(QStringLiteral("SELECT d_dt FROM divx"));
+    const QString ajout = cvtest::Valeur(QStringLiteral("SELECT dtajout FROM divx"));
+    QFETCH(QString, d_dt);
+    QFETCH(QString, dtajout);
+    if (dtajout != QLatin1String("aujourd'hui")) {
+        QCOMPARE(dt, d_dt);
+        QCOMPARE(ajout, dtajout);
+        return;
+    }
+    // Today's date, either side of a midnight that may fall during the save; both fields of one day.
+    const auto jour = [&](QDate d) {
+        return dt == d.toString(d_dt) && ajout == QString::number(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
+    };
+    QVERIFY2(jour(avant) || jour(apres), qPrintable(dt + QLatin1Char(' ') + ajout));
 }
 
 // A refused save writes nothing and is told.
