@@ -91,48 +91,51 @@ QImage FormRunner::grab() const
 
 bool FormRunner::saveScreenshot(const QString &path) const { return grab().save(path, "PNG"); }
 
-void FormRunner::whenModal(std::function<void(QWidget *)> action)
+namespace {
+
+// Polls every 5 ms for the window `cherche` finds, runs `action` on it once, and fails the
+// test when none shows within the bound.
+void attendsFenetre(std::function<QWidget *()> cherche, std::function<void(QWidget *)> action, const char *echec)
 {
-    QWidget *before = QApplication::activeModalWidget();
     auto *poll = new QTimer(qApp);
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, before, started, action] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != before && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            action(modal);
-        } else if (started->elapsed() > ModalWaitMs) {
-            poll->stop();
-            poll->deleteLater();
-            qFatal("FormRunner: no modal window opened");
-        }
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, started, cherche, action, echec] {
+        QWidget *w = cherche();
+        if (!w && started->elapsed() <= FormRunner::ModalWaitMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!w)
+            qFatal("FormRunner: %s", echec);
+        action(w);
     });
     poll->start(5);
 }
 
+} // namespace
+
+void FormRunner::whenModal(std::function<void(QWidget *)> action)
+{
+    QWidget *before = QApplication::activeModalWidget();
+    attendsFenetre(
+        [before]() -> QWidget * {
+            QWidget *modal = QApplication::activeModalWidget();
+            return modal && modal != before && modal->isVisible() ? modal : nullptr;
+        },
+        std::move(action), "no modal window opened");
+}
+
 void FormRunner::whenShown(std::function<bool(QWidget *)> wanted, std::function<void(QWidget *)> action)
 {
-    auto *poll = new QTimer(qApp);
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, started, wanted, action] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && wanted(w)) {
-                poll->stop();
-                poll->deleteLater();
-                action(w);
-                return;
-            }
-        }
-        if (started->elapsed() > ModalWaitMs) {
-            poll->stop();
-            poll->deleteLater();
-            qFatal("FormRunner: the awaited window did not open");
-        }
-    });
-    poll->start(5);
+    attendsFenetre(
+        [wanted]() -> QWidget * {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && wanted(w))
+                    return w;
+            return nullptr;
+        },
+        std::move(action), "the awaited window did not open");
 }
 
 } // namespace cvtest
