@@ -269,9 +269,13 @@ void TestStatsImpression::echapTenueDansLApercu()
     cvtest::FormRunner run(w.get());
     // The preview is driven once it shows, however long its pages take on a busy machine.
     bool apercu = false, fermeALaPression = false;
+    QString focus; // where the key went, told if it did not close the preview
     cvtest::FormRunner::whenShown<Impression::Apercu>([&](Impression::Apercu *d) {
         apercu = true;
-        QTest::keyPress(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
+        QWidget *cible = d->focusWidget() ? d->focusWidget() : d;
+        const auto nom = [](const QObject *o) { return o ? QString::fromLatin1(o->metaObject()->className()) : QStringLiteral("-"); };
+        focus = nom(cible) + QLatin1Char('/') + nom(QApplication::focusWidget()) + QLatin1Char('/') + nom(QApplication::activeWindow());
+        QTest::keyPress(cible, Qt::Key_Escape);
         fermeALaPression = !d->isVisible();
         QWidget *sous = w->focusWidget() ? w->focusWidget() : w.get();
         for (int i = 0; i < 3; ++i) {
@@ -283,7 +287,7 @@ void TestStatsImpression::echapTenueDansLApercu()
     });
     run.click(QStringLiteral("ButtonEx1"), 2);
     QVERIFY(apercu);
-    QVERIFY(fermeALaPression);
+    QVERIFY2(fermeALaPression, qPrintable(focus));
     QVERIFY(w->isLoaded());
     QVERIFY(w->isVisible());
     // Escape pressed in the window itself closes it, as in every printout window.
