@@ -4,6 +4,7 @@
 #include "Basic.h"
 #include "Error.h"
 #include "FormatsTexte.h"
+#include "Horloge.h"
 #include "LibellesSupports.h"
 #include "NavigationHistorique.h"
 #include "RequetesSiteFilms.h"
@@ -38,11 +39,11 @@ QString octets(std::initializer_list<int> codes)
     return s;
 }
 
-QString moisCourant()
+QString moisDe(const QDateTime &moment)
 {
     static const char *const mois[] = {"Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet",
                                        "Août", "Septembre", "Octobre", "Novembre", "Décembre"};
-    const QDate d = QDate::currentDate();
+    const QDate d = moment.date();
     return QString::fromUtf8(mois[d.month() - 1]) + QLatin1Char(' ') + QString::number(d.year());
 }
 
@@ -496,21 +497,29 @@ private Q_SLOTS:
     void moisEnLettres_data()
     {
         QTest::addColumn<Value>("date");
-        QTest::addColumn<QString>("mois");
+        QTest::addColumn<QString>("mois"); // empty: the month of the call
         QTest::newRow("day date") << Value(QDate(2005, 3, 15)) << "Mars 2005";
         QTest::newRow("date text") << Value("15/03/2005") << "Mars 2005";
         QTest::newRow("accented month") << Value(QDate(2026, 12, 1)) << "Décembre 2026";
         QTest::newRow("month text") << Value("Août 2001") << "Août 2001";
-        QTest::newRow("empty text") << Value("") << moisCourant();
-        QTest::newRow("null") << Value::null() << moisCourant();
-        QTest::newRow("not a date") << Value("bientôt") << moisCourant();
-        QTest::newRow("impossible day") << Value("31/02/2005") << moisCourant();
+        QTest::newRow("empty text") << Value("") << "";
+        QTest::newRow("null") << Value::null() << "";
+        QTest::newRow("not a date") << Value("bientôt") << "";
+        QTest::newRow("impossible day") << Value("31/02/2005") << "";
     }
     void moisEnLettres()
     {
         QFETCH(Value, date);
         QFETCH(QString, mois);
-        QCOMPARE(Videotheque::MoisEnLettres(date), Value(mois));
+        cvtest::Horloge horloge;
+        const Value ecrit = Videotheque::MoisEnLettres(date);
+        horloge.arrete();
+        if (mois.isEmpty()) {
+            QVERIFY(ecrit.isText());
+            CV_COMPARE_HORLOGE(ecrit.toString(), horloge, moisDe);
+        } else {
+            QCOMPARE(ecrit, Value(mois));
+        }
     }
 
     // ---- Support vocabulary ----
@@ -902,10 +911,15 @@ private Q_SLOTS:
         Videotheque::SiteFilmsPartenaire = QStringLiteral("0123456789AB");
         Videotheque::SiteFilmsCleSecrete = QStringLiteral("0123456789abcdef0123456789abcdef");
         const QString code = QStringLiteral("12345");
-        QCOMPARE(Videotheque::UrlSiteFilms(QStringLiteral("movie"), code),
-                 Videotheque::UrlSiteFilms(QStringLiteral("movie"), code, Videotheque::SiteFilmsAdresseApi,
-                                           Videotheque::SiteFilmsPartenaire, Videotheque::SiteFilmsCleSecrete,
-                                           QDate::currentDate()));
+        cvtest::Horloge horloge;
+        const QString ecrite = Videotheque::UrlSiteFilms(QStringLiteral("movie"), code).toString();
+        horloge.arrete();
+        CV_COMPARE_HORLOGE(ecrite, horloge, [&code](const QDateTime &m) {
+            return Videotheque::UrlSiteFilms(QStringLiteral("movie"), code, Videotheque::SiteFilmsAdresseApi,
+                                             Videotheque::SiteFilmsPartenaire, Videotheque::SiteFilmsCleSecrete,
+                                             m.date())
+                .toString();
+        });
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Dialogues.h"
 #include "EnLigne.h"
 #include "HttpServer.h"
+#include "Horloge.h"
 #include "Images.h"
 #include "Lecteur.h"
 #include "Media.h"
@@ -360,7 +361,9 @@ private Q_SLOTS:
                                                     PageHtml("<p>Total : 1520</p><p>Date : 2026/12/01 ajouts : 20</p>"
                                                              "<p>Date : 2026/11/01 ajouts : 5</p>"),
                                                     "text/html"));
+        cvtest::Horloge horloge;
         Videotheque::ChargeListeMaj();
+        horloge.arrete();
         QVERIFY(Videotheque::ServeurAccessible);
         QCOMPARE(Videotheque::WebNbFilms, QStringLiteral("1520"));
         QCOMPARE(Videotheque::WebDerMaj, QStringLiteral("2026/12/01"));
@@ -371,7 +374,7 @@ private Q_SLOTS:
         QCOMPARE(Videotheque::NbNouveauxFilmsWeb, qint16(20));
         QCOMPARE(Videotheque::WebNbFilmsPrecedent, 1500);
         QCOMPARE(Reglage(QStringLiteral("WebNbFilms")), QStringLiteral("1520"));
-        QCOMPARE(Reglage(QStringLiteral("WebOnLine")), QString::number(Basic::NumeroJour()));
+        CV_COMPARE_HORLOGE(Reglage(QStringLiteral("WebOnLine")), horloge, cvtest::NumeroJourTexte);
     }
 
     // A page without its markers, or an error status, left the page window open until its
@@ -453,10 +456,15 @@ private Q_SLOTS:
 
     void verifieEnLigneRecente()
     {
-        FixeReglage(QStringLiteral("WebOnLine"), QString::number(Basic::NumeroJour() - 1));
+        cvtest::Horloge horloge;
+        FixeReglage(QStringLiteral("WebOnLine"), QString::number(Basic::NumeroJour(horloge.avant().date()) - 1));
         FixeReglage(QStringLiteral("WebNbFilms"), QStringLiteral("42"));
         FixeReglage(QStringLiteral("WebDerMaj"), QStringLiteral("2026/10/10"));
         Videotheque::VerifieEnLigne();
+        horloge.arrete();
+        // Yesterday's check is two days old once the day turns: the program rightly checks again.
+        if (horloge.apres().date() != horloge.avant().date())
+            QSKIP("The day turned during the check.");
         QVERIFY(Videotheque::ServeurAccessible);
         QCOMPARE(Videotheque::WebNbFilms, QStringLiteral("42"));
         QCOMPARE(Videotheque::WebDerMaj, QStringLiteral("2026/10/10"));

@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "FrmPret.h"
 #include "FrmPret2.h"
+#include "Horloge.h"
 #include "LcdDisplay.h"
 #include "Prets.h"
 #include "RecordsetModel.h"
@@ -303,11 +304,13 @@ void TestPret::choixDuSupport()
 void TestPret::validation()
 {
     {
+        cvtest::Horloge horloge;
         FrmPret f;
         cvtest::FormRunner r(&f);
         QTRY_COMPARE(Forms::text(f.control(u"frame2")), QStringLiteral("Liste des 5 films de la vidéothèque"));
         QTRY_COMPARE(f.films()->model()->rowCount(), 5);
-        QCOMPARE(Forms::text(f.control(u"Text2")), cv::Value(QDate::currentDate()).toString());
+        horloge.arrete();
+        CV_COMPARE_HORLOGE(Forms::text(f.control(u"Text2")), horloge, cvtest::JourTexte);
         f.choisitEmprunteur(Martin);
         f.choisitDate(QDate(2024, 12, 25));
         QCOMPARE(Forms::text(f.control(u"Text2")), QStringLiteral("25/12/2024"));

@@ -6,9 +6,12 @@
 #include "Dialogues.h"
 #include "FormRunner.h"
 #include "FrmRetourPret.h"
+#include "Horloge.h"
 #include "Prets.h"
 #include "TestMain.h"
 #include "Videotheque.h"
+
+#include <algorithm>
 
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -112,6 +115,7 @@ void TestRetourPret::retourUnParUn()
     // The main window's film is where it was.
     QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), QStringLiteral("BRAZIL"));
 
+    cvtest::Horloge horloge;
     {
         FrmRetourPret f;
         cvtest::FormRunner r(&f);
@@ -124,11 +128,16 @@ void TestRetourPret::retourUnParUn()
         f.coche(true);
         Dialogues::Script s;
         s.repond(Dialogues::vbOK);
-        f.ValideRetours(); // no day picked: today's
+        f.ValideRetours(); // no day picked: the day of the validation
+        horloge.arrete();
     }
     QCOMPARE(drapeau(QStringLiteral("ALIEN")), QStringLiteral("0"));
-    QVERIFY(HistoriqueEmprunteur(*BaseFilms, QStringLiteral("Martin, Paul"))
-                .contains(QStringLiteral("02/03/2025 au ") + cv::Value(QDate::currentDate()).toString() + QStringLiteral(" - ALIEN {K7}")));
+    const QStringList historique = HistoriqueEmprunteur(*BaseFilms, QStringLiteral("Martin, Paul"));
+    const QStringList possibles = horloge.valeurs([](const QDateTime &m) {
+        return QStringLiteral("02/03/2025 au ") + cvtest::JourTexte(m) + QStringLiteral(" - ALIEN {K7}");
+    });
+    QVERIFY2(std::ranges::any_of(possibles, [&](const QString &l) { return historique.contains(l); }),
+             qPrintable(historique.join(QLatin1Char('|'))));
 }
 
 void TestRetourPret::depuisLaFicheDuFilm()

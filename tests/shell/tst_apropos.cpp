@@ -7,6 +7,7 @@
 #include "EcritureRefusee.h"
 #include "Fenetres.h"
 #include "FormRunner.h"
+#include "Horloge.h"
 #include "Hommage.h"
 #include "PremiereUtilisation.h"
 #include "ShellTest.h"
@@ -215,14 +216,18 @@ void TestAPropos::mailAnnule()
 
 void TestAPropos::mailPrepare()
 {
+    cvtest::Horloge horloge;
     const QStringList lignes = frmAbout::CorpsMail(QStringLiteral("Camille"), QStringLiteral("camille@exemple.example"))
                                    .split(QStringLiteral("\r\n"));
+    horloge.arrete();
     QCOMPARE(lignes.size(), 5);
     // The date in French words, whatever the machine's language.
-    const QDate jour = QDate::currentDate();
-    QCOMPARE(lignes[0], QStringLiteral("Date : %1 %2 %3")
-                            .arg(jour.day() == 1 ? QStringLiteral("1er") : QString::number(jour.day()),
-                                 QLocale(QLocale::French).monthName(jour.month()), QString::number(jour.year())));
+    CV_COMPARE_HORLOGE(lignes[0], horloge, [](const QDateTime &m) {
+        const QDate jour = m.date();
+        return QStringLiteral("Date : %1 %2 %3")
+            .arg(jour.day() == 1 ? QStringLiteral("1er") : QString::number(jour.day()),
+                 QLocale(QLocale::French).monthName(jour.month()), QString::number(jour.year()));
+    });
     QVERIFY(lignes[1].startsWith(QStringLiteral("OS : ")));
     QCOMPARE(lignes[2], QString());
     QCOMPARE(lignes[3], QStringLiteral("Expéditeur : Camille"));

@@ -7,6 +7,7 @@
 #include "LockFile.h"
 #include "Engine.h"
 #include "FormRunner.h"
+#include "Horloge.h"
 #include "Fenetres.h"
 #include "LcdDisplay.h"
 #include "ShellTest.h"
@@ -586,12 +587,14 @@ void TestConfig::sauvegardeMaintenant()
     cvtest::FormRunner runner(&c);
     Script script;
     script.repond(vbYes).repond(vbOK);
+    cvtest::Horloge horloge;
     runner.click(QStringLiteral("chameleonButton5"), 0);
+    horloge.arrete();
     QCOMPARE(script.questions().first().texte, QStringLiteral("La sauvegarde de toutes les bases va être effectuée. Êtes-vous sûr ?"));
     QCOMPARE(script.questions().size(), 2);
     const bool dite = script.questions().last().texte == QStringLiteral("Sauvegardes effectuées.");
     QCOMPARE(dite, annoncee);
-    QCOMPARE(DateSauveBase == QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), annoncee);
+    QCOMPARE(horloge.valeurs(cvtest::JourTexte).contains(DateSauveBase), annoncee);
     QVERIFY(BaseFilms && BaseFilms->isOpen());
 }
 

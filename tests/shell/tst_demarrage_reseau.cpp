@@ -6,6 +6,7 @@
 #include "Reglages.h"
 #include "ServicesWeb.h"
 #include "EnLigne.h"
+#include "Horloge.h"
 #include "HttpServer.h"
 #include "Secrets.h"
 #include "ShellTest.h"
@@ -159,7 +160,9 @@ void TestDemarrageReseau::serveurQuiRepond()
     QElapsedTimer chrono;
     chrono.start();
     echeance = Echeance(BorneMs);
+    cvtest::Horloge horloge;
     ConsultationsWebDemarrage(echeance);
+    horloge.arrete();
     qInfo("look-ups made in %lld ms", chrono.elapsed());
     QVERIFY2(chrono.elapsed() > BorneMs, qPrintable(QString::number(chrono.elapsed())));
 
@@ -185,7 +188,7 @@ void TestDemarrageReseau::serveurQuiRepond()
                  attendus.at(i));
     QVERIFY(TMDBActif);
     // The daily check was made and read.
-    QCOMPARE(LitReglage(QStringLiteral("WebOnLine")), QString::number(Basic::NumeroJour()));
+    CV_COMPARE_HORLOGE(LitReglage(QStringLiteral("WebOnLine")), horloge, cvtest::NumeroJourTexte);
     QVERIFY(ServeurAccessible);
     QCOMPARE(WebNbFilms, QStringLiteral("1520"));
 }

@@ -3,8 +3,8 @@
 // saves. The first is the real program, started on this test's home; the second is this test,
 // through the start-up's schema check.
 #include "Base.h"
-#include "Basic.h"
 #include "Dialogues.h"
+#include "Horloge.h"
 #include "Ldb.h"
 #include "LockFile.h"
 #include "Reglages.h"
@@ -130,9 +130,9 @@ void TestDeuxProgrammes::maintenanceAttendue_data()
 {
     QTest::addColumn<QString>("reglage");
     QTest::addColumn<QString>("valeur");
-    QTest::addColumn<QString>("apres");
+    QTest::addColumn<QString>("apres"); // empty: the number of the day of the start
     QTest::newRow("regeneration") << "Regeneration Base" << "1" << "0";
-    QTest::newRow("backup") << "Sauvegardes Date" << "0" << QString::number(Basic::NumeroJour());
+    QTest::newRow("backup") << "Sauvegardes Date" << "0" << "";
 }
 
 void TestDeuxProgrammes::maintenanceAttendue()
@@ -142,13 +142,18 @@ void TestDeuxProgrammes::maintenanceAttendue()
     QFETCH(QString, apres);
     shelltest::DejaUtilise();
     EcritReglage(reglage, valeur);
+    cvtest::Horloge horloge;
     {
         Dialogues::Script script;
         QVERIFY(ChargeReglages());
         QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
     }
+    horloge.arrete();
     // Done by the maintenance program itself.
-    QCOMPARE(LitReglage(reglage), apres);
+    if (apres.isEmpty())
+        CV_COMPARE_HORLOGE(LitReglage(reglage), horloge, cvtest::NumeroJourTexte);
+    else
+        QCOMPARE(LitReglage(reglage), apres);
     Dialogues::Script script;
     QVERIFY(MiseANiveauBase());
     QVERIFY(BaseEnEcriture);

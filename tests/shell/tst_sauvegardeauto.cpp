@@ -1,6 +1,7 @@
 #include "Base.h"
 #include "Basic.h"
 #include "Dialogues.h"
+#include "Horloge.h"
 #include "LockFile.h"
 #include "Maintenance.h"
 #include "Reglages.h"
@@ -135,12 +136,14 @@ void TestSauvegardeAuto::sauvegardeGenerale()
     Script script;
     if (!message.isEmpty())
         script.repond(vbOK);
+    cvtest::Horloge horloge;
     QCOMPARE(SauvegardeGenerale(delaiMs), faite);
+    horloge.arrete();
     QVERIFY(!QFile::exists(marqueur));
     if (faite) {
         QVERIFY(script.questions().isEmpty());
         QCOMPARE(NbFichiersSauves, qint16(fichiers));
-        QCOMPARE(DateSauveBase, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        CV_COMPARE_HORLOGE(DateSauveBase, horloge, cvtest::JourTexte);
         QVERIFY(SauvegardeFaite);
         QCOMPARE(SauvegardesBases, QStringLiteral("Principale, Tessel"));
         QCOMPARE(QString::fromUtf8([this] {
@@ -342,8 +345,11 @@ void TestSauvegardeAuto::demandeRegeneration()
 void TestSauvegardeAuto::dateProchaineSauvegarde()
 {
     EcritReglage(QStringLiteral("Sauvegardes Periode"), QStringLiteral("5"));
-    EcritReglage(QStringLiteral("Sauvegardes Date"), QString::number(Basic::NumeroJour() - 10));
-    const QDate jour = QDate::currentDate().addDays(-5);
+    // The setting and the day expected from one reading of the clock: five days after a backup
+    // made ten days before, the same day whichever day the program reads meanwhile.
+    const QDate aujourdhui = QDate::currentDate();
+    EcritReglage(QStringLiteral("Sauvegardes Date"), QString::number(Basic::NumeroJour(aujourdhui) - 10));
+    const QDate jour = aujourdhui.addDays(-5);
     const QString texte = DateProchaineSauvegarde();
     QCOMPARE(PeriodeSauvegardes, qint16(5));
     // A capital to each word: "Mardi 15 Décembre 2026", "Vendredi 1er Août 2025".

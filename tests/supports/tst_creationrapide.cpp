@@ -6,10 +6,10 @@
 #include "FicheSupport.h"
 #include "Transaction.h"
 
+#include "Horloge.h"
 #include "SupportsTest.h"
 #include "TestMain.h"
 
-#include <QDate>
 #include <QtTest>
 
 using namespace Videotheque;
@@ -62,8 +62,6 @@ QStringList lignes(const QString &table, const QString &colonnes, const QString 
     }
     return r;
 }
-
-const QString Aujourdhui = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 
 } // namespace
 
@@ -281,19 +279,21 @@ void TestCreationRapide::lignesDesSupports()
     cvtest::OuvreSupports([](cvtest::BaseBuilder &b) { b.film(QStringLiteral("ALIEN")); }, QStringLiteral("ALIEN"));
     NumBluRaySepares = separes;
     NumDVDHDSepares = separes;
+    cvtest::Horloge horloge;
     {
         Dao::Transaction t(*BaseFilms);
         QVERIFY(AjouteSupportRapide(*BaseFilms, genre, QStringLiteral("ALIEN"), 9, 1, ::options(options)));
         QVERIFY(!AjouteSupportRapide(*BaseFilms, genre, QStringLiteral("ABSENT"), 9, 1, ::options(options)));
         t.commit();
     }
+    horloge.arrete();
     const QStringList l = lignes(QStringLiteral("k7"),
                                  QStringLiteral("id, num, numdvd, numdvdhd, numdvdbr, ordre, zone, stereo, formats, system, face, "
                                                 "en3D, en4K, notec, langues, soustitres, coffret_nb"),
                                  QStringLiteral("titre"));
     QCOMPARE(l.size(), 1);
     QTEST(l.first(), "ligne");
-    QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT achat FROM k7")), Aujourdhui);
+    CV_COMPARE_HORLOGE(cvtest::Valeur(QStringLiteral("SELECT achat FROM k7")), horloge, cvtest::JourTexte);
     // The seconds of today's midnight, whatever the time of the run.
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT dtajout FROM k7")).toLongLong() % 60, 0);
     const QString drapeau = QStringList{"dvdbr", "dvdhd", "dvd", "k7", "divx"}.at(genre);

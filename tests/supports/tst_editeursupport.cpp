@@ -9,6 +9,7 @@
 #include "Pictures.h"
 #include "Widgets.h"
 
+#include "Horloge.h"
 #include "SupportsTest.h"
 #include "TestMain.h"
 
@@ -567,14 +568,11 @@ void TestEditeurSupport::dateAchat_data()
     QTest::addColumn<QString>("tape");
     QTest::addColumn<int>("option"); // 0 "Mois", 1 "Jour"
     QTest::addColumn<QString>("date");
-    QTest::addColumn<QString>("achat");
+    QTest::addColumn<QString>("achat"); // empty: the month of the click
 
     QTest::newRow("DVD, month of a day") << Dvd << "15/03/2005" << 0 << "" << "Mars 2005";
     QTest::newRow("tape, day from the calendar") << K7VF << "" << 1 << "2004-02-29" << "29/02/2004";
-    QTest::newRow("Blu-Ray, no date: this month")
-        << BluRay << "n'importe" << 0 << ""
-        << QLocale(QLocale::French).monthName(QDate::currentDate().month()).replace(0, 1, QLocale(QLocale::French).monthName(QDate::currentDate().month()).at(0).toUpper())
-               + QStringLiteral(" %1").arg(QDate::currentDate().year());
+    QTest::newRow("Blu-Ray, no date: this month") << BluRay << "n'importe" << 0 << "" << "";
 }
 
 void TestEditeurSupport::dateAchat()
@@ -589,7 +587,16 @@ void TestEditeurSupport::dateAchat()
     cvtest::FormRunner r(&f);
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     r.find<QLineEdit>("Text1")->setText(tape);
+    cvtest::Horloge horloge;
     r.click("Option4", option);
+    horloge.arrete();
+    if (achat.isEmpty()) {
+        CV_COMPARE_HORLOGE(texte(r, "Text1"), horloge, [](const QDateTime &m) {
+            const QString nom = QLocale(QLocale::French).monthName(m.date().month());
+            return nom.left(1).toUpper() + nom.mid(1) + QStringLiteral(" %1").arg(m.date().year());
+        });
+        achat = texte(r, "Text1"); // what the save is to keep
+    }
     auto *calendrier = r.find<QCalendarWidget>("MonthView1");
     QCOMPARE(calendrier->isVisible(), option == 1);
     if (option == 1) {

@@ -6,6 +6,7 @@
 #include "Dialogues.h"
 #include "Series.h"
 
+#include "Horloge.h"
 #include "SupportsTest.h"
 #include "TestMain.h"
 
@@ -55,6 +56,16 @@ QStringList trie(QStringList l)
     l.sort();
     return l;
 }
+
+// The day's midnight in the base's local seconds.
+QString secondesMinuit(const QDate &jour)
+{
+    const QDateTime minuit(jour, QTime(0, 0));
+    return QString::number(minuit.toSecsSinceEpoch() + minuit.offsetFromUtc());
+}
+
+// A purchase left blank is dated the day of the save.
+const QString DuJourEnregistre = QStringLiteral("<minuit du jour de l'enregistrement>");
 
 } // namespace
 
@@ -345,14 +356,11 @@ void TestFicheSupport::filmApresEnregistrement_data()
     QTest::addColumn<QString>("vuApres");
     QTest::addColumn<QString>("dtajout");
 
-    const QString dec2026 = QString::number(QDateTime(QDate(2026, 12, 1), QTime(0, 0)).toSecsSinceEpoch()
-                                            + QDateTime(QDate(2026, 12, 1), QTime(0, 0)).offsetFromUtc());
-    const QString aujourdhui = QString::number(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch()
-                                               + QDateTime(QDate::currentDate(), QTime(0, 0)).offsetFromUtc());
+    const QString dec2026 = secondesMinuit(QDate(2026, 12, 1));
     QTest::newRow("K7, vu 0 et réglage vu") << K7VF << false << false << "0" << true << "Décembre 2026" << "K7" << "1"
                                             << dec2026;
     QTest::newRow("CDV, vu 0 sans réglage") << CdvVO << false << false << "0" << false << "" << "CDV" << "0"
-                                            << aujourdhui;
+                                            << DuJourEnregistre;
     QTest::newRow("DVD, vu 1 reste") << Dvd << false << false << "1" << false << "01/12/2026" << "DVD" << "1"
                                      << dec2026;
     QTest::newRow("DVD HD") << DvdHD << false << false << "0" << true << "01/12/2026" << "DVD HD" << "1" << dec2026;
@@ -387,13 +395,19 @@ void TestFicheSupport::filmApresEnregistrement()
     d.automatique = true;
     Dialogues::Script script;
     script.repond(Dialogues::vbOK);
-    const qint64 avant = QDateTime::currentSecsSinceEpoch();
+    cvtest::Horloge horloge;
     QVERIFY(Enregistre(d).enregistre);
+    horloge.arrete();
 
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT dtmodiftxt FROM movie")), marque);
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT vu FROM movie")), vuApres);
-    QVERIFY(cvtest::Valeur(QStringLiteral("SELECT dtmodif FROM movie")).toLongLong() >= avant - 1 - 14 * 3600);
-    QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT dtajout FROM k7")), dtajout);
+    QVERIFY(cvtest::Valeur(QStringLiteral("SELECT dtmodif FROM movie")).toLongLong()
+            >= horloge.avant().toSecsSinceEpoch() - 1 - 14 * 3600);
+    if (dtajout == DuJourEnregistre)
+        CV_COMPARE_HORLOGE(cvtest::Valeur(QStringLiteral("SELECT dtajout FROM k7")), horloge,
+                           [](const QDateTime &m) { return secondesMinuit(m.date()); });
+    else
+        QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT dtajout FROM k7")), dtajout);
     QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT en3D FROM k7")), en3D ? QStringLiteral("1") : QStringLiteral("0"));
     // A new video CD is in French, a new disc in French and English.
     if (id != K7VF)

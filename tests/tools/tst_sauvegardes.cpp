@@ -1,4 +1,5 @@
 #include "Dialogues.h"
+#include "Horloge.h"
 #include "OutilsTest.h"
 #include "Sauvegardes.h"
 #include "Demarrage.h"
@@ -203,7 +204,9 @@ void TestSauvegardes::sauvegardeEtElagage()
     EcritFichier(RepSauvegardesOutils + autre, "autre");
     EcritFichier(RepSauvegardesOutils + QStringLiteral("Films_Sauve_0001.sav"), "vieux format");
 
+    cvtest::Horloge horloge;
     const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_Films.dat"));
+    horloge.arrete();
     QCOMPARE(s.erreur, QString());
     QCOMPARE(s.nom, QStringLiteral("Mes films"));
     QVERIFY(Tools::EstArchiveDe(s.archive, QStringLiteral("BDD_Films")));
@@ -216,8 +219,10 @@ void TestSauvegardes::sauvegardeEtElagage()
     QCOMPARE(apres.mid(0, apres.size() - 1), vieilles.mid(vieilles.size() - (restantes - 1)));
     QVERIFY(QFile::exists(RepSauvegardesOutils + autre));
     QVERIFY(QFile::exists(RepSauvegardesOutils + QStringLiteral("Films_Sauve_0001.sav")));
-    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("BDD_Films.dat")),
-             (QStringLiteral("Mes films\r\n") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\r\n")).toUtf8());
+    CV_COMPARE_HORLOGE(QString::fromUtf8(LitFichier(RepDataOutils + QStringLiteral("BDD_Films.dat"))), horloge,
+                       [](const QDateTime &m) {
+                           return QStringLiteral("Mes films\r\n") + cvtest::JourTexte(m) + QStringLiteral("\r\n");
+                       });
 }
 
 void TestSauvegardes::baseAbsenteNeTouchePasAuxArchives()
@@ -402,7 +407,9 @@ void TestSauvegardes::sauvegardeGenerale()
     EcritFichier(RepDataOutils + QStringLiteral("BDD_Series.dat"), "Séries\r\n01/01/1980\r\n"); // no base file
     EcritFichier(RepSauvegardesOutils + QStringLiteral("ok.sav"), "99\r\nvieux\r\n");
 
+    cvtest::Horloge horloge;
     QCOMPARE(LanceOutils({QStringLiteral("ovrinsav")}), 0);
+    horloge.arrete();
 
     // Two archives made (the third base has no file), each checked by Info-ZIP.
     QCOMPARE(LitFichier(RepSauvegardesOutils + QStringLiteral("ok.sav")), QByteArray("2\r\n"));
@@ -411,7 +418,7 @@ void TestSauvegardes::sauvegardeGenerale()
     for (const QString &a : archives)
         QCOMPARE(UnzipTest(RepSauvegardesOutils + a), QString());
     QCOMPARE(Reglage(QStringLiteral("Sauvegardes Bases")), QStringLiteral("Films, Principale, Séries"));
-    QCOMPARE(Reglage(QStringLiteral("Sauvegardes Date")), QString::number(QDate(1970, 1, 1).daysTo(QDate::currentDate())));
+    CV_COMPARE_HORLOGE(Reglage(QStringLiteral("Sauvegardes Date")), horloge, cvtest::NumeroJourTexte);
     QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("BDD_Series.dat")), QByteArray("Séries\r\n01/01/1980\r\n"));
 }
 

@@ -5,10 +5,12 @@
 #include "BaseBuilder.h"
 #include "BandeAnnonce.h"
 #include "BandesAnnonces.h"
+#include "Basic.h"
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "FormatsTexte.h"
 #include "HttpServer.h"
+#include "Horloge.h"
 #include "FormRunner.h"
 #include "LecteurVideo.h"
 #include "Lecteurs.h"
@@ -744,7 +746,9 @@ private Q_SLOTS:
         Dialogues::Script script;
         if (!message.isEmpty())
             script.repond(Dialogues::vbOK);
+        cvtest::Horloge horloge;
         w.Valider();
+        horloge.arrete();
         QCOMPARE(script.questions().size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
             QCOMPARE(script.questions().first().texte, message);
@@ -756,7 +760,10 @@ private Q_SLOTS:
         QCOMPARE(champ("rep_ima"), repIma == QLatin1String("fichier") ? fichier : repIma);
         QCOMPARE(champ("titre_cd"), titreCd);
         QCOMPARE(champ("dtmodiftxt"), marque);
-        QVERIFY(qAbs(champ("dtmodif").toLongLong() - QDateTime::currentSecsSinceEpoch()) < 120);
+        // The stamp is the local clock's, whatever the time zone.
+        const qint64 stamp = champ("dtmodif").toLongLong();
+        QVERIFY2(stamp >= Basic::Horodatage(horloge.avant()) && stamp <= Basic::Horodatage(horloge.apres()),
+                 qPrintable(champ("dtmodif")));
         QVERIFY(MajListeFilms);
         QVERIFY(!w.isVisible());
     }
