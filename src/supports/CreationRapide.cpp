@@ -258,7 +258,9 @@ bool AjouteSupportRapide(Dao::Database &db, int genre, const QString &titre, int
     ajoute("system", QString::number(genre == RapideDvd ? 1 : 0));
     ajoute("type_k7", QString());
     ajoute("prix", QString());
-    ajoute("achat", aujourdhui());
+    // One reading of the day for both fields: a midnight between two would date them apart.
+    const QString achat = aujourdhui();
+    ajoute("achat", achat);
     if (!k7) {
         ajoute("Bonus1", QString());
         ajoute("Bonus2", QString());
@@ -272,7 +274,7 @@ bool AjouteSupportRapide(Dao::Database &db, int genre, const QString &titre, int
     ajoute("en3D", un(en3D));
     ajoute("en4K", un(en4K));
     ajoute("notec", k7 ? QStringLiteral("0") : QStringLiteral("10"));
-    ajoute("dtajout", SecondesAchat(aujourdhui()));
+    ajoute("dtajout", SecondesAchat(achat));
     QStringList marques(colonnes.size(), QStringLiteral("?"));
     db.execute(QStringLiteral("INSERT INTO k7 ([%1]) VALUES (%2)").arg(colonnes.join(QStringLiteral("], [")), marques.join(QStringLiteral(", "))),
                valeurs, Dao::FailOnError);
@@ -302,11 +304,12 @@ bool AjouteDivxRapide(Dao::Database &db, const QString &titre, const QString &ti
         en4KLight = un(o.qualite == Rapide4KLight);
     }
     const QString disque = Basic::Trim(titreDisque);
+    const QString achat = aujourdhui();
     db.execute(QStringLiteral("INSERT INTO divx (d_titre, d_titre_dvd, d_tcd1, d_tcd2, d_nbcd, d_aq, d_vo, d_ficname, "
                               "d_path, d_tfic, d_divers, d_dt, repaint, hd, hdLight, en4K, en4kLight, dtajout) "
                               "VALUES (?, ?, ?, 0, 1, '5', '0', '', '', '', '', ?, '0', ?, ?, ?, ?, ?)"),
-               {titre, disque, disque.isEmpty() ? 0 : int(DisqueMultiTitre), aujourdhui(), hd, hdLight, en4K, en4KLight,
-                SecondesAchat(aujourdhui())},
+               {titre, disque, disque.isEmpty() ? 0 : int(DisqueMultiTitre), achat, hd, hdLight, en4K, en4KLight,
+                SecondesAchat(achat)},
                Dao::FailOnError);
     QString marque = QStringLiteral("DivX");
     if (en4K == QLatin1String("1"))

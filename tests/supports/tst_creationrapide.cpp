@@ -294,8 +294,9 @@ void TestCreationRapide::lignesDesSupports()
     QCOMPARE(l.size(), 1);
     QTEST(l.first(), "ligne");
     CV_COMPARE_HORLOGE(cvtest::Valeur(QStringLiteral("SELECT achat FROM k7")), horloge, cvtest::JourTexte);
-    // The seconds of today's midnight, whatever the time of the run.
-    QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT dtajout FROM k7")).toLongLong() % 60, 0);
+    // The seconds of that day's midnight, whatever the time of the run: one day for both fields.
+    QCOMPARE(cvtest::Valeur(QStringLiteral("SELECT dtajout FROM k7")),
+             SecondesAchat(cvtest::Valeur(QStringLiteral("SELECT achat FROM k7"))));
     const QString drapeau = QStringList{"dvdbr", "dvdhd", "dvd", "k7", "divx"}.at(genre);
     QTEST(lignes(QStringLiteral("movie"), drapeau + QStringLiteral(", vu, dtmodiftxt"), QStringLiteral("titre")).first(),
           "marque");
