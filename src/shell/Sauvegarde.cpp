@@ -169,8 +169,9 @@ void LitPeriodeSauvegardes()
 QString DateProchaineSauvegarde()
 {
     LitPeriodeSauvegardes();
-    const qint64 reste = qint64(PeriodeSauvegardes) + qint64(JourSauvegardes) - Basic::NumeroJour();
-    return Francais::DateEnTitre(QDate::currentDate().addDays(reste));
+    const QDate aujourdhui = QDate::currentDate(); // read once: the count and the date of one day
+    const qint64 reste = qint64(PeriodeSauvegardes) + qint64(JourSauvegardes) - Basic::NumeroJour(aujourdhui);
+    return Francais::DateEnTitre(aujourdhui.addDays(reste));
 }
 
 } // namespace Videotheque
