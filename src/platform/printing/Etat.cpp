@@ -267,8 +267,9 @@ struct DocumentEtat::Mise
 
     Mise(const Modele &m, const Donnees &d, Printer &imprimante) : modele(m), donnees(d), p(imprimante)
     {
-        date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-        heure = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+        const QDateTime maintenant = QDateTime::currentDateTime(); // the date and the hour of one moment
+        date = maintenant.toString(QStringLiteral("dd/MM/yyyy"));
+        heure = maintenant.toString(QStringLiteral("HH:mm"));
         nombre = QString::number(d.nombre());
         colonneGroupe = d.colonnes.indexOf(m.groupe);
     }
