@@ -1,6 +1,7 @@
 // The video-file record on real base files: what a file's name tells of its quality and
 // language, the rules of the quality boxes, the sizes of real files, the folder of the
 // video-files folder, and the load and save of the `divx` row with the film's flags and stamp.
+#include "Basic.h"
 #include "FicheDivx.h"
 #include "Dialogues.h"
 #include "FicheSupport.h"
@@ -442,7 +443,8 @@ void TestFicheDivx::dateAchat_data()
     QTest::addColumn<QString>("achat");
     QTest::addColumn<QString>("d_dt");
     QTest::addColumn<QString>("dtajout");
-    const auto secondes = [](QDate d) { return QString::number(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch()); };
+    // The program's stamps count local seconds, whatever the time zone.
+    const auto secondes = [](QDate d) { return QString::number(Basic::Horodatage(QDateTime(d, QTime(0, 0)))); };
     QTest::newRow("day") << "15/03/2005" << "15/03/2005" << secondes(QDate(2005, 3, 15));
     QTest::newRow("month and year") << "Mars 2005" << "Mars 2005" << secondes(QDate(2005, 3, 1));
     QTest::newRow("blank: today") << "  " << QStringLiteral("dd/MM/yyyy") << QStringLiteral("aujourd'hui");
@@ -472,7 +474,7 @@ void TestFicheDivx::dateAchat()
     }
     // Today's date, either side of a midnight that may fall during the save; both fields of one day.
     const auto jour = [&](QDate d) {
-        return dt == d.toString(d_dt) && ajout == QString::number(QDateTime(d, QTime(0, 0)).toSecsSinceEpoch());
+        return dt == d.toString(d_dt) && ajout == QString::number(Basic::Horodatage(QDateTime(d, QTime(0, 0))));
     };
     QVERIFY2(jour(avant) || jour(apres), qPrintable(dt + QLatin1Char(' ') + ajout));
 }
