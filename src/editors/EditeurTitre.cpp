@@ -2,6 +2,7 @@
 
 #include "AffichageFiche.h"
 #include "ArticlesTitres.h"
+#include "Basic.h"
 #include "Dialogues.h"
 #include "EcrituresFilm.h"
 #include "EcrituresOutils.h"
@@ -79,7 +80,8 @@ QString Horodatage(const QString &secondes)
     const qint64 s = secondes.trimmed().toLongLong(&ok);
     if (!ok || s <= 0)
         return {};
-    const QDateTime moment = QDateTime::fromSecsSinceEpoch(s);
+    // The stamps count local seconds (as written), not seconds of universal time.
+    const QDateTime moment = Basic::DepuisHorodatage(s);
     return Francais::DateEnLettres(moment.date()) + QLatin1Char(' ') + moment.toString(QStringLiteral("hh:mm"));
 }
 

@@ -132,7 +132,8 @@ void TestFenetresEditeurs::titreRenommeLeFilm()
     cvtest::FormRunner r(&f);
     QVERIFY(QTest::qWaitForWindowActive(&f));
     QCOMPARE(Forms::text(f.control(u"Text2")), QStringLiteral("THE VISITORS"));
-    QVERIFY(Forms::text(f.control(u"Label2")).startsWith(QStringLiteral("mardi 14 novembre 2023")));
+    // The stamp counts local seconds: the same day and hour in every time zone.
+    QCOMPARE(Forms::text(f.control(u"Label2")), QStringLiteral("mardi 14 novembre 2023 22:13"));
     auto *titre = f.ctl<QLineEdit>(u"Text1");
     QVERIFY(titre->hasFocus());
     titre->selectAll();
