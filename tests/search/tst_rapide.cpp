@@ -133,6 +133,12 @@ private:
 
 // The same search by a window whose connections and fields were read ahead: it reads no row
 // of the base's own connection. `lues` receives the rows it read there.
+// The four lists of a search, in one value a test compares at once.
+QList<QStringList> listes(const TrouvesRapides &t)
+{
+    return {t.films, t.acteurs, t.realisateurs, t.compositeurs};
+}
+
 TrouvesRapides parFiches(const QString &texte, int &lues, OptionsRapides o = {})
 {
     EspaceRapide espace;
@@ -204,10 +210,7 @@ private Q_SLOTS:
         int lues = -1;
         const TrouvesRapides f = parFiches(texte, lues);
         QCOMPARE(lues, 0);
-        QCOMPARE(f.films, r.films);
-        QCOMPARE(f.realisateurs, r.realisateurs);
-        QCOMPARE(f.compositeurs, r.compositeurs);
-        QCOMPARE(f.acteurs, r.acteurs);
+        QCOMPARE(listes(f), listes(r));
     }
 
     void nomsCompares_data()
@@ -289,10 +292,7 @@ private Q_SLOTS:
         int lues = -1;
         const TrouvesRapides rencontres = parFiches(texte, lues);
         QCOMPARE(lues, 0);
-        QCOMPARE(rencontres.films, r.films);
-        QCOMPARE(rencontres.acteurs, r.acteurs);
-        QCOMPARE(rencontres.realisateurs, r.realisateurs);
-        QCOMPARE(rencontres.compositeurs, r.compositeurs);
+        QCOMPARE(listes(rencontres), listes(r));
         const TrouvesRapides triees = parFiches(texte, lues, {.nomsTries = true});
         QCOMPARE(triees.acteurs, attendus[0]);
         QCOMPARE(triees.realisateurs, attendus[1]);
@@ -416,10 +416,7 @@ private Q_SLOTS:
                     cvtest::LignesLues lu(BaseFilms->handle(), "movie");
                     const TrouvesRapides r = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.espace = &espace});
                     QVERIFY2(lu.lignes() > 0, qPrintable(QString::number(borne)));
-                    QCOMPARE(r.films, attendue.films);
-                    QCOMPARE(r.acteurs, attendue.acteurs);
-                    QCOMPARE(r.realisateurs, attendue.realisateurs);
-                    QCOMPARE(r.compositeurs, attendue.compositeurs);
+                    QCOMPARE(listes(r), listes(attendue));
                 }
             }
         }
