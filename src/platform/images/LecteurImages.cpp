@@ -97,15 +97,18 @@ QByteArray FormatCanonique(QByteArray format)
 
 void DecideFormat(QImageReader &lecteur)
 {
-    // TGA has no signature: its first bytes even pass for an icon's. Qt's plugin reads the second
-    // version alone, which ends with one; a first-version file is left to our own decoder (the
-    // plugin would only complain of it).
+    // TGA has no signature: its first bytes even pass for an icon's. Qt's plugin reads the plain
+    // true colour of the second version alone, which ends with one, and takes no notice of rows
+    // stored from the right; any other file is left to our own decoder (the plugin would only
+    // complain of it).
     const QString chemin = lecteur.fileName();
     if (NommeTga(chemin)) {
         QFile fichier(chemin);
-        const bool signe = fichier.open(QIODevice::ReadOnly) && fichier.size() > 26 && fichier.seek(fichier.size() - 18)
-                           && fichier.read(16) == "TRUEVISION-XFILE";
-        lecteur.setFormat(signe ? QByteArrayLiteral("tga") : QByteArrayLiteral("tga-premiere-version"));
+        const bool ouvert = fichier.open(QIODevice::ReadOnly) && fichier.size() > 26;
+        const QByteArray entete = ouvert ? fichier.read(18) : QByteArray();
+        const bool pourQt = entete.size() == 18 && entete[2] == 2 && !(entete[17] & 0x10)
+                            && fichier.seek(fichier.size() - 18) && fichier.read(16) == "TRUEVISION-XFILE";
+        lecteur.setFormat(pourQt ? QByteArrayLiteral("tga") : QByteArrayLiteral("tga-decodeur-propre"));
         return;
     }
     lecteur.setDecideFormatFromContent(true);
@@ -161,7 +164,7 @@ Image Lit(const QString &chemin, QSize boite, Lecteurs lecteurs)
                        .arg(r.naturelle.height());
         return r;
     }
-    if (!r.format.isEmpty() && r.format != "tga-premiere-version") {
+    if (!r.format.isEmpty() && r.format != "tga-decodeur-propre") {
         r.image = LitAvecQt(lecteur, r.naturelle, boite);
         if (r.lue()) {
             if (!r.naturelle.isValid())
@@ -208,7 +211,7 @@ Image Lit(const QString &chemin, QSize boite, Lecteurs lecteurs)
         }
         return r;
     }
-    if (r.format.isEmpty() || r.format == "tga-premiere-version") {
+    if (r.format.isEmpty() || r.format == "tga-decodeur-propre") {
         r.format.clear();
         r.defaut = QStringLiteral("Le fichier « %1 » n'est pas une image d'un format connu.").arg(Nom(chemin));
     } else if (r.naturelle.isValid()
@@ -370,7 +373,7 @@ QImage LitTga(const QByteArray &donnees)
         const int i = d[p] - debutCarte;
         return i >= 0 && i < carte.size() ? carte.at(i) : qRgb(0, 0, 0);
     };
-    const bool duHaut = descripteur & 0x20;
+    const bool duHaut = descripteur & 0x20, deDroite = descripteur & 0x10;
     int reste = 0;   // pixels left in the current packet
     bool repete = false;
     QRgb valeur = 0;
@@ -405,8 +408,8 @@ QImage LitTga(const QByteArray &donnees)
             }
             --reste;
         }
-        const int y = n / largeur;
-        reinterpret_cast<QRgb *>(image.scanLine(duHaut ? y : hauteur - 1 - y))[n % largeur] = c;
+        const int y = n / largeur, x = n % largeur;
+        reinterpret_cast<QRgb *>(image.scanLine(duHaut ? y : hauteur - 1 - y))[deDroite ? largeur - 1 - x : x] = c;
     }
     return image;
 }

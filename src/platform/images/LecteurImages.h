@@ -8,9 +8,10 @@
 
 // The one reader of picture files (posters, photos, sleeves' backgrounds, the viewer's
 // pictures): by content, whatever the name says; Qt's formats with the memory a picture may
-// take set from the machine's, and decoded to the size shown where one is given; PCX and
-// first-version TGA through decoders of our own; only regular files within the size bound
-// (Systeme::TailleMaxImages). What is wrong with a file it cannot read is said in French.
+// take set from the machine's, and decoded to the size shown where one is given; PCX and the
+// TGA that Qt's plugin does not read through decoders of our own;
+// only regular files within the size bound (Systeme::TailleMaxImages). What is wrong with a
+// file it cannot read is said in French.
 namespace Images {
 
 struct Image
@@ -19,7 +20,7 @@ struct Image
     QSize naturelle;     // the picture's own size in pixels (`image` is smaller when read to a box)
     QByteArray format;   // the format of the content: "jpeg", "png", "tiff", "pcx", "tga" ...
     QString defaut;      // what is wrong with the file, naming it; empty when it reads as it is
-    bool decodeurPropre = false; // read by our own decoders (PCX, first-version TGA)
+    bool decodeurPropre = false; // read by our own decoders (PCX, TGA)
     bool reparee = false;        // read only once its checksums were mended
     bool lue() const { return !image.isNull(); }
 };
@@ -52,9 +53,10 @@ QByteArray FormatCanonique(QByteArray format);
 QImage LitPcx(const QByteArray &donnees);
 inline constexpr qint64 PixelsMaxPropres = 64LL << 20;
 
-// A TGA picture of the format's first version (no closing signature, as many programs write
-// them), which Qt's plugin refuses: true colour (15, 16, 24 or 32 bits), 8-bit colour map or
-// grey, plain or run-length coded; null when it is none, or over the bound of PCX.
+// A TGA picture: true colour (15, 16, 24 or 32 bits), 8-bit colour map or grey, plain or
+// run-length coded, its rows from the bottom or the top and from the left or the right as its
+// descriptor says; null when it is none, or over the bound of PCX. Qt's plugin reads only the
+// plain true colour of the format's second version (with its closing signature).
 QImage LitTga(const QByteArray &donnees);
 
 // The chunks of a PNG whose checksums are wrong, in their order ("IHDR", "IDAT" ...); empty
