@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace {
 
@@ -40,6 +41,13 @@ QByteArray Octets(const QString &chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The four quarters at that size, saved as a PNG in `dossier`.
+QString EcritModele(const QTemporaryDir &dossier, QSize taille)
+{
+    const QString chemin = dossier.filePath(QStringLiteral("modele.png"));
+    return Modele(false).scaled(taille).save(chemin) ? chemin : QString();
 }
 
 bool Ecrit(const QString &chemin, const QByteArray &octets)
@@ -116,6 +124,97 @@ private Q_SLOTS:
                 QCOMPARE(lue.format, QByteArray("tga"));
                 QVERIFY2(lue.image.convertToFormat(QImage::Format_RGB32) == attendue, qPrintable(cas));
             }
+    }
+
+    // A phone's photo (HEIC) and a HEIF picture read as any other, to the box asked.
+    void heicEtHeif_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("boite");
+        QTest::addColumn<QSize>("attendue");
+        QTest::newRow("HEIC, whole") << "photo.heic" << QByteArray("heic") << QSize() << QSize(96, 64);
+        QTest::newRow("HEIC, to a box") << "photo.heic" << QByteArray("heic") << QSize(48, 48) << QSize(48, 32);
+        QTest::newRow("HEIC under a JPEG name") << "photo.jpg" << QByteArray("heic") << QSize(30, 100) << QSize(30, 20);
+    }
+    void heicEtHeif()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, boite);
+        QFETCH(QSize, attendue);
+        QTemporaryDir dossier;
+        const QString modele = EcritModele(dossier, QSize(96, 64));
+        QVERIFY(!modele.isEmpty());
+        const QString chemin = dossier.filePath(nom);
+        QVERIFY(Magick({modele, QStringLiteral("heic:") + chemin}));
+        const Images::Image lue = Images::Lit(chemin, boite);
+        QVERIFY2(lue.lue(), qPrintable(lue.defaut));
+        QCOMPARE(lue.defaut, QString());
+        QCOMPARE(lue.format, format);
+        QCOMPARE(lue.naturelle, QSize(96, 64));
+        QCOMPARE(lue.image.size(), attendue);
+        // Lossy: each quarter near its colour, and in its place.
+        const QImage image = lue.image.convertToFormat(QImage::Format_RGB32);
+        for (int q = 0; q < 4; ++q) {
+            const QRgb vu = image.pixel((q % 2 ? 3 : 1) * image.width() / 4, (q / 2 ? 3 : 1) * image.height() / 4);
+            const int ecart = qAbs(qRed(vu) - qRed(Quarts[q])) + qAbs(qGreen(vu) - qGreen(Quarts[q])) + qAbs(qBlue(vu) - qBlue(Quarts[q]));
+            QVERIFY2(ecart < 60, qPrintable(QStringLiteral("quarter %1: %2").arg(q).arg(vu, 8, 16)));
+        }
+    }
+
+    // Only a file holding no picture of a format known here may be offered for deletion: not a
+    // PNG whose checksum alone is wrong (it reads once mended), nor a picture of a format known
+    // but read by nothing here.
+    void quandProposerLaSuppression_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("lue");
+        QTest::addColumn<bool>("supprimable");
+        QTest::addColumn<QString>("defaut");
+        QTest::newRow("PNG with a wrong IDAT checksum") << "somme.png" << false << false
+                                                        << "Le fichier « %1 » est endommagé : la somme de contrôle du bloc IDAT est fausse.";
+        QTest::newRow("JPEG 2000") << "image.jp2" << false << false
+                                   << "Le fichier « %1 » est une image JPEG 2000 : format non pris en charge.";
+        QTest::newRow("Photoshop") << "image.psd" << false << false
+                                   << "Le fichier « %1 » est une image Photoshop (PSD) : format non pris en charge.";
+        QTest::newRow("JPEG XL under a JPEG name") << "jxl.jpg" << false << false
+                                                   << "Le fichier « %1 » est une image JPEG XL : format non pris en charge.";
+        QTest::newRow("text under a picture's name") << "texte.jpg" << false << true
+                                                     << "Le fichier « %1 » n'est pas une image d'un format connu.";
+        QTest::newRow("empty file") << "vide.png" << false << true << "Le fichier « %1 » est vide.";
+        QTest::newRow("HEIC") << "photo.heic" << true << false << "";
+    }
+    void quandProposerLaSuppression()
+    {
+        QFETCH(QString, nom);
+        QFETCH(bool, lue);
+        QFETCH(bool, supprimable);
+        QFETCH(QString, defaut);
+        QTemporaryDir dossier;
+        const QString modele = EcritModele(dossier, QSize(64, 48));
+        QVERIFY(!modele.isEmpty());
+        const QString chemin = dossier.filePath(nom);
+        if (nom == QLatin1String("somme.png")) {
+            QByteArray octets = Octets(modele);
+            const qsizetype idat = octets.indexOf("IDAT");
+            QVERIFY(idat > 0);
+            const qsizetype fin = idat + 4 + qFromBigEndian<quint32>(octets.constData() + idat - 4);
+            octets[fin] = char(octets[fin] ^ 0x5A);
+            QVERIFY(Ecrit(chemin, octets));
+        } else if (nom == QLatin1String("jxl.jpg")) {
+            QVERIFY(Ecrit(chemin, QByteArrayLiteral("\x00\x00\x00\x0CJXL \r\n\x87\n") + QByteArray(200, '\x11')));
+        } else if (nom == QLatin1String("texte.jpg")) {
+            QVERIFY(Ecrit(chemin, "Ceci n'est pas une image, seulement un texte assez long pour en avoir l'air."));
+        } else if (nom == QLatin1String("vide.png")) {
+            QVERIFY(Ecrit(chemin, {}));
+        } else {
+            QVERIFY(Magick({modele, chemin}));
+        }
+        const Images::Image image = Images::Lit(chemin);
+        QCOMPARE(image.lue(), lue);
+        QCOMPARE(image.supprimable(), supprimable);
+        QCOMPARE(image.defaut, defaut.isEmpty() ? QString() : defaut.arg(QDir::toNativeSeparators(chemin)));
     }
 };
 
