@@ -126,6 +126,47 @@ private Q_SLOTS:
             }
     }
 
+    // The same picture written as the format says, by hand: plain 24-bit rows from the bottom
+    // or the top, from the left or the right, with or without the closing signature. Each is
+    // read upright and unmirrored.
+    void tgaEcritSelonLeDescripteur_data()
+    {
+        QTest::addColumn<int>("origine");
+        QTest::addColumn<bool>("signe");
+        for (const bool signe : {false, true})
+            for (const auto &[nom, origine] : {std::pair{"from the bottom left", 0x00}, {"from the top left", 0x20},
+                                               {"from the bottom right", 0x10}, {"from the top right", 0x30}})
+                QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(nom), signe ? QStringLiteral(", signed") : QString())))
+                    << origine << signe;
+    }
+    void tgaEcritSelonLeDescripteur()
+    {
+        QFETCH(int, origine);
+        QFETCH(bool, signe);
+        const QImage modele = Modele(false);
+        QByteArray octets(18, '\0');
+        octets[2] = 2;
+        octets[12] = char(modele.width());
+        octets[14] = char(modele.height());
+        octets[16] = 24;
+        octets[17] = char(origine);
+        for (int i = 0; i < modele.height(); ++i) {
+            const int y = origine & 0x20 ? i : modele.height() - 1 - i;
+            for (int j = 0; j < modele.width(); ++j) {
+                const QRgb c = modele.pixel(origine & 0x10 ? modele.width() - 1 - j : j, y);
+                octets.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+            }
+        }
+        if (signe)
+            octets.append(QByteArray(8, '\0')).append("TRUEVISION-XFILE.").append('\0');
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("main.tga"));
+        QVERIFY(Ecrit(chemin, octets));
+        const Images::Image lue = Images::Lit(chemin);
+        QVERIFY2(lue.lue(), qPrintable(lue.defaut));
+        QVERIFY(lue.image.convertToFormat(QImage::Format_RGB32) == modele);
+    }
+
     // A phone's photo (HEIC) and a HEIF picture read as any other, to the box asked.
     void heicEtHeif_data()
     {
