@@ -42,7 +42,7 @@ const QString ToutSelectionner = QStringLiteral("Sélectionner tous les fichiers
 const QString ReglageAuto = QStringLiteral("RecAFFAuto");
 const QString ReglageOption = QStringLiteral("RecAFFOpt");
 const QString ReglageDossier = QStringLiteral("RecAFFPath");
-const QStringList Motifs{"*.bmp", "*.jpg", "*.gif", "*.png", "*.tif", "*.pcx", "*.tga"};
+const QStringList Motifs{"*.bmp", "*.jpg", "*.gif", "*.png", "*.tif", "*.pcx", "*.tga", "*.heic", "*.heif"};
 const char *const Regles[] = {"(remplacés : ", "(ignorés : ", "(renommés : "};
 #define COMPTEUR(i, x, y) {Kind::Label, "Label3", i, x * P, y * P, 40 * P, 16 * P, "0", Gras, {.fore = Bleu, .container = "SSPanel", .style = Style::Transparent | Style::AutoSize}}
 #define LEGENDE(i, x, y, t) {Kind::Label, "Label2", i, x * P, y * P, 160 * P, 16 * P, t, Normal, {.container = "SSPanel", .style = Style::Transparent | Style::AutoSize}}

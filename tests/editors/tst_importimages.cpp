@@ -284,6 +284,8 @@ void TestImportImages::formatsProposes_data()
     QTest::newRow("PCX 256 colours") << "image.pcx" << true << convertie << "image.jpg";
     QTest::newRow("PCX true colour") << "vraies.pcx" << true << convertie << "vraies.jpg";
     QTest::newRow("PCX 16 colours") << "seize.pcx" << true << convertie << "seize.jpg";
+    // A phone's photo: read here alone, it is given to the images folder as a JPEG.
+    QTest::newRow("HEIC") << "photo.heic" << false << convertie << "photo.jpg";
 }
 
 void TestImportImages::formatsProposes()
@@ -311,7 +313,12 @@ void TestImportImages::formatsProposes()
         for (int y = 0; y < h; ++y)
             for (int x = l / 2; x < l; ++x)
                 image.setPixel(x, y, Droite);
-        QVERIFY(image.save(source));
+        if (!fichier.endsWith(QLatin1String(".heic")))
+            QVERIFY(image.save(source));
+        else if (!cvtest::ImageMagick())
+            QSKIP("ImageMagick (convert) is not installed: no HEIC file can be made.");
+        else
+            QVERIFY(cvtest::ParImageMagick(image, source));
     }
     const bool unPoint = fichier.endsWith(QLatin1String(".gif"));
     const auto verifie = [&](const QImage &image) {
