@@ -10,6 +10,7 @@ CV_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   zip unzip xvfb xauth x11-utils openssl poppler-utils ccache lld
   xdg-utils qt6-image-formats-plugins desktop-file-utils
+  libheif-dev libheif1 libde265-0 imagemagick
   yt-dlp
 )
 

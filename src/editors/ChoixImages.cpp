@@ -312,9 +312,16 @@ void VisuAff::AfficheImgReduite(QString &chemin)
             Dialogues::MsgBox(QStringLiteral("Opération achevée avec succès."), vbInformation,
                               QStringLiteral("Conversion/Réparation"), this);
         } else {
+            // A picture that some reader here decodes, or one of a format known but not read
+            // here, is never offered for deletion.
+            if (!Images::Lit(chemin).supprimable()) {
+                Dialogues::MsgBox(QStringLiteral("Réparation ou conversion impossible.\r\n\r\n") + chemin + Raison(reste),
+                                  vbCritical, QStringLiteral("Erreur"), this);
+                return;
+            }
             if (Dialogues::MsgBox(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
                                       + chemin + Raison(reste) + QStringLiteral("\r\n\r\nVoulez-vous supprimer cette image ?"),
-                                  vbYesNo | vbCritical, QStringLiteral("Erreur"), this)
+                                  vbYesNo | vbCritical | vbDefaultButton2, QStringLiteral("Erreur"), this)
                 != Dialogues::vbYes) {
                 Dialogues::MsgBox(attention, vbCritical, QStringLiteral("Erreur"), this);
                 return;

@@ -219,8 +219,10 @@ Importation ImporteImage(const QString &source, const QString &dossierImages, Si
     // Whether the windows show it as it is: decoded small, which is quick for a large photo.
     constexpr QSize Sonde(256, 256);
     const Images::Image sonde = Images::Lit(source, Sonde);
-    // A TGA has no signature: under the JPEG name it takes, nothing would tell what it holds.
-    const bool telleQuelle = sonde.lue() && !sonde.decodeurPropre && sonde.format != "tga";
+    // A TGA has no signature: under the JPEG name it takes, nothing would tell what it holds. A
+    // phone's HEIC is read by this program alone: other programs get a JPEG.
+    const bool telleQuelle = sonde.lue() && !sonde.decodeurPropre && sonde.format != "tga" && sonde.format != "heic"
+                             && sonde.format != "heif" && sonde.format != "avif";
     QImage image;
     if (!telleQuelle) {
         const Images::Image lue = Images::Lit(source, {}, Images::Lecteurs::AvecReparation);

@@ -42,7 +42,7 @@ const QString ToutSelectionner = QStringLiteral("Sélectionner tous les fichiers
 const QString ReglageAuto = QStringLiteral("RecAFFAuto");
 const QString ReglageOption = QStringLiteral("RecAFFOpt");
 const QString ReglageDossier = QStringLiteral("RecAFFPath");
-const QStringList Motifs{"*.bmp", "*.jpg", "*.gif", "*.png", "*.tif", "*.pcx", "*.tga"};
+const QStringList Motifs{"*.bmp", "*.jpg", "*.gif", "*.png", "*.tif", "*.pcx", "*.tga", "*.heic", "*.heif"};
 const char *const Regles[] = {"(remplacés : ", "(ignorés : ", "(renommés : "};
 #define COMPTEUR(i, x, y) {Kind::Label, "Label3", i, x * P, y * P, 40 * P, 16 * P, "0", Gras, {.fore = Bleu, .container = "SSPanel", .style = Style::Transparent | Style::AutoSize}}
 #define LEGENDE(i, x, y, t) {Kind::Label, "Label2", i, x * P, y * P, 160 * P, 16 * P, t, Normal, {.container = "SSPanel", .style = Style::Transparent | Style::AutoSize}}
@@ -196,9 +196,10 @@ void FrmRecAff::remplitDossiers()
     }
 }
 
-void FrmRecAff::remplitFichiers()
+void FrmRecAff::remplitFichiers(const QString &garde)
 {
     auto *f = fichiers();
+    const int ligne = f->currentRow();
     {
         const QSignalBlocker bloque(f);
         f->clear();
@@ -218,7 +219,20 @@ void FrmRecAff::remplitFichiers()
         effaceApercu();
         return;
     }
-    f->setCurrentRow(0);
+    if (garde.isEmpty()) {
+        f->setCurrentRow(0);
+        return;
+    }
+    // After a file's questions the list stays where it was, on that file or the one now in its
+    // place, and asks nothing more: the user chooses the next file.
+    const QList<QListWidgetItem *> memes = f->findItems(garde, Qt::MatchExactly);
+    {
+        const QSignalBlocker bloque(f);
+        f->setCurrentRow(memes.isEmpty() ? qBound(0, ligne, f->count() - 1) : f->row(memes.first()));
+    }
+    if (memes.isEmpty())
+        effaceApercu();
+    majSelection();
 }
 
 void FrmRecAff::clicFichier()
@@ -229,6 +243,11 @@ void FrmRecAff::clicFichier()
         AfficheImgReduite();
     else
         effaceApercu();
+    majSelection();
+}
+
+void FrmRecAff::majSelection()
+{
     const int n = int(fichiers()->selectedItems().size());
     auto *barre = ctl<TextProgressBar>(u"vbBar1");
     barre->setText(QString());
@@ -340,12 +359,19 @@ void FrmRecAff::AfficheImgReduite()
                               + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"),
                           vbYesNo | vbExclamation, QStringLiteral("Erreur"), this)
         != Dialogues::vbYes) {
+        // A picture that some reader here decodes, or one of a format known but not read here,
+        // is never offered for deletion.
+        if (!image.supprimable()) {
+            Dialogues::MsgBox(attention + QStringLiteral("\r\n\r\n") + chemin + Raison(image.defaut), vbCritical,
+                              QStringLiteral("Erreur"), this);
+            return;
+        }
         if (Dialogues::MsgBox(attention + QStringLiteral("\r\n\r\n") + chemin + Raison(image.defaut)
                                   + QStringLiteral("\r\n\r\nVoulez-vous la supprimer ?"),
-                              vbYesNo | vbCritical, QStringLiteral("Erreur"), this)
+                              vbYesNo | vbCritical | vbDefaultButton2, QStringLiteral("Erreur"), this)
             == Dialogues::vbYes) {
             RegistreVideotheque::SupprimeCorbeille(chemin);
-            apresSuppression();
+            apresSuppression(nom);
         }
         return;
     }
@@ -353,14 +379,19 @@ void FrmRecAff::AfficheImgReduite()
     QString cible = jpeg ? chemin : QDir(m_dossier).filePath(nom.left(nom.size() - 4) + QStringLiteral(".jpg"));
     QString reste = image.defaut;
     const qint16 r = ConvertitImage(chemin, cible, &reste);
-    remplitFichiers();
+    remplitFichiers(nom);
     if (r != ImageLisible) {
+        if (!image.supprimable()) {
+            Dialogues::MsgBox(QStringLiteral("Réparation ou conversion impossible.\r\n\r\n") + chemin + Raison(reste),
+                              vbCritical, QStringLiteral("Erreur"), this);
+            return;
+        }
         if (Dialogues::MsgBox(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
                                   + chemin + Raison(reste) + QStringLiteral("\r\n\r\nVoulez-vous supprimer cette image ?"),
-                              vbYesNo | vbCritical, QStringLiteral("Erreur"), this)
+                              vbYesNo | vbCritical | vbDefaultButton2, QStringLiteral("Erreur"), this)
             == Dialogues::vbYes) {
             RegistreVideotheque::SupprimeCorbeille(chemin);
-            apresSuppression();
+            apresSuppression(nom);
         } else {
             Dialogues::MsgBox(attention, vbCritical, QStringLiteral("Erreur"), this);
         }
@@ -371,10 +402,10 @@ void FrmRecAff::AfficheImgReduite()
     if (cible != chemin
         && Dialogues::MsgBox(QStringLiteral("Opération achevée avec succès.\r\n\r\nVoulez-vous supprimer l'image originale ?\r\n\r\n")
                                  + chemin,
-                             vbYesNo | vbInformation, QStringLiteral("Conversion/Réparation"), this)
+                             vbYesNo | vbInformation | vbDefaultButton2, QStringLiteral("Conversion/Réparation"), this)
                == Dialogues::vbYes) {
         RegistreVideotheque::SupprimeCorbeille(chemin);
-        remplitFichiers();
+        remplitFichiers(QFileInfo(cible).fileName());
     } else if (cible == chemin) {
         Dialogues::MsgBox(QStringLiteral("Opération achevée avec succès."), vbInformation,
                           QStringLiteral("Conversion/Réparation"), this);
@@ -392,9 +423,9 @@ void FrmRecAff::AfficheImgReduite()
         AffImage(reparee, nouveau);
 }
 
-void FrmRecAff::apresSuppression()
+void FrmRecAff::apresSuppression(const QString &nom)
 {
-    remplitFichiers();
+    remplitFichiers(nom);
     if (fichiers()->count() == 0)
         effaceApercu();
 }

@@ -35,12 +35,15 @@ protected:
 private:
     void changeLecteur(int index);
     void remplitDossiers();
-    void remplitFichiers();
+    // Lists the folder's files; with `garde`, the file whose questions were just answered: the
+    // list stays on it (or on the one now in its place) without previewing it again.
+    void remplitFichiers(const QString &garde = {});
     void clicFichier();
+    void majSelection(); // the copy button, counters and bar after a change of the selection
     void basculeSelection();
     void effaceApercu();
     void AffImage(const Images::Image &image, const QString &nom);
-    void apresSuppression();
+    void apresSuppression(const QString &nom);
     void ecritRegle(int option);
 
     QString m_dossier;

@@ -249,9 +249,16 @@ bool echecImage(const QString &chemin, const QString &defaut, std::set<QString> 
             reparees.insert(chemin);
             return true;
         }
+        // A picture that some reader here decodes, or one of a format known but not read here,
+        // is never offered for deletion.
+        if (!Images::Lit(chemin).supprimable()) {
+            MsgBox(QStringLiteral("Réparation ou conversion impossible.\n") + chemin + raison(reste), vbOKOnly + vbCritical,
+                   titre);
+            return false;
+        }
         if (MsgBox(QStringLiteral("Image incompatible.\n") + chemin + raison(reste) +
                        QStringLiteral("\n\nVoulez-vous supprimer cette image ?"),
-                   vbYesNo + vbCritical, titre) == vbYes) {
+                   vbYesNo + vbCritical + vbDefaultButton2, titre) == vbYes) {
             RegistreVideotheque::SupprimeCorbeille(chemin);
             return false;
         }

@@ -71,10 +71,11 @@ void Diaporama::ListeImages()
     xcpt = int(std::min<qsizetype>(File1.size(), ImagesTirageMax));
 }
 
-QImage Diaporama::ChargeImage(const QString &chemin)
+Diaporama::Affichette Diaporama::ChargeImage(const QString &chemin)
 {
     ++m_chargements;
-    return Images::Lit(chemin).image;
+    Images::Image lue = Images::Lit(chemin, BoiteAffichette);
+    return {std::move(lue.image), lue.naturelle};
 }
 
 void Diaporama::m_t2_ThatTime()
@@ -87,9 +88,9 @@ void Diaporama::m_t2_ThatTime()
             AffichetteMnu = QStringLiteral("0");
             return;
         }
-        const QImage image = ChargeImage(chemin);
-        if (!image.isNull())
-            m_okBmp(image, chemin);
+        const Affichette a = ChargeImage(chemin);
+        if (!a.image.isNull())
+            m_okBmp(a.image, a.naturelle, chemin);
         m_minuterie2->setInterval(-1);
         return;
     }
@@ -103,14 +104,14 @@ void Diaporama::m_t2_ThatTime()
         const QString nom = File1.value(position);
         if (nom.isEmpty())
             continue;
-        const QImage image = ChargeImage(RepImages + nom);
+        const Affichette a = ChargeImage(RepImages + nom);
         if (++tentatives >= TentativesTirage)
             return;
-        if (image.isNull())
+        if (a.image.isNull())
             continue;
-        if (portraits && image.height() < image.width())
+        if (portraits && a.naturelle.height() < a.naturelle.width())
             continue;
-        const bool refusee = m_okBmp(image, nom);
+        const bool refusee = m_okBmp(a.image, a.naturelle, nom);
         QCoreApplication::processEvents();
         if (!refusee)
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,9 @@ namespace Videotheque {
 // above about 1.69 times the width) is refused.
 inline constexpr int LargeurAffichette = 1300;
 inline constexpr int HauteurAffichetteMax = 2200;
+// The pixels a poster is decoded to, twice the frame's largest so that a screen of twice the
+// density shows it sharp: a photo of 16000 x 16000 pixels never comes whole into memory.
+inline constexpr QSize BoiteAffichette(2 * LargeurAffichette / 15, 2 * HauteurAffichetteMax / 15);
 // Fewer pictures than this in the folder: no draw at all.
 inline constexpr int ImagesTirageMin = 4;
 // Only the first pictures of the list take part (the count is a 16-bit figure).
@@ -42,8 +46,9 @@ class Diaporama : public QObject
     Q_OBJECT
 public:
     // The menu's `OkBmp`: puts the picture into the poster frame with strImg as its tooltip;
-    // false when shown, true when refused as too tall.
-    using Montre = std::function<bool(const QImage &image, const QString &strImg)>;
+    // false when shown, true when refused as too tall. The picture comes decoded to the frame's
+    // largest size (BoiteAffichette); `naturelle` is the file's own.
+    using Montre = std::function<bool(const QImage &image, QSize naturelle, const QString &strImg)>;
 
     Diaporama(Montre okBmp, QObject *parent = nullptr);
 
@@ -70,7 +75,12 @@ public:
 
 private:
     void ListeImages();
-    QImage ChargeImage(const QString &chemin);
+    struct Affichette
+    {
+        QImage image;
+        QSize naturelle;
+    };
+    Affichette ChargeImage(const QString &chemin);
 
     Montre m_okBmp;
     Forms::Timer *m_minuterie1;

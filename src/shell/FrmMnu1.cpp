@@ -104,7 +104,9 @@ CouleursLcd CouleursLed(int couleur)
 
 frmMnu1::frmMnu1()
     : Form(FormSpec{"frmMnu1", nullptr, 10950, 7920}, ControlesMenu),
-      m_diaporama(new Diaporama([this](const QImage &image, const QString &nom) { return OkBmp(image, nom); }, this))
+      m_diaporama(new Diaporama([this](const QImage &image, QSize naturelle, const QString &nom) {
+          return OkBmp(image, nom, naturelle);
+      }, this))
 {
     setCaption(QStringLiteral("Cinaria Velta") + QString::fromUtf8(NoticeProgramme));
     setFacePicture(FondMenuDemarrage());
@@ -438,9 +440,10 @@ void frmMnu1::ChargeBmp()
     OKChargeBMP = true;
 }
 
-bool frmMnu1::OkBmp(const QImage &image, const QString &strImg)
+bool frmMnu1::OkBmp(const QImage &image, const QString &strImg, QSize naturelle)
 {
-    const std::optional<int> hauteur = HauteurAffichette(image.size());
+    // The picture comes decoded small: its proportions are the file's.
+    const std::optional<int> hauteur = HauteurAffichette(naturelle.isValid() ? naturelle : image.size());
     if (!hauteur)
         return true;
     auto *cadre = control(u"Picture2");

@@ -56,7 +56,7 @@ public:
     // launcher opened), left running otherwise.
     void SuitLaBase();
     void m_t2_ThatTime();
-    bool OkBmp(const QImage &image, const QString &strImg);
+    bool OkBmp(const QImage &image, const QString &strImg, QSize naturelle = {});
     void ChargeLed();
     void ChargeBmp();
     void LedColor(int couleur);

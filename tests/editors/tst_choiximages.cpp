@@ -5,6 +5,7 @@
 #include "Dialogues.h"
 #include "EtatImagesMusique.h"
 #include "FichiersFilm.h"
+#include "FichiersImages.h"
 #include "Form.h"
 #include "FormRunner.h"
 #include "PopupMenu.h"
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void ajustementEtFichiersAbsents();
     void imageIllisible();
     void imageIllisibleSupprimeeAuClic();
+    void formatNonPrisEnCharge();
 
 private:
     VisuAff *ouvre(cvtest::FormRunner *&runner);
@@ -444,9 +446,32 @@ void TestChoixImages::imageIllisible()
     f->ChoisitNom(QStringLiteral("casse.jpg"));
     QCOMPARE(s.questions().size(), 2);
     QVERIFY(s.questions().at(1).texte.startsWith(QStringLiteral("Réparation ou conversion impossible.")));
+    QCOMPARE(s.questions().at(1).boutonParDefaut, 2);
     QVERIFY(!QFileInfo::exists(casse.fileName()));
     QCOMPARE(f->ctl<QListWidget>(u"List1")->currentItem()->text(), QStringLiteral("movet.bmp"));
     QCOMPARE(Forms::text(f->control(u"PicHL")), QStringLiteral("60 x 80"));
+}
+
+// A picture of a format read by nothing here: the repair fails, says why, and the file is
+// never offered for deletion.
+void TestChoixImages::formatNonPrisEnCharge()
+{
+    if (!cvtest::ImageMagick())
+        QSKIP("ImageMagick (convert) is not installed: no JPEG 2000 file can be made.");
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    const QString chemin = RepImages + QStringLiteral("dessin.jpg");
+    QVERIFY(cvtest::ParImageMagick(image, QStringLiteral("jp2:") + chemin));
+    cvtest::FormRunner *r = nullptr;
+    VisuAff *f = ouvre(r);
+    Dialogues::Script s;
+    s.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+    f->ChoisitNom(QStringLiteral("dessin.jpg"));
+    QCOMPARE(s.questions().size(), 2);
+    const QString dernier = s.questions().last().texte;
+    QVERIFY2(dernier.contains(QStringLiteral("JPEG 2000 : format non pris en charge")) && !dernier.contains(QStringLiteral("supprimer")),
+             qPrintable(dernier));
+    QVERIFY(QFileInfo::exists(chemin));
 }
 
 // The picture that cannot be read is clicked in the list, repaired in vain and deleted: the

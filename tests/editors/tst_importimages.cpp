@@ -115,6 +115,8 @@ private Q_SLOTS:
     void sommeDeControleFausse();
     void refusLaisseApercuVide_data();
     void refusLaisseApercuVide();
+    void jamaisProposeesALaSuppression_data();
+    void jamaisProposeesALaSuppression();
     void fichiersSansFin();
 
 private:
@@ -282,6 +284,8 @@ void TestImportImages::formatsProposes_data()
     QTest::newRow("PCX 256 colours") << "image.pcx" << true << convertie << "image.jpg";
     QTest::newRow("PCX true colour") << "vraies.pcx" << true << convertie << "vraies.jpg";
     QTest::newRow("PCX 16 colours") << "seize.pcx" << true << convertie << "seize.jpg";
+    // A phone's photo: read here alone, it is given to the images folder as a JPEG.
+    QTest::newRow("HEIC") << "photo.heic" << false << convertie << "photo.jpg";
 }
 
 void TestImportImages::formatsProposes()
@@ -309,7 +313,12 @@ void TestImportImages::formatsProposes()
         for (int y = 0; y < h; ++y)
             for (int x = l / 2; x < l; ++x)
                 image.setPixel(x, y, Droite);
-        QVERIFY(image.save(source));
+        if (!fichier.endsWith(QLatin1String(".heic")))
+            QVERIFY(image.save(source));
+        else if (!cvtest::ImageMagick())
+            QSKIP("ImageMagick (convert) is not installed: no HEIC file can be made.");
+        else
+            QVERIFY(cvtest::ParImageMagick(image, source));
     }
     const bool unPoint = fichier.endsWith(QLatin1String(".gif"));
     const auto verifie = [&](const QImage &image) {
@@ -479,43 +488,104 @@ void TestImportImages::sommeDeControleFausse()
 }
 
 // A picture the preview cannot read, shown after a sound one and kept by the user: the
-// preview shows what the refusal leaves, never the caption of the picture shown before. A
-// failed repair reads the folder again, which brings the list back to its first file.
+// preview shows what the refusal leaves, never the caption of the picture shown before. After
+// its questions the list stays on that file, wherever it stands in the list, and asks nothing
+// more; the question of deleting it has « Non » for its default.
 void TestImportImages::refusLaisseApercuVide_data()
 {
+    QTest::addColumn<QString>("cassee");
     QTest::addColumn<QList<int>>("reponses");
-    QTest::addColumn<QString>("courant");
-    QTest::addColumn<QString>("legende"); // empty: no picture shown
-    QTest::newRow("repair declined, file kept") << QList<int>{Dialogues::vbNo, Dialogues::vbNo} << "cassee.png" << "";
-    QTest::newRow("repair failed, file kept") << QList<int>{Dialogues::vbYes, Dialogues::vbNo, Dialogues::vbOK}
-                                              << "bonne.jpg" << "bonne.jpg\n(20 x 40)";
+    QTest::newRow("repair declined, file kept") << "cassee.png" << QList<int>{Dialogues::vbNo, Dialogues::vbNo};
+    QTest::newRow("repair failed, file kept") << "cassee.png"
+                                              << QList<int>{Dialogues::vbYes, Dialogues::vbNo, Dialogues::vbOK};
+    QTest::newRow("first in the list, repair declined") << "abimee.png" << QList<int>{Dialogues::vbNo, Dialogues::vbNo};
+    QTest::newRow("first in the list, repair failed")
+        << "abimee.png" << QList<int>{Dialogues::vbYes, Dialogues::vbNo, Dialogues::vbOK};
 }
 
 void TestImportImages::refusLaisseApercuVide()
 {
+    QFETCH(QString, cassee);
     QFETCH(QList<int>, reponses);
-    QFETCH(QString, courant);
-    QFETCH(QString, legende);
     QTemporaryDir dossier;
     QVERIFY(cvtest::EcritImageParSonNom(dossier.filePath(QStringLiteral("bonne.jpg")), 40, 20));
-    const QString cassee = dossier.filePath(QStringLiteral("cassee.png"));
-    EcritOctets(cassee, QByteArray(300, 'x'));
+    const QString chemin = dossier.filePath(cassee);
+    EcritOctets(chemin, QByteArray(300, 'x'));
     DossierSource(dossier.path());
 
     FrmRecAff f;
     cvtest::FormRunner r(&f);
     Dialogues::Script s;
+    const auto ligne = [&f](const QString &nom) { return f.fichiers()->row(f.fichiers()->findItems(nom, Qt::MatchExactly).value(0)); };
+    f.fichiers()->setCurrentRow(ligne(QStringLiteral("bonne.jpg")));
     AvecApercu(f);
-    f.fichiers()->setCurrentRow(0);
     QCOMPARE(Forms::text(f.control(u"Label1")), QStringLiteral("bonne.jpg\n(20 x 40)"));
     for (int reponse : reponses)
         s.repond(reponse);
-    f.fichiers()->setCurrentRow(1);
-    QCOMPARE(s.questions().size(), reponses.size());
-    QVERIFY(QFileInfo::exists(cassee));
-    QCOMPARE(f.fichiers()->currentItem()->text(), courant);
-    QCOMPARE(Forms::text(f.control(u"Label1")), legende);
-    QCOMPARE(f.control(u"pic2")->isVisible(), !legende.isEmpty());
+    f.fichiers()->setCurrentRow(ligne(cassee));
+    QStringList textes;
+    for (const Dialogues::Question &q : s.questions())
+        textes << q.texte;
+    QVERIFY2(s.questions().size() == reponses.size(), qPrintable(textes.join(QStringLiteral("\n---\n"))));
+    const Dialogues::Question &suppression = s.questions().at(1);
+    QVERIFY(suppression.texte.contains(QStringLiteral("supprimer")));
+    QCOMPARE(suppression.boutonParDefaut, 2);
+    QVERIFY(QFileInfo::exists(chemin));
+    QCOMPARE(f.fichiers()->currentItem()->text(), cassee);
+    QCOMPARE(f.fichiers()->selectedItems().size(), 1);
+    QCOMPARE(Forms::text(f.control(u"Label1")), QString());
+    QVERIFY(!f.control(u"pic2")->isVisible());
+}
+
+// Pictures that a reader decodes once mended, or whose format is known but read by nothing
+// here: the preview's questions never offer to delete them, and say why they are not shown.
+void TestImportImages::jamaisProposeesALaSuppression_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QList<int>>("reponses");
+    QTest::addColumn<QString>("raison"); // in the last message
+    QTest::newRow("wrong checksum, repair declined")
+        << "somme" << QList<int>{Dialogues::vbNo, Dialogues::vbOK} << "la somme de contrôle du bloc IDAT est fausse";
+    QTest::newRow("JPEG 2000, repair declined")
+        << "jp2" << QList<int>{Dialogues::vbNo, Dialogues::vbOK} << "format non pris en charge";
+    QTest::newRow("JPEG 2000, repair tried")
+        << "jp2" << QList<int>{Dialogues::vbYes, Dialogues::vbOK} << "format non pris en charge";
+}
+
+void TestImportImages::jamaisProposeesALaSuppression()
+{
+    QFETCH(QString, genre);
+    QFETCH(QList<int>, reponses);
+    QFETCH(QString, raison);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(genre == QLatin1String("somme") ? QStringLiteral("somme.png") : QStringLiteral("dessin.jpg"));
+    if (genre == QLatin1String("somme")) {
+        EcritOctets(chemin, cvtest::PngChecksumFaux(40, 20, "IDAT"));
+    } else {
+        if (!cvtest::ImageMagick())
+            QSKIP("ImageMagick (convert) is not installed: no JPEG 2000 file can be made.");
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        QVERIFY(cvtest::ParImageMagick(image, QStringLiteral("jp2:") + chemin));
+    }
+    const QByteArray avant = Octets(chemin);
+    DossierSource(dossier.path());
+
+    FrmRecAff f;
+    cvtest::FormRunner r(&f);
+    Dialogues::Script s;
+    for (int reponse : reponses)
+        s.repond(reponse);
+    AvecApercu(f);
+    f.fichiers()->setCurrentRow(0);
+    QStringList textes;
+    for (const Dialogues::Question &q : s.questions())
+        textes << q.texte;
+    QVERIFY2(s.questions().size() == reponses.size(), qPrintable(textes.join(QStringLiteral("\n---\n"))));
+    QVERIFY2(!textes.join(QString()).contains(QStringLiteral("supprimer")), qPrintable(textes.join(QStringLiteral("\n---\n"))));
+    QVERIFY2(textes.last().contains(raison), qPrintable(textes.last()));
+    QCOMPARE(Octets(chemin), avant);
+    QCOMPARE(f.fichiers()->currentItem()->text(), QFileInfo(chemin).fileName());
 }
 
 // A link to an endless device and a sparse file of 10 GB named like pictures: refused, each
@@ -556,7 +626,9 @@ void TestImportImages::fichiersSansFin()
         dossiers << f.ctl<QListWidget>(u"Dir1")->item(i)->text();
     QCOMPARE(dossiers, (QStringList{QStringLiteral(".."), QStringLiteral("sous-dossier")}));
     Dialogues::Script s;
-    s.repond(Dialogues::vbNo).repond(Dialogues::vbNo);
+    // Over the size bound is no proof that the file holds no picture: it is not offered for
+    // deletion.
+    s.repond(Dialogues::vbNo).repond(Dialogues::vbOK);
     const int n = f.fichiers()->count();
     QVERIFY(n >= 1);
     for (int i = 0; i < n; ++i)
@@ -565,6 +637,7 @@ void TestImportImages::fichiersSansFin()
     AvecApercu(f);
     QCOMPARE(s.questions().size(), 2);
     QVERIFY2(s.questions().first().texte.contains(tropGrand), qPrintable(s.questions().first().texte));
+    QVERIFY(!s.questions().last().texte.contains(QStringLiteral("supprimer")));
     QVERIFY(QFileInfo::exists(creux));
     r.click(QStringLiteral("ButtonEx1"), 2);
     s.repond(Dialogues::vbYes).repond(Dialogues::vbOK);

@@ -788,25 +788,37 @@ private Q_SLOTS:
         QVERIFY(std::abs((Forms::left(pic1) - gauche) - (droite - Forms::left(pic1) - Forms::width(pic1))) < 30);
     }
 
-    // An unreadable picture: the user is asked to repair it; answering No changes no file.
+    // An unreadable picture: the user is asked to repair it; answering No changes no file. Only
+    // a file holding no picture of a known format is offered for deletion, « Non » the default;
+    // a picture of a format read by nothing here is said to be one.
     void unreadablePicture_data()
     {
+        QTest::addColumn<bool>("jpeg2000");
         QTest::addColumn<QList<int>>("reponses");
         QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("fichierGarde");
-        QTest::newRow("no repair") << QList<int>{Dialogues::vbNo, Dialogues::vbOK} << 2 << true;
+        QTest::newRow("no repair") << false << QList<int>{Dialogues::vbNo, Dialogues::vbOK} << 2 << true;
         QTest::newRow("repair fails, file kept")
-            << QList<int>{Dialogues::vbYes, Dialogues::vbNo, Dialogues::vbOK} << 3 << true;
-        QTest::newRow("repair fails, file to the trash") << QList<int>{Dialogues::vbYes, Dialogues::vbYes} << 2 << false;
+            << false << QList<int>{Dialogues::vbYes, Dialogues::vbNo, Dialogues::vbOK} << 3 << true;
+        QTest::newRow("repair fails, file to the trash")
+            << false << QList<int>{Dialogues::vbYes, Dialogues::vbYes} << 2 << false;
+        QTest::newRow("JPEG 2000, repair tried") << true << QList<int>{Dialogues::vbYes, Dialogues::vbOK} << 2 << true;
     }
 
     void unreadablePicture()
     {
+        QFETCH(bool, jpeg2000);
         QFETCH(QList<int>, reponses);
         QFETCH(int, questions);
         QFETCH(bool, fichierGarde);
         const QString chemin = RepImages + QStringLiteral("casse.jpg");
-        {
+        if (jpeg2000) {
+            if (!cvtest::ImageMagick())
+                QSKIP("ImageMagick (convert) is not installed: no JPEG 2000 file can be made.");
+            QImage image(40, 20, QImage::Format_RGB32);
+            image.fill(Qt::darkRed);
+            QVERIFY(cvtest::ParImageMagick(image, QStringLiteral("jp2:") + chemin));
+        } else {
             QFile f(chemin);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("ceci n'est pas une image");
@@ -820,6 +832,13 @@ private Q_SLOTS:
         QCOMPARE(script.questions().size(), questions);
         QVERIFY(script.questions().first().texte.startsWith(QStringLiteral("Erreur au chargement de l'image :\n")));
         QCOMPARE(script.questions().first().titre, QStringLiteral("Erreur"));
+        for (const Dialogues::Question &q : script.questions()) {
+            const bool suppression = q.texte.contains(QStringLiteral("supprimer"));
+            QVERIFY2(!suppression || (!jpeg2000 && q.boutonParDefaut == 2), qPrintable(q.texte));
+        }
+        if (jpeg2000)
+            QVERIFY2(script.questions().last().texte.contains(QStringLiteral("JPEG 2000 : format non pris en charge")),
+                     qPrintable(script.questions().last().texte));
         // The poster slot shows the missing-poster picture rather than nothing; the film keeps
         // its field as stored.
         QVERIFY(visible("pic1"));
@@ -851,6 +870,7 @@ private Q_SLOTS:
             << "tga1" << "vieux.tga" << QStringList{"vieux.tga"} << "vieux.tga (40x20) ";
         QTest::newRow("PCX 256 colours") << "pcx" << "dessin.pcx" << QStringList{"dessin.pcx"} << "dessin.pcx (40x20) ";
         QTest::newRow("PCX true colour") << "pcx24" << "photo.PCX" << QStringList{"photo.PCX"} << "photo.PCX (40x20) ";
+        QTest::newRow("HEIC photo") << "heic" << "photo.heic" << QStringList{"photo.heic"} << "photo.heic (40x20) ";
         // Names from a system that ignores case: the exact one when there, else the first in
         // name order.
         QTest::newRow("stored in capitals, two files in other cases")
@@ -872,6 +892,15 @@ private Q_SLOTS:
                 QVERIFY(cvtest::ImageGeante(chemin, 10000, 10000));
             } else if (genre == QLatin1String("petite")) {
                 ecritImage(chemin, QSize(f == fichiers.first() ? 40 : 30, 20));
+            } else if (genre == QLatin1String("heic")) {
+                if (!cvtest::ImageMagick())
+                    QSKIP("ImageMagick (convert) is not installed: no HEIC file can be made.");
+                QImage photo(40, 20, QImage::Format_RGB32);
+                photo.fill(cvtest::Gauche);
+                for (int y = 0; y < 20; ++y)
+                    for (int x = 20; x < 40; ++x)
+                        photo.setPixel(x, y, cvtest::Droite);
+                QVERIFY(cvtest::ParImageMagick(photo, QStringLiteral("heic:") + chemin));
             } else {
                 QFile sortie(chemin);
                 QVERIFY(sortie.open(QIODevice::WriteOnly));

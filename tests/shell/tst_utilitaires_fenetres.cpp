@@ -1,7 +1,9 @@
 #include "Diaporama.h"
+#include "FichiersImages.h"
 #include "Form.h"
 #include "FormeFenetre.h"
 #include "Molette.h"
+#include "PlafondMemoire.h"
 #include "Reglages.h"
 #include "TestMain.h"
 #include "Timer.h"
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void portraitsSeulementEpuiseLesTentatives();
     void affichetteTropHauteRefuseeEtRetiree();
     void affichetteUnique();
+    void grandeImageDecodeeALaTailleDuCadre_data();
+    void grandeImageDecodeeALaTailleDuCadre();
     void affichetteUniqueDisparue();
     void minuterieParcourtLesAffichettes();
     void periodeDesReglages_data();
@@ -78,11 +82,13 @@ struct Cadre
 {
     QStringList offertes;
     QStringList montrees;
+    QSize plusGrande; // the largest picture offered, as decoded
     Diaporama::Montre montre()
     {
-        return [this](const QImage &image, const QString &nom) {
+        return [this](const QImage &image, QSize naturelle, const QString &nom) {
             offertes << nom;
-            if (!HauteurAffichette(image.size()))
+            plusGrande = plusGrande.expandedTo(image.size());
+            if (!HauteurAffichette(naturelle))
                 return true;
             montrees << nom;
             return false;
@@ -239,6 +245,45 @@ void TestUtilitairesFenetres::affichetteTropHauteRefuseeEtRetiree()
     QCOMPARE(cadre.offertes, QStringList({"a_haute.jpg", "c_bonne.jpg"}));
     QCOMPARE(cadre.montrees, QStringList{"c_bonne.jpg"});
     QCOMPARE(d.ChargementsDernierTirage(), 3);
+}
+
+// A photo of 16000 x 16000 pixels among the posters, drawn or chosen as the single poster: it
+// comes decoded to the frame's size, with its own proportions, in a bounded memory (whole, it
+// would take a gigabyte).
+void TestUtilitairesFenetres::grandeImageDecodeeALaTailleDuCadre_data()
+{
+    QTest::addColumn<QString>("contenu");
+    QTest::addColumn<bool>("unique");
+    QTest::newRow("JPEG, drawn") << "grande.jpg" << false;
+    QTest::newRow("PNG under a JPEG name, drawn") << "grande.png" << false;
+    QTest::newRow("JPEG, the single poster") << "grande.jpg" << true;
+}
+
+void TestUtilitairesFenetres::grandeImageDecodeeALaTailleDuCadre()
+{
+    QFETCH(QString, contenu);
+    QFETCH(bool, unique);
+    const QString chemin = RepImages + QStringLiteral("grande.jpg");
+    // Written under the other name, then given the one the list takes.
+    QVERIFY(cvtest::ImageGeante(RepImages + contenu, 16000, 16000));
+    if (contenu != QLatin1String("grande.jpg"))
+        QVERIFY(QFile::rename(RepImages + contenu, chemin));
+    for (int i = 0; i < 3; ++i)
+        EcritImage(RepImages + QStringLiteral("petite%1.jpg").arg(i), QSize(100, 150));
+    if (unique) {
+        AffichetteMnu = QStringLiteral("grande.jpg");
+        AffichetteMnuRep = RepImages;
+    }
+    Cadre cadre;
+    Diaporama d(cadre.montre());
+    d.Tirage = [](int) { return 0; };
+    {
+        cvtest::PlafondMemoire plafond(400LL << 20);
+        d.m_t2_ThatTime();
+    }
+    QCOMPARE(cadre.montrees, QStringList{unique ? chemin : QStringLiteral("grande.jpg")});
+    QVERIFY2(cadre.plusGrande.width() <= BoiteAffichette.width() && cadre.plusGrande.height() <= BoiteAffichette.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(cadre.plusGrande.width()).arg(cadre.plusGrande.height())));
 }
 
 void TestUtilitairesFenetres::affichetteUnique()

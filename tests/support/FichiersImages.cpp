@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QImage>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstdio>
@@ -196,6 +199,22 @@ bool JpegGeant(const QString &chemin, int l, int h)
 bool ImageGeante(const QString &chemin, int l, int h)
 {
     return chemin.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? PngGeant(chemin, l, h) : JpegGeant(chemin, l, h);
+}
+
+bool ImageMagick()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty();
+}
+
+bool ParImageMagick(const QImage &image, const QString &cible)
+{
+    QTemporaryDir dossier;
+    const QString source = dossier.filePath(QStringLiteral("source.png"));
+    if (!ImageMagick() || !image.save(source))
+        return false;
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("convert")), {source, cible});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 bool EcritImageParSonNom(const QString &chemin, int l, int h)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -31,5 +32,10 @@ bool ImageGeante(const QString &chemin, int l, int h);
 // A picture of l x h pixels in the format its name says: ImageGeante's PNG or JPEG, a 256-colour
 // PCX, or a first-version TGA; false when it could not be written.
 bool EcritImageParSonNom(const QString &chemin, int l, int h);
+
+// Whether ImageMagick's `convert` is at hand, and `image` written by it to `cible` (a name it
+// reads its format from, or "format:name"); false when it could not be made.
+bool ImageMagick();
+bool ParImageMagick(const QImage &image, const QString &cible);
 
 } // namespace cvtest

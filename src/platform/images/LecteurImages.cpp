@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <libheif/heif.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace Images {
 
@@ -59,6 +61,140 @@ QImage AuxDimensions(const QImage &image, QSize boite)
                         Qt::SmoothTransformation);
 }
 
+bool TropDeMemoire(QSize taille)
+{
+    return taille.isValid() && qint64(taille.width()) * taille.height() * 4 > qint64(AllocationMaxMo()) * Systeme::Mo;
+}
+
+QString MessageMemoire(const QString &chemin, QSize taille)
+{
+    return QStringLiteral("L'image « %1 » (%2 x %3 pixels) demande plus de mémoire que l'ordinateur n'en permet.")
+        .arg(Nom(chemin))
+        .arg(taille.width())
+        .arg(taille.height());
+}
+
+QString MessageTropGrande(const QString &chemin, QSize taille)
+{
+    return QStringLiteral("L'image « %1 » est trop grande (%2 x %3 pixels).")
+        .arg(Nom(chemin))
+        .arg(taille.width())
+        .arg(taille.height());
+}
+
+QString MessageNonPrisEnCharge(const QString &chemin, const QString &format)
+{
+    return QStringLiteral("Le fichier « %1 » est une image %2 : format non pris en charge.").arg(Nom(chemin), format);
+}
+
+// Formats told by their first bytes that Qt may have no reader for here (the name Qt gives the
+// format, how the message names it).
+struct Signature
+{
+    qsizetype position;
+    QByteArray octets;
+    QByteArray formatQt;
+    const char *nom;
+};
+
+const Signature Signatures[] = {
+    {0, QByteArrayLiteral("\x00\x00\x00\x0CjP  \r\n\x87\n"), "jp2", "JPEG 2000"},
+    {0, QByteArrayLiteral("\xFF\x4F\xFF\x51"), "jp2", "JPEG 2000"},
+    {0, QByteArrayLiteral("\x00\x00\x00\x0CJXL \r\n\x87\n"), "jxl", "JPEG XL"},
+    {0, QByteArrayLiteral("\xFF\x0A"), "jxl", "JPEG XL"},
+    {0, QByteArrayLiteral("8BPS"), "psd", "Photoshop (PSD)"},
+    {0, QByteArrayLiteral("\x76\x2F\x31\x01"), "exr", "OpenEXR"},
+    {0, QByteArrayLiteral("qoif"), "qoi", "QOI"},
+    {0, QByteArrayLiteral("DDS "), "dds", "DirectDraw Surface"},
+    {0, QByteArrayLiteral("#?RADIANCE"), "hdr", "Radiance HDR"},
+    {8, QByteArrayLiteral("WEBP"), "webp", "WebP"},
+    {0, QByteArrayLiteral("II*\x00"), "tiff", "TIFF"},
+    {0, QByteArrayLiteral("MM\x00*"), "tiff", "TIFF"},
+};
+
+// The picture format the first bytes name when no reader of this program decodes it.
+const char *FormatSansLecteur(const QByteArray &debut)
+{
+    const QList<QByteArray> lecteurs = QImageReader::supportedImageFormats();
+    for (const Signature &s : Signatures)
+        if (debut.mid(s.position, s.octets.size()) == s.octets && !lecteurs.contains(s.formatQt))
+            return s.nom;
+    return nullptr;
+}
+
+// HEIF's name for the picture's coding, by the main brand of the file.
+QByteArray FormatHeif(const QByteArray &debut)
+{
+    const QByteArray marque = debut.mid(8, 4);
+    if (marque == "avif" || marque == "avis")
+        return "avif";
+    if (marque.startsWith("hei") || marque.startsWith("hev"))
+        return "heic";
+    return "heif";
+}
+
+// libheif's objects, each released by its own function.
+template <typename T, auto Libere>
+struct Liberation
+{
+    void operator()(T *p) const { Libere(p); }
+};
+template <typename T, auto Libere>
+using Possede = std::unique_ptr<T, Liberation<T, Libere>>;
+
+// A HEIC, HEIF or AVIF picture through libheif: its main picture, turned and mirrored as the
+// file says, then brought to `boite`.
+void LitHeif(const QString &chemin, const QByteArray &octets, QSize boite, Image &r)
+{
+    static const bool initialise = heif_init(nullptr).code == heif_error_Ok;
+    Q_UNUSED(initialise);
+    const Possede<heif_context, heif_context_free> contexte(heif_context_alloc());
+    heif_image_handle *acces = nullptr;
+    heif_error e = heif_context_read_from_memory_without_copy(contexte.get(), octets.constData(), size_t(octets.size()), nullptr);
+    if (e.code == heif_error_Ok)
+        e = heif_context_get_primary_image_handle(contexte.get(), &acces);
+    const Possede<const heif_image_handle, heif_image_handle_release> principale(acces);
+    if (e.code != heif_error_Ok) {
+        r.illisible = e.code != heif_error_Unsupported_feature && e.code != heif_error_Unsupported_filetype;
+        r.nonPrisEnCharge = !r.illisible;
+        r.defaut = r.nonPrisEnCharge ? MessageNonPrisEnCharge(chemin, QString::fromLatin1(r.format.toUpper()))
+                                     : QStringLiteral("Les données de l'image « %1 » (format %2) sont endommagées ou incomplètes.")
+                                           .arg(Nom(chemin), QString::fromLatin1(r.format.toUpper()));
+        return;
+    }
+    r.naturelle = QSize(heif_image_handle_get_width(acces), heif_image_handle_get_height(acces));
+    if (qint64(r.naturelle.width()) * r.naturelle.height() > PixelsMax) {
+        r.defaut = MessageTropGrande(chemin, r.naturelle);
+        return;
+    }
+    if (TropDeMemoire(r.naturelle)) {
+        r.defaut = MessageMemoire(chemin, r.naturelle);
+        return;
+    }
+    const bool alpha = heif_image_handle_has_alpha_channel(acces);
+    heif_image *decodee = nullptr;
+    e = heif_decode_image(acces, &decodee, heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
+    const Possede<const heif_image, heif_image_release> pixels(decodee);
+    int pas = 0;
+    const uint8_t *plan = e.code == heif_error_Ok ? heif_image_get_plane_readonly(decodee, heif_channel_interleaved, &pas) : nullptr;
+    if (!plan) {
+        r.nonPrisEnCharge = e.code == heif_error_Unsupported_feature || e.code == heif_error_Unsupported_filetype
+                            || (e.code == heif_error_Decoder_plugin_error && e.subcode == heif_suberror_Unsupported_codec);
+        r.illisible = !r.nonPrisEnCharge;
+        r.defaut = r.nonPrisEnCharge ? MessageNonPrisEnCharge(chemin, QString::fromLatin1(r.format.toUpper()))
+                                     : QStringLiteral("Les données de l'image « %1 » (format %2) sont endommagées ou incomplètes.")
+                                           .arg(Nom(chemin), QString::fromLatin1(r.format.toUpper()));
+        return;
+    }
+    const QSize taille(heif_image_get_width(decodee, heif_channel_interleaved), heif_image_get_height(decodee, heif_channel_interleaved));
+    const QImage vue(plan, taille.width(), taille.height(), pas, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    // A copy of our own: the pixels go with libheif's picture.
+    r.image = AuxDimensions(vue, boite).convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (r.image.constBits() == vue.constBits())
+        r.image = r.image.copy();
+}
+
 // A Qt reader of the picture, bounded in memory and decoding to `boite`; a photo turned by its
 // camera is shown upright. `naturelle` gets the size of the upright picture.
 QImage LitAvecQt(QImageReader &lecteur, QSize &naturelle, QSize boite)
@@ -97,15 +233,18 @@ QByteArray FormatCanonique(QByteArray format)
 
 void DecideFormat(QImageReader &lecteur)
 {
-    // TGA has no signature: its first bytes even pass for an icon's. Qt's plugin reads the second
-    // version alone, which ends with one; a first-version file is left to our own decoder (the
-    // plugin would only complain of it).
+    // TGA has no signature: its first bytes even pass for an icon's. Qt's plugin reads the plain
+    // true colour of the second version alone, which ends with one, and takes no notice of rows
+    // stored from the right; any other file is left to our own decoder (the plugin would only
+    // complain of it).
     const QString chemin = lecteur.fileName();
     if (NommeTga(chemin)) {
         QFile fichier(chemin);
-        const bool signe = fichier.open(QIODevice::ReadOnly) && fichier.size() > 26 && fichier.seek(fichier.size() - 18)
-                           && fichier.read(16) == "TRUEVISION-XFILE";
-        lecteur.setFormat(signe ? QByteArrayLiteral("tga") : QByteArrayLiteral("tga-premiere-version"));
+        const bool ouvert = fichier.open(QIODevice::ReadOnly) && fichier.size() > 26;
+        const QByteArray entete = ouvert ? fichier.read(18) : QByteArray();
+        const bool pourQt = entete.size() == 18 && entete[2] == 2 && !(entete[17] & 0x10)
+                            && fichier.seek(fichier.size() - 18) && fichier.read(16) == "TRUEVISION-XFILE";
+        lecteur.setFormat(pourQt ? QByteArrayLiteral("tga") : QByteArrayLiteral("tga-decodeur-propre"));
         return;
     }
     lecteur.setDecideFormatFromContent(true);
@@ -148,6 +287,27 @@ Image Lit(const QString &chemin, QSize boite, Lecteurs lecteurs)
     }
     if (QFileInfo(chemin).size() == 0) {
         r.defaut = QStringLiteral("Le fichier « %1 » est vide.").arg(Nom(chemin));
+        r.illisible = true;
+        return r;
+    }
+    QByteArray debut;
+    if (QFile f(chemin); f.open(QIODevice::ReadOnly))
+        debut = f.read(64);
+    const heif_filetype_result heif = debut.size() >= 12
+                                          ? heif_check_filetype(reinterpret_cast<const uint8_t *>(debut.constData()), int(debut.size()))
+                                          : heif_filetype_no;
+    if (heif == heif_filetype_yes_supported || heif == heif_filetype_yes_unsupported) {
+        r.format = FormatHeif(debut);
+        if (heif == heif_filetype_yes_unsupported) {
+            r.nonPrisEnCharge = true;
+            r.defaut = MessageNonPrisEnCharge(chemin, QString::fromLatin1(r.format.toUpper()));
+            return r;
+        }
+        const Systeme::Lecture contenu = Systeme::LitFichierBorne(chemin, max);
+        if (!contenu.ok())
+            r.defaut = contenu.erreur;
+        else
+            LitHeif(chemin, contenu.octets, boite, r);
         return r;
     }
     QImageReader lecteur(chemin);
@@ -155,13 +315,10 @@ Image Lit(const QString &chemin, QSize boite, Lecteurs lecteurs)
     r.format = FormatCanonique(lecteur.format());
     r.naturelle = lecteur.size();
     if (r.naturelle.isValid() && qint64(r.naturelle.width()) * r.naturelle.height() > PixelsMax) {
-        r.defaut = QStringLiteral("L'image « %1 » est trop grande (%2 x %3 pixels).")
-                       .arg(Nom(chemin))
-                       .arg(r.naturelle.width())
-                       .arg(r.naturelle.height());
+        r.defaut = MessageTropGrande(chemin, r.naturelle);
         return r;
     }
-    if (!r.format.isEmpty() && r.format != "tga-premiere-version") {
+    if (!r.format.isEmpty() && r.format != "tga-decodeur-propre") {
         r.image = LitAvecQt(lecteur, r.naturelle, boite);
         if (r.lue()) {
             if (!r.naturelle.isValid())
@@ -198,26 +355,35 @@ Image Lit(const QString &chemin, QSize boite, Lecteurs lecteurs)
         r.defaut = QStringLiteral("Le fichier « %1 » est endommagé : la somme de contrôle %2 %3 est fausse.")
                        .arg(Nom(chemin), faux.size() > 1 ? QStringLiteral("des blocs") : QStringLiteral("du bloc"),
                             faux.join(QStringLiteral(", ")));
+        // Read mended even when only asked whether it reads: a picture that a reader decodes once
+        // mended is never taken for a lost one.
+        QBuffer tampon(&reparee);
+        tampon.open(QIODevice::ReadOnly);
+        QImageReader mendee(&tampon, "png");
+        QSize naturelle = mendee.size();
+        QImage image = LitAvecQt(mendee, naturelle, boite);
+        r.reparable = !image.isNull();
+        r.illisible = !r.reparable;
         if (lecteurs == Lecteurs::AvecReparation) {
-            QBuffer tampon(&reparee);
-            tampon.open(QIODevice::ReadOnly);
-            QImageReader mendee(&tampon, "png");
-            r.naturelle = mendee.size();
-            r.image = LitAvecQt(mendee, r.naturelle, boite);
+            r.naturelle = naturelle;
+            r.image = image;
             r.reparee = r.lue();
         }
         return r;
     }
-    if (r.format.isEmpty() || r.format == "tga-premiere-version") {
+    if (r.format.isEmpty() || r.format == "tga-decodeur-propre") {
         r.format.clear();
-        r.defaut = QStringLiteral("Le fichier « %1 » n'est pas une image d'un format connu.").arg(Nom(chemin));
-    } else if (r.naturelle.isValid()
-               && qint64(r.naturelle.width()) * r.naturelle.height() * 4 > qint64(AllocationMaxMo()) * Systeme::Mo) {
-        r.defaut = QStringLiteral("L'image « %1 » (%2 x %3 pixels) demande plus de mémoire que l'ordinateur n'en permet.")
-                       .arg(Nom(chemin))
-                       .arg(r.naturelle.width())
-                       .arg(r.naturelle.height());
+        if (const char *format = FormatSansLecteur(contenu.octets.left(64))) {
+            r.nonPrisEnCharge = true;
+            r.defaut = MessageNonPrisEnCharge(chemin, QString::fromUtf8(format));
+        } else {
+            r.illisible = true;
+            r.defaut = QStringLiteral("Le fichier « %1 » n'est pas une image d'un format connu.").arg(Nom(chemin));
+        }
+    } else if (TropDeMemoire(r.naturelle)) {
+        r.defaut = MessageMemoire(chemin, r.naturelle);
     } else {
+        r.illisible = true;
         r.defaut = QStringLiteral("Les données de l'image « %1 » (format %2) sont endommagées ou incomplètes.")
                        .arg(Nom(chemin), QString::fromLatin1(r.format.toUpper()));
     }
@@ -370,7 +536,7 @@ QImage LitTga(const QByteArray &donnees)
         const int i = d[p] - debutCarte;
         return i >= 0 && i < carte.size() ? carte.at(i) : qRgb(0, 0, 0);
     };
-    const bool duHaut = descripteur & 0x20;
+    const bool duHaut = descripteur & 0x20, deDroite = descripteur & 0x10;
     int reste = 0;   // pixels left in the current packet
     bool repete = false;
     QRgb valeur = 0;
@@ -405,8 +571,8 @@ QImage LitTga(const QByteArray &donnees)
             }
             --reste;
         }
-        const int y = n / largeur;
-        reinterpret_cast<QRgb *>(image.scanLine(duHaut ? y : hauteur - 1 - y))[n % largeur] = c;
+        const int y = n / largeur, x = n % largeur;
+        reinterpret_cast<QRgb *>(image.scanLine(duHaut ? y : hauteur - 1 - y))[deDroite ? largeur - 1 - x : x] = c;
     }
     return image;
 }

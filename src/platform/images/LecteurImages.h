@@ -8,20 +8,27 @@
 
 // The one reader of picture files (posters, photos, sleeves' backgrounds, the viewer's
 // pictures): by content, whatever the name says; Qt's formats with the memory a picture may
-// take set from the machine's, and decoded to the size shown where one is given; PCX and
-// first-version TGA through decoders of our own; only regular files within the size bound
-// (Systeme::TailleMaxImages). What is wrong with a file it cannot read is said in French.
+// take set from the machine's, and decoded to the size shown where one is given; HEIC and HEIF
+// through libheif; PCX and the TGA that Qt's plugin does not read through decoders of our own;
+// only regular files within the size bound (Systeme::TailleMaxImages). What is wrong with a
+// file it cannot read is said in French.
 namespace Images {
 
 struct Image
 {
     QImage image;        // null when no reader decodes the file
     QSize naturelle;     // the picture's own size in pixels (`image` is smaller when read to a box)
-    QByteArray format;   // the format of the content: "jpeg", "png", "tiff", "pcx", "tga" ...
+    QByteArray format;   // the format of the content: "jpeg", "png", "tiff", "pcx", "tga", "heic" ...
     QString defaut;      // what is wrong with the file, naming it; empty when it reads as it is
-    bool decodeurPropre = false; // read by our own decoders (PCX, first-version TGA)
+    bool decodeurPropre = false; // read by our own decoders (PCX, TGA)
     bool reparee = false;        // read only once its checksums were mended
+    bool reparable = false;      // not read as it is, but read once its checksums are mended
+    bool nonPrisEnCharge = false; // its content names a picture format that no reader here decodes
+    bool illisible = false;      // no picture of a format known here: unknown or damaged data
     bool lue() const { return !image.isNull(); }
+    // Whether a window may offer to delete the file: nothing here decodes it, mended or not,
+    // and it is no picture of a format known but not read here, nor one refused for its size.
+    bool supprimable() const { return !lue() && illisible && !reparable; }
 };
 
 enum class Lecteurs {
@@ -52,9 +59,10 @@ QByteArray FormatCanonique(QByteArray format);
 QImage LitPcx(const QByteArray &donnees);
 inline constexpr qint64 PixelsMaxPropres = 64LL << 20;
 
-// A TGA picture of the format's first version (no closing signature, as many programs write
-// them), which Qt's plugin refuses: true colour (15, 16, 24 or 32 bits), 8-bit colour map or
-// grey, plain or run-length coded; null when it is none, or over the bound of PCX.
+// A TGA picture: true colour (15, 16, 24 or 32 bits), 8-bit colour map or grey, plain or
+// run-length coded, its rows from the bottom or the top and from the left or the right as its
+// descriptor says; null when it is none, or over the bound of PCX. Qt's plugin reads only the
+// plain true colour of the format's second version (with its closing signature).
 QImage LitTga(const QByteArray &donnees);
 
 // The chunks of a PNG whose checksums are wrong, in their order ("IHDR", "IDAT" ...); empty
