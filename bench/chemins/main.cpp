@@ -19,8 +19,12 @@
 //   actor (plain SQLite: the count of the actors and the last names in their order); its
 //   opening on the film whose first actor comes last, the list read up to that name;
 // - a film deleted from the main window (dropped on the trash, "Oui"), to the window idle on the
-//   film before it, and to its counters written (plain SQLite: the film's rows deleted in one
-//   transaction and the record of the film before it read).
+//   film before it, and to its counters written (plain SQLite: its names one film less, its
+//   links and rows deleted in one transaction, and the record of the film before it read); its
+//   links gone and its first actor's counter one less are checked.
+// Each collection is regenerated first, as the program leaves it (name tables and links), before
+// any window opens it. A path that meets an error of the program tells it and fails the bench;
+// the next paths run.
 // A path whose counts come after the window (« Informations », « Nouveaux prêts », the main
 // window's counters after a deletion or the new-film window) is given twice: the window against
 // the floor of what it shows, then its counts written against the floor giving those counts.
@@ -57,7 +61,9 @@
 #include "JetSql.h"
 #include "Mesure.h"
 #include "Outils.h"
+#include "Processus.h"
 #include "RecordsetModel.h"
+#include "Regeneration.h"
 #include "RegistreVideotheque.h"
 #include "SqliteUtil.h"
 #include "Usage.h"
@@ -78,6 +84,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <exception>
 #include <functional>
 
 // The usage --help prints.
@@ -146,6 +153,7 @@ QString DerniersBruts(sqlite3 *brut, const QString &colonnes, int n, long &films
 void DansFenetrePrincipale(const std::function<void(Form2 &)> &travail)
 {
     Videotheque::MajListeFilms = true; // another collection: loaded again as the window shows
+    std::exception_ptr erreur;
     std::function<void()> etape = [&] {
         // Once the window is shown, in its own loop (not from events its activation lets through).
         if (!Form2::Instance() || !Form2::Instance()->isVisible() || QThread::currentThread()->loopLevel() < 1) {
@@ -154,14 +162,28 @@ void DansFenetrePrincipale(const std::function<void(Form2 &)> &travail)
         }
         Form2 &f = *Form2::Instance();
         f.resize(1280, 1024);
-        Form2::AttendsCompteurs();
-        QApplication::processEvents();
-        travail(f);
+        // An error of the program leaves the window's loop as the work ends, and the path.
+        try {
+            Form2::AttendsCompteurs();
+            QApplication::processEvents();
+            travail(f);
+        } catch (...) {
+            erreur = std::current_exception();
+        }
         f.hide(); // ends its loop (the main window unloads through « Quitter » only)
     };
     QTimer::singleShot(10, etape);
     Videotheque::TitreEnCours.clear();
     Videotheque::OuvreFenetre(QStringLiteral("Form2"));
+    if (erreur)
+        std::rethrow_exception(erreur);
+}
+
+// A path that met an error of the program: told, and the bench fails; the next paths run.
+bool echec(const char *chemin, const std::exception &e)
+{
+    std::printf("  %-34s erreur du programme : %s  FAUX\n", chemin, e.what());
+    return false;
 }
 
 // The time a window takes to open and show; `verifie` then looks at it (the films counted in
@@ -180,6 +202,15 @@ double Ouverture(long films, bool &juste, const std::function<bool(Fenetre &, lo
     f->unload();
     return temps;
 }
+
+// The name tables, their name and counter columns, and their link tables.
+struct NomsLies
+{
+    const char *noms, *libelle, *compteur, *liens;
+};
+constexpr NomsLies NomsEtLiens[] = {{"real", "lib", "nbf", "lstreal"}, {"composit", "lib", "nbf", "lstcompo"},
+                                    {"genre", "lib_", "nbf_", "lstgenre"}, {"acteur", "lib_", "nbf_", "listact"},
+                                    {"pays", "abv_", "nbf_", "lstpays"}};
 
 double mediane(std::vector<double> v)
 {
@@ -208,33 +239,13 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
-    // The process set up as the program's (its memory pools among them).
-    Forms::preparePlatform();
-    QTemporaryDir maison;
-    qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each line as it comes
-    QList<int> tailles;
-    QString garde;
-    QString seulement;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--films"))
-            tailles << args.at(i + 1).toInt();
-        else if (args.at(i) == QLatin1String("--garde"))
-            garde = args.at(i + 1);
-        else if (args.at(i) == QLatin1String("--seulement"))
-            seulement = args.at(i + 1);
-    }
-    const auto mesure = [&seulement](const char *chemin) { return seulement.isEmpty() || seulement == QLatin1String(chemin); };
-    const bool budget = args.contains(QLatin1String("--budget"));
-    if (tailles.isEmpty())
-        tailles = {10000, 100000};
-    if (!garde.isEmpty())
-        QDir().mkpath(garde);
+    const Banc::Processus banc(argc, argv);
+    const QList<int> tailles = banc.taillesOu({10000, 100000});
+    const bool budget = banc.budget;
+    const auto mesure = [&banc](const char *chemin) { return banc.mesure(chemin); };
 
     // The maintenance program's settings and its table of bases.
-    const QString chemin = BancOutils::Installe(maison);
+    const QString chemin = BancOutils::Installe(banc.maison());
     const QString data = Videotheque::RepDataOutils;
     // The main program's on the same base.
     Videotheque::RepData = data;
@@ -250,21 +261,32 @@ int main(int argc, char **argv)
     bool bon = true;
     for (const int films : tailles) {
         std::printf("--- %d films\n", films);
-        const QString source = garde.isEmpty() ? chemin : QDir(garde).filePath(QStringLiteral("BDD_Banc_%1.mdb").arg(films));
-        if (garde.isEmpty() || !QFile::exists(source))
-            BancCollection::genere(source, films);
         Videotheque::FermeBase(); // the main window's, on the collection before
-        if (source != chemin) {
-            QFile::remove(chemin);
-            QFile::copy(source, chemin);
-        }
+        // As the program leaves a collection: its name tables and their links written from the
+        // films by the regeneration, before any window opens it (a write of the bench's own
+        // beside an open main window would wait on the rows its list reads).
+        banc.collection(QStringLiteral("BDD_Banc_%1.mdb"), chemin, films, [](const QString &c, int n) { BancCollection::genere(c, n); },
+                        [](const QString &source) {
+                            auto db = Dao::Database::open(source);
+                            bool liee = false;
+                            {
+                                Dao::detail::Stmt liens(db->handle(), QStringLiteral("SELECT count(*) FROM listact"));
+                                liee = liens.step() && liens.int64(0) > 0;
+                            }
+                            if (liee)
+                                return;
+                            QElapsedTimer t;
+                            t.start();
+                            Tools::RegenereBase(*db);
+                            std::printf("  collection régénérée en %.1f s\n", double(t.elapsed()) / 1000);
+                        });
         Videotheque::ChargeTableBases();
         sqlite3 *brut = nullptr;
         sqlite3_open_v2(QFile::encodeName(chemin).constData(), &brut, SQLITE_OPEN_READONLY, nullptr);
         Dao::JetSql::registerFunctions(brut);
 
         // The raw editor: a cell, the base idle, then Ctrl+End.
-        if (mesure("edition")) {
+        if (mesure("edition")) try {
             bool juste = true;
             double avant = 0, auBout = 0, apres = 0;
             const auto programme = [&] {
@@ -307,10 +329,12 @@ int main(int argc, char **argv)
             bon = rapport("édition brute : cellule, Ctrl+Fin", p, juste, budget,
                           QStringLiteral("  mémoire %1 -> %2 Mo, %3 Mo fenêtre fermée").arg(avant, 0, 'f', 0).arg(auBout, 0, 'f', 0).arg(apres, 0, 'f', 0))
                   && bon;
+        } catch (const std::exception &e) {
+            bon = echec("edition", e) && bon;
         }
 
         // The maintenance program's « Informations », opened, then its counts written.
-        if (mesure("infos")) {
+        if (mesure("infos")) try {
             bool juste = true;
             std::vector<double> ecrits;
             const auto programme = [&] {
@@ -369,10 +393,12 @@ int main(int argc, char **argv)
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
             bon = rapport("« Informations » ouverte", p, juste, budget) && bon;
             bon = rapport("« Informations » : comptes écrits", secondeMesure(ecrits, comptesSimples), juste, budget) && bon;
+        } catch (const std::exception &e) {
+            bon = echec("infos", e) && bon;
         }
 
         // The maintenance program's « Vérification supports », to its closing message.
-        if (mesure("verif")) {
+        if (mesure("verif")) try {
             bool juste = true;
             double avant = 0, pointe = 0, apres = 0;
             const auto programme = [&] {
@@ -409,10 +435,12 @@ int main(int argc, char **argv)
                               .arg(pointe, 0, 'f', 0)
                               .arg(apres, 0, 'f', 0))
                   && bon;
+        } catch (const std::exception &e) {
+            bon = echec("verif", e) && bon;
         }
 
         // The maintenance program's « Suppression rapide », opened.
-        if (mesure("rapide")) {
+        if (mesure("rapide")) try {
             bool juste = true;
             const auto programme = [&] {
                 long n = 0;
@@ -430,10 +458,12 @@ int main(int argc, char **argv)
             };
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
             bon = rapport("« Suppression rapide » ouverte", p, juste, budget) && bon;
+        } catch (const std::exception &e) {
+            bon = echec("rapide", e) && bon;
         }
 
         // The main window's film list: its first End (a new list at each pass).
-        if (mesure("liste")) {
+        if (mesure("liste")) try {
             bool juste = true;
             double avant = 0, auBout = 0;
             DansFenetrePrincipale([&](Form2 &fenetre) {
@@ -472,9 +502,11 @@ int main(int argc, char **argv)
                               QStringLiteral("  mémoire %1 -> %2 Mo").arg(avant, 0, 'f', 0).arg(auBout, 0, 'f', 0))
                       && bon;
             });
+        } catch (const std::exception &e) {
+            bon = echec("liste", e) && bon;
         }
         // « Nouveaux prêts de films », opened over the main window.
-        if (mesure("prets")) {
+        if (mesure("prets")) try {
             bool juste = true;
             double avant = 0, ouverte = 0, apres = 0;
             std::vector<double> comptes;
@@ -545,34 +577,17 @@ int main(int argc, char **argv)
                                   .arg(apres, 0, 'f', 0))
                       && bon;
             });
+        } catch (const std::exception &e) {
+            bon = echec("prets", e) && bon;
         }
 
         // The actor chooser of the record: End in its list of every actor.
-        if (mesure("acteurs")) {
+        if (mesure("acteurs")) try {
             bool juste = true;
             double ouverture = 0, ouvertureAuBout = 0;
             qint64 noms = 0;
             std::vector<double> ouvertures;
             const Videotheque::ModeListe &m = Videotheque::ModeDeListe(1);
-            {
-                // The actors' table of the films' casts, as the base's regeneration writes it.
-                sqlite3 *ecrit = nullptr;
-                sqlite3_open_v2(QFile::encodeName(chemin).constData(), &ecrit, SQLITE_OPEN_READWRITE, nullptr);
-                sqlite3_busy_timeout(ecrit, 5000);
-                Dao::JetSql::registerFunctions(ecrit);
-                Dao::detail::Stmt vide(ecrit, QStringLiteral("SELECT count(*) FROM [%1]").arg(m.tableNoms));
-                vide.step();
-                if (vide.int64(0) == 0) {
-                    QStringList champs;
-                    for (const QString &c : m.champs)
-                        champs << QStringLiteral("SELECT %1 AS n FROM movie WHERE trim(ifnull(%1, '')) <> ''").arg(c);
-                    Dao::detail::Stmt remplit(ecrit, QStringLiteral("INSERT INTO [%1] ([%2], [%3]) SELECT n, count(*) FROM (%4) GROUP BY n")
-                                                         .arg(m.tableNoms, m.libelle, m.compteur, champs.join(QStringLiteral(" UNION ALL "))));
-                    remplit.step();
-                }
-                vide = {};
-                sqlite3_close_v2(ecrit);
-            }
             // The chooser opened for the record's film, its time of opening in `temps`.
             const auto ouvreChoix = [](std::vector<double> &temps) {
                 Videotheque::TypeListe = 1;
@@ -649,11 +664,13 @@ int main(int argc, char **argv)
                                   .arg(ouvertureAuBout, 0, 'f', 0))
                       && bon;
             });
+        } catch (const std::exception &e) {
+            bon = echec("acteurs", e) && bon;
         }
 
         // The new-film window closed by « Fermer » without a film added: to the main window idle
         // again (its list loaded again, as the window asks on closing), then to its counters written.
-        if (mesure("nouveau")) {
+        if (mesure("nouveau")) try {
             bool juste = true;
             std::vector<double> comptes;
             double memoireAvant = 0, memoireApres = 0;
@@ -712,10 +729,12 @@ int main(int argc, char **argv)
                                   .arg(memoireApres, 0, 'f', 0))
                       && bon;
             });
+        } catch (const std::exception &e) {
+            bon = echec("nouveau", e) && bon;
         }
 
         // A film dropped on the trash, "Oui": a film from the middle at each pass.
-        if (mesure("suppression")) {
+        if (mesure("suppression")) try {
             // Plain SQLite deletes from a copy of the base: a write of another program on the
             // program's own base would have it count its collection again.
             const QString copie = chemin + QStringLiteral(".brut");
@@ -735,9 +754,26 @@ int main(int argc, char **argv)
                 st.bind(1, titre);
                 return st.step() ? st.text(0) : QString();
             };
+            // The number of the film's link rows, and its first actor, by plain SQLite.
+            const auto liensEtActeur = [&](const QString &titre) {
+                Dao::detail::Stmt st(brut, QStringLiteral(
+                                               "SELECT (SELECT count(*) FROM listact WHERE titre = ?1) + (SELECT count(*) FROM lstreal WHERE titre = ?1) "
+                                               "+ (SELECT count(*) FROM lstgenre WHERE titre = ?1) + (SELECT count(*) FROM lstpays WHERE titre = ?1) "
+                                               "+ (SELECT count(*) FROM lstcompo WHERE titre = ?1), (SELECT acteur1 FROM movie WHERE titre = ?1)"));
+                st.bind(1, titre);
+                st.step();
+                return std::pair<qint64, QString>{st.int64(0), st.text(1)};
+            };
+            const auto compteurActeur = [&](const QString &nom) {
+                Dao::detail::Stmt st(brut, QStringLiteral("SELECT nbf_ FROM acteur WHERE lib_ = ?"));
+                st.bind(1, nom);
+                return st.step() ? st.int64(0) : -1;
+            };
             const auto programme = [&] {
                 const QString titre = BancCollection::titre(films / 2 + 7 * passe++);
                 const QString avant = precedent(titre);
+                const auto [liens, acteur] = liensEtActeur(titre);
+                const qint64 compteur = compteurActeur(acteur);
                 Videotheque::RsFilms->seek(QStringLiteral("="), {titre});
                 fenetre->AfficheFiche();
                 repos();
@@ -757,11 +793,17 @@ int main(int argc, char **argv)
                 reste.step();
                 long total = 0;
                 DerniersBruts(brut, QStringLiteral("titre"), 0, total);
+                // The film's names lose it: its links gone, its first actor's counter one less
+                // (the actor's row stays when it falls to 0).
+                const qint64 liensApres = liensEtActeur(titre).first;
+                const qint64 compteurApres = compteurActeur(acteur);
                 const bool ok = reste.int64(0) == 0 && Videotheque::TitreEnCours == avant && Videotheque::NbFilms == total
-                                && Videotheque::RsFilms->value(QStringLiteral("titre")).toString() == avant;
+                                && Videotheque::RsFilms->value(QStringLiteral("titre")).toString() == avant && liens > 0
+                                && liensApres == 0 && compteur > 0 && compteurApres == compteur - 1;
                 if (!ok)
-                    std::printf("  suppression de %s : film montré %s (attendu %s), %ld films (attendu %ld)\n", qPrintable(titre),
-                                qPrintable(Videotheque::TitreEnCours), qPrintable(avant), Videotheque::NbFilms, total);
+                    std::printf("  suppression de %s : film montré %s (attendu %s), %ld films (attendu %ld), %lld liens (%lld avant), %s dans %lld films (%lld avant)\n",
+                                qPrintable(titre), qPrintable(Videotheque::TitreEnCours), qPrintable(avant),
+                                Videotheque::NbFilms, total, liensApres, liens, qPrintable(acteur), compteurApres, compteur);
                 juste = juste && ok;
                 return temps;
             };
@@ -783,6 +825,14 @@ int main(int argc, char **argv)
                 execute(QStringLiteral("SELECT * FROM divx WHERE d_titre = ?"), titre);
                 execute(QStringLiteral("SELECT * FROM histopret WHERE h_titre = ?"), titre);
                 execute(QStringLiteral("BEGIN IMMEDIATE"));
+                // Each of its names one film less, then its links gone.
+                for (const auto &[noms, libelle, compteur, liens] : NomsEtLiens) {
+                    execute(QStringLiteral("UPDATE %1 SET %3 = %3 - 1 WHERE %3 > 0 AND %2 IN (SELECT nom FROM %4 WHERE titre = ?)")
+                                .arg(QLatin1String(noms), QLatin1String(libelle), QLatin1String(compteur), QLatin1String(liens)),
+                            titre);
+                    execute(QStringLiteral("DELETE FROM %1 WHERE titre = ?").arg(QLatin1String(liens)), titre);
+                }
+                execute(QStringLiteral("UPDATE annee SET nbf_ = nbf_ - 1 WHERE nbf_ > 0 AND lib_ = (SELECT annee FROM movie WHERE titre = ?)"), titre);
                 execute(QStringLiteral("DELETE FROM movie WHERE titre = ?"), titre);
                 execute(QStringLiteral("DELETE FROM k7 WHERE titre = ?"), titre);
                 execute(QStringLiteral("DELETE FROM divx WHERE d_titre = ?"), titre);
@@ -809,6 +859,8 @@ int main(int argc, char **argv)
             bon = rapport("suppression : compteurs écrits", secondeMesure(tousComptes, simples), juste, budget) && bon;
             sqlite3_close_v2(ecrit);
             QFile::remove(copie);
+        } catch (const std::exception &e) {
+            bon = echec("suppression", e) && bon;
         }
         sqlite3_close_v2(brut);
     }

@@ -27,6 +27,7 @@
 #include "JetSql.h"
 #include "Mesure.h"
 #include "Outils.h"
+#include "Processus.h"
 #include "RechercheRapide.h"
 #include "RecordsetModel.h"
 #include "RegistreVideotheque.h"
@@ -180,39 +181,18 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
-    // The process set up as the program's (its memory pools among them).
-    Forms::preparePlatform();
-    QTemporaryDir maison;
-    qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    int films = 100000, passes = 5;
-    QString garde;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--films"))
-            films = args.at(i + 1).toInt();
-        else if (args.at(i) == QLatin1String("--garde"))
-            garde = args.at(i + 1);
-        else if (args.at(i) == QLatin1String("--passes"))
-            passes = std::max(1, args.at(i + 1).toInt());
-    }
-    const bool budget = args.contains(QLatin1String("--budget"));
+    const Banc::Processus banc(argc, argv);
+    const int films = banc.taillesOu({100000}).last();
+    const int passes = std::max(1, banc.valeur("--passes", QStringLiteral("5")).toInt());
+    const bool budget = banc.budget;
 
-    const QString chemin = BancOutils::Installe(maison);
-    if (!garde.isEmpty())
-        QDir().mkpath(garde);
-    const QString source = garde.isEmpty() ? chemin : QDir(garde).filePath(QStringLiteral("BDD_Banc_%1.mdb").arg(films));
-    if (garde.isEmpty() || !QFile::exists(source)) {
-        BancCollection::genere(source, films);
-        // As the program leaves a collection: its name tables written from the films.
+    const QString chemin = BancOutils::Installe(banc.maison());
+    // As the program leaves a collection: its name tables written from the films.
+    banc.collection(QStringLiteral("BDD_Banc_%1.mdb"), chemin, films, [](const QString &source, int n) {
+        BancCollection::genere(source, n);
         auto db = Dao::Database::open(source);
         Tools::RegenereBase(*db);
-    }
-    if (source != chemin) {
-        QFile::remove(chemin);
-        QFile::copy(source, chemin);
-    }
+    });
     Videotheque::ChargeTableBases();
     // The main program's windows on the same base.
     RegistreVideotheque::OuvreCles();

@@ -27,6 +27,7 @@
 #include "Listes.h"
 #include "Mesure.h"
 #include "Printer.h"
+#include "Processus.h"
 #include "Reglages.h"
 #include "RegistreVideotheque.h"
 #include "Sortie.h"
@@ -692,41 +693,14 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
-    // The process set up as the program's (its memory pools among them).
-    Forms::preparePlatform();
-    // The settings and documents of a home of its own, never the user's.
-    QTemporaryDir maison;
-    if (!qEnvironmentVariableIsSet("CINARIA_HOME"))
-        qputenv("CINARIA_HOME", QFile::encodeName(maison.path()));
-    QApplication app(argc, argv);
-    std::vector<int> tailles;
-    int passes = 3;
-    bool budget = false;
-    QString garde, seulement;
-    bool reprend = false;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        const bool suivant = i + 1 < argc;
-        if (a == "--films" && suivant)
-            tailles.push_back(QByteArray(argv[++i]).toInt());
-        else if (a == "--passes" && suivant)
-            passes = std::max(1, QByteArray(argv[++i]).toInt());
-        else if (a == "--garde" && suivant)
-            garde = QString::fromLocal8Bit(argv[++i]);
-        else if (a == "--seulement" && suivant)
-            seulement = QString::fromLocal8Bit(argv[++i]);
-        else if (a == "--reprend")
-            reprend = true;
-        else if (a == "--budget")
-            budget = true;
-    }
-    if (tailles.empty())
-        tailles = {10000, 100000};
+    // The settings and documents of a home of its own, never the user's, when none is given.
+    const Banc::Processus banc(argc, argv, Banc::Maison::DonneeOuPropre);
+    const int passes = std::max(1, banc.valeur("--passes", QStringLiteral("3")).toInt());
+    const bool reprend = QCoreApplication::arguments().contains(QLatin1String("--reprend"));
     QTemporaryDir temporaire;
-    const QString dossier = garde.isEmpty() ? temporaire.path() : garde;
-    QDir().mkpath(dossier);
+    const QString dossier = banc.garde.isEmpty() ? temporaire.path() : banc.garde;
     int echecs = 0;
-    for (int films : tailles)
-        echecs += mesure(films, passes, dossier, budget, seulement, reprend);
+    for (int films : banc.taillesOu({10000, 100000}))
+        echecs += mesure(films, passes, dossier, banc.budget, banc.seulement, reprend);
     return echecs == 0 ? 0 : 1;
 }

@@ -38,6 +38,7 @@
 #include "Mesure.h"
 #include "Outils.h"
 #include "Ouvreur.h"
+#include "Processus.h"
 #include "Regeneration.h"
 #include "RegistreVideotheque.h"
 #include "Sauvegardes.h"
@@ -125,20 +126,6 @@ void GenereAAbimer(const QString &chemin, int films)
 }
 
 double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
-
-// A kept collection (generated once into `garde`) copied to `chemin`; without `garde`, made
-// again at `chemin` (which holds the previous path's base).
-void Collection(const QString &garde, const QString &modele, const QString &chemin, int films,
-                const std::function<void(const QString &, int)> &genere)
-{
-    const QString source = garde.isEmpty() ? chemin : QDir(garde).filePath(modele.arg(films));
-    if (garde.isEmpty() || !QFile::exists(source))
-        genere(source, films);
-    if (source != chemin) {
-        QFile::remove(chemin);
-        QFile::copy(source, chemin);
-    }
-}
 
 // The export's selection as a SQLite user would write it: one statement giving every cell as
 // the export words it, in title order, the kinds of support from the first support row of
@@ -681,45 +668,27 @@ int main(int argc, char **argv)
 {
     if (BancUsage::demande(argc, argv, Usage))
         return 0;
-    // The process set up as the program's (its memory pools among them).
-    Forms::preparePlatform();
-    QTemporaryDir maison;
-    qputenv("CINARIA_HOME", maison.path().toLocal8Bit());
-    // The export hands its file to the desktop: the tests' stand-in opener takes it.
-    cvtest::installeOuvreur(maison.path());
-    QApplication app(argc, argv);
-    QList<int> tailles;
-    QString garde;
-    QString seulement; // one path only: export, sauvegarde or regeneration
-    QString regeneree;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--films"))
-            tailles << args.at(i + 1).toInt();
-        else if (args.at(i) == QLatin1String("--garde"))
-            garde = args.at(i + 1);
-        else if (args.at(i) == QLatin1String("--seulement"))
-            seulement = args.at(i + 1);
-        else if (args.at(i) == QLatin1String("--regeneree"))
-            regeneree = args.at(i + 1);
-        else if (args.at(i) == QLatin1String("--empreinte")) {
-            std::printf("%s\n", qPrintable(TexteEmpreinte(Empreinte(args.at(i + 1)))));
+    // The export hands its file to the desktop: the tests' stand-in opener takes it (in the
+    // bench's own home, before the application starts).
+    const Banc::Processus banc(argc, argv, Banc::Maison::Propre, [](const QString &maison) { cvtest::installeOuvreur(maison); });
+    const QString regeneree = banc.valeur("--regeneree");
+    {
+        const QString empreinte = banc.valeur("--empreinte");
+        if (!empreinte.isEmpty()) {
+            std::printf("%s\n", qPrintable(TexteEmpreinte(Empreinte(empreinte))));
             return 0;
         }
     }
-    const bool budget = args.contains(QLatin1String("--budget"));
-    const auto mesure = [&seulement](const char *chemin) { return seulement.isEmpty() || seulement == QLatin1String(chemin); };
-    if (tailles.isEmpty())
-        tailles = {10000, 100000};
-    if (!garde.isEmpty())
-        QDir().mkpath(garde);
-    const QString chemin = BancOutils::Installe(maison);
+    const bool budget = banc.budget;
+    const auto mesure = [&banc](const char *chemin) { return banc.mesure(chemin); };
+    const QList<int> tailles = banc.taillesOu({10000, 100000});
+    const QString chemin = BancOutils::Installe(banc.maison());
     const QString data = Videotheque::RepDataOutils;
 
     int echecs = 0;
     for (int films : tailles) {
         std::printf("--- %d films\n", films);
-        Collection(garde, QStringLiteral("BDD_Banc_%1.mdb"), chemin, films,
+        banc.collection(QStringLiteral("BDD_Banc_%1.mdb"), chemin, films,
                    [](const QString &c, int n) { BancCollection::genere(c, n); });
 
         // The list export, in text and in .xlsx, of the titles with their supports and of the
@@ -812,7 +781,7 @@ int main(int argc, char **argv)
         // (on a fresh copy of the damaged base) and of plain SQLite (writing the rows of the
         // program's last result) in turn, the program first.
         if (mesure("regeneration")) {
-            Collection(garde, QStringLiteral("BDD_Abimee_%1.mdb"), chemin, films, &GenereAAbimer);
+            banc.collection(QStringLiteral("BDD_Abimee_%1.mdb"), chemin, films, &GenereAAbimer);
             const QString abimee = data + QStringLiteral("abimee.mdb");
             const QString resultat = data + QStringLiteral("resultat.mdb");
             QFile::remove(abimee);

@@ -284,11 +284,12 @@ TableDef annee()
     return t;
 }
 
-// A link table: one row per film and name, sought by (name, title).
+// A link table: one row per film and name, sought by (name, title), and a film's names by its
+// title alone (read, renamed and deleted with the film) without reading the table.
 TableDef tableLiens(const char *nom, const char *nomIndex, int largeurNom)
 {
     TableDef t{QString::fromLatin1(nom), {texte("titre", LargeurTitre), texte("nom", largeurNom)}, {}};
-    t.indexes = {index(QString::fromLatin1(nomIndex), {"nom", "titre"})};
+    t.indexes = {index(QString::fromLatin1(nomIndex), {"nom", "titre"}), index(QString::fromLatin1(IndexTitreLiens), {"titre", "nom"})};
     return t;
 }
 

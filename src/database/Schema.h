@@ -39,6 +39,10 @@ struct IndexListe
 inline constexpr IndexListe IndexListes[] = {
     {"k7", "ajout"}, {"divx", "ajout"}, {"movie", "sanssupport"}, {"movie", "titres"}, {"movie", "modif"},
                                               {"movie", "ajout"}};
+// The index of each link table on the film's title (then the name): a film's link rows are
+// found by its title without reading the whole table.
+inline constexpr auto IndexTitreLiens = "titre";
+inline constexpr const char *TablesLiens[] = {"listact", "lstreal", "lstcompo", "lstgenre", "lstpays"};
 inline constexpr auto ConditionSansSupport = "k7<'1' and cdv<'1' and dvd<'1' and dvdhd<'1' and dvdbr<'1' and divx<'1'";
 
 // The films of the stored queries "reck70" (a support row of any kind) and "reck701" (or a

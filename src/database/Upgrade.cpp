@@ -406,6 +406,7 @@ void executeEtapes(const Etapes &etapes)
     RepareIndexK7(db);
     CreeIndexSupportsFilms(db);
     CreeIndexListes(db);
+    CreeIndexTitresLiens(db);
 }
 
 // --- Copy and restore --------------------------------------------------------------------
@@ -732,6 +733,21 @@ void CreeIndexListes(Dao::Database &db)
     t.commit();
 }
 
+void CreeIndexTitresLiens(Dao::Database &db)
+{
+    std::vector<QString> absents;
+    for (const char *table : Schema::TablesLiens) {
+        if (db.hasTable(QLatin1String(table)) && !aIndex(db, QLatin1String(table), QLatin1String(Schema::IndexTitreLiens)))
+            absents.push_back(QLatin1String(table));
+    }
+    if (absents.empty())
+        return;
+    Dao::Transaction t(db);
+    for (const QString &table : absents)
+        db.createIndex(table, *Schema::Table(table)->index(QLatin1String(Schema::IndexTitreLiens)));
+    t.commit();
+}
+
 bool MiseANiveauBase()
 {
     FermeBase();
@@ -752,6 +768,7 @@ bool MiseANiveauBase()
             RepareIndexK7(*BaseFilms);
             CreeIndexSupportsFilms(*BaseFilms);
             CreeIndexListes(*BaseFilms);
+            CreeIndexTitresLiens(*BaseFilms);
             BaseFilms.reset();
             return true;
         }

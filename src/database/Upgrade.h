@@ -26,7 +26,8 @@ namespace Videotheque {
 //   thrown as cv::Error whose description is the French message for the user.
 //   A base of an unknown layout is refused the same way, untouched.
 // - then the indexes of the disc places in `k7` and the places themselves are repaired, and
-//   the medium indexes of `movie` and the indexes of the lists created when absent.
+//   the medium indexes of `movie`, the indexes of the lists and the title indexes of the link
+//   tables created when absent.
 // False when the program is to end (the base cannot be opened, or the user refused the upgrade
 // and then going on without it); the user has been told why.
 [[nodiscard]] bool MiseANiveauBase();
@@ -52,6 +53,10 @@ void CreeIndexSupportsFilms(Dao::Database &db);
 // The indexes of the lists (Schema::IndexListes) that the base lacks, created together in one
 // transaction.
 void CreeIndexListes(Dao::Database &db);
+
+// The title index of each link table (Schema::TablesLiens, Schema::IndexTitreLiens) that the
+// base lacks, created together in one transaction.
+void CreeIndexTitresLiens(Dao::Database &db);
 
 // The date added that an upgraded support row gets from its purchase text, and the purchase
 // text it keeps: misspelt months mended, an empty, unreadable or not later than January 1980

@@ -16,6 +16,7 @@
 #include "SqliteUtil.h"
 #include "RegistreVideotheque.h"
 #include "SansControleLignes.h"
+#include "Upgrade.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -561,6 +562,8 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
         db.touch();
         const SansControleLignes sansTriggers(db);
         ReglesColonnes regles(db);
+        // A base of before the link tables' title index gets it here, built with the others.
+        Videotheque::CreeIndexTitresLiens(db);
         IndexMisDeCote index(db);
         for (const char *table : {"real", "genre", "composit", "annee", "acteur", "lstreal", "lstpays", "lstgenre", "lstcompo", "listact"})
             index.retire(QString::fromLatin1(table));

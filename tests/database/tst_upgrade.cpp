@@ -127,6 +127,8 @@ class TestUpgrade : public QObject
             QVERIFY2(db.tableDef(QStringLiteral("movie")).index(QString::fromLatin1(i)), i);
         for (const Schema::IndexListe &i : Schema::IndexListes)
             QVERIFY2(db.tableDef(QLatin1String(i.table)).index(QLatin1String(i.index)), i.index);
+        for (const char *t : Schema::TablesLiens)
+            QVERIFY2(db.tableDef(QLatin1String(t)).index(QLatin1String(Schema::IndexTitreLiens)), t);
     }
 
     static cv::Value valeur(Dao::Database &db, const QString &sql)
@@ -287,6 +289,9 @@ private Q_SLOTS:
             // ... and of the time before the lists walked their own indexes.
             for (const Schema::IndexListe &i : Schema::IndexListes)
                 b.retireIndex(QLatin1String(i.table), QLatin1String(i.index));
+            // ... and before a film's link rows were found by its title.
+            for (const char *t : Schema::TablesLiens)
+                b.retireIndex(QLatin1String(t), QLatin1String(Schema::IndexTitreLiens));
             b.ligne(QStringLiteral("k7"), {{QStringLiteral("titre"), QStringLiteral("BRAZIL")},
                                            {QStringLiteral("id"), QStringLiteral("7")},
                                            {QStringLiteral("ordre"), cv::Value::null()}});
@@ -311,6 +316,14 @@ private Q_SLOTS:
             const Dao::IndexDef *attendu = Schema::Table(QLatin1String(i.table))->index(QLatin1String(i.index));
             QCOMPARE(cree->fields.size(), attendu->fields.size());
             QCOMPARE(cree->where.isEmpty(), attendu->where.isEmpty());
+        }
+        // A film's names are read and deleted with it by its title.
+        for (const char *t : Schema::TablesLiens) {
+            const QString table = QLatin1String(t);
+            QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("select nom from %1 where titre = 'BRAZIL'").arg(table)),
+                     QStringLiteral("SEARCH %1 USING COVERING INDEX %1$titre (titre=?)").arg(table));
+            QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("delete from %1 where titre = 'BRAZIL'").arg(table)),
+                     QStringLiteral("SEARCH %1 USING INDEX %1$titre (titre=?)").arg(table));
         }
         QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("select titre from movie where %1 order by titre").arg(QLatin1String(Schema::ConditionSansSupport))),
                  QStringLiteral("SCAN movie USING COVERING INDEX movie$sanssupport"));

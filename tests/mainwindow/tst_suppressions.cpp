@@ -7,8 +7,10 @@
 #include "BaseBuilder.h"
 #include "Dialogues.h"
 #include "Form2Etat.h"
+#include "LignesParcourues.h"
 #include "Series.h"
 #include "TestMain.h"
+#include "Transaction.h"
 #include "Videotheque.h"
 
 #include <QDir>
@@ -83,6 +85,8 @@ private Q_SLOTS:
     void cleanup();
     void filmSupprime_data();
     void filmSupprime();
+    void lignesAtteintesParLeTitre_data();
+    void lignesAtteintesParLeTitre();
     void filmAbsentNeChangeRien();
     void nomsAccentues();
     void echecEnCoursLaisseLaBase();
@@ -152,6 +156,37 @@ void TestSuppressions::filmSupprime()
     QCOMPARE(images->affiche, QStringLiteral("aveu.jpg"));
     QCOMPARE(images->photo1, QStringLiteral("commune.jpg"));
     QCOMPARE(lignes(m_base->db(), requete), attendu);
+}
+
+// Every row the deletion reads or writes is reached through an index: a table read whole would
+// cost more at each film the collection holds.
+void TestSuppressions::lignesAtteintesParLeTitre_data()
+{
+    QTest::addColumn<QString>("table");
+    for (const char *t : {"listact", "lstreal", "lstcompo", "lstgenre", "lstpays", "acteur", "real", "composit", "genre",
+                          "pays", "annee", "k7", "divx", "histopret", "movie"})
+        QTest::newRow(t) << QString::fromLatin1(t);
+}
+
+void TestSuppressions::lignesAtteintesParLeTitre()
+{
+    QFETCH(QString, table);
+    Dao::Transaction ecriture(m_base->db()); // one write to the disk for the fixture
+    for (int i = 0; i < 20; ++i) {
+        const QString t = QStringLiteral("AUTRE %1").arg(i);
+        m_base->film(t, {{"annee", "1990"}})
+            .acteur(t, QStringLiteral("Acteur %1").arg(i))
+            .realisateur(t, QStringLiteral("Réalisateur %1").arg(i))
+            .compositeur(t, QStringLiteral("Compositeur %1").arg(i))
+            .genre(t, QStringLiteral("Genre %1").arg(i))
+            .pays(t, QStringLiteral("FRA"))
+            .k7(t, QStringLiteral("5"), 100 + i)
+            .divx(t);
+    }
+    ecriture.commit();
+    const cvtest::LignesParcourues parcourues(m_base->db().handle(), qPrintable(table));
+    QVERIFY(SupprimeFilmBase(m_base->db(), QStringLiteral("L'AVEU")));
+    QCOMPARE(parcourues.lignes(), 0);
 }
 
 void TestSuppressions::filmAbsentNeChangeRien()

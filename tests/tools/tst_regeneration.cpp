@@ -6,6 +6,8 @@
 #include "Sauvegarde.h"
 #include "Dialogues.h"
 #include "LockFile.h"
+#include "PlanRequete.h"
+#include "Schema.h"
 #include "SqliteUtil.h"
 #include "Videotheque.h"
 #include "Vieillissements.h"
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void ancienneDisposition_data();
     void ancienneDisposition();
     void indexReconstruits();
+    void indexTitresLiens();
     void compactage();
     void regenerationAuto();
     void regenerationAutoRefusee_data();
@@ -507,6 +510,32 @@ void TestRegeneration::indexReconstruits()
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM listact")), QStringLiteral("4923"));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal WHERE nom = 'Nom 7, Prénom'")), QStringLiteral("9"));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM k7 WHERE val(dtajout) > 0")), QStringLiteral("2500"));
+}
+
+// A base of before the link tables' title index gets it from its regeneration: a film's link
+// rows are then found by its title without reading the table.
+void TestRegeneration::indexTitresLiens()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        for (const char *t : Schema::TablesLiens)
+            b.retireIndex(QLatin1String(t), QLatin1String(Schema::IndexTitreLiens));
+        b.film(QStringLiteral("ALIEN"), {{"real", "Scott, Ridley"}, {"genre", "Horreur"}, {"pays", "USA"},
+                                         {"acteur1", "Weaver, Sigourney"}, {"compositeur", "Goldsmith, Jerry"}});
+        b.film(QStringLiteral("BRAZIL"), {{"real", "Gilliam, Terry"}, {"genre", "Fantastique"}, {"pays", "GBR"},
+                                          {"acteur1", "Pryce, Jonathan"}, {"compositeur", "Kamen, Michael"}});
+    }
+    Regenere();
+    const std::pair<const char *, const char *> attendus[] = {{"listact", "Weaver, Sigourney"}, {"lstreal", "Scott, Ridley"},
+                                                              {"lstcompo", "Goldsmith, Jerry"}, {"lstgenre", "Horreur"},
+                                                              {"lstpays", "USA"}};
+    auto db = Dao::Database::open(m_base, Dao::OpenMode::ReadOnly);
+    for (const auto &[table, nom] : attendus) {
+        const QString t = QLatin1String(table);
+        QCOMPARE(cvtest::PlanRequete(db->handle(), QStringLiteral("SELECT nom FROM %1 WHERE titre = 'ALIEN'").arg(t)),
+                 QStringLiteral("SEARCH %1 USING COVERING INDEX %1$titre (titre=?)").arg(t));
+        QCOMPARE(Lignes(QStringLiteral("SELECT nom FROM %1 WHERE titre = 'ALIEN'").arg(t)), QStringList{QString::fromUtf8(nom)});
+    }
 }
 
 void TestRegeneration::compactage()
