@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -60,6 +61,8 @@ QString CauseSysteme(int numero)
         return QStringLiteral("accès refusé");
     case ENOSPC:
         return QStringLiteral("le disque est plein");
+    case EFBIG:
+        return QStringLiteral("le fichier dépasse la taille permise");
     case EROFS:
         return QStringLiteral("le support est en lecture seule");
     case EIO:
@@ -175,8 +178,13 @@ bool NomSimple(const QString &nom)
         return false;
     if (nom.size() >= 2 && nom.at(1) == QLatin1Char(':'))
         return false;
-    // A line break in a file name of the data folder breaks every list that shows it.
-    return std::none_of(nom.begin(), nom.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    // A line break in a file name of the data folder breaks every list that shows it; an
+    // invisible or direction-changing character makes a name that looks like another's.
+    return std::none_of(nom.begin(), nom.end(), [](QChar c) {
+        const QChar::Category k = c.category();
+        return k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Separator_Line
+               || k == QChar::Separator_Paragraph;
+    });
 }
 
 namespace {
@@ -188,7 +196,9 @@ QString NomLisible(const QString &nom)
 {
     QString lisible;
     for (const QChar c : nom) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+        const QChar::Category k = c.category();
+        if (k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Separator_Line
+            || k == QChar::Separator_Paragraph)
             lisible += QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
         else
             lisible += c;
@@ -273,7 +283,13 @@ QStringList Entrees(const QString &archive, QString *erreur)
     const zip_int64_t n = zip_get_num_entries(z.get(), 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         const char *nom = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        noms << (nom ? QString::fromUtf8(nom) : QString());
+        // A name not marked as UTF-8 is read as CP437, whose pictures stand for the control
+        // bytes: those are kept as they are stored, so that the name is seen for what it is.
+        const char *brut = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        const bool controle = brut && std::any_of(brut, brut + std::strlen(brut), [](char c) {
+            return (static_cast<unsigned char>(c) < 0x20) || c == 0x7f;
+        });
+        noms << (controle ? QString::fromUtf8(brut) : nom ? QString::fromUtf8(nom) : QString());
     }
     return noms;
 }
