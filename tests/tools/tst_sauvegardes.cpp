@@ -344,6 +344,8 @@ void TestSauvegardes::restaurationRefusee_data()
                                                    << "BDD_Films<U+001F>.mdb";
     QTest::newRow("delete character, not marked") << QList<QByteArray>{"BDD_Films\x7f.mdb"} << QByteArray() << false
                                                   << "BDD_Films<U+007F>.mdb";
+    QTest::newRow("zero byte") << QList<QByteArray>{QByteArray("BDD_Films\0.mdb", 14)} << QByteArray() << false
+                               << "BDD_Films<U+0000>.mdb";
     QTest::newRow("zero-width space") << QList<QByteArray>{"BDD_Films\xe2\x80\x8b.mdb"} << QByteArray() << true
                                       << "BDD_Films<U+200B>.mdb";
     QTest::newRow("right-to-left mark") << QList<QByteArray>{"BDD_Films\xe2\x80\x8f.mdb"} << QByteArray() << true
@@ -378,10 +380,20 @@ void TestSauvegardes::restaurationRefusee()
     zip_t *z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     QVERIFY(z);
     for (const QByteArray &n : noms)
-        QVERIFY(zip_file_add(z, n.constData(), zip_source_buffer(z, base.constData(), zip_uint64_t(base.size()), 0),
+        QVERIFY(zip_file_add(z, QByteArray(n).replace('\0', 'Z').constData(), zip_source_buffer(z, base.constData(), zip_uint64_t(base.size()), 0),
                              utf8 ? ZIP_FL_ENC_UTF_8 : ZIP_FL_ENC_GUESS) >= 0);
     QCOMPARE(zip_close(z), 0);
 
+    // A zero byte in a name: written over the name's last byte of a letter, in the local
+    // header and in the central directory alike.
+    if (noms.first().endsWith(".mdb") && noms.first().contains('\0')) {
+        QFile f(archive);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray octets = f.readAll();
+        octets.replace(QByteArray(noms.first()).replace('\0', 'Z'), noms.first());
+        f.seek(0);
+        f.write(octets);
+    }
     const QString erreur = Tools::RestaureArchive(archive);
     QVERIFY(!erreur.isEmpty());
     if (!montre.isEmpty())

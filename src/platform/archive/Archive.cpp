@@ -294,8 +294,53 @@ QStringList Entrees(const QString &archive, QString *erreur)
     return noms;
 }
 
+namespace {
+
+// The entry names as the archive's central directory stores them, read without the library,
+// which cuts a name at a zero byte or refuses the archive: such a name is shown as it is.
+// Nothing when the directory cannot be found or is larger than any real one.
+QList<QByteArray> NomsBruts(const QString &archive)
+{
+    QFile f(archive);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 22)
+        return {};
+    const qint64 queue = qMin<qint64>(f.size(), 22 + 65535);
+    f.seek(f.size() - queue);
+    const QByteArray fin = f.read(queue);
+    const qsizetype fdc = fin.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (fdc < 0 || fdc + 22 > fin.size())
+        return {};
+    const auto mot = [](const QByteArray &b, qsizetype at, int octets) {
+        quint32 v = 0;
+        for (int i = octets - 1; i >= 0; --i)
+            v = (v << 8) | quint8(b.at(at + i));
+        return v;
+    };
+    const quint32 taille = mot(fin, fdc + 12, 4);
+    const quint32 debut = mot(fin, fdc + 16, 4);
+    if (taille > (16u << 20) || qint64(debut) + taille > f.size() || !f.seek(debut))
+        return {};
+    const QByteArray rep = f.read(taille);
+    QList<QByteArray> noms;
+    for (qsizetype at = 0; at + 46 <= rep.size() && rep.mid(at, 4) == QByteArray("PK\x01\x02", 4);) {
+        const quint32 n = mot(rep, at + 28, 2);
+        const quint32 suite = mot(rep, at + 30, 2) + mot(rep, at + 32, 2);
+        if (at + 46 + qsizetype(n) > rep.size())
+            break;
+        noms << rep.mid(at + 46, n);
+        at += 46 + qsizetype(n) + qsizetype(suite);
+    }
+    return noms;
+}
+
+} // namespace
+
 QString EntreeUnique(const QString &archive, QString *nom)
 {
+    for (const QByteArray &brut : NomsBruts(archive))
+        if (brut.contains('\0'))
+            return QStringLiteral("L'archive '") + Natif(archive) + QStringLiteral("' contient un nom de fichier refusé : '")
+                   + NomLisible(QString::fromUtf8(brut)) + QStringLiteral("'.");
     QString erreur;
     const QStringList noms = Entrees(archive, &erreur);
     if (!erreur.isEmpty())
