@@ -27,6 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstdio>
+
 using namespace Videotheque;
 using namespace Videotheque::Recherche;
 
@@ -444,6 +447,12 @@ private Q_SLOTS:
         regard.faire = [&] {
             ++vus;
             pendant = listeExport();
+            // Run by exportBaseTuee: the program is killed here, in the middle of the copy.
+            if (qEnvironmentVariableIsSet("CV_TUE_PENDANT_LA_COPIE")) {
+                std::fprintf(stdout, "\nDOSSIER:%s\n", QFile::encodeName(RepData).constData());
+                std::fflush(stdout);
+                ::raise(SIGKILL);
+            }
         };
         f.control(u"vBar1")->installEventFilter(&regard);
         Dialogues::Script reponses;
@@ -458,6 +467,42 @@ private Q_SLOTS:
         QCOMPARE(listeExport(), QStringList{QStringLiteral("1 film Sauvegarde : 00/00/0000")});
         QCOMPARE(QDir(RepData).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral("xport")),
                  (QStringList{QStringLiteral("BDD_Export.dat"), QStringLiteral("BDD_Export.hst"), QStringLiteral("BDD_Export.mdb")}));
+    }
+
+    // The same export killed with SIGKILL during the copy (this test run again in a program of
+    // its own): the data folder it leaves lists no new base, and a base being replaced is there
+    // whole, with its descriptor.
+    void exportBaseTuee_data() { exportBaseApparaitEntiere_data(); }
+    void exportBaseTuee()
+    {
+        QFETCH(bool, remplacee);
+        QProcess enfant;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CV_TUE_PENDANT_LA_COPIE"), QStringLiteral("1"));
+        enfant.setProcessEnvironment(env);
+        enfant.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("exportBaseApparaitEntiere:") + QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY(enfant.waitForFinished(120000));
+        QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
+        QString donnees;
+        for (const QByteArray &ligne : enfant.readAllStandardOutput().split('\n'))
+            if (ligne.startsWith("DOSSIER:"))
+                donnees = QFile::decodeName(ligne.mid(8).trimmed());
+        QVERIFY2(donnees.endsWith(QLatin1Char('/')) && QFileInfo(donnees).isDir(), qPrintable(donnees));
+        const QDir maison = QFileInfo(donnees.left(donnees.indexOf(QStringLiteral("/cinaria-test-"))
+                                                   + int(qstrlen("/cinaria-test-XXXXXX"))))
+                                .absoluteFilePath();
+        const auto nettoie = qScopeGuard([maison] { QDir(maison).removeRecursively(); });
+        const QString ici = RepData;
+        RepData = donnees;
+        const auto remet = qScopeGuard([ici] { RepData = ici; });
+        QStringList exports;
+        for (const QString &e : ListeBases(FenetreBases::Config).elements)
+            if (e.startsWith(QStringLiteral("Export ")))
+                exports << e.section(QLatin1Char('|'), 1, 2).simplified();
+        QCOMPARE(exports, remplacee ? QStringList{QStringLiteral("8 films | Sauvegarde : 01/01/2020")} : QStringList());
+        QCOMPARE(QFileInfo::exists(donnees + QStringLiteral("BDD_Export.mdb")), remplacee);
+        QCOMPARE(QFileInfo::exists(donnees + QStringLiteral("BDD_Export.dat")), remplacee);
     }
 
     // The real maintenance program regenerates the new base: its name lists are rebuilt from
