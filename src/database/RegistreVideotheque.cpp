@@ -125,6 +125,16 @@ QString AvisSansInstallation(const QString &programme)
            + programme + QStringLiteral(".");
 }
 
+QString AvisReglagesNonEcrits()
+{
+    if (!cv::RegKey::takeWriteRefused())
+        return {};
+    return QStringLiteral("Les réglages ne peuvent pas être enregistrés : le fichier '")
+           + QDir::toNativeSeparators(cv::RegKey::defaultFile())
+           + QStringLiteral("' ne peut pas être écrit (fichier en lecture seule, ou disque plein).\n\n"
+                            "Les réglages changés pendant cette séance seront perdus à la fermeture du logiciel.");
+}
+
 QString AvisReglagesMisDeCote()
 {
     const cv::RegKey::SetAside misDeCote = cv::RegKey::takeSetAside();

@@ -65,6 +65,11 @@ int OuvreClesOutils(const QString &sousClePropre);
 // be one and put it aside (cv::RegKey::MaxFileSize); the empty text otherwise.
 QString AvisReglagesMisDeCote();
 
+// The French notice to show once when a write of the settings file was refused in this run
+// (cv::RegKey::takeWriteRefused): the values changed are lost at the end of the run. The
+// empty text otherwise, and at every later call.
+QString AvisReglagesNonEcrits();
+
 // The French notice of a companion program (help, maintenance) started on a home where the main
 // program never ran: it has no folder to work on and says what to start first. `programme` is
 // how the notice names the companion ("l'aide", "Rarozo Cinaria").

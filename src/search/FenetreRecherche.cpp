@@ -22,6 +22,7 @@
 #include "Videotheque.h"
 
 #include "Cadence.h"
+#include "LockFile.h"
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Pictures.h"
@@ -1232,12 +1233,6 @@ void frmrecherche::ExportMDB()
             reactive();
             return;
         }
-        const QString ancienne = existant.left(existant.size() - 4);
-        for (const QString &ext : {QStringLiteral(".mdb"), QStringLiteral(".dat"), QStringLiteral(".hst")})
-            QFile::remove(ancienne + ext);
-        QFile::remove(existant);
-        for (const QString &reste : Dao::companionFiles(existant))
-            QFile::remove(reste);
     }
     auto echec = [&](const QString &raison) {
         Editions::Sablier(Editions::SablierInactif);
@@ -1245,26 +1240,31 @@ void frmrecherche::ExportMDB()
                vbCritical, QStringLiteral("Exportation"));
         reactive();
     };
+    // The new base is made in a hidden folder of the data folder and takes its place there
+    // once its films are in, its descriptor last: a program killed meanwhile leaves no empty
+    // base among the collections, and the base it replaces stays whole until then.
     const QString base = souche + QStringLiteral(".mdb");
-    if (QFileInfo::exists(base) || !QFile::copy(RepLib + QLatin1String(NomGabarit), base)) {
+    const QString atelier = RepData + QStringLiteral(".exportation/");
+    const QString enCours = atelier + QFileInfo(base).fileName();
+    const auto retireEnCours = [&] {
+        QFile::remove(enCours);
+        for (const QString &reste : Dao::companionFiles(enCours))
+            QFile::remove(reste);
+        QFile::remove(Dao::LockFile::pathFor(enCours));
+        QDir().rmdir(atelier);
+    };
+    retireEnCours(); // what an export cut short left
+    if (!QDir().mkpath(atelier) || !QFile::copy(RepLib + QLatin1String(NomGabarit), enCours)) {
+        retireEnCours();
         echec(QStringLiteral("le modèle de base ne peut pas être copié."));
         return;
     }
-    QFile::setPermissions(base, QFile::permissions(base) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-    auto ecrit = [](const QString &chemin, const QString &texte) {
-        QSaveFile f(chemin);
-        return f.open(QIODevice::WriteOnly) && f.write(texte.toUtf8()) >= 0 && f.commit();
-    };
-    if (!ecrit(souche + QStringLiteral(".dat"), propre + QStringLiteral("\r\n00/00/0000\r\n"))
-        || !ecrit(souche + QStringLiteral(".hst"), QStringLiteral(" \r\n"))) {
-        echec(QStringLiteral("les fichiers de la base ne peuvent pas être écrits."));
-        return;
-    }
+    QFile::setPermissions(enCours, QFile::permissions(enCours) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     Editions::Sablier(Editions::SablierActif);
     auto *barre = ctl<Forms::TextProgressBar>(u"vBar1");
     QString erreur;
     try {
-        auto cible = Dao::Database::open(base);
+        auto cible = Dao::Database::open(enCours);
         m_resultat->moveFirst();
         OptionsExport options{ctl<QCheckBox>(u"Check1")->isChecked(), ctl<QCheckBox>(u"Check2")->isChecked(),
                               ctl<QCheckBox>(u"Check3")->isChecked(), ctl<QCheckBox>(u"Check4")->isChecked(),
@@ -1274,8 +1274,33 @@ void frmrecherche::ExportMDB()
     } catch (const cv::Error &e) {
         erreur = e.description();
     }
+    if (erreur.isEmpty()) {
+        // The base replaced goes with its companions, under whatever letter case it had.
+        if (!existant.isEmpty()) {
+            for (const QString &reste : Dao::companionFiles(existant))
+                QFile::remove(reste);
+            if (existant != base) {
+                const QString ancienne = existant.left(existant.size() - 4);
+                for (const QString &ext : {QStringLiteral(".mdb"), QStringLiteral(".dat"), QStringLiteral(".hst")})
+                    QFile::remove(ancienne + ext);
+            }
+        }
+        if (!Dao::moveWithCompanions(enCours, base))
+            erreur = QStringLiteral("la base ne peut pas être mise à sa place dans le dossier des données.");
+    }
     if (!erreur.isEmpty()) {
+        retireEnCours();
         echec(erreur);
+        return;
+    }
+    retireEnCours();
+    auto ecrit = [](const QString &chemin, const QString &texte) {
+        QSaveFile f(chemin);
+        return f.open(QIODevice::WriteOnly) && f.write(texte.toUtf8()) >= 0 && f.commit();
+    };
+    if (!ecrit(souche + QStringLiteral(".hst"), QStringLiteral(" \r\n"))
+        || !ecrit(souche + QStringLiteral(".dat"), propre + QStringLiteral("\r\n00/00/0000\r\n"))) {
+        echec(QStringLiteral("les fichiers de la base ne peuvent pas être écrits."));
         return;
     }
     // The file's own name: the maintenance program opens it on a file system that tells letter cases apart.

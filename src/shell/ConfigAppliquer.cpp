@@ -52,6 +52,9 @@ void Config::AppliqueReglages()
 {
     using namespace Videotheque;
     const auto coche = [this](const char *nom) { return ctl<QCheckBox>(nom)->isChecked(); };
+    // The values of the window, and its place, reach the file together in one save: a program
+    // killed meanwhile finds them all old or all new.
+    cv::RegKey::WriteGroup ensemble;
     {
         Sablier sablier;
 
@@ -166,9 +169,6 @@ void Config::AppliqueReglages()
         EcritReglage(QStringLiteral("Sauvegardes a garder"), garder);
         SauvegardesAGarder = static_cast<qint16>(Lecture::Entier(garder, SauvegardesAGarder, 1, 30));
 
-        IconesDossiersMedias();
-        CreeRaccourcis(1);
-
         EcritReglage(QStringLiteral("FontName"), PoliceNom);
         EcritReglage(QStringLiteral("FontSize"), QString::number(PoliceTaille));
         EcritReglage(QStringLiteral("FontBold"), Bool01(PoliceGras));
@@ -183,4 +183,14 @@ void Config::AppliqueReglages()
         AffichetteMnuRep = unique ? affichette->toolTip() : QString();
     }
     unload();
+    const long statut = ensemble.end();
+    {
+        // These let the event loop run, where the settings' own object would save the values
+        // held so far: they come once the values are written.
+        Sablier sablier;
+        IconesDossiersMedias();
+        CreeRaccourcis(1);
+    }
+    if (statut != cv::RegKey::Success)
+        DitReglagesNonEcrits();
 }

@@ -67,7 +67,14 @@ QString LitReglage(const QString &nom)
 
 void EcritReglage(const QString &nom, const QString &texte)
 {
-    RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, nom, texte);
+    if (RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglages, nom, texte) != cv::RegKey::Success)
+        DitReglagesNonEcrits();
+}
+
+void DitReglagesNonEcrits(QWidget *parent)
+{
+    if (const QString avis = RegistreVideotheque::AvisReglagesNonEcrits(); !avis.isEmpty())
+        Dialogues::MsgBox(avis, Dialogues::vbExclamation, QStringLiteral("Cinaria Velta - Réglages"), parent);
 }
 
 QString LitReglageOuDefaut(const QString &nom, const QString &defaut)

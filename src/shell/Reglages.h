@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace Videotheque {
 
 // --- Start-up -----------------------------------------------------------------------------
@@ -119,6 +121,9 @@ qint32 Entier(const QString &texte, qint32 defaut, qint32 min, qint32 max);
 // The main settings subkey: reads and writes, with the write-back of a default.
 QString LitReglage(const QString &nom);
 void EcritReglage(const QString &nom, const QString &texte);
+// Says once in the run, when a write of the settings file was refused, that the settings
+// changed will be lost (RegistreVideotheque::AvisReglagesNonEcrits).
+void DitReglagesNonEcrits(QWidget *parent = nullptr);
 // The stored text, or `defaut` written back and returned when it reads as empty.
 QString LitReglageOuDefaut(const QString &nom, const QString &defaut);
 

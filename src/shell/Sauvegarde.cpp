@@ -46,6 +46,23 @@ qint16 NombreDuMarqueur()
     return static_cast<qint16>(Lecture::Entier(premiere, 0, 0, 32767));
 }
 
+// The lines after the number: the bases the maintenance program could not save, with why.
+QStringList BasesNonSauvees()
+{
+    QFile fichier(Marqueur());
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    fichier.readLine();
+    QStringList lignes;
+    // A few lines per base: the marker is no place for more than the bases of one folder.
+    while (!fichier.atEnd() && lignes.size() < 1000) {
+        const QString ligne = QString::fromUtf8(fichier.readLine(4096)).trimmed();
+        if (!ligne.isEmpty())
+            lignes << ligne;
+    }
+    return lignes;
+}
+
 void SignaleEchec(FinAttente fin, int delaiMs)
 {
     QString texte;
@@ -72,6 +89,15 @@ void SignaleEchec(FinAttente fin, int delaiMs)
 }
 
 } // namespace
+
+QString ListeBasesNonSauvees(const QStringList &erreurs)
+{
+    QString texte = erreurs.size() > 1 ? QStringLiteral("Ces bases n'ont pas été sauvegardées :\n")
+                                       : QStringLiteral("Cette base n'a pas été sauvegardée :\n");
+    for (const QString &e : erreurs)
+        texte += QStringLiteral("- ") + e + QLatin1Char('\n');
+    return texte;
+}
 
 bool BaseOuverteDansData()
 {
@@ -125,11 +151,17 @@ bool SauvegardeGenerale(int delaiMs)
         return false;
     }
     NbFichiersSauves = NombreDuMarqueur();
+    const QStringList nonSauvees = BasesNonSauvees();
     DateSauveBase = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     SupprimeMarqueur();
     SauvegardeFaite = true;
     SauvegardesBases = LitReglage(QStringLiteral("Sauvegardes Bases"));
-    return true;
+    if (nonSauvees.isEmpty())
+        return true;
+    MsgBox(ListeBasesNonSauvees(nonSauvees)
+               + QStringLiteral("\nLa sauvegarde générale sera retentée au prochain démarrage du logiciel."),
+           vbCritical, TitreSauvegarde);
+    return false;
 }
 
 void RegenerationAuDemarrage()

@@ -33,8 +33,12 @@ void RegenerationAuDemarrage();
 // an entry of its lock file. A lock file left by a program that was killed holds none.
 bool BaseOuverteDansData();
 
-// Has the maintenance program back up every base. True only when its marker said it was done;
-// the user has been told otherwise.
+// The bases a general backup did not save, one "<name> : <why>" each, as a message tells them:
+// "Cette base n'a pas été sauvegardée :" (or "Ces bases ...") and a line "- " per base.
+QString ListeBasesNonSauvees(const QStringList &erreurs);
+
+// Has the maintenance program back up every base. True only when its marker said it was done
+// and named no base left unsaved; the user has been told otherwise.
 bool SauvegardeGenerale(int delaiMs = DelaiSauvegardeMs);
 
 // At exit: asks for a regeneration at the next start when the base file is larger than

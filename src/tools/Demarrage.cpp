@@ -40,7 +40,7 @@ int SauvegardeAuto()
     frmsauvetout fenetre;
     const bool fait = fenetre.Lance();
     SauvegardeAutoOutils = false;
-    return fait ? 0 : 1;
+    return fait && fenetre.erreurs().isEmpty() ? 0 : 1;
 }
 
 int RegenerationCommande(bool exportation)

@@ -71,6 +71,7 @@ bool frmsauvetout::SauveToutesBases()
 {
     using namespace Videotheque;
     m_archives = 0;
+    m_erreurs.clear();
     if (!QFileInfo(RepSauvegardesOutils).isDir()) {
         Dialogues::MsgBox(QStringLiteral("Dossier des sauvegardes non trouvé !\r\n") + QDir::toNativeSeparators(RepSauvegardesOutils),
                           Dialogues::vbCritical, QStringLiteral("Cinaria Velta - Sauvegardes"), this);
@@ -89,7 +90,8 @@ bool frmsauvetout::SauveToutesBases()
         QCoreApplication::processEvents();
     });
     m_archives = bilan.archives;
+    m_erreurs = bilan.erreurs;
     if (SauvegardeAutoOutils)
-        Tools::EcritMarqueurSauvegarde(m_archives);
+        Tools::EcritMarqueurSauvegarde(m_archives, m_erreurs);
     return true;
 }

@@ -18,6 +18,8 @@ public:
     bool Lance();
     // The number of archives made by the last run.
     int archivesFaites() const { return m_archives; }
+    // The bases the last run did not save, each "<name> : <why>".
+    const QStringList &erreurs() const { return m_erreurs; }
 
 protected:
     void Form_Load() override;
@@ -26,4 +28,5 @@ protected:
 private:
     bool m_lance = false;
     int m_archives = 0;
+    QStringList m_erreurs;
 };

@@ -191,7 +191,10 @@ void frmSave::Action()
         frmsauvetout general(this);
         general.showModal();
         raise();
-        if (general.archivesFaites() > 0)
+        if (!general.erreurs().isEmpty())
+            Dialogues::MsgBox(Tools::AvisBasesNonSauvees(general.erreurs(), general.archivesFaites()),
+                              Dialogues::vbCritical, TitreSauvegarde, this);
+        else if (general.archivesFaites() > 0)
             Dialogues::MsgBox(QStringLiteral("La sauvegarde des bases a été effectuée avec succès !"),
                               Dialogues::vbInformation, TitreSauvegarde, this);
     }

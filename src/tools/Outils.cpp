@@ -1,6 +1,7 @@
 #include "Outils.h"
 
 #include "Basic.h"
+#include "Collections.h"
 #include "Dialogues.h"
 #include "RegistreVideotheque.h"
 #include "Systeme.h"
@@ -112,6 +113,25 @@ QStringList Descripteurs(const QString &dossier)
     return noms;
 }
 
+namespace {
+
+// A first line in the comma form: the text between its first two quotes.
+bool FormeVirgules(const QString &ligne)
+{
+    return ligne.trimmed().startsWith(QLatin1Char('"'));
+}
+
+QString NomDeLigne(const QString &ligne)
+{
+    if (!FormeVirgules(ligne))
+        return ligne;
+    const QString t = ligne.trimmed();
+    const qsizetype fin = t.indexOf(QLatin1Char('"'), 1);
+    return t.mid(1, fin < 0 ? -1 : fin - 1);
+}
+
+} // namespace
+
 QString PremiereLigne(const QString &descripteur)
 {
     QFile f(descripteur);
@@ -120,7 +140,7 @@ QString PremiereLigne(const QString &descripteur)
     QByteArray ligne = f.readLine();
     while (ligne.endsWith('\n') || ligne.endsWith('\r'))
         ligne.chop(1);
-    return Basic::LitTexte(ligne);
+    return NomDeLigne(Basic::LitTexte(ligne));
 }
 
 bool EcritDescripteur(const QString &descripteur, const QString &nom, const QString &date)
@@ -166,7 +186,15 @@ bool ChargeTableBases()
         }
         ligne.nom = lignes.value(0);
         ligne.sauvegarde = lignes.value(1);
-        const bool malForme = tropDeLignes || ligne.nom.isEmpty() || ligne.sauvegarde.size() < 10;
+        bool malForme = tropDeLignes || ligne.nom.isEmpty() || ligne.sauvegarde.size() < 10;
+        // The comma form is read as the main program reads it, then written back in two lines.
+        if (FormeVirgules(ligne.nom)) {
+            if (const auto d = LitDescripteur(chemin)) {
+                ligne.nom = NomDeLigne(ligne.nom);
+                ligne.sauvegarde = d->sauvegarde;
+            }
+            malForme = true;
+        }
         if (!malForme)
             continue;
         if (ligne.nom.trimmed().isEmpty())

@@ -76,7 +76,10 @@ template<class Liste> void RemplitListeBases(Liste *liste)
     liste->addItems(NomsBases());
 }
 
-// The first line of a descriptor, the empty text when it cannot be read.
+// The display name a descriptor gives, the empty text when it cannot be read: its first line
+// whole (a name may hold a comma), or, when that line is in the comma form
+// ("\"Films anciens\",\"15/06/2019\""), its first field without the quotes, as the main
+// program's list of collections reads it.
 QString PremiereLigne(const QString &descripteur);
 // Writes a descriptor anew as its two lines, each ended by CR LF.
 bool EcritDescripteur(const QString &descripteur, const QString &nom, const QString &date);

@@ -5,6 +5,7 @@
 #include "Engine.h"
 #include "Outils.h"
 #include "RegistreVideotheque.h"
+#include "Sauvegarde.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -136,7 +137,9 @@ int ElagueArchives(const QString &dossier, const QString &souche, int garder, co
     QStringList archives = ArchivesDe(dossier, souche);
     archives.removeAll(epargnee);
     const int aGarderEnPlus = epargnee.isEmpty() ? garder : garder - 1;
-    while (archives.size() > aGarderEnPlus) {
+    // At most `garder` go in one backup: a folder that holds many more (the number to keep just
+    // lowered, archives copied back) shrinks over several backups, never all at once.
+    for (int essais = 0; archives.size() > aGarderEnPlus && essais < garder; ++essais) {
         if (!QFile::remove(dossier + archives.takeFirst()))
             continue;
         ++supprimees;
@@ -197,19 +200,29 @@ BilanSauvegardes SauveToutesBases(const std::function<void(int, int, const QStri
             progres(i + 1, bilan.descripteurs,
                     nom.trimmed().isEmpty() ? NomDeSouche(Souche(descripteurs.at(i))) : nom);
         const Sauvegarde s = SauvegardeBase(descripteurs.at(i), [] { QCoreApplication::processEvents(); });
-        bilan.noms << s.nom;
-        if (s.archive.isEmpty())
-            bilan.erreurs << s.erreur;
-        else
+        if (s.archive.isEmpty()) {
+            bilan.erreurs << s.nom + QStringLiteral(" : ") + s.erreur;
+        } else {
+            bilan.noms << s.nom;
             ++bilan.archives;
+        }
     }
+    // The day of the last general backup puts off the next one: it moves only when every base
+    // was saved, so that a failed one is tried again at the next start.
     const auto &cle = RegistreVideotheque::CleReglagesOutils;
-    RegistreVideotheque::EcritValeur(cle, QStringLiteral("Sauvegardes Date"), QString::number(Basic::NumeroJour()));
+    if (bilan.erreurs.isEmpty())
+        RegistreVideotheque::EcritValeur(cle, QStringLiteral("Sauvegardes Date"), QString::number(Basic::NumeroJour()));
     RegistreVideotheque::EcritValeur(cle, QStringLiteral("Sauvegardes Bases"), bilan.noms.join(QStringLiteral(", ")));
     return bilan;
 }
 
-bool EcritMarqueurSauvegarde(int archives)
+QString AvisBasesNonSauvees(const QStringList &erreurs, int archives)
+{
+    return Videotheque::ListeBasesNonSauvees(erreurs)
+           + (archives > 0 ? QStringLiteral("\nLes autres bases ont été sauvegardées.") : QStringLiteral("\nAucune base n'a été sauvegardée."));
+}
+
+bool EcritMarqueurSauvegarde(int archives, const QStringList &erreurs)
 {
     const QString marqueur = RepSauvegardesOutils + QString::fromLatin1(MarqueurSauvegarde);
     QFile::remove(marqueur);
@@ -217,7 +230,10 @@ bool EcritMarqueurSauvegarde(int archives)
     QSaveFile f(marqueur);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    f.write(QByteArray::number(archives) + "\r\n");
+    QByteArray texte = QByteArray::number(archives) + "\r\n";
+    for (const QString &e : erreurs)
+        texte += QString(e).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8() + "\r\n";
+    f.write(texte);
     return f.commit();
 }
 
@@ -262,6 +278,16 @@ QString RestaureArchive(const QString &archive)
     QString erreur = Archive::EntreeUnique(archive, &entree);
     if (!erreur.isEmpty())
         return erreur;
+    // An archive restores the base it is named after, and nothing else: another name would
+    // put a stray file in the data folder and leave the base as it was.
+    QString souche;
+    NumeroArchive(QFileInfo(archive).fileName(), &souche);
+    if (souche.isEmpty() || entree.compare(souche + QStringLiteral(".mdb"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("L'archive '") + QDir::toNativeSeparators(archive) + QStringLiteral("' contient '") + entree
+               + QStringLiteral("' et non la base '") + souche + QStringLiteral(".mdb' : rien n'a été restauré.");
+    // The base as the data folder spells it.
+    if (const QString present = Basic::TrouveFichier(RepDataOutils, entree); !present.isEmpty())
+        entree = QFileInfo(present).fileName();
     const QString cible = RepDataOutils + entree;
     if (QFileInfo::exists(cible)) {
         try {

@@ -23,8 +23,9 @@ QString NomArchive(const QString &souche, qint64 n);
 bool EstArchiveDe(const QString &fichier, const QString &souche);
 // The archives of a stem in the folder, oldest first (names in ascending order, case ignored).
 QStringList ArchivesDe(const QString &dossier, const QString &souche);
-// Deletes the oldest archives of the stem, never `epargnee`, while more than `garder` remain;
-// nothing when `garder` is 0 or less. The number deleted.
+// Deletes the oldest archives of the stem, never `epargnee`, while more than `garder` remain
+// (`epargnee` counted among them), at most `garder` of them; nothing when `garder` is 0 or less.
+// The number deleted.
 int ElagueArchives(const QString &dossier, const QString &souche, int garder, const QString &epargnee,
                    const std::function<void()> &patience = {});
 
@@ -45,17 +46,21 @@ struct Sauvegarde
 Sauvegarde SauvegardeBase(const QString &descripteur, const std::function<void()> &patience = {});
 
 // The backup of every base of the data folder, with the registry values of the last general
-// backup written at the end.
+// backup written at the end: "Sauvegardes Bases" names the bases saved, and "Sauvegardes Date"
+// moves to today only when every base was saved.
 struct BilanSauvegardes
 {
     int descripteurs = 0;
     int archives = 0;
-    QStringList noms;    // display names, in the order of the backups
-    QStringList erreurs; // one line per base whose archive was not made
+    QStringList noms;    // display names of the bases saved, in the order of the backups
+    QStringList erreurs; // "<name> : <why>", one line per base whose archive was not made
 };
 BilanSauvegardes SauveToutesBases(const std::function<void(int rang, int total, const QString &nom)> &progres = {});
-// Writes "ok.sav" anew in the backups folder: the number of archives made and a line end.
-bool EcritMarqueurSauvegarde(int archives);
+// The message of a general backup that left bases unsaved: each by name and why.
+QString AvisBasesNonSauvees(const QStringList &erreurs, int archives);
+// Writes "ok.sav" anew in the backups folder: the number of archives made and a line end, then
+// one line per base not saved (BilanSauvegardes::erreurs) for the main program to tell.
+bool EcritMarqueurSauvegarde(int archives, const QStringList &erreurs = {});
 
 // An archive as the backups window lists it.
 struct ArchiveListee

@@ -6,6 +6,7 @@
 #include "FenetreRecherche.h"
 
 #include "Base.h"
+#include "Collections.h"
 #include "RegistreVideotheque.h"
 
 #include "Ctl.h"
@@ -25,6 +26,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <cstdio>
 
 using namespace Videotheque;
 using namespace Videotheque::Recherche;
@@ -384,6 +388,121 @@ private Q_SLOTS:
         QCOMPARE(reponses.questions().last().texte, message);
         QVERIFY(!QFile::exists(RepData + QStringLiteral("okregen.sav")));
         RepProgramme.clear();
+    }
+
+    // What a program killed during the copy of the films would leave: no new base among the
+    // collections, nor its file in the data folder; a base being replaced still there, whole,
+    // with its descriptor. Looked at from the progress bar, painted while the copy runs.
+    void exportBaseApparaitEntiere_data()
+    {
+        QTest::addColumn<bool>("remplacee");
+        QTest::newRow("nouvelle base") << false;
+        QTest::newRow("base remplacée") << true;
+    }
+    void exportBaseApparaitEntiere()
+    {
+        QFETCH(bool, remplacee);
+        QTemporaryDir programmes;
+        RepProgramme = programmes.path() + QLatin1Char('/');
+        const auto remet = qScopeGuard([] { RepProgramme.clear(); });
+        QFile script(RepProgramme + QStringLiteral("rarozo-cinaria"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf 'ok' > '" + (RepData + QStringLiteral("okregen.sav")).toUtf8() + "'\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        for (const char *ext : {".mdb", ".dat", ".hst"})
+            QFile::remove(RepData + QStringLiteral("BDD_Export") + QLatin1String(ext));
+        const QString ancienne = RepData + QStringLiteral("BDD_Export.mdb");
+        if (remplacee) {
+            QVERIFY(QFile::copy(RepData + FichierBase, ancienne));
+            QFile dat(RepData + QStringLiteral("BDD_Export.dat"));
+            QVERIFY(dat.open(QIODevice::WriteOnly));
+            dat.write("Export\r\n01/01/2020\r\n");
+        }
+        const auto listeExport = [] {
+            QStringList trouves;
+            for (const QString &e : ListeBases(FenetreBases::Config).elements)
+                if (e.startsWith(QStringLiteral("Export ")))
+                    trouves << e.section(QLatin1Char('|'), 1, 1).trimmed() + QLatin1Char(' ')
+                                   + e.section(QLatin1Char('|'), 2, 2).trimmed();
+            return trouves;
+        };
+        const QStringList avant = listeExport();
+        QCOMPARE(avant.size(), remplacee ? 1 : 0);
+
+        frmrecherche f;
+        prepareExport(f);
+        struct Regard : QObject
+        {
+            std::function<void()> faire;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    faire();
+                return false;
+            }
+        } regard;
+        int vus = 0;
+        QStringList pendant;
+        regard.faire = [&] {
+            ++vus;
+            pendant = listeExport();
+            // Run by exportBaseTuee: the program is killed here, in the middle of the copy.
+            if (qEnvironmentVariableIsSet("CV_TUE_PENDANT_LA_COPIE")) {
+                std::fprintf(stdout, "\nDOSSIER:%s\n", QFile::encodeName(RepData).constData());
+                std::fflush(stdout);
+                ::raise(SIGKILL);
+            }
+        };
+        f.control(u"vBar1")->installEventFilter(&regard);
+        Dialogues::Script reponses;
+        if (remplacee)
+            reponses.repond(Dialogues::vbYes);
+        reponses.repond(Dialogues::vbOK);
+        f.ButtonEx1_Click(6);
+        f.control(u"vBar1")->removeEventFilter(&regard);
+        QCOMPARE(reponses.questions().last().texte, QStringLiteral("Exportation terminée."));
+        QVERIFY(vus > 0);
+        QCOMPARE(pendant, avant);
+        QCOMPARE(listeExport(), QStringList{QStringLiteral("1 film Sauvegarde : 00/00/0000")});
+        QCOMPARE(QDir(RepData).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral("xport")),
+                 (QStringList{QStringLiteral("BDD_Export.dat"), QStringLiteral("BDD_Export.hst"), QStringLiteral("BDD_Export.mdb")}));
+    }
+
+    // The same export killed with SIGKILL during the copy (this test run again in a program of
+    // its own): the data folder it leaves lists no new base, and a base being replaced is there
+    // whole, with its descriptor.
+    void exportBaseTuee_data() { exportBaseApparaitEntiere_data(); }
+    void exportBaseTuee()
+    {
+        QFETCH(bool, remplacee);
+        QProcess enfant;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CV_TUE_PENDANT_LA_COPIE"), QStringLiteral("1"));
+        enfant.setProcessEnvironment(env);
+        enfant.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("exportBaseApparaitEntiere:") + QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY(enfant.waitForFinished(120000));
+        QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
+        QString donnees;
+        for (const QByteArray &ligne : enfant.readAllStandardOutput().split('\n'))
+            if (ligne.startsWith("DOSSIER:"))
+                donnees = QFile::decodeName(ligne.mid(8).trimmed());
+        QVERIFY2(donnees.endsWith(QLatin1Char('/')) && QFileInfo(donnees).isDir(), qPrintable(donnees));
+        const QDir maison = QFileInfo(donnees.left(donnees.indexOf(QStringLiteral("/cinaria-test-"))
+                                                   + int(qstrlen("/cinaria-test-XXXXXX"))))
+                                .absoluteFilePath();
+        const auto nettoie = qScopeGuard([maison] { QDir(maison).removeRecursively(); });
+        const QString ici = RepData;
+        RepData = donnees;
+        const auto remet = qScopeGuard([ici] { RepData = ici; });
+        QStringList exports;
+        for (const QString &e : ListeBases(FenetreBases::Config).elements)
+            if (e.startsWith(QStringLiteral("Export ")))
+                exports << e.section(QLatin1Char('|'), 1, 2).simplified();
+        QCOMPARE(exports, remplacee ? QStringList{QStringLiteral("8 films | Sauvegarde : 01/01/2020")} : QStringList());
+        QCOMPARE(QFileInfo::exists(donnees + QStringLiteral("BDD_Export.mdb")), remplacee);
+        QCOMPARE(QFileInfo::exists(donnees + QStringLiteral("BDD_Export.dat")), remplacee);
     }
 
     // The real maintenance program regenerates the new base: its name lists are rebuilt from

@@ -4,6 +4,7 @@
 #include "Ctl.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
+#include "EcritureRefusee.h"
 #include "LockFile.h"
 #include "Engine.h"
 #include "FormRunner.h"
@@ -23,7 +24,11 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QTextStream>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace Dialogues;
 using namespace Videotheque;
@@ -41,6 +46,8 @@ private Q_SLOTS:
     void couleursLed_data();
     void couleursLed();
     void valider();
+    void validerEnUneEcriture();
+    void reglagesNonEcritsDitsUneFois();
     void racineNonPrise();
     void annuler();
     void positionsReinitialisees();
@@ -329,6 +336,73 @@ void TestConfig::valider()
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(dossier));
         QVERIFY2(f.readAll().contains(QByteArray("dossiers/") + icone + ".png"), qPrintable(dossier));
     }
+}
+
+// « Valider » writes the window's values in one save of the settings file: a program killed
+// meanwhile finds them all old or all new. Each save writes a new file beside the old one
+// ("<file>.XXXXXX") and puts it in its place.
+void TestConfig::validerEnUneEcriture()
+{
+    EcritReglage(QStringLiteral("Utilisateur"), QStringLiteral("Avant"));
+    const QFileInfo fichier(cv::RegKey::defaultFile());
+    Config c;
+    cvtest::FormRunner runner(&c);
+    Forms::setText(c.control(u"Text1"), QStringLiteral("Après"));
+    c.ctl<QSpinBox>(u"UpDown2")->setValue(12);
+    c.ctl<QSpinBox>(u"UpDown3")->setValue(4);
+    runner.click(QStringLiteral("SSRibbon2"));
+
+    const int veille = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(veille >= 0);
+    const auto ferme = qScopeGuard([veille] { ::close(veille); });
+    QVERIFY(inotify_add_watch(veille, QFile::encodeName(fichier.absolutePath()).constData(), IN_CREATE) >= 0);
+    runner.click(QStringLiteral("ButtonEx1"), 0);
+    QVERIFY(!c.isLoaded());
+    QCOMPARE(LitReglage(QStringLiteral("Utilisateur")), QStringLiteral("Après"));
+    QCOMPARE(LitReglage(QStringLiteral("Sauvegardes Periode")), QStringLiteral("12"));
+
+    int mises = 0;
+    alignas(inotify_event) char tampon[64 * 1024];
+    for (ssize_t n; (n = ::read(veille, tampon, sizeof tampon)) > 0;)
+        for (ssize_t i = 0; i < n;) {
+            const auto *e = reinterpret_cast<const inotify_event *>(tampon + i);
+            if ((e->mask & IN_CREATE) && e->len > 0
+                && QFile::decodeName(e->name).startsWith(fichier.fileName() + QLatin1Char('.'))
+                && !QFile::decodeName(e->name).endsWith(QLatin1String(".lock")))
+                ++mises;
+            i += ssize_t(sizeof(inotify_event) + e->len);
+        }
+    QCOMPARE(mises, 1);
+}
+
+// A settings file that cannot be written: « Valider » says once that the values changed will
+// be lost; a second « Valider » says nothing more.
+void TestConfig::reglagesNonEcritsDitsUneFois()
+{
+    EcritReglage(QStringLiteral("Utilisateur"), QStringLiteral("Avant"));
+    Script script;
+    script.repond(vbOK);
+    {
+        cvtest::EcritureRefusee refus(cv::RegKey::defaultFile());
+        QVERIFY(refus.refusee());
+        for (const QString &nom : {QStringLiteral("Un"), QStringLiteral("Deux")}) {
+            Config c;
+            cvtest::FormRunner runner(&c);
+            Forms::setText(c.control(u"Text1"), nom);
+            runner.click(QStringLiteral("ButtonEx1"), 0);
+            QVERIFY(!c.isLoaded());
+        }
+    }
+    // What the file refused waits in Qt's cache of it: written now, it leaves no trace for the
+    // next test, whose settings start from no file.
+    EcritReglage(QStringLiteral("Essai"), QStringLiteral("1"));
+    QCOMPARE(script.questions().size(), 1);
+    const Question &q = script.questions().constFirst();
+    QCOMPARE(q.icone, int(vbExclamation));
+    QVERIFY2(q.texte.startsWith(QStringLiteral("Les réglages ne peuvent pas être enregistrés : le fichier '")
+                                + QDir::toNativeSeparators(cv::RegKey::defaultFile()) + QLatin1Char('\'')),
+             qPrintable(q.texte));
+    QVERIFY(q.texte.contains(QStringLiteral("seront perdus")));
 }
 
 void TestConfig::racineNonPrise()

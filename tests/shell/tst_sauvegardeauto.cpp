@@ -26,6 +26,8 @@ private Q_SLOTS:
     void init();
     void sauvegardeGenerale_data();
     void sauvegardeGenerale();
+    void basesNonSauvees_data();
+    void basesNonSauvees();
     void dossierSauvegardesAbsent();
     void sauvegardeDue_data();
     void sauvegardeDue();
@@ -163,6 +165,37 @@ void TestSauvegardeAuto::sauvegardeGenerale()
     QCOMPARE(DateSauveBase, QStringLiteral("00/00/0000"));
     QVERIFY(!SauvegardeFaite);
     QVERIFY(SauvegardesBases.isEmpty());
+}
+
+// The marker names, after its number, the bases the maintenance program could not save: each
+// is told with why, and the backup is not announced as done.
+void TestSauvegardeAuto::basesNonSauvees_data()
+{
+    QTest::addColumn<QString>("corps");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::newRow("one base")
+        << "printf '1\\r\\nFilms : le disque est plein\\r\\n' > \"$MARQUEUR\""
+        << QStringList{QStringLiteral("Cette base n'a pas été sauvegardée :"), QStringLiteral("- Films : le disque est plein")};
+    QTest::newRow("two bases, lines ended by LF")
+        << "printf '0\\nFilms : le disque est plein\\nSéries : introuvable\\n' > \"$MARQUEUR\""
+        << QStringList{QStringLiteral("Ces bases n'ont pas été sauvegardées :"), QStringLiteral("- Films : le disque est plein"),
+                       QStringLiteral("- Séries : introuvable")};
+}
+
+void TestSauvegardeAuto::basesNonSauvees()
+{
+    QFETCH(QString, corps);
+    QFETCH(QStringList, lignes);
+    EcritProgramme(corps);
+    Script script;
+    script.repond(vbOK);
+    QVERIFY(!SauvegardeGenerale(20000));
+    QCOMPARE(script.questions().size(), 1);
+    const Question &q = script.questions().constFirst();
+    QCOMPARE(q.icone, int(vbCritical));
+    QCOMPARE(q.texte, lignes.join(QLatin1Char('\n'))
+                          + QStringLiteral("\n\nLa sauvegarde générale sera retentée au prochain démarrage du logiciel."));
+    QVERIFY(!QFile::exists(RepSauvegardes + QString::fromLatin1(MarqueurSauvegarde)));
 }
 
 void TestSauvegardeAuto::dossierSauvegardesAbsent()

@@ -3,6 +3,7 @@
 #include "BaseBuilder.h"
 #include "Outils.h"
 #include "RegistreVideotheque.h"
+#include "TailleLimitee.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
@@ -85,10 +86,13 @@ inline QString UnzipTest(const QString &archive)
 }
 
 // Runs the maintenance program itself with the given arguments, on this test's home.
-inline int LanceOutils(const QStringList &arguments, int delaiMs = 120000)
+// With `place`, its files cannot grow past that many bytes, as on a nearly full disk.
+inline int LanceOutils(const QStringList &arguments, int delaiMs = 120000, qint64 place = 0)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (place > 0)
+        p.setChildProcessModifier([place] { cvtest::TailleLimitee::appliquer(rlim_t(place)); });
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rarozo-cinaria"), arguments);
     if (!p.waitForFinished(delaiMs)) {
         p.kill();

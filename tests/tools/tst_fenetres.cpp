@@ -1,3 +1,4 @@
+#include "Archive.h"
 #include "BaseExclusive.h"
 #include "Dialogues.h"
 #include "Engine.h"
@@ -7,12 +8,16 @@
 #include "Infos.h"
 #include "OutilsTest.h"
 #include "Sauvegardes.h"
+#include "Horloge.h"
+#include "TailleLimitee.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSysInfo>
+
+#include <optional>
 
 using namespace Videotheque;
 using namespace outilstest;
@@ -30,6 +35,8 @@ private Q_SLOTS:
     void restaurationDepuisLaFenetre();
     void restaurationDuneBaseSansSaVoisine_data();
     void restaurationDuneBaseSansSaVoisine();
+    void sauvegardeGeneraleDepuisLaFenetre_data();
+    void sauvegardeGeneraleDepuisLaFenetre();
     void unSeulModeCoche_data();
     void unSeulModeCoche();
     void regenerationDepuisLaFenetre();
@@ -152,6 +159,72 @@ void TestFenetres::restaurationDuneBaseSansSaVoisine()
     const qsizetype n = attendues.size();
     QCOMPARE(f.ctl<QLabel>(u"Label2")->text(),
              QString::number(n) + QStringLiteral(" sauvegarde") + (n > 1 ? QStringLiteral("s") : QString()));
+}
+
+// « Toutes », « Sauvegarder »: the bases saved, each base not saved told by name and why, and
+// the day of the last general backup moved only when every base was saved.
+void TestFenetres::sauvegardeGeneraleDepuisLaFenetre_data()
+{
+    QTest::addColumn<QString>("retiree");   // a base file removed before the window opens
+    QTest::addColumn<bool>("sansPlace");    // too little room on the disk for any archive
+    QTest::addColumn<QStringList>("sauvees");
+    QTest::addColumn<QStringList>("dites");
+    QTest::newRow("every base") << QString() << false << QStringList{"Films", "Principale"} << QStringList{};
+    QTest::newRow("active base missing") << "BDD_Principale.mdb" << false << QStringList{"Films"}
+                                         << QStringList{"Principale"};
+    QTest::newRow("other base missing") << "BDD_Films.mdb" << false << QStringList{"Principale"} << QStringList{"Films"};
+    QTest::newRow("no room on the disk") << QString() << true << QStringList{} << QStringList{"Films", "Principale"};
+}
+
+void TestFenetres::sauvegardeGeneraleDepuisLaFenetre()
+{
+    QFETCH(QString, retiree);
+    QFETCH(bool, sansPlace);
+    QFETCH(QStringList, sauvees);
+    QFETCH(QStringList, dites);
+    if (!retiree.isEmpty()) {
+        QVERIFY(QFile::remove(RepDataOutils + retiree));
+        BaseManquanteOutils = retiree == FichierBaseOutils;
+    }
+    Reglage(QStringLiteral("Sauvegardes Date"), QStringLiteral("20000"));
+    // Room for the settings, not for an archive.
+    const QString essai = QDir(cvtest::homePath()).filePath(QStringLiteral("essai.sav"));
+    QFile::remove(essai);
+    QCOMPARE(Archive::CreeArchive(essai, RepDataOutils + QStringLiteral("BDD_Films.mdb")).isEmpty(), retiree != "BDD_Films.mdb");
+    const qint64 place = std::max<qint64>(QFileInfo(essai).size() / 2, 3 * QFileInfo(cv::RegKey::defaultFile()).size());
+    QFile::remove(essai);
+
+    frmSave f;
+    f.load();
+    f.show();
+    Dialogues::Script script;
+    script.repond(Dialogues::vbOK);
+    cvtest::Horloge horloge;
+    {
+        std::optional<cvtest::TailleLimitee> limite;
+        if (sansPlace)
+            limite.emplace(rlim_t(place));
+        QMetaObject::invokeMethod(f.control(u"ButtonEx1", 1), "click");
+    }
+    horloge.arrete();
+    QStringList faites;
+    for (const QString &a : QDir(RepSauvegardesOutils).entryList({QStringLiteral("BDD_*.sav")}, QDir::Files))
+        faites << a.section(QLatin1Char('_'), 1, 1);
+    QCOMPARE(faites, sauvees);
+    QCOMPARE(Reglage(QStringLiteral("Sauvegardes Bases")), sauvees.join(QStringLiteral(", ")));
+    QCOMPARE(script.questions().size(), 1);
+    const QString texte = script.questions().first().texte;
+    if (dites.isEmpty()) {
+        QCOMPARE(texte, QStringLiteral("La sauvegarde des bases a été effectuée avec succès !"));
+        CV_COMPARE_HORLOGE(Reglage(QStringLiteral("Sauvegardes Date")), horloge, cvtest::NumeroJourTexte);
+    } else {
+        QCOMPARE(script.questions().first().icone, int(Dialogues::vbCritical));
+        for (const QString &nom : dites)
+            QVERIFY2(texte.contains(QStringLiteral("- ") + nom + QStringLiteral(" : ")), qPrintable(texte));
+        for (const QString &nom : sauvees)
+            QVERIFY2(!texte.contains(QStringLiteral("- ") + nom + QStringLiteral(" : ")), qPrintable(texte));
+        QCOMPARE(Reglage(QStringLiteral("Sauvegardes Date")), QStringLiteral("20000"));
+    }
 }
 
 // The mode's two options are exclusive whatever the scope chosen before them (options of a

@@ -1,3 +1,4 @@
+#include "Archive.h"
 #include "Dialogues.h"
 #include "Horloge.h"
 #include "OutilsTest.h"
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void sauvegardeEtElagage_data();
     void sauvegardeEtElagage();
     void baseAbsenteNeTouchePasAuxArchives();
+    void nomApresSauvegarde_data();
+    void nomApresSauvegarde();
     void descripteurVideRepare();
     void listeDesArchives();
     void restauration();
@@ -45,6 +48,7 @@ private Q_SLOTS:
     void restaurationRefuseeBaseOuverte();
     void restesDesOperationsCoupees();
     void sauvegardeGenerale();
+    void sauvegardeGeneraleSansPlace();
     void sauvegardeSansCommande();
     void dossierSauvegardesAbsent();
 
@@ -138,6 +142,12 @@ void TestSauvegardes::descripteurs_data()
     QTest::newRow("short date") << "BDD_Films.dat" << QByteArray("Films\r\n1/1/2020\r\n") << "Films"
                                 << QByteArray("Films\r\n1/1/2020\r\n");
     QTest::newRow("name from a short file name") << "Films.dat" << QByteArray("\r\n") << "s" << QByteArray("s\r\n01/01/1980\r\n");
+    QTest::newRow("comma form") << "BDD_FilmsAnciens.dat" << QByteArray("\"Films anciens\",\"15/06/2019\"\r\n")
+                                << "Films anciens" << QByteArray("Films anciens\r\n15/06/2019\r\n");
+    QTest::newRow("comma form without a line end") << "BDD_FilmsAnciens.dat" << QByteArray("\"Films anciens\",\"15/06/2019\"")
+                                                   << "Films anciens" << QByteArray("Films anciens\r\n15/06/2019\r\n");
+    QTest::newRow("name holding a comma") << "BDD_Films.dat" << QByteArray("Films, anciens\r\n12/03/2021\r\n")
+                                          << "Films, anciens" << QByteArray("Films, anciens\r\n12/03/2021\r\n");
 }
 
 void TestSauvegardes::descripteurs()
@@ -182,7 +192,11 @@ void TestSauvegardes::sauvegardeEtElagage_data()
     QTest::newRow("room left") << 10 << 3 << 4;
     QTest::newRow("pruned to the number kept") << 3 << 5 << 3;
     QTest::newRow("exactly full") << 3 << 3 << 3;
-    QTest::newRow("keep one") << 1 << 2 << 1;
+    QTest::newRow("keep one") << 1 << 2 << 2;
+    QTest::newRow("keep one, three there") << 1 << 3 << 3;
+    // At most the number kept goes in one backup.
+    QTest::newRow("twice the number kept and one") << 2 << 5 << 4;
+    QTest::newRow("many more than kept") << 3 << 12 << 10;
     QTest::newRow("zero keeps everything") << 0 << 4 << 5;
 }
 
@@ -238,6 +252,32 @@ void TestSauvegardes::baseAbsenteNeTouchePasAuxArchives()
     QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("BDD_Films.dat")), QByteArray("Films\r\n01/01/1980\r\n"));
 }
 
+// The name a backup keeps and writes back in two lines, whatever form the descriptor had.
+void TestSauvegardes::nomApresSauvegarde_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("two lines") << QByteArray("Films anciens\r\n15/06/2019\r\n") << "Films anciens";
+    QTest::newRow("comma form") << QByteArray("\"Films anciens\",\"15/06/2019\"\r\n") << "Films anciens";
+    QTest::newRow("comma form, blanks before") << QByteArray("  \"Films anciens\" , \"15/06/2019\"") << "Films anciens";
+    QTest::newRow("name holding a comma") << QByteArray("Films, anciens\r\n15/06/2019\r\n") << "Films, anciens";
+}
+
+void TestSauvegardes::nomApresSauvegarde()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, nom);
+    Base(QStringLiteral("BDD_FilmsAnciens"), QStringLiteral("x"), 2);
+    EcritFichier(RepDataOutils + QStringLiteral("BDD_FilmsAnciens.dat"), contenu);
+    cvtest::Horloge horloge;
+    const Tools::Sauvegarde s = Tools::SauvegardeBase(QStringLiteral("BDD_FilmsAnciens.dat"));
+    horloge.arrete();
+    QCOMPARE(s.erreur, QString());
+    QCOMPARE(s.nom, nom);
+    CV_COMPARE_HORLOGE(QString::fromUtf8(LitFichier(RepDataOutils + QStringLiteral("BDD_FilmsAnciens.dat"))), horloge,
+                       [&](const QDateTime &m) { return nom + QStringLiteral("\r\n") + cvtest::JourTexte(m) + QStringLiteral("\r\n"); });
+}
+
 void TestSauvegardes::descripteurVideRepare()
 {
     Base(QStringLiteral("BDD_Films"), QStringLiteral("x"));
@@ -290,19 +330,48 @@ void TestSauvegardes::restaurationRefusee_data()
 {
     QTest::addColumn<QList<QByteArray>>("noms");
     QTest::addColumn<QByteArray>("contenu");
-    QTest::newRow("parent folder") << QList<QByteArray>{"../BDD_Films.mdb"} << QByteArray();
-    QTest::newRow("folder part") << QList<QByteArray>{"Data/BDD_Films.mdb"} << QByteArray();
-    QTest::newRow("absolute path") << QList<QByteArray>{"/tmp/BDD_Films.mdb"} << QByteArray();
-    QTest::newRow("line break in the name") << QList<QByteArray>{"BDD_Films\n.mdb"} << QByteArray();
-    QTest::newRow("control character in the name") << QList<QByteArray>{"BDD_\x07Films.mdb"} << QByteArray();
-    QTest::newRow("two entries") << QList<QByteArray>{"BDD_Films.mdb", "BDD_Autre.mdb"} << QByteArray();
-    QTest::newRow("not a base") << QList<QByteArray>{"BDD_Films.mdb"} << QByteArray("ceci n'est pas une base");
+    QTest::addColumn<bool>("utf8");    // the names marked as UTF-8 in the archive
+    QTest::addColumn<QString>("montre"); // what the message shows of the name
+    QTest::newRow("parent folder") << QList<QByteArray>{"../BDD_Films.mdb"} << QByteArray() << true << QString();
+    QTest::newRow("folder part") << QList<QByteArray>{"Data/BDD_Films.mdb"} << QByteArray() << true << QString();
+    QTest::newRow("absolute path") << QList<QByteArray>{"/tmp/BDD_Films.mdb"} << QByteArray() << true << QString();
+    QTest::newRow("line break in the name") << QList<QByteArray>{"BDD_Films\n.mdb"} << QByteArray() << true << "BDD_Films<U+000A>.mdb";
+    QTest::newRow("control character in the name") << QList<QByteArray>{"BDD_\x07" "Films.mdb"} << QByteArray() << false
+                                                    << "BDD_<U+0007>Films.mdb";
+    QTest::newRow("control character, name not marked UTF-8") << QList<QByteArray>{"BDD_Films\x01.mdb"} << QByteArray()
+                                                              << false << "BDD_Films<U+0001>.mdb";
+    QTest::newRow("last C0 character, not marked") << QList<QByteArray>{"BDD_Films\x1f.mdb"} << QByteArray() << false
+                                                   << "BDD_Films<U+001F>.mdb";
+    QTest::newRow("delete character, not marked") << QList<QByteArray>{"BDD_Films\x7f.mdb"} << QByteArray() << false
+                                                  << "BDD_Films<U+007F>.mdb";
+    QTest::newRow("zero byte") << QList<QByteArray>{QByteArray("BDD_Films\0.mdb", 14)} << QByteArray() << false
+                               << "BDD_Films<U+0000>.mdb";
+    QTest::newRow("zero-width space") << QList<QByteArray>{"BDD_Films\xe2\x80\x8b.mdb"} << QByteArray() << true
+                                      << "BDD_Films<U+200B>.mdb";
+    QTest::newRow("right-to-left mark") << QList<QByteArray>{"BDD_Films\xe2\x80\x8f.mdb"} << QByteArray() << true
+                                        << "BDD_Films<U+200F>.mdb";
+    QTest::newRow("line separator") << QList<QByteArray>{"BDD_Films\xe2\x80\xa8.mdb"} << QByteArray() << true
+                                    << "BDD_Films<U+2028>.mdb";
+    QTest::newRow("paragraph separator") << QList<QByteArray>{"BDD_Films\xe2\x80\xa9.mdb"} << QByteArray() << true
+                                         << "BDD_Films<U+2029>.mdb";
+    QTest::newRow("right-to-left override") << QList<QByteArray>{"BDD_Films\xe2\x80\xae.mdb"} << QByteArray() << true
+                                            << "BDD_Films<U+202E>.mdb";
+    QTest::newRow("first isolate") << QList<QByteArray>{"BDD_Films\xe2\x81\xa6.mdb"} << QByteArray() << true
+                                   << "BDD_Films<U+2066>.mdb";
+    QTest::newRow("pop isolate") << QList<QByteArray>{"BDD_Films\xe2\x81\xa9.mdb"} << QByteArray() << true
+                                 << "BDD_Films<U+2069>.mdb";
+    QTest::newRow("another base's name") << QList<QByteArray>{"BDD_Autre.mdb"} << QByteArray() << true << "BDD_Autre.mdb";
+    QTest::newRow("two entries") << QList<QByteArray>{"BDD_Films.mdb", "BDD_Autre.mdb"} << QByteArray() << true << QString();
+    QTest::newRow("not a base") << QList<QByteArray>{"BDD_Films.mdb"} << QByteArray("ceci n'est pas une base") << true
+                                << QString();
 }
 
 void TestSauvegardes::restaurationRefusee()
 {
     QFETCH(QList<QByteArray>, noms);
     QFETCH(QByteArray, contenu);
+    QFETCH(bool, utf8);
+    QFETCH(QString, montre);
     Base(QStringLiteral("BDD_Films"), QStringLiteral("Films"), 2);
     const QByteArray avant = LitFichier(RepDataOutils + QStringLiteral("BDD_Films.mdb"));
     const QByteArray base = contenu.isEmpty() ? avant : contenu;
@@ -311,15 +380,29 @@ void TestSauvegardes::restaurationRefusee()
     zip_t *z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     QVERIFY(z);
     for (const QByteArray &n : noms)
-        QVERIFY(zip_file_add(z, n.constData(), zip_source_buffer(z, base.constData(), zip_uint64_t(base.size()), 0),
-                             ZIP_FL_ENC_UTF_8) >= 0);
+        QVERIFY(zip_file_add(z, QByteArray(n).replace('\0', 'Z').constData(), zip_source_buffer(z, base.constData(), zip_uint64_t(base.size()), 0),
+                             utf8 ? ZIP_FL_ENC_UTF_8 : ZIP_FL_ENC_GUESS) >= 0);
     QCOMPARE(zip_close(z), 0);
 
-    QVERIFY(!Tools::RestaureArchive(archive).isEmpty());
+    // A zero byte in a name: written over the name's last byte of a letter, in the local
+    // header and in the central directory alike.
+    if (noms.first().endsWith(".mdb") && noms.first().contains('\0')) {
+        QFile f(archive);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray octets = f.readAll();
+        octets.replace(QByteArray(noms.first()).replace('\0', 'Z'), noms.first());
+        f.seek(0);
+        f.write(octets);
+    }
+    const QString erreur = Tools::RestaureArchive(archive);
+    QVERIFY(!erreur.isEmpty());
+    if (!montre.isEmpty())
+        QVERIFY2(erreur.contains(QLatin1Char('\'') + montre + QLatin1Char('\'')), qPrintable(erreur));
     QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("BDD_Films.mdb")), avant);
     QVERIFY(!QFile::exists(m_racine + QStringLiteral("BDD_Films.mdb")));
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/BDD_Films.mdb")) || noms.first() != "/tmp/BDD_Films.mdb");
-    QCOMPARE(QDir(RepDataOutils).entryList({QStringLiteral("*.mdb")}, QDir::Files), QStringList{QStringLiteral("BDD_Films.mdb")});
+    QCOMPARE(QDir(RepDataOutils).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{QStringLiteral("BDD_Films.dat"), QStringLiteral("BDD_Films.mdb")}));
 }
 
 void TestSauvegardes::restaurationRefuseeBaseOuverte()
@@ -407,19 +490,48 @@ void TestSauvegardes::sauvegardeGenerale()
     EcritFichier(RepDataOutils + QStringLiteral("BDD_Series.dat"), "Séries\r\n01/01/1980\r\n"); // no base file
     EcritFichier(RepSauvegardesOutils + QStringLiteral("ok.sav"), "99\r\nvieux\r\n");
 
-    cvtest::Horloge horloge;
-    QCOMPARE(LanceOutils({QStringLiteral("ovrinsav")}), 0);
-    horloge.arrete();
+    // A base not saved is the run's failure.
+    QCOMPARE(LanceOutils({QStringLiteral("ovrinsav")}), 1);
 
     // Two archives made (the third base has no file), each checked by Info-ZIP.
-    QCOMPARE(LitFichier(RepSauvegardesOutils + QStringLiteral("ok.sav")), QByteArray("2\r\n"));
     const QStringList archives = QDir(RepSauvegardesOutils).entryList({QStringLiteral("BDD_*.sav")}, QDir::Files);
     QCOMPARE(archives.size(), 2);
     for (const QString &a : archives)
         QCOMPARE(UnzipTest(RepSauvegardesOutils + a), QString());
-    QCOMPARE(Reglage(QStringLiteral("Sauvegardes Bases")), QStringLiteral("Films, Principale, Séries"));
-    CV_COMPARE_HORLOGE(Reglage(QStringLiteral("Sauvegardes Date")), horloge, cvtest::NumeroJourTexte);
+    QCOMPARE(Reglage(QStringLiteral("Sauvegardes Bases")), QStringLiteral("Films, Principale"));
     QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("BDD_Series.dat")), QByteArray("Séries\r\n01/01/1980\r\n"));
+    // The base not saved is named, and the next start tries again.
+    QCOMPARE(LitFichier(RepSauvegardesOutils + QStringLiteral("ok.sav")),
+             "2\r\nSéries : La base 'Séries' est introuvable : " + QDir::toNativeSeparators(RepDataOutils).toUtf8()
+                 + "BDD_Series.mdb\r\n");
+    QCOMPARE(Reglage(QStringLiteral("Sauvegardes Date")), QString());
+}
+
+// On a disk with too little room: no archive, every base told by name and why in the marker,
+// the program's failure in its exit code, and the last general backup's day left as it was so
+// that the next start tries again.
+void TestSauvegardes::sauvegardeGeneraleSansPlace()
+{
+    Base(QStringLiteral("BDD_Principale"), QStringLiteral("Principale"), 400);
+    Base(QStringLiteral("BDD_Films"), QStringLiteral("Films"), 400);
+    Reglage(QStringLiteral("Sauvegardes Date"), QStringLiteral("20000"));
+    Reglage(QStringLiteral("Sauvegardes Bases"), QStringLiteral("Films, Principale"));
+    // Room for the settings and the marker, not for half an archive.
+    const QString essai = m_racine + QStringLiteral("essai.sav");
+    QCOMPARE(Archive::CreeArchive(essai, RepDataOutils + QStringLiteral("BDD_Films.mdb")), QString());
+    const qint64 place = QFileInfo(essai).size() / 2;
+    QFile::remove(essai);
+    QVERIFY2(place > 3 * QFileInfo(cv::RegKey::defaultFile()).size(), qPrintable(QString::number(place)));
+    QCOMPARE(LanceOutils({QStringLiteral("ovrinsav")}, 120000, place), 1);
+
+    QCOMPARE(QDir(RepSauvegardesOutils).entryList({QStringLiteral("BDD_*")}, QDir::Files), QStringList());
+    const QList<QByteArray> lignes = LitFichier(RepSauvegardesOutils + QStringLiteral("ok.sav")).split('\n');
+    QCOMPARE(lignes.value(0), QByteArray("0\r"));
+    QVERIFY2(lignes.value(1).startsWith("Films : ") && lignes.value(1).contains("taille permise"), lignes.value(1).constData());
+    QVERIFY2(lignes.value(2).startsWith("Principale : "), lignes.value(2).constData());
+    QCOMPARE(Reglage(QStringLiteral("Sauvegardes Date")), QStringLiteral("20000"));
+    QCOMPARE(Reglage(QStringLiteral("Sauvegardes Bases")), QString());
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("BDD_Films.dat")), QByteArray("Films\r\n01/01/1980\r\n"));
 }
 
 void TestSauvegardes::sauvegardeSansCommande()

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -60,6 +61,8 @@ QString CauseSysteme(int numero)
         return QStringLiteral("accès refusé");
     case ENOSPC:
         return QStringLiteral("le disque est plein");
+    case EFBIG:
+        return QStringLiteral("le fichier dépasse la taille permise");
     case EROFS:
         return QStringLiteral("le support est en lecture seule");
     case EIO:
@@ -175,8 +178,13 @@ bool NomSimple(const QString &nom)
         return false;
     if (nom.size() >= 2 && nom.at(1) == QLatin1Char(':'))
         return false;
-    // A line break in a file name of the data folder breaks every list that shows it.
-    return std::none_of(nom.begin(), nom.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    // A line break in a file name of the data folder breaks every list that shows it; an
+    // invisible or direction-changing character makes a name that looks like another's.
+    return std::none_of(nom.begin(), nom.end(), [](QChar c) {
+        const QChar::Category k = c.category();
+        return k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Separator_Line
+               || k == QChar::Separator_Paragraph;
+    });
 }
 
 namespace {
@@ -188,7 +196,9 @@ QString NomLisible(const QString &nom)
 {
     QString lisible;
     for (const QChar c : nom) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+        const QChar::Category k = c.category();
+        if (k == QChar::Other_Control || k == QChar::Other_Format || k == QChar::Separator_Line
+            || k == QChar::Separator_Paragraph)
             lisible += QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
         else
             lisible += c;
@@ -273,13 +283,64 @@ QStringList Entrees(const QString &archive, QString *erreur)
     const zip_int64_t n = zip_get_num_entries(z.get(), 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         const char *nom = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        noms << (nom ? QString::fromUtf8(nom) : QString());
+        // A name not marked as UTF-8 is read as CP437, whose pictures stand for the control
+        // bytes: those are kept as they are stored, so that the name is seen for what it is.
+        const char *brut = zip_get_name(z.get(), zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        const bool controle = brut && std::any_of(brut, brut + std::strlen(brut), [](char c) {
+            return (static_cast<unsigned char>(c) < 0x20) || c == 0x7f;
+        });
+        noms << (controle ? QString::fromUtf8(brut) : nom ? QString::fromUtf8(nom) : QString());
     }
     return noms;
 }
 
+namespace {
+
+// The entry names as the archive's central directory stores them, read without the library,
+// which cuts a name at a zero byte or refuses the archive: such a name is shown as it is.
+// Nothing when the directory cannot be found or is larger than any real one.
+QList<QByteArray> NomsBruts(const QString &archive)
+{
+    QFile f(archive);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 22)
+        return {};
+    const qint64 queue = qMin<qint64>(f.size(), 22 + 65535);
+    f.seek(f.size() - queue);
+    const QByteArray fin = f.read(queue);
+    const qsizetype fdc = fin.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (fdc < 0 || fdc + 22 > fin.size())
+        return {};
+    const auto mot = [](const QByteArray &b, qsizetype at, int octets) {
+        quint32 v = 0;
+        for (int i = octets - 1; i >= 0; --i)
+            v = (v << 8) | quint8(b.at(at + i));
+        return v;
+    };
+    const quint32 taille = mot(fin, fdc + 12, 4);
+    const quint32 debut = mot(fin, fdc + 16, 4);
+    if (taille > (16u << 20) || qint64(debut) + taille > f.size() || !f.seek(debut))
+        return {};
+    const QByteArray rep = f.read(taille);
+    QList<QByteArray> noms;
+    for (qsizetype at = 0; at + 46 <= rep.size() && rep.mid(at, 4) == QByteArray("PK\x01\x02", 4);) {
+        const quint32 n = mot(rep, at + 28, 2);
+        const quint32 suite = mot(rep, at + 30, 2) + mot(rep, at + 32, 2);
+        if (at + 46 + qsizetype(n) > rep.size())
+            break;
+        noms << rep.mid(at + 46, n);
+        at += 46 + qsizetype(n) + qsizetype(suite);
+    }
+    return noms;
+}
+
+} // namespace
+
 QString EntreeUnique(const QString &archive, QString *nom)
 {
+    for (const QByteArray &brut : NomsBruts(archive))
+        if (brut.contains('\0'))
+            return QStringLiteral("L'archive '") + Natif(archive) + QStringLiteral("' contient un nom de fichier refusé : '")
+                   + NomLisible(QString::fromUtf8(brut)) + QStringLiteral("'.");
     QString erreur;
     const QStringList noms = Entrees(archive, &erreur);
     if (!erreur.isEmpty())

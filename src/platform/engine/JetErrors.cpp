@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+
 #include "SqliteApi.h"
 
 namespace Dao {
@@ -58,8 +59,23 @@ QString messageFor(long number)
     case Err::IndexIntrouvable: return QStringLiteral("'%1' n'est pas un index de cette table.");
     case Err::TableExistante: return QStringLiteral("La table '%1' existe déjà.");
     case Err::IndexExistant: return QStringLiteral("La table a déjà un index nommé '%1'.");
+    case Err::DisquePlein: return QStringLiteral("Le disque est plein : la base '%1' ne peut pas être écrite.");
+    case Err::MemoireInsuffisante: return QStringLiteral("Mémoire insuffisante.");
+    case Err::ErreurDisque: return QStringLiteral("Erreur de lecture ou d'écriture du disque sur la base '%1'.");
     default: return QStringLiteral("Erreur du moteur de base de données : %1");
     }
+}
+
+// The primary code of a failure; a generic SQLITE_ERROR whose message is SQLite's wording of
+// another code counts as that code.
+int codePrincipal(int rc, const QString &msg)
+{
+    if ((rc & 0xff) != SQLITE_ERROR)
+        return rc & 0xff;
+    for (const int c : {SQLITE_FULL, SQLITE_BUSY, SQLITE_LOCKED, SQLITE_READONLY, SQLITE_IOERR, SQLITE_NOMEM})
+        if (msg == QString::fromUtf8(sqlite3_errstr(c)))
+            return c;
+    return SQLITE_ERROR;
 }
 
 } // namespace
@@ -87,7 +103,13 @@ cv::Error sqliteError(sqlite3 *db, int rc, const QString &context)
     // The file the connection works on names a damaged or busy base better than a statement.
     const char *fichier = db ? sqlite3_db_filename(db, "main") : nullptr;
     const QString base = fichier && *fichier ? QString::fromUtf8(fichier) : context;
-    switch (rc & 0xff) {
+    switch (codePrincipal(rc, msg)) {
+    case SQLITE_FULL:
+        return jetError(Err::DisquePlein, base);
+    case SQLITE_IOERR:
+        return jetError(Err::ErreurDisque, base);
+    case SQLITE_NOMEM:
+        return jetError(Err::MemoireInsuffisante);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return jetError(Err::FormatNonReconnu, base);

@@ -41,6 +41,9 @@ inline constexpr long IndexIntrouvable = 3800;
 inline constexpr long TableExistante = 3010;
 inline constexpr long IndexExistant = 3375;
 inline constexpr long ErreurMoteur = 3000;
+inline constexpr long DisquePlein = 3026;
+inline constexpr long MemoireInsuffisante = 3035;
+inline constexpr long ErreurDisque = 3043;
 } // namespace Err
 
 // The error of that number with Jet's French wording; `arg` fills the name slot of the
@@ -48,7 +51,9 @@ inline constexpr long ErreurMoteur = 3000;
 cv::Error jetError(long number, const QString &arg = {});
 
 // The cv::Error for a failed SQLite call: extended result code and message mapped to the
-// Jet number the program's code expects. Messages "cv:<number>:<name>" raised by our
+// Jet number the program's code expects, in French: SQLite's own words for a full disk, a
+// busy, locked or read-only base reach no message, even when a call gives back only the
+// generic SQLITE_ERROR with them. Messages "cv:<number>:<name>" raised by our
 // triggers and SQL functions carry their number through.
 cv::Error sqliteError(sqlite3 *db, int rc, const QString &context = {});
 

@@ -220,6 +220,32 @@ private:
         return files;
     }
 
+    // The files whose save was refused in this process: 1 until it is told, then 2 for good.
+    static QHash<QString, int> &refusals()
+    {
+        static QHash<QString, int> files;
+        return files;
+    }
+
+    long refused()
+    {
+        int &etat = refusals()[m_name];
+        if (etat == 0)
+            etat = 1;
+        return RegKey::AccessDenied;
+    }
+
+public:
+    static bool takeRefused(const QString &fileName)
+    {
+        int &etat = refusals()[fileName];
+        if (etat != 1)
+            return false;
+        etat = 2;
+        return true;
+    }
+
+private:
     long save()
     {
         m_held = false;
@@ -248,14 +274,14 @@ private:
         m_settings->sync();
         if (m_settings->status() != QSettings::NoError) {
             drop(); // the next session reads the file afresh, with a fresh status
-            return RegKey::AccessDenied;
+            return refused();
         }
         // Keys that hold nothing yet are written nowhere, yet they live with the file: it is
         // there as soon as a key is, so that removing it takes them away too.
         if (!QFileInfo::exists(m_name)) {
             QFile empty(m_name);
             if (!empty.open(QIODevice::WriteOnly))
-                return RegKey::AccessDenied;
+                return refused();
         }
         m_seen = signatureOf(m_name);
         return RegKey::Success;
@@ -511,6 +537,12 @@ RegKey::SetAside RegKey::takeSetAside(const QString &file)
 {
     const QMutexLocker lock(&SettingsFile::lock());
     return SettingsFile::session(file).takeSetAside();
+}
+
+bool RegKey::takeWriteRefused(const QString &file)
+{
+    const QMutexLocker lock(&SettingsFile::lock());
+    return SettingsFile::takeRefused(file);
 }
 
 RegKey RegKey::currentUser(const QString &file)

@@ -63,6 +63,11 @@ public:
     // empty copy when it was not), so that the program can say so once.
     static SetAside takeSetAside(const QString &file = defaultFile());
 
+    // True once in a process: at the first call after a save of `file` was refused (a file
+    // that cannot be written, a full disk), so that the program says so once; false before
+    // and ever after.
+    static bool takeWriteRefused(const QString &file = defaultFile());
+
     // The root of the tree (HKEY_CURRENT_USER) kept in `file`.
     static RegKey currentUser(const QString &file = defaultFile());
 

@@ -8,6 +8,7 @@
 #include "PlanRequete.h"
 #include "Scalaire.h"
 #include "SqliteUtil.h"
+#include "TailleLimitee.h"
 #include "TestMain.h"
 
 #include <QAbstractEventDispatcher>
@@ -227,6 +228,8 @@ private Q_SLOTS:
     void listReadsOnAcrossAWrite_data();
     void listReadsOnAcrossAWrite();
     void compaction();
+    void failuresSaidInFrench_data();
+    void failuresSaidInFrench();
     void damagedCopyRefused_data();
     void damagedCopyRefused();
     void badFilesUntouched_data();
@@ -2411,6 +2414,75 @@ void TestEngine::compaction()
         QCOMPARE(db->tableDef("movie").field("titre")->size, 50);
     }
     QVERIFY(!QFile::exists(path("compact.mdb.compact")));
+}
+
+// The failures a user meets on a write, said in French whatever call met them: SQLite's own
+// English words never reach the message.
+void TestEngine::failuresSaidInFrench_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<long>("numero");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("no room left, on an insert") << "plein" << Dao::Err::ErreurDisque << "Erreur de lecture ou d'écriture du disque";
+    QTest::newRow("no room left, on the commit") << "plein au commit" << Dao::Err::ErreurDisque
+                                                 << "Erreur de lecture ou d'écriture du disque";
+    QTest::newRow("database full") << "pages" << Dao::Err::DisquePlein << "Le disque est plein";
+    QTest::newRow("read-only file") << "lecture seule" << Dao::Err::LectureSeule << "lecture seule";
+    QTest::newRow("held by another program") << "verrou" << Dao::Err::Verrouille << "un autre programme utilise la base";
+}
+
+void TestEngine::failuresSaidInFrench()
+{
+    QFETCH(QString, cas);
+    QFETCH(long, numero);
+    QFETCH(QString, texte);
+    const QString file = path("ecriture.mdb");
+    QFile::remove(file);
+    makeBase(file)->close();
+    cv::Error erreur(0, QString());
+    bool tenue = false;
+    std::thread pair;
+    try {
+        if (cas == QLatin1String("pages")) {
+            // SQLite's own "database or disk is full", from a raw connection.
+            sqlite3 *brut = nullptr;
+            QCOMPARE(sqlite3_open_v2(QFile::encodeName(file).constData(), &brut, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            const auto ferme = qScopeGuard([brut] { sqlite3_close_v2(brut); });
+            sqlite3_extended_result_codes(brut, 1);
+            int rc = sqlite3_exec(brut, "CREATE TABLE t (x TEXT); PRAGMA max_page_count = 13", nullptr, nullptr, nullptr);
+            for (int i = 0; i < 2000 && rc == SQLITE_OK; ++i)
+                rc = sqlite3_exec(brut, "INSERT INTO t VALUES (hex(randomblob(200)))", nullptr,
+                                  nullptr, nullptr);
+            QCOMPARE(rc & 0xff, SQLITE_FULL);
+            throw Dao::sqliteError(brut, rc);
+        }
+        auto db = Database::open(file, cas == QLatin1String("lecture seule") ? Dao::OpenMode::ReadOnly : Dao::OpenMode::Shared);
+        if (cas == QLatin1String("verrou"))
+            pair = holdLocked(file, 8000, tenue);
+        if (cas.startsWith(QLatin1String("plein"))) {
+            // Room for a few more pages: a file cannot grow past them, as on a full disk.
+            const auto taille = rlim_t(QFileInfo(file).size() + 3 * 4096 + 1000);
+            cvtest::TailleLimitee limite(taille);
+            const bool auCommit = cas.endsWith(QLatin1String("commit"));
+            if (auCommit)
+                db->beginTrans();
+            for (int i = 0; i < 2000; ++i)
+                db->execute("INSERT INTO k7 (titre, id, num) VALUES (?, '1', ?)", {QString(50, u'k'), i});
+            if (auCommit)
+                db->commitTrans();
+        } else {
+            db->execute("INSERT INTO k7 (titre, id, num) VALUES ('X', '1', 1)");
+        }
+        QFAIL("the write went through");
+    } catch (const cv::Error &e) {
+        erreur = e;
+    }
+    if (pair.joinable())
+        pair.join();
+    QCOMPARE(erreur.number(), numero);
+    QVERIFY2(erreur.description().contains(texte), qPrintable(erreur.description()));
+    for (const int c : {SQLITE_FULL, SQLITE_BUSY, SQLITE_LOCKED, SQLITE_READONLY, SQLITE_IOERR, SQLITE_ERROR})
+        QVERIFY2(!erreur.description().contains(QString::fromUtf8(sqlite3_errstr(c))), qPrintable(erreur.description()));
 }
 
 void TestEngine::damagedCopyRefused_data()
