@@ -578,33 +578,49 @@ void TestForm2::pasDansLaListe_data()
 {
     QTest::addColumn<QString>("depart");
     QTest::addColumn<int>("bouton");
+    QTest::addColumn<QString>("ailleurs"); // written by another program once the list is read
     QTest::addColumn<QString>("arrivee");
-    QTest::newRow("next") << "ALIEN" << 18 << "BRAZIL";
-    QTest::newRow("next wraps to the first") << "CASABLANCA" << 18 << "ALIEN";
-    QTest::newRow("previous wraps to the last") << "ALIEN" << 17 << "CASABLANCA";
-    QTest::newRow("first") << "BRAZIL" << 19 << "ALIEN";
-    QTest::newRow("last") << "ALIEN" << 20 << "CASABLANCA";
+    QTest::newRow("next") << "ALIEN" << 18 << "" << "BRAZIL";
+    QTest::newRow("next wraps to the first") << "CASABLANCA" << 18 << "" << "ALIEN";
+    QTest::newRow("previous wraps to the last") << "ALIEN" << 17 << "" << "CASABLANCA";
+    QTest::newRow("first") << "BRAZIL" << 19 << "" << "ALIEN";
+    QTest::newRow("last") << "ALIEN" << 20 << "" << "CASABLANCA";
+    // The one click goes to a film the base holds, over a title gone from it: a renamed film
+    // under its new title when the list reads its row again, else the film beyond it ("|"
+    // parts the films either gives).
+    const QString renomme = QStringLiteral("UPDATE movie SET titre = 'ZELIG' WHERE titre = 'BRAZIL'");
+    QTest::newRow("previous, that film renamed elsewhere") << "CASABLANCA" << 17 << renomme << "ZELIG|ALIEN";
+    QTest::newRow("next, that film renamed elsewhere") << "ALIEN" << 18 << renomme << "ZELIG|CASABLANCA";
+    QTest::newRow("previous wraps, the last film deleted elsewhere")
+        << "ALIEN" << 17 << "DELETE FROM movie WHERE titre = 'CASABLANCA'" << "BRAZIL";
+    QTest::newRow("first, that film deleted elsewhere") << "CASABLANCA" << 19 << "DELETE FROM movie WHERE titre = 'ALIEN'"
+                                                        << "BRAZIL";
+    QTest::newRow("last, that film renamed elsewhere")
+        << "ALIEN" << 20 << "UPDATE movie SET titre = 'AAA' WHERE titre = 'CASABLANCA'" << "AAA|BRAZIL";
 }
 
 void TestForm2::pasDansLaListe()
 {
     QFETCH(QString, depart);
     QFETCH(int, bouton);
+    QFETCH(QString, ailleurs);
     QFETCH(QString, arrivee);
     troisFilms();
     auto f = fenetre();
     TitreEnCours = depart;
     RsFilms->seek(QStringLiteral("="), {depart});
     f->AfficheFiche();
+    if (!ailleurs.isEmpty())
+        QCOMPARE(cvtest::ExecuteAilleurs(RepData + FichierBase, ailleurs), QString());
     switch (bouton) {
     case 17: f->Image17_Click(); break;
     case 18: f->Image18_Click(); break;
     case 19: f->Image19_Click(); break;
     default: f->Image20_Click(); break;
     }
-    QCOMPARE(TitreEnCours, arrivee);
-    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), arrivee);
-    QCOMPARE(RsSelection->value(QStringLiteral("titre")).toString(), arrivee);
+    QVERIFY2(arrivee.split(u'|').contains(TitreEnCours), qPrintable(TitreEnCours));
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), TitreEnCours);
+    QCOMPARE(RsSelection->value(QStringLiteral("titre")).toString(), TitreEnCours);
 }
 
 void TestForm2::listeVideNeBougePas()
