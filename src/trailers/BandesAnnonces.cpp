@@ -351,6 +351,19 @@ QString LienVideo(const QString &id)
     return id.contains(court) ? id : court + id;
 }
 
+QString RefusVideoPartage(const QString &id)
+{
+    if (const QString refus = RefusAdresseWeb(LienVideo(id)); !refus.isEmpty())
+        return refus;
+    if (id.size() > LongueurIdVideo)
+        return QStringLiteral("L'identifiant de la vidéo YouTube « %1… » est trop long (%2 caractères, %3 au plus) : "
+                              "il n'est pas enregistré.")
+            .arg(id.left(LongueurIdVideo))
+            .arg(id.size())
+            .arg(LongueurIdVideo);
+    return {};
+}
+
 int DelaiOutilFluxMs()
 {
     bool nombre = false;

@@ -946,6 +946,54 @@ private Q_SLOTS:
         Secrets::CleReglages().deleteValue(ReglageApiPartage);
     }
 
+    // "Valider" on a found video: one the player would refuse, or whose id the field cannot
+    // hold whole, is refused in French and nothing is written; the window stays open.
+    void validerPartage_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QString>("message"); // its start; empty: written
+        const QString lien = QStringLiteral("L'adresse de la Bande-Annonce « ");
+        QTest::newRow("a video") << QByteArray("v1") << QString();
+        QTest::newRow("an id of the field's length") << QByteArray(30, 'x') << QString();
+        QTest::newRow("data: and a blank") << QByteArray("data:text/html,x http://127.0.0.1/") << lien;
+        QTest::newRow("an id longer than the field") << QByteArray(31, 'x')
+                                                     << QStringLiteral("L'identifiant de la vidéo YouTube");
+    }
+    void validerPartage()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(QString, message);
+        s().setResponse("/youtube/v3/search", Reponse(200, reponsePartage(1, {{"youtube#video", id}}), "application/json"));
+        Secrets::CleReglages().setValue(ReglageApiPartage, s().url(QStringLiteral("/")));
+        const auto remet = qScopeGuard([] { Secrets::CleReglages().deleteValue(ReglageApiPartage); });
+        ouvreBase();
+        FichierVideo.clear();
+        Secrets::CleReglages().setValue(QStringLiteral("Lecture auto BA"), QStringLiteral("0"));
+        RecVid w;
+        w.showModeless();
+        w.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage); // no recorded video: the search runs
+        QCOMPARE(w.videosTrouvees().size(), 1);
+        w.ChoisitVideo(0);
+        QCOMPARE(w.videoChoisie().id, QString::fromUtf8(id));
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        w.Valider();
+        if (message.isEmpty()) {
+            QCOMPARE(script.questions().size(), 0);
+            QCOMPARE(champ("yt_idvideo"), QString::fromUtf8(id));
+            QCOMPARE(champ("yt_title"), QStringLiteral("Titre ") + QString::fromUtf8(id));
+            QVERIFY(!w.isVisible());
+            return;
+        }
+        QCOMPARE(script.questions().size(), 1);
+        QVERIFY2(script.questions().first().texte.startsWith(message), qPrintable(script.questions().first().texte));
+        QCOMPARE(champ("yt_idvideo"), QString());
+        QCOMPARE(champ("yt_title"), QString());
+        QCOMPARE(champ("dtmodiftxt"), QString());
+        QVERIFY(w.isVisible());
+        w.unload();
+    }
+
     // Unlinking empties the code and the count, with its own stamp.
     void desactiveLiaison()
     {
