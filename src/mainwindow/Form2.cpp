@@ -241,7 +241,7 @@ void Form2::activeUneFois()
             son->setPicture(Forms::Icons().icon(BruitageActif ? QStringLiteral("sound_ok") : QStringLiteral("sound_no")));
     });
     etape([&] {
-        if (MajListeFilms || SupportsModifies) {
+        if (MajListeFilms || SupportsModifies || BaseEcriteAilleurs()) {
             ModeSelection = SelectionTous;
             // The film is shown at once; the counters follow from the reader thread (at
             // 100,000 films they took most of a deletion's wait).

@@ -87,6 +87,9 @@ public:
     static void ApresChangement();
     // The base was written through its connection since the window last loaded it.
     bool BaseEcriteDepuisChargement() const;
+    // Another program (the maintenance program, another computer) committed a write to the
+    // base since the window last loaded it: its list and counts are loaded again.
+    bool BaseEcriteAilleurs() const;
     // The status bar: selection name, progress bar, counts and share.
     void AfficheEtat();
     // The counters in the side bar `BarCtl1`, shown on screens wider than 1024 pixels.
@@ -192,6 +195,7 @@ private:
     quint64 m_numeroComptage = 0;              // which counts m_comptage holds
     bool m_recompteApres = false;              // counts again once those under way are in
     quint64 m_generationChargee = 0;           // BaseFilms's generation at the end of its load
+    qint64 m_versionChargee = -1;              // the other connections' commits then
     bool m_comptesConnus = false;              // the counters hold the counts of the base loaded
     // The base the counters stand for: its connection's writes and other connections'
     // commits when they were counted, or when the last change they follow was written.

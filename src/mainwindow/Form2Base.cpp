@@ -42,6 +42,7 @@ const QString RequeteTousLesFilms = QStringLiteral(
     "select titre, real, pays, pays2,pays3,k7,dvd,dvdbr,dvdhd,cdv,divx,affiche,annee, real2 from movie order by titre");
 
 void porteComptes(const QHash<QString, qint64> &c, bool ecart);
+qint64 versionDonnees(Dao::Database &base);
 
 } // namespace
 
@@ -114,6 +115,7 @@ void Form2::chargeBaseUneFois(bool comptageDiffere)
     AfficheCompteurs();
     MajListeFilms = false;
     m_generationChargee = BaseFilms->generation();
+    m_versionChargee = versionDonnees(*BaseFilms);
     if (m_comptesConnus && !m_comptage.valid())
         noteBaseComptee();
 }
@@ -121,6 +123,17 @@ void Form2::chargeBaseUneFois(bool comptageDiffere)
 bool Form2::BaseEcriteDepuisChargement() const
 {
     return BaseFilms && BaseFilms->generation() != m_generationChargee;
+}
+
+bool Form2::BaseEcriteAilleurs() const
+{
+    if (!BaseFilms || m_versionChargee < 0)
+        return false;
+    try {
+        return versionDonnees(*BaseFilms) != m_versionChargee;
+    } catch (const cv::Error &) {
+        return false;
+    }
 }
 
 // The side bar of counters, on screens wider than 1024 pixels with the normal font size.

@@ -55,6 +55,35 @@ void Form2::pasListe(int sens)
         RsSelection->moveLast();
         break;
     }
+    // A title that another program renamed or deleted since the list was read is passed over:
+    // the click goes on to the next film that the base still holds, in the same direction
+    // (from the first film forwards, from the last backwards), each row once.
+    const bool enAvant = sens > 0 ? sens == 1 : sens == -2;
+    const bool boucle = sens == 1 || sens == -1;
+    if (!RsSelection->hasCurrent())
+        return ChercheFilm();
+    const Dao::Bookmark depart = RsSelection->bookmark();
+    while (RsFilms) {
+        RsFilms->seek(QStringLiteral("="), {RsSelection->value(QStringLiteral("titre"))});
+        if (!RsFilms->noMatch())
+            break;
+        if (enAvant) {
+            RsSelection->moveNext();
+            if (RsSelection->eof() && boucle)
+                RsSelection->moveFirst();
+        } else {
+            RsSelection->movePrevious();
+            if (RsSelection->bof() && boucle)
+                RsSelection->moveLast();
+        }
+        if (!RsSelection->hasCurrent()) {
+            // Every film past the first (or before the last) gone: the list stays on a row.
+            enAvant ? RsSelection->moveLast() : RsSelection->moveFirst();
+            break;
+        }
+        if (RsSelection->bookmark() == depart)
+            break;
+    }
     ChercheFilm();
 }
 

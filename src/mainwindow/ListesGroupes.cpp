@@ -248,16 +248,16 @@ void Panneau::ListParDatesSupports()
         // No support at all: both tables empty (cheaper than asking the sorted union).
         vide = !Existe(*BaseFilms, QStringLiteral("select titre from k7"))
                && !Existe(*BaseFilms, QStringLiteral("select d_titre from divx"));
-        // A time of addition that is no number fails the list, as sorting by its value as a
-        // Long does: such a text reads as 0 on the index of the times, and only those rows
-        // are converted.
+        // A time of addition that is no number ("abc", "12abc") fails the list, as sorting by
+        // its value does; an empty one is listed last. Only the texts that are not plain
+        // digits are converted (SQLite's own glob picks them, without the Jet text).
         for (const char *table : {"k7", "divx"}) {
             auto heures = BaseFilms->openRecordset(
-                QStringLiteral("select clng(dtajout) as c0 from %1 where val(dtajout) <= 0 and trim(dtajout) <> ''")
+                QStringLiteral("select count(cdbl(dtajout)) as c0 from %1 where glob('*[^0-9]*', dtajout) and "
+                               "trim(dtajout) <> ''")
                     .arg(QString::fromLatin1(table)),
                 Dao::RecordsetType::Snapshot);
-            for (; !heures->eof(); heures->moveNext())
-                (void)heures->value(QStringLiteral("c0"));
+            (void)heures->value(QStringLiteral("c0"));
         }
     } catch (const std::exception &) {
         Dialogues::MsgBox(QStringLiteral("Erreur de sélection dans les dates des supports.\nExecutez une régénération de "

@@ -179,6 +179,7 @@ void frmMnu1::Form_Load()
     ChargeEtoiles();
     PlaceFilmCourant();
     MajListeFilms = true;
+    SuitLesAutresProgrammes();
     ChargeBmp();
 }
 
@@ -197,6 +198,7 @@ void frmMnu1::Form_Activate()
         m_diaporama->m_t2_ThatTime();
         AffichettesModifiees = false;
     }
+    SuitLesAutresProgrammes();
     if (NbFilms != 0)
         AffichageLCD();
     PleinEcran = LitReglage(QStringLiteral("Plein Ecran")) == QLatin1String("1");
@@ -204,6 +206,22 @@ void frmMnu1::Form_Activate()
     if (LanceurOuvert) {
         if (frmMnu2 *lanceur = findChild<frmMnu2 *>())
             lanceur->raise();
+    }
+}
+
+void frmMnu1::SuitLesAutresProgrammes()
+{
+    if (!BaseFilms || !RsFilms || !RsFilms->isOpen())
+        return;
+    try {
+        const qint64 version = BaseFilms->versionAutres();
+        // A base opened since (another base, a load of the main window) was counted by its opening.
+        if (m_baseSuivie == BaseFilms.get() && version != m_versionSuivie)
+            NbFilms = RsFilms->recordCount();
+        m_baseSuivie = BaseFilms.get();
+        m_versionSuivie = version;
+    } catch (const cv::Error &) {
+        m_baseSuivie = nullptr;
     }
 }
 

@@ -90,8 +90,12 @@ private:
     void PoseImagesBouton(Forms::PictureButton *bouton, int haut, int survol, int bas);
     void AmeneDevant();
     void FermeFond();
+    // NbFilms counted again when another program committed to the base since it was counted.
+    void SuitLesAutresProgrammes();
 
     Diaporama *m_diaporama;
+    const void *m_baseSuivie = nullptr; // the connection whose other programs' commits are followed
+    qint64 m_versionSuivie = -1;
     std::unique_ptr<FrmFond> m_fond;
 };
 

@@ -348,7 +348,9 @@ FenetreSupport::FenetreSupport(const QString &id)
     connect(ctl<QRadioButton>(u"Option1"), &QRadioButton::clicked, this, [this] { remplitPanneau(false); });
     connect(ctl<QRadioButton>(u"Option3"), &QRadioButton::clicked, this, [this] { remplitPanneau(true); });
     auto *liste = ctl<QListWidget>(u"List3");
-    connect(liste, &QListWidget::currentRowChanged, this, [this] { supportChoisi(); });
+    // A disc is chosen by selecting its line: the row the list makes current when it takes the
+    // focus is no choice.
+    connect(liste, &QListWidget::itemSelectionChanged, this, [this] { supportChoisi(); });
     suit(liste);
     // The type-ahead lives 2 seconds after the last key.
     m_minuterie = new QTimer(this);
@@ -504,18 +506,30 @@ void FenetreSupport::remplitPanneau(bool parTitre)
     for (int i = 0; i < m_places.size() && ligne < 0; ++i)
         if (numero && m_places[i].numero == *numero && QString::compare(m_places[i].titre, TitreEnCours.trimmed(), Qt::CaseInsensitive) == 0)
             ligne = i;
-    liste->setCurrentRow(ligne);
+    if (ligne >= 0)
+        liste->setCurrentRow(ligne);
     supportChoisi();
     liste->setFocus();
+}
+
+int FenetreSupport::ligneChoisie() const
+{
+    const auto *liste = ctl<QListWidget>(u"List3");
+    const int ligne = liste->currentRow();
+    if (ligne < 0 || ligne >= m_places.size() || !liste->item(ligne)->isSelected())
+        return -1;
+    return ligne;
 }
 
 void FenetreSupport::supportChoisi()
 {
     auto *films = ctl<QComboBox>(u"Combo2");
     films->clear();
-    const int ligne = ctl<QListWidget>(u"List3")->currentRow();
-    if (ligne < 0 || ligne >= m_places.size()) {
+    const int ligne = ligneChoisie();
+    if (ligne < 0) {
         Forms::setText(control(u"Label5"), QString());
+        Forms::setText(control(u"SSFrame13"), QStringLiteral("Informations"));
+        ctl<QSpinBox>(u"UpDown2")->setRange(1, 1);
         return;
     }
     const int numero = m_places[ligne].numero;
@@ -542,8 +556,8 @@ void FenetreSupport::supportChoisi()
 
 void FenetreSupport::validePanneau()
 {
-    const int ligne = ctl<QListWidget>(u"List3")->currentRow();
-    if (ligne < 0 || ligne >= m_places.size() || ctl<QComboBox>(u"Combo2")->count() == 0) {
+    const int ligne = ligneChoisie();
+    if (ligne < 0 || ctl<QComboBox>(u"Combo2")->count() == 0) {
         fermePanneau();
         return;
     }

@@ -53,6 +53,7 @@ private:
     void ouvrePanneau();
     void remplitPanneau(bool parTitre);
     void supportChoisi();
+    int ligneChoisie() const; // the selected line of List3, -1 when none is
     void validePanneau();
     void fermePanneau();
     void montreParGenre();

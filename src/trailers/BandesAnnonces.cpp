@@ -22,9 +22,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QUrlQuery>
 
 #include <cmath>
+#include <filesystem>
 
 namespace Videotheque::ba {
 
@@ -349,6 +351,19 @@ QString LienVideo(const QString &id)
     return id.contains(court) ? id : court + id;
 }
 
+QString RefusVideoPartage(const QString &id)
+{
+    if (const QString refus = RefusAdresseWeb(LienVideo(id)); !refus.isEmpty())
+        return refus;
+    if (id.size() > LongueurIdVideo)
+        return QStringLiteral("L'identifiant de la vidéo YouTube « %1… » est trop long (%2 caractères, %3 au plus) : "
+                              "il n'est pas enregistré.")
+            .arg(id.left(LongueurIdVideo))
+            .arg(id.size())
+            .arg(LongueurIdVideo);
+    return {};
+}
+
 int DelaiOutilFluxMs()
 {
     bool nombre = false;
@@ -537,7 +552,15 @@ Transfert TelechargeBandeAnnonce(const QString &adresse, const QString &destinat
             progression(annonce > 0 ? std::min(100, Pourcentage(recu, annonce)) : -1, annonce);
         };
     const qint64 tailleMax = TailleMaxBandeAnnonce();
-    const Web::Reponse r = Web::Download(QUrl(adresse), destination, options, Web::DelaiTelechargementMs, tailleMax);
+    // Received beside the destination, which a trailer downloaded before may hold: that one
+    // is replaced only by a video that passed the check.
+    QTemporaryFile recu(destination + QStringLiteral(".XXXXXX"));
+    if (!recu.open()) {
+        t.erreur = QStringLiteral("Le dossier des Bandes-Annonces ne peut pas être écrit.");
+        return t;
+    }
+    recu.close();
+    const Web::Reponse r = Web::Download(QUrl(adresse), recu.fileName(), options, Web::DelaiTelechargementMs, tailleMax);
     t.ok = r.ok;
     t.annule = r.annulee;
     t.erreur = r.erreur;
@@ -548,10 +571,21 @@ Transfert TelechargeBandeAnnonce(const QString &adresse, const QString &destinat
                        .arg(ReglageTailleMaxBA);
     if (t.ok) {
         // Whatever the server sent is kept only when it is a video.
-        if (const QString refus = RefusVideo(destination); !refus.isEmpty()) {
-            QFile::remove(destination);
+        if (const QString refus = RefusVideo(recu.fileName()); !refus.isEmpty()) {
             t.ok = false;
             t.erreur = refus;
+        } else {
+            // As any file of the folder, not the private file the name was reserved with.
+            QFile::setPermissions(recu.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                       | QFileDevice::ReadOther);
+            std::error_code e;
+            std::filesystem::rename(std::filesystem::path(recu.fileName().toStdU16String()),
+                                    std::filesystem::path(destination.toStdU16String()), e);
+            if (e) {
+                t.ok = false;
+                t.erreur = QStringLiteral("La Bande-Annonce reçue n'a pas pu remplacer le fichier « %1 ».")
+                               .arg(QDir::toNativeSeparators(destination));
+            }
         }
     }
     if (t.ok && progression)

@@ -126,6 +126,11 @@ QStringList ClesPartage();
 // The short link of a video id: the short-link address followed by the id, unless the text
 // already holds that address.
 QString LienVideo(const QString &id);
+// What refuses recording the video `id` as the film's trailer, in French: its link refused as
+// the player refuses it (RefusAdresseWeb), or an id that the field (LongueurIdVideo characters)
+// cannot hold whole; empty when it may be recorded.
+inline constexpr int LongueurIdVideo = 30;
+QString RefusVideoPartage(const QString &id);
 // How long the tool that gives a link's stream ("yt-dlp") may take: the setting
 // "Délai yt-dlp", in seconds, 20 when it is missing or not a positive number.
 inline const QString ReglageDelaiOutilFlux = QStringLiteral("Délai yt-dlp");

@@ -560,9 +560,16 @@ void RecVid::Valider()
         MajListeFilms = true;
         break;
     default:
+        // A video the player would not play, or whose id would be cut, is not recorded.
+        if (!m_choisie.id.isEmpty()) {
+            if (const QString refus = RefusVideoPartage(m_choisie.id); !refus.isEmpty()) {
+                Dialogues::MsgBox(refus, Dialogues::vbExclamation, {}, this);
+                return;
+            }
+        }
         if (filmCourant())
             EcritChamps(*RsFilms,
-                        {{QStringLiteral("yt_idvideo"), m_choisie.id.left(30)},
+                        {{QStringLiteral("yt_idvideo"), m_choisie.id},
                          {QStringLiteral("yt_title"), m_choisie.titre.left(100)},
                          {QStringLiteral("yt_image"), m_choisie.image.left(100)}},
                         m_choisie.id.isEmpty() ? QStringLiteral("Suppression Bande-Annonce YouTube")

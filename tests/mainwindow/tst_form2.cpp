@@ -158,6 +158,8 @@ private Q_SLOTS:
     void ecritureSansAttendreLesComptes();
     void compteursSuiventLeChangement_data();
     void compteursSuiventLeChangement();
+    void comptesApresEcrituresAilleurs_data();
+    void comptesApresEcrituresAilleurs();
 
 private:
     void base(const std::function<void(cvtest::BaseBuilder &)> &remplit);
@@ -578,33 +580,49 @@ void TestForm2::pasDansLaListe_data()
 {
     QTest::addColumn<QString>("depart");
     QTest::addColumn<int>("bouton");
+    QTest::addColumn<QString>("ailleurs"); // written by another program once the list is read
     QTest::addColumn<QString>("arrivee");
-    QTest::newRow("next") << "ALIEN" << 18 << "BRAZIL";
-    QTest::newRow("next wraps to the first") << "CASABLANCA" << 18 << "ALIEN";
-    QTest::newRow("previous wraps to the last") << "ALIEN" << 17 << "CASABLANCA";
-    QTest::newRow("first") << "BRAZIL" << 19 << "ALIEN";
-    QTest::newRow("last") << "ALIEN" << 20 << "CASABLANCA";
+    QTest::newRow("next") << "ALIEN" << 18 << "" << "BRAZIL";
+    QTest::newRow("next wraps to the first") << "CASABLANCA" << 18 << "" << "ALIEN";
+    QTest::newRow("previous wraps to the last") << "ALIEN" << 17 << "" << "CASABLANCA";
+    QTest::newRow("first") << "BRAZIL" << 19 << "" << "ALIEN";
+    QTest::newRow("last") << "ALIEN" << 20 << "" << "CASABLANCA";
+    // The one click goes to a film the base holds, over a title gone from it: a renamed film
+    // under its new title when the list reads its row again, else the film beyond it ("|"
+    // parts the films either gives).
+    const QString renomme = QStringLiteral("UPDATE movie SET titre = 'ZELIG' WHERE titre = 'BRAZIL'");
+    QTest::newRow("previous, that film renamed elsewhere") << "CASABLANCA" << 17 << renomme << "ZELIG|ALIEN";
+    QTest::newRow("next, that film renamed elsewhere") << "ALIEN" << 18 << renomme << "ZELIG|CASABLANCA";
+    QTest::newRow("previous wraps, the last film deleted elsewhere")
+        << "ALIEN" << 17 << "DELETE FROM movie WHERE titre = 'CASABLANCA'" << "BRAZIL";
+    QTest::newRow("first, that film deleted elsewhere") << "CASABLANCA" << 19 << "DELETE FROM movie WHERE titre = 'ALIEN'"
+                                                        << "BRAZIL";
+    QTest::newRow("last, that film renamed elsewhere")
+        << "ALIEN" << 20 << "UPDATE movie SET titre = 'AAA' WHERE titre = 'CASABLANCA'" << "AAA|BRAZIL";
 }
 
 void TestForm2::pasDansLaListe()
 {
     QFETCH(QString, depart);
     QFETCH(int, bouton);
+    QFETCH(QString, ailleurs);
     QFETCH(QString, arrivee);
     troisFilms();
     auto f = fenetre();
     TitreEnCours = depart;
     RsFilms->seek(QStringLiteral("="), {depart});
     f->AfficheFiche();
+    if (!ailleurs.isEmpty())
+        QCOMPARE(cvtest::ExecuteAilleurs(RepData + FichierBase, ailleurs), QString());
     switch (bouton) {
     case 17: f->Image17_Click(); break;
     case 18: f->Image18_Click(); break;
     case 19: f->Image19_Click(); break;
     default: f->Image20_Click(); break;
     }
-    QCOMPARE(TitreEnCours, arrivee);
-    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), arrivee);
-    QCOMPARE(RsSelection->value(QStringLiteral("titre")).toString(), arrivee);
+    QVERIFY2(arrivee.split(u'|').contains(TitreEnCours), qPrintable(TitreEnCours));
+    QCOMPARE(RsFilms->value(QStringLiteral("titre")).toString(), TitreEnCours);
+    QCOMPARE(RsSelection->value(QStringLiteral("titre")).toString(), TitreEnCours);
 }
 
 void TestForm2::listeVideNeBougePas()
@@ -1885,6 +1903,78 @@ void TestForm2::compteursSuiventLeChangement()
     auto reste = BaseFilms->openRecordset(QStringLiteral("select count(*) as n from movie where titre = ?"),
                                           Dao::RecordsetType::Snapshot, {titre});
     QCOMPARE(reste->value(QStringLiteral("n")).toString(), ajout && !titre.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+    RetireFenetre(QStringLiteral("Form2"));
+}
+
+void TestForm2::comptesApresEcrituresAilleurs_data()
+{
+    QTest::addColumn<QString>("ailleurs"); // another program's statement
+    QTest::addColumn<int>("ici");          // a film added by the window: 0 none, 1 before, 2 after the other program
+    const QString supprime = QStringLiteral("DELETE FROM movie WHERE titre = 'BRAZIL'; DELETE FROM k7 WHERE titre = 'BRAZIL'");
+    const QString ajoute = QStringLiteral(
+        "INSERT INTO movie (titre, vu, dvd, k7) VALUES ('METROPOLIS', '1', '1', '0'), ('NOSFERATU', '0', '0', '1');"
+        "INSERT INTO k7 (titre, id, num, numdvd, ordre) VALUES ('METROPOLIS', '5', 0, 40, 1), ('NOSFERATU', '1', 41, 0, 1)");
+    QTest::newRow("deleted elsewhere, then a film added here") << supprime << 2;
+    QTest::newRow("a film added here, then deleted elsewhere") << supprime << 1;
+    QTest::newRow("deleted elsewhere, then the window activated") << supprime << 0;
+    QTest::newRow("added elsewhere, then the window activated") << ajoute << 0;
+    QTest::newRow("added elsewhere, then a film added here") << ajoute << 2;
+}
+
+// The counts hold what counting the base gives, after writes of another program mixed with
+// the window's own, at the latest once the window is activated again.
+void TestForm2::comptesApresEcrituresAilleurs()
+{
+    QFETCH(QString, ailleurs);
+    QFETCH(int, ici);
+    base([](cvtest::BaseBuilder &b) {
+        b.film(QStringLiteral("ALIEN"), {{"dvd", "1"}, {"vu", "1"}})
+            .film(QStringLiteral("BRAZIL"), {{"dvd", "1"}, {"k7", "1"}})
+            .film(QStringLiteral("CASABLANCA"), {{"k7", "1"}})
+            .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 8)
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("5"), 9)
+            .k7(QStringLiteral("BRAZIL"), QStringLiteral("1"), 3)
+            .k7(QStringLiteral("CASABLANCA"), QStringLiteral("1"), 4);
+    });
+    TitreEnCours = QStringLiteral("ALIEN");
+    RetireFenetre(QStringLiteral("Form2"));
+    Form2::Enregistre();
+    MajListeFilms = true; // the window of the run stays from a test before: it loads this base
+    const auto compteurs = [] {
+        return std::vector<qint64>{NbFilms, NbK7, NbFilmsVus, NbDVD, NbNumDVD, NbCassettes, NbFilmsK7DivX};
+    };
+    std::vector<qint64> vus, recomptes;
+    QString barre;
+    dansLaFenetreDuProgramme([&](Form2 *f) {
+        f->Activate();
+        Form2::AttendsCompteurs();
+        const auto ajouteIci = [] {
+            Form2::AvantChangement({QStringLiteral("ZARDOZ")});
+            BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, dvd, vu) VALUES ('ZARDOZ', '1', '1')"), {},
+                               Dao::FailOnError);
+            BaseFilms->execute(QStringLiteral("INSERT INTO k7 (titre, id, num, numdvd, ordre) VALUES ('ZARDOZ', '5', 0, 50, 1)"),
+                               {}, Dao::FailOnError);
+            Form2::ApresChangement();
+            MajListeFilms = true;
+        };
+        if (ici == 1)
+            ajouteIci();
+        QCOMPARE(cvtest::ExecuteAilleurs(RepData + FichierBase, ailleurs), QString());
+        if (ici == 2)
+            ajouteIci();
+        f->Activate();
+        Form2::AttendsCompteurs();
+        vus = compteurs();
+        barre = Forms::text(f->control("BarNBFilm"));
+        Form2::CompteCollection();
+        NbFilms = RsFilms->recordCount();
+        recomptes = compteurs();
+    });
+    auto n = BaseFilms->openRecordset(QStringLiteral("select count(*) as n from movie"), Dao::RecordsetType::Snapshot);
+    const qint64 films = n->value(QStringLiteral("n")).toLongLong();
+    QCOMPARE(vus.front(), films);
+    QCOMPARE(barre, QString::number(films));
+    QCOMPARE(vus, recomptes);
     RetireFenetre(QStringLiteral("Form2"));
 }
 

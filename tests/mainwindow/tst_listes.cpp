@@ -1338,16 +1338,20 @@ void TestListes::ordreDates()
 void TestListes::dateAjoutIllisible_data()
 {
     QTest::addColumn<Remplit>("remplit");
-    QTest::newRow("a support") << Remplit([](cvtest::BaseBuilder &b) {
-        b.film(QStringLiteral("A"), {{"dvd", "1"}})
-            .k7(QStringLiteral("A"), QStringLiteral("5"), 1, {{"dtajout", "1600000000"}})
-            .k7(QStringLiteral("B"), QStringLiteral("5"), 2, {{"dtajout", "abc"}});
-    });
-    QTest::newRow("a video file") << Remplit([](cvtest::BaseBuilder &b) {
-        b.film(QStringLiteral("A"), {{"dvd", "1"}})
-            .k7(QStringLiteral("A"), QStringLiteral("5"), 1, {{"dtajout", "1600000000"}})
-            .divx(QStringLiteral("C"), {{"hd", "0"}, {"en4K", "0"}, {"dtajout", "abc"}});
-    });
+    // Letters alone, or digits first: the text is no number either way.
+    for (const auto &[texte, suite] : {std::pair{"abc", ""}, std::pair{"12abc", ", digits then letters"}}) {
+        const cv::Value heure{QString::fromLatin1(texte)};
+        QTest::addRow("a support%s", suite) << Remplit([heure](cvtest::BaseBuilder &b) {
+            b.film(QStringLiteral("A"), {{"dvd", "1"}})
+                .k7(QStringLiteral("A"), QStringLiteral("5"), 1, {{"dtajout", "1600000000"}})
+                .k7(QStringLiteral("B"), QStringLiteral("5"), 2, {{"dtajout", heure}});
+        });
+        QTest::addRow("a video file%s", suite) << Remplit([heure](cvtest::BaseBuilder &b) {
+            b.film(QStringLiteral("A"), {{"dvd", "1"}})
+                .k7(QStringLiteral("A"), QStringLiteral("5"), 1, {{"dtajout", "1600000000"}})
+                .divx(QStringLiteral("C"), {{"hd", "0"}, {"en4K", "0"}, {"dtajout", heure}});
+        });
+    }
 }
 
 // A time of addition that is no number: the list's message, and the tree left as it was (here

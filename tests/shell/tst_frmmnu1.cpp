@@ -1,3 +1,4 @@
+#include "AutreProgramme.h"
 #include "Base.h"
 #include "Ctl.h"
 #include "Database.h"
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void fenetresDuDemarrage();
     void compteurDeFilms_data();
     void compteurDeFilms();
+    void compteurApresUnAutreProgramme();
     void ticker_data();
     void ticker();
     void baseActiveChangeeSousLeLanceur();
@@ -344,6 +346,32 @@ void TestFrmMnu1::compteurDeFilms()
     // Centred on the point 810 twips from the menu's left edge.
     QVERIFY(qAbs(Forms::left(lcd2) + Forms::width(lcd2) / 2 - 810) <= Forms::TwipsPerPixel);
     QVERIFY(menu->ctl<Forms::LcdDisplay>(u"LCD1")->tickerRunning());
+}
+
+// Another program adds or deletes films while the menu shows: its next activation shows the
+// count the base holds.
+void TestFrmMnu1::compteurApresUnAutreProgramme()
+{
+    auto menu = MenuCharge();
+    cvtest::FormRunner fenetre(menu.get());
+    const long avant = NbFilms;
+    QVERIFY(avant > 0);
+    // Another window was active; the menu becomes active again.
+    const auto active = [&menu] {
+        Forms::Form autre(Forms::FormSpec{"frmAutre", "Autre", 3000, 2000}, {});
+        autre.showModeless();
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(menu.get(), &activation);
+    };
+    active();
+    QCOMPARE(menu->ctl<Forms::LcdDisplay>(u"LCD2")->visibleText(), QString::number(avant));
+    for (const auto &[sql, films] : {std::pair{"INSERT INTO movie (titre, vu, pg) VALUES ('ZZ AUTRE 1', '0', '0'), ('ZZ AUTRE 2', '0', '0')", avant + 2},
+                                     std::pair{"DELETE FROM movie WHERE titre LIKE 'ZZ AUTRE*'", avant}}) {
+        QCOMPARE(cvtest::ExecuteAilleurs(RepData + FichierBase, QString::fromLatin1(sql)), QString());
+        active();
+        QCOMPARE(NbFilms, films);
+        QCOMPARE(menu->ctl<Forms::LcdDisplay>(u"LCD2")->visibleText(), QString::number(films));
+    }
 }
 
 void TestFrmMnu1::ticker_data()

@@ -511,6 +511,9 @@ void TestEditeurSupport::autreSupport_data()
                                                                       "BRAZIL 6 numdvd=4/1", "CRASH 5 numdvd=7/2", "DUNE 5 numdvd=9/1"};
     QTest::newRow("full disc refused") << "ZARDOZ" << false << "00007" << "00007 - 1 : BRAZIL" << 5 << 5
                                        << "4 Films maximum sur un support !" << avant;
+    // A film on no disc: the list's focus chooses nothing, and "Valider" untouched writes nothing.
+    QTest::newRow("nothing chosen") << "ZARDOZ" << false << "" << "" << 0 << 0 << "" << avant;
+    QTest::newRow("nothing chosen, by title") << "ZARDOZ" << true << "" << "" << 0 << 0 << "" << avant;
 }
 
 void TestEditeurSupport::autreSupport()
@@ -530,7 +533,7 @@ void TestEditeurSupport::autreSupport()
             b.k7(QStringLiteral("FILM 4"), Dvd, 7, {{QStringLiteral("ordre"), 4}});
         },
         titre);
-    if (titre != QLatin1String("ZARDOZ"))
+    if (!message.contains(QLatin1String("maximum")))
         BaseFilms->execute(QStringLiteral("DELETE FROM k7 WHERE titre = 'FILM 4'"), {}, Dao::FailOnError);
     FenetreSupport f(Dvd);
     cvtest::FormRunner r(&f);
@@ -544,15 +547,24 @@ void TestEditeurSupport::autreSupport()
         r.click("Option3");
     auto *liste = r.find<QListWidget>("List3");
     r.type("List3", frappe);
-    QTEST(liste->currentItem() ? liste->currentItem()->text() : QString(), "choisie");
-    QTEST(r.find<QSpinBox>("UpDown2")->value(), "propose");
-    r.find<QSpinBox>("UpDown2")->setValue(place);
+    const QList<QListWidgetItem *> choisies = liste->selectedItems();
+    QTEST(choisies.isEmpty() ? QString() : choisies.first()->text(), "choisie");
+    if (choisies.isEmpty()) {
+        QCOMPARE(texte(r, "Label5"), QString());
+        QCOMPARE(r.find<QComboBox>("Combo2")->count(), 0);
+    } else {
+        QTEST(r.find<QSpinBox>("UpDown2")->value(), "propose");
+        r.find<QSpinBox>("UpDown2")->setValue(place);
+    }
     cvtest::GardeCapture(r.grab(), QStringLiteral("FrmDVD_panneau_") + QString(QTest::currentDataTag()).replace(' ', '_'));
     Dialogues::Script script;
     script.repond(Dialogues::vbOK);
     r.click("ButtonEx2", 0);
-    QCOMPARE(script.questions().size(), 1);
-    QCOMPARE(script.questions().first().texte, message);
+    QCOMPARE(script.questions().size(), message.isEmpty() ? 0 : 1);
+    if (message.isEmpty())
+        QVERIFY(!Forms::isVisible(r.find("SSPanel2")));
+    else
+        QCOMPARE(script.questions().first().texte, message);
     if (message.contains(QLatin1String("maximum")))
         QCOMPARE(script.questions().first().titre, QStringLiteral("Vérification support"));
     QStringList k7 = cvtest::LignesK7();

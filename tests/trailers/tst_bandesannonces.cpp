@@ -576,33 +576,36 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<qint64>("taille");
         QTest::addColumn<QString>("refus"); // the start of the error told, when there is one to check
+        QTest::addColumn<qint64>("avant");  // the size of a good trailer there before, 0 for none
+        const auto ligne = [](const char *nom, const Reponse &r, bool ok, qint64 taille, const QString &refus,
+                              qint64 avant = 0) { QTest::newRow(nom) << r << ok << taille << refus << avant; };
         Reponse sansLongueur(200, corpsVideo(5000), "video/mp4");
         sansLongueur.noLength = true;
-        QTest::newRow("no Content-Length") << sansLongueur << true << qint64(5000) << QString();
-        QTest::newRow("a multiple of 1024 bytes") << Reponse(200, corpsVideo(8 * 1024), "video/mp4") << true
-                                                  << qint64(8 * 1024) << QString();
-        QTest::newRow("HTTP error body") << Reponse(404, "<html>Not found</html>", "text/html") << false << qint64(-1)
-                                         << QString();
+        ligne("no Content-Length", sansLongueur, true, 5000, {});
+        ligne("a multiple of 1024 bytes", Reponse(200, corpsVideo(8 * 1024), "video/mp4"), true, 8 * 1024, {});
+        ligne("HTTP error body", Reponse(404, "<html>Not found</html>", "text/html"), false, -1, {});
         Reponse coupe(200, corpsVideo(3000), "video/mp4");
         coupe.announcedLength = 10000;
-        QTest::newRow("shorter than announced") << coupe << false << qint64(-1) << QString();
+        ligne("shorter than announced", coupe, false, -1, {});
         // What the server sends is kept only when it is a video, within the bound of the setting
         // (here 1 MB).
         const QString pasVideo = QStringLiteral("Le fichier reçu n'est pas une vidéo");
-        QTest::newRow("not a video, announced as one") << Reponse(200, QByteArray(300 * 1024, 'a'), "video/mp4") << false
-                                                        << qint64(-1) << pasVideo;
-        QTest::newRow("a web page") << Reponse(200, "<html><body>" + QByteArray(5000, 'x') + "</body></html>", "text/html")
-                                    << false << qint64(-1) << pasVideo;
-        QTest::newRow("empty answer") << Reponse(200, QByteArray(), "video/mp4") << false << qint64(-1) << pasVideo;
+        ligne("not a video, announced as one", Reponse(200, QByteArray(300 * 1024, 'a'), "video/mp4"), false, -1, pasVideo);
+        const Reponse page(200, "<html><body>" + QByteArray(5000, 'x') + "</body></html>", "text/html");
+        ligne("a web page", page, false, -1, pasVideo);
+        ligne("empty answer", Reponse(200, QByteArray(), "video/mp4"), false, -1, pasVideo);
         const QString tropGrand = QStringLiteral("La Bande-Annonce dépasse la taille admise (1 Mo, réglage « Taille Max "
                                                  "Bande-Annonce »)");
-        QTest::newRow("over the bound, announced") << Reponse(200, corpsVideo(2 * 1024 * 1024), "video/mp4") << false
-                                                    << qint64(-1) << tropGrand;
+        ligne("over the bound, announced", Reponse(200, corpsVideo(2 * 1024 * 1024), "video/mp4"), false, -1, tropGrand);
         Reponse sansLongueurGrand(200, corpsVideo(2 * 1024 * 1024), "video/mp4");
         sansLongueurGrand.noLength = true;
-        QTest::newRow("over the bound, no length announced") << sansLongueurGrand << false << qint64(-1) << tropGrand;
-        QTest::newRow("within the bound") << Reponse(200, corpsVideo(1000 * 1024), "video/mp4") << true
-                                          << qint64(1000 * 1024) << QString();
+        ligne("over the bound, no length announced", sansLongueurGrand, false, -1, tropGrand);
+        ligne("within the bound", Reponse(200, corpsVideo(1000 * 1024), "video/mp4"), true, 1000 * 1024, {});
+        // A trailer downloaded before stays until the new one has passed the check.
+        ligne("a web page over a trailer", page, false, 7000, pasVideo, 7000);
+        ligne("HTTP error over a trailer", Reponse(404, "<html>Not found</html>", "text/html"), false, 7000, {}, 7000);
+        ligne("over the bound, over a trailer", sansLongueurGrand, false, 7000, tropGrand, 7000);
+        ligne("a video over a trailer", Reponse(200, corpsVideo(5000), "video/mp4"), true, 5000, {}, 7000);
     }
     void telechargement()
     {
@@ -612,8 +615,15 @@ private Q_SLOTS:
         QFETCH(QString, refus);
         Secrets::CleReglages().setValue(QStringLiteral("Taille Max Bande-Annonce"), QStringLiteral("1"));
         s().setResponse("/ba.mp4", reponse);
+        QFETCH(qint64, avant);
         const QString cible = QDir(RepBandesAnnonces).filePath(QStringLiteral("Essai.mp4"));
         QFile::remove(cible);
+        const QByteArray ancien = avant ? corpsVideo(avant) : QByteArray();
+        if (avant) {
+            QFile f(cible);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(ancien);
+        }
         QList<int> pourcents;
         const Transfert t = TelechargeBandeAnnonce(s().url(QStringLiteral("/ba.mp4")), cible,
                                                    [&](int p, qint64) { pourcents << p; });
@@ -625,26 +635,50 @@ private Q_SLOTS:
             QVERIFY(!t.erreur.isEmpty());
         if (!refus.isEmpty())
             QVERIFY2(t.erreur.startsWith(refus), qPrintable(t.erreur));
+        if (!ok && avant) {
+            QFile f(cible);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), ancien);
+        }
         // Nothing half written stays beside it either.
         QCOMPARE(QDir(RepBandesAnnonces).entryList({QStringLiteral("Essai*")}, QDir::Files | QDir::Hidden),
-                 ok ? QStringList{QStringLiteral("Essai.mp4")} : QStringList{});
+                 ok || avant ? QStringList{QStringLiteral("Essai.mp4")} : QStringList{});
         Secrets::CleReglages().deleteValue(QStringLiteral("Taille Max Bande-Annonce"));
     }
 
     // « Télécharger » in frmAllocine with a server that sends no video: the window says what
-    // was refused, under its failure message, leaves no file and records nothing.
+    // was refused, under its failure message, records nothing, and leaves no file, or the
+    // trailer downloaded before as it was, still named by the film.
+    void telechargementRefuse_data()
+    {
+        QTest::addColumn<bool>("avant");
+        QTest::newRow("first download") << false;
+        QTest::newRow("downloaded again") << true;
+    }
     void telechargementRefuse()
     {
+        QFETCH(bool, avant);
         siteAvecVideo();
         s().setResponse("/ba/film.mp4", Reponse(200, QByteArray(200 * 1024, 'a'), "video/mp4"));
-        ouvreBase({{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}, {"annee", cv::Value("2001")}});
-        LecteurBA = QStringLiteral("0");
         const QString fichier =
             QDir(RepBandesAnnonces).filePath(QStringLiteral("Fabuleux Destin D'amelie Poulain (2001) (le).mp4"));
         QFile::remove(fichier);
+        const QByteArray ancien = corpsVideo(7000);
+        cvtest::Champs champs{{"titraf", cv::Value("5")}, {"rep_dvd", cv::Value("1")}, {"annee", cv::Value("2001")}};
+        if (avant) {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(ancien);
+            champs.emplace_back(QStringLiteral("rep_ima"), cv::Value(fichier));
+        }
+        ouvreBase(champs);
+        LecteurBA = QStringLiteral("0");
         MajListeFilms = false;
         Dialogues::Script script;
-        script.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+        script.repond(Dialogues::vbYes);
+        if (avant)
+            script.repond(Dialogues::vbYes); // « Voulez-vous le retélécharger ? »
+        script.repond(Dialogues::vbOK);
         {
             // Loaded, not shown: its player does not fetch the file meanwhile.
             FrmAllocine f;
@@ -653,13 +687,19 @@ private Q_SLOTS:
             f.Telecharge();
             QVERIFY(!f.isLoaded());
         }
-        QCOMPARE(script.questions().size(), 2);
-        QCOMPARE(script.questions().at(1).texte, QStringLiteral("Erreur lors du chargement de la Bande-Annonce!\r\n"
-                                                                "Le fichier reçu n'est pas une vidéo : il n'a pas été gardé."));
-        QVERIFY(!QFileInfo::exists(fichier));
-        QCOMPARE(champ("rep_ima"), QString());
+        QCOMPARE(script.questions().size(), avant ? 3 : 2);
+        QCOMPARE(script.questions().last().texte, QStringLiteral("Erreur lors du chargement de la Bande-Annonce!\r\n"
+                                                                 "Le fichier reçu n'est pas une vidéo : il n'a pas été gardé."));
+        QCOMPARE(QFileInfo::exists(fichier), avant);
+        if (avant) {
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), ancien);
+        }
+        QCOMPARE(champ("rep_ima"), avant ? fichier : QString());
         QCOMPARE(champ("dtmodiftxt"), QString());
         QVERIFY(!MajListeFilms);
+        QFile::remove(fichier);
     }
 
     void nomFichier_data()
@@ -904,6 +944,54 @@ private Q_SLOTS:
         QCOMPARE(champ("yt_idvideo"), QString());
         w.unload();
         Secrets::CleReglages().deleteValue(ReglageApiPartage);
+    }
+
+    // "Valider" on a found video: one the player would refuse, or whose id the field cannot
+    // hold whole, is refused in French and nothing is written; the window stays open.
+    void validerPartage_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QString>("message"); // its start; empty: written
+        const QString lien = QStringLiteral("L'adresse de la Bande-Annonce « ");
+        QTest::newRow("a video") << QByteArray("v1") << QString();
+        QTest::newRow("an id of the field's length") << QByteArray(30, 'x') << QString();
+        QTest::newRow("data: and a blank") << QByteArray("data:text/html,x http://127.0.0.1/") << lien;
+        QTest::newRow("an id longer than the field") << QByteArray(31, 'x')
+                                                     << QStringLiteral("L'identifiant de la vidéo YouTube");
+    }
+    void validerPartage()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(QString, message);
+        s().setResponse("/youtube/v3/search", Reponse(200, reponsePartage(1, {{"youtube#video", id}}), "application/json"));
+        Secrets::CleReglages().setValue(ReglageApiPartage, s().url(QStringLiteral("/")));
+        const auto remet = qScopeGuard([] { Secrets::CleReglages().deleteValue(ReglageApiPartage); });
+        ouvreBase();
+        FichierVideo.clear();
+        Secrets::CleReglages().setValue(QStringLiteral("Lecture auto BA"), QStringLiteral("0"));
+        RecVid w;
+        w.showModeless();
+        w.ctl<QTabBar>(u"SSTab1")->setCurrentIndex(RecVid::Partage); // no recorded video: the search runs
+        QCOMPARE(w.videosTrouvees().size(), 1);
+        w.ChoisitVideo(0);
+        QCOMPARE(w.videoChoisie().id, QString::fromUtf8(id));
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        w.Valider();
+        if (message.isEmpty()) {
+            QCOMPARE(script.questions().size(), 0);
+            QCOMPARE(champ("yt_idvideo"), QString::fromUtf8(id));
+            QCOMPARE(champ("yt_title"), QStringLiteral("Titre ") + QString::fromUtf8(id));
+            QVERIFY(!w.isVisible());
+            return;
+        }
+        QCOMPARE(script.questions().size(), 1);
+        QVERIFY2(script.questions().first().texte.startsWith(message), qPrintable(script.questions().first().texte));
+        QCOMPARE(champ("yt_idvideo"), QString());
+        QCOMPARE(champ("yt_title"), QString());
+        QCOMPARE(champ("dtmodiftxt"), QString());
+        QVERIFY(w.isVisible());
+        w.unload();
     }
 
     // Unlinking empties the code and the count, with its own stamp.

@@ -563,6 +563,12 @@ void Database::retryingWrite(const std::function<void()> &write)
     }
 }
 
+qint64 Database::versionAutres() const
+{
+    detail::Stmt st(m_db, QStringLiteral("PRAGMA data_version"));
+    return st.step() ? st.int64(0) : -1;
+}
+
 void Database::touch()
 {
     ++m_generation;

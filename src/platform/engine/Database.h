@@ -183,6 +183,9 @@ public:
     // know when their cached rows may be stale. touch() comes just before every write: it
     // also opens the transactions begun and not yet opened in SQLite.
     quint64 generation() const { return m_generation; }
+    // The commits of other connections (other programs) since this one opened, as SQLite
+    // counts them (PRAGMA data_version): a change tells that what was read may be stale.
+    qint64 versionAutres() const;
     void touch();
     // Runs a write; when it is refused because this connection's own pending statements hold
     // the base against another program's write, settles them and runs it again, then waiting

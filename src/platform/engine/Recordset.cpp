@@ -1134,11 +1134,14 @@ long Recordset::recordCount()
 {
     checkOpen();
     if (m_type == RecordsetType::Table && !m_foreign) {
-        if (m_countCache < 0 || m_countGen != m_db->generation()) {
+        // Counted again after a write of this connection or a commit of another one.
+        const qint64 version = m_db->versionAutres();
+        if (m_countCache < 0 || m_countGen != m_db->generation() || m_countVersion != version) {
             Stmt st(m_db->handle(), QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(m_table)));
             st.step();
             m_countCache = long(st.int64(0));
             m_countGen = m_db->generation();
+            m_countVersion = version;
         }
         return m_countCache;
     }

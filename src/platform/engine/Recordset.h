@@ -276,6 +276,7 @@ private:
     int m_windowSize = 16;
     mutable long m_countCache = -1;
     mutable quint64 m_countGen = 0;
+    mutable qint64 m_countVersion = -1;
 
     // Query types.
     QString m_sql;

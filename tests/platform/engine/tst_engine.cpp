@@ -1942,6 +1942,14 @@ void TestEngine::recordCountRules()
     auto db = makeBase(path("count.mdb"));
     auto table = db->openRecordset("movie");
     QCOMPARE(table->recordCount(), 6L); // exact on a table
+    {
+        // and after another connection's commits, as another program's
+        auto autre = Database::open(path("count.mdb"));
+        autre->execute("INSERT INTO movie (titre, vu, pg, coulnb) VALUES ('BETA', '0', '0', false)", {}, Dao::FailOnError);
+        QCOMPARE(table->recordCount(), 7L);
+        autre->execute("DELETE FROM movie WHERE titre = 'BETA'", {}, Dao::FailOnError);
+        QCOMPARE(table->recordCount(), 6L);
+    }
     auto snap = db->openRecordset("select * from movie order by titre", RecordsetType::Snapshot);
     QCOMPARE(snap->recordCount(), 1L); // rows visited so far
     snap->moveNext();
