@@ -1234,7 +1234,7 @@ struct EspaceRapide::Lecteurs
 
 EspaceRapide::~EspaceRapide() = default;
 
-void EspaceRapide::OuvreLecteurs(const QString &chemin, qsizetype octetsMax)
+void EspaceRapide::OuvreLecteurs(const QString &chemin, qsizetype octetsMax, std::function<void()> avantFiches)
 {
     FermeLecteurs();
     lecteurs = std::make_unique<Lecteurs>();
@@ -1243,7 +1243,8 @@ void EspaceRapide::OuvreLecteurs(const QString &chemin, qsizetype octetsMax)
         lecteurs->octetsMax = octetsMax;
     // One for each walk and one for the ranks.
     const int nombre = std::clamp(QThread::idealThreadCount(), 1, LecturesMax) + 1;
-    lecteurs->travail = std::async(std::launch::async, [chemin, nombre, &arret = lecteurs->arret, octetsMax = lecteurs->octetsMax] {
+    lecteurs->travail = std::async(std::launch::async, [chemin, nombre, &arret = lecteurs->arret, octetsMax = lecteurs->octetsMax,
+                                                        avantFiches = std::move(avantFiches)] {
         Lecteurs::Prets p;
         for (int i = 0; i < nombre; ++i) {
             auto l = std::make_unique<Lecture>(chemin);
@@ -1256,6 +1257,8 @@ void EspaceRapide::OuvreLecteurs(const QString &chemin, qsizetype octetsMax)
             sqlite3_finalize(st);
             p.ouverts.push_back(std::move(l));
         }
+        if (avantFiches)
+            avantFiches();
         p.fiches = litFiches(Lecteurs::handlesDe(p), arret, octetsMax, p.etat);
         Lecteurs::rendMemoire(p);
         return p;
@@ -1429,9 +1432,11 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     EspaceRapide *espace = options.espace;
     const QString s = texte.trimmed().toUpper();
     // The window's fields read ahead, when the base is as they were read; read again once
-    // when it changed (as long as the table's walk).
-    if (!avecOptions && !options.unSeulLecteur && espace && espace->lecteurs && espace->lecteurs->chemin == base.path()
-        && !base.isForeign()) {
+    // when it changed (as long as the table's walk). A search asked while they are still
+    // being read walks the table at once, on connections of its own: the first reading of a
+    // large collection takes longer than a walk.
+    const bool lecteursIci = espace && espace->lecteurs && espace->lecteurs->chemin == base.path() && !base.isForeign();
+    if (!avecOptions && !options.unSeulLecteur && lecteursIci && espace->LecteursPrets()) {
         EspaceRapide::Lecteurs &l = *espace->lecteurs;
         for (int essai = 0; essai < 2; ++essai) {
             l.attend(pas);
@@ -1672,7 +1677,7 @@ TrouvesRapides ChercheRapide(Dao::Database &base, const QString &texte, bool ave
     std::optional<Lecture> lecteurRangs;
     sqlite3 *dbRangs = nullptr;
     if (grande && !options.unSeulLecteur && !base.isForeign()) {
-        if (espace->lecteurs && espace->lecteurs->chemin == base.path())
+        if (lecteursIci && espace->LecteursPrets())
             gardees = espace->lecteurs->handles();
         if (!gardees.empty()) {
             dbRangs = gardees.front();

@@ -57,8 +57,10 @@ public:
     // the next ones: the user does not wait for them. A search on another base, or before
     // they are all open, waits for them or opens its own. Each search ends its reads: a
     // kept connection holds no read of an older state of the base.
-    // `octetsMax`: the bound of the fields read ahead (0: the program's own).
-    void OuvreLecteurs(const QString &chemin, qsizetype octetsMax = 0);
+    // `octetsMax`: the bound of the fields read ahead (0: the program's own); `avantFiches`,
+    // when given, is called on the reading's thread once the connections are open, before the
+    // fields are read (a test holds the reading there).
+    void OuvreLecteurs(const QString &chemin, qsizetype octetsMax = 0, std::function<void()> avantFiches = {});
     void FermeLecteurs();
     bool LecteursPrets() const;
     struct Lecteurs;
