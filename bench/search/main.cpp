@@ -151,7 +151,9 @@ private:
 // The "Recherche Rapide" window as its user waits for it: from the search asked to the first
 // films painted, and to every list filled and painted. Each list must show what the search
 // routine finds (the film list in its sorted order). The search is asked once the window is
-// idle, its connections for the search open, as a user typing the text would find it.
+// idle, its connections for the search open, as a user typing the text would find it, or,
+// `desLOuverture`, as soon as the window shows (a user typing at once: the fields are still
+// being read ahead).
 struct Fenetre
 {
     // From the window's opening to its fields read ahead (a search asked sooner waits for them).
@@ -159,7 +161,7 @@ struct Fenetre
     double premiers = 0, fin = 0;
     bool juste = true;
 };
-Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &attendu)
+Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &attendu, bool desLOuverture = false)
 {
     Videotheque::frmQuick f;
     QElapsedTimer ouverture;
@@ -167,7 +169,7 @@ Fenetre fenetreRapide(const QString &texte, const Videotheque::TrouvesRapides &a
     f.load();
     f.show();
     QCoreApplication::processEvents();
-    for (QDeadlineTimer attente(30000); !f.PreteAChercher() && !attente.hasExpired();)
+    for (QDeadlineTimer attente(30000); !desLOuverture && !f.PreteAChercher() && !attente.hasExpired();)
     {
         QCoreApplication::processEvents();
         QThread::msleep(1);
@@ -304,8 +306,9 @@ private:
 int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, int passes, bool avecPlan, bool budget)
 {
     int echecs = 0;
-    std::printf("Recherche Rapide sur %d films (médianes de %d passes ; chaque rapport à SQLite seul, passe par passe)\n", films,
-                passes);
+    std::printf("Recherche Rapide sur %d films (médianes de %d passes ; chaque rapport : la médiane du programme sur celle de "
+                "SQLite seul, des mêmes passes)\n",
+                films, passes);
     // The window's history file goes beside its base, in a folder of its own.
     QTemporaryDir donnees;
     RegistreVideotheque::OuvreCles();
@@ -314,6 +317,10 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
     const auto mediane = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
+    };
+    // The ratio of two medians, as printed beside it.
+    const auto rapport = [&](const std::vector<double> &a, const std::vector<double> &b) {
+        return mediane(a) / std::max(0.01, mediane(b));
     };
     for (const QString &mot : textes) {
         const QByteArray utf8 = mot.toUtf8();
@@ -338,9 +345,8 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
         // The window itself, on its own connection to the base.
         Videotheque::BaseFilms = Dao::Database::open(base.path());
         // Each pass times the search, the window and plain SQLite one after the other, so
-        // that each ratio compares runs of the same moment of a shared machine.
-        std::vector<double> moteurs, premiers, pretes, fins, bruts, planchers, rapportsMoteur, rapportsFenetre, rapportsMoteurRejeu,
-            rapportsFenetreRejeu, fiches, rapportsFenetreFiches;
+        // that the medians of a ratio come from the same minutes of a shared machine.
+        std::vector<double> moteurs, premiers, pretes, fins, bruts, planchers, fiches, desLOuverture;
         bool fenetreJuste = true;
         for (int passe = 0; passe < passes; ++passe) {
             QElapsedTimer chrono;
@@ -348,21 +354,19 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
             cherche();
             const double moteur = double(chrono.nsecsElapsed()) / 1e6;
             const Fenetre f = fenetreRapide(QString::fromUtf8(texte), r);
+            const Fenetre o = fenetreRapide(QString::fromUtf8(texte), r, true);
+            desLOuverture.push_back(o.fin);
+            fenetreJuste = fenetreJuste && o.juste;
             const double brut = Mesure::rejoueUneFois(base.handle(), sql, lignes);
             const double m = plancherSql.uneFois(lignesPlancher);
             const double mf = plancherFiches.uneFois(lignesFiches);
             fiches.push_back(mf);
-            rapportsFenetreFiches.push_back(f.fin / std::max(0.01, mf));
             moteurs.push_back(moteur);
             premiers.push_back(f.premiers);
             pretes.push_back(f.prete);
             fins.push_back(f.fin);
             bruts.push_back(brut);
             planchers.push_back(m);
-            rapportsMoteur.push_back(moteur / std::max(0.01, m));
-            rapportsFenetre.push_back(f.fin / std::max(0.01, m));
-            rapportsMoteurRejeu.push_back(moteur / std::max(0.01, brut));
-            rapportsFenetreRejeu.push_back(f.fin / std::max(0.01, brut));
             fenetreJuste = fenetreJuste && f.juste;
         }
         Videotheque::BaseFilms.reset();
@@ -396,7 +400,7 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
             sqlite3_finalize(st);
         }
         const bool juste = attendus == r.films.size() && vus >= 0 && plancherJuste;
-        const bool horsBudget = budget && films >= 100000 && mediane(rapportsFenetre) > 1.5;
+        const bool horsBudget = budget && films >= 100000 && rapport(fins, planchers) > 1.5;
         QString faux;
         if (attendus != r.films.size() || vus < 0)
             faux = QStringLiteral("  FAUX (%1 attendus)").arg(attendus);
@@ -412,11 +416,11 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
                     "  fenêtre : prête %6.1f ms après son ouverture, premiers films %6.1f ms, listes remplies %6.1f ms (x%.2f ; x%.2f du rejeu)%s%s\n",
                     (QByteArray("'") + texte + "'").constData(), static_cast<long long>(r.films.size()), static_cast<long long>(r.acteurs.size()),
                     static_cast<long long>(r.realisateurs.size()), static_cast<long long>(r.compositeurs.size()), moteur, plancher,
-                    lignesPlancher, mediane(rapportsMoteur), brut, lignes, mediane(rapportsMoteurRejeu), mediane(pretes), vus, fenetre,
-                    mediane(rapportsFenetre), mediane(rapportsFenetreRejeu), qPrintable(faux), horsBudget ? "  HORS BUDGET" : "");
+                    lignesPlancher, rapport(moteurs, planchers), brut, lignes, rapport(moteurs, bruts), mediane(pretes), vus, fenetre,
+                    rapport(fins, planchers), rapport(fins, bruts), qPrintable(faux), horsBudget ? "  HORS BUDGET" : "");
         // The same lists from the films' own fields, as the routine reads them.
         std::printf("  %-14s SQLite seul, les noms des fiches des films : %8.1f ms, %ld lignes ; fenêtre x%.2f%s\n", "",
-                    mediane(fiches), lignesFiches, mediane(rapportsFenetreFiches),
+                    mediane(fiches), lignesFiches, rapport(fins, fiches),
                     fichesJustes ? ""
                     : fichesLues ? qPrintable(QStringLiteral("  AUTRES LISTES (%1 films %2 act. %3 réal. %4 compo.)")
                                                    .arg(mf.films.size())
@@ -424,6 +428,9 @@ int rechercheRapide(Dao::Database &base, int films, const QStringList &textes, i
                                                    .arg(mf.realisateurs.size())
                                                    .arg(mf.compositeurs.size()))
                                  : "  (impossible)");
+        // Typed as soon as the window shows: the table walked while the fields are read ahead.
+        std::printf("  %-14s fenêtre, la recherche tapée dès son ouverture : listes remplies %6.1f ms (x%.2f)\n", "",
+                    mediane(desLOuverture), rapport(desLOuverture, planchers));
         if (!juste || horsBudget)
             ++echecs;
     }
@@ -744,7 +751,7 @@ int exportsRecherche(const QString &chemin, int passes, bool budget, int films)
         return i < 0 ? -1L : xml.mid(i + 8, xml.indexOf('"', i + 8) - i - 8).toLong();
     };
 
-    std::vector<double> textes, planchersTexte, classeurs, planchersClasseur, rapportsTexte, rapportsClasseur;
+    std::vector<double> textes, planchersTexte, classeurs, planchersClasseur;
     for (int passe = 0; passe < passes; ++passe) {
         const double t = exportFenetre(1, fichierTexte);
         QElapsedTimer chrono;
@@ -759,13 +766,13 @@ int exportsRecherche(const QString &chemin, int passes, bool budget, int films)
         planchersTexte.push_back(pt);
         classeurs.push_back(c);
         planchersClasseur.push_back(pc);
-        rapportsTexte.push_back(t / std::max(0.01, pt));
-        rapportsClasseur.push_back(c / std::max(0.01, pc));
     }
     const auto mediane = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
+    const double rapportTexte = mediane(textes) / std::max(0.01, mediane(planchersTexte));
+    const double rapportClasseur = mediane(classeurs) / std::max(0.01, mediane(planchersClasseur));
     // The titles of the program's list and of the floor's, in their order (the title's column
     // first in both).
     const auto titres = [](const QByteArray &t, size_t premiere) {
@@ -781,13 +788,13 @@ int exportsRecherche(const QString &chemin, int passes, bool budget, int films)
     const bool texteJuste = !colonnes.empty() && titresProgramme.size() == lignesPlancher && titresProgramme == titresPlancher;
     const long derniere = derniereLigne(classeur), dernierePlancher = derniereLigne(classeurPlancher);
     const bool classeurJuste = derniere == lignesClasseur && derniere == dernierePlancher;
-    const bool horsBudget = budget && films >= 100000 && (mediane(rapportsTexte) > 1.5 || mediane(rapportsClasseur) > 2);
+    const bool horsBudget = budget && films >= 100000 && (rapportTexte > 1.5 || rapportClasseur > 2);
     std::printf("Exportations de la recherche multi-critères (films de 1990 à 2010, %ld films ; médianes de %d passes)\n"
                 "  fichier texte   %8.1f ms  (SQLite seul écrivant les mêmes colonnes %8.1f ms, x%.2f)%s\n"
                 "  fichier Excel   %8.1f ms  (SQLite seul et le même écrivain de zip  %8.1f ms, x%.2f)%s%s\n",
-                lignesPlancher, passes, mediane(textes), mediane(planchersTexte), mediane(rapportsTexte),
+                lignesPlancher, passes, mediane(textes), mediane(planchersTexte), rapportTexte,
                 texteJuste ? "" : qPrintable(QStringLiteral("  FAUX (%1 titres, %2 attendus)").arg(titresProgramme.size()).arg(lignesPlancher)),
-                mediane(classeurs), mediane(planchersClasseur), mediane(rapportsClasseur),
+                mediane(classeurs), mediane(planchersClasseur), rapportClasseur,
                 classeurJuste ? "" : qPrintable(QStringLiteral("  FAUX (dernière ligne %1, %2 attendue)").arg(derniere).arg(lignesClasseur)),
                 horsBudget ? "  HORS BUDGET" : "");
     Videotheque::BaseFilms.reset();

@@ -23,6 +23,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <future>
+
 using namespace Videotheque;
 
 namespace {
@@ -356,6 +359,7 @@ private Q_SLOTS:
         };
         EspaceRapide espace;
         espace.OuvreLecteurs(BaseFilms->path());
+        QTRY_VERIFY_WITH_TIMEOUT(espace.LecteursPrets(), 60000);
         for (const bool change : {false, true}) {
             if (change) {
                 // Another program writes to the base between two searches of the window.
@@ -849,8 +853,9 @@ private Q_SLOTS:
     void lecteursGardesEntreDeuxRecherches()
     {
         // The connections a window keeps for its searches see what was written between two
-        // of them (none holds a read of the base as it was), whether the search waits for
-        // their opening or finds them open; closed, the searches open their own again.
+        // of them (none holds a read of the base as it was); a search asked while they still
+        // read the fields ahead does not wait for them: it walks the table on connections of
+        // its own; closed, the searches open their own again.
         constexpr int Films = 20100;
         BaseFilms->beginTrans();
         for (int i = 0; i < Films; ++i)
@@ -864,17 +869,33 @@ private Q_SLOTS:
         });
         const QString texte = QStringLiteral("gard");
         const auto attendue = [&] { return ChercheRapide(*BaseFilms, texte, false, {}, {}, {.unSeulLecteur = true}); };
+        // The reading ahead held until the searches asked meanwhile have ended (bounded: a
+        // search that waited for it would end once it is let go, and fail below).
+        std::promise<void> laisse;
+        std::shared_future<void> laissee = laisse.get_future().share();
         EspaceRapide espace;
-        espace.OuvreLecteurs(BaseFilms->path());
+        espace.OuvreLecteurs(BaseFilms->path(), 0, [laissee] { laissee.wait_for(std::chrono::seconds(60)); });
+        auto libere = qScopeGuard([&] { laisse.set_value(); });
         TrouvesRapides r;
+        int lues = 0;
         const auto compare = [&] {
             const TrouvesRapides a = attendue();
+            cvtest::LignesLues lu(BaseFilms->handle(), "movie");
             r = ChercheRapide(*BaseFilms, texte, false, {}, {}, {.espace = &espace});
+            lues = lu.lignes();
             return r.films == a.films && r.acteurs == a.acteurs;
         };
+        for (int recherche = 0; recherche < 2; ++recherche) {
+            QVERIFY(compare());
+            QCOMPARE(r.films.size(), Films);
+            QVERIFY(lues > 0);
+            QVERIFY(!espace.LecteursPrets());
+        }
+        libere.dismiss();
+        laisse.set_value();
+        QTRY_VERIFY_WITH_TIMEOUT(espace.LecteursPrets(), 60000);
         QVERIFY(compare());
-        QCOMPARE(r.films.size(), Films);
-        QVERIFY(espace.LecteursPrets());
+        QCOMPARE(lues, 0);
         BaseFilms->execute(QStringLiteral("UPDATE movie SET titre = 'GARDE-FOU', acteur1 = 'Gardénia, Rose' WHERE titre = 'GARDÉ 00007'"),
                            {}, Dao::FailOnError);
         BaseFilms->execute(QStringLiteral("INSERT INTO movie (titre, acteur1, avec) VALUES ('GARDE NEUVE', 'Gardon, Léa', 'Léa Gardon')"), {},

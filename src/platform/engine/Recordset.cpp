@@ -139,7 +139,6 @@ void Recordset::close()
     m_open = false;
     m_rows.clear();
     m_places.clear();
-    m_placesKnown = 0;
     m_cells.clear();
     m_window.clear();
     m_current.reset();
@@ -263,7 +262,6 @@ void Recordset::startQuery(detail::Stmt *prepared, QSet<QString> reads)
     releaseCursor();
     m_rows.clear();
     m_places.clear();
-    m_placesKnown = 0;
     m_cells.clear();
     m_steadyColumns.reset();
     m_allRead = false;
@@ -1210,13 +1208,20 @@ void Recordset::setAbsolutePosition(long pos)
 
 long Recordset::placeOf(Bookmark b)
 {
-    for (;;) {
-        for (; m_placesKnown < m_rows.size(); ++m_placesKnown)
-            m_places.emplace(m_rows[m_placesKnown].rowid, m_placesKnown);
-        const auto i = m_places.find(b);
-        if (i != m_places.end())
-            return long(i->second);
-        if (!fetchMore(m_rows.size() + 1))
+    if (const long p = m_places.find(b, m_rows.size(), [this](size_t i) { return m_rows[i].rowid; }); p >= 0)
+        return p;
+    // The rows not read yet, looked at as they come: a few stepped, then the rest taken at once
+    // by their rowids (the keyset a list and its clones share), as a far move does.
+    for (int stepped = 0;; ++stepped) {
+        const size_t from = m_rows.size();
+        if (stepped == 512 && m_hasRowid && m_cursor)
+            readKeyset();
+        else if (!fetchMore(from + 1))
+            return -1;
+        for (size_t i = from; i < m_rows.size(); ++i)
+            if (m_rows[i].rowid == b)
+                return long(i);
+        if (m_rows.size() == from)
             return -1;
     }
 }

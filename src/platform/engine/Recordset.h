@@ -3,6 +3,7 @@
 #include "Cells.h"
 #include "Database.h"
 #include "Field.h"
+#include "KeyPlaces.h"
 
 #include <QString>
 
@@ -11,7 +12,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -295,10 +295,9 @@ private:
     std::optional<QSet<QString>> m_steadyColumns;
     std::unique_ptr<detail::Cursor> m_cursor;
     std::vector<Record> m_rows;
-    // Each row's place by its rowid, known for m_rows[0, m_placesKnown): setBookmark() finds
-    // its row without looking at every row before it.
-    std::unordered_map<qint64, size_t> m_places;
-    size_t m_placesKnown = 0;
+    // Each row's place by its rowid: setBookmark() finds its row without looking at every row
+    // before it.
+    KeyPlaces m_places;
     detail::CellStore m_cells;
     std::vector<detail::CellStore::Rule> m_rules; // how each column's cells are read
     bool m_allRead = false;

@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "JetErrors.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Forms {
@@ -28,6 +29,7 @@ void RecordsetModel::reload()
 {
     beginResetModel();
     m_bookmarks.clear();
+    m_bookmarks.shrink_to_fit();
     m_rowOf.clear();
     m_kept.clear();
     m_atEnd = false;
@@ -43,11 +45,6 @@ RecordsetModel::Values RecordsetModel::readCurrent() const
     return values;
 }
 
-void RecordsetModel::append(Dao::Bookmark b)
-{
-    m_rowOf.emplace(b, int(m_bookmarks.size()));
-    m_bookmarks.push_back(b);
-}
 
 void RecordsetModel::keep(int batch, std::vector<Values> values) const
 {
@@ -151,8 +148,7 @@ void RecordsetModel::read(int limit)
     if (marks.empty())
         return;
     beginInsertRows({}, first, first + int(marks.size()) - 1);
-    for (const Dao::Bookmark b : marks)
-        append(b);
+    m_bookmarks.insert(m_bookmarks.end(), marks.begin(), marks.end());
     // A batch read whole is kept as it was read.
     if (!values.empty() && first % BatchSize == 0 && int(values.size()) == std::min(BatchSize, int(marks.size())))
         keep(first / BatchSize, std::move(values));
@@ -228,8 +224,7 @@ Dao::Bookmark RecordsetModel::bookmark(int row) const
 
 int RecordsetModel::rowOfBookmark(Dao::Bookmark b) const
 {
-    const auto i = m_rowOf.find(b);
-    return i == m_rowOf.end() ? -1 : i->second;
+    return int(m_rowOf.find(b, m_bookmarks.size(), [this](size_t r) { return m_bookmarks[r]; }));
 }
 
 bool RecordsetModel::moveTo(Dao::Recordset &rs, int row) const
@@ -248,11 +243,19 @@ bool RecordsetModel::moveTo(Dao::Recordset &rs, int row) const
 
 int RecordsetModel::findBookmark(Dao::Bookmark b)
 {
+    if (const int r = rowOfBookmark(b); r >= 0)
+        return r;
+    // The rows read from here on are looked at as they come.
     for (;;) {
-        const int r = rowOfBookmark(b);
-        if (r >= 0 || !canFetchMore())
-            return r;
+        const size_t from = m_bookmarks.size();
+        if (!canFetchMore())
+            return -1;
         fetchMore();
+        const auto i = std::find(m_bookmarks.begin() + qsizetype(from), m_bookmarks.end(), b);
+        if (i != m_bookmarks.end())
+            return int(i - m_bookmarks.begin());
+        if (m_bookmarks.size() == from)
+            return -1;
     }
 }
 

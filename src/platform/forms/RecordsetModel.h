@@ -5,9 +5,9 @@
 
 #include <list>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "KeyPlaces.h"
 #include "Recordset.h"
 
 namespace Forms {
@@ -72,7 +72,6 @@ private:
     using Values = std::vector<cv::Value>;
     Values readCurrent() const;
     void read(int limit);
-    void append(Dao::Bookmark b);
     const Values &rowValues(int row) const;
     void keep(int batch, std::vector<Values> values) const;
 
@@ -81,7 +80,8 @@ private:
     std::vector<int> m_columns; // each field's number in the recordset, -1 to ask it by name
     QStringList m_headers;
     std::vector<Dao::Bookmark> m_bookmarks;
-    std::unordered_map<Dao::Bookmark, int> m_rowOf;
+    // Each row by its bookmark (the first row that has it).
+    mutable Dao::KeyPlaces m_rowOf;
     // The values of the batches kept, the one used last at the front.
     mutable std::list<std::pair<int, std::vector<Values>>> m_kept;
     bool m_atEnd = false;

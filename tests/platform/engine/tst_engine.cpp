@@ -4,6 +4,7 @@
 #include "JetFile.h"
 #include "JetSql.h"
 #include "JetText.h"
+#include "KeyPlaces.h"
 #include "LockFile.h"
 #include "PlanRequete.h"
 #include "Scalaire.h"
@@ -16,6 +17,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSocketNotifier>
@@ -207,6 +209,8 @@ private Q_SLOTS:
     void listAndClonesSettledOnOneKeyset();
     void keysetReadInSlicesWhileIdle_data();
     void keysetReadInSlicesWhileIdle();
+    void keyPlacesFindTheFirstPlace_data();
+    void keyPlacesFindTheFirstPlace();
     void deleteWhileWalking();
     void editOfARowDeletedMeanwhile_data();
     void editOfARowDeletedMeanwhile();
@@ -1571,6 +1575,50 @@ void TestEngine::listAndClonesSettledOnOneKeyset()
     QCOMPARE(column(*liste, "titre"), ordre);
     QCOMPARE(column(*copie, "titre"), ordre);
     QCOMPARE(column(*autre, "titre"), ordre);
+}
+
+void TestEngine::keyPlacesFindTheFirstPlace_data()
+{
+    QTest::addColumn<QList<qint64>>("keys");
+    QTest::addColumn<QList<int>>("steps");
+    QList<qint64> ascending, descending, repeated, random;
+    QRandomGenerator g(7);
+    for (int i = 0; i < 1000; ++i) {
+        ascending << i * 3;
+        descending << 5000 - i;
+        repeated << i % 37;
+        random << qint64(g.bounded(-60, 60)) * 1000003;
+    }
+    // Looked at after each step: runs of every length merged in every order.
+    const QList<int> growing{1, 1, 1, 7, 2, 100, 3, 3, 383, 499};
+    QTest::newRow("ascending") << ascending << growing;
+    QTest::newRow("descending") << descending << growing;
+    QTest::newRow("repeated keys") << repeated << growing;
+    QTest::newRow("random") << random << growing;
+    QTest::newRow("one row at a time") << random.mid(0, 200) << QList<int>(200, 1);
+    QTest::newRow("all at once") << repeated << QList<int>{1000};
+}
+
+void TestEngine::keyPlacesFindTheFirstPlace()
+{
+    // The first place of each key among the places known so far, as a look through them all
+    // finds it; a key not there yet is not found.
+    QFETCH(QList<qint64>, keys);
+    QFETCH(QList<int>, steps);
+    Dao::KeyPlaces places;
+    const auto keyAt = [&](size_t i) { return keys[qsizetype(i)]; };
+    size_t count = 0;
+    for (const int step : steps) {
+        count += size_t(step);
+        for (const qint64 key : keys) {
+            const auto first = std::find(keys.begin(), keys.begin() + qsizetype(count), key);
+            const long expected = first == keys.begin() + qsizetype(count) ? -1 : long(first - keys.begin());
+            QCOMPARE(places.find(key, count, keyAt), expected);
+        }
+        QCOMPARE(places.find(-1, count, keyAt), -1L);
+    }
+    places.clear();
+    QCOMPARE(places.find(keys.first(), 1, keyAt), 0L);
 }
 
 void TestEngine::keysetReadInSlicesWhileIdle_data()

@@ -18,6 +18,7 @@
 #include "WindowServices.h"
 
 #include <QCalendarWidget>
+#include <malloc.h>
 #include <QFile>
 #include <QFontInfo>
 #include <QCheckBox>
@@ -1883,6 +1884,7 @@ private Q_SLOTS:
     }
 
     void recordsetModelReadsInBatches();
+    void recordsetModelEndKeepsFewBytesARow();
     void listBoxRowsMeasuredOnce_data();
     void listBoxRowsMeasuredOnce();
     void dataBoundViewsReachTheEnd_data();
@@ -1912,6 +1914,34 @@ private:
         return db;
     }
 };
+
+void TestForms::recordsetModelEndKeepsFewBytesARow()
+{
+    // A long list moved to its end, then its recordset's twin moved to the last record, as the
+    // film list does at its first End: each keeps the rows' bookmarks and rowids, no table of
+    // every row's place (two hash tables took about 90 bytes a row more).
+    constexpr int Films = 200000;
+    auto db = filmBase(QStringLiteral("longue.mdb"), Films);
+    const QString sql = QStringLiteral("SELECT titre FROM movie ORDER BY titre");
+    // The base's pages read once, so that SQLite's cache does not count below.
+    {
+        auto walk = db->openRecordset(sql, Dao::RecordsetType::Snapshot);
+        walk->moveLast();
+    }
+    auto rs = db->openRecordset(sql, Dao::RecordsetType::Dynaset);
+    RecordsetModel model(rs->clone(), {QStringLiteral("titre")});
+    model.fetchMore();
+    const size_t before = mallinfo2().uordblks;
+    model.fetchAll();
+    QCOMPARE(model.rowCount(), Films);
+    const Dao::Bookmark last = model.bookmark(Films - 1);
+    QCOMPARE(model.rowOfBookmark(last), Films - 1);
+    QCOMPARE(model.findBookmark(last), Films - 1);
+    QVERIFY(model.moveTo(*rs, Films - 1));
+    QCOMPARE(rs->value(QStringLiteral("titre")).toString(), QStringLiteral("Film 99999"));
+    const double perRow = double(qint64(mallinfo2().uordblks) - qint64(before)) / Films;
+    QVERIFY2(perRow < 90, qPrintable(QString::number(perRow)));
+}
 
 void TestForms::recordsetModelReadsInBatches()
 {
