@@ -53,6 +53,10 @@ private Q_SLOTS:
     void regenerationInterrompue();
     void regenerationCoupeeEntreEtapes_data();
     void regenerationCoupeeEntreEtapes();
+    void disquePlein_data();
+    void disquePlein();
+    void disquePleinAuNettoyage_data();
+    void disquePleinAuNettoyage();
 
 private:
     QString m_base;
@@ -62,6 +66,8 @@ private:
     QStringList Lignes(const QString &sql);
     // A base of `films` films, each with its director and two actors.
     void BaseDeFilms(int films);
+    // Support flags the clean-up writes again, the pages packed: its writes need room.
+    void SansPlace();
 };
 
 void TestRegeneration::init()
@@ -96,6 +102,13 @@ void TestRegeneration::BaseDeFilms(int films)
                 {QStringLiteral("acteur1"), QStringLiteral("Acteur %1").arg(i % 500)},
                 {QStringLiteral("acteur2"), QStringLiteral("Acteur %1").arg(i % 77)}});
     b.db().commitTrans();
+}
+
+void TestRegeneration::SansPlace()
+{
+    auto db = Dao::Database::open(m_base);
+    db->execute(QStringLiteral("UPDATE movie SET k7 = NULL, cdv = NULL, dvd = NULL, dvdhd = NULL, dvdbr = NULL, pret = NULL"));
+    Dao::detail::exec(db->handle(), QStringLiteral("VACUUM"));
 }
 
 QString TestRegeneration::Valeur(const QString &sql, const Dao::Params &params)
@@ -694,6 +707,92 @@ void TestRegeneration::regenerationCoupeeEntreEtapes()
     QVERIFY(!QFile::exists(RepDataOutils + QStringLiteral("okregen.sav")));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QString::number(films));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM real")), QStringLiteral("300"));
+}
+
+namespace {
+
+// The disk full for this connection: SQLite refuses any page past the base's present size, as
+// it does when the file system has no room left.
+void DisquePlein(Dao::Database &db)
+{
+    Dao::detail::Stmt taille(db.handle(), QStringLiteral("PRAGMA page_count"));
+    QVERIFY(taille.step());
+    const qint64 pages = taille.int64(0);
+    taille = Dao::detail::Stmt();
+    Dao::detail::Stmt plafond(db.handle(), QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    QVERIFY(plafond.step());
+}
+
+} // namespace
+
+// A clean-up or a rebuild that runs out of room says so: the error is the full disk's, not the
+// rollback's that follows it (SQLite has then undone the transaction itself), and the base
+// opens whole.
+void TestRegeneration::disquePlein_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::newRow("clean-up") << 1;
+    QTest::newRow("rebuild") << 3;
+}
+
+void TestRegeneration::disquePlein()
+{
+    QFETCH(int, phase);
+    BaseDeFilms(3000);
+    SansPlace();
+    auto db = OuvreBaseOutils(m_base, Dao::OpenMode::Exclusive);
+    if (phase == 3)
+        Tools::NettoieBase(*db);
+    DisquePlein(*db);
+    QString erreur;
+    try {
+        if (phase == 1)
+            Tools::NettoieBase(*db);
+        else
+            Tools::RegenereBase(*db);
+    } catch (const cv::Error &e) {
+        erreur = e.description();
+    }
+    db.reset();
+    QVERIFY2(erreur.contains(QLatin1String("disk is full")) || erreur.contains(QLatin1String("disque est plein")),
+             qPrintable(erreur));
+    QVERIFY2(!erreur.contains(QLatin1String("rollback")), qPrintable(erreur));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM movie")), QStringLiteral("3000"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QStringLiteral("0"));
+}
+
+// Out of room in the clean-up, the whole regeneration leaves the base as it was: no mark of an
+// unfinished run that the next start would take up again. A mark an earlier cut run left
+// stays: that run's lists are still to be rebuilt.
+void TestRegeneration::disquePleinAuNettoyage_data()
+{
+    QTest::addColumn<bool>("marqueAvant");
+    QTest::newRow("no earlier run") << false;
+    QTest::newRow("an earlier run cut short") << true;
+}
+
+void TestRegeneration::disquePleinAuNettoyage()
+{
+    QFETCH(bool, marqueAvant);
+    BaseDeFilms(3000);
+    SansPlace();
+    if (marqueAvant)
+        EcritFichier(MarqueRegeneration(m_base), "2026-12-01T10:00:00\r\n");
+    FichierBaseChoisieOutils = QStringLiteral("BDD_Films.mdb");
+    CheminBaseOutils = m_base;
+    BaseOutils = OuvreBaseOutils(m_base, Dao::OpenMode::Exclusive);
+    DisquePlein(*BaseOutils);
+    QString erreur;
+    try {
+        Tools::NettoieCompacteBase();
+    } catch (const cv::Error &e) {
+        erreur = e.description();
+    }
+    RsFilmsOutils.reset();
+    BaseOutils.reset();
+    QVERIFY2(!erreur.isEmpty(), "the clean-up found room");
+    QCOMPARE(RegenerationInachevee(m_base), marqueAvant);
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM movie WHERE k7 IS NULL")), QStringLiteral("3000"));
 }
 
 CV_TEST_MAIN(TestRegeneration)

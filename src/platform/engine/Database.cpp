@@ -985,6 +985,11 @@ void Database::rollback()
         settleCursors();
         ++m_generation;
     }
+    // A full disk, an I/O error or a lack of memory may have had SQLite undo the whole
+    // transaction already: there is nothing left to undo, and the error that caused it is the
+    // one the caller reports, not the rollback's own.
+    if (sqlite3_get_autocommit(m_db))
+        return;
     if (m_transDepth == 0)
         detail::exec(m_db, QStringLiteral("ROLLBACK"));
     else
