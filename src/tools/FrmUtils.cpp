@@ -154,7 +154,8 @@ void frmUtils::Form_Load()
     combo->model()->sort(0);
     const int actif = combo->findText(NomBaseOutils, Qt::MatchExactly);
     combo->setCurrentIndex(actif);
-    if (actif >= 0)
+    // The unattended run opens its base itself.
+    if (actif >= 0 && !m_sansQuestion)
         ChoisitBase(NomBaseOutils);
 }
 
@@ -182,6 +183,31 @@ void frmUtils::ChoisitBase(const QString &nom)
 {
     Tools::OuvreBaseExclusive(nom, this, false);
     ctl<TextProgressBar>(u"Bar1")->setValue(0);
+}
+
+QString frmUtils::RegenereSansQuestion(const QString &nom)
+{
+    m_sansQuestion = true;
+    load();
+    auto *combo = ctl<QComboBox>(u"Combo1");
+    if (combo->findText(nom, Qt::MatchExactly) < 0)
+        combo->addItem(nom);
+    combo->setCurrentIndex(combo->findText(nom, Qt::MatchExactly));
+    Forms::setEnabled(combo, false);
+    Forms::setEnabled(control(u"ButtonEx1", 0), false);
+    Forms::setEnabled(control(u"ButtonEx1", 1), false);
+    showModeless();
+    QCoreApplication::processEvents();
+    SuiviFenetre suivi(this);
+    for (int i = 0; i < 3; ++i)
+        suivi.phase(i, Tools::SuiviRegeneration::Etat::NonFaite);
+    QString erreur;
+    {
+        ConfigOutils::Sablier sablier;
+        erreur = Tools::RegenerationAuto(&suivi);
+    }
+    unload();
+    return erreur;
 }
 
 bool frmUtils::Regenere()

@@ -2,6 +2,10 @@
 #include "Regeneration.h"
 
 #include "Base.h"
+#include "Demarrage.h"
+#include "FormRunner.h"
+#include "FrmUtils.h"
+#include "Widgets.h"
 #include "Maintenance.h"
 #include "Sauvegarde.h"
 #include "Dialogues.h"
@@ -14,6 +18,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QComboBox>
+#include <QPointer>
+#include <QLabel>
+#include <QTimer>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -47,6 +55,7 @@ private Q_SLOTS:
     void indexReconstruits();
     void compactage();
     void regenerationAuto();
+    void regenerationAuDemarrageMontree();
     void regenerationAutoRefusee_data();
     void regenerationAutoRefusee();
     void regenerationInterrompue_data();
@@ -568,6 +577,46 @@ void TestRegeneration::regenerationAuto()
     QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")), QByteArray("ok\r\n"));
     QCOMPARE(Lignes(QStringLiteral("SELECT lib FROM real")), QStringList{QStringLiteral("Gilliam, Terry")});
     m_base = active;
+}
+
+// The run the main program asks for at its start shows its progress (it can take minutes before
+// any other window): the regeneration window with the base, its buttons off, the bar over the
+// films; no question, no message at the end.
+void TestRegeneration::regenerationAuDemarrageMontree()
+{
+    BaseDeFilms(3000);
+    Reglage(QStringLiteral("Data BDD"), QStringLiteral("BDD_Films.mdb"));
+    FichierBaseOutils = QStringLiteral("BDD_Films.mdb");
+    NomBaseOutils = QStringLiteral("Films");
+    QString base;
+    bool visible = false, boutons = true;
+    int maximum = 0;
+    QString compte;
+    QPointer<frmUtils> fenetre;
+    cvtest::FormRunner::whenShown<frmUtils>([&](frmUtils *f) {
+        fenetre = f;
+        visible = f->isVisible();
+        base = f->ctl<QComboBox>(u"Combo1")->currentText();
+        boutons = f->control(u"ButtonEx1", 0)->isEnabled() || f->control(u"ButtonEx1", 1)->isEnabled();
+        // Read each time the run lets the window repaint.
+        auto *releve = new QTimer(f);
+        connect(releve, &QTimer::timeout, f, [&, f] {
+            maximum = std::max(maximum, f->ctl<Forms::TextProgressBar>(u"Bar1")->maximum());
+            compte = f->ctl<QLabel>(u"Label10")->text();
+        });
+        releve->start(0);
+    });
+    Dialogues::Script script;
+    QCOMPARE(Tools::RegenerationCommande(false), 0);
+    QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
+    QVERIFY(visible);
+    QCOMPARE(base, QStringLiteral("Films"));
+    QVERIFY(!boutons);
+    QCOMPARE(maximum, 3000);
+    QCOMPARE(compte, QStringLiteral("3000 / 3000"));
+    QVERIFY(!fenetre || !fenetre->isVisible());
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")), QByteArray("ok\r\n"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QStringLiteral("3000"));
 }
 
 void TestRegeneration::regenerationAutoRefusee_data()
