@@ -486,7 +486,7 @@ void TestRegeneration::indexReconstruits()
     const QStringList tables{QStringLiteral("k7"), QStringLiteral("divx"), QStringLiteral("real"), QStringLiteral("acteur"),
                              QStringLiteral("genre"), QStringLiteral("annee"), QStringLiteral("listact"),
                              QStringLiteral("lstreal"), QStringLiteral("lstgenre"), QStringLiteral("lstpays"),
-                             QStringLiteral("pays")};
+                             QStringLiteral("lstcompo"), QStringLiteral("composit"), QStringLiteral("pays")};
     // Each table's indexes as the engine lists them, with the text SQLite keeps of each.
     const auto index = [&] {
         auto db = Dao::Database::open(m_base, Dao::OpenMode::ReadOnly);
@@ -517,8 +517,17 @@ void TestRegeneration::indexReconstruits()
             b.divx(titre, {{QStringLiteral("d_dt"), QStringLiteral("01/%1/2004").arg(1 + i % 12, 2, 10, QLatin1Char('0'))}});
         }
         b.db().commitTrans();
+        // One more index on each link table, on the title alone: the rebuild keeps whatever
+        // indexes the base holds.
+        for (const char *liens : {"listact", "lstreal", "lstcompo", "lstgenre", "lstpays"}) {
+            Dao::IndexDef parTitre;
+            parTitre.name = QStringLiteral("partitre");
+            parTitre.fields.push_back({QStringLiteral("titre")});
+            b.db().createIndex(QString::fromLatin1(liens), parTitre);
+        }
     }
     const QStringList avant = index();
+    QVERIFY(avant.filter(QStringLiteral(" partitre ")).size() == 5);
     QVERIFY(avant.size() > tables.size());
     Regenere();
     QCOMPARE(index(), avant);
