@@ -164,6 +164,12 @@ void frmUtils::Form_Activate()
     Tools::FondOutils(this);
 }
 
+void frmUtils::Form_QueryUnload(bool &cancel, Forms::UnloadMode)
+{
+    // Its close box or a key during the run would close the base under it.
+    cancel = m_enCours;
+}
+
 void frmUtils::Form_Unload(bool &)
 {
     RsFilmsOutils.reset();
@@ -204,7 +210,9 @@ QString frmUtils::RegenereSansQuestion(const QString &nom)
     QString erreur;
     {
         ConfigOutils::Sablier sablier;
+        m_enCours = true;
         erreur = Tools::RegenerationAuto(&suivi);
+        m_enCours = false;
     }
     unload();
     return erreur;
@@ -225,14 +233,17 @@ bool frmUtils::Regenere()
         SuiviFenetre suivi(this);
         for (int i = 0; i < 3; ++i)
             suivi.phase(i, Tools::SuiviRegeneration::Etat::NonFaite);
+        m_enCours = true;
         try {
             Tools::NettoieCompacteBase(&suivi);
             reussi = true;
         } catch (const cv::Error &e) {
+            m_enCours = false;
             Dialogues::MsgBox(QStringLiteral("La régénération de la base de données '") + ctl<QComboBox>(u"Combo1")->currentText()
                                   + QStringLiteral("' n'a pas abouti :\n") + e.description(),
                               Dialogues::vbCritical, QStringLiteral("Vérification base de données"), this);
         }
+        m_enCours = false;
         RsFilmsOutils.reset();
         BaseOutils.reset();
     }

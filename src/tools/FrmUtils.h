@@ -24,8 +24,10 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_QueryUnload(bool &cancel, Forms::UnloadMode mode) override;
     void Form_Unload(bool &cancel) override;
 
 private:
     bool m_sansQuestion = false;
+    bool m_enCours = false; // a regeneration holds the base: the window stays
 };

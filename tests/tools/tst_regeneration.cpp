@@ -590,7 +590,7 @@ void TestRegeneration::regenerationAuto()
 
 // The run the main program asks for at its start shows its progress (it can take minutes before
 // any other window): the regeneration window with the base, its buttons off, the bar over the
-// films; no question, no message at the end.
+// films, no closing it before the end; no question, no message at the end.
 void TestRegeneration::regenerationAuDemarrageMontree()
 {
     BaseDeFilms(3000);
@@ -601,6 +601,7 @@ void TestRegeneration::regenerationAuDemarrageMontree()
     bool visible = false, boutons = true;
     int maximum = 0;
     QString compte;
+    bool fermeture = false, fermee = true;
     QPointer<frmUtils> fenetre;
     cvtest::FormRunner::whenShown<frmUtils>([&](frmUtils *f) {
         fenetre = f;
@@ -612,6 +613,11 @@ void TestRegeneration::regenerationAuDemarrageMontree()
         connect(releve, &QTimer::timeout, f, [&, f] {
             maximum = std::max(maximum, f->ctl<Forms::TextProgressBar>(u"Bar1")->maximum());
             compte = f->ctl<QLabel>(u"Label10")->text();
+            // Its close box in the middle of the rebuild: the window stays, the base open.
+            if (maximum == 3000 && !fermeture) {
+                fermeture = true;
+                fermee = f->unload();
+            }
         });
         releve->start(0);
     });
@@ -623,6 +629,8 @@ void TestRegeneration::regenerationAuDemarrageMontree()
     QVERIFY(!boutons);
     QCOMPARE(maximum, 3000);
     QCOMPARE(compte, QStringLiteral("3000 / 3000"));
+    QVERIFY(fermeture);
+    QVERIFY(!fermee);
     QVERIFY(!fenetre || !fenetre->isVisible());
     QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")), QByteArray("ok\r\n"));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QStringLiteral("3000"));
