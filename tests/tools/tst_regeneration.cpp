@@ -26,6 +26,9 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace Videotheque;
 using namespace outilstest;
 
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void regenerationCoupeeEntreEtapes();
     void disquePlein_data();
     void disquePlein();
+    void disquePleinHorsDuProgramme();
     void disquePleinAuNettoyage_data();
     void disquePleinAuNettoyage();
 
@@ -825,6 +829,32 @@ void TestRegeneration::disquePlein()
     QVERIFY2(!erreur.contains(QLatin1String("rollback")), qPrintable(erreur));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM movie")), QStringLiteral("3000"));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QStringLiteral("0"));
+}
+
+// The unattended run of the maintenance program itself, its files unable to grow past the
+// base's size (as on a full disk): the marker says what failed, not the undoing that
+// followed (the commit refused, then the rollback of a transaction already undone).
+void TestRegeneration::disquePleinHorsDuProgramme()
+{
+    BaseDeFilms(3000);
+    SansPlace();
+    Reglage(QStringLiteral("Data BDD"), QStringLiteral("BDD_Films.mdb"));
+    const rlim_t plafond = rlim_t(QFileInfo(m_base).size());
+    QProcess p;
+    p.setChildProcessModifier([plafond] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{plafond, plafond};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    });
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rarozo-cinaria"), {QStringLiteral("ovrinregen")});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 1);
+    const QString marqueur = QString::fromUtf8(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")));
+    QVERIFY2(marqueur.startsWith(QLatin1String("erreur : ")), qPrintable(marqueur));
+    QVERIFY2(!marqueur.contains(QLatin1String("transaction")) && !marqueur.contains(QLatin1String("rollback")),
+             qPrintable(marqueur));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM movie")), QStringLiteral("3000"));
 }
 
 // Out of room in the clean-up, the whole regeneration leaves the base as it was: no mark of an

@@ -942,6 +942,7 @@ void Database::beginTrans()
     // open: they are settled by the first write that concerns them.
     ++m_transDepth;
     m_transGenerations.push_back(m_generation);
+    m_commitFailed = false;
 }
 
 void Database::commitTrans()
@@ -961,16 +962,24 @@ void Database::commitTrans()
     try {
         detail::exec(m_db, QStringLiteral("COMMIT"));
     } catch (const cv::Error &) {
-        // Another program kept reading the base past the wait: nothing of it is written.
+        // Another program kept reading the base past the wait, or the disk is full: nothing of
+        // it is written.
         settleCursors();
         ++m_generation;
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_commitFailed = true;
         throw;
     }
 }
 
 void Database::rollback()
 {
+    // The caller undoing a transaction whose commit failed: it is undone already, and the
+    // commit's error is the one to report.
+    if (m_transDepth == 0 && m_commitFailed) {
+        m_commitFailed = false;
+        return;
+    }
     if (m_transDepth == 0)
         throw cv::Error(3034, QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans avoir "
                                              "commencé de transaction."));
