@@ -688,8 +688,10 @@ int main(int argc, char **argv)
     int echecs = 0;
     for (int films : tailles) {
         std::printf("--- %d films\n", films);
-        banc.collection(QStringLiteral("BDD_Banc_%1.mdb"), chemin, films,
-                   [](const QString &c, int n) { BancCollection::genere(c, n); });
+        // The regeneration works on a collection of its own.
+        if (mesure("export") || mesure("sauvegarde"))
+            banc.collection(QStringLiteral("BDD_Banc_%1.mdb"), chemin, films,
+                            [](const QString &c, int n) { BancCollection::genere(c, n); });
 
         // The list export, in text and in .xlsx, of the titles with their supports and of the
         // whole records, each program pass and floor pass in turn; the program's peak memory.

@@ -183,6 +183,11 @@ double SeuilRegeneration(long films)
 
 void DemandeRegeneration()
 {
+    // No film counted: the base was not loaded in this run (its opening failed or was declined;
+    // an empty base ends the program before). Against 500,000 bytes alone any collection would
+    // be taken for a grown base and regenerated at the next start.
+    if (NbFilms <= 0)
+        return;
     const QFileInfo base(RepData + FichierBase);
     if (!base.isFile())
         return;

@@ -42,7 +42,7 @@ QString ListeBasesNonSauvees(const QStringList &erreurs);
 bool SauvegardeGenerale(int delaiMs = DelaiSauvegardeMs);
 
 // At exit: asks for a regeneration at the next start when the base file is larger than
-// 500000 bytes plus 4500 bytes per film.
+// 500000 bytes plus 4500 bytes per film; never when this run counted no film.
 void DemandeRegeneration();
 // The regeneration threshold for a number of films.
 double SeuilRegeneration(long films);

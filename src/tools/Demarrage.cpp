@@ -53,7 +53,10 @@ int RegenerationCommande(bool exportation)
         }
         FichierBaseOutils = BaseExportOutils.trimmed();
     }
-    return RegenerationAuto().isEmpty() ? 0 : 1;
+    // Shown: at the main program's start it can run for minutes before any other window.
+    const QString nom = exportation ? QFileInfo(FichierBaseOutils).completeBaseName() : NomBaseOutils;
+    frmUtils fenetre;
+    return fenetre.RegenereSansQuestion(nom).isEmpty() ? 0 : 1;
 }
 
 void EnregistreFenetresOutils()

@@ -154,13 +154,20 @@ void frmUtils::Form_Load()
     combo->model()->sort(0);
     const int actif = combo->findText(NomBaseOutils, Qt::MatchExactly);
     combo->setCurrentIndex(actif);
-    if (actif >= 0)
+    // The unattended run opens its base itself.
+    if (actif >= 0 && !m_sansQuestion)
         ChoisitBase(NomBaseOutils);
 }
 
 void frmUtils::Form_Activate()
 {
     Tools::FondOutils(this);
+}
+
+void frmUtils::Form_QueryUnload(bool &cancel, Forms::UnloadMode)
+{
+    // Its close box or a key during the run would close the base under it.
+    cancel = m_enCours;
 }
 
 void frmUtils::Form_Unload(bool &)
@@ -184,6 +191,33 @@ void frmUtils::ChoisitBase(const QString &nom)
     ctl<TextProgressBar>(u"Bar1")->setValue(0);
 }
 
+QString frmUtils::RegenereSansQuestion(const QString &nom)
+{
+    m_sansQuestion = true;
+    load();
+    auto *combo = ctl<QComboBox>(u"Combo1");
+    if (combo->findText(nom, Qt::MatchExactly) < 0)
+        combo->addItem(nom);
+    combo->setCurrentIndex(combo->findText(nom, Qt::MatchExactly));
+    Forms::setEnabled(combo, false);
+    Forms::setEnabled(control(u"ButtonEx1", 0), false);
+    Forms::setEnabled(control(u"ButtonEx1", 1), false);
+    showModeless();
+    QCoreApplication::processEvents();
+    SuiviFenetre suivi(this);
+    for (int i = 0; i < 3; ++i)
+        suivi.phase(i, Tools::SuiviRegeneration::Etat::NonFaite);
+    QString erreur;
+    {
+        ConfigOutils::Sablier sablier;
+        m_enCours = true;
+        erreur = Tools::RegenerationAuto(&suivi);
+        m_enCours = false;
+    }
+    unload();
+    return erreur;
+}
+
 bool frmUtils::Regenere()
 {
     if (!BaseOutils) {
@@ -199,14 +233,17 @@ bool frmUtils::Regenere()
         SuiviFenetre suivi(this);
         for (int i = 0; i < 3; ++i)
             suivi.phase(i, Tools::SuiviRegeneration::Etat::NonFaite);
+        m_enCours = true;
         try {
             Tools::NettoieCompacteBase(&suivi);
             reussi = true;
         } catch (const cv::Error &e) {
+            m_enCours = false;
             Dialogues::MsgBox(QStringLiteral("La régénération de la base de données '") + ctl<QComboBox>(u"Combo1")->currentText()
                                   + QStringLiteral("' n'a pas abouti :\n") + e.description(),
                               Dialogues::vbCritical, QStringLiteral("Vérification base de données"), this);
         }
+        m_enCours = false;
         RsFilmsOutils.reset();
         BaseOutils.reset();
     }

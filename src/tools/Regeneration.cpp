@@ -588,10 +588,15 @@ int RegenereBase(Dao::Database &db, SuiviRegeneration *suivi)
                 while (st.step()) {
                 }
             } catch (const cv::Error &) {
-                st.reset();
                 // A name the table refuses (too long for its column) is left out, as the
-                // engine's statements without FailOnError do; a film row refused stops the run.
-                if (!ignoreRefus)
+                // engine's statements without FailOnError do; a film row refused stops the run,
+                // and so does any other failure (a full disk, that SQLite undid the whole run for).
+                const int code = sqlite3_errcode(db.handle()) & 0xff;
+                const bool refus = !sqlite3_get_autocommit(db.handle())
+                                   && (code == SQLITE_CONSTRAINT || code == SQLITE_ERROR || code == SQLITE_MISMATCH
+                                       || code == SQLITE_TOOBIG);
+                st.reset();
+                if (!ignoreRefus || !refus)
                     throw;
             }
         };
@@ -908,14 +913,24 @@ void NettoieCompacteBase(SuiviRegeneration *suivi)
     // From the first step to the end of the last: a run cut short between its steps (the
     // clean-up committed, the lists not rebuilt) is found unfinished and run again.
     const QString marque = MarqueRegeneration(CheminBaseOutils);
+    // A mark already there is an earlier run that did not finish: it stays whatever this one does.
+    const bool dejaInachevee = QFileInfo::exists(marque);
     {
         QSaveFile f(marque);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + "\r\n");
-            f.commit();
-        }
+        if (!f.open(QIODevice::WriteOnly)
+            || f.write(QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + "\r\n") < 0 || !f.commit())
+            throw cv::Error(3051, QStringLiteral("Le fichier '") + QDir::toNativeSeparators(marque)
+                                      + QStringLiteral("' ne peut pas être écrit (") + f.errorString()
+                                      + QStringLiteral(") : la base n'a pas été modifiée."));
     }
-    NettoieBase(*BaseOutils, suivi);
+    try {
+        NettoieBase(*BaseOutils, suivi);
+    } catch (...) {
+        // The clean-up is undone whole: the base is as it was, and nothing is left to finish.
+        if (!dejaInachevee)
+            QFile::remove(marque);
+        throw;
+    }
     BaseOutils->close();
     BaseOutils.reset();
     if (suivi) {
@@ -934,7 +949,7 @@ void NettoieCompacteBase(SuiviRegeneration *suivi)
     QFile::remove(marque);
 }
 
-QString RegenerationAuto()
+QString RegenerationAuto(SuiviRegeneration *suivi)
 {
     QString erreur;
     FichierBaseChoisieOutils = FichierBaseOutils.trimmed();
@@ -944,7 +959,7 @@ QString RegenerationAuto()
     } else {
         try {
             BaseOutils = OuvreBaseOutils(CheminBaseOutils, Dao::OpenMode::Exclusive);
-            NettoieCompacteBase(nullptr);
+            NettoieCompacteBase(suivi);
             RsFilmsOutils.reset();
             BaseOutils.reset();
             RegistreVideotheque::EcritValeur(RegistreVideotheque::CleReglagesOutils, QStringLiteral("Regeneration Base"),

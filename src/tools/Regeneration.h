@@ -67,10 +67,11 @@ DateAjout DeriveDateAjout(const std::optional<QString> &achat, const QString &pl
 // The seconds from 01/01/1970 to 01/01/1980.
 qint64 PlancherAjout();
 
-// The unattended regeneration of FichierBaseOutils: the three phases without display,
-// "Regeneration Base" set to "0", and the marker "okregen.sav" written in every case ("ok", or
-// the failure), so the main program's wait always ends. The empty text, or the failure.
-QString RegenerationAuto();
+// The unattended regeneration of FichierBaseOutils: the three phases with their progress on
+// `suivi` (none without a display), no question nor message, "Regeneration Base" set to "0", and
+// the marker "okregen.sav" written in every case ("ok", or the failure), so the main program's
+// wait always ends. The empty text, or the failure.
+QString RegenerationAuto(SuiviRegeneration *suivi = nullptr);
 // Writes "okregen.sav" anew in the data folder: "ok", or "erreur : " and `erreur`.
 bool EcritMarqueurRegeneration(const QString &erreur);
 

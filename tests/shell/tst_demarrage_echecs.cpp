@@ -12,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Dialogues;
 using namespace Videotheque;
@@ -23,6 +24,7 @@ class TestDemarrageEchecs : public QObject
 private Q_SLOTS:
     void finEnOrdre_data();
     void finEnOrdre();
+    void sansDemandeDeRegeneration();
 };
 
 namespace {
@@ -135,6 +137,34 @@ void TestDemarrageEchecs::finEnOrdre()
         Systeme::InstanceUnique suivante(QStringLiteral("cinaria-velta"));
         QVERIFY(suivante.acquise());
     }
+}
+
+// A base whose opening the user declines to recreate or regenerate ends the program without a
+// film counted: the exit's rule (the file against 4,500 bytes a film) must not take it for a
+// base grown past its films and ask for a regeneration at the next start.
+void TestDemarrageEchecs::sansDemandeDeRegeneration()
+{
+    PrepareReglages();
+    const QString chemin = DossierData() + QStringLiteral("BDD_Essai.mdb");
+    {
+        cvtest::BaseBuilder b(chemin);
+        // A collection's worth of bytes: far more than a base without films holds.
+        for (int i = 0; i < 200; ++i)
+            b.film(QStringLiteral("FILM %1").arg(i), {{QStringLiteral("resume"), QString(4000, QLatin1Char('a' + i % 26))}});
+        b.retireRequete(QStringLiteral("titres"));
+        b.ferme();
+    }
+    QVERIFY(QFileInfo(chemin).size() > 500000);
+    Script script;
+    script.repond(vbNo).repond(vbNo);
+    (void)Videotheque::Main(1280, 96);
+    QCOMPARE(script.reponsesRestantes(), 0);
+    QVERIFY(script.questions().first().texte.contains(QStringLiteral("Voulez-vous recréer cette base")));
+    // The end the start menu asked for, once back in the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!LitReglage(QStringLiteral("Derniere Utilisation")).isEmpty());
+    QCOMPARE(LitReglage(QStringLiteral("Regeneration Base")), QString());
 }
 
 CV_TEST_MAIN(TestDemarrageEchecs)

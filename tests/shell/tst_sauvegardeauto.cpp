@@ -356,7 +356,7 @@ void TestSauvegardeAuto::demandeRegeneration_data()
     QTest::newRow("one byte over the threshold") << qint64(5000001) << 1000 << "1";
     QTest::newRow("exactly the threshold") << qint64(5000000) << 1000 << "";
     QTest::newRow("empty base, small file") << qint64(400000) << 0 << "";
-    QTest::newRow("empty base, large file") << qint64(500001) << 0 << "1";
+    QTest::newRow("no film counted, large file") << qint64(500001) << 0 << "";
     QTest::newRow("no base file") << qint64(-1) << 0 << "";
 }
 

@@ -2,6 +2,10 @@
 #include "Regeneration.h"
 
 #include "Base.h"
+#include "Demarrage.h"
+#include "FormRunner.h"
+#include "FrmUtils.h"
+#include "Widgets.h"
 #include "Maintenance.h"
 #include "Sauvegarde.h"
 #include "Dialogues.h"
@@ -16,9 +20,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QComboBox>
+#include <QPointer>
+#include <QLabel>
+#include <QTimer>
 #include <QThread>
 
 #include <sqlite3.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Videotheque;
 using namespace outilstest;
@@ -50,12 +61,18 @@ private Q_SLOTS:
     void indexTitresLiens();
     void compactage();
     void regenerationAuto();
+    void regenerationAuDemarrageMontree();
     void regenerationAutoRefusee_data();
     void regenerationAutoRefusee();
     void regenerationInterrompue_data();
     void regenerationInterrompue();
     void regenerationCoupeeEntreEtapes_data();
     void regenerationCoupeeEntreEtapes();
+    void disquePlein_data();
+    void disquePlein();
+    void disquePleinHorsDuProgramme();
+    void disquePleinAuNettoyage_data();
+    void disquePleinAuNettoyage();
 
 private:
     QString m_base;
@@ -65,6 +82,8 @@ private:
     QStringList Lignes(const QString &sql);
     // A base of `films` films, each with its director and two actors.
     void BaseDeFilms(int films);
+    // Support flags the clean-up writes again, the pages packed: its writes need room.
+    void SansPlace();
 };
 
 void TestRegeneration::init()
@@ -99,6 +118,13 @@ void TestRegeneration::BaseDeFilms(int films)
                 {QStringLiteral("acteur1"), QStringLiteral("Acteur %1").arg(i % 500)},
                 {QStringLiteral("acteur2"), QStringLiteral("Acteur %1").arg(i % 77)}});
     b.db().commitTrans();
+}
+
+void TestRegeneration::SansPlace()
+{
+    auto db = Dao::Database::open(m_base);
+    db->execute(QStringLiteral("UPDATE movie SET k7 = NULL, cdv = NULL, dvd = NULL, dvdhd = NULL, dvdbr = NULL, pret = NULL"));
+    Dao::detail::exec(db->handle(), QStringLiteral("VACUUM"));
 }
 
 QString TestRegeneration::Valeur(const QString &sql, const Dao::Params &params)
@@ -467,7 +493,7 @@ void TestRegeneration::indexReconstruits()
     const QStringList tables{QStringLiteral("k7"), QStringLiteral("divx"), QStringLiteral("real"), QStringLiteral("acteur"),
                              QStringLiteral("genre"), QStringLiteral("annee"), QStringLiteral("listact"),
                              QStringLiteral("lstreal"), QStringLiteral("lstgenre"), QStringLiteral("lstpays"),
-                             QStringLiteral("pays")};
+                             QStringLiteral("lstcompo"), QStringLiteral("composit"), QStringLiteral("pays")};
     // Each table's indexes as the engine lists them, with the text SQLite keeps of each.
     const auto index = [&] {
         auto db = Dao::Database::open(m_base, Dao::OpenMode::ReadOnly);
@@ -498,8 +524,17 @@ void TestRegeneration::indexReconstruits()
             b.divx(titre, {{QStringLiteral("d_dt"), QStringLiteral("01/%1/2004").arg(1 + i % 12, 2, 10, QLatin1Char('0'))}});
         }
         b.db().commitTrans();
+        // One more index on each link table, on the title alone: the rebuild keeps whatever
+        // indexes the base holds.
+        for (const char *liens : {"listact", "lstreal", "lstcompo", "lstgenre", "lstpays"}) {
+            Dao::IndexDef parTitre;
+            parTitre.name = QStringLiteral("partitre");
+            parTitre.fields.push_back({QStringLiteral("titre")});
+            b.db().createIndex(QString::fromLatin1(liens), parTitre);
+        }
     }
     const QStringList avant = index();
+    QVERIFY(avant.filter(QStringLiteral(" partitre ")).size() == 5);
     QVERIFY(avant.size() > tables.size());
     Regenere();
     QCOMPARE(index(), avant);
@@ -584,6 +619,54 @@ void TestRegeneration::regenerationAuto()
     QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")), QByteArray("ok\r\n"));
     QCOMPARE(Lignes(QStringLiteral("SELECT lib FROM real")), QStringList{QStringLiteral("Gilliam, Terry")});
     m_base = active;
+}
+
+// The run the main program asks for at its start shows its progress (it can take minutes before
+// any other window): the regeneration window with the base, its buttons off, the bar over the
+// films, no closing it before the end; no question, no message at the end.
+void TestRegeneration::regenerationAuDemarrageMontree()
+{
+    BaseDeFilms(3000);
+    Reglage(QStringLiteral("Data BDD"), QStringLiteral("BDD_Films.mdb"));
+    FichierBaseOutils = QStringLiteral("BDD_Films.mdb");
+    NomBaseOutils = QStringLiteral("Films");
+    QString base;
+    bool visible = false, boutons = true;
+    int maximum = 0;
+    QString compte;
+    bool fermeture = false, fermee = true;
+    QPointer<frmUtils> fenetre;
+    cvtest::FormRunner::whenShown<frmUtils>([&](frmUtils *f) {
+        fenetre = f;
+        visible = f->isVisible();
+        base = f->ctl<QComboBox>(u"Combo1")->currentText();
+        boutons = f->control(u"ButtonEx1", 0)->isEnabled() || f->control(u"ButtonEx1", 1)->isEnabled();
+        // Read each time the run lets the window repaint.
+        auto *releve = new QTimer(f);
+        connect(releve, &QTimer::timeout, f, [&, f] {
+            maximum = std::max(maximum, f->ctl<Forms::TextProgressBar>(u"Bar1")->maximum());
+            compte = f->ctl<QLabel>(u"Label10")->text();
+            // Its close box in the middle of the rebuild: the window stays, the base open.
+            if (maximum == 3000 && !fermeture) {
+                fermeture = true;
+                fermee = f->unload();
+            }
+        });
+        releve->start(0);
+    });
+    Dialogues::Script script;
+    QCOMPARE(Tools::RegenerationCommande(false), 0);
+    QVERIFY2(script.questions().isEmpty(), qPrintable(script.questions().value(0).texte));
+    QVERIFY(visible);
+    QCOMPARE(base, QStringLiteral("Films"));
+    QVERIFY(!boutons);
+    QCOMPARE(maximum, 3000);
+    QCOMPARE(compte, QStringLiteral("3000 / 3000"));
+    QVERIFY(fermeture);
+    QVERIFY(!fermee);
+    QVERIFY(!fenetre || !fenetre->isVisible());
+    QCOMPARE(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")), QByteArray("ok\r\n"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QStringLiteral("3000"));
 }
 
 void TestRegeneration::regenerationAutoRefusee_data()
@@ -723,6 +806,118 @@ void TestRegeneration::regenerationCoupeeEntreEtapes()
     QVERIFY(!QFile::exists(RepDataOutils + QStringLiteral("okregen.sav")));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QString::number(films));
     QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM real")), QStringLiteral("300"));
+}
+
+namespace {
+
+// The disk full for this connection: SQLite refuses any page past the base's present size, as
+// it does when the file system has no room left.
+void DisquePlein(Dao::Database &db)
+{
+    Dao::detail::Stmt taille(db.handle(), QStringLiteral("PRAGMA page_count"));
+    QVERIFY(taille.step());
+    const qint64 pages = taille.int64(0);
+    taille = Dao::detail::Stmt();
+    Dao::detail::Stmt plafond(db.handle(), QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    QVERIFY(plafond.step());
+}
+
+} // namespace
+
+// A clean-up or a rebuild that runs out of room says so: the error is the full disk's, not the
+// rollback's that follows it (SQLite has then undone the transaction itself), and the base
+// opens whole.
+void TestRegeneration::disquePlein_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::newRow("clean-up") << 1;
+    QTest::newRow("rebuild") << 3;
+}
+
+void TestRegeneration::disquePlein()
+{
+    QFETCH(int, phase);
+    BaseDeFilms(3000);
+    SansPlace();
+    auto db = OuvreBaseOutils(m_base, Dao::OpenMode::Exclusive);
+    if (phase == 3)
+        Tools::NettoieBase(*db);
+    DisquePlein(*db);
+    QString erreur;
+    try {
+        if (phase == 1)
+            Tools::NettoieBase(*db);
+        else
+            Tools::RegenereBase(*db);
+    } catch (const cv::Error &e) {
+        erreur = e.description();
+    }
+    db.reset();
+    QVERIFY2(erreur.contains(QLatin1String("disk is full")) || erreur.contains(QLatin1String("disque est plein")),
+             qPrintable(erreur));
+    QVERIFY2(!erreur.contains(QLatin1String("rollback")), qPrintable(erreur));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM movie")), QStringLiteral("3000"));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM lstreal")), QStringLiteral("0"));
+}
+
+// The unattended run of the maintenance program itself, its files unable to grow past the
+// base's size (as on a full disk): the marker says what failed, not the undoing that
+// followed (the commit refused, then the rollback of a transaction already undone).
+void TestRegeneration::disquePleinHorsDuProgramme()
+{
+    BaseDeFilms(3000);
+    SansPlace();
+    Reglage(QStringLiteral("Data BDD"), QStringLiteral("BDD_Films.mdb"));
+    const rlim_t plafond = rlim_t(QFileInfo(m_base).size());
+    QProcess p;
+    p.setChildProcessModifier([plafond] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{plafond, plafond};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    });
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/rarozo-cinaria"), {QStringLiteral("ovrinregen")});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 1);
+    const QString marqueur = QString::fromUtf8(LitFichier(RepDataOutils + QStringLiteral("okregen.sav")));
+    QVERIFY2(marqueur.startsWith(QLatin1String("erreur : ")), qPrintable(marqueur));
+    QVERIFY2(!marqueur.contains(QLatin1String("transaction")) && !marqueur.contains(QLatin1String("rollback")),
+             qPrintable(marqueur));
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM movie")), QStringLiteral("3000"));
+}
+
+// Out of room in the clean-up, the whole regeneration leaves the base as it was: no mark of an
+// unfinished run that the next start would take up again. A mark an earlier cut run left
+// stays: that run's lists are still to be rebuilt.
+void TestRegeneration::disquePleinAuNettoyage_data()
+{
+    QTest::addColumn<bool>("marqueAvant");
+    QTest::newRow("no earlier run") << false;
+    QTest::newRow("an earlier run cut short") << true;
+}
+
+void TestRegeneration::disquePleinAuNettoyage()
+{
+    QFETCH(bool, marqueAvant);
+    BaseDeFilms(3000);
+    SansPlace();
+    if (marqueAvant)
+        EcritFichier(MarqueRegeneration(m_base), "2026-12-01T10:00:00\r\n");
+    FichierBaseChoisieOutils = QStringLiteral("BDD_Films.mdb");
+    CheminBaseOutils = m_base;
+    BaseOutils = OuvreBaseOutils(m_base, Dao::OpenMode::Exclusive);
+    DisquePlein(*BaseOutils);
+    QString erreur;
+    try {
+        Tools::NettoieCompacteBase();
+    } catch (const cv::Error &e) {
+        erreur = e.description();
+    }
+    RsFilmsOutils.reset();
+    BaseOutils.reset();
+    QVERIFY2(!erreur.isEmpty(), "the clean-up found room");
+    QCOMPARE(RegenerationInachevee(m_base), marqueAvant);
+    QCOMPARE(Valeur(QStringLiteral("SELECT count(*) FROM movie WHERE k7 IS NULL")), QStringLiteral("3000"));
 }
 
 CV_TEST_MAIN(TestRegeneration)

@@ -948,6 +948,7 @@ void Database::beginTrans()
     // open: they are settled by the first write that concerns them.
     ++m_transDepth;
     m_transGenerations.push_back(m_generation);
+    m_commitFailed = false;
 }
 
 void Database::commitTrans()
@@ -967,16 +968,24 @@ void Database::commitTrans()
     try {
         detail::exec(m_db, QStringLiteral("COMMIT"));
     } catch (const cv::Error &) {
-        // Another program kept reading the base past the wait: nothing of it is written.
+        // Another program kept reading the base past the wait, or the disk is full: nothing of
+        // it is written.
         settleCursors();
         ++m_generation;
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        m_commitFailed = true;
         throw;
     }
 }
 
 void Database::rollback()
 {
+    // The caller undoing a transaction whose commit failed: it is undone already, and the
+    // commit's error is the one to report.
+    if (m_transDepth == 0 && m_commitFailed) {
+        m_commitFailed = false;
+        return;
+    }
     if (m_transDepth == 0)
         throw cv::Error(3034, QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans avoir "
                                              "commencé de transaction."));
@@ -991,6 +1000,11 @@ void Database::rollback()
         settleCursors();
         ++m_generation;
     }
+    // A full disk, an I/O error or a lack of memory may have had SQLite undo the whole
+    // transaction already: there is nothing left to undo, and the error that caused it is the
+    // one the caller reports, not the rollback's own.
+    if (sqlite3_get_autocommit(m_db))
+        return;
     if (m_transDepth == 0)
         detail::exec(m_db, QStringLiteral("ROLLBACK"));
     else

@@ -250,6 +250,7 @@ private:
     long m_recordsAffected = 0;
     int m_transDepth = 0;  // transactions begun
     int m_transOpened = 0; // of which opened in SQLite (by a write)
+    bool m_commitFailed = false; // the last transaction's commit failed, and was undone
     std::unique_ptr<QObject> m_idleWatch; // settles pending statements when the thread goes idle
     std::vector<Keyset> *m_keysets = nullptr; // those read by the settling under way, if any
     std::unique_ptr<SlicedKeyset> m_sliced;   // the one being read while the thread idles
