@@ -201,7 +201,9 @@ bool Lecteur::ouvreElement(int i)
     arreteOutil();
     lacheDuree();
     const bool distante = EstAdresseDistante(el.adresse);
-    QString refus = distante ? QString() : RefusFichier(CheminLocal(el.adresse));
+    QString refus = !distante                                   ? RefusFichier(CheminLocal(el.adresse))
+                    : Web::AdresseAvecIdentifiants(el.adresse) ? MessageIdentifiants(el.adresse)
+                                                                : QString();
     if (refus.isEmpty() && !distante && m_player)
         lisDuree(CheminLocal(el.adresse));
     if (refus.isEmpty() && !m_player)
@@ -439,11 +441,8 @@ void Lecteur::resoutFlux()
             raison = QStringLiteral("il n'a pas répondu en %1 s").arg(m_delaiOutilMs / 1000);
         else if (p->error() == QProcess::FailedToStart)
             raison = QStringLiteral("il n'a pas pu être lancé");
-        else {
-            const QStringList erreurs =
-                QString::fromUtf8(p->readAllStandardError().right(4096)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            raison = erreurs.isEmpty() ? QStringLiteral("il n'a donné aucune adresse") : erreurs.last().trimmed().left(300);
-        }
+        else
+            raison = RaisonEchecOutilFlux(QString::fromUtf8(p->readAllStandardError().right(1 << 16)));
         m_illisibleSignale = true;
         signale(MessageEchecOutilFlux(lien, raison));
     };

@@ -1,6 +1,7 @@
 #include "Media.h"
 
 #include "Systeme.h"
+#include "Web.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QMediaDevices>
 #include <QPointer>
 #include <QSoundEffect>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace Media {
@@ -59,23 +61,58 @@ QString MessageIllisible(const QString &path)
     if (EstAdresseDistante(path))
         return QStringLiteral("L'adresse « %1 » ne peut pas être lue : elle ne répond pas, ou le lecteur n'a pas de "
                               "module pour ce qu'elle donne.")
-            .arg(path.trimmed());
+            .arg(Web::AdresseSansIdentifiants(path.trimmed()));
     return QStringLiteral("Le fichier « %1 » ne peut pas être lu : il est abîmé, ou son format n'est pas de ceux que "
                           "le programme sait lire.")
         .arg(QDir::toNativeSeparators(path));
+}
+
+QString MessageIdentifiants(const QString &adresse)
+{
+    return QStringLiteral("L'adresse « %1 » contient un nom d'utilisateur ou un mot de passe : elle n'est pas lue.")
+        .arg(Web::AdresseSansIdentifiants(adresse.trimmed()));
 }
 
 QString MessageSansOutilFlux(const QString &lien)
 {
     return QStringLiteral("Le lien « %1 » ne peut pas être lu par le lecteur, et l'outil « yt-dlp », qui donne la vidéo "
                           "des liens du site de vidéos, n'est pas installé (paquet « yt-dlp »).")
-        .arg(lien.trimmed());
+        .arg(Web::AdresseSansIdentifiants(lien.trimmed()));
 }
 
 QString MessageEchecOutilFlux(const QString &lien, const QString &raison)
 {
     return QStringLiteral("Le lien « %1 » ne peut pas être lu : l'outil « yt-dlp » n'en a pas donné la vidéo (%2).")
-        .arg(lien.trimmed(), raison);
+        .arg(Web::AdresseSansIdentifiants(lien.trimmed()), raison);
+}
+
+QString RaisonEchecOutilFlux(const QString &sortieErreur)
+{
+    // The tool's last error line tells what failed; its words are matched, never shown.
+    const QStringList lignes = sortieErreur.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString erreur;
+    for (auto l = lignes.crbegin(); l != lignes.crend() && erreur.isEmpty(); ++l)
+        if (l->trimmed().startsWith(QLatin1String("ERROR:")))
+            erreur = l->trimmed();
+    const auto dit = [&erreur](const char *mots) { return erreur.contains(QLatin1String(mots), Qt::CaseInsensitive); };
+    const QRegularExpression http(QStringLiteral("HTTP Error (\\d{3})"));
+    if (const QRegularExpressionMatch m = http.match(erreur); m.hasMatch()) {
+        const int statut = m.captured(1).toInt();
+        if (statut == 404 || statut == 410)
+            return QStringLiteral("la page est introuvable");
+        return QStringLiteral("le serveur a répondu par l'erreur HTTP %1").arg(statut);
+    }
+    if (dit("timed out") || dit("timeout"))
+        return QStringLiteral("le serveur n'a pas répondu à temps");
+    if (dit("Connection refused"))
+        return QStringLiteral("le serveur a refusé la connexion");
+    if (dit("Name or service not known") || dit("name resolution") || dit("getaddrinfo") || dit("Errno -2")
+        || dit("Errno -3"))
+        return QStringLiteral("le serveur est introuvable");
+    if (dit("Unsupported URL") || dit("No video") || dit("format is not available") || dit("no suitable")
+        || dit("does not contain"))
+        return QStringLiteral("la page ne contient aucune vidéo");
+    return QStringLiteral("il n'a donné aucune adresse de vidéo");
 }
 
 bool JoueSon(const QString &wavPath, bool attendre)

@@ -38,9 +38,15 @@ bool EstAdresseDistante(const QString &adresse);
 // no installed module reads, an address that does not answer), whatever the media library
 // said, and said once.
 QString MessageIllisible(const QString &path);
+// An address naming a user or a password is not opened: the library would hand them to the
+// server. The message shows the address without them.
+QString MessageIdentifiants(const QString &adresse);
 // A video site's link the library cannot open, when the tool that gives its stream ("yt-dlp")
 // is not installed, or failed (`raison`, French).
 QString MessageSansOutilFlux(const QString &lien);
 QString MessageEchecOutilFlux(const QString &lien, const QString &raison);
+// What failed, in French, from what the tool wrote on its error output (its own words, in
+// English, stay out of the message): the page not found, no video on it, no answer in time...
+QString RaisonEchecOutilFlux(const QString &sortieErreur);
 
 } // namespace Media
