@@ -512,13 +512,15 @@ void TestMusiques::lecteurUnSeulFichier()
         QCOMPARE(f->Liste(), QStringList{"a.wav"});
         QCOMPARE(Forms::text(f->control(u"SSFrame4")), QStringLiteral("Musique"));
         QCOMPARE(f->IndexSuivant(), 0);
-        QVERIFY(f->ctl<QRadioButton>(u"Option1", 0)->isChecked());
+        // A single file: the selected file is what plays, and that choice is kept.
+        QVERIFY(f->ctl<QRadioButton>(u"Option1", 1)->isChecked());
+        QVERIFY(!MusiqueTousFichiers);
         f->ctl<QRadioButton>(u"Option2", 0)->click();
         r.click(QStringLiteral("ButtonEx1"), 0);
         QVERIFY(!f->isLoaded());
     }
     delete f;
-    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio1")), QStringLiteral("1"));
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio1")), QStringLiteral("0"));
     QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio2")), QStringLiteral("1"));
 }
 
