@@ -10,7 +10,7 @@ CV_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   zip unzip xvfb xauth x11-utils openssl poppler-utils ccache lld
   xdg-utils qt6-image-formats-plugins desktop-file-utils
-  yt-dlp
+  yt-dlp lame
 )
 
 cv_install_deps() {
