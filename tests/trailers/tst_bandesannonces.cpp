@@ -967,6 +967,8 @@ private Q_SLOTS:
         QVERIFY(vu);
         QCOMPARE(image, QSize(320, 240));
         QVERIFY2(ligne.startsWith(QStringLiteral("Résolution : 320x240 - Durée : 00:02 - Taille : ")), qPrintable(ligne));
+        // The size in French: a decimal comma.
+        QVERIFY2(QRegularExpression(QStringLiteral("- Taille : \\d+(,\\d{1,2})? Ko$")).match(ligne).hasMatch(), qPrintable(ligne));
         }
     }
 
