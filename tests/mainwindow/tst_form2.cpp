@@ -111,6 +111,8 @@ private Q_SLOTS:
     void disposition();
     void changementPoliceNeGrossitPas();
     void minutesEntieresApresPolice();
+    void ficheApresPolice_data();
+    void ficheApresPolice();
     void legendesPencheesEntieres_data();
     void legendesPencheesEntieres();
     void interligne_data();
@@ -934,6 +936,19 @@ QRect encre(const QImage &image, QRgb fond)
     return r;
 }
 
+// The ink of a label's text drawn in its box, black on white.
+QRect encreDuTexte(QLabel *l)
+{
+    constexpr QRgb Fond = qRgb(255, 255, 255);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(palette);
+    QImage image(l->size(), QImage::Format_RGB32);
+    image.fill(Fond);
+    l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return encre(image, Fond);
+}
+
 } // namespace
 
 void TestForm2::legendesPencheesEntieres_data()
@@ -963,30 +978,85 @@ void TestForm2::legendesPencheesEntieres()
     f.CentreInfosChangePolice();
     auto *l = f.ctl<QLabel>(legende);
     QVERIFY(l->font().italic());
-    constexpr QRgb Fond = qRgb(255, 255, 255);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(palette);
-
-    const auto rendu = [l] {
-        QImage image(l->size(), QImage::Format_RGB32);
-        image.fill(Fond);
-        l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    };
-    const QImage dansSaBoite = rendu();
+    const QRect dedans = encreDuTexte(l);
     // The same label with room to spare on every side its text could run over; its text keeps
     // its place from the edge it is aligned to.
     const QFontMetrics m(l->font());
     const QSize boite = l->size();
     l->resize(boite + QSize(2 * m.height(), m.height()));
-    const QImage auLarge = rendu();
-    const QRect dedans = encre(dansSaBoite, Fond);
-    const QRect entiere = encre(auLarge, Fond);
+    const QRect entiere = encreDuTexte(l);
     QVERIFY2(dedans.size() == entiere.size(),
              qPrintable(QStringLiteral("ink %1x%2 in a box of %3x%4, %5x%6 whole").arg(dedans.width())
                             .arg(dedans.height()).arg(boite.width()).arg(boite.height()).arg(entiere.width())
                             .arg(entiere.height())));
+}
+
+// Each row: a window size and a record font. After the change of font the caption « Un film
+// de » ends before the director's name, the year and the duration show whole, and « mn »
+// stands clear of the duration.
+void TestForm2::ficheApresPolice_data()
+{
+    QTest::addColumn<QSize>("fenetre");
+    QTest::addColumn<QString>("police");
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<bool>("gras");
+    QTest::newRow("URW Gothic 22, 1600x1200") << QSize(1600, 1200) << QStringLiteral("URW Gothic") << 22 << true;
+    QTest::newRow("URW Gothic 22, 1280x1024") << QSize(1280, 1024) << QStringLiteral("URW Gothic") << 22 << true;
+    QTest::newRow("Liberation Serif 24, 1920x1080") << QSize(1920, 1080) << QStringLiteral("Liberation Serif") << 24 << false;
+    QTest::newRow("DejaVu Sans 8, 1280x1024") << QSize(1280, 1024) << QStringLiteral("DejaVu Sans") << 8 << false;
+}
+
+void TestForm2::ficheApresPolice()
+{
+    QFETCH(QSize, fenetre);
+    QFETCH(QString, police);
+    QFETCH(int, taille);
+    QFETCH(bool, gras);
+    const QString nom = PoliceNom;
+    const qint16 points = PoliceTaille;
+    const bool avantGras = PoliceGras;
+    const auto remet = qScopeGuard([&] {
+        PoliceNom = nom;
+        PoliceTaille = points;
+        PoliceGras = avantGras;
+    });
+    Form2 f;
+    f.resize(fenetre);
+    f.CentreObj();
+    f.CentreInfos();
+    Forms::setText(f.control("Lreal"), QStringLiteral("Jean-Pierre Jeunet"));
+    Forms::setText(f.control("lannee"), QStringLiteral("2001"));
+    Forms::setText(f.control("lduree"), QStringLiteral("163"));
+    PoliceNom = police;
+    PoliceTaille = qint16(taille);
+    PoliceGras = gras;
+    f.CentreInfosChangePolice();
+    QStringList fautes;
+    QWidget *unFilmDe = f.control("Lreal_");
+    QWidget *realisateur = f.control("Lreal");
+    if (unFilmDe->geometry().right() >= realisateur->geometry().left())
+        fautes << QStringLiteral("« Un film de » ends at %1, the name starts at %2")
+                      .arg(unFilmDe->geometry().right()).arg(realisateur->geometry().left());
+    // The text drawn in its box has as much ink as in a box with room to spare.
+    for (const char *n : {"lannee", "lduree"}) {
+        auto *l = f.ctl<QLabel>(n);
+        const QRect boite = l->geometry();
+        const QRect dedans = encreDuTexte(l);
+        const QFontMetrics m(l->font());
+        l->setGeometry(boite.adjusted(-m.height(), -m.height(), m.height(), m.height()));
+        const QRect entiere = encreDuTexte(l);
+        l->setGeometry(boite);
+        if (dedans.size() != entiere.size())
+            fautes << QStringLiteral("%1: ink %2x%3 in its box of %4x%5, %6x%7 whole").arg(QString::fromLatin1(n))
+                          .arg(dedans.width()).arg(dedans.height()).arg(boite.width()).arg(boite.height())
+                          .arg(entiere.width()).arg(entiere.height());
+    }
+    auto *duree = f.ctl<QLabel>("lduree");
+    const QFontMetrics m(duree->font());
+    const int finTexte = duree->geometry().center().x() + (m.horizontalAdvance(duree->text()) + 1) / 2;
+    if (f.control("Label4")->geometry().left() <= finTexte)
+        fautes << QStringLiteral("« mn » at %1, the duration ends at %2").arg(f.control("Label4")->geometry().left()).arg(finTexte);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" | "))));
 }
 
 void TestForm2::interligne_data()
