@@ -347,8 +347,8 @@ static void retientBoitesAnnee(Form2 &f)
         f.control(n)->setProperty("cvBoiteMiseEnPage", f.control(n)->geometry());
 }
 
-// After a change of font: the year and the duration grow around their centre to hold four and
-// three digits of the new font whole (never less than the layout gave them), and « mn » moves
+// In the record's font: the year and the duration grow around their centre to hold four and
+// three digits whole (never less than the layout gave them), and « mn » moves
 // right of the duration when it would touch it.
 static void ajusteBoitesAnnee(Form2 &f)
 {
@@ -487,6 +487,7 @@ void Form2::CentreInfos()
     if (c.large)
         Forms::setTop(control("Label4"), Forms::top(duree));
     retientBoitesAnnee(*this);
+    ajusteBoitesAnnee(*this);
 }
 
 void Form2::CentreInfosChangePolice()

@@ -1000,10 +1000,16 @@ void TestForm2::ficheApresPolice_data()
     QTest::addColumn<QString>("police");
     QTest::addColumn<int>("taille");
     QTest::addColumn<bool>("gras");
-    QTest::newRow("URW Gothic 22, 1600x1200") << QSize(1600, 1200) << QStringLiteral("URW Gothic") << 22 << true;
-    QTest::newRow("URW Gothic 22, 1280x1024") << QSize(1280, 1024) << QStringLiteral("URW Gothic") << 22 << true;
-    QTest::newRow("Liberation Serif 24, 1920x1080") << QSize(1920, 1080) << QStringLiteral("Liberation Serif") << 24 << false;
-    QTest::newRow("DejaVu Sans 8, 1280x1024") << QSize(1280, 1024) << QStringLiteral("DejaVu Sans") << 8 << false;
+    QTest::addColumn<bool>("auDepart"); // the font set before the first layout, not changed after
+    for (const bool auDepart : {false, true}) {
+        const char *quand = auDepart ? ", at start" : "";
+        QTest::addRow("URW Gothic 22, 1600x1200%s", quand) << QSize(1600, 1200) << QStringLiteral("URW Gothic") << 22 << true << auDepart;
+        QTest::addRow("URW Gothic 22, 1280x1024%s", quand) << QSize(1280, 1024) << QStringLiteral("URW Gothic") << 22 << true << auDepart;
+        QTest::addRow("Liberation Serif 24, 1920x1080%s", quand) << QSize(1920, 1080) << QStringLiteral("Liberation Serif") << 24
+                                                                << false << auDepart;
+        QTest::addRow("DejaVu Sans 8, 1280x1024%s", quand) << QSize(1280, 1024) << QStringLiteral("DejaVu Sans") << 8 << false
+                                                          << auDepart;
+    }
 }
 
 void TestForm2::ficheApresPolice()
@@ -1012,6 +1018,7 @@ void TestForm2::ficheApresPolice()
     QFETCH(QString, police);
     QFETCH(int, taille);
     QFETCH(bool, gras);
+    QFETCH(bool, auDepart);
     const QString nom = PoliceNom;
     const qint16 points = PoliceTaille;
     const bool avantGras = PoliceGras;
@@ -1020,17 +1027,24 @@ void TestForm2::ficheApresPolice()
         PoliceTaille = points;
         PoliceGras = avantGras;
     });
+    const auto changePolice = [&] {
+        PoliceNom = police;
+        PoliceTaille = qint16(taille);
+        PoliceGras = gras;
+    };
+    if (auDepart)
+        changePolice();
     Form2 f;
     f.resize(fenetre);
-    f.CentreObj();
-    f.CentreInfos();
     Forms::setText(f.control("Lreal"), QStringLiteral("Jean-Pierre Jeunet"));
     Forms::setText(f.control("lannee"), QStringLiteral("2001"));
     Forms::setText(f.control("lduree"), QStringLiteral("163"));
-    PoliceNom = police;
-    PoliceTaille = qint16(taille);
-    PoliceGras = gras;
-    f.CentreInfosChangePolice();
+    f.CentreObj();
+    f.CentreInfos();
+    if (!auDepart) {
+        changePolice();
+        f.CentreInfosChangePolice();
+    }
     QStringList fautes;
     QWidget *unFilmDe = f.control("Lreal_");
     QWidget *realisateur = f.control("Lreal");
