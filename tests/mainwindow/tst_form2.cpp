@@ -113,6 +113,8 @@ private Q_SLOTS:
     void minutesEntieresApresPolice();
     void ficheApresPolice_data();
     void ficheApresPolice();
+    void distributionLongue_data();
+    void distributionLongue();
     void legendesPencheesEntieres_data();
     void legendesPencheesEntieres();
     void interligne_data();
@@ -1071,6 +1073,55 @@ void TestForm2::ficheApresPolice()
     if (f.control("Label4")->geometry().left() <= finTexte)
         fautes << QStringLiteral("« mn » at %1, the duration ends at %2").arg(f.control("Label4")->geometry().left()).arg(finTexte);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" | "))));
+}
+
+// Each row: a window size. A cast of 254 characters is drawn in whole lines that end above the
+// music's row, shown before or after the window takes its size.
+void TestForm2::distributionLongue_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<bool>("apres"); // the film shown once the window has its size
+    for (const QSize t : {QSize(1280, 1024), QSize(1600, 1200), QSize(1024, 768), QSize(1920, 1080)}) {
+        QTest::addRow("%dx%d", t.width(), t.height()) << t << true;
+        QTest::addRow("%dx%d, shown before the layout", t.width(), t.height()) << t << false;
+    }
+}
+
+void TestForm2::distributionLongue()
+{
+    QFETCH(QSize, taille);
+    QFETCH(bool, apres);
+    QString avec = QStringLiteral("Jean-Pierre Bacri, Agnès Jaoui, Alain Chabat, Jean-Pierre Darroussin, Catherine Frot, "
+                                  "Claire Nebout, Marie-Anne Chazel, Christian Clavier, Valérie Lemercier, Thierry "
+                                  "Lhermitte, Josiane Balasko, Gérard Jugnot, Michel Blanc, Dominique Lavanant, Bruno Moynot");
+    avec = avec.left(254);
+    QCOMPARE(avec.size(), 254);
+    base([&](cvtest::BaseBuilder &b) { b.film(QStringLiteral("DISTRIBUTION"), {{"avec", avec}, {"roman", "Roman"}}); });
+    auto f = fenetre();
+    TitreEnCours = QStringLiteral("DISTRIBUTION");
+    RsFilms->seek(QStringLiteral("="), {TitreEnCours});
+    if (!apres)
+        f->AfficheFiche();
+    f->resize(taille);
+    f->CentreObj();
+    f->CentreInfos();
+    if (apres)
+        f->AfficheFiche();
+    auto *acteurs = f->ctl<QLabel>("linter");
+    const QFontMetrics m(acteurs->font());
+    const QRect texte = m.boundingRect(QRect(0, 0, acteurs->width(), 100000), Qt::TextWordWrap | int(acteurs->alignment()),
+                                       acteurs->text());
+    const int basTexte = acteurs->y() + texte.height();
+    const int musique = f->control("Label5")->y();
+    QVERIFY2(basTexte <= musique, qPrintable(QStringLiteral("the cast's %1 lines end at %2, « Musique » at %3")
+                                                 .arg(texte.height() / m.lineSpacing()).arg(basTexte).arg(musique)));
+    QVERIFY2(acteurs->y() + acteurs->height() <= musique + 1 || texte.height() <= acteurs->height(),
+             qPrintable(QStringLiteral("box %1+%2").arg(acteurs->y()).arg(acteurs->height())));
+    // Cut, it ends with "…" and gives the whole cast in its tooltip.
+    if (acteurs->text() != avec) {
+        QVERIFY2(acteurs->text().endsWith(QStringLiteral("…")), qPrintable(acteurs->text()));
+        QCOMPARE(acteurs->toolTip(), avec);
+    }
 }
 
 void TestForm2::interligne_data()
