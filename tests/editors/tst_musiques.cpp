@@ -734,6 +734,18 @@ void TestMusiques::secondesEntieres_data()
                                             << QStringLiteral("00:07");
     QTest::newRow("MP3 of 7.03 s, variable rate") << QStringLiteral("sept.mp3") << QStringLiteral("-V 2") << 0 << 7030
                                                   << QStringLiteral("00:07");
+    // Without the encoder's header the library guesses the length from the first frames' rate.
+    QTest::newRow("MP3 of 7.03 s, variable rate, no header frame")
+        << QStringLiteral("sept.mp3") << QStringLiteral("-t -V 6") << 0 << 7030 << QStringLiteral("00:07");
+    QTest::newRow("MP3 of 7.03 s, constant rate, no header frame")
+        << QStringLiteral("sept.mp3") << QStringLiteral("-t -b 128") << 0 << 7030 << QStringLiteral("00:07");
+    QTest::newRow("MP3 of 7.03 s after a large tag")
+        << QStringLiteral("sept.mp3") << QStringLiteral("-b 128 --add-id3v2 --pad-id3v2-size 60000") << 0 << 7030
+        << QStringLiteral("00:07");
+    QTest::newRow("MP3 of 7.03 s, 22 kHz mono") << QStringLiteral("sept.mp3") << QStringLiteral("-m m -b 32 --resample 22.05")
+                                                << 0 << 7030 << QStringLiteral("00:07");
+    QTest::newRow("MP3 of 1 min 0.9 s, variable rate, no header frame")
+        << QStringLiteral("minute.mp3") << QStringLiteral("-t -V 6") << 0 << 60900 << QStringLiteral("01:00");
     QTest::newRow("WAV of 7.99 s") << QStringLiteral("presque.wav") << QString() << 0 << 7990 << QStringLiteral("00:07");
 }
 
@@ -785,5 +797,5 @@ void TestMusiques::secondesEntieres()
     frmmus f;
     cvtest::FormRunner r(&f);
     QTRY_VERIFY_WITH_TIMEOUT(f.lecteur()->duree() > 0, 10000);
-    QCOMPARE(Forms::text(f.control(u"Label3")), duree);
+    QTRY_COMPARE_WITH_TIMEOUT(Forms::text(f.control(u"Label3")), duree, 10000);
 }
