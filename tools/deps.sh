@@ -11,7 +11,7 @@ CV_PACKAGES=(
   zip unzip xvfb xauth x11-utils openssl poppler-utils ccache lld
   xdg-utils qt6-image-formats-plugins desktop-file-utils
   libheif-dev libheif1 libde265-0 imagemagick
-  yt-dlp
+  yt-dlp lame
 )
 
 cv_install_deps() {

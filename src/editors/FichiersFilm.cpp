@@ -258,24 +258,26 @@ Importation ImporteImage(const QString &source, const QString &dossierImages, Si
     if (telleQuelle) {
         if (QString erreur = Systeme::CopieFichierBornee(source, cible, max); !erreur.isEmpty()) {
             r.erreur = erreur;
+            r.nonEcrite = true;
             return r;
         }
     } else {
         QSaveFile sortie(cible);
-        if (!sortie.open(QIODevice::WriteOnly)) {
-            r.erreur = sortie.errorString();
-            return r;
-        }
-        QImageWriter ecrivain(&sortie, formatCible);
-        if (!ecrivain.write(image)) {
+        const auto echec = [&](const QString &raison) {
             sortie.cancelWriting();
-            r.erreur = ecrivain.errorString();
+            r.erreur = raison;
+            r.nonEcrite = true;
             return r;
-        }
-        if (!sortie.commit()) {
-            r.erreur = sortie.errorString();
-            return r;
-        }
+        };
+        if (!sortie.open(QIODevice::WriteOnly))
+            return echec(Systeme::EchecEcriture(sortie, cible));
+        QImageWriter ecrivain(&sortie, formatCible);
+        if (!ecrivain.write(image))
+            return echec(sortie.error() != QFileDevice::NoError ? Systeme::EchecEcriture(sortie, cible)
+                                                                 : QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.")
+                                                                       .arg(QDir::toNativeSeparators(cible), ecrivain.errorString()));
+        if (!sortie.commit())
+            return echec(Systeme::EchecEcriture(sortie, cible));
     }
     r.cible = cible;
     r.resultat = telleQuelle ? ResultatImport::Copie : ResultatImport::Convertie;

@@ -69,6 +69,7 @@ struct Importation {
     bool existait = false;
     QString erreur;    // why it failed, for the message
     bool refusee = false; // not read at all: no regular file, or over the size bound (erreur names it)
+    bool nonEcrite = false; // a picture, but its copy or conversion was not written (erreur names it and why)
 };
 
 // The name a picture takes in the images folder: kept when it ends in .jpg, .bmp or .gif (any

@@ -454,7 +454,7 @@ void FrmRecAff::ImporteFichiers()
                        static_cast<QWidget *>(f), control(u"Dir1"), control(u"Drive1")})
         w->setEnabled(false);
     int traites = 0, copies = 0, existants = 0, convertis = 0, erreurs = 0;
-    QStringList refus; // files not read at all, each named with why
+    QStringList refus; // files not read at all or not written, each named with why
     QDir().mkpath(RepImages);
     for (int i = 0; i < f->count(); ++i) {
         if (!f->item(i)->isSelected())
@@ -473,7 +473,7 @@ void FrmRecAff::ImporteFichiers()
             ++convertis;
         else if (r.resultat == ResultatImport::Erreur)
             ++erreurs;
-        if (r.refusee)
+        if (r.refusee || r.nonEcrite)
             refus << r.erreur;
         if (!r.cible.isEmpty()) {
             const Images::Image image = LitImageFichier(r.cible, control(u"image4"), MargeApercu());

@@ -232,11 +232,13 @@ void frmmus::chargement()
         if (fichiers.isEmpty() || fichiers.first().compare(FichierMusique.trimmed(), Qt::CaseInsensitive) != 0)
             fichiers.prepend(FichierMusique.trimmed());
         combo()->addItems(fichiers.mid(0, NbMusiquesFilm));
-        // With a single file the option of the whole list plays that file alone: the user's
-        // setting is left as it is.
         Forms::setText(control(u"SSFrame4"), combo()->count() > 1
                                                  ? QStringLiteral("Liste des %1 Musiques").arg(combo()->count())
                                                  : QStringLiteral("Musique"));
+        // A single file is the selected one (the choice is written with the others when the
+        // window closes).
+        if (combo()->count() == 1)
+            ctl<QRadioButton>(u"Option1", 1)->setChecked(true);
         m_lectureDemandee = false;
         choisitEntree(0);
         m_indexSuivant = combo()->count() > 1 ? 1 : 0;

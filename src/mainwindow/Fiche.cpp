@@ -130,7 +130,12 @@ void AfficheFiche(Forms::Form &fenetre, const Liens &liens)
 
     if (const cv::Value avec = rs.value(QStringLiteral("avec")); !avec.isNull()) {
         Forms::setWidth(&acteurs, Forms::width(&resume));
-        agranditJusqua(acteurs, Forms::top(&widget(fenetre, "Label5")), 20);
+        const int musique = Forms::top(&widget(fenetre, "Label5"));
+        agranditJusqua(acteurs, musique, 20);
+        // A layout for a narrow window lets the box run down to the icons: the cast's lines stop
+        // above the music's row all the same.
+        if (Forms::top(&acteurs) + Forms::height(&acteurs) > musique && musique > Forms::top(&acteurs))
+            Forms::setHeight(&acteurs, musique - Forms::top(&acteurs));
         // Whole lines only, as the summary: a cast longer than its place ends with "…" above the
         // music's row, never cut through a line (the whole cast in its tooltip).
         if (!Basic::Trim(avec.toString()).isEmpty())

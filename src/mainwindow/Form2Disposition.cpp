@@ -329,6 +329,51 @@ static void alignement(Form2 &f)
     }
 }
 
+// « Un film de » ends 100 twips before the director's name, on its line in a large window.
+static void placeUnFilmDe(Form2 &f, bool large)
+{
+    QWidget *realisateur = f.control("Lreal");
+    QWidget *unFilmDe = f.control("Lreal_");
+    Forms::setLeft(unFilmDe, Forms::left(realisateur) - (Forms::width(unFilmDe) + 100));
+    if (large)
+        Forms::setTop(unFilmDe, Forms::top(realisateur));
+}
+
+// The boxes of the year and the duration as the layout made them, and the place of « mn »:
+// a change of font starts from them again, so that repeated changes do not compound.
+static void retientBoitesAnnee(Form2 &f)
+{
+    for (const char *n : {"lannee", "lduree", "Label4"})
+        f.control(n)->setProperty("cvBoiteMiseEnPage", f.control(n)->geometry());
+}
+
+// In the record's font: the year and the duration grow around their centre to hold four and
+// three digits whole (never less than the layout gave them), and « mn » moves
+// right of the duration when it would touch it.
+static void ajusteBoitesAnnee(Form2 &f)
+{
+    const auto boite = [&f](const char *n) {
+        const QRect r = f.control(n)->property("cvBoiteMiseEnPage").toRect();
+        return r.isValid() ? r : f.control(n)->geometry();
+    };
+    for (const auto &[n, chiffres] : {std::pair{"lannee", "8888"}, std::pair{"lduree", "888"}}) {
+        QWidget *w = f.control(n);
+        const QFontMetrics m(w->font());
+        const QRect base = boite(n);
+        const QString texte = Forms::text(w).size() > qsizetype(qstrlen(chiffres)) ? Forms::text(w) : QString::fromLatin1(chiffres);
+        const QSize voulu(m.horizontalAdvance(texte) + m.averageCharWidth() / 2, m.height());
+        QRect r(QPoint(), base.size().expandedTo(voulu));
+        r.moveCenter(base.center());
+        w->setGeometry(r);
+    }
+    QWidget *duree = f.control("lduree");
+    const QFontMetrics m(duree->font());
+    const QString texte = Forms::text(duree).size() > 3 ? Forms::text(duree) : QStringLiteral("888");
+    const int finTexte = duree->geometry().center().x() + (m.horizontalAdvance(texte) + 1) / 2;
+    QWidget *mn = f.control("Label4");
+    mn->move(std::max(boite("Label4").left(), finTexte + m.averageCharWidth() / 2), mn->y());
+}
+
 void Form2::CentreInfos()
 {
     const int W = Forms::toTwips(width());
@@ -436,15 +481,13 @@ void Form2::CentreInfos()
     }
 
     alignement(*this);
-    QWidget *realisateur = control("Lreal");
-    QWidget *unFilmDe = control("Lreal_");
-    Forms::setLeft(unFilmDe, Forms::left(realisateur) - (Forms::width(unFilmDe) + 100));
-    if (c.large)
-        Forms::setTop(unFilmDe, Forms::top(realisateur));
+    placeUnFilmDe(*this, c.large);
     QWidget *duree = control("lduree");
     Forms::setLeft(duree, Forms::left(duree) - 100);
     if (c.large)
         Forms::setTop(control("Label4"), Forms::top(duree));
+    retientBoitesAnnee(*this);
+    ajusteBoitesAnnee(*this);
 }
 
 void Form2::CentreInfosChangePolice()
@@ -511,8 +554,8 @@ void Form2::CentreInfosChangePolice()
         }
     }
     alignement(*this);
-    if (c.large) {
-        Forms::setTop(control("Lreal_"), Forms::top(control("Lreal")));
+    ajusteBoitesAnnee(*this);
+    placeUnFilmDe(*this, c.large);
+    if (c.large)
         Forms::setTop(control("Label4"), Forms::top(control("lduree")));
-    }
 }

@@ -253,12 +253,14 @@ QString AdresseMp4(const QString &ligne)
 QString RefusAdresseWeb(const QString &adresse)
 {
     const QString a = adresse.trimmed();
-    // The address as the message shows it: its beginning, in one line.
-    QString vue = a.left(120);
+    // The address as the message shows it: its beginning, in one line, without the user and
+    // password it may name.
+    const QString montree = Web::AdresseSansIdentifiants(a);
+    QString vue = montree.left(120);
     for (QChar &c : vue)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
             c = QLatin1Char(' ');
-    if (a.size() > vue.size())
+    if (montree.size() > vue.size())
         vue += QStringLiteral("…");
     if (a.size() > LongueurMaxAdresseWeb)
         return QStringLiteral("L'adresse de la Bande-Annonce « %1 » est trop longue (%2 caractères, %3 au plus) : "
@@ -266,6 +268,10 @@ QString RefusAdresseWeb(const QString &adresse)
             .arg(vue)
             .arg(a.size())
             .arg(LongueurMaxAdresseWeb);
+    if (Web::AdresseAvecIdentifiants(a))
+        return QStringLiteral("L'adresse de la Bande-Annonce « %1 » contient un nom d'utilisateur ou un mot de passe : "
+                              "elle n'est pas lue.")
+            .arg(vue);
     if (!Web::AdresseWebValide(a))
         return QStringLiteral("L'adresse de la Bande-Annonce « %1 » n'est pas une adresse web (http ou https) : "
                               "elle n'est pas lue.")

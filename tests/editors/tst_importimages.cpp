@@ -21,8 +21,12 @@
 #include <QImageWriter>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 
 #include "FichiersBornes.h"
@@ -118,6 +122,8 @@ private Q_SLOTS:
     void jamaisProposeesALaSuppression_data();
     void jamaisProposeesALaSuppression();
     void fichiersSansFin();
+    void ecrituresRatees_data();
+    void ecrituresRatees();
 
 private:
     std::unique_ptr<QTemporaryDir> m_source;
@@ -647,4 +653,83 @@ void TestImportImages::fichiersSansFin()
     QVERIFY(s.questions().last().texte.contains(tropGrand));
     QCOMPARE(Compteurs(f).at(4), QString::number(n));
     QVERIFY(QDir(RepImages).entryList(QDir::Files).isEmpty());
+}
+
+// Each row: how the images folder refuses writes. Four photos of about 430 KB each, copied as
+// they are: every file not written is named with why in the final message, and the folder
+// keeps only whole copies, nothing half written.
+void TestImportImages::ecrituresRatees_data()
+{
+    QTest::addColumn<bool>("plein");     // a 1 MB volume; else a read-only folder
+    QTest::addColumn<int>("ecrits");     // files written whole
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("disque plein") << true << 2 << QStringLiteral("disque plein");
+    QTest::newRow("dossier en lecture seule") << false << 0 << QStringLiteral("dossier en lecture seule");
+}
+
+void TestImportImages::ecrituresRatees()
+{
+    QFETCH(bool, plein);
+    QFETCH(int, ecrits);
+    QFETCH(QString, raison);
+    QTemporaryDir racine;
+    const QString images = racine.filePath(QStringLiteral("Images"));
+    QVERIFY(QDir().mkpath(images));
+    // Root writes into a folder without write permission: only a read-only volume stops it.
+    const bool monte = plein || ::geteuid() == 0;
+    if (monte) {
+        const QString options = plein ? QStringLiteral("size=1m") : QStringLiteral("ro,size=1m");
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                              QStringLiteral("tmpfs"), images});
+        if (!mount.waitForFinished(30000) || mount.exitCode() != 0)
+            QSKIP(qPrintable(QStringLiteral("no small volume can be mounted here: ")
+                             + QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
+    } else {
+        QVERIFY(QFile::setPermissions(images, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const auto demonte = qScopeGuard([&] {
+        if (monte)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), images});
+        else
+            QFile::setPermissions(images, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const QString sauf = RepImages;
+    RepImages = images + QLatin1Char('/');
+    const auto remet = qScopeGuard([&] { RepImages = sauf; });
+
+    QTemporaryDir source;
+    const QStringList noms{"photo1.jpg", "photo2.jpg", "photo3.jpg", "photo4.jpg"};
+    QRandomGenerator hasard(83);
+    for (const QString &n : noms) {
+        QImage bruit(460, 460, QImage::Format_RGB32);
+        for (int y = 0; y < bruit.height(); ++y)
+            for (int x = 0; x < bruit.width(); ++x)
+                bruit.setPixel(x, y, hasard.generate() | 0xff000000u);
+        QImageWriter w(source.filePath(n), "jpeg");
+        w.setQuality(100);
+        QVERIFY2(w.write(bruit), qPrintable(w.errorString()));
+        const qint64 taille = QFileInfo(source.filePath(n)).size();
+        QVERIFY2(taille > 360 * 1024 && taille < 500 * 1024, qPrintable(QString::number(taille)));
+    }
+    DossierSource(source.path());
+    FrmRecAff f;
+    cvtest::FormRunner r(&f);
+    QCOMPARE(f.fichiers()->count(), 4);
+    r.click(QStringLiteral("ButtonEx1"), 2);
+    Dialogues::Script s;
+    s.repond(Dialogues::vbYes).repond(Dialogues::vbOK);
+    r.click(QStringLiteral("ButtonEx1"), 0);
+    QCOMPARE(Compteurs(f), (QStringList{"4 / 4", QString::number(ecrits), "0", "0", QString::number(4 - ecrits)}));
+    QStringList lignes{QStringLiteral("Importation terminée"), QString()};
+    for (qsizetype i = ecrits; i < noms.size(); ++i)
+        lignes << QStringLiteral("Le fichier « ") + images + QLatin1Char('/') + noms.at(i)
+                      + QStringLiteral(" » n'a pas pu être écrit : ") + raison + QLatin1Char('.');
+    QCOMPARE(s.questions().last().texte.split(QStringLiteral("\r\n")), lignes);
+    QStringList vus;
+    for (const QString &n : QDir(images).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        vus << n;
+        QCOMPARE(Octets(images + QLatin1Char('/') + n), Octets(source.filePath(n)));
+    }
+    QCOMPARE(vus, noms.mid(0, ecrits));
 }

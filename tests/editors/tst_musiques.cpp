@@ -27,9 +27,13 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSignalSpy>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace Videotheque;
 
@@ -52,6 +56,21 @@ void EcritWav(const QString &nom, int ms = 200)
     QFile f(QDir(RepMusiques).filePath(nom));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(d);
+}
+
+// A real MP3 file of `trames` silent frames, as an encoder writes them at a constant rate:
+// MPEG-1 layer III, 128 kbit/s, 44.1 kHz, mono; each frame holds 1152 samples (26.1 ms).
+void EcritMp3(const QString &nom, int trames)
+{
+    QByteArray trame(417, '\0');
+    trame[0] = char(0xFF);
+    trame[1] = char(0xFB);
+    trame[2] = char(0x90);
+    trame[3] = char(0xC0);
+    QFile f(QDir(RepMusiques).filePath(nom));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < trames; ++i)
+        f.write(trame);
 }
 
 QStringList Ligne(const QString &titre)
@@ -104,6 +123,8 @@ private Q_SLOTS:
     void pisteSuivante();
     void iconeDuType();
     void dureeEtImageDuFichier();
+    void secondesEntieres_data();
+    void secondesEntieres();
 
 private:
     void ouvreFilm(const QString &titre);
@@ -512,13 +533,15 @@ void TestMusiques::lecteurUnSeulFichier()
         QCOMPARE(f->Liste(), QStringList{"a.wav"});
         QCOMPARE(Forms::text(f->control(u"SSFrame4")), QStringLiteral("Musique"));
         QCOMPARE(f->IndexSuivant(), 0);
-        QVERIFY(f->ctl<QRadioButton>(u"Option1", 0)->isChecked());
+        // A single file: the selected file is what plays, and that choice is kept.
+        QVERIFY(f->ctl<QRadioButton>(u"Option1", 1)->isChecked());
+        QVERIFY(!MusiqueTousFichiers);
         f->ctl<QRadioButton>(u"Option2", 0)->click();
         r.click(QStringLiteral("ButtonEx1"), 0);
         QVERIFY(!f->isLoaded());
     }
     delete f;
-    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio1")), QStringLiteral("1"));
+    QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio1")), QStringLiteral("0"));
     QCOMPARE(RegistreVideotheque::LitValeur(RegistreVideotheque::CleReglages, QStringLiteral("VarAudio2")), QStringLiteral("1"));
 }
 
@@ -695,3 +718,84 @@ void TestMusiques::pisteSuivante()
 
 CV_TEST_MAIN(TestMusiques)
 #include "tst_musiques.moc"
+
+// Each row: a music file and its length in samples; the player shows its whole seconds, the
+// part of a second left over never rounded up, as soon as the file is chosen and after play.
+void TestMusiques::secondesEntieres_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("lame"); // the encoder's options; empty: frames written here
+    QTest::addColumn<int>("trames"); // MP3 frames; 0: a WAV file of `ms`
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QString>("duree");
+    QTest::newRow("MP3 of 7.03 s") << QStringLiteral("sept.mp3") << QString() << 269 << 0 << QStringLiteral("00:07");
+    QTest::newRow("MP3 of 1 min 0.9 s") << QStringLiteral("minute.mp3") << QString() << 2331 << 0 << QStringLiteral("01:00");
+    QTest::newRow("MP3 of 7.03 s, encoded") << QStringLiteral("sept.mp3") << QStringLiteral("-b 128") << 0 << 7030
+                                            << QStringLiteral("00:07");
+    QTest::newRow("MP3 of 7.03 s, variable rate") << QStringLiteral("sept.mp3") << QStringLiteral("-V 2") << 0 << 7030
+                                                  << QStringLiteral("00:07");
+    // Without the encoder's header the library guesses the length from the first frames' rate.
+    QTest::newRow("MP3 of 7.03 s, variable rate, no header frame")
+        << QStringLiteral("sept.mp3") << QStringLiteral("-t -V 6") << 0 << 7030 << QStringLiteral("00:07");
+    QTest::newRow("MP3 of 7.03 s, constant rate, no header frame")
+        << QStringLiteral("sept.mp3") << QStringLiteral("-t -b 128") << 0 << 7030 << QStringLiteral("00:07");
+    QTest::newRow("MP3 of 7.03 s after a large tag")
+        << QStringLiteral("sept.mp3") << QStringLiteral("-b 128 --add-id3v2 --pad-id3v2-size 60000") << 0 << 7030
+        << QStringLiteral("00:07");
+    QTest::newRow("MP3 of 7.03 s, 22 kHz mono") << QStringLiteral("sept.mp3") << QStringLiteral("-m m -b 32 --resample 22.05")
+                                                << 0 << 7030 << QStringLiteral("00:07");
+    QTest::newRow("MP3 of 1 min 0.9 s, variable rate, no header frame")
+        << QStringLiteral("minute.mp3") << QStringLiteral("-t -V 6") << 0 << 60900 << QStringLiteral("01:00");
+    QTest::newRow("WAV of 7.99 s") << QStringLiteral("presque.wav") << QString() << 0 << 7990 << QStringLiteral("00:07");
+}
+
+void TestMusiques::secondesEntieres()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, lame);
+    QFETCH(int, trames);
+    QFETCH(int, ms);
+    QFETCH(QString, duree);
+    if (!lame.isEmpty()) {
+        // A 44.1 kHz stereo tone of `ms` given to the encoder, which writes its own header
+        // frame (frame count, encoder delay) as a ripped file has.
+        const QString lameExe = QStandardPaths::findExecutable(QStringLiteral("lame"));
+        if (lameExe.isEmpty())
+            QSKIP("the MP3 encoder lame is not installed (tools/deps.sh installs it)");
+        QTemporaryDir dossier;
+        const QString wav = dossier.filePath(QStringLiteral("ton.wav"));
+        {
+            const int n = int(qint64(ms) * 44100 / 1000);
+            QByteArray d;
+            QDataStream s(&d, QIODevice::WriteOnly);
+            s.setByteOrder(QDataStream::LittleEndian);
+            s.writeRawData("RIFF", 4);
+            s << quint32(36 + 4 * n);
+            s.writeRawData("WAVEfmt ", 8);
+            s << quint32(16) << quint16(1) << quint16(2) << quint32(44100) << quint32(44100 * 4) << quint16(4) << quint16(16);
+            s.writeRawData("data", 4);
+            s << quint32(4 * n);
+            for (int i = 0; i < n; ++i) {
+                const auto v = qint16(8000 * std::sin(i * 0.05));
+                s << v << v;
+            }
+            QFile f(wav);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(d);
+        }
+        QStringList arguments{QStringLiteral("--quiet")};
+        arguments << lame.split(QLatin1Char(' '), Qt::SkipEmptyParts) << wav << QDir(RepMusiques).filePath(nom);
+        QCOMPARE(QProcess::execute(lameExe, arguments), 0);
+    } else if (trames > 0) {
+        EcritMp3(nom, trames);
+    } else {
+        EcritWav(nom, ms);
+    }
+    cvtest::OuvreCollection([&](cvtest::BaseBuilder &b) { b.film(QStringLiteral("DUREE"), {{"wavefic", nom}}); },
+                            QStringLiteral("DUREE"));
+    ouvreFilm(QStringLiteral("DUREE"));
+    frmmus f;
+    cvtest::FormRunner r(&f);
+    QTRY_VERIFY_WITH_TIMEOUT(f.lecteur()->duree() > 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Forms::text(f.control(u"Label3")), duree, 10000);
+}

@@ -111,6 +111,10 @@ private Q_SLOTS:
     void disposition();
     void changementPoliceNeGrossitPas();
     void minutesEntieresApresPolice();
+    void ficheApresPolice_data();
+    void ficheApresPolice();
+    void distributionLongue_data();
+    void distributionLongue();
     void legendesPencheesEntieres_data();
     void legendesPencheesEntieres();
     void interligne_data();
@@ -952,6 +956,19 @@ QRect encre(const QImage &image, QRgb fond)
     return r;
 }
 
+// The ink of a label's text drawn in its box, black on white.
+QRect encreDuTexte(QLabel *l)
+{
+    constexpr QRgb Fond = qRgb(255, 255, 255);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(palette);
+    QImage image(l->size(), QImage::Format_RGB32);
+    image.fill(Fond);
+    l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return encre(image, Fond);
+}
+
 } // namespace
 
 void TestForm2::legendesPencheesEntieres_data()
@@ -981,30 +998,148 @@ void TestForm2::legendesPencheesEntieres()
     f.CentreInfosChangePolice();
     auto *l = f.ctl<QLabel>(legende);
     QVERIFY(l->font().italic());
-    constexpr QRgb Fond = qRgb(255, 255, 255);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(palette);
-
-    const auto rendu = [l] {
-        QImage image(l->size(), QImage::Format_RGB32);
-        image.fill(Fond);
-        l->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        return image;
-    };
-    const QImage dansSaBoite = rendu();
+    const QRect dedans = encreDuTexte(l);
     // The same label with room to spare on every side its text could run over; its text keeps
     // its place from the edge it is aligned to.
     const QFontMetrics m(l->font());
     const QSize boite = l->size();
     l->resize(boite + QSize(2 * m.height(), m.height()));
-    const QImage auLarge = rendu();
-    const QRect dedans = encre(dansSaBoite, Fond);
-    const QRect entiere = encre(auLarge, Fond);
+    const QRect entiere = encreDuTexte(l);
     QVERIFY2(dedans.size() == entiere.size(),
              qPrintable(QStringLiteral("ink %1x%2 in a box of %3x%4, %5x%6 whole").arg(dedans.width())
                             .arg(dedans.height()).arg(boite.width()).arg(boite.height()).arg(entiere.width())
                             .arg(entiere.height())));
+}
+
+// Each row: a window size and a record font. After the change of font the caption « Un film
+// de » ends before the director's name, the year and the duration show whole, and « mn »
+// stands clear of the duration.
+void TestForm2::ficheApresPolice_data()
+{
+    QTest::addColumn<QSize>("fenetre");
+    QTest::addColumn<QString>("police");
+    QTest::addColumn<int>("taille");
+    QTest::addColumn<bool>("gras");
+    QTest::addColumn<bool>("auDepart"); // the font set before the first layout, not changed after
+    for (const bool auDepart : {false, true}) {
+        const char *quand = auDepart ? ", at start" : "";
+        QTest::addRow("URW Gothic 22, 1600x1200%s", quand) << QSize(1600, 1200) << QStringLiteral("URW Gothic") << 22 << true << auDepart;
+        QTest::addRow("URW Gothic 22, 1280x1024%s", quand) << QSize(1280, 1024) << QStringLiteral("URW Gothic") << 22 << true << auDepart;
+        QTest::addRow("Liberation Serif 24, 1920x1080%s", quand) << QSize(1920, 1080) << QStringLiteral("Liberation Serif") << 24
+                                                                << false << auDepart;
+        QTest::addRow("DejaVu Sans 8, 1280x1024%s", quand) << QSize(1280, 1024) << QStringLiteral("DejaVu Sans") << 8 << false
+                                                          << auDepart;
+    }
+}
+
+void TestForm2::ficheApresPolice()
+{
+    QFETCH(QSize, fenetre);
+    QFETCH(QString, police);
+    QFETCH(int, taille);
+    QFETCH(bool, gras);
+    QFETCH(bool, auDepart);
+    const QString nom = PoliceNom;
+    const qint16 points = PoliceTaille;
+    const bool avantGras = PoliceGras;
+    const auto remet = qScopeGuard([&] {
+        PoliceNom = nom;
+        PoliceTaille = points;
+        PoliceGras = avantGras;
+    });
+    const auto changePolice = [&] {
+        PoliceNom = police;
+        PoliceTaille = qint16(taille);
+        PoliceGras = gras;
+    };
+    if (auDepart)
+        changePolice();
+    Form2 f;
+    f.resize(fenetre);
+    Forms::setText(f.control("Lreal"), QStringLiteral("Jean-Pierre Jeunet"));
+    Forms::setText(f.control("lannee"), QStringLiteral("2001"));
+    Forms::setText(f.control("lduree"), QStringLiteral("163"));
+    f.CentreObj();
+    f.CentreInfos();
+    if (!auDepart) {
+        changePolice();
+        f.CentreInfosChangePolice();
+    }
+    QStringList fautes;
+    QWidget *unFilmDe = f.control("Lreal_");
+    QWidget *realisateur = f.control("Lreal");
+    if (unFilmDe->geometry().right() >= realisateur->geometry().left())
+        fautes << QStringLiteral("« Un film de » ends at %1, the name starts at %2")
+                      .arg(unFilmDe->geometry().right()).arg(realisateur->geometry().left());
+    // The text drawn in its box has as much ink as in a box with room to spare.
+    for (const char *n : {"lannee", "lduree"}) {
+        auto *l = f.ctl<QLabel>(n);
+        const QRect boite = l->geometry();
+        const QRect dedans = encreDuTexte(l);
+        const QFontMetrics m(l->font());
+        l->setGeometry(boite.adjusted(-m.height(), -m.height(), m.height(), m.height()));
+        const QRect entiere = encreDuTexte(l);
+        l->setGeometry(boite);
+        if (dedans.size() != entiere.size())
+            fautes << QStringLiteral("%1: ink %2x%3 in its box of %4x%5, %6x%7 whole").arg(QString::fromLatin1(n))
+                          .arg(dedans.width()).arg(dedans.height()).arg(boite.width()).arg(boite.height())
+                          .arg(entiere.width()).arg(entiere.height());
+    }
+    auto *duree = f.ctl<QLabel>("lduree");
+    const QFontMetrics m(duree->font());
+    const int finTexte = duree->geometry().center().x() + (m.horizontalAdvance(duree->text()) + 1) / 2;
+    if (f.control("Label4")->geometry().left() <= finTexte)
+        fautes << QStringLiteral("« mn » at %1, the duration ends at %2").arg(f.control("Label4")->geometry().left()).arg(finTexte);
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" | "))));
+}
+
+// Each row: a window size. A cast of 254 characters is drawn in whole lines that end above the
+// music's row, shown before or after the window takes its size.
+void TestForm2::distributionLongue_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<bool>("apres"); // the film shown once the window has its size
+    for (const QSize t : {QSize(1280, 1024), QSize(1600, 1200), QSize(1024, 768), QSize(1920, 1080)}) {
+        QTest::addRow("%dx%d", t.width(), t.height()) << t << true;
+        QTest::addRow("%dx%d, shown before the layout", t.width(), t.height()) << t << false;
+    }
+}
+
+void TestForm2::distributionLongue()
+{
+    QFETCH(QSize, taille);
+    QFETCH(bool, apres);
+    QString avec = QStringLiteral("Jean-Pierre Bacri, Agnès Jaoui, Alain Chabat, Jean-Pierre Darroussin, Catherine Frot, "
+                                  "Claire Nebout, Marie-Anne Chazel, Christian Clavier, Valérie Lemercier, Thierry "
+                                  "Lhermitte, Josiane Balasko, Gérard Jugnot, Michel Blanc, Dominique Lavanant, Bruno Moynot");
+    avec = avec.left(254);
+    QCOMPARE(avec.size(), 254);
+    base([&](cvtest::BaseBuilder &b) { b.film(QStringLiteral("DISTRIBUTION"), {{"avec", avec}, {"roman", "Roman"}}); });
+    auto f = fenetre();
+    TitreEnCours = QStringLiteral("DISTRIBUTION");
+    RsFilms->seek(QStringLiteral("="), {TitreEnCours});
+    if (!apres)
+        f->AfficheFiche();
+    f->resize(taille);
+    f->CentreObj();
+    f->CentreInfos();
+    if (apres)
+        f->AfficheFiche();
+    auto *acteurs = f->ctl<QLabel>("linter");
+    const QFontMetrics m(acteurs->font());
+    const QRect texte = m.boundingRect(QRect(0, 0, acteurs->width(), 100000), Qt::TextWordWrap | int(acteurs->alignment()),
+                                       acteurs->text());
+    const int basTexte = acteurs->y() + texte.height();
+    const int musique = f->control("Label5")->y();
+    QVERIFY2(basTexte <= musique, qPrintable(QStringLiteral("the cast's %1 lines end at %2, « Musique » at %3")
+                                                 .arg(texte.height() / m.lineSpacing()).arg(basTexte).arg(musique)));
+    QVERIFY2(acteurs->y() + acteurs->height() <= musique + 1 || texte.height() <= acteurs->height(),
+             qPrintable(QStringLiteral("box %1+%2").arg(acteurs->y()).arg(acteurs->height())));
+    // Cut, it ends with "…" and gives the whole cast in its tooltip.
+    if (acteurs->text() != avec) {
+        QVERIFY2(acteurs->text().endsWith(QStringLiteral("…")), qPrintable(acteurs->text()));
+        QCOMPARE(acteurs->toolTip(), avec);
+    }
 }
 
 void TestForm2::interligne_data()

@@ -1055,6 +1055,8 @@ private Q_SLOTS:
         QVERIFY(vu);
         QCOMPARE(image, QSize(320, 240));
         QVERIFY2(ligne.startsWith(QStringLiteral("Résolution : 320x240 - Durée : 00:02 - Taille : ")), qPrintable(ligne));
+        // The size in French: a decimal comma.
+        QVERIFY2(QRegularExpression(QStringLiteral("- Taille : \\d+(,\\d{1,2})? Ko$")).match(ligne).hasMatch(), qPrintable(ligne));
         }
     }
 
@@ -1381,8 +1383,9 @@ private Q_SLOTS:
     }
 
     // A video-site link made of the short-link setting and the film's id that is no web address
-    // (a local file, "data:", "javascript:", or beyond the length bound) is refused in French
-    // and not handed to the player, in frmBAYoutube and in the editor; nothing is requested.
+    // (a local file, "data:", "javascript:", or beyond the length bound) or that names a user or
+    // a password is refused in French and not handed to the player, in frmBAYoutube and in the
+    // editor; nothing is requested, and no password is shown.
     void lienRefuse_data()
     {
         QTest::addColumn<QString>("court");
@@ -1395,6 +1398,10 @@ private Q_SLOTS:
             QTest::addRow("data:%s", ou) << QStringLiteral("data:video/mp4;base64,") << QStringLiteral("AAAA") << editeur;
             QTest::addRow("javascript:%s", ou) << QStringLiteral("javascript:") << QStringLiteral("alert(1)") << editeur;
             QTest::addRow("20,000 characters%s", ou) << QStringLiteral("@") + long_ << QStringLiteral("abc123") << editeur;
+            QTest::addRow("user and password%s", ou) << QStringLiteral("@user:secret") << QStringLiteral("abc123") << editeur;
+            QTest::addRow("password alone%s", ou) << QStringLiteral("@:secret") << QStringLiteral("abc123") << editeur;
+            QTest::addRow("user and password, 20,000 characters%s", ou)
+                << QStringLiteral("@user:secret") + long_ << QStringLiteral("abc123") << editeur;
         }
     }
     void lienRefuse()
@@ -1402,9 +1409,15 @@ private Q_SLOTS:
         QFETCH(QString, court);
         QFETCH(QString, id);
         QFETCH(bool, editeur);
-        // "@" stands for the loopback server's short-link address.
-        if (court.startsWith(QLatin1Char('@')))
+        // "@" stands for the loopback server's short-link address; "@user:secret" for the same
+        // with these credentials before its host.
+        if (court.startsWith(QLatin1String("@user:secret")) || court.startsWith(QLatin1String("@:secret"))) {
+            const qsizetype fin = court.indexOf(QLatin1String("secret")) + 6;
+            court = s().url(QStringLiteral("/court/")).replace(QStringLiteral("://"), QStringLiteral("://") + court.mid(1, fin - 1) + QLatin1Char('@'))
+                    + court.mid(fin);
+        } else if (court.startsWith(QLatin1Char('@'))) {
             court = s().url(QStringLiteral("/court/")) + court.mid(1);
+        }
         Secrets::CleReglages().setValue(ReglageLienCourt, court);
         s().setResponse("/vignette.jpg", Reponse(404, "non"));
         ouvreBase({{"yt_idvideo", cv::Value(id)},
@@ -1437,6 +1450,7 @@ private Q_SLOTS:
         QVERIFY2(texte.startsWith(QStringLiteral("L'adresse de la Bande-Annonce « ")) && texte.endsWith(QStringLiteral("elle n'est pas lue.")),
                  qPrintable(texte.left(300)));
         QVERIFY(texte.size() < 400);
+        QVERIFY2(!texte.contains(QLatin1String("secret")), qPrintable(texte.left(300)));
         for (const auto &r : s().requests())
             QVERIFY(!r.path.startsWith("/court/"));
         Secrets::CleReglages().setValue(ReglageLienCourt, s().url(QStringLiteral("/court/")));
@@ -1450,15 +1464,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cas");
         QTest::addColumn<bool>("editeur");
-        QTest::newRow("yt-dlp gives the video") << QStringLiteral("joue") << false;
-        QTest::newRow("yt-dlp gives the video, editor") << QStringLiteral("joue") << true;
-        QTest::newRow("yt-dlp finds no video") << QStringLiteral("rien") << false;
-        QTest::newRow("yt-dlp absent from the PATH") << QStringLiteral("absent") << false;
+        QTest::addColumn<QString>("raison"); // told in French when the tool fails
+        QTest::newRow("yt-dlp gives the video") << QStringLiteral("joue") << false << QString();
+        QTest::newRow("yt-dlp gives the video, editor") << QStringLiteral("joue") << true << QString();
+        QTest::newRow("yt-dlp finds no video") << QStringLiteral("rien") << false
+                                               << QStringLiteral("la page ne contient aucune vidéo");
+        QTest::newRow("yt-dlp finds no page") << QStringLiteral("perdu") << false << QStringLiteral("la page est introuvable");
+        QTest::newRow("yt-dlp absent from the PATH") << QStringLiteral("absent") << false << QString();
     }
     void outilFlux()
     {
         QFETCH(QString, cas);
         QFETCH(bool, editeur);
+        QFETCH(QString, raison);
         if (cas != QLatin1String("absent") && QStandardPaths::findExecutable(QStringLiteral("yt-dlp")).isEmpty())
             QSKIP("yt-dlp is not installed (tools/deps.sh installs it)");
         QVERIFY(!videoMp4().isEmpty());
@@ -1467,7 +1485,7 @@ private Q_SLOTS:
                                     ? QByteArray("<html><head><title>Rien</title></head><body><p>Aucune vidéo.</p></body></html>")
                                     : "<html><head><title>Bande-annonce</title></head><body><video src=\""
                                           + s().url(QStringLiteral("/v/film.mp4")).toUtf8() + "\"></video></body></html>";
-        s().setResponse("/court/page", Reponse(200, page, "text/html"));
+        s().setResponse("/court/page", cas == QLatin1String("perdu") ? Reponse(404, "non") : Reponse(200, page, "text/html"));
         s().setResponse("/v/film.mp4", Reponse(200, videoMp4(), "video/mp4"));
         s().setResponse("/vignette.jpg", Reponse(404, "non"));
         ouvreBase({{"yt_idvideo", cv::Value("page")},
@@ -1517,7 +1535,9 @@ private Q_SLOTS:
         if (cas == QLatin1String("absent"))
             QCOMPARE(texte, Media::MessageSansOutilFlux(lien));
         else
-            QVERIFY2(texte.startsWith(Media::MessageEchecOutilFlux(lien, {}).chopped(2)), qPrintable(texte));
+            QCOMPARE(texte, QStringLiteral("Le lien « ") + lien + QStringLiteral(" » ne peut pas être lu : l'outil « yt-dlp » "
+                                                                                "n'en a pas donné la vidéo (")
+                                + raison + QStringLiteral(")."));
     }
 
     // A link that gives nothing to play (nor a stream through the tool, or without it) is told

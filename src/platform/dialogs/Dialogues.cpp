@@ -4,7 +4,13 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QHash>
+#include <QLineEdit>
+#include <QListView>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
@@ -21,6 +27,8 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Dialogues {
 
@@ -486,11 +494,130 @@ std::optional<QFont> ChoisirPolice(const QFont &initiale, const QString &titre, 
     if (g_script)
         return scriptedValue(q, g_script->prend(q), initiale);
 
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initiale, owner(parent), q.titre);
-    if (!ok)
+    QFontDialog dialog(PoliceDeDepart(initiale), owner(parent));
+    dialog.setWindowTitle(q.titre);
+    StylesEnFrancais(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return chosen;
+    return dialog.selectedFont();
+}
+
+QString StyleDePolice(const QString &style)
+{
+    // Qt lists each font's own names for its styles: word by word in French.
+    static const QHash<QString, QString> mots{
+        {QStringLiteral("regular"), QStringLiteral("normal")},   {QStringLiteral("normal"), QStringLiteral("normal")},
+        {QStringLiteral("book"), QStringLiteral("normal")},      {QStringLiteral("roman"), QStringLiteral("romain")},
+        {QStringLiteral("bold"), QStringLiteral("gras")},        {QStringLiteral("italic"), QStringLiteral("italique")},
+        {QStringLiteral("oblique"), QStringLiteral("oblique")},  {QStringLiteral("light"), QStringLiteral("maigre")},
+        {QStringLiteral("extralight"), QStringLiteral("extra-maigre")}, {QStringLiteral("ultralight"), QStringLiteral("ultra-maigre")},
+        {QStringLiteral("thin"), QStringLiteral("fin")},         {QStringLiteral("medium"), QStringLiteral("moyen")},
+        {QStringLiteral("demi"), QStringLiteral("demi-gras")},   {QStringLiteral("semibold"), QStringLiteral("semi-gras")},
+        {QStringLiteral("demibold"), QStringLiteral("demi-gras")}, {QStringLiteral("extrabold"), QStringLiteral("extra-gras")},
+        {QStringLiteral("ultrabold"), QStringLiteral("ultra-gras")}, {QStringLiteral("heavy"), QStringLiteral("extra-gras")},
+        {QStringLiteral("black"), QStringLiteral("noir")},       {QStringLiteral("condensed"), QStringLiteral("condensé")},
+        {QStringLiteral("semicondensed"), QStringLiteral("semi-condensé")}, {QStringLiteral("narrow"), QStringLiteral("étroit")},
+        {QStringLiteral("expanded"), QStringLiteral("élargi")},  {QStringLiteral("extended"), QStringLiteral("élargi")},
+    };
+    QStringList francais;
+    for (const QString &mot : style.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        francais << mots.value(mot.toLower(), mot);
+    // "Bold Regular" and the like: a word said twice once.
+    francais.removeDuplicates();
+    if (francais.size() > 1)
+        francais.removeAll(QStringLiteral("normal"));
+    QString texte = francais.join(QLatin1Char(' '));
+    if (!texte.isEmpty())
+        texte[0] = texte.at(0).toUpper();
+    return texte;
+}
+
+QFont PoliceDeDepart(const QFont &initiale)
+{
+    const QFontInfo resolue(initiale);
+    const QStringList familles = QFontDatabase::families();
+    // The chooser lists a family that several foundries make as "Name [foundry]": the entry of
+    // the family asked for, else of the one it resolves to.
+    const auto entree = [&familles](const QString &famille) {
+        for (const QString &f : familles) {
+            const qsizetype crochet = f.indexOf(QStringLiteral(" ["));
+            if (f.compare(famille, Qt::CaseInsensitive) == 0
+                || (crochet > 0 && QStringView(f).left(crochet).compare(famille, Qt::CaseInsensitive) == 0))
+                return f;
+        }
+        return QString();
+    };
+    QString famille = entree(initiale.family());
+    if (famille.isEmpty())
+        famille = entree(resolue.family());
+    if (famille.isEmpty())
+        return initiale;
+    // The style nearest the font's weight, upright or slanted as it is, the normal width first.
+    QString style;
+    int ecart = std::numeric_limits<int>::max();
+    for (const QString &s : QFontDatabase::styles(famille)) {
+        // Italic or oblique: the font's own names tell one from the other, the font asked for
+        // only says it is slanted.
+        const bool penche = QFontDatabase::font(famille, s, 12).style() != QFont::StyleNormal;
+        const int e = qAbs(QFontDatabase::weight(famille, s) - int(initiale.weight()))
+                      + (penche != (initiale.style() != QFont::StyleNormal) ? 10000 : 0)
+                      + (s.contains(QLatin1String("Condensed"), Qt::CaseInsensitive)
+                                 || s.contains(QLatin1String("Narrow"), Qt::CaseInsensitive)
+                             ? 100
+                             : 0);
+        if (e < ecart) {
+            ecart = e;
+            style = s;
+        }
+    }
+    // Sizes are shown in points: one given in pixels is told at the screen's 96 dots an inch.
+    const double points = initiale.pointSizeF() > 0 ? initiale.pointSizeF()
+                          : initiale.pixelSize() > 0 ? initiale.pixelSize() * 72.0 / 96.0
+                                                     : QFont().pointSizeF();
+    QFont depart = QFontDatabase::font(famille, style, qMax(1, int(std::lround(points))));
+    depart.setFamily(famille);
+    depart.setStyleName(style);
+    depart.setPointSizeF(points);
+    depart.setUnderline(initiale.underline());
+    depart.setStrikeOut(initiale.strikeOut());
+    return depart;
+}
+
+namespace {
+
+// Shows each style of the chooser's list in French; what the chooser reads and selects stays
+// the font's own name.
+class StyleFrancais : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &valeur, const QLocale &) const override
+    {
+        return StyleDePolice(valeur.toString());
+    }
+};
+
+} // namespace
+
+void StylesEnFrancais(QFontDialog &dialog)
+{
+    // The chooser's lists are made in this order: families, styles, sizes; and its fields the
+    // same way above them.
+    const QList<QListView *> listes = dialog.findChildren<QListView *>();
+    const QList<QLineEdit *> champs = dialog.findChildren<QLineEdit *>();
+    if (listes.size() < 2 || champs.size() < 2)
+        return;
+    listes.at(1)->setItemDelegate(new StyleFrancais(listes.at(1)));
+    QLineEdit *champ = champs.at(1);
+    const auto traduit = [champ] {
+        const QString francais = StyleDePolice(champ->text());
+        if (francais != champ->text()) {
+            const QSignalBlocker bloque(champ);
+            champ->setText(francais);
+        }
+    };
+    QObject::connect(champ, &QLineEdit::textChanged, champ, traduit);
+    traduit();
 }
 
 QString ChoisirImprimante(const QString &actuelle, QWidget *parent)
@@ -573,6 +700,30 @@ namespace {
 // context, where the catalogue has them; a few words have no French there at all.
 class ComplementQt : public QTranslator
 {
+    struct Texte
+    {
+        const char *contexte;
+        const char *anglais;
+        const char *francais;
+    };
+    // The print dialog's options, the printer's properties: texts newer than the catalogue.
+    static constexpr Texte Manquants[] = {
+        {"QPrintSettingsOutput", "Double Sided Printing", "Impression recto verso"},
+        {"QPrintSettingsOutput", "Off", "Désactivée"},
+        {"QPrintSettingsOutput", "Long side binding", "Reliure sur le grand côté"},
+        {"QPrintSettingsOutput", "Short side binding", "Reliure sur le petit côté"},
+        {"QPrintSettingsOutput", "Pages", "Pages"},
+        {"QPrintSettingsOutput",
+         "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: "
+         "3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+         "Indiquez des pages ou des intervalles séparés par des virgules ; un intervalle s'écrit de deux numéros séparés "
+         "par un tiret. Par exemple, 3,5-7,9 imprime les pages 3, 5, 6, 7 et 9."},
+        {"QPrintPropertiesDialog", "Printer Properties", "Propriétés de l'imprimante"},
+        {"QPrintPropertiesWidget", "Advanced", "Avancé"},
+        {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+         "Certaines options sont incompatibles entre elles : corrigez-les."},
+    };
+
 public:
     ComplementQt(const QTranslator *catalogue, QObject *parent) : QTranslator(parent), m_catalogue(catalogue) {}
 
@@ -582,6 +733,9 @@ public:
             return {};
         if (qstrcmp(context, "QAbstractFileIconProvider") == 0 || qstrcmp(context, "QFileIconProvider") == 0)
             return m_catalogue ? m_catalogue->translate("QFileDialog", source, disambiguation, n) : QString();
+        for (const auto &[contexte, anglais, francais] : Manquants)
+            if (qstrcmp(context, contexte) == 0 && qstrcmp(source, anglais) == 0)
+                return QString::fromUtf8(francais);
         return {};
     }
 

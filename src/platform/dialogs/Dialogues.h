@@ -13,6 +13,8 @@ class QWidget;
 // Every question the programs put to the user goes through here. In the programs each one
 // shows a Qt dialog with French texts; while a test holds a Dialogues::Script, none is shown:
 // the script records the question and hands back the answer the test queued.
+class QFontDialog;
+
 namespace Dialogues {
 
 // MsgBox styles, added together as in Basic: buttons + icon + default button.
@@ -54,7 +56,15 @@ QString ChoisirFichierEnregistrer(const QString &titre, const QString &filtre, c
 QString ChoisirDossier(const QString &titre, const QString &depart = {}, QWidget *parent = nullptr);
 // A colour or a font; nothing on cancel.
 std::optional<QColor> ChoisirCouleur(const QColor &initiale, const QString &titre = {}, QWidget *parent = nullptr);
+// The font chooser opens on `initiale`: its family (under the name the chooser lists it), the
+// style nearest its weight and slant, its size in points; styles are shown in French.
 std::optional<QFont> ChoisirPolice(const QFont &initiale, const QString &titre = {}, QWidget *parent = nullptr);
+// The font the chooser is given for `initiale` (see ChoisirPolice).
+QFont PoliceDeDepart(const QFont &initiale);
+// A font's own name of a style ("Bold Italic", "Demi Oblique") in French ("Gras italique").
+QString StyleDePolice(const QString &style);
+// Shows the styles of a font chooser in French.
+void StylesEnFrancais(QFontDialog &dialog);
 // A printer's name (`actuelle` selected at first), or the empty text on cancel.
 QString ChoisirImprimante(const QString &actuelle = {}, QWidget *parent = nullptr);
 

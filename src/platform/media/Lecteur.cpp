@@ -103,13 +103,13 @@ void Lecteur::recoit(int type, qint64 valeur, quint64 generation)
         break;
     case libvlc_MediaPlayerLengthChanged:
         // A player stopped tells a length of 0: the file keeps the one read.
-        Q_EMIT dureeChange(valeur > 0 ? valeur : m_dureeMedia);
+        Q_EMIT dureeChange(m_dureeTrames > 0 ? m_dureeTrames : valeur > 0 ? valeur : m_dureeMedia);
         break;
     case libvlc_MediaParsedChanged:
         if (valeur > 0) {
-            m_dureeMedia = valeur;
+            m_dureeMedia = m_dureeTrames > 0 ? m_dureeTrames : valeur;
             if (libvlc_media_player_get_length(m_player) <= 0)
-                Q_EMIT dureeChange(valeur);
+                Q_EMIT dureeChange(m_dureeMedia);
         }
         break;
     case libvlc_MediaPlayerEncounteredError:
@@ -198,10 +198,24 @@ bool Lecteur::ouvreElement(int i)
     m_fluxVu = false;
     m_fluxDonne = false;
     m_dureeMedia = 0;
+    m_dureeTrames = 0;
     arreteOutil();
     lacheDuree();
     const bool distante = EstAdresseDistante(el.adresse);
-    QString refus = distante ? QString() : RefusFichier(CheminLocal(el.adresse));
+    QString refus = !distante                                   ? RefusFichier(CheminLocal(el.adresse))
+                    : Web::AdresseAvecIdentifiants(el.adresse) ? MessageIdentifiants(el.adresse)
+                                                                : QString();
+    if (refus.isEmpty() && !distante && CheminLocal(el.adresse).endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
+        m_dureeTrames = DureeMp3(CheminLocal(el.adresse));
+    if (m_dureeTrames > 0) {
+        // Told as the library's reading would be: once the caller has done with the opening.
+        QMetaObject::invokeMethod(
+            this, [this, d = m_dureeTrames] {
+                if (m_dureeTrames == d)
+                    Q_EMIT dureeChange(d);
+            },
+            Qt::QueuedConnection);
+    }
     if (refus.isEmpty() && !distante && m_player)
         lisDuree(CheminLocal(el.adresse));
     if (refus.isEmpty() && !m_player)
@@ -273,6 +287,7 @@ void Lecteur::videListe()
     arreteOutil();
     lacheDuree();
     m_dureeMedia = 0;
+    m_dureeTrames = 0;
     changeEtat(EtatLecture::Arrete);
     if (m_player)
         libvlc_media_player_set_media(m_player, nullptr);
@@ -322,6 +337,8 @@ qint64 Lecteur::position() const
 
 qint64 Lecteur::duree() const
 {
+    if (m_dureeTrames > 0)
+        return m_dureeTrames;
     const qint64 joue = m_player ? libvlc_media_player_get_length(m_player) : 0;
     return joue > 0 ? joue : m_dureeMedia;
 }
@@ -439,11 +456,8 @@ void Lecteur::resoutFlux()
             raison = QStringLiteral("il n'a pas répondu en %1 s").arg(m_delaiOutilMs / 1000);
         else if (p->error() == QProcess::FailedToStart)
             raison = QStringLiteral("il n'a pas pu être lancé");
-        else {
-            const QStringList erreurs =
-                QString::fromUtf8(p->readAllStandardError().right(4096)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            raison = erreurs.isEmpty() ? QStringLiteral("il n'a donné aucune adresse") : erreurs.last().trimmed().left(300);
-        }
+        else
+            raison = RaisonEchecOutilFlux(QString::fromUtf8(p->readAllStandardError().right(1 << 16)));
         m_illisibleSignale = true;
         signale(MessageEchecOutilFlux(lien, raison));
     };

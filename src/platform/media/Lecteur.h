@@ -136,6 +136,7 @@ private:
     bool m_fluxDonne = false; // the item open plays the stream the tool gave
     int m_delaiOutilMs = 20000;
     qint64 m_dureeMedia = 0; // the length read, 0 while unknown
+    qint64 m_dureeTrames = 0; // an MP3's length counted from its frames: it wins over the library's
 };
 
 } // namespace Media

@@ -34,13 +34,25 @@ QString RefusFichier(const QString &path);
 // rather than a file of the disk (a path, or a "file:" address).
 bool EstAdresseDistante(const QString &adresse);
 
+// The length in milliseconds of an MPEG audio file (MP3) counted from its frames, the tags
+// before and after them skipped, an encoder's header frame left out; 0 when the file holds no
+// run of frames. The media library only estimates it from the first frames' rate, which a file
+// of variable rate without that header makes wrong by seconds.
+qint64 DureeMp3(const QString &chemin);
+
 // What a player tells of a file or an address it was given and cannot play (damaged, of a kind
 // no installed module reads, an address that does not answer), whatever the media library
 // said, and said once.
 QString MessageIllisible(const QString &path);
+// An address naming a user or a password is not opened: the library would hand them to the
+// server. The message shows the address without them.
+QString MessageIdentifiants(const QString &adresse);
 // A video site's link the library cannot open, when the tool that gives its stream ("yt-dlp")
 // is not installed, or failed (`raison`, French).
 QString MessageSansOutilFlux(const QString &lien);
 QString MessageEchecOutilFlux(const QString &lien, const QString &raison);
+// What failed, in French, from what the tool wrote on its error output (its own words, in
+// English, stay out of the message): the page not found, no video on it, no answer in time...
+QString RaisonEchecOutilFlux(const QString &sortieErreur);
 
 } // namespace Media

@@ -470,6 +470,9 @@ Apercu::Apercu(Pages &pages, QPrinter &printer, std::function<void()> imprime, Q
     e.numero->setMaximumWidth(60);
     e.nombre = new QLabel(barre);
     e.nombre->setObjectName(QStringLiteral("nombrePages"));
+    // The count takes the room of five digits from the start: the buttons after it stay where
+    // they are when "/ …" gives way to the count at the end of the layout.
+    e.nombre->setMinimumWidth(e.nombre->fontMetrics().horizontalAdvance(QStringLiteral("/ 88888")));
 
     barre->addAction(e.largeur);
     barre->addAction(e.page);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <functional>
 
@@ -103,14 +104,40 @@ QString CopieFichierBornee(const QString &chemin, const QString &cible, qint64 m
 {
     QSaveFile sortie(cible);
     if (!sortie.open(QIODevice::WriteOnly))
-        return QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2").arg(Nom(cible), sortie.errorString());
-    if (QString erreur = CopieFichierBornee(chemin, sortie, max); !erreur.isEmpty()) {
+        return EchecEcriture(sortie, cible);
+    bool ecritureRatee = false;
+    QString erreur = Parcourt(chemin, max, [&](const char *d, qint64 n) {
+        ecritureRatee = sortie.write(d, n) != n;
+        return !ecritureRatee;
+    });
+    if (ecritureRatee)
+        erreur = EchecEcriture(sortie, cible);
+    if (!erreur.isEmpty()) {
         sortie.cancelWriting();
         return erreur;
     }
     if (!sortie.commit())
-        return QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2").arg(Nom(cible), sortie.errorString());
+        return EchecEcriture(sortie, cible);
     return {};
+}
+
+QString RaisonEcriture(const QFileDevice &fichier, const QString &cible)
+{
+    const QString dossier = QFileInfo(cible).absolutePath();
+    const QStorageInfo volume(dossier);
+    // A write that ran out of room, or a volume left with none.
+    if (fichier.error() == QFileDevice::ResourceError || (volume.isValid() && !volume.isReadOnly() && volume.bytesAvailable() == 0))
+        return QStringLiteral("disque plein");
+    if ((volume.isValid() && volume.isReadOnly()) || !QFileInfo(dossier).isWritable())
+        return QStringLiteral("dossier en lecture seule");
+    if (!QFileInfo::exists(dossier))
+        return QStringLiteral("dossier introuvable");
+    return fichier.errorString();
+}
+
+QString EchecEcriture(const QFileDevice &fichier, const QString &cible)
+{
+    return QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(Nom(cible), RaisonEcriture(fichier, cible));
 }
 
 } // namespace Systeme

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
 class QIODevice;
 
 // Files named from outside (by the user, a base or a server) are read within bounds: only a
@@ -41,7 +42,14 @@ Lecture LitFichierBorne(const QString &chemin, qint64 max);
 // Copies the file into `sortie` in chunks, at most `max` bytes; the French error, or the
 // empty text when the whole file was written.
 QString CopieFichierBornee(const QString &chemin, QIODevice &sortie, qint64 max);
-// The same into a file `cible`, written whole or not at all (an existing one is replaced).
+// The same into a file `cible`, written whole or not at all (an existing one is replaced); a
+// failed write is told naming `cible` and why (EchecEcriture).
 QString CopieFichierBornee(const QString &chemin, const QString &cible, qint64 max);
+
+// Why `fichier` (a file being written to `cible`) could not be written, in French: « disque
+// plein », « dossier en lecture seule », else the system's words.
+QString RaisonEcriture(const QFileDevice &fichier, const QString &cible);
+// « Le fichier « cible » n'a pas pu être écrit : » and that reason.
+QString EchecEcriture(const QFileDevice &fichier, const QString &cible);
 
 } // namespace Systeme

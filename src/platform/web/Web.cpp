@@ -60,11 +60,22 @@ QString erreurEcriture(const QString &path, const QString &cause)
         .arg(QDir::toNativeSeparators(path), cause);
 }
 
+bool identifiants(const QUrl &url)
+{
+    return !url.userInfo().isEmpty();
+}
+
 bool adresseWeb(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
+    return url.isValid() && !url.host().isEmpty() && !identifiants(url)
            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QString refusIdentifiants(const QUrl &url)
+{
+    return QStringLiteral("L'adresse « %1 » contient un nom d'utilisateur ou un mot de passe : elle est refusée.")
+        .arg(url.toString(QUrl::RemoveUserInfo));
 }
 
 int statutHttp(const QNetworkReply &reply)
@@ -89,7 +100,8 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
 {
     Reponse r;
     if (!adresseWeb(url)) {
-        r.erreur = QStringLiteral("Adresse web non valide : %1").arg(url.toString());
+        r.erreur = identifiants(url) ? refusIdentifiants(url)
+                                     : QStringLiteral("Adresse web non valide : %1").arg(url.toString(QUrl::RemoveUserInfo));
         return r;
     }
     const QPointer<Systeme::Fermeture> fermeture = options.fermeture;
@@ -152,6 +164,7 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
     bool tropGrand = false;
     bool expire = false;
     bool annulee = false;
+    QUrl redirectionRefusee; // a redirection naming a user or a password is not followed
     qint64 recu = 0;
     QByteArray corps;
     const auto annonceTropGrande = [&] {
@@ -206,6 +219,12 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
             abandonne(tropGrand);
     });
     QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(), [&] { signe.restart(); });
+    QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&](const QUrl &vers) {
+        if (identifiants(vers)) {
+            redirectionRefusee = vers;
+            reply->abort();
+        }
+    });
     QTimer veille;
     if (options.silenceMs > 0) {
         veille.setInterval(qBound(10, options.silenceMs / 10, 250));
@@ -245,7 +264,11 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
     if (redirection.isEmpty())
         redirection = QString::fromUtf8(reply->rawHeader("Location"));
 
-    if (tropGrand) {
+    if (!redirectionRefusee.isEmpty()) {
+        r.erreur = QStringLiteral("%1 renvoie vers une adresse qui contient un nom d'utilisateur ou un mot de passe : "
+                                  "elle est refusée.")
+                       .arg(url.toDisplayString());
+    } else if (tropGrand) {
         r.tropGrand = true;
         r.erreur = QStringLiteral("La réponse de %1 dépasse la taille admise (%2 Mo) : elle a été abandonnée.")
                        .arg(url.toDisplayString(), megaOctets(tailleMax));
@@ -258,7 +281,8 @@ Reponse execute(const QUrl &url, const QByteArray *corpsPost, const QString &con
     } else if (ecritureRatee) {
         r.erreur = erreurEcriture(cible->fileName(), cible->errorString());
     } else if (r.statut >= 300 && r.statut < 400 && !redirection.isEmpty()) {
-        r.erreur = QStringLiteral("%1 renvoie vers une adresse refusée : %2").arg(url.toDisplayString(), redirection);
+        r.erreur = QStringLiteral("%1 renvoie vers une adresse refusée : %2")
+                       .arg(url.toDisplayString(), AdresseSansIdentifiants(redirection));
     } else if (r.statut != 0 && !statutReussi(r.statut)) {
         r.erreur = QStringLiteral("Le serveur a répondu par l'erreur HTTP %1.").arg(r.statut);
     } else if (reply->error() != QNetworkReply::NoError) {
@@ -499,8 +523,20 @@ PageHtml LitPageHtml(const QString &html)
 bool AdresseWebValide(const QString &adresse)
 {
     const QUrl url(adresse, QUrl::StrictMode);
-    const QString schema = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (schema == QLatin1String("http") || schema == QLatin1String("https"));
+    return adresseWeb(url);
+}
+
+bool AdresseAvecIdentifiants(const QString &adresse)
+{
+    return identifiants(QUrl(adresse.trimmed()));
+}
+
+QString AdresseSansIdentifiants(const QString &adresse)
+{
+    const QUrl url(adresse.trimmed());
+    if (!identifiants(url))
+        return adresse;
+    return url.toString(QUrl::RemoveUserInfo);
 }
 
 } // namespace Web

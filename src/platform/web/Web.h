@@ -126,7 +126,12 @@ struct PageHtml
 };
 PageHtml LitPageHtml(const QString &html);
 
-// An address of the web: http or https, with a host, well formed as it stands.
+// An address of the web: http or https, with a host, well formed as it stands, and naming no
+// user nor password (a request would hand them to the server, a message would show them).
 bool AdresseWebValide(const QString &adresse);
+// Whether the address names a user or a password before its host.
+bool AdresseAvecIdentifiants(const QString &adresse);
+// The address as a message may show it: without the user and password it may name.
+QString AdresseSansIdentifiants(const QString &adresse);
 
 } // namespace Web

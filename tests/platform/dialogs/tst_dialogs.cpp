@@ -22,6 +22,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTabWidget>
+#include <QStyledItemDelegate>
+#include <QPrinter>
+#include <QPrintDialog>
+#include <QListView>
+#include <QGroupBox>
+#include <QFontDialog>
+#include <QFontDatabase>
 
 using namespace Dialogues;
 
@@ -46,6 +54,58 @@ void whenShown(F act)
         }
     });
     timer->start(10);
+}
+
+// Installed before the program's translators, it is asked last: it hears only the texts no
+// other translator answered.
+struct Releve : QTranslator
+{
+    mutable QSet<QString> manques;
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        manques.insert(QString::fromUtf8(source));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The texts of `vus` that are texts no translator answered ("%1 File" stands for "txt File").
+QStringList Anglais(const QStringList &vus, const QSet<QString> &manques)
+{
+    QStringList anglais;
+    for (QString texte : vus) {
+        texte.remove(QLatin1Char('&'));
+        for (const QString &manque : manques) {
+            QString motif = QRegularExpression::escape(QString(manque).remove(QLatin1Char('&')));
+            motif.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".+"));
+            if (!texte.isEmpty() && QRegularExpression(QRegularExpression::anchoredPattern(motif)).match(texte).hasMatch())
+                anglais << texte;
+        }
+    }
+    anglais.removeDuplicates();
+    return anglais;
+}
+
+// Every text a window shows, hidden parts too: captions, titles, tabs, tips, list entries.
+QStringList Textes(QWidget *fenetre)
+{
+    QStringList vus{fenetre->windowTitle()};
+    for (const QWidget *w : fenetre->findChildren<QWidget *>()) {
+        vus << w->toolTip();
+        if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+            vus << b->text();
+        else if (const auto *l = qobject_cast<const QLabel *>(w))
+            vus << l->text();
+        else if (const auto *g = qobject_cast<const QGroupBox *>(w))
+            vus << g->title();
+        else if (const auto *t = qobject_cast<const QTabWidget *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                vus << t->tabText(i);
+        else if (const auto *c = qobject_cast<const QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                vus << c->itemText(i);
+    }
+    return vus;
 }
 
 // Opens the chooser of that kind on the folder.
@@ -479,17 +539,7 @@ private Q_SLOTS:
     void choosersSpeakFrench()
     {
         QFETCH(int, genre);
-        // Asked last, so it hears only the texts no other translator answered.
-        struct Releve : QTranslator
-        {
-            mutable QSet<QString> manques;
-            QString translate(const char *, const char *source, const char *, int) const override
-            {
-                manques.insert(QString::fromUtf8(source));
-                return {};
-            }
-            bool isEmpty() const override { return false; }
-        } releve;
+        Releve releve;
         QCoreApplication::installTranslator(&releve);
         TraduitDialoguesQt();
         QTemporaryDir dossier;
@@ -529,18 +579,7 @@ private Q_SLOTS:
         choisit(genre, dossier.path());
         QCoreApplication::removeTranslator(&releve);
         QVERIFY(!vus.isEmpty());
-        QStringList anglais;
-        for (QString texte : std::as_const(vus)) {
-            texte.remove(QLatin1Char('&'));
-            for (const QString &manque : std::as_const(releve.manques)) {
-                // "%1 File" stands for "txt File".
-                QString motif = QRegularExpression::escape(QString(manque).remove(QLatin1Char('&')));
-                motif.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".+"));
-                if (!texte.isEmpty() && QRegularExpression(QRegularExpression::anchoredPattern(motif)).match(texte).hasMatch())
-                    anglais << texte;
-            }
-        }
-        anglais.removeDuplicates();
+        const QStringList anglais = Anglais(vus, releve.manques);
         QVERIFY2(anglais.isEmpty(), qPrintable(anglais.join(QStringLiteral(" | "))));
     }
 
@@ -605,6 +644,101 @@ private Q_SLOTS:
         });
         choisit(genre, dossier.path());
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QStringLiteral(" | "))));
+    }
+
+    // The print dialog, its options tab and the printer's properties speak French too.
+    void printDialogSpeaksFrench()
+    {
+        Releve releve;
+        QCoreApplication::installTranslator(&releve);
+        TraduitDialoguesQt();
+        QStringList vus;
+        QPrinter imprimante;
+        QPrintDialog dialog(&imprimante);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        vus << Textes(&dialog);
+        auto *proprietes = dialog.findChild<QPushButton *>(QStringLiteral("properties"));
+        QVERIFY(proprietes);
+        whenShown<QDialog>([&](QDialog *fenetre) {
+            vus << Textes(fenetre);
+            fenetre->reject();
+        });
+        proprietes->click();
+        dialog.reject();
+        QCoreApplication::removeTranslator(&releve);
+        for (const char *anglais : {"Double Sided Printing", "Long side binding", "Printer Properties", "Advanced"})
+            QVERIFY2(releve.manques.contains(QString::fromLatin1(anglais)) || !vus.contains(QString::fromLatin1(anglais)),
+                     anglais);
+        const QStringList anglais = Anglais(vus, releve.manques);
+        QVERIFY2(anglais.isEmpty(), qPrintable(anglais.join(QStringLiteral(" | "))));
+        for (const char *francais : {"Impression recto verso", "Propriétés de l'imprimante", "Avancé"})
+            QVERIFY2(vus.contains(QString::fromUtf8(francais)), francais);
+    }
+
+    // Each row: the font given to the chooser; the family and the style it opens on, and the
+    // style shown (in French, as every style of its list).
+    void fontChooserOpensOnTheFont_data()
+    {
+        QTest::addColumn<QString>("famille");
+        QTest::addColumn<int>("graisse");
+        QTest::addColumn<bool>("italique");
+        QTest::addColumn<QString>("entree"); // as the chooser lists the family
+        QTest::addColumn<QString>("style");  // the font's own name
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("a family of one foundry") << QStringLiteral("DejaVu Sans") << int(QFont::Normal) << false
+                                                 << QStringLiteral("DejaVu Sans") << QStringLiteral("Book") << QStringLiteral("Normal");
+        QTest::newRow("bold italic") << QStringLiteral("DejaVu Serif") << int(QFont::Bold) << true << QStringLiteral("DejaVu Serif")
+                                     << QStringLiteral("Bold Italic") << QStringLiteral("Gras italique");
+        QTest::newRow("a family of two foundries, in small letters")
+            << QStringLiteral("urw gothic") << int(QFont::DemiBold) << true << QStringLiteral("URW Gothic")
+            << QStringLiteral("Demi Oblique") << QStringLiteral("Demi-gras oblique");
+        QTest::newRow("regular") << QStringLiteral("Liberation Sans") << int(QFont::Normal) << false
+                                 << QStringLiteral("Liberation Sans") << QStringLiteral("Regular") << QStringLiteral("Normal");
+    }
+    void fontChooserOpensOnTheFont()
+    {
+        QFETCH(QString, famille);
+        QFETCH(int, graisse);
+        QFETCH(bool, italique);
+        QFETCH(QString, entree);
+        QFETCH(QString, style);
+        QFETCH(QString, montre);
+        TraduitDialoguesQt();
+        const QStringList familles = QFontDatabase::families();
+        if (std::none_of(familles.cbegin(), familles.cend(), [&](const QString &f) { return f.startsWith(entree); }))
+            QSKIP(qPrintable(entree + QStringLiteral(" is not installed (tools/deps.sh installs it)")));
+        QFont initiale(famille);
+        initiale.setPixelSize(17); // 12.75 points at 96 dots an inch, as the windows give sizes
+        initiale.setWeight(QFont::Weight(graisse));
+        initiale.setItalic(italique);
+        QStringList listes;
+        QString champStyle;
+        QFont courante;
+        whenShown<QFontDialog>([&](QFontDialog *dialog) {
+            courante = dialog->currentFont();
+            const QList<QListView *> vues = dialog->findChildren<QListView *>();
+            QVERIFY(vues.size() >= 2);
+            QListView *styles = vues.at(1);
+            auto *delegue = qobject_cast<QStyledItemDelegate *>(styles->itemDelegate());
+            QVERIFY(delegue);
+            for (int i = 0; i < styles->model()->rowCount(); ++i)
+                listes << delegue->displayText(styles->model()->index(i, 0).data(), QLocale());
+            champStyle = dialog->findChildren<QLineEdit *>().value(1)->text();
+            dialog->reject();
+        });
+        QCOMPARE(ChoisirPolice(initiale), std::nullopt);
+        // A family that two foundries make is listed once for each: either is the family.
+        QVERIFY2(courante.family() == entree || courante.family().startsWith(entree + QStringLiteral(" [")),
+                 qPrintable(courante.family()));
+        QCOMPARE(courante.styleName(), style);
+        QCOMPARE(QFontInfo(courante).italic(), italique);
+        QCOMPARE(qRound(courante.pointSizeF()), 13);
+        QCOMPARE(champStyle, montre);
+        QVERIFY2(listes.contains(montre), qPrintable(listes.join(QLatin1Char('|'))));
+        for (const QString &anglais : {QStringLiteral("Regular"), QStringLiteral("Bold"), QStringLiteral("Italic"),
+                                       QStringLiteral("Bold Italic"), QStringLiteral("Book"), QStringLiteral("Demi")})
+            QVERIFY2(!listes.contains(anglais), qPrintable(listes.join(QLatin1Char('|'))));
     }
 
     // Last: the translator stays installed for the rest of the run.

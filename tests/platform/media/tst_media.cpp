@@ -282,17 +282,23 @@ private Q_SLOTS:
     void webAddresses_data()
     {
         QTest::addColumn<QString>("chemin"); // on the loopback server; empty: an unknown scheme
+        QTest::addColumn<QString>("identifiants"); // put before the server's host
         QTest::addColumn<bool>("joue");
-        QTest::newRow("a video") << QStringLiteral("/video/bande.mp4") << true;
-        QTest::newRow("an error page") << QStringLiteral("/absente.mp4") << false;
-        QTest::newRow("no module for the address") << QString() << false;
+        QTest::newRow("a video") << QStringLiteral("/video/bande.mp4") << QString() << true;
+        QTest::newRow("an error page") << QStringLiteral("/absente.mp4") << QString() << false;
+        QTest::newRow("no module for the address") << QString() << QString() << false;
+        QTest::newRow("a user and a password") << QStringLiteral("/video/bande.mp4") << QStringLiteral("user:secret@")
+                                               << false;
+        QTest::newRow("a user alone") << QStringLiteral("/video/bande.mp4") << QStringLiteral("secret@") << false;
     }
 
     // An address of the web plays as a file does; one that gives nothing playable is told in
-    // one French message naming it.
+    // one French message naming it. One naming a user or a password is not opened, and the
+    // message shows neither.
     void webAddresses()
     {
         QFETCH(QString, chemin);
+        QFETCH(QString, identifiants);
         QFETCH(bool, joue);
         const QString mp4 = m_dir.filePath(QStringLiteral("bande.mp4"));
         if (!QFileInfo::exists(mp4))
@@ -302,9 +308,21 @@ private Q_SLOTS:
         cvtest::HttpServer serveur;
         serveur.setResponse("/video/bande.mp4", {200, f.readAll(), "video/mp4"});
         serveur.setResponse("/absente.mp4", {404, "introuvable"});
-        const QString adresse = chemin.isEmpty() ? QStringLiteral("zzqx://127.0.0.1/video") : serveur.url(chemin);
+        QString adresse = chemin.isEmpty() ? QStringLiteral("zzqx://127.0.0.1/video") : serveur.url(chemin);
+        adresse.replace(QStringLiteral("://"), QStringLiteral("://") + identifiants);
         Media::LecteurVideo video;
         QSignalSpy erreurs(&video.lecteur(), &Media::Lecteur::erreur);
+        if (!identifiants.isEmpty()) {
+            QVERIFY(!video.ouvreEtJoue(adresse));
+            QCOMPARE(erreurs.size(), 1);
+            const QString texte = erreurs.first().first().toString();
+            QCOMPARE(texte, QStringLiteral("L'adresse « ") + serveur.url(chemin)
+                                + QStringLiteral(" » contient un nom d'utilisateur ou un mot de passe : elle n'est pas lue."));
+            QTest::qWait(500);
+            QCOMPARE(erreurs.size(), 1);
+            QVERIFY(serveur.requests().isEmpty());
+            return;
+        }
         QVERIFY(video.ouvreEtJoue(adresse));
         if (joue) {
             QTRY_VERIFY_WITH_TIMEOUT(video.lecteur().position() > 0, 15000);
@@ -319,6 +337,49 @@ private Q_SLOTS:
             QCOMPARE(video.lecteur().etat(), Media::EtatLecture::Arrete);
         }
         video.lecteur().arrete();
+    }
+
+    // What the stream tool wrote when it failed (its own lines, as it writes them) is told in
+    // French, and none of its words reach the message.
+    void streamToolFailures_data()
+    {
+        QTest::addColumn<QString>("sortie");
+        QTest::addColumn<QString>("raison");
+        const QString signaler = QStringLiteral("; please report this issue on  https://github.com/yt-dlp/yt-dlp/issues?q= , "
+                                                "filling out the appropriate issue template. Confirm you are on the latest "
+                                                "version using  yt-dlp -U");
+        QTest::newRow("page not found")
+            << QStringLiteral("ERROR: [generic] None: Unable to download webpage: HTTP Error 404: File not found "
+                              "(caused by <HTTPError 404: 'File not found'>)")
+                   + signaler
+            << QStringLiteral("la page est introuvable");
+        QTest::newRow("server error")
+            << QStringLiteral("ERROR: [generic] None: Unable to download webpage: HTTP Error 503: Service Unavailable")
+                   + signaler
+            << QStringLiteral("le serveur a répondu par l'erreur HTTP 503");
+        QTest::newRow("no video on the page")
+            << QStringLiteral("WARNING: [generic] Falling back on generic information extractor\n"
+                              "ERROR: Unsupported URL: http://127.0.0.1:8000/rien.html\n")
+            << QStringLiteral("la page ne contient aucune vidéo");
+        QTest::newRow("timed out")
+            << QStringLiteral("ERROR: [generic] None: Unable to download webpage: timed out (caused by "
+                              "TimeoutError('timed out'))")
+                   + signaler
+            << QStringLiteral("le serveur n'a pas répondu à temps");
+        QTest::newRow("connection refused")
+            << QStringLiteral("ERROR: [generic] None: Unable to download webpage: <urlopen error [Errno 111] Connection "
+                              "refused> (caused by URLError(ConnectionRefusedError(111, 'Connection refused')))")
+            << QStringLiteral("le serveur a refusé la connexion");
+        QTest::newRow("nothing written") << QString() << QStringLiteral("il n'a donné aucune adresse de vidéo");
+        QTest::newRow("an unknown failure")
+            << QStringLiteral("Traceback (most recent call last):\nKeyError: 'formats'") + signaler
+            << QStringLiteral("il n'a donné aucune adresse de vidéo");
+    }
+    void streamToolFailures()
+    {
+        QFETCH(QString, sortie);
+        QFETCH(QString, raison);
+        QCOMPARE(Media::RaisonEchecOutilFlux(sortie), raison);
     }
 
     // The tool bar under the picture, and the picture over the whole screen and back.

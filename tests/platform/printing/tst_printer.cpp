@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QLayout>
+#include <QToolBar>
 
 #include <numeric>
 
@@ -534,6 +536,19 @@ void TestPrinter::apercuFinPendantLaMiseEnPage()
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
     QCOMPARE(d->texteNombrePages(), QStringLiteral("/ …"));
+    // The buttons after the count stay where they are when the count comes: a click aimed
+    // during the layout lands on its button.
+    auto *barre = d->findChild<QToolBar *>();
+    QVERIFY(barre);
+    const auto places = [&] {
+        QCoreApplication::sendPostedEvents();
+        barre->layout()->activate();
+        QList<int> x;
+        for (const char *nom : {"go-next", "go-last"})
+            x << barre->widgetForAction(d->findChild<QAction *>(QString::fromLatin1(nom)))->mapTo(d.get(), QPoint()).x();
+        return x;
+    };
+    const QList<int> avant = places();
     for (const QString &nom : demandes)
         d->findChild<QAction *>(nom)->trigger();
     pages.n = 40;
@@ -545,6 +560,7 @@ void TestPrinter::apercuFinPendantLaMiseEnPage()
     d->actualise();
     QCOMPARE(d->pageCourante(), fin);
     QCOMPARE(d->texteNombrePages(), QStringLiteral("/ 2128"));
+    QCOMPARE(places(), avant);
     d->grab();
     QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("numeroPage"))->text(), QString::number(fin));
 }

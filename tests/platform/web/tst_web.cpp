@@ -533,6 +533,39 @@ private Q_SLOTS:
         QVERIFY2(r.erreur.contains(QStringLiteral("adresse refusée")), qPrintable(r.erreur));
     }
 
+    // An address naming a user or a password is refused before anything is sent, and also as
+    // the target of a redirection; no message shows the password.
+    void credentialsRefused_data()
+    {
+        QTest::addColumn<QString>("identifiants");
+        QTest::addColumn<bool>("redirection");
+        QTest::newRow("user and password") << QStringLiteral("user:secret@") << false;
+        QTest::newRow("user alone") << QStringLiteral("secret@") << false;
+        QTest::newRow("password alone") << QStringLiteral(":secret@") << false;
+        QTest::newRow("redirected to a user and password") << QStringLiteral("user:secret@") << true;
+    }
+    void credentialsRefused()
+    {
+        QFETCH(QString, identifiants);
+        QFETCH(bool, redirection);
+        m_server.setResponse("/page", {200, "page"});
+        QString avec = m_server.url("/page");
+        avec.replace(QStringLiteral("://"), QStringLiteral("://") + identifiants);
+        m_server.setResponse("/renvoi", cvtest::HttpServer::redirect(avec.toUtf8()));
+        m_server.clearRequests();
+        const Web::Reponse r = Web::Get(QUrl(redirection ? m_server.url("/renvoi") : avec));
+        QVERIFY(!r.ok);
+        QVERIFY(r.corps.isEmpty());
+        QVERIFY2(r.erreur.contains(QStringLiteral("contient un nom d'utilisateur ou un mot de passe")), qPrintable(r.erreur));
+        QVERIFY2(!r.erreur.contains(QStringLiteral("secret")), qPrintable(r.erreur));
+        for (const auto &requete : m_server.requests()) {
+            QCOMPARE(requete.path, QByteArray("/renvoi"));
+            for (const auto &[nom, valeur] : requete.headers)
+                QVERIFY2(nom.compare("authorization", Qt::CaseInsensitive) != 0, valeur.constData());
+        }
+        QCOMPARE(m_server.requests().size(), redirection ? 1 : 0);
+    }
+
     void gzipEncodedAnswerIsExpanded()
     {
         HttpServer::Response z{200, QByteArray(5000, 'a') + "fin"};
@@ -815,6 +848,8 @@ private Q_SLOTS:
         QTest::newRow("a blank in the host") << QStringLiteral("http://exa mple.org/") << false;
         QTest::newRow("no scheme") << QStringLiteral("www.example.org/film.mp4") << false;
         QTest::newRow("empty") << QString() << false;
+        QTest::newRow("a user and a password") << QStringLiteral("https://user:secret@www.example.org/v/film.mp4") << false;
+        QTest::newRow("a user") << QStringLiteral("http://user@example.org/") << false;
     }
     void adresseWebValide()
     {
