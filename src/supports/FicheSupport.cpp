@@ -440,8 +440,8 @@ Resultat Enregistre(const Demande &demande, QWidget *parent)
         return r;
     }
     if (!demande.automatique && f.numero == 0 && (EstDisque(f.id) || EstCdv(f.id))) {
-        refuse(QStringLiteral("ATTENTION, la 'numérotaton automatique' du support est désactivée et vous n'avez pas "
-                              "entré de n° pesonnalisé.\nVous devez soit activer la numérotation automatique soit "
+        refuse(QStringLiteral("ATTENTION, la 'numérotation automatique' du support est désactivée et vous n'avez pas "
+                              "entré de n° personnalisé.\nVous devez soit activer la numérotation automatique soit "
                               "entrer un numéro personnalisé."),
                Dialogues::vbExclamation, QStringLiteral("Numérotation du support"), parent, r);
         return r;
