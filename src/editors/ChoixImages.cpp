@@ -312,7 +312,7 @@ void VisuAff::AfficheImgReduite(QString &chemin)
             Dialogues::MsgBox(QStringLiteral("Opération achevée avec succès."), vbInformation,
                               QStringLiteral("Conversion/Réparation"), this);
         } else {
-            if (Dialogues::MsgBox(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
+            if (Dialogues::QuestionSuppression(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
                                       + chemin + Raison(reste) + QStringLiteral("\r\n\r\nVoulez-vous supprimer cette image ?"),
                                   vbYesNo | vbCritical, QStringLiteral("Erreur"), this)
                 != Dialogues::vbYes) {

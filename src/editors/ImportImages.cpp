@@ -340,7 +340,7 @@ void FrmRecAff::AfficheImgReduite()
                               + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"),
                           vbYesNo | vbExclamation, QStringLiteral("Erreur"), this)
         != Dialogues::vbYes) {
-        if (Dialogues::MsgBox(attention + QStringLiteral("\r\n\r\n") + chemin + Raison(image.defaut)
+        if (Dialogues::QuestionSuppression(attention + QStringLiteral("\r\n\r\n") + chemin + Raison(image.defaut)
                                   + QStringLiteral("\r\n\r\nVoulez-vous la supprimer ?"),
                               vbYesNo | vbCritical, QStringLiteral("Erreur"), this)
             == Dialogues::vbYes) {
@@ -355,7 +355,7 @@ void FrmRecAff::AfficheImgReduite()
     const qint16 r = ConvertitImage(chemin, cible, &reste);
     remplitFichiers();
     if (r != ImageLisible) {
-        if (Dialogues::MsgBox(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
+        if (Dialogues::QuestionSuppression(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
                                   + chemin + Raison(reste) + QStringLiteral("\r\n\r\nVoulez-vous supprimer cette image ?"),
                               vbYesNo | vbCritical, QStringLiteral("Erreur"), this)
             == Dialogues::vbYes) {
@@ -369,7 +369,7 @@ void FrmRecAff::AfficheImgReduite()
     // A repair in place has no separate original to offer for deletion: the repaired picture
     // is that file.
     if (cible != chemin
-        && Dialogues::MsgBox(QStringLiteral("Opération achevée avec succès.\r\n\r\nVoulez-vous supprimer l'image originale ?\r\n\r\n")
+        && Dialogues::QuestionSuppression(QStringLiteral("Opération achevée avec succès.\r\n\r\nVoulez-vous supprimer l'image originale ?\r\n\r\n")
                                  + chemin,
                              vbYesNo | vbInformation, QStringLiteral("Conversion/Réparation"), this)
                == Dialogues::vbYes) {

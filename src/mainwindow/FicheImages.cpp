@@ -249,7 +249,7 @@ bool echecImage(const QString &chemin, const QString &defaut, std::set<QString> 
             reparees.insert(chemin);
             return true;
         }
-        if (MsgBox(QStringLiteral("Image incompatible.\n") + chemin + raison(reste) +
+        if (QuestionSuppression(QStringLiteral("Image incompatible.\n") + chemin + raison(reste) +
                        QStringLiteral("\n\nVoulez-vous supprimer cette image ?"),
                    vbYesNo + vbCritical, titre) == vbYes) {
             RegistreVideotheque::SupprimeCorbeille(chemin);

@@ -444,6 +444,7 @@ void TestChoixImages::imageIllisible()
     f->ChoisitNom(QStringLiteral("casse.jpg"));
     QCOMPARE(s.questions().size(), 2);
     QVERIFY(s.questions().at(1).texte.startsWith(QStringLiteral("Réparation ou conversion impossible.")));
+    QCOMPARE(s.questions().at(1).boutonParDefaut, 2);
     QVERIFY(!QFileInfo::exists(casse.fileName()));
     QCOMPARE(f->ctl<QListWidget>(u"List1")->currentItem()->text(), QStringLiteral("movet.bmp"));
     QCOMPARE(Forms::text(f->control(u"PicHL")), QStringLiteral("60 x 80"));

@@ -465,6 +465,7 @@ void TestImportImages::sommeDeControleFausse()
                  QStringLiteral("Erreur au chargement de l'image :\r\n") + chemin + QStringLiteral("\r\n") + defaut
                      + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"));
         QVERIFY(s.questions().last().texte.startsWith(QStringLiteral("Opération achevée avec succès.")));
+        QCOMPARE(s.questions().last().boutonParDefaut, 2);
         QVERIFY(QFileInfo::exists(chemin));
         const Images::Image reparee = Images::Lit(dossier.filePath(QStringLiteral("somme.jpg")));
         QVERIFY2(reparee.lue() && reparee.defaut.isEmpty(), qPrintable(reparee.defaut));
@@ -512,6 +513,9 @@ void TestImportImages::refusLaisseApercuVide()
         s.repond(reponse);
     f.fichiers()->setCurrentRow(1);
     QCOMPARE(s.questions().size(), reponses.size());
+    for (const Dialogues::Question &q : s.questions())
+        if (q.texte.contains(QLatin1String("supprimer")))
+            QCOMPARE(q.boutonParDefaut, 2);
     QVERIFY(QFileInfo::exists(cassee));
     QCOMPARE(f.fichiers()->currentItem()->text(), courant);
     QCOMPARE(Forms::text(f.control(u"Label1")), legende);

@@ -405,6 +405,21 @@ int MsgBox(const QString &prompt, int style, const QString &title, QWidget *pare
     return cancel >= 0 ? vbCancel : buttons.constLast();
 }
 
+int QuestionSuppression(const QString &prompt, int style, const QString &title, QWidget *parent)
+{
+    const QList<int> buttons = buttonsOf((style & 7) <= vbRetryCancel ? style & 7 : vbOKOnly);
+    const qsizetype asked = (style >> 8) & 3;
+    const int keeps = buttons.value(asked < buttons.size() ? asked : 0);
+    if (keeps != vbNo && keeps != vbCancel) {
+        qsizetype refus = buttons.indexOf(vbNo);
+        if (refus < 0)
+            refus = buttons.indexOf(vbCancel);
+        if (refus >= 0)
+            style = (style & ~(3 << 8)) | int(refus << 8);
+    }
+    return MsgBox(prompt, style, title, parent);
+}
+
 QString InputBox(const QString &prompt, const QString &title, const QString &defaut, bool *annule, QWidget *parent)
 {
     Question q;
