@@ -10,6 +10,7 @@
 #include "Widgets.h"
 #include "WindowServices.h"
 
+#include "Dialogues.h"
 #include "Systeme.h"
 
 #include <QAbstractSpinBox>
@@ -262,6 +263,7 @@ QPixmap namedPicture(const char *name)
 
 Form::Form(const FormSpec &desc, ControlTable controls, QWidget *parent) : QDialog(parent)
 {
+    Dialogues::SuitLeClavier();
     m_className = QString::fromLatin1(desc.className);
     setObjectName(m_className);
     if (desc.caption)
