@@ -189,7 +189,7 @@ bool ErreurOuvertureBase(const cv::Error &erreur)
                vbOKOnly + vbCritical, TitreErreur);
         return false;
     }
-    if (MsgBox(entete + QStringLiteral("Voulez-vous recréer cette base ?") + CrLf
+    if (QuestionSuppression(entete + QStringLiteral("Voulez-vous recréer cette base ?") + CrLf
                    + QStringLiteral("ATTENTION, Toutes les données seront effacées !!!"),
                vbYesNo + vbCritical + vbDefaultButton2, TitreErreur)
         == vbYes) {

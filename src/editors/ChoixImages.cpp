@@ -319,7 +319,7 @@ void VisuAff::AfficheImgReduite(QString &chemin)
                                   vbCritical, QStringLiteral("Erreur"), this);
                 return;
             }
-            if (Dialogues::MsgBox(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
+            if (Dialogues::QuestionSuppression(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
                                       + chemin + Raison(reste) + QStringLiteral("\r\n\r\nVoulez-vous supprimer cette image ?"),
                                   vbYesNo | vbCritical | vbDefaultButton2, QStringLiteral("Erreur"), this)
                 != Dialogues::vbYes) {

@@ -366,7 +366,7 @@ void FrmRecAff::AfficheImgReduite()
                               QStringLiteral("Erreur"), this);
             return;
         }
-        if (Dialogues::MsgBox(attention + QStringLiteral("\r\n\r\n") + chemin + Raison(image.defaut)
+        if (Dialogues::QuestionSuppression(attention + QStringLiteral("\r\n\r\n") + chemin + Raison(image.defaut)
                                   + QStringLiteral("\r\n\r\nVoulez-vous la supprimer ?"),
                               vbYesNo | vbCritical | vbDefaultButton2, QStringLiteral("Erreur"), this)
             == Dialogues::vbYes) {
@@ -386,7 +386,7 @@ void FrmRecAff::AfficheImgReduite()
                               vbCritical, QStringLiteral("Erreur"), this);
             return;
         }
-        if (Dialogues::MsgBox(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
+        if (Dialogues::QuestionSuppression(QStringLiteral("Réparation ou conversion impossible. Format de fichier incompatible.\r\n\r\n")
                                   + chemin + Raison(reste) + QStringLiteral("\r\n\r\nVoulez-vous supprimer cette image ?"),
                               vbYesNo | vbCritical | vbDefaultButton2, QStringLiteral("Erreur"), this)
             == Dialogues::vbYes) {
@@ -400,7 +400,7 @@ void FrmRecAff::AfficheImgReduite()
     // A repair in place has no separate original to offer for deletion: the repaired picture
     // is that file.
     if (cible != chemin
-        && Dialogues::MsgBox(QStringLiteral("Opération achevée avec succès.\r\n\r\nVoulez-vous supprimer l'image originale ?\r\n\r\n")
+        && Dialogues::QuestionSuppression(QStringLiteral("Opération achevée avec succès.\r\n\r\nVoulez-vous supprimer l'image originale ?\r\n\r\n")
                                  + chemin,
                              vbYesNo | vbInformation | vbDefaultButton2, QStringLiteral("Conversion/Réparation"), this)
                == Dialogues::vbYes) {

@@ -493,14 +493,13 @@ void Fenetre::CenterBTN()
 }
 
 // The search sites open in the desktop's browser; the picture shows or hides their buttons.
+// A browser that could not be opened shows no buttons: they stand for a browser shown.
 void Fenetre::Image21_Click()
 {
-    m_navigateurAffiche = !m_navigateurAffiche;
+    m_navigateurAffiche = !m_navigateurAffiche && Systeme::OuvreUrl(AdresseMoteur());
     CenterBTN();
     control(u"Image21")->setToolTip(m_navigateurAffiche ? QString::fromUtf8(BulleCacheSites)
                                                         : QString::fromUtf8(BulleAfficheSites));
-    if (m_navigateurAffiche)
-        Systeme::OuvreUrl(AdresseMoteur());
 }
 
 // --- The form ------------------------------------------------------------------------------------------

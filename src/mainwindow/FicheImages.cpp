@@ -256,7 +256,7 @@ bool echecImage(const QString &chemin, const QString &defaut, std::set<QString> 
                    titre);
             return false;
         }
-        if (MsgBox(QStringLiteral("Image incompatible.\n") + chemin + raison(reste) +
+        if (QuestionSuppression(QStringLiteral("Image incompatible.\n") + chemin + raison(reste) +
                        QStringLiteral("\n\nVoulez-vous supprimer cette image ?"),
                    vbYesNo + vbCritical + vbDefaultButton2, titre) == vbYes) {
             RegistreVideotheque::SupprimeCorbeille(chemin);

@@ -30,6 +30,8 @@ constexpr const char *XFin = "cv_notif_fin";
 constexpr const char *X = "cv_notif_x";
 constexpr const char *Passages = "cv_notif_passages";
 constexpr const char *TitreSauve = "cv_notif_titre"; // the title's text during a scroll
+// What the title scrolls when the waiting notice has no text (none fetched nor known).
+constexpr const char *AucuneNotification = "Aucune notification à afficher pour le moment.";
 
 double valeur(const QObject *o, const char *nom)
 {
@@ -115,36 +117,21 @@ QPixmap ImageCloche(bool badge)
 
 void MarqueLue(Forms::Form &f)
 {
-    Secrets::CleReglages().setValue(QStringLiteral("Infos Ovrin"), QString::number(NumInfoUrgente));
+    // With no notice known there is no number to remember as read.
+    if (NumInfoUrgente > 0)
+        Secrets::CleReglages().setValue(QStringLiteral("Infos Ovrin"), QString::number(NumInfoUrgente));
     imageCloche(f, false);
     InfoUrgenteAAfficher = false;
 }
 
 void AfficheDerniere(Forms::Form &f)
 {
-    const bool attendait = InfoUrgenteAAfficher;
-    const bool connue = !TexteInfoUrgente.trimmed().isEmpty();
+    Q_UNUSED(f);
     const bool lue = NotificationUrgente();
     if (lue && NumInfoUrgente == 0)
         return; // the site's out-of-service notice has been shown
-    // Out of reach, the last notice read waits to be shown again.
-    if (!lue && connue) {
-        Secrets::CleReglages().setValue(QStringLiteral("Infos Ovrin"), QStringLiteral("1"));
-        InfoUrgenteAAfficher = true;
-        return;
-    }
-    if (!lue || TexteInfoUrgente.trimmed().isEmpty()) {
-        // Out of reach, a notice waiting before still waits; an empty notice is none.
-        InfoUrgenteAAfficher = !lue && attendait;
-        Dialogues::MsgBox(lue ? QStringLiteral("Aucune notification à afficher : le site web 'Cinaria Velta' n'en "
-                                               "publie aucune pour le moment.")
-                              : QStringLiteral("Aucune notification à afficher : le site web 'Cinaria Velta' n'a pas "
-                                               "pu être joint.\n\nVérifiez votre connexion Internet ou réessayez "
-                                               "ultérieurement."),
-                          Dialogues::vbInformation, QStringLiteral("Cinaria Velta - Notifications"), &f);
-        return;
-    }
-    // Shown again at the next start too, until it is read.
+    // The notice waits whatever the fetch found, shown again at the next start too until it is
+    // read; with nothing fetched nor known the scroll says so.
     Secrets::CleReglages().setValue(QStringLiteral("Infos Ovrin"), QStringLiteral("1"));
     InfoUrgenteAAfficher = true;
 }
@@ -163,7 +150,7 @@ void TicScroll(Forms::Form &f)
         t->setProperty(X, depart);
         Forms::setTag(t, QStringLiteral("1"));
         auto *l = qobject_cast<QLabel *>(titre);
-        l->setText(TexteInfoUrgente);
+        l->setText(TexteInfoUrgente.trimmed().isEmpty() ? QString::fromUtf8(AucuneNotification) : TexteInfoUrgente);
         l->adjustSize();
         t->setProperty(XFin, -double(Forms::width(titre)));
         Forms::setVisible(f.control("imgTitleClose"), false);

@@ -37,9 +37,10 @@ void lblTitle_Click(Forms::Form &f);
 // The notice read: its number kept, the bell at rest.
 void MarqueLue(Forms::Form &f);
 
-// "Afficher la dernière notification": the notice file read again and its notice made to wait
-// for the bell, shown even when it was read before. With no notice to show (the host out of
-// reach, an empty notice) the user is told so and nothing changes.
+// "Afficher la dernière notification": the notice file read again and the notice made to wait
+// for the bell whatever the fetch found, shown even when it was read before; a notice with no
+// text (the host out of reach and none known, an empty notice) scrolls « Aucune notification à
+// afficher pour le moment. ».
 void AfficheDerniere(Forms::Form &f);
 
 // Hooks the timers and clicks (once, at the window's creation).

@@ -462,7 +462,7 @@ bool SupprimeFilm(Forms::Form *fenetre)
 
     bool images = false;
     if (film->value(QStringLiteral("affiche")).toUpper() != QLatin1String("MOVET.BMP"))
-        images = Dialogues::MsgBox(QStringLiteral("Voulez-vous aussi supprimer les affiches et photos correspondantes au film ?"),
+        images = Dialogues::QuestionSuppression(QStringLiteral("Voulez-vous aussi supprimer les affiches et photos correspondantes au film ?"),
                                    Dialogues::vbYesNo | Dialogues::vbQuestion | Dialogues::vbDefaultButton2,
                                    QStringLiteral("Suppression d'un film"), fenetre)
                  == Dialogues::vbYes;
@@ -619,7 +619,7 @@ void SupprimeAffichePhotos(int laquelle, Forms::Form *fenetre)
     const QString titre = QStringLiteral(" Suppression Affiche / Photos ");
     if (laquelle < 1 || laquelle > 3 || RefuseLectureSeule(QStringLiteral("Suppression impossible.")))
         return;
-    if (Dialogues::MsgBox(QStringLiteral("Voulez-vous vraiment supprimer ") + QString::fromUtf8(objets[laquelle - 1])
+    if (Dialogues::QuestionSuppression(QStringLiteral("Voulez-vous vraiment supprimer ") + QString::fromUtf8(objets[laquelle - 1])
                               + QStringLiteral(" du film ?"),
                           Dialogues::vbYesNo | Dialogues::vbExclamation | Dialogues::vbDefaultButton2, titre, fenetre)
         != Dialogues::vbYes)
@@ -639,7 +639,7 @@ void SupprimeAffichePhotos(int laquelle, Forms::Form *fenetre)
     if (!ancien->isEmpty() && !estImageBibliotheque(*ancien)) {
         const QString trouve = Basic::TrouveFichier(RepImages, *ancien);
         const QString chemin = trouve.isEmpty() ? QDir(RepImages).filePath(*ancien) : trouve;
-        if (Dialogues::MsgBox(QStringLiteral("Voulez-vous aussi supprimer le fichier ?\n") + chemin,
+        if (Dialogues::QuestionSuppression(QStringLiteral("Voulez-vous aussi supprimer le fichier ?\n") + chemin,
                               Dialogues::vbYesNo | Dialogues::vbQuestion | Dialogues::vbDefaultButton2, titre, fenetre)
             == Dialogues::vbYes) {
             const QStringList libres = ImagesSansFilm(*BaseFilms, RepImages, {*ancien});

@@ -441,8 +441,8 @@ void frmrecherche::Form_Activate()
 
 void frmrecherche::Form_Unload(bool &)
 {
+    // The search window opens centred each time: it keeps no position.
     ListeDeRecherche = false;
-    RegistreVideotheque::SauvePosition(this);
     if (auto *l = ctl<QListView>(u"DBList1"))
         l->setModel(nullptr);
     m_modele.reset();

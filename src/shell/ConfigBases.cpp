@@ -25,6 +25,7 @@ using namespace Forms;
 using enum Dialogues::Style;
 using enum Dialogues::Reponse;
 using Dialogues::MsgBox;
+using Dialogues::QuestionSuppression;
 
 namespace {
 
@@ -176,7 +177,7 @@ void Config::Command6_Click()
     const QString souche = fichier.left(fichier.size() - 4);
     const QString nom = Forms::text(control(u"Label22")).trimmed();
     if (souche.isEmpty()
-        || MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer la base '") + nom + QLatin1Char('\''),
+        || QuestionSuppression(QStringLiteral("Êtes-vous sûr de vouloir supprimer la base '") + nom + QLatin1Char('\''),
                   vbQuestion + vbYesNo + vbDefaultButton2, QStringLiteral("Suppression Base de données"), this)
                != vbYes)
         return;
@@ -186,7 +187,7 @@ void Config::Command6_Click()
     const QDir sauvegardes(RepSauvegardes);
     const QStringList archives = sauvegardes.entryList({souche + QStringLiteral("_*.sav")}, QDir::Files);
     if (!archives.isEmpty()
-        && MsgBox(QString::number(archives.size())
+        && QuestionSuppression(QString::number(archives.size())
                       + QStringLiteral(" sauvegardes ont été trouvées. Voulez-vous les supprimer aussi ?"),
                   vbQuestion + vbYesNo + vbDefaultButton2, QStringLiteral("Suppression Sauvegardes"), this)
                == vbYes) {

@@ -454,8 +454,7 @@ QString legendeAjout(const QString &id, bool numerote)
 QString lignePanneau(const QString &id, const PlaceSupport &p, bool parTitre)
 {
     const QString numero = QStringLiteral("%1").arg(p.numero, 5, 10, QLatin1Char('0'));
-    const QString ordre = id == DvdHD || id == BluRay ? QStringLiteral("%1").arg(p.ordre, 2, 10, QLatin1Char('0'))
-                                                      : QString::number(p.ordre);
+    const QString ordre = OrdreAffiche(id, p.ordre);
     if (parTitre)
         return p.titre.leftJustified(50) + QStringLiteral(" : ") + numero + QStringLiteral(" - ") + ordre;
     return numero + QStringLiteral(" - ") + ordre + QStringLiteral(" : ") + p.titre;
@@ -540,7 +539,7 @@ void FenetreSupport::supportChoisi()
     std::sort(sur.begin(), sur.end(), [](const PlaceSupport &a, const PlaceSupport &b) { return a.ordre < b.ordre; });
     bool present = false;
     for (const PlaceSupport &p : sur) {
-        films->addItem(QStringLiteral("%1 : %2").arg(p.ordre).arg(p.titre));
+        films->addItem(OrdreAffiche(m_id, p.ordre) + QStringLiteral(" : ") + p.titre);
         present = present || QString::compare(p.titre, TitreEnCours.trimmed(), Qt::CaseInsensitive) == 0;
     }
     films->setCurrentIndex(0);

@@ -303,11 +303,16 @@ QList<PlaceSupport> PlacesDuGenre(Dao::Database &db, const QString &id, bool par
     return r;
 }
 
+QString OrdreAffiche(const QString &id, int ordre)
+{
+    return id == DvdHD || id == BluRay ? QStringLiteral("%1").arg(ordre, 2, 10, QLatin1Char('0')) : QString::number(ordre);
+}
+
 QStringList FilmsDuSupport(Dao::Database &db, const QString &id, int numero)
 {
     QStringList r;
     for (const Place &p : placesDuSupport(db, id, numero))
-        r << QStringLiteral("%1 - %2").arg(p.ordre == 0 ? 1 : p.ordre).arg(p.titre);
+        r << OrdreAffiche(id, p.ordre == 0 ? 1 : p.ordre) + QStringLiteral(" - ") + p.titre;
     return r;
 }
 
@@ -440,8 +445,8 @@ Resultat Enregistre(const Demande &demande, QWidget *parent)
         return r;
     }
     if (!demande.automatique && f.numero == 0 && (EstDisque(f.id) || EstCdv(f.id))) {
-        refuse(QStringLiteral("ATTENTION, la 'numérotaton automatique' du support est désactivée et vous n'avez pas "
-                              "entré de n° pesonnalisé.\nVous devez soit activer la numérotation automatique soit "
+        refuse(QStringLiteral("ATTENTION, la 'numérotation automatique' du support est désactivée et vous n'avez pas "
+                              "entré de n° personnalisé.\nVous devez soit activer la numérotation automatique soit "
                               "entrer un numéro personnalisé."),
                Dialogues::vbExclamation, QStringLiteral("Numérotation du support"), parent, r);
         return r;

@@ -88,8 +88,12 @@ struct FicheSupport
 // The film's row of kind `id` (either code of a tape or video CD), or nothing.
 std::optional<FicheSupport> LitSupport(Dao::Database &db, const QString &titre, const QString &id);
 
+// A film's place on its support as the lists write it: on two digits ("01") for a DVD HD or a
+// Blu-Ray, as it is for the other kinds.
+QString OrdreAffiche(const QString &id, int ordre);
+
 // The films of support `numero` of kind `id`: "ordre - titre" in their order (an empty order
-// shows as 1); none for the number 0.
+// shows as 1, the order written by OrdreAffiche); none for the number 0.
 QStringList FilmsDuSupport(Dao::Database &db, const QString &id, int numero);
 
 // A film on a numbered support of a kind.

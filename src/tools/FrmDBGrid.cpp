@@ -70,8 +70,12 @@ public:
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override
     {
-        if (isEditable() && role == Qt::EditRole && index.isValid() && index.row() < rowCount())
+        if (isEditable() && role == Qt::EditRole && index.isValid() && index.row() < rowCount()) {
+            // A cell left as it was (its editor opened and closed) changes nothing.
+            if (data(index, Qt::EditRole).toString() == value.toString())
+                return true;
             m_avant(bookmark(index.row()));
+        }
         return RecordsetModel::setData(index, value, role);
     }
 
@@ -96,8 +100,6 @@ frmDBGrid::frmDBGrid(QWidget *outils) : Form({"frmDBGrid", "Édition de la base 
     connect(texte, &QLineEdit::textChanged, this,
             [this](const QString &t) { Forms::setEnabled(control(u"ButtonEx1", 1), !t.trimmed().isEmpty()); });
     connect(texte, &QLineEdit::returnPressed, this, [this] { RechercheTitre(); });
-    auto *grille = ctl<QTableView>(u"DBGrid1");
-    connect(grille, &QTableView::pressed, this, [this] { Modifie = true; });
     connect(ctl<QComboBox>(u"Combo1"), &QComboBox::activated, this,
             [this] { ChoisitBase(ctl<QComboBox>(u"Combo1")->currentText()); });
 }

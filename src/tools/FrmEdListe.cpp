@@ -242,7 +242,7 @@ int frmEdListe::LanceExportation()
     }
     const QString chemin = RepDest + FicDest;
     if (QFileInfo::exists(chemin)
-        && Dialogues::MsgBox(QStringLiteral("Attention !!! Le fichier '") + FicDest
+        && Dialogues::QuestionSuppression(QStringLiteral("Attention !!! Le fichier '") + FicDest
                                  + QStringLiteral("' existe déjà ! Voulez-vous le remplacer ?"),
                              Dialogues::vbYesNo + Dialogues::vbExclamation, TitreExport, this)
                != Dialogues::vbYes)

@@ -189,7 +189,7 @@ bool frmSup::Regenere()
 bool frmSup::VideBase()
 {
     if (!BaseOutils
-        || Dialogues::MsgBox(QStringLiteral("Attention !!! Suppression de tous les films"),
+        || Dialogues::QuestionSuppression(QStringLiteral("Attention !!! Suppression de tous les films"),
                              Dialogues::vbOKCancel + Dialogues::vbCritical + Dialogues::vbDefaultButton2,
                              QStringLiteral("Lumarel Velta"), this)
                != Dialogues::vbOK)

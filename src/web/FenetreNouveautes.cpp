@@ -136,7 +136,11 @@ void majWeb::Form_Load()
     NewFen::HabilleFenetre(this, false, false, false, false, false);
     setStyleSheet(QStringLiteral("majWeb { background: rgb(194, 216, 227); }"));
     const QDate d = DateServeur(WebDerMaj);
-    setText(control(u"Label7"), d.isValid() ? Francais::DateEnLettres(d) : WebDerMaj.trimmed());
+    // A heading's date: every word with its capital, « Mardi 1er Décembre 2026 ».
+    QStringList mots = Francais::DateEnLettres(d).split(QLatin1Char(' '));
+    for (QString &mot : mots)
+        mot = mot.left(1).toUpper() + mot.mid(1);
+    setText(control(u"Label7"), d.isValid() ? mots.join(QLatin1Char(' ')) : WebDerMaj.trimmed());
     setText(control(u"lblnbtotal"), WebNbFilms.trimmed());
     setText(control(u"Label9"), AdresseServeur);
     chargeListe();

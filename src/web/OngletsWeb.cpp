@@ -614,7 +614,12 @@ void OngletWeb::AfficheFiche()
     auto *marque = m_fenetre.ctl<PictureBox>(n.imgOk);
     marque->setPicture(Forms::Pays().picture(QStringLiteral("imgOK"), m_trouve ? 1 : 0));
     Forms::setTag(marque, m_trouve ? QStringLiteral("1") : QStringLiteral("0"));
-    Forms::setText(c(n.lblImgOk), m_trouve ? QStringLiteral("Trouvé dans la base") : QStringLiteral("Non trouvé dans la base"));
+    QWidget *libelle = c(n.lblImgOk);
+    Forms::setText(libelle, m_trouve ? QStringLiteral("Trouvé dans la base") : QStringLiteral("Non trouvé dans la base"));
+    // The mark and its words centred across the record's frame, 60 twips apart.
+    libelle->resize(libelle->sizeHint().width(), libelle->height());
+    Forms::setLeft(marque, (Forms::width(c(n.fiche)) - Forms::width(marque) - Forms::width(libelle) - 60) / 2);
+    Forms::setLeft(libelle, Forms::left(marque) + Forms::width(marque) + 60);
     Boutons(true);
 }
 

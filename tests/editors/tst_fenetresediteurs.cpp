@@ -502,7 +502,7 @@ void TestFenetresEditeurs::notation_data()
 {
     QTest::addColumn<QString>("note");
     QTest::addColumn<int>("survol");       // star pointed at (1 to 5), 0 the zone before them, -1 none
-    QTest::addColumn<QString>("bouton");   // "valider", "supprimer", "annuler"
+    QTest::addColumn<QString>("bouton");   // "valider", "supprimer", "annuler", or a key typed at once
     QTest::addColumn<QString>("affiche");  // DetailNotes before the button
     QTest::addColumn<Lignes>("film");      // note, dtmodiftxt after
     QTest::newRow("unrated, confirmed untouched") << "" << -1 << "valider" << "0 : Aucun intérêt"
@@ -512,6 +512,10 @@ void TestFenetresEditeurs::notation_data()
     QTest::newRow("pointed before the first star") << "4" << 0 << "valider" << "0 : Aucun intérêt"
                                                    << Lignes{{"0", "Notation"}};
     QTest::newRow("rating removed") << "3" << -1 << "supprimer" << "3 : Bon film" << Lignes{{"", ""}};
+    QTest::newRow("rated 3, Enter at once keeps it") << "3" << -1 << "entrée" << "3 : Bon film"
+                                                     << Lignes{{"3", "Notation"}};
+    QTest::newRow("rated 3, Space at once keeps it") << "3" << -1 << "espace" << "3 : Bon film"
+                                                     << Lignes{{"3", "Notation"}};
     QTest::newRow("cancelled") << "3" << 5 << "annuler" << "5 : le Top du Top" << Lignes{{"3", ""}};
     QTest::newRow("a stored value beyond 5") << "9" << -1 << "annuler" << "5 : le Top du Top" << Lignes{{"9", ""}};
 }
@@ -543,6 +547,8 @@ void TestFenetresEditeurs::notation()
         r.click(QStringLiteral("ButtonEx1"), 0);
     else if (bouton == QLatin1String("supprimer"))
         r.click(QStringLiteral("chameleonButton1"));
+    else if (bouton == QStringLiteral("entrée") || bouton == QLatin1String("espace"))
+        QTest::keyClick(QApplication::focusWidget(), bouton == QLatin1String("espace") ? Qt::Key_Space : Qt::Key_Return);
     else
         r.click(QStringLiteral("ButtonEx1"), 1);
     QVERIFY(!f.isVisible());

@@ -480,6 +480,7 @@ void TestImportImages::sommeDeControleFausse()
                  QStringLiteral("Erreur au chargement de l'image :\r\n") + chemin + QStringLiteral("\r\n") + defaut
                      + QStringLiteral("\r\n\r\nVoulez-vous que le logiciel essaye de réparer ou convertir cette image ?"));
         QVERIFY(s.questions().last().texte.startsWith(QStringLiteral("Opération achevée avec succès.")));
+        QCOMPARE(s.questions().last().boutonParDefaut, 2);
         QVERIFY(QFileInfo::exists(chemin));
         const Images::Image reparee = Images::Lit(dossier.filePath(QStringLiteral("somme.jpg")));
         QVERIFY2(reparee.lue() && reparee.defaut.isEmpty(), qPrintable(reparee.defaut));

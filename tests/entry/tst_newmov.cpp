@@ -722,6 +722,26 @@ private Q_SLOTS:
         QCOMPARE(ouvreur.remises().size(), 1);
     }
 
+    // No browser opens: the message says so, and no site button stays in the bar, on any tab.
+    void sitesDeRechercheSansNavigateur()
+    {
+        ouvre();
+        cvtest::Ouvreur ouvreur(1);
+        QWidget *image = f().control(u"Image21");
+        const QString affiche = image->toolTip();
+        Dialogues::Script script;
+        script.repond(Dialogues::vbOK);
+        r().click(QStringLiteral("Image21"));
+        QCOMPARE(script.questions().size(), 1);
+        QCOMPARE(image->toolTip(), affiche);
+        auto *onglets = f().ctl<QTabBar>(u"SSTab1");
+        for (int onglet : {0, 1, 0}) {
+            onglets->setCurrentIndex(onglet);
+            QVERIFY(!Forms::isVisible(f().control(u"ButtonEx1", 5)));
+            QVERIFY(!Forms::isVisible(f().control(u"ButtonEx1", 6)));
+        }
+    }
+
     // Tab in the summary goes to the next control and writes nothing into it.
     void tabQuitteLeResume()
     {

@@ -962,6 +962,27 @@ private Q_SLOTS:
         QFile::remove(chemin + QStringLiteral(".original"));
     }
 
+    // A poster no repair can mend: Enter on the question that offers to delete it keeps it.
+    void unmendablePictureKeptByDefault()
+    {
+        const QString chemin = RepImages + QStringLiteral("casse.jpg");
+        {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(300, 'x'));
+        }
+        base([](cvtest::BaseBuilder &b) { b.film(QStringLiteral("F"), {{"affiche", "casse.jpg"}}); });
+        Dialogues::Script script;
+        script.repond(Dialogues::vbYes).parDefaut().repond(Dialogues::vbOK);
+        affiche(QStringLiteral("F"));
+        QCOMPARE(script.questions().size(), 3);
+        const Dialogues::Question &q = script.questions().at(1);
+        QVERIFY2(q.texte.endsWith(QStringLiteral("Voulez-vous supprimer cette image ?")), qPrintable(q.texte));
+        QCOMPARE(q.boutonParDefaut, 2);
+        QVERIFY(QFileInfo::exists(chemin));
+        QFile::remove(chemin);
+    }
+
     void enlargeAndPutBack()
     {
         ecritImage(RepImages + QStringLiteral("g.png"), QSize(3000, 2000));

@@ -545,27 +545,27 @@ void TestPanneaux::derniereNotification_data()
 {
     QTest::addColumn<bool>("joignable");
     QTest::addColumn<QByteArray>("ligne");
-    QTest::addColumn<QString>("message"); // empty: none
-    QTest::addColumn<bool>("attend");
-    QTest::addColumn<QString>("vuApres");
+    QTest::addColumn<QString>("defile"); // what the title scrolls
+    QTest::addColumn<QString>("luApres"); // "Infos Ovrin" once it is read
     QTest::addColumn<QString>("connue"); // the notice read before, at start-up
-    QTest::newRow("a notice") << true << QByteArray("4|Maintenance cette nuit") << QString() << true << "1" << "";
-    QTest::newRow("a notice already read") << true << QByteArray("3|Déjà lue") << QString() << true << "1" << "";
-    QTest::newRow("offline, nothing known") << false << QByteArray() << "n'a pas pu être joint" << false << "5" << "";
+    const QString aucune = QStringLiteral("Aucune notification à afficher pour le moment.");
+    QTest::newRow("a notice") << true << QByteArray("4|Maintenance cette nuit") << "Maintenance cette nuit" << "4" << "";
+    QTest::newRow("a notice already read") << true << QByteArray("3|Déjà lue") << "Déjà lue" << "3" << "";
+    QTest::newRow("offline, nothing known") << false << QByteArray() << aucune << "1" << "";
     QTest::newRow("offline, the last notice waits again")
-        << false << QByteArray() << QString() << true << "1" << "Maintenance cette nuit";
-    QTest::newRow("an empty notice") << true << QByteArray("4|") << "n'en publie aucune" << false << "5" << "";
+        << false << QByteArray() << "Maintenance cette nuit" << "4" << "Maintenance cette nuit";
+    QTest::newRow("an empty notice") << true << QByteArray("4|") << aucune << "4" << "";
 }
 
-// "Afficher la dernière notification" shows the site's notice again; with nothing to show it
-// says so and changes nothing: no empty notice waits, "Infos Ovrin" keeps its value.
+// "Afficher la dernière notification" makes the notice wait whatever the fetch found, with no
+// message of its own: the bell scrolls it ("Infos Ovrin" set to 1 meanwhile), or says that
+// there is none; reading it keeps its number, and no number where none is known.
 void TestPanneaux::derniereNotification()
 {
     QFETCH(bool, joignable);
     QFETCH(QByteArray, ligne);
-    QFETCH(QString, message);
-    QFETCH(bool, attend);
-    QFETCH(QString, vuApres);
+    QFETCH(QString, defile);
+    QFETCH(QString, luApres);
     QFETCH(QString, connue);
     cvtest::HttpServer serveur;
     serveur.setResponse("/cinariavelta/cnranotification.txt", {200, ligne});
@@ -584,26 +584,18 @@ void TestPanneaux::derniereNotification()
     const QString legende = Forms::text(titre);
 
     Dialogues::Script script;
-    if (!message.isEmpty())
-        script.repond(Dialogues::vbOK);
     commandes::ExecuteCommande(*f, commandes::NumeroCommande(QStringLiteral("Afficher la dernière notification")));
-    QCOMPARE(script.questions().size(), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty()) {
-        QVERIFY2(script.questions().at(0).texte.contains(message), qPrintable(script.questions().at(0).texte));
-        QVERIFY(script.questions().at(0).texte.startsWith(QStringLiteral("Aucune notification à afficher")));
-    }
-    QCOMPARE(InfoUrgenteAAfficher, attend);
-    QCOMPARE(Secrets::CleReglages().value(QStringLiteral("Infos Ovrin")), vuApres);
+    QCOMPARE(script.questions().size(), 0);
+    QVERIFY(InfoUrgenteAAfficher);
+    QCOMPARE(Secrets::CleReglages().value(QStringLiteral("Infos Ovrin")), QStringLiteral("1"));
 
-    // The bell: a waiting notice scrolls through the title; nothing else does.
+    // The bell: the waiting notice scrolls through the title; a click on it reads it.
     QTest::mouseClick(f->control("Imgnotif"), Qt::LeftButton);
-    QCOMPARE(f->timer("TimerNotif")->isEnabled(), attend);
-    if (attend) {
-        Notifications::TicScroll(*f);
-        QCOMPARE(Forms::text(titre), TexteInfoUrgente);
-        QTest::mouseClick(titre, Qt::LeftButton);
-        QCOMPARE(Secrets::CleReglages().value(QStringLiteral("Infos Ovrin")), QString::number(NumInfoUrgente));
-    }
+    QVERIFY(f->timer("TimerNotif")->isEnabled());
+    Notifications::TicScroll(*f);
+    QCOMPARE(Forms::text(titre), defile);
+    QTest::mouseClick(titre, Qt::LeftButton);
+    QCOMPARE(Secrets::CleReglages().value(QStringLiteral("Infos Ovrin")), luApres);
     QCOMPARE(Forms::text(titre), legende);
 }
 

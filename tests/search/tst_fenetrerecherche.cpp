@@ -107,6 +107,26 @@ private Q_SLOTS:
         QVERIFY(!f->isLoaded());
     }
 
+    // The search window keeps no position: moved and closed, it writes none, and it opens
+    // centred again.
+    void aucunePositionGardee()
+    {
+        using namespace RegistreVideotheque;
+        const bool sauve = Videotheque::SauvePositionsFenetres;
+        Videotheque::SauvePositionsFenetres = true;
+        QPoint centre;
+        {
+            auto f = ouvre();
+            centre = f->pos();
+            f->move(centre + QPoint(40, 30));
+            f->unload();
+        }
+        Videotheque::SauvePositionsFenetres = sauve;
+        QCOMPARE(LitValeur(CleFenetrePos, QStringLiteral("frmrecherche_Top")), QString());
+        QCOMPARE(LitValeur(CleFenetrePos, QStringLiteral("frmrecherche_Left")), QString());
+        QCOMPARE(ouvre()->pos(), centre);
+    }
+
     // The keys of the number and year boxes: digits pass ("0" to "9", and ":" ";" in a year),
     // anything else is dropped, Backspace included; Delete still erases. Each row: the box,
     // its text, the key, the text after.

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QScopedValueRollback>
 #include <QtTest>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -482,8 +483,28 @@ Parcours ParcourtFenetres(const std::function<void()> &ouvre, const std::functio
     horloge.start();
     // With CV_CAPTURES_MISEENPAGE set, each window looked at is saved there as it was seen.
     const QString captures = qEnvironmentVariable("CV_CAPTURES_MISEENPAGE");
+    bool occupe = false; // a window is being looked at: the probe waits
     auto regarde = [&](QWidget *w) {
+        const QScopedValueRollback<bool> garde_occupe(occupe, true);
         p.vues << NomDe(w);
+        // The focus is given as the window becomes active, which a busy machine may delay.
+        const QPointer<QWidget> garde(w);
+        // Not active in time: the focus is read as it is.
+        (void)QTest::qWaitFor([&garde] { return !garde || QApplication::activeWindow() == garde; }, 10000);
+        if (!garde)
+            return;
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus->window() != w)
+            focus = w->focusWidget();
+        // A button of a message box by its caption, a control by its name.
+        auto *bouton = qobject_cast<QAbstractButton *>(focus);
+        if (bouton && focus->objectName().isEmpty()) {
+            p.focus.append({NomDe(w), QStringLiteral("« ") + bouton->text().remove(QLatin1Char('&')) + QStringLiteral(" »")});
+        } else {
+            while (focus && focus != w && focus->objectName().isEmpty())
+                focus = focus->parentWidget();
+            p.focus.append({NomDe(w), focus && focus != w ? focus->objectName() : QString()});
+        }
         if (!captures.isEmpty()) {
             const QSize ecran = QGuiApplication::primaryScreen()->size();
             w->grab().save(QStringLiteral("%1/%2_%3x%4.png").arg(captures, NomDe(w)).arg(ecran.width()).arg(ecran.height()));
@@ -498,6 +519,8 @@ Parcours ParcourtFenetres(const std::function<void()> &ouvre, const std::functio
     sonde.setInterval(30);
     // The modal window in front, or else the new windows once settled.
     QObject::connect(&sonde, &QTimer::timeout, [&] {
+        if (occupe)
+            return;
         QList<QWidget *> nouvelles;
         QWidget *modale = QApplication::activeModalWidget();
         if (modale && modale->isVisible())

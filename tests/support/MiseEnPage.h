@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -49,6 +51,8 @@ struct Parcours
 {
     QStringList fautes;
     QStringList vues;
+    // Each window looked at with the control its keys reached as it settled ("" for none).
+    QList<std::pair<QString, QString>> focus;
 };
 
 // Runs `ouvre`, which opens windows (it may wait in a modal window of its own), looks at each

@@ -67,6 +67,15 @@ bool disponible()
     return x().ecran != nullptr;
 }
 
+void deplace(QPoint point)
+{
+    if (!disponible())
+        return;
+    x().mouvement(x().ecran, -1, point.x(), point.y(), 0);
+    x().envoie();
+    QTest::qWait(50);
+}
+
 void clique(QPoint point, bool double_)
 {
     if (!disponible())

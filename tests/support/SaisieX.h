@@ -13,6 +13,9 @@ namespace cvtest::saisiex {
 bool disponible();
 // A left click (or a double click) at a point of the screen, in pixels.
 void clique(QPoint ecran, bool double_ = false);
+// The pointer moved to a point of the screen, nothing pressed: keys then go where the
+// keyboard focus is, not to the window under the pointer.
+void deplace(QPoint ecran);
 // A left click in the middle of `w`.
 void cliqueSur(QWidget *w, bool double_ = false);
 // A key pressed and released: an X key symbol (0xff1b Escape, 0xff09 Tab, 0x20 Space).
@@ -20,5 +23,7 @@ void touche(unsigned long symbole);
 inline constexpr unsigned long Echap = 0xff1b;
 inline constexpr unsigned long Tab = 0xff09;
 inline constexpr unsigned long Espace = 0x20;
+inline constexpr unsigned long Entree = 0xff0d;
+inline constexpr unsigned long PlusPave = 0xffab; // "+" of the keypad, typed without Shift
 
 } // namespace cvtest::saisiex

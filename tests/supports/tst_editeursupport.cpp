@@ -52,6 +52,8 @@ private Q_SLOTS:
     void dateAchat_data();
     void dateAchat();
     void uneLangueSurUnCdv();
+    void ordresDesFilmsDuDisque_data();
+    void ordresDesFilmsDuDisque();
 };
 
 namespace {
@@ -654,6 +656,47 @@ void TestEditeurSupport::uneLangueSurUnCdv()
     liste->item(0)->setCheckState(Qt::Unchecked);
     QCOMPARE(cochees(), QStringList{});
     QCOMPARE(script.questions().size(), 1);
+}
+
+// The films of the disc, in the editor's list and in the panel of another disc: a DVD writes
+// its places as they are, a DVD HD and a Blu-Ray on two digits.
+void TestEditeurSupport::ordresDesFilmsDuDisque_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("liste");
+    QTest::addColumn<QStringList>("panneau");
+    QTest::newRow("DVD") << Dvd << QStringList{"1 - BRAZIL", "2 - ALIEN"} << QStringList{"1 : BRAZIL", "2 : ALIEN"};
+    QTest::newRow("DVD HD") << DvdHD << QStringList{"01 - BRAZIL", "02 - ALIEN"}
+                            << QStringList{"01 : BRAZIL", "02 : ALIEN"};
+    QTest::newRow("Blu-Ray") << BluRay << QStringList{"01 - BRAZIL", "02 - ALIEN"}
+                             << QStringList{"01 : BRAZIL", "02 : ALIEN"};
+}
+
+void TestEditeurSupport::ordresDesFilmsDuDisque()
+{
+    QFETCH(QString, id);
+    QFETCH(QStringList, liste);
+    QFETCH(QStringList, panneau);
+    cvtest::OuvreSupports(
+        [&](cvtest::BaseBuilder &b) {
+            b.film(QStringLiteral("ALIEN")).film(QStringLiteral("BRAZIL"));
+            b.k7(QStringLiteral("ALIEN"), id, 5, {{QStringLiteral("ordre"), 2}});
+            b.k7(QStringLiteral("BRAZIL"), id, 5, {{QStringLiteral("ordre"), 1}});
+        },
+        QStringLiteral("ALIEN"));
+    FenetreSupport f(id);
+    cvtest::FormRunner r(&f);
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto elements = [](QComboBox *c) {
+        QStringList vus;
+        for (int i = 0; i < c->count(); ++i)
+            vus << c->itemText(i);
+        return vus;
+    };
+    QCOMPARE(elements(r.find<QComboBox>("Combo1")), liste);
+    r.click("Command1");
+    QVERIFY(Forms::isVisible(r.find("SSPanel2")));
+    QCOMPARE(elements(r.find<QComboBox>("Combo2")), panneau);
 }
 
 CV_TEST_MAIN(TestEditeurSupport)

@@ -197,8 +197,8 @@ void TestFicheSupport::enregistre_data()
         << QStringLiteral("Enregistrement du DVD n° 7") + ok + QStringLiteral("\nN° d'ordre sur le support : 3");
     QTest::newRow("DVD sans numéro refusé") << QStringList{} << true << Dvd << false << 0 << 0 << QList<int>{}
                                             << false << QStringList{}
-                                            << QStringLiteral("ATTENTION, la 'numérotaton automatique' du support est "
-                                                              "désactivée et vous n'avez pas entré de n° pesonnalisé.\n"
+                                            << QStringLiteral("ATTENTION, la 'numérotation automatique' du support est "
+                                                              "désactivée et vous n'avez pas entré de n° personnalisé.\n"
                                                               "Vous devez soit activer la numérotation automatique soit "
                                                               "entrer un numéro personnalisé.");
     QTest::newRow("numéro libéré repris")
@@ -249,8 +249,8 @@ void TestFicheSupport::enregistre_data()
     QTest::newRow("CDV: numéro déjà pris") << QStringList{"A 3 numcdv=4/1"} << true << CdvVF << false << 4 << 0
                                            << QList<int>{} << false << QStringList{"A 3 numcdv=4/1"}
                                            << QStringLiteral("Un film est déjà référencé avec ce numéro !");
-    const QString sansNumero = QStringLiteral("ATTENTION, la 'numérotaton automatique' du support est désactivée et vous "
-                                              "n'avez pas entré de n° pesonnalisé.\nVous devez soit activer la "
+    const QString sansNumero = QStringLiteral("ATTENTION, la 'numérotation automatique' du support est désactivée et vous "
+                                              "n'avez pas entré de n° personnalisé.\nVous devez soit activer la "
                                               "numérotation automatique soit entrer un numéro personnalisé.");
     QTest::newRow("CDV sans numéro ni numérotation automatique: rien n'est écrit")
         << QStringList{"ALIEN 3 numcdv=7/"} << true << CdvVF << false << 0 << 0 << QList<int>{} << false

@@ -132,17 +132,19 @@ void TestEditionBrute::recopie()
 // "Oui" writes the change and regenerates. The work copy is gone in every case.
 void TestEditionBrute::fermeture_data()
 {
-    QTest::addColumn<bool>("modifier");
+    QTest::addColumn<QString>("geste"); // on the director of BRAZIL: "", a click, the same value, a new one
     QTest::addColumn<int>("reponse"); // 0: no question expected
     QTest::addColumn<QString>("real");
-    QTest::newRow("sans toucher la grille") << false << 0 << "Gilliam, Terry";
-    QTest::newRow("modifiée puis Non") << true << int(Dialogues::vbNo) << "Gilliam, Terry";
-    QTest::newRow("modifiée puis Oui") << true << int(Dialogues::vbYes) << "Gilliam, T.";
+    QTest::newRow("sans toucher la grille") << "" << 0 << "Gilliam, Terry";
+    QTest::newRow("cellule cliquée") << "clic" << 0 << "Gilliam, Terry";
+    QTest::newRow("même valeur écrite") << "Gilliam, Terry" << 0 << "Gilliam, Terry";
+    QTest::newRow("modifiée puis Non") << "Gilliam, T." << int(Dialogues::vbNo) << "Gilliam, Terry";
+    QTest::newRow("modifiée puis Oui") << "Gilliam, T." << int(Dialogues::vbYes) << "Gilliam, T.";
 }
 
 void TestEditionBrute::fermeture()
 {
-    QFETCH(bool, modifier);
+    QFETCH(QString, geste);
     QFETCH(int, reponse);
     QFETCH(QString, real);
     const QByteArray avant = Empreinte(m_base);
@@ -157,9 +159,16 @@ void TestEditionBrute::fermeture()
     QVERIFY(QFile::exists(copie));
     QVERIFY(f.Modele());
     QCOMPARE(f.Modele()->rowCount(), 3);
-    if (modifier) {
-        const int colonne = int(f.Modele()->fields().indexOf(QStringLiteral("real")));
-        QVERIFY(f.Modele()->setData(f.Modele()->index(1, colonne), QStringLiteral("Gilliam, T.")));
+    const int colonne = int(f.Modele()->fields().indexOf(QStringLiteral("real")));
+    const QModelIndex cellule = f.Modele()->index(1, colonne);
+    if (geste == QLatin1String("clic")) {
+        auto *grille = f.ctl<QTableView>(u"DBGrid1");
+        f.show();
+        grille->scrollTo(cellule);
+        QTest::mouseClick(grille->viewport(), Qt::LeftButton, {}, grille->visualRect(cellule).center());
+        QCOMPARE(grille->currentIndex(), cellule);
+    } else if (!geste.isEmpty()) {
+        QVERIFY(f.Modele()->setData(cellule, geste));
     }
     f.Ferme();
     QVERIFY(!QFile::exists(copie));

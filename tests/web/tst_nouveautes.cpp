@@ -89,7 +89,7 @@ private Q_SLOTS:
         QApplication::setActiveWindow(&f);
         QTRY_COMPARE(texte(f, "lblnbajout"), QStringLiteral("2"));
         QCOMPARE(texte(f, "Label3"), QStringLiteral("2"));
-        QCOMPARE(texte(f, "Label7"), QStringLiteral("mardi 1er décembre 2026"));
+        QCOMPARE(texte(f, "Label7"), QStringLiteral("Mardi 1er Décembre 2026"));
         QCOMPARE(texte(f, "lblnbtotal"), QStringLiteral("1234"));
         QVERIFY(QFile::exists(majWeb::RepVignettes() + QStringLiteral("/1.jpg")));
         QVERIFY(!QFile::exists(majWeb::RepVignettes() + QStringLiteral("/2.jpg")));

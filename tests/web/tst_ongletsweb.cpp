@@ -64,6 +64,17 @@ class TestOngletsWeb : public QObject
     std::unique_ptr<cvtest::FormRunner> m_runner;
 
     QString texte(const char *nom, int index = -1) { return Forms::text(m_fenetre->control(nom, index)); }
+    // The found mark and its words stand in the middle of the record's frame: as much room on
+    // the left of the mark as on the right of the words' last letter.
+    void marqueCentree(const char *marque, const char *libelle, const char *cadre)
+    {
+        QWidget *m = m_fenetre->control(marque), *l = m_fenetre->control(libelle), *f = m_fenetre->control(cadre);
+        QCOMPARE(m->parentWidget(), f);
+        const int gauche = m->x();
+        const int droite = f->width() - (l->x() + l->fontMetrics().horizontalAdvance(Forms::text(l)));
+        QVERIFY2(std::abs(gauche - droite) <= 6, qPrintable(QStringLiteral("%1 px left, %2 px right").arg(gauche).arg(droite)));
+        QVERIFY(l->x() > m->x() + m->width());
+    }
     bool actif(const char *nom, int index = -1) { return m_fenetre->control(nom, index)->isEnabled(); }
 
     void ouvre(int onglet)
@@ -173,6 +184,7 @@ private Q_SLOTS:
         QCOMPARE(texte("tmdb_Real"), QStringLiteral("Lana Wachowski"));
         QCOMPARE(texte("tmdb_Divers"), QStringLiteral("1999  -  136mn  -  USA  -  Action"));
         QCOMPARE(texte("lblImgOKTMDB"), QStringLiteral("Trouvé dans la base"));
+        marqueCentree("ImgOKTMDB", "lblImgOKTMDB", "SSFrame8");
         QCOMPARE(Forms::tag(m_fenetre->control(u"ImgOKTMDB")), QStringLiteral("1"));
         QVERIFY(m_fenetre->control(u"AfficheTMDB")->isVisible());
         QVERIFY(actif("chameleonButton7", 1));
@@ -289,6 +301,7 @@ private Q_SLOTS:
         QCOMPARE(texte("MC_Divers"), QStringLiteral("1999  -  136mn  -  USA  -  Action, Science-Fiction"));
         QCOMPARE(texte("Label38"), QStringLiteral("Keanu Reeves, Laurence Fishburne"));
         QCOMPARE(texte("lblImgOK"), QStringLiteral("Trouvé dans la base"));
+        marqueCentree("imgOK", "lblImgOK", "SSFrame7");
         QVERIFY(actif("chameleonButton6", 2));
         garde(m_runner->grab(), QStringLiteral("Newmov_MovieCovers"));
         QCOMPARE(textes(script.questions()), QStringList{});

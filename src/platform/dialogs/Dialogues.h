@@ -40,6 +40,11 @@ enum Reponse : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore 
 // A message box; `title` empty shows the application's name. Returns the button chosen.
 int MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = {}, QWidget *parent = nullptr);
 
+// A question whose « Oui » (or « OK ») deletes a user's file or row, or writes over it: its
+// default button is « Non » (« Annuler » in a box without « Non »), whatever default `style`
+// asks, so that Enter or Space typed before reading keeps what is there.
+int QuestionSuppression(const QString &prompt, int style, const QString &title = {}, QWidget *parent = nullptr);
+
 // A one-line text question; the text typed, or the empty text when the user cancels
 // (`annule`, when given, tells the two empty answers apart).
 QString InputBox(const QString &prompt, const QString &title = {}, const QString &defaut = {},
@@ -78,6 +83,11 @@ QString FiltreQt(const QString &filtreWindows);
 // names) and Qt's French texts (colour, font, printer and file dialogs). The programs' start-up
 // calls it once after creating the application object.
 void TraduitDialoguesQt();
+
+// When a modal window closes, the keyboard goes back to the window under it, with its focus
+// on the control that had it, with or without a window manager. Set up once by the first
+// dialog of the facade or the first form; calling it again does nothing.
+void SuitLeClavier();
 
 enum class Genre { MsgBox, InputBox, FichierOuvrir, FichierEnregistrer, Dossier, Couleur, Police, Imprimante };
 

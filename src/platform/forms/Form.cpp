@@ -10,6 +10,7 @@
 #include "Widgets.h"
 #include "WindowServices.h"
 
+#include "Dialogues.h"
 #include "Systeme.h"
 
 #include <QAbstractSpinBox>
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -261,6 +263,7 @@ QPixmap namedPicture(const char *name)
 
 Form::Form(const FormSpec &desc, ControlTable controls, QWidget *parent) : QDialog(parent)
 {
+    Dialogues::SuitLeClavier();
     m_className = QString::fromLatin1(desc.className);
     setObjectName(m_className);
     if (desc.caption)
@@ -903,6 +906,45 @@ void Form::kitDeactivate()
         Form_Deactivate();
 }
 
+// A button whose caption or tip says that it deletes, empties or removes something.
+static bool boutonQuiDetruit(const QWidget *w)
+{
+    auto *b = qobject_cast<const QAbstractButton *>(w);
+    if (!b || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+        return false;
+    static const QRegularExpression verbe(QStringLiteral("^(supprim|effac|vid(e|er)\\b|retir|enl[eè]v)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (QString texte : {b->text(), b->toolTip()})
+        if (verbe.match(texte.remove(QLatin1Char('&')).trimmed()).hasMatch())
+            return true;
+    return false;
+}
+
+// The control the window's keys reach first when its Load gave the focus to none: the one
+// Tab would reach first, passing over the buttons that delete, so that Enter or Space typed
+// at once in a window just opened never deletes.
+void Form::donnePremierFocus()
+{
+    if (focusWidget())
+        return;
+    auto prend = [this](const QWidget *w) {
+        return w->window() == this && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled()
+               && w->isVisibleTo(this);
+    };
+    QWidget *premier = nullptr;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!prend(w))
+            continue;
+        if (!boutonQuiDetruit(w)) {
+            if (premier)
+                w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        if (!premier)
+            premier = w;
+    }
+}
+
 void Form::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
@@ -911,6 +953,7 @@ void Form::showEvent(QShowEvent *e)
     load();
     for (QWidget *w : findChildren<QWidget *>())
         widenToCaption(w);
+    donnePremierFocus();
 }
 
 void Form::closeEvent(QCloseEvent *e)

@@ -87,6 +87,10 @@ enum class UnloadMode {
 // sees it; Enter presses the button that has the focus, else the Default button, once the
 // preview and the control have let it through. A window without such a button hears both keys
 // as any other.
+//
+// First focus: where the window's Load put it, else on the control Tab reaches first, passing
+// over the buttons that delete, empty or remove (caption or tip beginning « Supprimer »,
+// « Effacer », « Vider », « Retirer », « Enlever »), so that a key typed at once never deletes.
 class Form : public QDialog
 {
     Q_OBJECT
@@ -245,6 +249,7 @@ private:
     QObject *build(const ControlSpec &desc);
     void registerControl(QObject *o, const QString &name, int index);
     void fireActivate();
+    void donnePremierFocus();
     void connectClicks(QObject *o, std::function<void(int)> handler, bool dbl);
     void updateAppFilter();
     static QString key(const Name &name, int index);

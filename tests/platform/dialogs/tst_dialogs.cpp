@@ -493,6 +493,44 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("Sortie"));
     }
 
+    // A question that deletes a user's file: Enter typed on the box as it shows, whatever
+    // default the caller asked, keeps the file.
+    void questionSuppressionRefuseParDefaut_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("yes/no, Oui asked") << int(vbYesNo | vbCritical) << "Non" << int(vbNo);
+        QTest::newRow("yes/no, Non asked") << int(vbYesNo | vbQuestion | vbDefaultButton2) << "Non" << int(vbNo);
+        QTest::newRow("yes/no/cancel, Oui asked") << int(vbYesNoCancel | vbQuestion) << "Non" << int(vbNo);
+        QTest::newRow("yes/no/cancel, Annuler asked")
+            << int(vbYesNoCancel | vbQuestion | vbDefaultButton3) << "Annuler" << int(vbCancel);
+        QTest::newRow("OK/cancel, OK asked") << int(vbOKCancel | vbCritical) << "Annuler" << int(vbCancel);
+    }
+    void questionSuppressionRefuseParDefaut()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, focus);
+        QFETCH(int, expected);
+        QString focused, defaultText;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            auto *b = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+            focused = b ? b->text() : QString();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+        });
+        QCOMPARE(QuestionSuppression(QStringLiteral("Voulez-vous supprimer cette image ?"), style,
+                                     QStringLiteral("Erreur")),
+                 expected);
+        QCOMPARE(defaultText, focus);
+        QCOMPARE(focused, focus);
+
+        Script script;
+        script.parDefaut();
+        QCOMPARE(QuestionSuppression(QStringLiteral("Voulez-vous supprimer cette image ?"), style), expected);
+        QCOMPARE(script.questions().constFirst().icone, style & 0x70);
+    }
+
     // A message holding a long name without blanks (a base name of 300 letters) wraps within a
     // reasonable width instead of stretching the box across the screen; every letter shows.
     void realMessageBoxWrapsALongWord()
