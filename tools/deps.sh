@@ -8,7 +8,7 @@ CV_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libvlc-dev vlc-plugin-base vlc-plugin-video-output vlc-plugin-fluidsynth timgm6mb-soundfont
   fonts-liberation2 fonts-dejavu-core fonts-urw-base35
-  zip unzip xvfb xauth x11-utils openssl poppler-utils ccache lld
+  zip unzip xvfb xauth x11-utils openbox openssl poppler-utils ccache lld
   xdg-utils qt6-image-formats-plugins desktop-file-utils
   yt-dlp
 )

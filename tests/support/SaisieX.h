@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,5 +24,17 @@ void touche(unsigned long symbole);
 inline constexpr unsigned long Echap = 0xff1b;
 inline constexpr unsigned long Tab = 0xff09;
 inline constexpr unsigned long Espace = 0x20;
+
+// The windows the X server shows, as it stacks them (the lowest first): each top-level window
+// mapped, by its title (that of the window it frames under a window manager) and its place on
+// the screen. Windows without a title are left out.
+struct FenetreX
+{
+    QString titre;
+    QRect place;
+};
+QList<FenetreX> pile();
+// The titles of pile(), the lowest first.
+QStringList titresPile();
 
 } // namespace cvtest::saisiex
