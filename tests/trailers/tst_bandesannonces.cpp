@@ -257,6 +257,14 @@ class TestBandesAnnonces : public QObject
         });
     }
 
+    // The screen's pixel at `p` is one of the test videos' pictures (red 200, blue 60).
+    static bool videoEn(QScreen *ecran, QPoint p)
+    {
+        const QImage image = ecran->grabWindow(0, p.x(), p.y(), 1, 1).toImage();
+        const QColor c = image.isNull() ? QColor() : image.pixelColor(0, 0);
+        return c.isValid() && std::abs(c.red() - 200) < 40 && std::abs(c.blue() - 60) < 40;
+    }
+
     static void capture(QWidget *f, const QString &nom)
     {
         if (!qEnvironmentVariableIsSet("CV_CAPTURES"))
@@ -1264,7 +1272,7 @@ private Q_SLOTS:
             if (sortie == QLatin1String("Escape"))
                 cvtest::saisiex::touche(cvtest::saisiex::Echap);
             else if (sortie == QLatin1String("gestionnaire"))
-                lecteur->windowHandle()->close();
+                lecteur->window()->windowHandle()->close();
             else if (sortie == QLatin1String("double"))
                 cvtest::saisiex::clique(milieu, true);
             else
@@ -1313,11 +1321,7 @@ private Q_SLOTS:
         const auto etapes = [](Media::LecteurVideo *lecteur) {
             Media::Lecteur &l = lecteur->lecteur();
             QScreen *ecran = lecteur->screen();
-            const auto estVideo = [ecran](QPoint p) {
-                const QImage image = ecran->grabWindow(0, p.x(), p.y(), 1, 1).toImage();
-                const QColor c = image.isNull() ? QColor() : image.pixelColor(0, 0);
-                return c.isValid() && std::abs(c.red() - 200) < 40 && std::abs(c.blue() - 60) < 40;
-            };
+            const auto estVideo = [ecran](QPoint p) { return videoEn(ecran, p); };
             const auto bouton = [lecteur](const QString &bulle) -> QToolButton * {
                 for (QToolButton *b : lecteur->barre()->findChildren<QToolButton *>()) {
                     if (b->toolTip() == bulle)
@@ -1365,6 +1369,62 @@ private Q_SLOTS:
         dansLaFenetre<FrmBA>(vu, [&](FrmBA *f) {
             QVERIFY(QTest::qWaitForWindowExposed(f));
             etapes(f->lecteur());
+        });
+        FrmBA::ChargeFrm(avi, 1);
+        QVERIFY(vu);
+    }
+
+    // Over the screen and back again and again, each way: each time the X server shows the
+    // windows it showed before (nothing left behind, such as a bare player at the top left) and
+    // the picture plays in its window.
+    void pleinEcranAllersRetours_data()
+    {
+        QTest::addColumn<QString>("sortie");
+        QTest::newRow("Escape") << QStringLiteral("Escape");
+        QTest::newRow("double click") << QStringLiteral("double");
+        QTest::newRow("screen button") << QStringLiteral("bouton");
+    }
+    void pleinEcranAllersRetours()
+    {
+        if (!cvtest::saisiex::disponible())
+            QSKIP("needs an X display and the X test extension's library");
+        QFETCH(QString, sortie);
+        QTemporaryDir dossier;
+        const QString avi = dossier.filePath(QStringLiteral("film.avi"));
+        QVERIFY(cvtest::EcritAviMjpeg(avi, QSize(320, 240), 2500));
+        TitreEnCours = QStringLiteral("VISITEURS (LES)");
+        const auto decrit = [](const QList<cvtest::saisiex::FenetreX> &pile) {
+            QStringList d;
+            for (const cvtest::saisiex::FenetreX &f : pile)
+                d << QStringLiteral("%1 %2,%3 %4x%5").arg(f.titre).arg(f.place.x()).arg(f.place.y()).arg(f.place.width()).arg(f.place.height());
+            return d.join(QLatin1String(" | "));
+        };
+        bool vu = false;
+        dansLaFenetre<FrmBA>(vu, [&](FrmBA *f) {
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            Media::LecteurVideo *lecteur = f->lecteur();
+            QScreen *ecran = lecteur->screen();
+            const auto estVideo = [ecran](QPoint p) { return videoEn(ecran, p); };
+            const QPoint image = lecteur->mapToGlobal(QRect(QPoint(), lecteur->size()).center() - QPoint(0, 20));
+            QTRY_VERIFY_WITH_TIMEOUT(lecteur->lecteur().position() > 0, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(estVideo(image), 10000);
+            const QString avant = decrit(cvtest::saisiex::pile());
+            for (int fois = 0; fois < 10; ++fois) {
+                cvtest::saisiex::cliqueSur(lecteur->barre()->findChildren<QToolButton *>().constLast());
+                QTRY_VERIFY(lecteur->pleinEcran());
+                QTRY_VERIFY_WITH_TIMEOUT(estVideo(ecran->geometry().center()), 10000);
+                if (sortie == QLatin1String("Escape"))
+                    cvtest::saisiex::touche(cvtest::saisiex::Echap);
+                else if (sortie == QLatin1String("double"))
+                    cvtest::saisiex::clique(ecran->geometry().center(), true);
+                else
+                    cvtest::saisiex::cliqueSur(lecteur->barre()->findChildren<QToolButton *>().constLast());
+                QTRY_VERIFY(!lecteur->pleinEcran());
+                QTRY_COMPARE_WITH_TIMEOUT(decrit(cvtest::saisiex::pile()), avant, 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(estVideo(image), 10000);
+                // The next click is not the third of a double click.
+                QTest::qWait(QApplication::doubleClickInterval() + 100);
+            }
         });
         FrmBA::ChargeFrm(avi, 1);
         QVERIFY(vu);

@@ -314,8 +314,9 @@ void Lecteur::joue()
     libvlc_media_release(media);
     // After its end the item starts again from its beginning.
     if (m_reprise && m_reprise->enPause) {
-        // Played during a paused item's relaunch: it plays on from its place.
-        finitReprise();
+        // Played during a paused item's relaunch: it plays on from its place, once there.
+        m_reprise->enPause = false;
+        libvlc_audio_set_mute(m_player, 0);
         changeEtat(EtatLecture::EnLecture);
         return;
     }
@@ -328,6 +329,13 @@ void Lecteur::joue()
 void Lecteur::pause()
 {
     if (m_player && m_etat == EtatLecture::EnLecture) {
+        if (m_reprise && !m_reprise->placee) {
+            // Paused during a relaunch: it pauses at its place.
+            m_reprise->enPause = true;
+            libvlc_audio_set_mute(m_player, 1);
+            changeEtat(EtatLecture::EnPause);
+            return;
+        }
         libvlc_media_player_set_pause(m_player, 1);
         changeEtat(EtatLecture::EnPause);
     }
@@ -391,6 +399,13 @@ void Lecteur::relanceImage()
         finitReprise();
         changeEtat(EtatLecture::Arrete);
     }
+}
+
+void Lecteur::redessineImage()
+{
+    // Sent back to where it stands, the library draws that picture again.
+    if (m_player && m_etat == EtatLecture::EnPause && !m_reprise)
+        libvlc_media_player_set_time(m_player, libvlc_media_player_get_time(m_player));
 }
 
 void Lecteur::finitReprise()

@@ -81,6 +81,9 @@ public:
     // where it was). A paused item shows its picture at its place and stays paused; meanwhile
     // position() and etat() are those it had.
     void relanceImage();
+    // A paused item's picture drawn again (its window was covered or moved meanwhile: the
+    // library draws a paused picture once).
+    void redessineImage();
     // The picture size of the video open, from the pictures shown or from what the media
     // describes; an empty size while neither is known.
     QSize tailleVideo() const;
