@@ -106,3 +106,22 @@ function(cv_test name)
     set_tests_properties(${name}_${screen} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
   endforeach()
 endfunction()
+
+# cv_test_x11(<name> <width>x<height>) runs the test executable <name> (made by cv_test, which
+# skips its X tests offscreen) under a private Xvfb of that size as well: <name>_x11 without a
+# window manager and <name>_openbox under openbox, each where the tool is installed.
+function(cv_test_x11 name screen)
+  find_program(CV_XVFB_RUN xvfb-run)
+  find_program(CV_OPENBOX openbox)
+  if(NOT CV_XVFB_RUN)
+    return()
+  endif()
+  set(x11 ${CV_XVFB_RUN} -a -s "-screen 0 ${screen}x24 -nolisten tcp")
+  set(environment "QT_QPA_PLATFORM=xcb;CINARIA_LIB=${CMAKE_BINARY_DIR}/bin/lib;CINARIA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  add_test(NAME ${name}_x11 COMMAND ${x11} $<TARGET_FILE:${name}>)
+  set_tests_properties(${name}_x11 PROPERTIES TIMEOUT 600 ENVIRONMENT "${environment}")
+  if(CV_OPENBOX)
+    add_test(NAME ${name}_openbox COMMAND ${x11} ${PROJECT_SOURCE_DIR}/tests/support/avec-openbox.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}_openbox PROPERTIES TIMEOUT 600 ENVIRONMENT "${environment}")
+  endif()
+endfunction()

@@ -2,6 +2,7 @@
 
 #include "Dialogues.h"
 #include "Forms.h"
+#include "WindowServices.h"
 
 #include <QApplication>
 
@@ -13,4 +14,5 @@ void PrepareProgramme(const QString &nom, const QString &icone, const QString &v
     if (!version.isEmpty())
         QApplication::setApplicationVersion(version);
     Dialogues::TraduitDialoguesQt();
+    Forms::keepModalsInFront();
 }

@@ -1,6 +1,7 @@
 #include "EnLigne.h"
 
 #include "Basic.h"
+#include "Dialogues.h"
 #include "PageWeb.h"
 #include "Secrets.h"
 #include "ServicesWeb.h"
@@ -18,6 +19,18 @@ namespace {
 
 const QString MarqueTotal = QStringLiteral("Total : ");
 const QString MarqueDate = QStringLiteral("Date : ");
+
+// A page of the daily check gets the page window's whole bound, whatever the start-up's
+// look-ups before it took; once their silence has run out the page is not asked, and the user
+// is told once that the server does not answer. True when the server answered.
+bool ChargePageDuJour(const Echeance &echeance)
+{
+    if (!echeance.depassee())
+        return ChargePageServeur(DelaiPageMs, echeance);
+    if (echeance.avertit())
+        Dialogues::MsgBox(MessageTimeoutPage, Dialogues::vbCritical, QStringLiteral("Cinaria Velta"));
+    return false;
+}
 
 qint32 Arrondi(double valeur)
 {
@@ -49,7 +62,7 @@ void ChargeListeMaj(const Echeance &echeance)
     TypePageServeur = PageListeMaj;
     if (echeance.depassee())
         ServeurAccessible = false;
-    else if (ChargePageServeur(echeance.delaiDans(DelaiPageMs)))
+    if (ChargePageDuJour(echeance))
         echeance.repond();
     Secrets::CleReglages().setValue(QStringLiteral("WebOnLine"),
                                     ServeurAccessible ? QString::number(Basic::NumeroJour())
@@ -111,7 +124,7 @@ void ChargeDerniereVersion(const Echeance &echeance)
     const QString propre = VersionProgramme();
     UrlWeb = AvecHorodatage(AdresseServeur + QStringLiteral("data/derniereversion.htm"));
     TypePageServeur = PageDerniereVersion;
-    if (!echeance.depassee() && ChargePageServeur(echeance.delaiDans(DelaiPageMs)))
+    if (ChargePageDuJour(echeance))
         echeance.repond();
     QString reference = Secrets::CleReglages().value(QStringLiteral("WebDerVer")).trimmed();
     if (CompareVersions(propre, reference).value_or(1) > 0)

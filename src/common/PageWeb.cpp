@@ -49,7 +49,7 @@ private:
 
 } // namespace
 
-bool ChargePageServeur(int delaiMs)
+bool ChargePageServeur(int delaiMs, const Echeance &silence)
 {
     Web::Reponse reponse;
     bool dit = false;
@@ -62,14 +62,15 @@ bool ChargePageServeur(int delaiMs)
         QObject::connect(&borne, &QTimer::timeout, [&] {
             bandeau.reset();
             dit = true;
-            Dialogues::MsgBox(MessageTimeoutPage, Dialogues::vbCritical, QStringLiteral("Cinaria Velta"));
+            if (silence.avertit())
+                Dialogues::MsgBox(MessageTimeoutPage, Dialogues::vbCritical, QStringLiteral("Cinaria Velta"));
         });
         borne.start(delaiMs);
         reponse = Web::Get(QUrl(UrlWeb), delaiMs);
     }
     if (!reponse.ok) {
         ServeurAccessible = false;
-        if (reponse.delaiDepasse && !dit)
+        if (reponse.delaiDepasse && !dit && silence.avertit())
             Dialogues::MsgBox(MessageTimeoutPage, Dialogues::vbCritical, QStringLiteral("Cinaria Velta"));
         return reponse.statut != 0;
     }

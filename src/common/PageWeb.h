@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Telechargement.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,9 +33,9 @@ inline const QString MessageTimeoutPage = QStringLiteral(
 
 // Loads UrlWeb for the update check and hands its rendered text to LitPageMaj. A failed load
 // clears ServeurAccessible without a word; a load that runs out of time also shows
-// MessageTimeoutPage, and the program goes on. True when the server answered (an error
-// status included).
-bool ChargePageServeur(int delaiMs = DelaiPageMs);
+// MessageTimeoutPage (unless `silence` has told its silence already), and the program goes on.
+// True when the server answered (an error status included).
+bool ChargePageServeur(int delaiMs = DelaiPageMs, const Echeance &silence = {});
 
 // The film server's page at `adresse`: clears PageWebChargee, fetches the page within
 // DelaiPageMs and reads it (LitPageRecherche). When the server fails or does not answer in

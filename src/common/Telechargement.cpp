@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace Videotheque {
 
@@ -46,6 +47,13 @@ void Echeance::repond() const
 {
     if (m_etat)
         m_etat->fin.setRemainingTime(m_etat->silenceMs);
+}
+
+bool Echeance::avertit() const
+{
+    if (!m_etat)
+        return true;
+    return !std::exchange(m_etat->averti, true);
 }
 
 bool TelechargeFichier(const QString &adresse, const QString &fichier, int delaiMs)

@@ -60,12 +60,16 @@ public:
     int delaiDans(int delaiMs) const;
     // The server answered.
     void repond() const;
+    // The user is to be told that the server kept silent: true the first time only, so that a
+    // set of calls tells it once (always true for a default bound).
+    bool avertit() const;
 
 private:
     struct Etat
     {
         int silenceMs = 0;
         QDeadlineTimer fin;
+        bool averti = false;
     };
     std::shared_ptr<Etat> m_etat;
 };

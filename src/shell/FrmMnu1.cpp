@@ -227,7 +227,14 @@ void frmMnu1::SuitLesAutresProgrammes()
 
 void frmMnu1::Timer3_Timer()
 {
-    if (Timer *t = timer(u"Timer3"))
+    Timer *t = timer(u"Timer3");
+    // A message of the start-up's look-ups (the urgent notice, the new version) is answered
+    // first: a tip opened over it would block it and hide it. The timer tries again.
+    if (t && QApplication::activeModalWidget()) {
+        t->setEnabled(true);
+        return;
+    }
+    if (t)
         t->setEnabled(false);
     if (AstucesEnAttente) {
         ChargeBmp();

@@ -8,6 +8,7 @@
 #include "EnLigne.h"
 #include "Horloge.h"
 #include "HttpServer.h"
+#include "PageWeb.h"
 #include "Secrets.h"
 #include "ShellTest.h"
 #include "Telechargement.h"
@@ -62,6 +63,28 @@ void PrepareReglages(const QString &adresse)
         EcritReglage(r.reglage, adresse);
 }
 
+// The start-up's look-ups on the settings prepared, the user answering the messages: how long
+// they took; -1 when the settings could not be read.
+qint64 DureeConsultations(Dialogues::Script &script)
+{
+    if (!ChargeReglages())
+        return -1;
+    script.repond(Dialogues::vbOK);
+    QElapsedTimer chrono;
+    chrono.start();
+    ConsultationsWebDemarrage(Echeance(DelaiWebDemarrageMs));
+    return chrono.elapsed();
+}
+
+// The files and pages asked of the server, without their time stamps.
+QStringList CheminsDemandes(const cvtest::HttpServer &serveur)
+{
+    QStringList chemins;
+    for (const cvtest::HttpServer::Request &r : serveur.requests())
+        chemins << QString::fromLatin1(r.path.left(r.path.indexOf('?')));
+    return chemins;
+}
+
 std::optional<qint64> Moment(const QString &chrono, const QByteArray &nom)
 {
     QFile f(chrono);
@@ -84,6 +107,8 @@ class TestDemarrageReseau : public QObject
 private Q_SLOTS:
     void chargementSansReseau();
     void consultationsBornees();
+    void pageDuJourMuette_data();
+    void pageDuJourMuette();
     void serveurQuiRepond();
     void menuAvantLeServeur();
 };
@@ -109,19 +134,49 @@ void TestDemarrageReseau::consultationsBornees()
 {
     ServeurMuet serveur;
     PrepareReglages(serveur.adresse());
-    QVERIFY(ChargeReglages());
-    // The page window tells a page that did not come in time.
     Dialogues::Script script;
-    script.repond(Dialogues::vbOK);
-    QElapsedTimer chrono;
-    chrono.start();
-    ConsultationsWebDemarrage(Echeance(DelaiWebDemarrageMs));
-    const qint64 duree = chrono.elapsed();
+    const qint64 duree = DureeConsultations(script);
+    QVERIFY(duree >= 0);
     QVERIFY2(duree < DelaiWebDemarrageMs + 1500, qPrintable(QString::number(duree)));
     QVERIFY(serveur.connexions() > 0);
     QVERIFY(!ServeurAccessible);
     QVERIFY(!TMDBActif);
-    QVERIFY(script.questions().size() <= 1);
+    // The daily check was not made, and the user is told so once.
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().at(0).texte, MessageTimeoutPage);
+    QCOMPARE(LitReglage(QStringLiteral("WebOnLine")), QStringLiteral("0"));
+}
+
+void TestDemarrageReseau::pageDuJourMuette_data()
+{
+    QTest::addColumn<QByteArray>("chemin");
+    QTest::newRow("liste du jour") << QByteArray("/data/listemaj.htm");
+    QTest::newRow("derniere version") << QByteArray("/data/derniereversion.htm");
+}
+
+// A page of the daily check that never comes gets the page window's whole bound, however
+// little of the look-ups' shared bound the files before it left; its time-out is told once,
+// at that bound. The server answers every other file at once (not found).
+void TestDemarrageReseau::pageDuJourMuette()
+{
+    QFETCH(QByteArray, chemin);
+    cvtest::HttpServer serveur;
+    serveur.setHandler(chemin, [](const cvtest::HttpServer::Request &) {
+        cvtest::HttpServer::Response r(200, "<html><body>9.99</body></html>", "text/html");
+        r.delayMs = DelaiPageMs + 10000;
+        return r;
+    });
+    PrepareReglages(serveur.url());
+    Dialogues::Script script;
+    const qint64 duree = DureeConsultations(script);
+    qInfo("look-ups ended after %lld ms", duree);
+    const QStringList chemins = CheminsDemandes(serveur);
+    QVERIFY2(chemins.contains(QString::fromLatin1(chemin)), qPrintable(chemins.join(QLatin1Char(' '))));
+    QCOMPARE(script.questions().size(), 1);
+    QCOMPARE(script.questions().at(0).texte, MessageTimeoutPage);
+    // Far beyond the look-ups' shared bound; a coarse timer may end the page's wait a little early.
+    QVERIFY2(duree > DelaiPageMs * 9 / 10, qPrintable(QString::number(duree)));
+    QVERIFY(DerniereVersion.isEmpty());
 }
 
 // A server that answers gets every look-up made, however long they take together: the bound
@@ -166,9 +221,7 @@ void TestDemarrageReseau::serveurQuiRepond()
     qInfo("look-ups made in %lld ms", chrono.elapsed());
     QVERIFY2(chrono.elapsed() > BorneMs, qPrintable(QString::number(chrono.elapsed())));
 
-    QStringList chemins;
-    for (const cvtest::HttpServer::Request &r : serveur.requests())
-        chemins << QString::fromLatin1(r.path.left(r.path.indexOf('?')));
+    const QStringList chemins = CheminsDemandes(serveur);
     for (const char *chemin : {"/cinariavelta/cnranotification.txt", "/data/allocine.txt", "/data/allocinenew.txt",
                                "/data/themoviedb.txt", "/data/listemaj.htm", "/data/derniereversion.htm"})
         QVERIFY2(chemins.contains(QLatin1String(chemin)), qPrintable(chemins.join(QLatin1Char(' '))));

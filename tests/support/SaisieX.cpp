@@ -19,6 +19,12 @@ struct Bibliotheque
     using Touche = int (*)(void *, unsigned int, int, unsigned long);
     using CodeTouche = unsigned char (*)(void *, unsigned long);
     using Synchro = int (*)(void *, int);
+    using Racine = unsigned long (*)(void *);
+    using Arbre = int (*)(void *, unsigned long, unsigned long *, unsigned long *, unsigned long **, unsigned int *);
+    using Nom = int (*)(void *, unsigned long, char **);
+    using Libere = int (*)(void *);
+    using Attributs = int (*)(void *, unsigned long, void *);
+    using Traduit = int (*)(void *, unsigned long, unsigned long, int, int, int *, int *, unsigned long *);
 
     Bibliotheque()
     {
@@ -34,6 +40,12 @@ struct Bibliotheque
         mouvement = reinterpret_cast<Mouvement>(xtst.resolve("XTestFakeMotionEvent"));
         bouton = reinterpret_cast<Bouton>(xtst.resolve("XTestFakeButtonEvent"));
         touche = reinterpret_cast<Touche>(xtst.resolve("XTestFakeKeyEvent"));
+        racine = reinterpret_cast<Racine>(x11.resolve("XDefaultRootWindow"));
+        arbre = reinterpret_cast<Arbre>(x11.resolve("XQueryTree"));
+        nom = reinterpret_cast<Nom>(x11.resolve("XFetchName"));
+        libere = reinterpret_cast<Libere>(x11.resolve("XFree"));
+        attributs = reinterpret_cast<Attributs>(x11.resolve("XGetWindowAttributes"));
+        traduit = reinterpret_cast<Traduit>(x11.resolve("XTranslateCoordinates"));
         if (ouvre && code && synchro && mouvement && bouton && touche)
             ecran = ouvre(nullptr);
     }
@@ -46,7 +58,30 @@ struct Bibliotheque
     Mouvement mouvement = nullptr;
     Bouton bouton = nullptr;
     Touche touche = nullptr;
+    Racine racine = nullptr;
+    Arbre arbre = nullptr;
+    Nom nom = nullptr;
+    Libere libere = nullptr;
+    Attributs attributs = nullptr;
+    Traduit traduit = nullptr;
 };
+
+// Xlib's XWindowAttributes, as its header lays it out.
+struct AttributsX
+{
+    int x, y, width, height, border_width, depth;
+    void *visual;
+    unsigned long root;
+    int classe, bit_gravity, win_gravity, backing_store;
+    unsigned long backing_planes, backing_pixel;
+    int save_under;
+    unsigned long colormap;
+    int map_installed, map_state;
+    long all_event_masks, your_event_mask, do_not_propagate_mask;
+    int override_redirect;
+    void *screen;
+};
+constexpr int IsViewable = 2;
 
 Bibliotheque &x()
 {
@@ -60,7 +95,76 @@ void appui(bool bas)
     x().envoie();
 }
 
+QList<unsigned long> enfants(unsigned long fenetre)
+{
+    unsigned long racine = 0;
+    unsigned long parent = 0;
+    unsigned long *liste = nullptr;
+    unsigned int n = 0;
+    QList<unsigned long> resultat;
+    if (x().arbre(x().ecran, fenetre, &racine, &parent, &liste, &n) && liste) {
+        for (unsigned int i = 0; i < n; ++i)
+            resultat << liste[i];
+        x().libere(liste);
+    }
+    return resultat;
+}
+
+QString titre(unsigned long fenetre)
+{
+    char *texte = nullptr;
+    QString t;
+    if (x().nom(x().ecran, fenetre, &texte) && texte) {
+        t = QString::fromLatin1(texte); // WM_NAME, in Latin-1
+        x().libere(texte);
+    }
+    return t;
+}
+
+// The title of the window or of the first titled window it holds (a window manager's frame).
+QString titreDans(unsigned long fenetre, int profondeur)
+{
+    if (const QString t = titre(fenetre); !t.isEmpty() || profondeur == 0)
+        return t;
+    for (unsigned long e : enfants(fenetre)) {
+        if (const QString t = titreDans(e, profondeur - 1); !t.isEmpty())
+            return t;
+    }
+    return {};
+}
+
 } // namespace
+
+QList<FenetreX> pile()
+{
+    QList<FenetreX> fenetres;
+    if (!disponible() || !x().racine || !x().arbre || !x().nom || !x().libere || !x().attributs || !x().traduit)
+        return fenetres;
+    x().envoie();
+    const unsigned long racine = x().racine(x().ecran);
+    for (unsigned long f : enfants(racine)) {
+        AttributsX a{};
+        if (!x().attributs(x().ecran, f, &a) || a.map_state != IsViewable)
+            continue;
+        const QString t = titreDans(f, 3);
+        if (t.isEmpty())
+            continue;
+        int gauche = 0;
+        int haut = 0;
+        unsigned long enfant = 0;
+        x().traduit(x().ecran, f, racine, 0, 0, &gauche, &haut, &enfant);
+        fenetres.append({t, QRect(gauche, haut, a.width, a.height)});
+    }
+    return fenetres;
+}
+
+QStringList titresPile()
+{
+    QStringList titres;
+    for (const FenetreX &f : pile())
+        titres << f.titre;
+    return titres;
+}
 
 bool disponible()
 {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -25,5 +29,17 @@ inline constexpr unsigned long Tab = 0xff09;
 inline constexpr unsigned long Espace = 0x20;
 inline constexpr unsigned long Entree = 0xff0d;
 inline constexpr unsigned long PlusPave = 0xffab; // "+" of the keypad, typed without Shift
+
+// The windows the X server shows, as it stacks them (the lowest first): each top-level window
+// mapped, by its title (that of the window it frames under a window manager) and its place on
+// the screen. Windows without a title are left out.
+struct FenetreX
+{
+    QString titre;
+    QRect place;
+};
+QList<FenetreX> pile();
+// The titles of pile(), the lowest first.
+QStringList titresPile();
 
 } // namespace cvtest::saisiex

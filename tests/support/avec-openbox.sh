@@ -1,16 +1,20 @@
 #!/bin/sh
-# Runs a command on the X display of DISPLAY with openbox managing its windows, once openbox
-# has started (polled, at most a minute), and ends openbox after it.
-pret=$(mktemp -u)
-openbox --startup "touch $pret" >/dev/null 2>&1 &
-wm=$!
-n=0
-while [ ! -e "$pret" ] && [ $n -lt 600 ]; do
-  sleep 0.1
-  n=$((n + 1))
+# Runs the command given on the display of the environment once openbox manages it, as a
+# user's desktop would (polled, at most a minute); openbox ends with the command.
+openbox --sm-disable >/dev/null 2>&1 &
+gestionnaire=$!
+essais=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  essais=$((essais + 1))
+  if [ "$essais" -gt 1200 ] || ! kill -0 "$gestionnaire" 2>/dev/null; then
+    echo "openbox did not start" >&2
+    kill "$gestionnaire" 2>/dev/null
+    exit 1
+  fi
+  sleep 0.05
 done
-rm -f "$pret"
 "$@"
-rc=$?
-kill "$wm" 2>/dev/null
-exit $rc
+code=$?
+kill "$gestionnaire" 2>/dev/null
+wait "$gestionnaire" 2>/dev/null
+exit $code

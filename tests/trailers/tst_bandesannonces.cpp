@@ -257,6 +257,14 @@ class TestBandesAnnonces : public QObject
         });
     }
 
+    // The screen's pixel at `p` is one of the test videos' pictures (red 200, blue 60).
+    static bool videoEn(QScreen *ecran, QPoint p)
+    {
+        const QImage image = ecran->grabWindow(0, p.x(), p.y(), 1, 1).toImage();
+        const QColor c = image.isNull() ? QColor() : image.pixelColor(0, 0);
+        return c.isValid() && std::abs(c.red() - 200) < 40 && std::abs(c.blue() - 60) < 40;
+    }
+
     static void capture(QWidget *f, const QString &nom)
     {
         if (!qEnvironmentVariableIsSet("CV_CAPTURES"))
@@ -1354,7 +1362,7 @@ private Q_SLOTS:
             if (sortie == QLatin1String("Escape"))
                 cvtest::saisiex::touche(cvtest::saisiex::Echap);
             else if (sortie == QLatin1String("gestionnaire"))
-                lecteur->windowHandle()->close();
+                lecteur->window()->windowHandle()->close();
             else if (sortie == QLatin1String("double"))
                 cvtest::saisiex::clique(milieu, true);
             else
@@ -1380,6 +1388,136 @@ private Q_SLOTS:
         const QList<QWidget *> fenetres = QApplication::topLevelWidgets();
         for (QWidget *w : fenetres)
             QVERIFY2(!w->isVisible() || !qobject_cast<Media::LecteurVideo *>(w), "a player left on the screen");
+    }
+
+    // A paused video put over the screen shows its picture where it was paused and stays paused;
+    // back in its window likewise; played again it goes on from there. In the local player and
+    // in the editor, the picture's pixels read from the screen and the place read from the player.
+    void pleinEcranEnPause_data()
+    {
+        QTest::addColumn<bool>("editeur");
+        QTest::newRow("frmBA") << false;
+        QTest::newRow("RecVid") << true;
+    }
+    void pleinEcranEnPause()
+    {
+        if (!cvtest::saisiex::disponible())
+            QSKIP("needs an X display and the X test extension's library");
+        QFETCH(bool, editeur);
+        QTemporaryDir dossier;
+        const QString avi = dossier.filePath(QStringLiteral("film.avi"));
+        QVERIFY(cvtest::EcritAviMjpeg(avi, QSize(320, 240), 250));
+        TitreEnCours = QStringLiteral("VISITEURS (LES)");
+        const auto etapes = [](Media::LecteurVideo *lecteur) {
+            Media::Lecteur &l = lecteur->lecteur();
+            QScreen *ecran = lecteur->screen();
+            const auto estVideo = [ecran](QPoint p) { return videoEn(ecran, p); };
+            const auto bouton = [lecteur](const QString &bulle) -> QToolButton * {
+                for (QToolButton *b : lecteur->barre()->findChildren<QToolButton *>()) {
+                    if (b->toolTip() == bulle)
+                        return b;
+                }
+                return nullptr;
+            };
+            const auto image = [lecteur] { return lecteur->mapToGlobal(QRect(QPoint(), lecteur->size()).center() - QPoint(0, 20)); };
+            QTRY_VERIFY_WITH_TIMEOUT(l.position() > 2000, 15000);
+            QVERIFY(bouton(QStringLiteral("Pause")));
+            cvtest::saisiex::cliqueSur(bouton(QStringLiteral("Pause")));
+            QTRY_COMPARE(l.etat(), Media::EtatLecture::EnPause);
+            const qint64 place = l.position();
+            QVERIFY(place > 2000);
+            // Over the screen, then back in the window.
+            for (const bool dessus : {true, false}) {
+                if (dessus)
+                    cvtest::saisiex::cliqueSur(lecteur->barre()->findChildren<QToolButton *>().constLast());
+                else
+                    cvtest::saisiex::touche(cvtest::saisiex::Echap);
+                QTRY_COMPARE(lecteur->pleinEcran(), dessus);
+                QTRY_VERIFY2_WITH_TIMEOUT(estVideo(image()), dessus ? "black over the screen" : "black in the window", 10000);
+                QCOMPARE(l.etat(), Media::EtatLecture::EnPause);
+                QVERIFY2(std::abs(l.position() - place) < 400,
+                         qPrintable(QStringLiteral("%1 ms, paused at %2 ms").arg(l.position()).arg(place)));
+            }
+            cvtest::saisiex::cliqueSur(bouton(QStringLiteral("Lecture")));
+            QTRY_COMPARE(l.etat(), Media::EtatLecture::EnLecture);
+            QVERIFY2(l.position() > place - 400, qPrintable(QString::number(l.position())));
+            QTRY_VERIFY_WITH_TIMEOUT(l.position() > place + 300, 15000);
+        };
+        if (editeur) {
+            ouvreBase();
+            FichierVideo = avi;
+            RecVid f;
+            f.showModeless();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            QVERIFY(f.control(u"Command3")->isEnabled());
+            QTest::mouseClick(f.control(u"Command3"), Qt::LeftButton);
+            etapes(f.lecteur());
+            f.Annuler();
+            return;
+        }
+        bool vu = false;
+        dansLaFenetre<FrmBA>(vu, [&](FrmBA *f) {
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            etapes(f->lecteur());
+        });
+        FrmBA::ChargeFrm(avi, 1);
+        QVERIFY(vu);
+    }
+
+    // Over the screen and back again and again, each way: each time the X server shows the
+    // windows it showed before (nothing left behind, such as a bare player at the top left) and
+    // the picture plays in its window.
+    void pleinEcranAllersRetours_data()
+    {
+        QTest::addColumn<QString>("sortie");
+        QTest::newRow("Escape") << QStringLiteral("Escape");
+        QTest::newRow("double click") << QStringLiteral("double");
+        QTest::newRow("screen button") << QStringLiteral("bouton");
+    }
+    void pleinEcranAllersRetours()
+    {
+        if (!cvtest::saisiex::disponible())
+            QSKIP("needs an X display and the X test extension's library");
+        QFETCH(QString, sortie);
+        QTemporaryDir dossier;
+        const QString avi = dossier.filePath(QStringLiteral("film.avi"));
+        QVERIFY(cvtest::EcritAviMjpeg(avi, QSize(320, 240), 2500));
+        TitreEnCours = QStringLiteral("VISITEURS (LES)");
+        const auto decrit = [](const QList<cvtest::saisiex::FenetreX> &pile) {
+            QStringList d;
+            for (const cvtest::saisiex::FenetreX &f : pile)
+                d << QStringLiteral("%1 %2,%3 %4x%5").arg(f.titre).arg(f.place.x()).arg(f.place.y()).arg(f.place.width()).arg(f.place.height());
+            return d.join(QLatin1String(" | "));
+        };
+        bool vu = false;
+        dansLaFenetre<FrmBA>(vu, [&](FrmBA *f) {
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            Media::LecteurVideo *lecteur = f->lecteur();
+            QScreen *ecran = lecteur->screen();
+            const auto estVideo = [ecran](QPoint p) { return videoEn(ecran, p); };
+            const QPoint image = lecteur->mapToGlobal(QRect(QPoint(), lecteur->size()).center() - QPoint(0, 20));
+            QTRY_VERIFY_WITH_TIMEOUT(lecteur->lecteur().position() > 0, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(estVideo(image), 10000);
+            const QString avant = decrit(cvtest::saisiex::pile());
+            for (int fois = 0; fois < 10; ++fois) {
+                cvtest::saisiex::cliqueSur(lecteur->barre()->findChildren<QToolButton *>().constLast());
+                QTRY_VERIFY(lecteur->pleinEcran());
+                QTRY_VERIFY_WITH_TIMEOUT(estVideo(ecran->geometry().center()), 10000);
+                if (sortie == QLatin1String("Escape"))
+                    cvtest::saisiex::touche(cvtest::saisiex::Echap);
+                else if (sortie == QLatin1String("double"))
+                    cvtest::saisiex::clique(ecran->geometry().center(), true);
+                else
+                    cvtest::saisiex::cliqueSur(lecteur->barre()->findChildren<QToolButton *>().constLast());
+                QTRY_VERIFY(!lecteur->pleinEcran());
+                QTRY_COMPARE_WITH_TIMEOUT(decrit(cvtest::saisiex::pile()), avant, 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(estVideo(image), 10000);
+                // The next click is not the third of a double click.
+                QTest::qWait(QApplication::doubleClickInterval() + 100);
+            }
+        });
+        FrmBA::ChargeFrm(avi, 1);
+        QVERIFY(vu);
     }
 
     // A video-site link made of the short-link setting and the film's id that is no web address

@@ -155,7 +155,86 @@ private:
     std::function<void(const QString &, QPoint)> m_dropped;
 };
 
+// The modal windows shown, in the order they opened, raised again over the windows they block.
+class ModalKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::Show && t != QEvent::Hide && t != QEvent::WindowActivate)
+            return false;
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || !w->isWindow() || (w->windowType() & Qt::Popup) == Qt::Popup || w->windowType() == Qt::ToolTip)
+            return false;
+        const bool modal = w->windowModality() != Qt::NonModal;
+        if (modal && t == QEvent::Show && !m_modals.contains(w))
+            m_modals.append(w);
+        else if (modal && t == QEvent::Hide)
+            m_modals.removeAll(w);
+        else if (modal || !blocked(w))
+            return false;
+        if (!m_queued) {
+            m_queued = true;
+            QMetaObject::invokeMethod(this, [this] { restack(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    // `w` is `m` or one of its windows (the full-screen picture of a player, a message box of it).
+    static bool holds(const QWidget *m, const QWidget *w)
+    {
+        for (const QWidget *p = w; p; p = p->parentWidget()) {
+            if (p == m)
+                return true;
+        }
+        return false;
+    }
+
+    // Blocked by the modal windows open: neither one of them nor a window one of them holds.
+    bool blocked(const QWidget *w) const
+    {
+        return std::none_of(m_modals.cbegin(), m_modals.cend(),
+                            [w](const QPointer<QWidget> &m) { return m && holds(m, w); });
+    }
+
+    void restack()
+    {
+        m_queued = false;
+        m_modals.removeIf([](const QPointer<QWidget> &m) { return !m || !m->isVisible(); });
+        if (m_modals.isEmpty())
+            return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (const QPointer<QWidget> &m : std::as_const(m_modals)) {
+            m->raise();
+            for (QWidget *w : windows) {
+                if (w != m && w->isVisible() && holds(m, w) && !m_modals.contains(w))
+                    w->raise();
+            }
+        }
+        QWidget *active = QApplication::activeWindow();
+        if (!active || blocked(active))
+            m_modals.constLast()->activateWindow();
+    }
+
+    QList<QPointer<QWidget>> m_modals;
+    bool m_queued = false;
+};
+
 } // namespace
+
+void keepModalsInFront()
+{
+    const QString name = QStringLiteral("cvModalKeeper");
+    if (!qApp || qApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *keeper = new ModalKeeper(qApp);
+    keeper->setObjectName(name);
+    qApp->installEventFilter(keeper);
+}
 
 Hourglass::Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 Hourglass::~Hourglass() { QApplication::restoreOverrideCursor(); }

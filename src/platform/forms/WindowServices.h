@@ -49,6 +49,12 @@ void centreOnScreen(QWidget *window);
 // when it is larger than the area.
 void keepOnScreen(QWidget *window);
 
+// From now on, a modal window stands in front of the windows it blocks, with or without a
+// window manager: when a window it blocks comes up or is activated, and when a modal window
+// above it closes, the modal windows are raised again in the order they opened (each with
+// the windows it holds), and the last one is activated when the active window is one it blocks.
+void keepModalsInFront();
+
 // Top-left corners of the tiles that cover an area, column by column, each from top to
 // bottom, the far edges included (a tile may start exactly on the area's right or bottom
 // edge). A tile without width or height gives no tile.

@@ -87,18 +87,34 @@ void Lecteur::recoit(int type, qint64 valeur, quint64 generation)
     switch (type) {
     case libvlc_MediaPlayerPlaying:
         libvlc_audio_set_volume(m_player, m_volume);
+        if (m_reprise && !m_reprise->placee) {
+            m_reprise->placee = true;
+            if (m_reprise->ms > 0)
+                libvlc_media_player_set_time(m_player, m_reprise->ms);
+            if (m_reprise->enPause)
+                break;
+        }
         changeEtat(EtatLecture::EnLecture);
         break;
     case libvlc_MediaPlayerPaused:
         changeEtat(EtatLecture::EnPause);
         break;
     case libvlc_MediaPlayerStopped:
+        finitReprise();
         changeEtat(EtatLecture::Arrete);
         break;
     case libvlc_MediaPlayerESAdded:
         m_fluxVu = true;
         break;
     case libvlc_MediaPlayerTimeChanged:
+        if (m_reprise) {
+            // The picture at the place the item had is drawn once the clock stands there.
+            if (!m_reprise->placee || valeur < m_reprise->ms)
+                break;
+            if (m_reprise->enPause)
+                libvlc_media_player_set_pause(m_player, 1);
+            finitReprise();
+        }
         Q_EMIT positionChange(valeur);
         break;
     case libvlc_MediaPlayerLengthChanged:
@@ -113,6 +129,7 @@ void Lecteur::recoit(int type, qint64 valeur, quint64 generation)
         }
         break;
     case libvlc_MediaPlayerEncounteredError:
+        finitReprise();
         stoppe();
         changeEtat(EtatLecture::Arrete);
         signaleIllisible();
@@ -155,6 +172,7 @@ void Lecteur::recoit(int type, qint64 valeur, quint64 generation)
 
 void Lecteur::stoppe()
 {
+    finitReprise();
     if (m_player)
         libvlc_media_player_stop(m_player);
     ++m_generation;
@@ -310,6 +328,13 @@ void Lecteur::joue()
         return;
     libvlc_media_release(media);
     // After its end the item starts again from its beginning.
+    if (m_reprise && m_reprise->enPause) {
+        // Played during a paused item's relaunch: it plays on from its place, once there.
+        m_reprise->enPause = false;
+        libvlc_audio_set_mute(m_player, 0);
+        changeEtat(EtatLecture::EnLecture);
+        return;
+    }
     if (libvlc_media_player_get_state(m_player) == libvlc_Ended)
         stoppe();
     if (libvlc_media_player_play(m_player) == 0)
@@ -319,6 +344,13 @@ void Lecteur::joue()
 void Lecteur::pause()
 {
     if (m_player && m_etat == EtatLecture::EnLecture) {
+        if (m_reprise && !m_reprise->placee) {
+            // Paused during a relaunch: it pauses at its place.
+            m_reprise->enPause = true;
+            libvlc_audio_set_mute(m_player, 1);
+            changeEtat(EtatLecture::EnPause);
+            return;
+        }
         libvlc_media_player_set_pause(m_player, 1);
         changeEtat(EtatLecture::EnPause);
     }
@@ -332,6 +364,8 @@ void Lecteur::arrete()
 
 qint64 Lecteur::position() const
 {
+    if (m_reprise)
+        return m_reprise->ms;
     return m_player ? qMax<qint64>(0, libvlc_media_player_get_time(m_player)) : 0;
 }
 
@@ -367,22 +401,37 @@ void Lecteur::relanceImage()
 {
     if (!m_player || m_etat == EtatLecture::Arrete)
         return;
-    const qint64 ms = position();
-    const bool enPause = m_etat == EtatLecture::EnPause;
+    const Reprise reprise{position(), m_etat == EtatLecture::EnPause};
     // The stop's own news are not the user's: they are dropped.
     ++m_generation;
     libvlc_media_player_stop(m_player);
     ++m_generation;
     if (m_fenetre)
         libvlc_media_player_set_xwindow(m_player, quint32(m_fenetre));
+    // The library takes a place or a pause only once it plays: both wait for its news.
+    m_reprise = reprise;
+    if (reprise.enPause)
+        libvlc_audio_set_mute(m_player, 1);
     if (libvlc_media_player_play(m_player) != 0) {
+        finitReprise();
         changeEtat(EtatLecture::Arrete);
-        return;
     }
-    if (ms > 0)
-        libvlc_media_player_set_time(m_player, ms);
-    if (enPause)
-        libvlc_media_player_set_pause(m_player, 1);
+}
+
+void Lecteur::redessineImage()
+{
+    // Sent back to where it stands, the library draws that picture again.
+    if (m_player && m_etat == EtatLecture::EnPause && !m_reprise)
+        libvlc_media_player_set_time(m_player, libvlc_media_player_get_time(m_player));
+}
+
+void Lecteur::finitReprise()
+{
+    if (!m_reprise)
+        return;
+    if (m_reprise->enPause && m_player)
+        libvlc_audio_set_mute(m_player, 0);
+    m_reprise.reset();
 }
 
 QSize Lecteur::tailleVideo() const

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <optional>
 
 class QProcess;
 
@@ -77,8 +78,12 @@ public:
     void setFenetre(quint64 fenetre);
     // The item playing starts again where it was, its pictures drawn anew in the window (after
     // the window went over the screen or back: a window manager leaves the library's picture
-    // where it was).
+    // where it was). A paused item shows its picture at its place and stays paused; meanwhile
+    // position() and etat() are those it had.
     void relanceImage();
+    // A paused item's picture drawn again (its window was covered or moved meanwhile: the
+    // library draws a paused picture once).
+    void redessineImage();
     // The picture size of the video open, from the pictures shown or from what the media
     // describes; an empty size while neither is known.
     QSize tailleVideo() const;
@@ -137,6 +142,16 @@ private:
     int m_delaiOutilMs = 20000;
     qint64 m_dureeMedia = 0; // the length read, 0 while unknown
     qint64 m_dureeTrames = 0; // an MP3's length counted from its frames: it wins over the library's
+    // A relaunch under way: the place to go back to once the library plays again, and whether
+    // the item pauses there once its picture is drawn (silent until then).
+    struct Reprise
+    {
+        qint64 ms = 0;
+        bool enPause = false;
+        bool placee = false; // the library was sent back to `ms`
+    };
+    std::optional<Reprise> m_reprise;
+    void finitReprise();
 };
 
 } // namespace Media

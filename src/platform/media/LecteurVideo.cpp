@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Media {
 
 namespace {
@@ -131,32 +133,45 @@ void LecteurVideo::setPleinEcran(bool oui)
     if (oui == m_pleinEcran)
         return;
     m_pleinEcran = oui;
-    // The widget itself goes over the screen and back: the library's window, inside the
-    // surface, goes with it and keeps playing. Over the screen it is a window of the player's
-    // own window, so that it stays above it and takes the user's input while that window is
-    // modal; it comes back when that window closes.
+    // The widget goes into a window over the screen and back: the library's window, inside the
+    // surface, goes with it and keeps playing. The player itself never becomes a window of
+    // its own: a window manager that frames it and lets it go as it goes back into its window
+    // may put it back on the screen by itself (a bare player at the top left). The window over
+    // the screen is a window of the player's own window, so that it stays above it and takes
+    // the user's input while that window is modal; it goes when that window closes.
     if (oui) {
         m_parentAvant = parentWidget();
         m_placeAvant = geometry();
-        m_fenetreAvant = window();
+        m_fenetreAvant = parentWidget() ? window() : nullptr;
         const QRect ecran = (m_fenetreAvant && m_fenetreAvant->screen() ? m_fenetreAvant->screen() : QGuiApplication::primaryScreen())
                                 ->geometry();
-        setParent(m_fenetreAvant, Qt::Window | Qt::FramelessWindowHint);
+        auto *plein = new QWidget(m_fenetreAvant, Qt::Window | Qt::FramelessWindowHint);
+        plein->setObjectName(QStringLiteral("pleinEcran"));
+        plein->setWindowTitle(m_fenetreAvant ? m_fenetreAvant->windowTitle() : QString());
+        plein->installEventFilter(this);
+        m_ecranPlein = plein;
         if (m_fenetreAvant)
             m_fenetreAvant->installEventFilter(this);
+        setParent(plein);
+        setGeometry(QRect(QPoint(), ecran.size()));
+        show();
         // Without a window manager the window is given the screen's place itself.
-        setGeometry(ecran);
-        showFullScreen();
-        raise();
-        activateWindow();
+        plein->setGeometry(ecran);
+        plein->showFullScreen();
+        plein->raise();
+        plein->activateWindow();
         setFocus();
     } else {
         if (m_fenetreAvant)
             m_fenetreAvant->removeEventFilter(this);
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
         setParent(m_parentAvant);
         setGeometry(m_placeAvant);
         show();
+        if (m_ecranPlein) {
+            m_ecranPlein->removeEventFilter(this);
+            m_ecranPlein->hide();
+            m_ecranPlein->deleteLater();
+        }
         if (m_fenetreAvant && m_fenetreAvant->isVisible())
             m_fenetreAvant->activateWindow();
         m_fenetreAvant = nullptr;
@@ -173,6 +188,14 @@ bool LecteurVideo::eventFilter(QObject *objet, QEvent *e)
         setPleinEcran(!m_pleinEcran);
         return true;
     }
+    if (objet == m_surface && e->type() == QEvent::Paint && m_lecteur->etat() == EtatLecture::EnPause
+        && !std::exchange(m_redessin, true)) {
+        // The surface was uncovered: the library's paused picture in it went with what covered it.
+        QMetaObject::invokeMethod(this, [this] {
+            m_redessin = false;
+            m_lecteur->redessineImage();
+        }, Qt::QueuedConnection);
+    }
     if (objet == m_surface && e->type() == QEvent::Show && m_joueAuShow) {
         // The window's own showing ends after its parts' show events.
         QMetaObject::invokeMethod(this, [this] {
@@ -182,6 +205,14 @@ bool LecteurVideo::eventFilter(QObject *objet, QEvent *e)
     }
     if (objet == m_fenetreAvant && m_pleinEcran && (e->type() == QEvent::Hide || e->type() == QEvent::Close))
         setPleinEcran(false);
+    // The window over the screen closed by the window manager, or Escape pressed in it.
+    if (objet == m_ecranPlein && m_pleinEcran
+        && (e->type() == QEvent::Close
+            || (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape))) {
+        e->ignore();
+        setPleinEcran(false);
+        return true;
+    }
     return QWidget::eventFilter(objet, e);
 }
 

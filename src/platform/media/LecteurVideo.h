@@ -59,8 +59,10 @@ private:
     bool m_pleinEcran = false;
     QPointer<QWidget> m_parentAvant;
     QPointer<QWidget> m_fenetreAvant; // the player's window, while over the screen
+    QPointer<QWidget> m_ecranPlein; // the window over the screen that holds the player meanwhile
     QRect m_placeAvant;
     bool m_joueAuShow = false; // opened before its window was shown: plays once it is
+    bool m_redessin = false; // a paused picture is to be drawn again
 };
 
 } // namespace Media

@@ -393,12 +393,19 @@ private Q_SLOTS:
         QVERIFY(video->barre()->isVisible());
         QVERIFY(video->barre()->findChildren<QAbstractButton *>().size() >= 3);
         video->setPleinEcran(true);
-        QVERIFY(video->isWindow());
+        // In a window of its own over the screen, a window of the player's window; the player
+        // itself never becomes a window.
+        QVERIFY(!video->isWindow());
+        QVERIFY(video->window() != &fenetre);
+        QCOMPARE(video->window()->parentWidget(), &fenetre);
+        QVERIFY(video->window()->isVisible());
         QVERIFY(video->pleinEcran());
         QTest::keyClick(video, Qt::Key_Escape);
         QVERIFY(!video->pleinEcran());
         QCOMPARE(video->parentWidget(), &fenetre);
         QCOMPARE(video->geometry(), QRect(10, 10, 320, 240));
+        // The window over the screen is gone.
+        QTRY_VERIFY(fenetre.findChildren<QWidget *>(QStringLiteral("pleinEcran")).isEmpty());
     }
 
 private:
