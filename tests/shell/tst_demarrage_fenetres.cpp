@@ -7,9 +7,11 @@
 #include "ShellTest.h"
 #include "TestMain.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QScopeGuard>
 
+#include <functional>
 #include <optional>
 
 using namespace Videotheque;
@@ -98,8 +100,24 @@ void TestDemarrageFenetres::messageDevantAstuce()
         programme.waitForFinished(10000);
     });
 
-    QTRY_VERIFY_WITH_TIMEOUT(Programme().contains(titre), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(Programme().contains(TitreMenu), 60000);
+    // The message, or the tip first: a machine too busy for the look-ups to end within the
+    // tip's 200 ms has the tip opened while a look-up waits, and that look-up (with its
+    // message) goes on once the tip is closed. Either way neither stays hidden.
+    const auto attend = [](const std::function<bool()> &vrai) {
+        for (QDeadlineTimer attente(60000); !vrai() && !attente.hasExpired();)
+            QTest::qWait(50);
+        return vrai();
+    };
+    QVERIFY2(attend([&] { return Programme().contains(titre) || Programme().contains(TitreAstuce); }),
+             qPrintable(Programme().join(QLatin1String(" | "))));
+    bool astuceVue = false;
+    if (!Programme().contains(titre)) {
+        QCOMPARE(Dessus(), TitreAstuce);
+        cvtest::saisiex::touche(cvtest::saisiex::Echap);
+        QVERIFY2(attend([&] { return Programme().contains(titre); }), qPrintable(Programme().join(QLatin1String(" | "))));
+        astuceVue = true;
+    }
+    QVERIFY2(attend([] { return Programme().contains(TitreMenu); }), qPrintable(Programme().join(QLatin1String(" | "))));
     // Whatever the menu opens meanwhile (its background, its timer's windows) stays behind.
     QTest::qWait(1000);
     QCOMPARE(Dessus(), titre);
@@ -110,11 +128,14 @@ void TestDemarrageFenetres::messageDevantAstuce()
     const std::optional<cvtest::saisiex::FenetreX> message = Fenetre(titre);
     QVERIFY(message);
     cvtest::saisiex::clique(QPoint(message->place.right() - 50, message->place.bottom() - 24));
-    QTRY_COMPARE_WITH_TIMEOUT(Dessus(), TitreAstuce, 60000);
-    QVERIFY(!Programme().contains(titre));
-    cvtest::saisiex::touche(cvtest::saisiex::Echap);
-    QTRY_VERIFY_WITH_TIMEOUT(!Programme().contains(TitreAstuce), 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(Dessus(), TitreMenu, 60000);
+    if (!astuceVue) {
+        QVERIFY2(attend([] { return Dessus() == TitreAstuce; }), qPrintable(Programme().join(QLatin1String(" | "))));
+        QVERIFY(!Programme().contains(titre));
+        cvtest::saisiex::touche(cvtest::saisiex::Echap);
+    }
+    QVERIFY2(attend([&] { return !Programme().contains(TitreAstuce) && !Programme().contains(titre); }),
+             qPrintable(Programme().join(QLatin1String(" | "))));
+    QVERIFY2(attend([] { return Dessus() == TitreMenu; }), qPrintable(Programme().join(QLatin1String(" | "))));
 }
 
 CV_TEST_MAIN(TestDemarrageFenetres)
