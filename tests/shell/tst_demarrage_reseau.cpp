@@ -186,7 +186,9 @@ void TestDemarrageReseau::pageDuJourMuette()
 // bound to arrive in.
 void TestDemarrageReseau::serveurQuiRepond()
 {
-    constexpr int BorneMs = 3000;
+    // Each file answers once a third of the bound has passed: two thirds of it left for a busy
+    // machine, and the look-ups still last longer than one bound.
+    constexpr int BorneMs = 6000;
     Echeance echeance; // set when the look-ups start; the copy handed to them shares it
     cvtest::HttpServer serveur;
     const QByteArray cle = "0123456789abcdef0123456789abcdef";
@@ -212,6 +214,9 @@ void TestDemarrageReseau::serveurQuiRepond()
     EcritReglage(QStringLiteral("Infos Ovrin"), QStringLiteral("2"));
     QVERIFY(ChargeReglages());
 
+    // A server that answers in time is told nothing: a message fails the test at once rather
+    // than waiting for an answer.
+    Dialogues::Script script;
     QElapsedTimer chrono;
     chrono.start();
     echeance = Echeance(BorneMs);
