@@ -284,7 +284,8 @@ std::optional<qint64> DureeJusquAuMenu()
 
 // The real program: its start menu is ready within two seconds although the server is silent.
 // A busy machine slows every start: the same start against a port that refuses at once is
-// timed beside it, and the silent server may cost no more than a second over it.
+// timed beside it, and the silent server may cost no more than seven tenths of its bound of
+// silence over it.
 void TestDemarrageReseau::menuAvantLeServeur()
 {
     QString refus;
@@ -303,7 +304,8 @@ void TestDemarrageReseau::menuAvantLeServeur()
     QVERIFY2(duree, "the start menu never became ready (silent server)");
     qInfo("start menu ready after %lld ms with a silent server (%d connections), %lld ms with a refused port",
           *duree, serveur.connexions(), *temoin);
-    QVERIFY2(*duree < std::max<qint64>(2000, *temoin + 1000),
+    // A menu that waited for the silent server would come a whole bound of silence later.
+    QVERIFY2(*duree < *temoin + DelaiWebDemarrageMs * 7 / 10,
              qPrintable(QStringLiteral("%1 ms (refused port: %2 ms)").arg(*duree).arg(*temoin)));
 }
 
