@@ -282,7 +282,7 @@ std::optional<qint64> DureeJusquAuMenu()
 
 } // namespace
 
-// The real program: its start menu is ready within two seconds although the server is silent.
+// The real program: its start menu does not wait for a silent server.
 // A busy machine slows every start: the same start against a port that refuses at once is
 // timed beside it, and the silent server may cost no more than seven tenths of its bound of
 // silence over it.
