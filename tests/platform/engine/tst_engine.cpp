@@ -216,6 +216,8 @@ private Q_SLOTS:
     void rowsKnownByRowidReadInBlocks();
     void rowsKeepEveryType();
     void snapshotKeepsWhatItRead();
+    void adoptedKeyset_data();
+    void adoptedKeyset();
     void snapshotOfLongRows();
     void dynasetEditAndFind();
     void storedQueries();
@@ -1932,6 +1934,50 @@ void TestEngine::rowsKnownByRowidReadInBlocks()
         return;
     }
     QCOMPARE(seen, expected);
+}
+
+void TestEngine::adoptedKeyset_data()
+{
+    QTest::addColumn<bool>("ecritAvant");
+    QTest::addColumn<bool>("autreListe");
+    QTest::newRow("taken") << false << false;
+    // A write of this connection since: the rows may have changed, they are read again.
+    QTest::newRow("written since") << true << false;
+    // Another statement's list is read as its own.
+    QTest::newRow("another statement") << false << true;
+}
+
+// Rowids known from a connection closed since (a list read again after a deletion of its
+// own): the list takes them in place of reading its rows again, while the base is unchanged.
+void TestEngine::adoptedKeyset()
+{
+    QFETCH(bool, ecritAvant);
+    QFETCH(bool, autreListe);
+    const QString fichier = path(QStringLiteral("adopte-%1.mdb").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+    std::vector<qint64> lignes;
+    QStringList titres;
+    {
+        auto db = makeBase(fichier);
+        auto rs = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
+        lignes = rs->bookmarksAfter();
+        db->execute("DELETE FROM movie WHERE rowid = ?", {cv::Value(lignes[2])}, Dao::FailOnError);
+        lignes.erase(lignes.begin() + 2);
+        auto reste = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
+        titres = column(*reste, "titre");
+    }
+    auto db = Database::open(fichier);
+    auto rs = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
+    auto autre = db->openRecordset("select titre from movie order by titre desc", RecordsetType::Snapshot);
+    // Marked: a row the list does not have, to tell whether the rowids were taken.
+    std::vector<qint64> marques = lignes;
+    marques.pop_back();
+    db->adoptKeyset(autreListe ? *autre : *rs, std::make_shared<const std::vector<qint64>>(marques));
+    if (ecritAvant)
+        db->execute("UPDATE movie SET vu = '1' WHERE titre = ?", {titres.first()}, Dao::FailOnError);
+    rs->moveLast();
+    const bool pris = !ecritAvant && !autreListe;
+    QCOMPARE(rs->recordCount(), long(pris ? marques.size() : lignes.size()));
+    QCOMPARE(column(*rs, "titre"), pris ? titres.mid(0, titres.size() - 1) : titres);
 }
 
 void TestEngine::recordCountRules()
