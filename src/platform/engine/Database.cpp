@@ -635,7 +635,7 @@ std::shared_ptr<const std::vector<qint64>> Database::keyset(const QString &sql, 
                 return k.rowids;
     }
     std::shared_ptr<const std::vector<qint64>> rowids;
-    if (m_adopted && m_adoptedGeneration != m_generation)
+    if (m_adopted && (m_adoptedGeneration != m_generation || m_adoptedVersion != dataVersion()))
         m_adopted.reset();
     if (m_adopted && m_adopted->sql == sql && m_adopted->params == params) {
         rowids = m_adopted->rowids;
@@ -668,6 +668,14 @@ void Database::adoptKeyset(const Recordset &rs, std::shared_ptr<const std::vecto
         return;
     m_adopted = Keyset{rs.m_sql, rs.m_params, std::move(rowids)};
     m_adoptedGeneration = m_generation;
+    m_adoptedVersion = dataVersion();
+}
+
+// Changes when another connection commits a write to the file.
+qint64 Database::dataVersion() const
+{
+    detail::Stmt st(m_db, QStringLiteral("PRAGMA data_version"));
+    return st.step() ? st.int64(0) : -1;
 }
 
 void Database::settleCursors()

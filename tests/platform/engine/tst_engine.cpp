@@ -1940,11 +1940,13 @@ void TestEngine::adoptedKeyset_data()
 {
     QTest::addColumn<bool>("ecritAvant");
     QTest::addColumn<bool>("autreListe");
-    QTest::newRow("taken") << false << false;
-    // A write of this connection since: the rows may have changed, they are read again.
-    QTest::newRow("written since") << true << false;
+    QTest::addColumn<bool>("autreProgramme");
+    QTest::newRow("taken") << false << false << false;
+    // A write since, of this connection or another: the rows may have changed, they are read again.
+    QTest::newRow("written since") << true << false << false;
+    QTest::newRow("written since by another program") << false << false << true;
     // Another statement's list is read as its own.
-    QTest::newRow("another statement") << false << true;
+    QTest::newRow("another statement") << false << true << false;
 }
 
 // Rowids known from a connection closed since (a list read again after a deletion of its
@@ -1953,6 +1955,7 @@ void TestEngine::adoptedKeyset()
 {
     QFETCH(bool, ecritAvant);
     QFETCH(bool, autreListe);
+    QFETCH(bool, autreProgramme);
     const QString fichier = path(QStringLiteral("adopte-%1.mdb").arg(QTest::currentDataTag()).replace(u' ', u'-'));
     std::vector<qint64> lignes;
     QStringList titres;
@@ -1972,10 +1975,16 @@ void TestEngine::adoptedKeyset()
     std::vector<qint64> marques = lignes;
     marques.pop_back();
     db->adoptKeyset(autreListe ? *autre : *rs, std::make_shared<const std::vector<qint64>>(marques));
+    // No statement left pending, which would keep another program from writing.
+    rs.reset();
+    autre.reset();
     if (ecritAvant)
         db->execute("UPDATE movie SET vu = '1' WHERE titre = ?", {titres.first()}, Dao::FailOnError);
+    if (autreProgramme)
+        Database::open(fichier)->execute("UPDATE movie SET vu = '1' WHERE titre = ?", {titres.first()}, Dao::FailOnError);
+    rs = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
     rs->moveLast();
-    const bool pris = !ecritAvant && !autreListe;
+    const bool pris = !ecritAvant && !autreListe && !autreProgramme;
     QCOMPARE(rs->recordCount(), long(pris ? marques.size() : lignes.size()));
     QCOMPARE(column(*rs, "titre"), pris ? titres.mid(0, titres.size() - 1) : titres);
 }
