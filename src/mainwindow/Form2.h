@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <future>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QListView;
 
@@ -85,6 +87,11 @@ public:
     // another, or counts not yet in, make that load count the collection again.
     static void AvantChangement(const QStringList &titres);
     static void ApresChangement();
+    // A film just deleted (`ligne`: its rowid), `suivant` shown next: when the list of all films
+    // stood on it with every rowid read, the list read again keeps those rowids (less the
+    // film's) and finds `suivant` at the place before, instead of counting the titles before it
+    // and reading the rows up to it again.
+    void ListeSansFilm(qint64 ligne, const QString &suivant);
     // The base was written through its connection since the window last loaded it.
     bool BaseEcriteDepuisChargement() const;
     // Another program (the maintenance program, another computer) committed a write to the
@@ -189,6 +196,14 @@ private:
     Forms::RecordsetModel *m_modele = nullptr; // owned by DBList1 through the Qt tree
     Relais *m_relais = nullptr;                // a child, deleted before the controls it serves
     bool m_listeAJour = false;                 // DBList1 shows Data1's row
+    // The list of all films as a deletion left it (ListeSansFilm), for the next load.
+    struct ListeConnue
+    {
+        std::shared_ptr<const std::vector<qint64>> lignes;
+        long place = -1;
+        QString titre;
+    };
+    ListeConnue m_listeConnue;
     Listes::Panneau *m_listes = nullptr;       // owned through the Qt tree
     std::future<QHash<QString, qint64>> m_comptage; // the counts under way on a reader thread
     std::weak_ptr<Dao::Database> m_lecteur;    // their connection, stopped by a write or an abandon

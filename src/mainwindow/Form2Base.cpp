@@ -99,6 +99,14 @@ void Form2::chargeBaseUneFois(bool comptageDiffere)
     // The list of all films holds every film: counted once, not by reading 100,000 rows.
     if (ModeSelection == SelectionTous)
         NbFilmsSelection = NbFilms;
+    // The rowids a deletion left, while the base holds as many films (no other program wrote
+    // in between).
+    const ListeConnue connue = std::exchange(m_listeConnue, {});
+    if (connue.lignes && ModeSelection == SelectionTous && RsSelection && long(connue.lignes->size()) == NbFilms) {
+        BaseFilms->adoptKeyset(*RsSelection, connue.lignes);
+        m_listeConnue.place = connue.place;
+        m_listeConnue.titre = connue.titre;
+    }
     RelireSelection = true;
 
     if (!TitreEnCours.isEmpty()) {
@@ -909,6 +917,20 @@ bool Form2::surFilmCourant(const QString &titre)
 {
     if (ModeSelection != SelectionTous || !BaseFilms)
         return false;
+    const auto surTitre = [&] {
+        return RsSelection->hasCurrent()
+               && RsSelection->value(QStringLiteral("titre")).toString().compare(titre, Qt::CaseInsensitive) == 0;
+    };
+    // The place a deletion left, checked by its title: the count below if it is not there.
+    const ListeConnue connue = std::exchange(m_listeConnue, {});
+    if (connue.place >= 0 && connue.titre.compare(titre, Qt::CaseInsensitive) == 0) {
+        try {
+            RsSelection->setAbsolutePosition(connue.place);
+            if (surTitre())
+                return true;
+        } catch (const cv::Error &) {
+        }
+    }
     try {
         auto avant = BaseFilms->openRecordset(QStringLiteral("select Count(*) AS cpt from movie where titre < ?"),
                                               Dao::RecordsetType::Snapshot, {titre});
@@ -916,8 +938,28 @@ bool Form2::surFilmCourant(const QString &titre)
     } catch (const cv::Error &) {
         return false;
     }
-    return RsSelection->hasCurrent()
-           && RsSelection->value(QStringLiteral("titre")).toString().compare(titre, Qt::CaseInsensitive) == 0;
+    return surTitre();
+}
+
+void Form2::ListeSansFilm(qint64 ligne, const QString &suivant)
+{
+    m_listeConnue = {};
+    if (ModeSelection != SelectionTous || !RsSelection || RsSelection->statementPending() || !RsSelection->hasCurrent()
+        || suivant.isEmpty())
+        return;
+    try {
+        if (RsSelection->bookmark() != ligne)
+            return;
+        const long place = RsSelection->absolutePosition();
+        // The list is read again at the next load: leaving it at its end costs nothing.
+        std::vector<qint64> lignes = RsSelection->bookmarksAfter();
+        if (place < 1 || size_t(place) >= lignes.size() || lignes[size_t(place)] != ligne)
+            return;
+        lignes.erase(lignes.begin() + place);
+        m_listeConnue = {std::make_shared<const std::vector<qint64>>(std::move(lignes)), place - 1, suivant};
+    } catch (const cv::Error &) {
+        m_listeConnue = {};
+    }
 }
 
 void Form2::SelectionneFilmListe(const QString &titre)

@@ -452,9 +452,11 @@ bool SupprimeFilm(Forms::Form *fenetre)
 
     // The film before it in title order is shown afterwards.
     QString precedent;
+    qint64 ligne = 0;
     RsFilms->setIndex(QStringLiteral("titre"));
     RsFilms->seek(QStringLiteral("="), {t});
     if (!RsFilms->noMatch()) {
+        ligne = RsFilms->bookmark();
         RsFilms->movePrevious();
         if (!RsFilms->bof())
             precedent = Basic::Trim(RsFilms->value(QStringLiteral("titre")).toString());
@@ -480,6 +482,8 @@ bool SupprimeFilm(Forms::Form *fenetre)
     if (!supprime)
         return false;
     Form2::ApresChangement();
+    if (Form2 *f = Form2::Instance())
+        f->ListeSansFilm(ligne, precedent);
     if (images) {
         for (const QString &chemin :
              ImagesSansFilm(*BaseFilms, RepImages, {supprime->affiche, supprime->photo1, supprime->photo2}))

@@ -46,6 +46,8 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 #include <cmath>
 
 using namespace Videotheque;
@@ -73,6 +75,47 @@ void dansLaFenetreDuProgramme(const std::function<void(Form2 *)> &travail)
     QTimer::singleShot(0, etape);
     OuvreFenetre(QStringLiteral("Form2"));
 }
+
+// The statements run on the connections opened while it lives (the window opens its base
+// again after a deletion), as SQLite gives their text.
+class InstructionsLancees
+{
+public:
+    InstructionsLancees()
+    {
+        s_lancees = &m_lancees;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&InstructionsLancees::suit));
+    }
+    ~InstructionsLancees()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&InstructionsLancees::suit));
+        s_lancees = nullptr;
+    }
+    InstructionsLancees(const InstructionsLancees &) = delete;
+    InstructionsLancees &operator=(const InstructionsLancees &) = delete;
+    QStringList lancees() const
+    {
+        const std::lock_guard verrou(s_verrou);
+        return m_lancees;
+    }
+
+private:
+    static int suit(sqlite3 *db, const char **, const void *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &InstructionsLancees::note, nullptr);
+        return SQLITE_OK;
+    }
+    static int note(unsigned, void *, void *, void *x)
+    {
+        const std::lock_guard verrou(s_verrou);
+        if (s_lancees)
+            s_lancees->append(QString::fromUtf8(static_cast<const char *>(x)));
+        return 0;
+    }
+    static inline std::mutex s_verrou;
+    static inline QStringList *s_lancees = nullptr;
+    QStringList m_lancees;
+};
 
 } // namespace
 
@@ -159,6 +202,8 @@ private Q_SLOTS:
     void compteursSurLecteursCommeLeursRequetes();
     void ligneRepareeRecompteEnArrierePlan();
     void suppressionPendantLesComptes();
+    void suppressionGardeLaPlaceDeLaListe_data();
+    void suppressionGardeLaPlaceDeLaListe();
     void ecritureSansAttendreLesComptes();
     void compteursSuiventLeChangement_data();
     void compteursSuiventLeChangement();
@@ -1917,6 +1962,75 @@ void TestForm2::suppressionPendantLesComptes()
     QCOMPARE(NbBluRay4K3D, 0L);
     auto rs = BaseFilms->openRecordset(QStringLiteral("select count(*) as n from k7 where titre = 'CHINATOWN'"), Dao::RecordsetType::Snapshot);
     QCOMPARE(rs->value(QStringLiteral("n")).toString(), QStringLiteral("0"));
+    RetireFenetre(QStringLiteral("Form2"));
+}
+
+void TestForm2::suppressionGardeLaPlaceDeLaListe_data()
+{
+    QTest::addColumn<int>("supprime"); // its place in the list
+    QTest::addColumn<int>("films");
+    // Far into the list (its rowids read at once), near its start (its rows read one by one),
+    // the second film (the first one shows), the last film.
+    QTest::newRow("far into the list") << 700 << 900;
+    QTest::newRow("near the start") << 5 << 900;
+    QTest::newRow("second film") << 1 << 900;
+    QTest::newRow("last film") << 899 << 900;
+}
+
+// "Oui" to a deletion from the trash, the main window on the list of all films: the film
+// before shows, the list stands on it and goes on with the film after the deleted one, and
+// the window finds that place without counting the titles before it nor reading the list's
+// rowids again.
+void TestForm2::suppressionGardeLaPlaceDeLaListe()
+{
+    QFETCH(int, supprime);
+    QFETCH(int, films);
+    // Titres in their order, the rows written in another order (rowid and place differ).
+    const auto titre = [](int i) { return QStringLiteral("FILM %1").arg(i, 4, 10, QLatin1Char('0')); };
+    base([&](cvtest::BaseBuilder &b) {
+        for (int i = films - 1; i >= 0; i -= 2)
+            b.film(titre(i), {{"dvd", "1"}});
+        for (int i = films % 2 == 0 ? 0 : 1; i < films; i += 2)
+            b.film(titre(i), {{"dvd", "1"}});
+    });
+    TitreEnCours = titre(supprime);
+    RetireFenetre(QStringLiteral("Form2"));
+    Form2::Enregistre();
+    MajListeFilms = true; // the window of the run stays from a test before: it loads this base
+    QString montre, courant, apres;
+    long place = -1;
+    QStringList lancees;
+    dansLaFenetreDuProgramme([&](Form2 *f) {
+        f->Activate();
+        RsFilms->seek(QStringLiteral("="), {titre(supprime)});
+        f->AfficheFiche();
+        Form2::AttendsCompteurs();
+        {
+            InstructionsLancees instructions;
+            Dialogues::Script reponses;
+            reponses.repond(Dialogues::vbYes).repond(Dialogues::vbNo);
+            Videotheque::cibles::DeposeSurPoubelle(*f, {QStringLiteral("ltitre"), -1});
+            Form2::AttendsCompteurs();
+            montre = Forms::text(f->control("ltitre"));
+            if (RsSelection && RsSelection->hasCurrent()) {
+                courant = RsSelection->value(QStringLiteral("titre")).toString();
+                lancees = instructions.lancees();
+                place = RsSelection->absolutePosition();
+                RsSelection->moveNext();
+                apres = RsSelection->eof() ? QString() : RsSelection->value(QStringLiteral("titre")).toString();
+            }
+        }
+    });
+    const int attendu = supprime == 0 ? 1 : supprime - 1;
+    QCOMPARE(montre, titre(attendu));
+    QCOMPARE(courant, titre(attendu));
+    QCOMPARE(place, long(supprime - 1));
+    QCOMPARE(apres, supprime + 1 < films ? titre(supprime + 1) : QString());
+    QCOMPARE(NbFilms, long(films - 1));
+    for (const QString &sql : std::as_const(lancees)) {
+        QVERIFY2(!sql.contains(QStringLiteral("titre <"), Qt::CaseInsensitive), qPrintable(sql));
+        QVERIFY2(!sql.contains(QStringLiteral("cv_rowid_ FROM ("), Qt::CaseInsensitive), qPrintable(sql));
+    }
     RetireFenetre(QStringLiteral("Form2"));
 }
 

@@ -641,7 +641,11 @@ std::shared_ptr<const std::vector<qint64>> Database::keyset(const QString &sql, 
                 return k.rowids;
     }
     std::shared_ptr<const std::vector<qint64>> rowids;
-    if (m_sliced && m_sliced->generation == m_generation && m_sliced->sql == sql && m_sliced->params == params) {
+    if (m_adopted && (m_adoptedGeneration != m_generation || m_adoptedVersion != dataVersion()))
+        m_adopted.reset();
+    if (m_adopted && m_adopted->sql == sql && m_adopted->params == params) {
+        rowids = m_adopted->rowids;
+    } else if (m_sliced && m_sliced->generation == m_generation && m_sliced->sql == sql && m_sliced->params == params) {
         try {
             if (!m_sliced->whole)
                 m_sliced->finish();
@@ -661,6 +665,23 @@ std::shared_ptr<const std::vector<qint64>> Database::keyset(const QString &sql, 
     if (m_keysets)
         m_keysets->push_back({sql, params, rowids});
     return rowids;
+}
+
+void Database::adoptKeyset(const Recordset &rs, std::shared_ptr<const std::vector<qint64>> rowids)
+{
+    m_adopted.reset();
+    if (!rowids || rs.m_db != this)
+        return;
+    m_adopted = Keyset{rs.m_sql, rs.m_params, std::move(rowids)};
+    m_adoptedGeneration = m_generation;
+    m_adoptedVersion = dataVersion();
+}
+
+// Changes when another connection commits a write to the file.
+qint64 Database::dataVersion() const
+{
+    detail::Stmt st(m_db, QStringLiteral("PRAGMA data_version"));
+    return st.step() ? st.int64(0) : -1;
 }
 
 void Database::settleCursors()

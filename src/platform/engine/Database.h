@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -205,6 +206,10 @@ public:
     // statement (a list and its clones); the rest of a reading begun while the thread idled is
     // read at once.
     std::shared_ptr<const std::vector<qint64>> keyset(const QString &sql, const Params &params, size_t reserve);
+    // Rowids the caller knows the statement of `rs` gives now (read on a connection to the same
+    // file that closed since, less the rows it deleted): keyset() gives them instead of reading
+    // them again (the list and its clones), until a write to the base. nullptr withdraws them.
+    void adoptKeyset(const Recordset &rs, std::shared_ptr<const std::vector<qint64>> rowids);
     // While the thread idles, a pending statement's rowids are read this many at most between
     // two waits for events, so that the window answers meanwhile (1,000,000 films took 0.28 s).
     static constexpr size_t KeysetSlice = 65536;
@@ -233,6 +238,7 @@ private:
     void requireWritable() const;
     static int busyWait(void *self, int attempts);
     int busyTimeoutMs() const;
+    qint64 dataVersion() const;
 
     QString m_path;
     sqlite3 *m_db = nullptr;
@@ -254,6 +260,9 @@ private:
     std::unique_ptr<QObject> m_idleWatch; // settles pending statements when the thread goes idle
     std::vector<Keyset> *m_keysets = nullptr; // those read by the settling under way, if any
     std::unique_ptr<SlicedKeyset> m_sliced;   // the one being read while the thread idles
+    std::optional<Keyset> m_adopted;          // see adoptKeyset
+    quint64 m_adoptedGeneration = 0;
+    qint64 m_adoptedVersion = 0; // another program's writes since
     std::vector<quint64> m_transGenerations; // the generation at each open BEGIN or SAVEPOINT
     QHash<QString, std::vector<AbsentColumn>> m_absent; // lower-case table name -> its absent columns
     quint64 m_generation = 1;

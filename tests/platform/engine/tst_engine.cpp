@@ -221,6 +221,8 @@ private Q_SLOTS:
     void rowsKnownByRowidReadInBlocks();
     void rowsKeepEveryType();
     void snapshotKeepsWhatItRead();
+    void adoptedKeyset_data();
+    void adoptedKeyset();
     void snapshotOfLongRows();
     void dynasetEditAndFind();
     void storedQueries();
@@ -1983,6 +1985,59 @@ void TestEngine::rowsKnownByRowidReadInBlocks()
         return;
     }
     QCOMPARE(seen, expected);
+}
+
+void TestEngine::adoptedKeyset_data()
+{
+    QTest::addColumn<bool>("ecritAvant");
+    QTest::addColumn<bool>("autreListe");
+    QTest::addColumn<bool>("autreProgramme");
+    QTest::newRow("taken") << false << false << false;
+    // A write since, of this connection or another: the rows may have changed, they are read again.
+    QTest::newRow("written since") << true << false << false;
+    QTest::newRow("written since by another program") << false << false << true;
+    // Another statement's list is read as its own.
+    QTest::newRow("another statement") << false << true << false;
+}
+
+// Rowids known from a connection closed since (a list read again after a deletion of its
+// own): the list takes them in place of reading its rows again, while the base is unchanged.
+void TestEngine::adoptedKeyset()
+{
+    QFETCH(bool, ecritAvant);
+    QFETCH(bool, autreListe);
+    QFETCH(bool, autreProgramme);
+    const QString fichier = path(QStringLiteral("adopte-%1.mdb").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+    std::vector<qint64> lignes;
+    QStringList titres;
+    {
+        auto db = makeBase(fichier);
+        auto rs = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
+        lignes = rs->bookmarksAfter();
+        db->execute("DELETE FROM movie WHERE rowid = ?", {cv::Value(lignes[2])}, Dao::FailOnError);
+        lignes.erase(lignes.begin() + 2);
+        auto reste = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
+        titres = column(*reste, "titre");
+    }
+    auto db = Database::open(fichier);
+    auto rs = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
+    auto autre = db->openRecordset("select titre from movie order by titre desc", RecordsetType::Snapshot);
+    // Marked: a row the list does not have, to tell whether the rowids were taken.
+    std::vector<qint64> marques = lignes;
+    marques.pop_back();
+    db->adoptKeyset(autreListe ? *autre : *rs, std::make_shared<const std::vector<qint64>>(marques));
+    // No statement left pending, which would keep another program from writing.
+    rs.reset();
+    autre.reset();
+    if (ecritAvant)
+        db->execute("UPDATE movie SET vu = '1' WHERE titre = ?", {titres.first()}, Dao::FailOnError);
+    if (autreProgramme)
+        Database::open(fichier)->execute("UPDATE movie SET vu = '1' WHERE titre = ?", {titres.first()}, Dao::FailOnError);
+    rs = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
+    rs->moveLast();
+    const bool pris = !ecritAvant && !autreListe && !autreProgramme;
+    QCOMPARE(rs->recordCount(), long(pris ? marques.size() : lignes.size()));
+    QCOMPARE(column(*rs, "titre"), pris ? titres.mid(0, titres.size() - 1) : titres);
 }
 
 void TestEngine::recordCountRules()
