@@ -944,8 +944,10 @@ bool Form2::surFilmCourant(const QString &titre)
 void Form2::ListeSansFilm(qint64 ligne, const QString &suivant)
 {
     m_listeConnue = {};
+    // Another program's write since the list was loaded may have renamed or replaced films
+    // without changing their count: the list is then read again.
     if (ModeSelection != SelectionTous || !RsSelection || RsSelection->statementPending() || !RsSelection->hasCurrent()
-        || suivant.isEmpty())
+        || suivant.isEmpty() || BaseEcriteAilleurs())
         return;
     try {
         if (RsSelection->bookmark() != ligne)

@@ -1969,12 +1969,15 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe_data()
 {
     QTest::addColumn<int>("supprime"); // its place in the list
     QTest::addColumn<int>("films");
+    QTest::addColumn<bool>("ailleurs"); // another program renames the last film first
     // Far into the list (its rowids read at once), near its start (its rows read one by one),
     // the second film (the first one shows), the last film.
-    QTest::newRow("far into the list") << 700 << 900;
-    QTest::newRow("near the start") << 5 << 900;
-    QTest::newRow("second film") << 1 << 900;
-    QTest::newRow("last film") << 899 << 900;
+    QTest::newRow("far into the list") << 700 << 900 << false;
+    QTest::newRow("near the start") << 5 << 900 << false;
+    QTest::newRow("second film") << 1 << 900 << false;
+    QTest::newRow("last film") << 899 << 900 << false;
+    // The same count of films, one of them now first: the list is read again, in its new order.
+    QTest::newRow("far into the list, a title renamed elsewhere") << 700 << 900 << true;
 }
 
 // "Oui" to a deletion from the trash, the main window on the list of all films: the film
@@ -1985,6 +1988,7 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe()
 {
     QFETCH(int, supprime);
     QFETCH(int, films);
+    QFETCH(bool, ailleurs);
     // Titres in their order, the rows written in another order (rowid and place differ).
     const auto titre = [](int i) { return QStringLiteral("FILM %1").arg(i, 4, 10, QLatin1Char('0')); };
     base([&](cvtest::BaseBuilder &b) {
@@ -2005,6 +2009,20 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe()
         RsFilms->seek(QStringLiteral("="), {titre(supprime)});
         f->AfficheFiche();
         Form2::AttendsCompteurs();
+        if (ailleurs) {
+            // The window's reads ended, so that the other program's write waits for nothing.
+            BaseFilms->settleCursors();
+            sqlite3 *autre = nullptr;
+            QCOMPARE(sqlite3_open_v2(QFile::encodeName(RepData + FichierBase).constData(), &autre, SQLITE_OPEN_READWRITE, nullptr),
+                     SQLITE_OK);
+            Dao::JetSql::registerFunctions(autre);
+            const QByteArray sql = "UPDATE movie SET titre = 'AAA AILLEURS' WHERE titre = '" + titre(films - 1).toUtf8() + "'";
+            sqlite3_busy_timeout(autre, 10000);
+            const int rc = sqlite3_exec(autre, sql.constData(), nullptr, nullptr, nullptr);
+            const QString erreur = QString::fromUtf8(sqlite3_errmsg(autre));
+            sqlite3_close_v2(autre);
+            QVERIFY2(rc == SQLITE_OK, qPrintable(erreur));
+        }
         {
             InstructionsLancees instructions;
             Dialogues::Script reponses;
@@ -2024,10 +2042,13 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe()
     const int attendu = supprime == 0 ? 1 : supprime - 1;
     QCOMPARE(montre, titre(attendu));
     QCOMPARE(courant, titre(attendu));
-    QCOMPARE(place, long(supprime - 1));
+    // Renamed elsewhere, the last film now comes first.
+    QCOMPARE(place, long(supprime - 1 + (ailleurs ? 1 : 0)));
     QCOMPARE(apres, supprime + 1 < films ? titre(supprime + 1) : QString());
     QCOMPARE(NbFilms, long(films - 1));
     for (const QString &sql : std::as_const(lancees)) {
+        if (ailleurs)
+            break;
         QVERIFY2(!sql.contains(QStringLiteral("titre <"), Qt::CaseInsensitive), qPrintable(sql));
         QVERIFY2(!sql.contains(QStringLiteral("cv_rowid_ FROM ("), Qt::CaseInsensitive), qPrintable(sql));
     }
