@@ -1503,9 +1503,13 @@ private Q_SLOTS:
                 cvtest::saisiex::cliqueSur(lecteur->barre()->findChildren<QToolButton *>().constLast());
                 QTRY_VERIFY(lecteur->pleinEcran());
                 QTRY_VERIFY_WITH_TIMEOUT(estVideo(ecran->geometry().center()), 10000);
-                if (sortie == QLatin1String("Escape"))
+                if (sortie == QLatin1String("Escape")) {
+                    // Typed once the window over the screen has the keyboard, as a user sees it
+                    // first (a busy machine may give it later than its picture).
+                    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow() && QGuiApplication::focusWindow() == lecteur->window()->windowHandle(),
+                                             10000);
                     cvtest::saisiex::touche(cvtest::saisiex::Echap);
-                else if (sortie == QLatin1String("double"))
+                } else if (sortie == QLatin1String("double"))
                     cvtest::saisiex::clique(ecran->geometry().center(), true);
                 else
                     cvtest::saisiex::cliqueSur(lecteur->barre()->findChildren<QToolButton *>().constLast());
