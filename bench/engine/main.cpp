@@ -5,7 +5,7 @@
 // read it either). The plain side reads the same fields as the layer, with sqlite3_column_*
 // into a QString as a plain program would, and both results are compared (a wrong one fails
 // the bench); both sides of a line run in turn at each pass and every figure is a median
-// (the ratio, of the passes' own); inserts go into tables of the same size on both sides.
+// (the ratio, that of the medians); inserts go into tables of the same size on both sides.
 //
 //   bench_engine [--films N] [--keep file [--reuse]] [--only walk|seek|list|...] [--budget]
 // --reuse opens the kept file when it exists instead of generating it again; --only runs
@@ -96,7 +96,7 @@ void report(const char *name, double layer, double plain)
 }
 
 // A line timed in turn on both sides: each side's median (scaled, for a figure per thousand),
-// and the median of the passes' ratios.
+// and their ratio.
 void report(const char *name, const Mesure::Paire &p, double scale = 1.0)
 {
     std::printf("%-34s layer %9.2f ms   sqlite %9.2f ms   ratio %5.2f (paired)\n", name, p.programme * scale,

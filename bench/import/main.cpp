@@ -264,7 +264,7 @@ int main(int argc, char **argv)
             return ms;
         };
         // Each pass times both sides, the first side changing from pass to pass, so that what
-        // the machine does meanwhile falls on both; the ratio is the median of the passes' own.
+        // the machine does meanwhile falls on both; the ratio is that of the two medians.
         // The first run stands for the first pass.
         bool premierPris = false;
         const Mesure::Paire p = Mesure::enAlternanceMesuree(essais, [&] {

@@ -6,7 +6,7 @@
 // drawing). The two PDFs must hold the same pages (pdfinfo) with the same text on the first,
 // a middle and the last page (pdftotext); the first page must name the first row's title and
 // the last the total: a line that differs is marked FAUX and the program ends with 1. Both
-// sides of a line are timed in turn at each pass, the ratio the median of the passes' own.
+// sides of a line are timed in turn at each pass, the ratio that of the two medians.
 // For the film lists, a first line times the click on "Aperçu" to the first page on screen,
 // the scratch tables filled meanwhile, against SQLite writing the same rows in one
 // INSERT ... SELECT; the rows written must be the floor's, in the same order (else FAUX).

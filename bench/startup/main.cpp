@@ -468,7 +468,7 @@ QString prepareMaison(const QString &maison, const QString &lib)
 }
 
 // "Quitter" to the process ended on a collection, against its floor, both in turn at each
-// pass (the ratio the median of the passes' own); each program run is checked: its setting
+// pass (the ratio that of the two medians); each program run is checked: its setting
 // "Derniere Utilisation" written, its lock file and the base's entry file gone. False when a
 // run failed or left them. With `neuve` every run is the first quit of a home made afresh
 // (the settings as prepareMaison leaves them, nothing the program wrote); otherwise the home
@@ -486,7 +486,7 @@ bool mesureQuitter(const Lancement &l, const QString &maison, const QString &exe
     env.insert(QStringLiteral("CINARIA_CHRONO_QUITTE"), QStringLiteral("1"));
     const QString jour = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     bool juste = true;
-    std::vector<double> programme, plancher, rapports;
+    std::vector<double> programme, plancher;
     const char *sorte = neuve ? ", fresh home" : "";
     for (int run = -1; run < passes; ++run) {
         if (neuve) {
@@ -531,9 +531,8 @@ bool mesureQuitter(const Lancement &l, const QString &maison, const QString &exe
         std::printf("%d films%s, quit run %d: program %.0f ms, floor %.0f ms\n", films, sorte, run + 1, a, b);
         programme.push_back(a);
         plancher.push_back(b);
-        rapports.push_back(b > 0 ? a / b : 0);
     }
-    const double p = mediane(programme), f = mediane(plancher), r = mediane(rapports);
+    const double p = mediane(programme), f = mediane(plancher), r = f > 0 ? p / f : 0;
     std::printf("%d films%s, \"Quitter\" to the process ended (median): program %.0f ms, floor %.0f ms, x%.2f  [%s]\n", films,
                 sorte, p, f, r, juste ? "setting written, lock and entry files gone" : "WRONG");
     return juste;

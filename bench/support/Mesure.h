@@ -38,7 +38,8 @@ inline double medianeDe(int runs, const std::function<void()> &work)
 
 // Two sides of the same work timed in turn at each pass, the side that goes first changing
 // from one pass to the next, so that what the machine does meanwhile (a slow disk flush, a
-// neighbour's load) falls on both: the median of each side and of the passes' own ratios.
+// neighbour's load) falls on both: the median of each side, and their ratio (a median of the
+// passes' own ratios could disagree with the two medians printed beside it).
 struct Paire
 {
     double programme = 0;
@@ -51,7 +52,7 @@ struct Paire
 inline Paire enAlternanceMesuree(int passes, const std::function<double()> &programme,
                                  const std::function<double()> &simple)
 {
-    std::vector<double> a, b, r;
+    std::vector<double> a, b;
     for (int i = 0; i < passes; ++i) {
         double ta = 0, tb = 0;
         if (i % 2 == 0) {
@@ -63,13 +64,13 @@ inline Paire enAlternanceMesuree(int passes, const std::function<double()> &prog
         }
         a.push_back(ta);
         b.push_back(tb);
-        r.push_back(tb > 0 ? ta / tb : 0);
     }
     const auto mediane = [](std::vector<double> &v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    return {mediane(a), mediane(b), mediane(r)};
+    const double ma = mediane(a), mb = mediane(b);
+    return {ma, mb, mb > 0 ? ma / mb : 0};
 }
 
 inline Paire enAlternance(int passes, const std::function<void()> &programme, const std::function<void()> &simple)

@@ -12,7 +12,7 @@
 //   plain SQLite doing the same clean-up, compaction and rebuild writes on the same damaged
 //   base in the same run (RegenerationBrute), whose result must be the program's.
 // Each line times the program and its floor in turn at each pass, the first side changing from
-// pass to pass; its ratio is the median of the passes' own.
+// pass to pass; its ratio is that of the two medians printed.
 //
 //   bench_tools [--films N]... [--garde DIR] [--seulement export|sauvegarde|regeneration] [--regeneree DIR] [--budget]
 //
