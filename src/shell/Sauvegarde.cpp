@@ -152,7 +152,10 @@ bool SauvegardeGenerale(int delaiMs)
     }
     NbFichiersSauves = NombreDuMarqueur();
     const QStringList nonSauvees = BasesNonSauvees();
-    DateSauveBase = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    // The active base's date of backup moves only when it was saved itself.
+    const QString prefixe = NomBase + QStringLiteral(" : ");
+    if (std::none_of(nonSauvees.begin(), nonSauvees.end(), [&](const QString &l) { return l.startsWith(prefixe); }))
+        DateSauveBase = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     SupprimeMarqueur();
     SauvegardeFaite = true;
     SauvegardesBases = LitReglage(QStringLiteral("Sauvegardes Bases"));

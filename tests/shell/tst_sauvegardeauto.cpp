@@ -173,23 +173,38 @@ void TestSauvegardeAuto::basesNonSauvees_data()
 {
     QTest::addColumn<QString>("corps");
     QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<bool>("activeSauvee");
     QTest::newRow("one base")
         << "printf '1\\r\\nFilms : le disque est plein\\r\\n' > \"$MARQUEUR\""
-        << QStringList{QStringLiteral("Cette base n'a pas été sauvegardée :"), QStringLiteral("- Films : le disque est plein")};
+        << QStringList{QStringLiteral("Cette base n'a pas été sauvegardée :"), QStringLiteral("- Films : le disque est plein")}
+        << true;
     QTest::newRow("two bases, lines ended by LF")
         << "printf '0\\nFilms : le disque est plein\\nSéries : introuvable\\n' > \"$MARQUEUR\""
         << QStringList{QStringLiteral("Ces bases n'ont pas été sauvegardées :"), QStringLiteral("- Films : le disque est plein"),
-                       QStringLiteral("- Séries : introuvable")};
+                       QStringLiteral("- Séries : introuvable")}
+        << true;
+    QTest::newRow("the active base among them")
+        << "printf '1\\r\\nPrincipale : le disque est plein\\r\\n' > \"$MARQUEUR\""
+        << QStringList{QStringLiteral("Cette base n'a pas été sauvegardée :"), QStringLiteral("- Principale : le disque est plein")}
+        << false;
 }
 
 void TestSauvegardeAuto::basesNonSauvees()
 {
     QFETCH(QString, corps);
     QFETCH(QStringList, lignes);
+    QFETCH(bool, activeSauvee);
     EcritProgramme(corps);
     Script script;
     script.repond(vbOK);
+    cvtest::Horloge horloge;
     QVERIFY(!SauvegardeGenerale(20000));
+    horloge.arrete();
+    // The base in use shows the day of its own last backup.
+    if (activeSauvee)
+        CV_COMPARE_HORLOGE(DateSauveBase, horloge, cvtest::JourTexte);
+    else
+        QCOMPARE(DateSauveBase, QStringLiteral("00/00/0000"));
     QCOMPARE(script.questions().size(), 1);
     const Question &q = script.questions().constFirst();
     QCOMPARE(q.icone, int(vbCritical));
