@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "FrmVerif.h"
 #include "JetText.h"
+#include "Mesure.h"
 #include "SqliteUtil.h"
 #include "VerifSupports.h"
 
@@ -73,21 +74,6 @@ void Abime(const QString &chemin, int films)
     }
 }
 
-namespace {
-
-QStringList LignesDe(const QString &fichier)
-{
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lignes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();
-    return lignes;
-}
-
-} // namespace
-
 Comptes Lit(frmVerif &f)
 {
     static const char *const lignes[] = {"label1", "label4", "label5", "label6", "label7", "label8"};
@@ -103,7 +89,7 @@ Comptes Lit(frmVerif &f)
         for (int col = 0; col < 7; ++col)
             c.lignes[size_t(l)][size_t(col)] = f.hasControl(lignes[l], col) ? nombre(f.ctl<QLabel>(lignes[l], col)->text()) : SansCase;
     c.films = nombre(f.ctl<QLabel>(u"Label9")->text());
-    c.listes = {LignesDe(f.RepDest + f.Ficdest2), LignesDe(f.RepDest + f.FicDest3), LignesDe(f.RepDest + f.FicDest4)};
+    c.listes = {Mesure::lignesTexte(f.RepDest + f.Ficdest2), Mesure::lignesTexte(f.RepDest + f.FicDest3), Mesure::lignesTexte(f.RepDest + f.FicDest4)};
     return c;
 }
 
@@ -305,7 +291,7 @@ Comptes Brute(sqlite3 *db)
             }
             if (isole >= 0) {
                 ++isoles[size_t(isole)];
-                isolesTrouves.push_back(constat(raison == 1 || code ? id : QString(), raison));
+                isolesTrouves.push_back(constat(id, raison));
             }
             // Unnumbered: the medium's own number column holds 0 (Null is no finding); a row
             // of no medium always.
