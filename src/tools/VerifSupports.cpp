@@ -110,26 +110,104 @@ bool checkNewNum(Dao::Database &db, int support)
     return Nombre(db, QStringLiteral("SELECT count(*) FROM k7 WHERE id = ? AND numdvd > 0"), {code}) == 0;
 }
 
+namespace {
+
+// A cell's text as Texte reads its value: a stored text in place, anything else through the
+// engine's value.
+QString Cellule(const Dao::detail::Stmt &st, int col)
+{
+    sqlite3_stmt *s = st.get();
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, col)), sqlite3_column_bytes(s, col));
+    case SQLITE_NULL:
+        return {};
+    default:
+        return Texte(st.value(col));
+    }
+}
+
+// A cell's text folded as foldText folds Cellule's text (trimmed first when asked), read in
+// place from its bytes: the titles are compared by these keys.
+const std::string &Plie(const Dao::detail::Stmt &st, int col, std::string &cle, bool trimmed = false)
+{
+    cle.clear();
+    sqlite3_stmt *s = st.get();
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_TEXT:
+        Dao::appendFoldedUtf8(cle, reinterpret_cast<const char *>(sqlite3_column_text(s, col)), sqlite3_column_bytes(s, col), trimmed);
+        break;
+    case SQLITE_NULL:
+        break;
+    default: {
+        const QString t = Texte(st.value(col));
+        cle = Dao::foldText(trimmed ? t.trimmed() : t).toStdString();
+        break;
+    }
+    }
+    return cle;
+}
+
+// A flag as the scans compare it: 0 for Null, its one character, or 1 for any other text
+// (equal to none of the values looked for).
+char Drapeau(const Dao::detail::Stmt &st, int col)
+{
+    sqlite3_stmt *s = st.get();
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_TEXT:
+        if (sqlite3_column_bytes(s, col) == 1 && sqlite3_column_text(s, col)[0] < 0x80)
+            return char(sqlite3_column_text(s, col)[0]);
+        return 1;
+    default: {
+        const QString t = Texte(st.value(col));
+        return t.size() == 1 && t.at(0).unicode() < 0x80 ? char(t.at(0).unicode()) : char(1);
+    }
+    }
+}
+
+// A medium code: 0 when empty or Null, its one ASCII character, or 1 for any other text
+// (none of the codes).
+char Code(const Dao::detail::Stmt &st, int col)
+{
+    sqlite3_stmt *s = st.get();
+    if (sqlite3_column_type(s, col) == SQLITE_TEXT && sqlite3_column_bytes(s, col) == 0)
+        return 0;
+    return Drapeau(st, col);
+}
+
+// A flag as a query compares it with a value: a stored text of that one character.
+bool Vaut(sqlite3_stmt *s, int col, char valeur)
+{
+    return sqlite3_column_type(s, col) == SQLITE_TEXT && sqlite3_column_bytes(s, col) == 1
+           && char(sqlite3_column_text(s, col)[0]) == valeur;
+}
+
+} // namespace
+
 ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD, const Avance &avance)
 {
     ComptesSupports c;
     Suivi suivi(avance);
-    // The films of each flag through the flag's index, by their row numbers: a pass over the
-    // table read every film whole.
-    c.filmsAvecSupports = int(Nombre(db, QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM movie WHERE dvd = '1' UNION "
-                                                        "SELECT rowid FROM movie WHERE dvdbr = '1' UNION SELECT rowid FROM movie "
-                                                        "WHERE dvdhd = '1' UNION SELECT rowid FROM movie WHERE divx = '1' UNION "
-                                                        "SELECT rowid FROM movie WHERE k7 IN ('1', '2') UNION SELECT rowid FROM "
-                                                        "movie WHERE cdv IN ('1', '2'))")));
-    if (avance)
-        avance(0.1);
-    const char *const drapeaux[] = {"dvdbr = '1'", "dvdhd = '1'", "dvd = '1'", "divx = '1'", "k7 = '1' OR k7 = '2'",
-                                    "cdv = '1' OR cdv = '2'"};
-    for (int i = 0; i < 6; ++i) {
-        c.references[size_t(i)] =
-            int(Nombre(db, QStringLiteral("SELECT count(titre) FROM movie WHERE ") + QString::fromLatin1(drapeaux[i])));
-        if (avance)
-            avance(0.1 + 0.05 * i);
+    // The films in one pass: those announcing a support, and each medium's flags on a film
+    // with a title.
+    suivi.partie(db, "movie", 0, 0.5);
+    {
+        auto st = Lecture(db, QStringLiteral("SELECT titre IS NOT NULL, dvdbr, dvdhd, dvd, divx, k7, cdv FROM movie"));
+        while (st.step()) {
+            sqlite3_stmt *s = st.get();
+            suivi.ligne();
+            const bool k7 = Vaut(s, 5, '1') || Vaut(s, 5, '2'), cdv = Vaut(s, 6, '1') || Vaut(s, 6, '2');
+            const bool annonces[] = {Vaut(s, 1, '1'), Vaut(s, 2, '1'), Vaut(s, 3, '1'), Vaut(s, 4, '1'), k7, cdv};
+            bool avecSupport = false;
+            const bool titre = sqlite3_column_int(s, 0) != 0;
+            for (size_t i = 0; i < 6; ++i) {
+                avecSupport = avecSupport || annonces[i];
+                c.references[i] += annonces[i] && titre;
+            }
+            c.filmsAvecSupports += avecSupport;
+        }
     }
     c.reels[3] = int(Nombre(db, QStringLiteral("SELECT count(d_titre) FROM divx")));
     c.uniques[3] = int(Nombre(db, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT d_titre FROM divx)")));
@@ -190,40 +268,6 @@ ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD, const 
 
 namespace {
 
-// A cell's text as Texte reads its value: a stored text in place, anything else through the
-// engine's value.
-QString Cellule(const Dao::detail::Stmt &st, int col)
-{
-    sqlite3_stmt *s = st.get();
-    switch (sqlite3_column_type(s, col)) {
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, col)), sqlite3_column_bytes(s, col));
-    case SQLITE_NULL:
-        return {};
-    default:
-        return Texte(st.value(col));
-    }
-}
-
-// A flag as the scans compare it: 0 for Null, its one character, or 1 for any other text
-// (equal to none of the values looked for).
-char Drapeau(const Dao::detail::Stmt &st, int col)
-{
-    sqlite3_stmt *s = st.get();
-    switch (sqlite3_column_type(s, col)) {
-    case SQLITE_NULL:
-        return 0;
-    case SQLITE_TEXT:
-        if (sqlite3_column_bytes(s, col) == 1 && sqlite3_column_text(s, col)[0] < 0x80)
-            return char(sqlite3_column_text(s, col)[0]);
-        return 1;
-    default: {
-        const QString t = Texte(st.value(col));
-        return t.size() == 1 && t.at(0).unicode() < 0x80 ? char(t.at(0).unicode()) : char(1);
-    }
-    }
-}
-
 // A finding of a support row and where the row stands in the title order of the reports (the
 // rows were read in the table's order: only the few findings are sorted).
 struct ConstatRang
@@ -255,22 +299,21 @@ Compteurs ChercheSupportsManquants(Dao::Database &db, const RecoitConstat &const
     Suivi suivi(avance);
     // The folded titles of the support rows, by medium code ("1" to "7", "8" the video files;
     // 0 any other code).
-    std::array<QSet<QString>, 9> supports;
-    const auto rang = [](const QString &code) {
-        return code.size() == 1 && code.at(0) >= u'1' && code.at(0) <= u'8' ? code.at(0).unicode() - u'0' : 0;
-    };
+    std::array<Dao::FoldedSet, 9> supports;
+    std::string cle;
     {
         suivi.partie(db, "k7", 0, 0.4);
         auto st = Lecture(db, QStringLiteral("SELECT id, titre FROM k7"));
         while (st.step()) {
             suivi.ligne();
-            supports[size_t(rang(Cellule(st, 0)))].insert(Dao::foldText(Cellule(st, 1)));
+            const char code = Code(st, 0);
+            supports[size_t(code >= '1' && code <= '8' ? code - '0' : 0)].insert(Plie(st, 1, cle));
         }
         suivi.partie(db, "divx", 0.4, 0.5);
         st = Lecture(db, QStringLiteral("SELECT d_titre FROM divx"));
         while (st.step()) {
             suivi.ligne();
-            supports[8].insert(Dao::foldText(Cellule(st, 0)));
+            supports[8].insert(Plie(st, 0, cle));
         }
     }
     suivi.partie(db, "movie", 0.5, 1.0);
@@ -280,13 +323,12 @@ Compteurs ChercheSupportsManquants(Dao::Database &db, const RecoitConstat &const
                                     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
     while (st.step()) {
         suivi.ligne();
-        const QString titre = Cellule(st, 0).trimmed();
-        const QString plie = Dao::foldText(titre);
+        const std::string &plie = Plie(st, 0, cle, true);
         auto teste = [&](int code, int colonne) {
             if (!supports[size_t(code)].contains(plie)) {
                 ++n[size_t(colonne)];
                 if (constat)
-                    constat({titre, codes[code - 1], 0});
+                    constat({Cellule(st, 0).trimmed(), codes[code - 1], 0});
             }
         };
         if (Drapeau(st, 1) == '1')
@@ -310,55 +352,55 @@ Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat,
 {
     Compteurs n{};
     Suivi suivi(avance);
-    // The film's flags, in the order of the support codes' columns: k7, cdv, dvd, dvdhd, dvdbr, divx.
+    // The film's flags by folded title (the last film of a title), in the order of the support
+    // codes' columns: k7, cdv, dvd, dvdhd, dvdbr, divx.
     using Drapeaux = std::array<char, 6>;
-    QHash<QString, Drapeaux> films;
+    Dao::FoldedSet films;
+    std::vector<Drapeaux> drapeaux;
+    std::string cle;
     {
         suivi.partie(db, "movie", 0, 0.5);
         auto st = Lecture(db, QStringLiteral("SELECT titre, k7, cdv, dvd, dvdhd, dvdbr, divx FROM movie"));
         while (st.step()) {
             suivi.ligne();
-            films.insert(Dao::foldText(Cellule(st, 0)), {Drapeau(st, 1), Drapeau(st, 2), Drapeau(st, 3), Drapeau(st, 4),
-                                                         Drapeau(st, 5), Drapeau(st, 6)});
+            const Drapeaux d{Drapeau(st, 1), Drapeau(st, 2), Drapeau(st, 3), Drapeau(st, 4), Drapeau(st, 5), Drapeau(st, 6)};
+            if (const auto [numero, nouveau] = films.insert(Plie(st, 0, cle)); nouveau)
+                drapeaux.push_back(d);
+            else
+                drapeaux[size_t(numero)] = d;
         }
     }
+    const auto film = [&](const std::string &titre) {
+        const qsizetype i = films.find(titre);
+        return i < 0 ? nullptr : &drapeaux[size_t(i)];
+    };
     // A Null flag is neither equal nor different: it gives no finding.
     const auto differe = [](char v, char attendu) { return v != 0 && v != attendu; };
     std::vector<ConstatRang> trouves;
-    auto signale = [&](int colonne, const Constat &c, bool titreNul) {
-        ++n[size_t(colonne)];
-        trouves.push_back({c, colonne, titreNul});
-    };
     suivi.partie(db, "k7", 0.5, 0.9);
     auto st = Lecture(db, QStringLiteral("SELECT rowid, titre, id FROM k7"));
     while (st.step()) {
         suivi.ligne();
-        const bool titreNul = sqlite3_column_type(st.get(), 1) == SQLITE_NULL;
-        const QString titre = Cellule(st, 1);
-        const QString id = Cellule(st, 2);
-        const qint64 ligne = st.int64(0);
-        const auto film = films.constFind(Dao::foldText(titre));
-        const char code = id.size() == 1 ? char(id.at(0).unicode()) : 0;
-        if (film == films.constEnd())
-            signale(6, {titre, id, 1, ligne}, titreNul);
-        else if (id.isEmpty())
-            signale(6, {titre, QString(), 0, ligne}, titreNul);
-        else if (code == '1' || code == '2') {
-            if (differe((*film)[0], code))
-                signale(4, {titre, id, 0, ligne}, titreNul);
-        } else if (code == '3' || code == '4') {
-            if (differe((*film)[1], char(code - 2)))
-                signale(5, {titre, id, 0, ligne}, titreNul);
-        } else if (code == '5') {
-            if (differe((*film)[2], '1'))
-                signale(2, {titre, id, 0, ligne}, titreNul);
-        } else if (code == '6') {
-            if (differe((*film)[3], '1'))
-                signale(1, {titre, id, 0, ligne}, titreNul);
-        } else if (code == '7') {
-            if (differe((*film)[4], '1'))
-                signale(0, {titre, id, 0, ligne}, titreNul);
-        }
+        const Drapeaux *f = film(Plie(st, 1, cle));
+        const char code = Code(st, 2);
+        int colonne = -1;
+        if (!f || !code)
+            colonne = 6;
+        else if (code == '1' || code == '2')
+            colonne = differe((*f)[0], code) ? 4 : -1;
+        else if (code == '3' || code == '4')
+            colonne = differe((*f)[1], char(code - 2)) ? 5 : -1;
+        else if (code == '5')
+            colonne = differe((*f)[2], '1') ? 2 : -1;
+        else if (code == '6')
+            colonne = differe((*f)[3], '1') ? 1 : -1;
+        else if (code == '7')
+            colonne = differe((*f)[4], '1') ? 0 : -1;
+        if (colonne < 0)
+            continue;
+        ++n[size_t(colonne)];
+        trouves.push_back({{Cellule(st, 1), code ? Cellule(st, 2) : QString(), f ? 0 : 1, st.int64(0)}, colonne,
+                           sqlite3_column_type(st.get(), 1) == SQLITE_NULL});
     }
     Signale(trouves, constat);
     trouves.clear();
@@ -366,14 +408,13 @@ Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat,
     st = Lecture(db, QStringLiteral("SELECT rowid, d_titre FROM divx"));
     while (st.step()) {
         suivi.ligne();
-        const bool titreNul = sqlite3_column_type(st.get(), 1) == SQLITE_NULL;
-        const QString titre = Cellule(st, 1);
-        const qint64 ligne = st.int64(0);
-        const auto film = films.constFind(Dao::foldText(titre));
-        if (film == films.constEnd())
-            signale(6, {titre, QStringLiteral("8"), 1, ligne}, titreNul);
-        else if (differe((*film)[5], '1'))
-            signale(3, {titre, QStringLiteral("8"), 0, ligne}, titreNul);
+        const Drapeaux *f = film(Plie(st, 1, cle));
+        const int colonne = !f ? 6 : differe((*f)[5], '1') ? 3 : -1;
+        if (colonne < 0)
+            continue;
+        ++n[size_t(colonne)];
+        trouves.push_back({{Cellule(st, 1), QStringLiteral("8"), f ? 0 : 1, st.int64(0)}, colonne,
+                           sqlite3_column_type(st.get(), 1) == SQLITE_NULL});
     }
     Signale(trouves, constat);
     suivi.termine();
@@ -389,19 +430,18 @@ Compteurs ChercheSupportsSansNumero(Dao::Database &db, const RecoitConstat &cons
     auto st = Lecture(db, QStringLiteral("SELECT rowid, titre, id, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7"));
     while (st.step()) {
         suivi.ligne();
-        const QString id = Cellule(st, 2);
-        const char code = id.size() == 1 ? char(id.at(0).unicode()) : 0;
+        const char code = Code(st, 2);
         int colonne = -1; // the number's column in the statement
         int case_ = 6;
-        QString sorte;
+        char sorte = 0;
         switch (code) {
-        case '5': colonne = 5, case_ = 2, sorte = id; break;
-        case '6': colonne = 6, case_ = 1, sorte = id; break;
-        case '7': colonne = 7, case_ = 0, sorte = id; break;
+        case '5': colonne = 5, case_ = 2, sorte = code; break;
+        case '6': colonne = 6, case_ = 1, sorte = code; break;
+        case '7': colonne = 7, case_ = 0, sorte = code; break;
         case '1':
-        case '2': colonne = 3, case_ = 4, sorte = QStringLiteral("1"); break;
+        case '2': colonne = 3, case_ = 4, sorte = '1'; break;
         case '3':
-        case '4': colonne = 4, case_ = 5, sorte = QStringLiteral("3"); break;
+        case '4': colonne = 4, case_ = 5, sorte = '3'; break;
         default: break;
         }
         if (colonne >= 0) {
@@ -411,7 +451,8 @@ Compteurs ChercheSupportsSansNumero(Dao::Database &db, const RecoitConstat &cons
                 continue;
         }
         ++n[size_t(case_)];
-        trouves.push_back({{Cellule(st, 1), sorte, 0, st.int64(0)}, case_, sqlite3_column_type(st.get(), 1) == SQLITE_NULL});
+        trouves.push_back({{Cellule(st, 1), sorte ? QString(QLatin1Char(sorte)) : QString(), 0, st.int64(0)}, case_,
+                           sqlite3_column_type(st.get(), 1) == SQLITE_NULL});
     }
     Signale(trouves, constat);
     suivi.termine();

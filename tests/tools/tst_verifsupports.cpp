@@ -22,6 +22,8 @@ private Q_SLOTS:
     void init();
     void scans_data();
     void scans();
+    void titresEtCodes_data();
+    void titresEtCodes();
     void numerotation_data();
     void numerotation();
     void comptes();
@@ -38,6 +40,19 @@ private:
 
     QString m_base;
 };
+
+namespace {
+
+// A film's flag "field=value", none for "".
+cvtest::Champs Drapeau(const QString &flag)
+{
+    cvtest::Champs c;
+    if (!flag.isEmpty())
+        c.emplace_back(flag.section(QLatin1Char('='), 0, 0), flag.section(QLatin1Char('='), 1));
+    return c;
+}
+
+} // namespace
 
 bool TestVerifSupports::BaseAbimee()
 {
@@ -97,10 +112,7 @@ void TestVerifSupports::scans()
     QFETCH(QString, rapport);
     {
         cvtest::BaseBuilder b(m_base);
-        cvtest::Champs c;
-        if (!flag.isEmpty())
-            c.emplace_back(flag.section(QLatin1Char('='), 0, 0), flag.section(QLatin1Char('='), 1));
-        b.film(QStringLiteral("FILM"), c);
+        b.film(QStringLiteral("FILM"), Drapeau(flag));
         if (ligne == QLatin1String("divx"))
             b.divx(titreLigne);
         else if (!ligne.isEmpty())
@@ -118,6 +130,61 @@ void TestVerifSupports::scans()
     QCOMPARE(lignes, QStringList{rapport});
     QCOMPARE(Tools::Total(n), 1);
     QCOMPARE(n[size_t(colonne)], 1);
+}
+
+// Titles are compared without regard to case, accents and ligatures, the film's trimmed in
+// the missing scan only; a code is one character as stored. Each row: one film (title, flag),
+// one support row (title, "<nul>" for Null; code; number) and the three scans' lines (M missing,
+// I isolated, S unnumbered).
+void TestVerifSupports::titresEtCodes_data()
+{
+    QTest::addColumn<QString>("film");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("titreLigne");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("lignes");
+
+    QTest::newRow("case") << "Été meurtrier" << "dvd=1" << "ÉTÉ MEURTRIER" << "5" << QStringList();
+    QTest::newRow("accents") << "Ete meurtrier" << "dvd=1" << "été meurtrier" << "5" << QStringList();
+    QTest::newRow("ligature") << "Œuvre complète" << "dvdbr=1" << "OEUVRE COMPLETE" << "7" << QStringList();
+    QTest::newRow("film title with blanks around")
+        << " Zorro\u00a0" << "dvd=1" << "zorro" << "5"
+        << QStringList{"I Support DVD détecté pour 'zorro' mais film introuvable !"};
+    QTest::newRow("row without a title")
+        << "FILM" << "" << "<nul>" << "5" << QStringList{"I Support DVD détecté pour '' mais film introuvable !"};
+    QTest::newRow("row without a title, film flagged")
+        << "FILM" << "dvd=1" << "<nul>" << "5"
+        << QStringList{"M Support DVD détecté dans la fiche du film 'FILM' mais introuvable dans la table des supports !",
+                       "I Support DVD détecté pour '' mais film introuvable !"};
+    QTest::newRow("a letter whose code point ends like a code") // U+0131: no tape
+        << "FILM" << "k7=0" << "FILM" << "\u0131" << QStringList{"S Support  sans n° détecté pour 'FILM' !"};
+    QTest::newRow("a letter whose code point ends like a code, film unknown")
+        << "FILM" << "" << "AUTRE" << "\u0137"
+        << QStringList{"I Support  détecté pour 'AUTRE' mais film introuvable !", "S Support  sans n° détecté pour 'AUTRE' !"};
+}
+
+void TestVerifSupports::titresEtCodes()
+{
+    QFETCH(QString, film);
+    QFETCH(QString, flag);
+    QFETCH(QString, titreLigne);
+    QFETCH(QString, id);
+    QFETCH(QStringList, lignes);
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(film, Drapeau(flag));
+        b.ligne(QStringLiteral("k7"), {{QStringLiteral("titre"), titreLigne == QLatin1String("<nul>") ? cv::Value::null() : cv::Value(titreLigne)},
+                                       {QStringLiteral("id"), id},
+                                       {QStringLiteral("num"), 4},
+                                       {QStringLiteral("numdvd"), 4},
+                                       {QStringLiteral("numdvdbr"), 4}});
+    }
+    auto db = Dao::Database::open(m_base, Dao::OpenMode::Exclusive);
+    QStringList vues;
+    Tools::ChercheSupportsManquants(*db, [&](const Tools::Constat &c) { vues << "M " + Tools::LigneManquant(c); });
+    Tools::ChercheSupportsIsoles(*db, [&](const Tools::Constat &c) { vues << "I " + Tools::LigneIsole(c); });
+    Tools::ChercheSupportsSansNumero(*db, [&](const Tools::Constat &c) { vues << "S " + Tools::LigneSansNumero(c); });
+    QCOMPARE(vues, lignes);
 }
 
 void TestVerifSupports::numerotation_data()
