@@ -27,6 +27,7 @@ private Q_SLOTS:
     void numerotation_data();
     void numerotation();
     void comptes();
+    void uneLecture();
     void ordreEtAvance();
     void fenetre();
     void reparation_data();
@@ -234,6 +235,57 @@ void TestVerifSupports::comptes()
     QCOMPARE(c.filmsAvecSupports, 4);
 }
 
+// The whole check in one reading gives what the counts and the three scans give one by one.
+void TestVerifSupports::uneLecture()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(QStringLiteral("A"), {{QStringLiteral("dvd"), QStringLiteral("1")}, {QStringLiteral("k7"), QStringLiteral("2")}});
+        b.film(QStringLiteral("B "), {{QStringLiteral("dvdbr"), QStringLiteral("1")}, {QStringLiteral("divx"), QStringLiteral("1")}});
+        b.film(QStringLiteral("Été"), {{QStringLiteral("cdv"), QStringLiteral("1")}, {QStringLiteral("divx"), QStringLiteral("0")}});
+        b.k7(QStringLiteral("a"), QStringLiteral("1"), 0);
+        b.k7(QStringLiteral("B"), QStringLiteral("7"), 3);
+        b.k7(QStringLiteral("ETE"), QStringLiteral("4"), 2);
+        b.k7(QStringLiteral("PERDU"), QStringLiteral("0"), 1);
+        b.divx(QStringLiteral("été"));
+        b.divx(QStringLiteral("B"));
+    }
+    auto db = Dao::Database::open(m_base);
+    QList<int> etapes;
+    const Tools::Verification v = Tools::Verifie(*db, true, true, {}, [&](int e) { etapes << e; });
+    QCOMPARE(etapes, (QList<int>{0, 1, 2, 3}));
+    const Tools::ComptesSupports comptes = Tools::CompteSupports(*db, true, true);
+    QCOMPARE(v.comptes.references, comptes.references);
+    QCOMPARE(v.comptes.reels, comptes.reels);
+    QCOMPARE(v.comptes.uniques, comptes.uniques);
+    QCOMPARE(v.comptes.filmsAvecSupports, comptes.filmsAvecSupports);
+    const auto lignes = [](const std::vector<Tools::Constat> &l, QString (*ligne)(const Tools::Constat &)) {
+        QStringList r;
+        for (const Tools::Constat &c : l)
+            r << ligne(c);
+        return r;
+    };
+    QStringList manquants, isoles, sansNumero;
+    QCOMPARE(Tools::ChercheSupportsManquants(*db, [&](const Tools::Constat &c) { manquants << Tools::LigneManquant(c); }), v.manquants);
+    QCOMPARE(Tools::ChercheSupportsIsoles(*db, [&](const Tools::Constat &c) { isoles << Tools::LigneIsole(c); }), v.isoles);
+    QCOMPARE(Tools::ChercheSupportsSansNumero(*db, [&](const Tools::Constat &c) { sansNumero << Tools::LigneSansNumero(c); }),
+             v.sansNumero);
+    QCOMPARE(lignes(v.listeManquants, Tools::LigneManquant), manquants);
+    QCOMPARE(lignes(v.listeIsoles, Tools::LigneIsole), isoles);
+    QCOMPARE(lignes(v.listeSansNumero, Tools::LigneSansNumero), sansNumero);
+    QCOMPARE(manquants, (QStringList{"Support DVD détecté dans la fiche du film 'A' mais introuvable dans la table des supports !",
+                                     "Support K7 détecté dans la fiche du film 'A' mais introuvable dans la table des supports !",
+                                     "Support CDV détecté dans la fiche du film 'Été' mais introuvable dans la table des supports !"}));
+    QCOMPARE(isoles, (QStringList{"Support K7 détecté pour 'a' mais non référencé dans la fiche du film !",
+                                  "Support Blu-Ray détecté pour 'B' mais film introuvable !",
+                                  "Support CDV détecté pour 'ETE' mais non référencé dans la fiche du film !",
+                                  "Support  détecté pour 'PERDU' mais film introuvable !",
+                                  "Support DivX détecté pour 'B' mais film introuvable !",
+                                  "Support DivX détecté pour 'été' mais non référencé dans la fiche du film !"}));
+    QCOMPARE(sansNumero, (QStringList{"Support K7 sans n° détecté pour 'a' !", "Support Blu-Ray sans n° détecté pour 'B' !",
+                                      "Support  sans n° détecté pour 'PERDU' !"}));
+}
+
 // The rows are read in the table's order: the findings still come in title order (accents
 // and case aside, then row order), and each scan's share done rises from 0 to 1 as it reads.
 void TestVerifSupports::ordreEtAvance()
@@ -432,8 +484,8 @@ void TestVerifSupports::reparationDepuisLaFenetre()
     f.SuiviEtapes = [&](const QString &e) { etapes << e; };
     QTest::mouseClick(f.control(u"ButtonEx2"), Qt::LeftButton);
     QCOMPARE(etapes, (QStringList{"Réparation des supports isolés", "Réparation des supports manquants",
-                                  "Réparation des supports sans n°", "Comptage des supports", "Recherche des supports manquants",
-                                  "Recherche des supports isolés", "Recherche des supports sans n°"}));
+                                  "Réparation des supports sans n°", "Lecture des films", "Lecture des supports",
+                                  "Lecture des fichiers vidéo", "Recherche des supports manquants"}));
     QVERIFY(!f.control(u"Bar2")->isVisibleTo(&f));
     QCOMPARE(script.questions().size(), 2);
     QVERIFY2(script.questions().at(1).texte.contains(QStringLiteral("Aucun problème à signaler.")),
