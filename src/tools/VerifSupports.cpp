@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
