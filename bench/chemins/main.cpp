@@ -68,6 +68,7 @@
 #include "RegistreVideotheque.h"
 #include "SqliteUtil.h"
 #include "Usage.h"
+#include "Verif.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,6 +92,7 @@
 #include <exception>
 #include <numeric>
 #include <functional>
+#include <memory>
 
 // The usage --help prints.
 constexpr const char *Usage =
@@ -236,178 +238,6 @@ bool rapport(const char *nom, const Mesure::Paire &p, bool juste, bool budget, c
     std::printf("  %-34s %9.1f ms   (SQLite seul %7.1f ms, x%.1f)%s%s\n", nom, p.programme, p.simple, p.rapport,
                 qPrintable(plus), juste ? "" : "  FAUX");
     return juste && (!budget || p.programme < 200);
-}
-
-// What « Vérification supports » shows: its six lines of counts (films' flags, support rows,
-// numbers, missing, isolated and unnumbered supports; columns Blu-Ray, DVD HD, DVD, DivX, K7,
-// CDV, errors) and the films with a support.
-struct ComptesVerif
-{
-    std::array<std::array<long, 7>, 6> lignes{};
-    long films = 0;
-};
-// The window has no box for some figures (no film flag counts errors): -2 there.
-constexpr long SansCase = -2;
-
-// The window's figures as it writes them (grouped digits; "N/A" for the video files' numbers).
-ComptesVerif LitComptesVerif(frmVerif &f)
-{
-    static const char *const lignes[] = {"label1", "label4", "label5", "label6", "label7", "label8"};
-    const auto nombre = [](const QString &t) {
-        QString chiffres;
-        for (const QChar c : t)
-            if (c.isDigit())
-                chiffres += c;
-        return chiffres.isEmpty() ? -1L : chiffres.toLong();
-    };
-    ComptesVerif c;
-    for (int l = 0; l < 6; ++l)
-        for (int col = 0; col < 7; ++col)
-            c.lignes[size_t(l)][size_t(col)] = f.hasControl(lignes[l], col) ? nombre(f.ctl<QLabel>(lignes[l], col)->text()) : SansCase;
-    c.films = nombre(f.ctl<QLabel>(u"Label9")->text());
-    return c;
-}
-
-// Plain SQLite giving the same figures with the least reading: each table read once (the
-// support rows, the video files, the films), every title folded by the engine's text rule
-// once, the findings looked up in hash sets.
-ComptesVerif VerifBrute(sqlite3 *db)
-{
-    ComptesVerif c;
-    auto &[references, reels, uniques, manquants, isoles, sansNumero] = c.lignes;
-    const auto seul = [&](const char *sql) {
-        Dao::detail::Stmt st(db, QString::fromLatin1(sql));
-        return st.step() ? long(st.int64(0)) : 0L;
-    };
-    // The Blu-Ray and DVD HD numbers in their own series, or in the DVDs'.
-    const bool numBR = seul("SELECT count(*) FROM k7 WHERE id = '7' AND numdvdbr > 0") > 0
-                       || seul("SELECT count(*) FROM k7 WHERE id = '7' AND numdvd > 0") == 0;
-    const bool numHD = seul("SELECT count(*) FROM k7 WHERE id = '6' AND numdvdhd > 0") > 0
-                       || seul("SELECT count(*) FROM k7 WHERE id = '6' AND numdvd > 0") == 0;
-    const auto texte = [](sqlite3_stmt *st, int col) {
-        return sqlite3_column_type(st, col) == SQLITE_NULL
-                   ? QString()
-                   : QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, col)), sqlite3_column_bytes(st, col));
-    };
-    // Column of the counts for a medium code, and of the numbers in the statement below.
-    const auto colonneCode = [](char code) {
-        switch (code) {
-        case '7': return 0;
-        case '6': return 1;
-        case '5': return 2;
-        case '1': case '2': return 4;
-        case '3': case '4': return 5;
-        default: return -1;
-        }
-    };
-    std::array<QSet<QString>, 9> parCode; // folded titles by code, 8 the video files
-    std::array<QSet<QString>, 6> numeros;  // distinct numbers, as text with their type
-    struct Support
-    {
-        QString plie;
-        char code;
-        bool film = false;
-    };
-    std::vector<Support> supports;
-    {
-        Dao::detail::Stmt st(db, QStringLiteral("SELECT id, titre, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7"));
-        while (st.step()) {
-            sqlite3_stmt *s = st.get();
-            const QString id = texte(s, 0);
-            const char code = id.size() == 1 ? char(id.at(0).unicode()) : (id.isEmpty() ? ' ' : '?');
-            const QString plie = Dao::foldText(texte(s, 1));
-            parCode[size_t(code >= '1' && code <= '8' ? code - '0' : 0)].insert(plie);
-            supports.push_back({plie, code});
-            const int col = colonneCode(code);
-            if (col < 0) {
-                ++sansNumero[6];
-                continue;
-            }
-            reels[size_t(col)] += sqlite3_column_type(s, 1) != SQLITE_NULL;
-            const int numero = col == 0 ? (numBR ? 6 : 4) : col == 1 ? (numHD ? 5 : 4) : col == 2 ? 4 : col == 4 ? 2 : 3;
-            const int type = sqlite3_column_type(s, numero);
-            const bool entier = type == SQLITE_INTEGER
-                                || (type == SQLITE_FLOAT && sqlite3_column_double(s, numero) == double(sqlite3_column_int64(s, numero)));
-            numeros[size_t(col)].insert(type == SQLITE_NULL ? QStringLiteral("n")
-                                        : entier            ? u'i' + QString::number(sqlite3_column_int64(s, numero))
-                                                            : u't' + QString::number(type) + texte(s, numero));
-            // The unnumbered: the number of the medium's own column is 0 (Null is no finding).
-            const int propre = col == 0 ? 6 : col == 1 ? 5 : col == 2 ? 4 : col == 4 ? 2 : 3;
-            const int t = sqlite3_column_type(s, propre);
-            if (t != SQLITE_NULL && (t == SQLITE_INTEGER ? sqlite3_column_int64(s, propre) == 0 : texte(s, propre).toLongLong() == 0))
-                ++sansNumero[size_t(col)];
-        }
-    }
-    for (int i = 0; i < 6; ++i)
-        if (i != 3)
-            uniques[size_t(i)] = long(numeros[size_t(i)].size());
-    std::vector<QString> fichiers;
-    {
-        Dao::detail::Stmt st(db, QStringLiteral("SELECT d_titre FROM divx"));
-        while (st.step()) {
-            reels[3] += sqlite3_column_type(st.get(), 0) != SQLITE_NULL;
-            fichiers.push_back(Dao::foldText(texte(st.get(), 0)));
-            parCode[8].insert(fichiers.back());
-        }
-    }
-    uniques[3] = seul("SELECT count(*) FROM (SELECT DISTINCT d_titre FROM divx)");
-    // The films: their flags by folded title (k7, cdv, dvd, dvdhd, dvdbr, divx), the flags
-    // counted, the supports they announce looked up.
-    QHash<QString, std::array<char, 6>> films;
-    {
-        Dao::detail::Stmt st(db, QStringLiteral("SELECT titre, k7, cdv, dvd, dvdhd, dvdbr, divx FROM movie"));
-        while (st.step()) {
-            sqlite3_stmt *s = st.get();
-            std::array<char, 6> d{};
-            for (int i = 0; i < 6; ++i) {
-                const QString v = texte(s, i + 1);
-                d[size_t(i)] = sqlite3_column_type(s, i + 1) == SQLITE_NULL ? 0 : v.size() == 1 && v.at(0).unicode() < 0x80 ? char(v.at(0).unicode()) : 1;
-            }
-            const QString titre = texte(s, 0);
-            films.insert(Dao::foldText(titre), d);
-            const bool k7 = d[0] == '1' || d[0] == '2', cdv = d[1] == '1' || d[1] == '2';
-            if (!(k7 || cdv || d[2] == '1' || d[3] == '1' || d[4] == '1' || d[5] == '1'))
-                continue;
-            ++c.films;
-            const bool avecTitre = sqlite3_column_type(s, 0) != SQLITE_NULL;
-            const QString plie = Dao::foldText(titre.trimmed());
-            const auto annonce = [&](bool drapeau, int code, int col) {
-                if (!drapeau)
-                    return;
-                references[size_t(col)] += avecTitre;
-                manquants[size_t(col)] += !parCode[size_t(code)].contains(plie);
-            };
-            annonce(d[4] == '1', 7, 0);
-            annonce(d[3] == '1', 6, 1);
-            annonce(d[2] == '1', 5, 2);
-            annonce(d[5] == '1', 8, 3);
-            annonce(k7, d[0] - '0', 4);
-            annonce(cdv, d[1] - '0' + 2, 5);
-        }
-    }
-    // Support rows whose film is missing or does not announce them (a Null flag announces
-    // nothing either way).
-    const auto differe = [](char v, char attendu) { return v != 0 && v != attendu; };
-    for (const Support &r : supports) {
-        const auto film = films.constFind(r.plie);
-        if (film == films.constEnd() || r.code == ' ') {
-            ++isoles[6];
-            continue;
-        }
-        const char attendu[] = {0, '1', '2', '1', '2', '1', '1', '1'};
-        const int drapeau[] = {-1, 0, 0, 1, 1, 2, 3, 4};
-        if (r.code >= '1' && r.code <= '7' && differe((*film)[size_t(drapeau[r.code - '0'])], attendu[r.code - '0']))
-            ++isoles[size_t(colonneCode(r.code))];
-    }
-    for (const QString &plie : fichiers) {
-        const auto film = films.constFind(plie);
-        if (film == films.constEnd())
-            ++isoles[6];
-        else if (differe((*film)[5], '1'))
-            ++isoles[3];
-    }
-    sansNumero[3] = -1; // "N/A"
-    return c;
 }
 
 } // namespace
@@ -574,10 +404,37 @@ int main(int argc, char **argv)
             bon = echec("infos", e) && bon;
         }
 
-        // The maintenance program's « Vérification supports », to its closing message.
+        // The maintenance program's « Vérification supports », to its closing message, on its
+        // own copy of the collection with a few hundred faults of each kind.
         if (mesure("verif")) try {
+            const QString copie = Videotheque::RepDataOutils + QStringLiteral("BDD_Verif.mdb");
+            const QString table = Videotheque::RepDataOutils + QStringLiteral("BDD_Verif.dat");
+            sqlite3 *brutVerif = nullptr;
+            // The run's own base again after the path, whatever it met.
+            const std::unique_ptr<void, std::function<void(void *)>> remise(&brutVerif, [&](void *) {
+                sqlite3_close(brutVerif);
+                Videotheque::NomBaseOutils = QStringLiteral("Banc");
+                Videotheque::FichierBaseOutils = QStringLiteral("BDD_Banc.mdb");
+                QFile::remove(copie);
+                QFile::remove(table);
+                Videotheque::ChargeTableBases();
+            });
+            QFile::remove(copie);
+            QFile::copy(chemin, copie);
+            BancVerif::Abime(copie, films);
+            {
+                QFile d(table);
+                d.open(QIODevice::WriteOnly);
+                d.write("Verif\r\n01/01/1980\r\n");
+            }
+            Videotheque::ChargeTableBases();
+            Videotheque::NomBaseOutils = QStringLiteral("Verif");
+            Videotheque::FichierBaseOutils = QStringLiteral("BDD_Verif.mdb");
+            sqlite3_open_v2(QFile::encodeName(copie).constData(), &brutVerif, SQLITE_OPEN_READONLY, nullptr);
+            Dao::JetSql::registerFunctions(brutVerif);
+
             bool juste = true;
-            ComptesVerif vus, bruts;
+            BancVerif::Comptes vus, bruts;
             double avant = 0, pointe = 0, apres = 0;
             const auto programme = [&] {
                 Dialogues::Script reponses;
@@ -585,7 +442,7 @@ int main(int argc, char **argv)
                 Mesure::remetPointeTelle();
                 avant = Mesure::memoireResidente();
                 const double temps = Ouverture<frmVerif>(0, juste, [&](frmVerif &f, long) {
-                    vus = LitComptesVerif(f);
+                    vus = BancVerif::Lit(f);
                     return vus.films > 0;
                 });
                 pointe = Mesure::pointeMemoire();
@@ -596,22 +453,15 @@ int main(int argc, char **argv)
                         && reponses.questions().first().texte.contains(QStringLiteral("Vérification des supports terminée"));
                 return temps;
             };
-            const auto simple = [&] { return chrono([&] { bruts = VerifBrute(brut); }); };
+            const auto simple = [&] { return chrono([&] { bruts = BancVerif::Brute(brutVerif); }); };
             const Mesure::Paire p = Mesure::enAlternanceMesuree(3, programme, simple);
             const auto somme = [](const std::array<long, 7> &ligne) {
                 return std::accumulate(ligne.begin(), ligne.end(), 0L, [](long a, long b) { return a + std::max(b, 0L); });
             };
-            // The window's figures against the floor's, each one.
-            for (size_t l = 0; l < 6; ++l)
-                for (size_t col = 0; col < 7; ++col)
-                    if (vus.lignes[l][col] != SansCase && vus.lignes[l][col] != bruts.lignes[l][col]) {
-                        juste = false;
-                        std::printf("  vérification : ligne %zu colonne %zu, fenêtre %ld, SQLite seul %ld\n", l, col,
-                                    vus.lignes[l][col], bruts.lignes[l][col]);
-                    }
-            if (vus.films != bruts.films) {
+            // The window's figures and lists against the floor's, each one.
+            for (const QString &ecart : BancVerif::Ecarts(vus, bruts)) {
                 juste = false;
-                std::printf("  vérification : films avec supports, fenêtre %ld, SQLite seul %ld\n", vus.films, bruts.films);
+                std::printf("  vérification : %s\n", qPrintable(ecart));
             }
             bon = rapport("« Vérification supports »", p, juste, budget,
                           QStringLiteral("  mémoire %1 Mo, pointe %2 Mo, %3 Mo fenêtre fermée; %4 films avec supports, "

@@ -8,12 +8,25 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace Mesure {
+
+// The lines of a text file the program wrote (CR LF), without the empty one after the last.
+inline QStringList lignesTexte(const QString &fichier)
+{
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lignes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!lignes.isEmpty() && lignes.last().isEmpty())
+        lignes.removeLast();
+    return lignes;
+}
 
 // The median of `runs` timings of `work`, each after an untimed `prepare`, in milliseconds.
 inline double medianeApres(int runs, const std::function<void()> &prepare, const std::function<void()> &work)

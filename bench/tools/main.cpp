@@ -251,12 +251,7 @@ int ExportFenetre(int format, bool fiche, QString &fichier)
 // The last `n` lines of a text export: its films, under the title and the headings.
 QStringList LignesFilms(const QString &fichier, int n)
 {
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lignes = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lignes.isEmpty() && lignes.last().isEmpty())
-        lignes.removeLast();
+    const QStringList lignes = Mesure::lignesTexte(fichier);
     return lignes.mid(std::max<qsizetype>(0, lignes.size() - n));
 }
 

@@ -29,6 +29,16 @@ constexpr FontSpec Gras{"MS Sans Serif", 8.25, true};
 constexpr int ParEtape = 100;
 constexpr Props Cellule{.fore = qRgb(0, 255, 0), .back = qRgb(0, 0, 0), .align = Align::Center, .style = Style::Border};
 const char *const Lignes[] = {"label1", "label4", "label5", "label6", "label7", "label8"};
+// A scan's findings as the lines of its report.
+void Ecrit(const QString &fichier, const std::vector<Tools::Constat> &constats, QString (*ligne)(const Tools::Constat &))
+{
+    QStringList lignes;
+    lignes.reserve(qsizetype(constats.size()));
+    for (const Tools::Constat &c : constats)
+        lignes << ligne(c);
+    Tools::AjouteLignes(fichier, lignes);
+}
+
 const char *const Titres[] = {"Blu-Ray", "DVD HD", "DVD", "DivX", "K7", "CDV", "ERREUR", "Total"};
 
 const ControlSpec ControlesPropres[] = {
@@ -270,22 +280,21 @@ bool frmVerif::VerifieSupports()
     int problemes = 0;
     try {
         Dao::Database &db = *BaseOutils;
-        Etape(0, QStringLiteral("Comptage des supports"));
-        const Tools::ComptesSupports comptes = Tools::CompteSupports(db, bNumBR, bNumHD, SuitEtape());
+        // The counts and the three scans in one reading of each table.
+        static const char *const etapes[] = {"Lecture des films", "Lecture des supports", "Lecture des fichiers vidéo",
+                                             "Recherche des supports manquants"};
+        const Tools::Verification v = Tools::Verifie(db, bNumBR, bNumHD, SuitEtape(),
+                                                     [this](int rang) { Etape(rang, QString::fromUtf8(etapes[rang])); });
+        const Tools::ComptesSupports &comptes = v.comptes;
         ctl<QLabel>(u"Label9")->setText(QString::number(comptes.filmsAvecSupports));
         montre("label1", comptes.references, true);
         montre("label4", comptes.reels, true);
         montre("label5", comptes.uniques, true);
         QDir().mkpath(RepDest);
-        Etape(1, QStringLiteral("Recherche des supports manquants"));
-        const Tools::Compteurs manquants = Tools::ChercheSupportsManquants(
-            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + Ficdest2, Tools::LigneManquant(c)); }, SuitEtape());
-        Etape(2, QStringLiteral("Recherche des supports isolés"));
-        const Tools::Compteurs isoles = Tools::ChercheSupportsIsoles(
-            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + FicDest3, Tools::LigneIsole(c)); }, SuitEtape());
-        Etape(3, QStringLiteral("Recherche des supports sans n°"));
-        const Tools::Compteurs sansNumero = Tools::ChercheSupportsSansNumero(
-            db, [this](const Tools::Constat &c) { Tools::AjouteLigne(RepDest + FicDest4, Tools::LigneSansNumero(c)); }, SuitEtape());
+        Ecrit(RepDest + Ficdest2, v.listeManquants, Tools::LigneManquant);
+        Ecrit(RepDest + FicDest3, v.listeIsoles, Tools::LigneIsole);
+        Ecrit(RepDest + FicDest4, v.listeSansNumero, Tools::LigneSansNumero);
+        const Tools::Compteurs &manquants = v.manquants, &isoles = v.isoles, &sansNumero = v.sansNumero;
         montre("label6", manquants, true);
         montre("label7", isoles, true);
         montre("label8", sansNumero, true, true);

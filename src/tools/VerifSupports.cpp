@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -89,10 +88,6 @@ QString Libelle(const QString &code)
     return {};
 }
 
-// Read by one pass over the films (most of them have a support): through the flags' indexes,
-// each film was then looked up by its rowid.
-const char *const FiltreFilms = "+dvd = '1' OR +dvdbr = '1' OR +dvdhd = '1' OR +divx = '1' OR +k7 = '1' OR +k7 = '2' OR "
-                                "+cdv = '1' OR +cdv = '2'";
 
 } // namespace
 
@@ -110,84 +105,6 @@ bool checkNewNum(Dao::Database &db, int support)
     return Nombre(db, QStringLiteral("SELECT count(*) FROM k7 WHERE id = ? AND numdvd > 0"), {code}) == 0;
 }
 
-ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD, const Avance &avance)
-{
-    ComptesSupports c;
-    Suivi suivi(avance);
-    // The films of each flag through the flag's index, by their row numbers: a pass over the
-    // table read every film whole.
-    c.filmsAvecSupports = int(Nombre(db, QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM movie WHERE dvd = '1' UNION "
-                                                        "SELECT rowid FROM movie WHERE dvdbr = '1' UNION SELECT rowid FROM movie "
-                                                        "WHERE dvdhd = '1' UNION SELECT rowid FROM movie WHERE divx = '1' UNION "
-                                                        "SELECT rowid FROM movie WHERE k7 IN ('1', '2') UNION SELECT rowid FROM "
-                                                        "movie WHERE cdv IN ('1', '2'))")));
-    if (avance)
-        avance(0.1);
-    const char *const drapeaux[] = {"dvdbr = '1'", "dvdhd = '1'", "dvd = '1'", "divx = '1'", "k7 = '1' OR k7 = '2'",
-                                    "cdv = '1' OR cdv = '2'"};
-    for (int i = 0; i < 6; ++i) {
-        c.references[size_t(i)] =
-            int(Nombre(db, QStringLiteral("SELECT count(titre) FROM movie WHERE ") + QString::fromLatin1(drapeaux[i])));
-        if (avance)
-            avance(0.1 + 0.05 * i);
-    }
-    c.reels[3] = int(Nombre(db, QStringLiteral("SELECT count(d_titre) FROM divx")));
-    c.uniques[3] = int(Nombre(db, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT d_titre FROM divx)")));
-    suivi.partie(db, "k7", 0.5, 1.0);
-
-    // The support rows in one pass: each medium's rows with a title, and the distinct values
-    // of its number column (Null and 0 each one value, as SQLite's DISTINCT counts them).
-    struct Valeurs
-    {
-        std::unordered_set<qint64> nombres;
-        QSet<QString> autres;
-        bool nul = false;
-        int total() const { return int(nombres.size()) + int(autres.size()) + (nul ? 1 : 0); }
-    };
-    std::array<Valeurs, 6> valeurs;
-    // The statement's number column of each medium (num 2, numcdv 3, numdvd 4, numdvdhd 5, numdvdbr 6).
-    const int colonnes[] = {numBR ? 6 : 4, numHD ? 5 : 4, 4, -1, 2, 3};
-    auto st = Lecture(db, QStringLiteral("SELECT id, titre IS NOT NULL, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7"));
-    while (st.step()) {
-        sqlite3_stmt *s = st.get();
-        suivi.ligne();
-        if (sqlite3_column_type(s, 0) != SQLITE_TEXT || sqlite3_column_bytes(s, 0) != 1)
-            continue;
-        int i = -1;
-        switch (sqlite3_column_text(s, 0)[0]) {
-        case '7': i = 0; break;
-        case '6': i = 1; break;
-        case '5': i = 2; break;
-        case '1':
-        case '2': i = 4; break;
-        case '3':
-        case '4': i = 5; break;
-        default: continue;
-        }
-        c.reels[size_t(i)] += int(st.int64(1));
-        Valeurs &v = valeurs[size_t(i)];
-        const int col = colonnes[i];
-        switch (sqlite3_column_type(s, col)) {
-        case SQLITE_NULL: v.nul = true; break;
-        case SQLITE_INTEGER: v.nombres.insert(st.int64(col)); break;
-        case SQLITE_FLOAT:
-            if (const double d = sqlite3_column_double(s, col); d == double(qint64(d))) {
-                v.nombres.insert(qint64(d));
-                break;
-            }
-            [[fallthrough]];
-        default:
-            v.autres.insert(QString::number(sqlite3_column_type(s, col)) + QChar(0x1f) + st.value(col).toString());
-            break;
-        }
-    }
-    for (int i = 0; i < 6; ++i)
-        if (i != 3)
-            c.uniques[size_t(i)] = valeurs[size_t(i)].total();
-    suivi.termine();
-    return c;
-}
-
 namespace {
 
 // A cell's text as Texte reads its value: a stored text in place, anything else through the
@@ -203,6 +120,27 @@ QString Cellule(const Dao::detail::Stmt &st, int col)
     default:
         return Texte(st.value(col));
     }
+}
+
+// A cell's text folded as foldText folds Cellule's text (trimmed first when asked), read in
+// place from its bytes: the titles are compared by these keys.
+const std::string &Plie(const Dao::detail::Stmt &st, int col, std::string &cle, bool trimmed = false)
+{
+    cle.clear();
+    sqlite3_stmt *s = st.get();
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_TEXT:
+        Dao::appendFoldedUtf8(cle, reinterpret_cast<const char *>(sqlite3_column_text(s, col)), sqlite3_column_bytes(s, col), trimmed);
+        break;
+    case SQLITE_NULL:
+        break;
+    default: {
+        const QString t = Texte(st.value(col));
+        cle = Dao::foldText(trimmed ? t.trimmed() : t).toStdString();
+        break;
+    }
+    }
+    return cle;
 }
 
 // A flag as the scans compare it: 0 for Null, its one character, or 1 for any other text
@@ -224,16 +162,38 @@ char Drapeau(const Dao::detail::Stmt &st, int col)
     }
 }
 
-// A finding of a support row and where the row stands in the title order of the reports (the
-// rows were read in the table's order: only the few findings are sorted).
+// A medium code: 0 when empty or Null, its one ASCII character, or 1 for any other text
+// (none of the codes).
+char Code(const Dao::detail::Stmt &st, int col)
+{
+    sqlite3_stmt *s = st.get();
+    if (sqlite3_column_type(s, col) == SQLITE_TEXT && sqlite3_column_bytes(s, col) == 0)
+        return 0;
+    return Drapeau(st, col);
+}
+
+// A flag as a query compares it with a value: a stored text of that one character.
+bool Vaut(sqlite3_stmt *s, int col, char valeur)
+{
+    return sqlite3_column_type(s, col) == SQLITE_TEXT && sqlite3_column_bytes(s, col) == 1
+           && char(sqlite3_column_text(s, col)[0]) == valeur;
+}
+
+} // namespace
+
+namespace {
+
+// A finding of a support row and whether its title is Null (such rows come first in the
+// reports).
 struct ConstatRang
 {
     Constat constat;
-    int colonne = 0;
     bool titreNul = false;
 };
 
-void Signale(std::vector<ConstatRang> &constats, const RecoitConstat &constat)
+// The findings of support rows in the title order of the reports (the rows were read in the
+// table's order: only the few findings are sorted), row order among equal titles.
+void Trie(std::vector<ConstatRang> &constats, std::vector<Constat> &liste)
 {
     std::stable_sort(constats.begin(), constats.end(), [](const ConstatRang &a, const ConstatRang &b) {
         if (a.titreNul != b.titreNul)
@@ -242,180 +202,303 @@ void Signale(std::vector<ConstatRang> &constats, const RecoitConstat &constat)
             return c < 0;
         return a.constat.ligne < b.constat.ligne;
     });
+    for (ConstatRang &c : constats)
+        liste.push_back(std::move(c.constat));
+    constats.clear();
+}
+
+struct Parties
+{
+    bool comptes = false, manquants = false, isoles = false, sansNumero = false;
+};
+
+// The counts and scans asked for, in one reading of each table: the films, the support rows,
+// the video files, then the supports the films announce looked up. `etape` hears each of these
+// four parts (0 to 3) as it starts, `avance` the share of it done; without `etape`, `avance`
+// hears the share of the whole.
+Verification Verifie(Dao::Database &db, Parties p, bool numBR, bool numHD, const Avance &avance,
+                     const std::function<void(int)> &etape)
+{
+    Verification v;
+    const bool films = p.comptes || p.manquants || p.isoles;
+    const bool parts[] = {films, true, films, p.manquants};
+    const int nombre = int(std::count(std::begin(parts), std::end(parts), true));
+    int rang = 0;
+    Suivi suivi(avance);
+    const auto partie = [&](int i, const char *table) {
+        if (etape) {
+            etape(i);
+            suivi.partie(db, table, 0, 1);
+        } else {
+            suivi.partie(db, table, double(rang) / nombre, double(rang + 1) / nombre);
+        }
+        ++rang;
+    };
+    std::string cle;
+
+    // The films: their flags by folded title (the last film of a title), in the order of the
+    // support codes' columns (k7, cdv, dvd, dvdhd, dvdbr, divx); those announcing a support,
+    // counted, and kept with their title for the look-up at the end.
+    using Drapeaux = std::array<char, 6>;
+    Dao::FoldedSet titresFilms;
+    std::vector<Drapeaux> drapeaux;
+    struct Annonce
+    {
+        Drapeaux d;
+        size_t fin; // of its title in `titresAnnonces`
+    };
+    std::vector<Annonce> annonces;
+    std::string titresAnnonces;
+    if (films) {
+        partie(0, "movie");
+        auto st = Lecture(db, QStringLiteral("SELECT titre, k7, cdv, dvd, dvdhd, dvdbr, divx FROM movie"));
+        while (st.step()) {
+            sqlite3_stmt *s = st.get();
+            suivi.ligne();
+            const Drapeaux d{Drapeau(st, 1), Drapeau(st, 2), Drapeau(st, 3), Drapeau(st, 4), Drapeau(st, 5), Drapeau(st, 6)};
+            if (p.isoles) {
+                if (const auto [numero, nouveau] = titresFilms.insert(Plie(st, 0, cle)); nouveau)
+                    drapeaux.push_back(d);
+                else
+                    drapeaux[size_t(numero)] = d;
+            }
+            // As a query compares the flags: a stored one-character text (dvdbr, dvdhd, dvd,
+            // divx, k7, cdv).
+            const bool k7 = Vaut(s, 1, '1') || Vaut(s, 1, '2'), cdv = Vaut(s, 2, '1') || Vaut(s, 2, '2');
+            const bool annonce[] = {Vaut(s, 5, '1'), Vaut(s, 4, '1'), Vaut(s, 3, '1'), Vaut(s, 6, '1'), k7, cdv};
+            if (std::none_of(std::begin(annonce), std::end(annonce), [](bool b) { return b; }))
+                continue;
+            if (p.comptes) {
+                ++v.comptes.filmsAvecSupports;
+                if (sqlite3_column_type(s, 0) != SQLITE_NULL)
+                    for (size_t i = 0; i < 6; ++i)
+                        v.comptes.references[i] += annonce[i];
+            }
+            if (p.manquants) {
+                if (sqlite3_column_type(s, 0) == SQLITE_TEXT)
+                    titresAnnonces.append(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), size_t(sqlite3_column_bytes(s, 0)));
+                else
+                    titresAnnonces += Cellule(st, 0).toStdString();
+                annonces.push_back({d, titresAnnonces.size()});
+            }
+        }
+    }
+    const auto film = [&](const std::string &titre) {
+        const qsizetype i = titresFilms.find(titre);
+        return i < 0 ? nullptr : &drapeaux[size_t(i)];
+    };
+    // A Null flag is neither equal nor different: it gives no finding.
+    const auto differe = [](char f, char attendu) { return f != 0 && f != attendu; };
+
+    // The support rows: by medium code ("1" to "7", "8" the video files; 0 any other code) the
+    // folded titles, looked up at the end; each medium's rows with a title and the distinct
+    // values of its number column (Null and 0 each one value, as SQLite's DISTINCT counts them).
+    std::array<Dao::FoldedSet, 9> supports;
+    struct Valeurs
+    {
+        std::unordered_set<qint64> nombres;
+        QSet<QString> autres;
+        bool nul = false;
+        int total() const { return int(nombres.size()) + int(autres.size()) + (nul ? 1 : 0); }
+    };
+    std::array<Valeurs, 6> valeurs;
+    // The statement's number column of each medium (num 3, numcdv 4, numdvd 5, numdvdhd 6, numdvdbr 7).
+    const int colonnes[] = {numBR ? 7 : 5, numHD ? 6 : 5, 5, -1, 3, 4};
+    std::vector<ConstatRang> isoles, sansNumero;
+    {
+        partie(1, "k7");
+        auto st = Lecture(db, QStringLiteral("SELECT rowid, id, titre, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7"));
+        while (st.step()) {
+            sqlite3_stmt *s = st.get();
+            suivi.ligne();
+            const char code = Code(st, 1);
+            const bool titreNul = sqlite3_column_type(s, 2) == SQLITE_NULL;
+            if (p.comptes && sqlite3_column_type(s, 1) == SQLITE_TEXT) {
+                // Only a stored one-character text names a medium here.
+                const int i = code == '7' ? 0 : code == '6' ? 1 : code == '5' ? 2 : code == '1' || code == '2' ? 4
+                                                                              : code == '3' || code == '4' ? 5 : -1;
+                if (i >= 0) {
+                    v.comptes.reels[size_t(i)] += !titreNul;
+                    Valeurs &n = valeurs[size_t(i)];
+                    const int col = colonnes[i];
+                    switch (sqlite3_column_type(s, col)) {
+                    case SQLITE_NULL: n.nul = true; break;
+                    case SQLITE_INTEGER: n.nombres.insert(st.int64(col)); break;
+                    case SQLITE_FLOAT:
+                        if (const double d = sqlite3_column_double(s, col); d == double(qint64(d))) {
+                            n.nombres.insert(qint64(d));
+                            break;
+                        }
+                        [[fallthrough]];
+                    default:
+                        n.autres.insert(QString::number(sqlite3_column_type(s, col)) + QChar(0x1f) + st.value(col).toString());
+                        break;
+                    }
+                }
+            }
+            if (p.manquants || p.isoles)
+                Plie(st, 2, cle);
+            if (p.manquants)
+                supports[size_t(code >= '1' && code <= '8' ? code - '0' : 0)].insert(cle);
+            if (p.isoles) {
+                const Drapeaux *f = film(cle);
+                int colonne = -1;
+                if (!f || !code)
+                    colonne = 6;
+                else if (code == '1' || code == '2')
+                    colonne = differe((*f)[0], code) ? 4 : -1;
+                else if (code == '3' || code == '4')
+                    colonne = differe((*f)[1], char(code - 2)) ? 5 : -1;
+                else if (code == '5')
+                    colonne = differe((*f)[2], '1') ? 2 : -1;
+                else if (code == '6')
+                    colonne = differe((*f)[3], '1') ? 1 : -1;
+                else if (code == '7')
+                    colonne = differe((*f)[4], '1') ? 0 : -1;
+                if (colonne >= 0) {
+                    ++v.isoles[size_t(colonne)];
+                    isoles.push_back({{Cellule(st, 2), code ? Cellule(st, 1) : QString(), f ? 0 : 1, st.int64(0)}, titreNul});
+                }
+            }
+            if (p.sansNumero) {
+                // A row of a known medium whose own number column holds 0 (Null is none), or a
+                // row of no known medium.
+                int colonne = -1; // the number's column in the statement
+                int case_ = 6;
+                char sorte = 0;
+                switch (code) {
+                case '5': colonne = 5, case_ = 2, sorte = code; break;
+                case '6': colonne = 6, case_ = 1, sorte = code; break;
+                case '7': colonne = 7, case_ = 0, sorte = code; break;
+                case '1':
+                case '2': colonne = 3, case_ = 4, sorte = '1'; break;
+                case '3':
+                case '4': colonne = 4, case_ = 5, sorte = '3'; break;
+                default: break;
+                }
+                if (colonne >= 0) {
+                    const int type = sqlite3_column_type(s, colonne);
+                    if (type == SQLITE_NULL || (type == SQLITE_INTEGER ? st.int64(colonne) != 0
+                                                                        : st.value(colonne).toString().toLongLong() != 0))
+                        continue;
+                }
+                ++v.sansNumero[size_t(case_)];
+                sansNumero.push_back({{Cellule(st, 2), sorte ? QString(QLatin1Char(sorte)) : QString(), 0, st.int64(0)}, titreNul});
+            }
+        }
+    }
+    if (p.comptes)
+        for (size_t i = 0; i < 6; ++i)
+            if (i != 3)
+                v.comptes.uniques[i] = valeurs[i].total();
+    Trie(isoles, v.listeIsoles);
+    Trie(sansNumero, v.listeSansNumero);
+
+    // The video files.
+    if (films) {
+        partie(2, "divx");
+        if (p.comptes) {
+            v.comptes.reels[3] = int(Nombre(db, QStringLiteral("SELECT count(d_titre) FROM divx")));
+            v.comptes.uniques[3] = int(Nombre(db, QStringLiteral("SELECT count(*) FROM (SELECT DISTINCT d_titre FROM divx)")));
+        }
+        if (p.manquants || p.isoles) {
+            auto st = Lecture(db, QStringLiteral("SELECT rowid, d_titre FROM divx"));
+            while (st.step()) {
+                suivi.ligne();
+                Plie(st, 1, cle);
+                if (p.manquants)
+                    supports[8].insert(cle);
+                if (!p.isoles)
+                    continue;
+                const Drapeaux *f = film(cle);
+                const int colonne = !f ? 6 : differe((*f)[5], '1') ? 3 : -1;
+                if (colonne < 0)
+                    continue;
+                ++v.isoles[size_t(colonne)];
+                isoles.push_back({{Cellule(st, 1), QStringLiteral("8"), f ? 0 : 1, st.int64(0)},
+                                  sqlite3_column_type(st.get(), 1) == SQLITE_NULL});
+            }
+            Trie(isoles, v.listeIsoles);
+        }
+    }
+
+    // The supports the films announce, each looked up by the film's trimmed title, in the
+    // films' order.
+    if (p.manquants) {
+        if (etape)
+            etape(3);
+        if (avance)
+            avance(etape ? 0.0 : double(rang) / nombre);
+        static const QString codes[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
+        size_t debut = 0;
+        for (const Annonce &a : annonces) {
+            const char *titre = titresAnnonces.data() + debut;
+            const auto octets = qsizetype(a.fin - debut);
+            debut = a.fin;
+            cle.clear();
+            Dao::appendFoldedUtf8(cle, titre, octets, true);
+            const auto teste = [&](int code, int colonne) {
+                if (!supports[size_t(code)].contains(cle)) {
+                    ++v.manquants[size_t(colonne)];
+                    v.listeManquants.push_back({QString::fromUtf8(titre, octets).trimmed(), codes[code - 1], 0});
+                }
+            };
+            const Drapeaux &d = a.d;
+            if (d[2] == '1')
+                teste(5, 2);
+            if (d[4] == '1')
+                teste(7, 0);
+            if (d[3] == '1')
+                teste(6, 1);
+            if (d[5] == '1')
+                teste(8, 3);
+            if (d[0] == '1' || d[0] == '2')
+                teste(d[0] - '0', 4);
+            if (d[1] == '1' || d[1] == '2')
+                teste(d[1] - '0' + 2, 5);
+        }
+    }
+    suivi.termine();
+    return v;
+}
+
+Compteurs Signale(const Compteurs &n, const std::vector<Constat> &liste, const RecoitConstat &constat)
+{
     if (constat)
-        for (const ConstatRang &c : constats)
-            constat(c.constat);
+        for (const Constat &c : liste)
+            constat(c);
+    return n;
 }
 
 } // namespace
 
+Verification Verifie(Dao::Database &db, bool numBR, bool numHD, const Avance &avance, const std::function<void(int)> &etape)
+{
+    return Verifie(db, {true, true, true, true}, numBR, numHD, avance, etape);
+}
+
+ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD, const Avance &avance)
+{
+    return Verifie(db, {.comptes = true}, numBR, numHD, avance, {}).comptes;
+}
+
 Compteurs ChercheSupportsManquants(Dao::Database &db, const RecoitConstat &constat, const Avance &avance)
 {
-    Compteurs n{};
-    Suivi suivi(avance);
-    // The folded titles of the support rows, by medium code ("1" to "7", "8" the video files;
-    // 0 any other code).
-    std::array<QSet<QString>, 9> supports;
-    const auto rang = [](const QString &code) {
-        return code.size() == 1 && code.at(0) >= u'1' && code.at(0) <= u'8' ? code.at(0).unicode() - u'0' : 0;
-    };
-    {
-        suivi.partie(db, "k7", 0, 0.4);
-        auto st = Lecture(db, QStringLiteral("SELECT id, titre FROM k7"));
-        while (st.step()) {
-            suivi.ligne();
-            supports[size_t(rang(Cellule(st, 0)))].insert(Dao::foldText(Cellule(st, 1)));
-        }
-        suivi.partie(db, "divx", 0.4, 0.5);
-        st = Lecture(db, QStringLiteral("SELECT d_titre FROM divx"));
-        while (st.step()) {
-            suivi.ligne();
-            supports[8].insert(Dao::foldText(Cellule(st, 0)));
-        }
-    }
-    suivi.partie(db, "movie", 0.5, 1.0);
-    auto st = Lecture(db, QStringLiteral("SELECT titre, dvd, dvdbr, dvdhd, divx, k7, cdv FROM movie WHERE ")
-                              + QString::fromLatin1(FiltreFilms));
-    static const QString codes[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                                    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
-    while (st.step()) {
-        suivi.ligne();
-        const QString titre = Cellule(st, 0).trimmed();
-        const QString plie = Dao::foldText(titre);
-        auto teste = [&](int code, int colonne) {
-            if (!supports[size_t(code)].contains(plie)) {
-                ++n[size_t(colonne)];
-                if (constat)
-                    constat({titre, codes[code - 1], 0});
-            }
-        };
-        if (Drapeau(st, 1) == '1')
-            teste(5, 2);
-        if (Drapeau(st, 2) == '1')
-            teste(7, 0);
-        if (Drapeau(st, 3) == '1')
-            teste(6, 1);
-        if (Drapeau(st, 4) == '1')
-            teste(8, 3);
-        if (const char k7 = Drapeau(st, 5); k7 == '1' || k7 == '2')
-            teste(k7 - '0', 4);
-        if (const char cdv = Drapeau(st, 6); cdv == '1' || cdv == '2')
-            teste(cdv - '0' + 2, 5);
-    }
-    suivi.termine();
-    return n;
+    const Verification v = Verifie(db, {.manquants = true}, true, true, avance, {});
+    return Signale(v.manquants, v.listeManquants, constat);
 }
 
 Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat, const Avance &avance)
 {
-    Compteurs n{};
-    Suivi suivi(avance);
-    // The film's flags, in the order of the support codes' columns: k7, cdv, dvd, dvdhd, dvdbr, divx.
-    using Drapeaux = std::array<char, 6>;
-    QHash<QString, Drapeaux> films;
-    {
-        suivi.partie(db, "movie", 0, 0.5);
-        auto st = Lecture(db, QStringLiteral("SELECT titre, k7, cdv, dvd, dvdhd, dvdbr, divx FROM movie"));
-        while (st.step()) {
-            suivi.ligne();
-            films.insert(Dao::foldText(Cellule(st, 0)), {Drapeau(st, 1), Drapeau(st, 2), Drapeau(st, 3), Drapeau(st, 4),
-                                                         Drapeau(st, 5), Drapeau(st, 6)});
-        }
-    }
-    // A Null flag is neither equal nor different: it gives no finding.
-    const auto differe = [](char v, char attendu) { return v != 0 && v != attendu; };
-    std::vector<ConstatRang> trouves;
-    auto signale = [&](int colonne, const Constat &c, bool titreNul) {
-        ++n[size_t(colonne)];
-        trouves.push_back({c, colonne, titreNul});
-    };
-    suivi.partie(db, "k7", 0.5, 0.9);
-    auto st = Lecture(db, QStringLiteral("SELECT rowid, titre, id FROM k7"));
-    while (st.step()) {
-        suivi.ligne();
-        const bool titreNul = sqlite3_column_type(st.get(), 1) == SQLITE_NULL;
-        const QString titre = Cellule(st, 1);
-        const QString id = Cellule(st, 2);
-        const qint64 ligne = st.int64(0);
-        const auto film = films.constFind(Dao::foldText(titre));
-        const char code = id.size() == 1 ? char(id.at(0).unicode()) : 0;
-        if (film == films.constEnd())
-            signale(6, {titre, id, 1, ligne}, titreNul);
-        else if (id.isEmpty())
-            signale(6, {titre, QString(), 0, ligne}, titreNul);
-        else if (code == '1' || code == '2') {
-            if (differe((*film)[0], code))
-                signale(4, {titre, id, 0, ligne}, titreNul);
-        } else if (code == '3' || code == '4') {
-            if (differe((*film)[1], char(code - 2)))
-                signale(5, {titre, id, 0, ligne}, titreNul);
-        } else if (code == '5') {
-            if (differe((*film)[2], '1'))
-                signale(2, {titre, id, 0, ligne}, titreNul);
-        } else if (code == '6') {
-            if (differe((*film)[3], '1'))
-                signale(1, {titre, id, 0, ligne}, titreNul);
-        } else if (code == '7') {
-            if (differe((*film)[4], '1'))
-                signale(0, {titre, id, 0, ligne}, titreNul);
-        }
-    }
-    Signale(trouves, constat);
-    trouves.clear();
-    suivi.partie(db, "divx", 0.9, 1.0);
-    st = Lecture(db, QStringLiteral("SELECT rowid, d_titre FROM divx"));
-    while (st.step()) {
-        suivi.ligne();
-        const bool titreNul = sqlite3_column_type(st.get(), 1) == SQLITE_NULL;
-        const QString titre = Cellule(st, 1);
-        const qint64 ligne = st.int64(0);
-        const auto film = films.constFind(Dao::foldText(titre));
-        if (film == films.constEnd())
-            signale(6, {titre, QStringLiteral("8"), 1, ligne}, titreNul);
-        else if (differe((*film)[5], '1'))
-            signale(3, {titre, QStringLiteral("8"), 0, ligne}, titreNul);
-    }
-    Signale(trouves, constat);
-    suivi.termine();
-    return n;
+    const Verification v = Verifie(db, {.isoles = true}, true, true, avance, {});
+    return Signale(v.isoles, v.listeIsoles, constat);
 }
 
 Compteurs ChercheSupportsSansNumero(Dao::Database &db, const RecoitConstat &constat, const Avance &avance)
 {
-    Compteurs n{};
-    Suivi suivi(avance);
-    suivi.partie(db, "k7", 0, 1.0);
-    std::vector<ConstatRang> trouves;
-    auto st = Lecture(db, QStringLiteral("SELECT rowid, titre, id, num, numcdv, numdvd, numdvdhd, numdvdbr FROM k7"));
-    while (st.step()) {
-        suivi.ligne();
-        const QString id = Cellule(st, 2);
-        const char code = id.size() == 1 ? char(id.at(0).unicode()) : 0;
-        int colonne = -1; // the number's column in the statement
-        int case_ = 6;
-        QString sorte;
-        switch (code) {
-        case '5': colonne = 5, case_ = 2, sorte = id; break;
-        case '6': colonne = 6, case_ = 1, sorte = id; break;
-        case '7': colonne = 7, case_ = 0, sorte = id; break;
-        case '1':
-        case '2': colonne = 3, case_ = 4, sorte = QStringLiteral("1"); break;
-        case '3':
-        case '4': colonne = 4, case_ = 5, sorte = QStringLiteral("3"); break;
-        default: break;
-        }
-        if (colonne >= 0) {
-            const int type = sqlite3_column_type(st.get(), colonne);
-            if (type == SQLITE_NULL || (type == SQLITE_INTEGER ? st.int64(colonne) != 0
-                                                                : st.value(colonne).toString().toLongLong() != 0))
-                continue;
-        }
-        ++n[size_t(case_)];
-        trouves.push_back({{Cellule(st, 1), sorte, 0, st.int64(0)}, case_, sqlite3_column_type(st.get(), 1) == SQLITE_NULL});
-    }
-    Signale(trouves, constat);
-    suivi.termine();
-    return n;
+    const Verification v = Verifie(db, {.sansNumero = true}, true, true, avance, {});
+    return Signale(v.sansNumero, v.listeSansNumero, constat);
 }
 
 QString LigneManquant(const Constat &c)
@@ -444,10 +527,20 @@ QString LigneSansNumero(const Constat &c)
 
 bool AjouteLigne(const QString &fichier, const QString &ligne)
 {
+    return AjouteLignes(fichier, {ligne});
+}
+
+bool AjouteLignes(const QString &fichier, const QStringList &lignes)
+{
+    if (lignes.isEmpty())
+        return true;
     QFile f(fichier);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    return f.write((ligne + QStringLiteral("\r\n")).toUtf8()) > 0;
+    QByteArray octets;
+    for (const QString &ligne : lignes)
+        octets += ligne.toUtf8() + "\r\n";
+    return f.write(octets) == octets.size();
 }
 
 namespace {
@@ -657,8 +750,7 @@ int RepareSupports(Dao::Database &db, ChoixReparation choix, Numerotation n, con
             if (const QString ligne = repare(c); !ligne.isEmpty())
                 lignes << ligne;
         t.commit();
-        for (const QString &ligne : std::as_const(lignes))
-            AjouteLigne(journal, ligne);
+        AjouteLignes(journal, lignes);
         repares += int(lignes.size());
     };
     passe(ChercheSupportsIsoles, [&](const Constat &c) { return RepareSupportIsole(db, c, choix.supprimerIsoles, n); });

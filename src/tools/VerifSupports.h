@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace Dao {
 class Database;
@@ -44,6 +46,19 @@ struct ComptesSupports
 };
 ComptesSupports CompteSupports(Dao::Database &db, bool numBR, bool numHD, const Avance &avance = {});
 
+// The counts and the three scans in one reading of each table: the same figures and findings,
+// in the same order, as CompteSupports and the three scans below one after the other. `etape`
+// hears each part of the reading as it starts (0 the films, 1 the support rows, 2 the video
+// files, 3 the films' supports looked up), `avance` the share of it done.
+struct Verification
+{
+    ComptesSupports comptes;
+    Compteurs manquants{}, isoles{}, sansNumero{};
+    std::vector<Constat> listeManquants, listeIsoles, listeSansNumero;
+};
+Verification Verifie(Dao::Database &db, bool numBR, bool numHD, const Avance &avance = {},
+                     const std::function<void(int)> &etape = {});
+
 Compteurs ChercheSupportsManquants(Dao::Database &db, const RecoitConstat &constat, const Avance &avance = {});
 Compteurs ChercheSupportsIsoles(Dao::Database &db, const RecoitConstat &constat, const Avance &avance = {});
 // Column 3 (video files) is not counted: they have no number.
@@ -55,6 +70,8 @@ QString LigneIsole(const Constat &c);
 QString LigneSansNumero(const Constat &c);
 // Appends a line (and CR LF) to a report file.
 bool AjouteLigne(const QString &fichier, const QString &ligne);
+// Appends lines (each followed by CR LF) in one write; no file for none.
+bool AjouteLignes(const QString &fichier, const QStringList &lignes);
 
 // The repair of the findings. Numbers of the DVD HD and Blu-Ray supports go to their own
 // series when `numHD` / `numBR` are true, to the DVD series otherwise.

@@ -22,9 +22,12 @@ private Q_SLOTS:
     void init();
     void scans_data();
     void scans();
+    void titresEtCodes_data();
+    void titresEtCodes();
     void numerotation_data();
     void numerotation();
     void comptes();
+    void uneLecture();
     void ordreEtAvance();
     void fenetre();
     void reparation_data();
@@ -38,6 +41,19 @@ private:
 
     QString m_base;
 };
+
+namespace {
+
+// A film's flag "field=value", none for "".
+cvtest::Champs Drapeau(const QString &flag)
+{
+    cvtest::Champs c;
+    if (!flag.isEmpty())
+        c.emplace_back(flag.section(QLatin1Char('='), 0, 0), flag.section(QLatin1Char('='), 1));
+    return c;
+}
+
+} // namespace
 
 bool TestVerifSupports::BaseAbimee()
 {
@@ -97,10 +113,7 @@ void TestVerifSupports::scans()
     QFETCH(QString, rapport);
     {
         cvtest::BaseBuilder b(m_base);
-        cvtest::Champs c;
-        if (!flag.isEmpty())
-            c.emplace_back(flag.section(QLatin1Char('='), 0, 0), flag.section(QLatin1Char('='), 1));
-        b.film(QStringLiteral("FILM"), c);
+        b.film(QStringLiteral("FILM"), Drapeau(flag));
         if (ligne == QLatin1String("divx"))
             b.divx(titreLigne);
         else if (!ligne.isEmpty())
@@ -118,6 +131,61 @@ void TestVerifSupports::scans()
     QCOMPARE(lignes, QStringList{rapport});
     QCOMPARE(Tools::Total(n), 1);
     QCOMPARE(n[size_t(colonne)], 1);
+}
+
+// Titles are compared without regard to case, accents and ligatures, the film's trimmed in
+// the missing scan only; a code is one character as stored. Each row: one film (title, flag),
+// one support row (title, "<nul>" for Null; code; number) and the three scans' lines (M missing,
+// I isolated, S unnumbered).
+void TestVerifSupports::titresEtCodes_data()
+{
+    QTest::addColumn<QString>("film");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("titreLigne");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("lignes");
+
+    QTest::newRow("case") << "Été meurtrier" << "dvd=1" << "ÉTÉ MEURTRIER" << "5" << QStringList();
+    QTest::newRow("accents") << "Ete meurtrier" << "dvd=1" << "été meurtrier" << "5" << QStringList();
+    QTest::newRow("ligature") << "Œuvre complète" << "dvdbr=1" << "OEUVRE COMPLETE" << "7" << QStringList();
+    QTest::newRow("film title with blanks around")
+        << " Zorro\u00a0" << "dvd=1" << "zorro" << "5"
+        << QStringList{"I Support DVD détecté pour 'zorro' mais film introuvable !"};
+    QTest::newRow("row without a title")
+        << "FILM" << "" << "<nul>" << "5" << QStringList{"I Support DVD détecté pour '' mais film introuvable !"};
+    QTest::newRow("row without a title, film flagged")
+        << "FILM" << "dvd=1" << "<nul>" << "5"
+        << QStringList{"M Support DVD détecté dans la fiche du film 'FILM' mais introuvable dans la table des supports !",
+                       "I Support DVD détecté pour '' mais film introuvable !"};
+    QTest::newRow("a letter whose code point ends like a code") // U+0131: no tape
+        << "FILM" << "k7=0" << "FILM" << "\u0131" << QStringList{"S Support  sans n° détecté pour 'FILM' !"};
+    QTest::newRow("a letter whose code point ends like a code, film unknown")
+        << "FILM" << "" << "AUTRE" << "\u0137"
+        << QStringList{"I Support  détecté pour 'AUTRE' mais film introuvable !", "S Support  sans n° détecté pour 'AUTRE' !"};
+}
+
+void TestVerifSupports::titresEtCodes()
+{
+    QFETCH(QString, film);
+    QFETCH(QString, flag);
+    QFETCH(QString, titreLigne);
+    QFETCH(QString, id);
+    QFETCH(QStringList, lignes);
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(film, Drapeau(flag));
+        b.ligne(QStringLiteral("k7"), {{QStringLiteral("titre"), titreLigne == QLatin1String("<nul>") ? cv::Value::null() : cv::Value(titreLigne)},
+                                       {QStringLiteral("id"), id},
+                                       {QStringLiteral("num"), 4},
+                                       {QStringLiteral("numdvd"), 4},
+                                       {QStringLiteral("numdvdbr"), 4}});
+    }
+    auto db = Dao::Database::open(m_base, Dao::OpenMode::Exclusive);
+    QStringList vues;
+    Tools::ChercheSupportsManquants(*db, [&](const Tools::Constat &c) { vues << "M " + Tools::LigneManquant(c); });
+    Tools::ChercheSupportsIsoles(*db, [&](const Tools::Constat &c) { vues << "I " + Tools::LigneIsole(c); });
+    Tools::ChercheSupportsSansNumero(*db, [&](const Tools::Constat &c) { vues << "S " + Tools::LigneSansNumero(c); });
+    QCOMPARE(vues, lignes);
 }
 
 void TestVerifSupports::numerotation_data()
@@ -165,6 +233,57 @@ void TestVerifSupports::comptes()
     QCOMPARE(c.uniques[0], 2);
     QCOMPARE(Tools::Total(c.references), 5);
     QCOMPARE(c.filmsAvecSupports, 4);
+}
+
+// The whole check in one reading gives what the counts and the three scans give one by one.
+void TestVerifSupports::uneLecture()
+{
+    {
+        cvtest::BaseBuilder b(m_base);
+        b.film(QStringLiteral("A"), {{QStringLiteral("dvd"), QStringLiteral("1")}, {QStringLiteral("k7"), QStringLiteral("2")}});
+        b.film(QStringLiteral("B "), {{QStringLiteral("dvdbr"), QStringLiteral("1")}, {QStringLiteral("divx"), QStringLiteral("1")}});
+        b.film(QStringLiteral("Été"), {{QStringLiteral("cdv"), QStringLiteral("1")}, {QStringLiteral("divx"), QStringLiteral("0")}});
+        b.k7(QStringLiteral("a"), QStringLiteral("1"), 0);
+        b.k7(QStringLiteral("B"), QStringLiteral("7"), 3);
+        b.k7(QStringLiteral("ETE"), QStringLiteral("4"), 2);
+        b.k7(QStringLiteral("PERDU"), QStringLiteral("0"), 1);
+        b.divx(QStringLiteral("été"));
+        b.divx(QStringLiteral("B"));
+    }
+    auto db = Dao::Database::open(m_base);
+    QList<int> etapes;
+    const Tools::Verification v = Tools::Verifie(*db, true, true, {}, [&](int e) { etapes << e; });
+    QCOMPARE(etapes, (QList<int>{0, 1, 2, 3}));
+    const Tools::ComptesSupports comptes = Tools::CompteSupports(*db, true, true);
+    QCOMPARE(v.comptes.references, comptes.references);
+    QCOMPARE(v.comptes.reels, comptes.reels);
+    QCOMPARE(v.comptes.uniques, comptes.uniques);
+    QCOMPARE(v.comptes.filmsAvecSupports, comptes.filmsAvecSupports);
+    const auto lignes = [](const std::vector<Tools::Constat> &l, QString (*ligne)(const Tools::Constat &)) {
+        QStringList r;
+        for (const Tools::Constat &c : l)
+            r << ligne(c);
+        return r;
+    };
+    QStringList manquants, isoles, sansNumero;
+    QCOMPARE(Tools::ChercheSupportsManquants(*db, [&](const Tools::Constat &c) { manquants << Tools::LigneManquant(c); }), v.manquants);
+    QCOMPARE(Tools::ChercheSupportsIsoles(*db, [&](const Tools::Constat &c) { isoles << Tools::LigneIsole(c); }), v.isoles);
+    QCOMPARE(Tools::ChercheSupportsSansNumero(*db, [&](const Tools::Constat &c) { sansNumero << Tools::LigneSansNumero(c); }),
+             v.sansNumero);
+    QCOMPARE(lignes(v.listeManquants, Tools::LigneManquant), manquants);
+    QCOMPARE(lignes(v.listeIsoles, Tools::LigneIsole), isoles);
+    QCOMPARE(lignes(v.listeSansNumero, Tools::LigneSansNumero), sansNumero);
+    QCOMPARE(manquants, (QStringList{"Support DVD détecté dans la fiche du film 'A' mais introuvable dans la table des supports !",
+                                     "Support K7 détecté dans la fiche du film 'A' mais introuvable dans la table des supports !",
+                                     "Support CDV détecté dans la fiche du film 'Été' mais introuvable dans la table des supports !"}));
+    QCOMPARE(isoles, (QStringList{"Support K7 détecté pour 'a' mais non référencé dans la fiche du film !",
+                                  "Support Blu-Ray détecté pour 'B' mais film introuvable !",
+                                  "Support CDV détecté pour 'ETE' mais non référencé dans la fiche du film !",
+                                  "Support  détecté pour 'PERDU' mais film introuvable !",
+                                  "Support DivX détecté pour 'B' mais film introuvable !",
+                                  "Support DivX détecté pour 'été' mais non référencé dans la fiche du film !"}));
+    QCOMPARE(sansNumero, (QStringList{"Support K7 sans n° détecté pour 'a' !", "Support Blu-Ray sans n° détecté pour 'B' !",
+                                      "Support  sans n° détecté pour 'PERDU' !"}));
 }
 
 // The rows are read in the table's order: the findings still come in title order (accents
@@ -365,8 +484,8 @@ void TestVerifSupports::reparationDepuisLaFenetre()
     f.SuiviEtapes = [&](const QString &e) { etapes << e; };
     QTest::mouseClick(f.control(u"ButtonEx2"), Qt::LeftButton);
     QCOMPARE(etapes, (QStringList{"Réparation des supports isolés", "Réparation des supports manquants",
-                                  "Réparation des supports sans n°", "Comptage des supports", "Recherche des supports manquants",
-                                  "Recherche des supports isolés", "Recherche des supports sans n°"}));
+                                  "Réparation des supports sans n°", "Lecture des films", "Lecture des supports",
+                                  "Lecture des fichiers vidéo", "Recherche des supports manquants"}));
     QVERIFY(!f.control(u"Bar2")->isVisibleTo(&f));
     QCOMPARE(script.questions().size(), 2);
     QVERIFY2(script.questions().at(1).texte.contains(QStringLiteral("Aucun problème à signaler.")),

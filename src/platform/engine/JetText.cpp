@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include <vector>
 
@@ -180,6 +181,176 @@ QString foldText(const QString &s)
             out += QChar(f.b);
     }
     return out;
+}
+
+namespace {
+
+void appendUnit(std::string &out, char16_t u)
+{
+    if (u < 0x80) {
+        out += char(u);
+    } else if (u < 0x800) {
+        out += char(0xC0 | (u >> 6));
+        out += char(0x80 | (u & 0x3F));
+    } else {
+        out += char(0xE0 | (u >> 12));
+        out += char(0x80 | ((u >> 6) & 0x3F));
+        out += char(0x80 | (u & 0x3F));
+    }
+}
+
+// One character of strict UTF-8 at `p` (no overlong form, no surrogate, at most U+10FFFF):
+// its length, 0 when the bytes are not one.
+int decodeUtf8(const unsigned char *p, qsizetype left, char32_t &c)
+{
+    const unsigned char b = p[0];
+    int len;
+    char32_t min;
+    if (b >= 0xC2 && b <= 0xDF) { c = b & 0x1F; len = 2; min = 0x80; }
+    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; len = 3; min = 0x800; }
+    else if (b >= 0xF0 && b <= 0xF4) { c = b & 0x07; len = 4; min = 0x10000; }
+    else return 0;
+    if (left < len)
+        return 0;
+    for (int i = 1; i < len; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (p[i] & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    return len;
+}
+
+bool asciiBlank(unsigned char b) { return b == ' ' || (b >= 0x09 && b <= 0x0D); }
+
+// The lead bytes of the blanks beyond ASCII that QString::trimmed() removes (U+0085, U+00A0,
+// U+1680, U+2000 to U+205F, U+3000).
+bool mayLeadBlank(unsigned char b) { return b == 0xC2 || b == 0xE1 || b == 0xE2 || b == 0xE3; }
+
+} // namespace
+
+void appendFoldedUtf8(std::string &out, const char *text, qsizetype bytes, bool trimmed)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text);
+    const auto throughQString = [&] {
+        QString s = QString::fromUtf8(text, bytes);
+        if (trimmed)
+            s = s.trimmed();
+        out += foldText(s).toStdString();
+    };
+    qsizetype begin = 0, end = bytes;
+    if (trimmed) {
+        while (begin < end && asciiBlank(p[begin]))
+            ++begin;
+        while (end > begin && asciiBlank(p[end - 1]))
+            --end;
+        if (begin < end) {
+            qsizetype last = end - 1;
+            while (last > begin && end - last < 4 && (p[last] & 0xC0) == 0x80)
+                --last;
+            if (mayLeadBlank(p[begin]) || mayLeadBlank(p[last]))
+                return throughQString();
+        }
+    }
+    const size_t start = out.size();
+    out.reserve(start + size_t(end - begin));
+    const FoldTable &t = foldTable();
+    for (qsizetype i = begin; i < end;) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            out += char(b >= 'A' && b <= 'Z' ? b + 32 : b);
+            ++i;
+            continue;
+        }
+        char32_t c;
+        const int len = decodeUtf8(p + i, end - i, c);
+        if (!len) {
+            out.resize(start);
+            return throughQString();
+        }
+        i += len;
+        const Folded f = t(c);
+        appendUnit(out, f.a);
+        if (f.b)
+            appendUnit(out, f.b);
+    }
+}
+
+std::uint64_t FoldedSet::hash(std::string_view key)
+{
+    // Eight bytes at a time, each word mixed in by a multiplication (titles are short).
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+    size_t i = 0;
+    for (; i + 8 <= key.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, key.data() + i, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    std::uint64_t w = 0;
+    std::memcpy(&w, key.data() + i, key.size() - i);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 29;
+    h *= 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 32);
+}
+
+std::string_view FoldedSet::key(std::uint32_t number) const
+{
+    const qsizetype begin = number ? m_ends[number - 1] : 0;
+    return {m_bytes.data() + begin, size_t(m_ends[number] - begin)};
+}
+
+void FoldedSet::grow()
+{
+    std::vector<Slot> slots(m_slots.empty() ? 1024 : m_slots.size() * 2);
+    const size_t mask = slots.size() - 1;
+    for (const Slot &s : m_slots) {
+        if (!s.number)
+            continue;
+        size_t i = s.hash & mask;
+        while (slots[i].number)
+            i = (i + 1) & mask;
+        slots[i] = s;
+    }
+    m_slots.swap(slots);
+}
+
+qsizetype FoldedSet::find(std::string_view folded) const
+{
+    if (m_slots.empty())
+        return -1;
+    const auto h32 = std::uint32_t(hash(folded));
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = h32 & mask;; i = (i + 1) & mask) {
+        const Slot &s = m_slots[i];
+        if (!s.number)
+            return -1;
+        if (s.hash == h32 && key(s.number - 1) == folded)
+            return s.number - 1;
+    }
+}
+
+std::pair<qsizetype, bool> FoldedSet::insert(std::string_view folded)
+{
+    // At most half full.
+    if ((m_ends.size() + 1) * 2 > m_slots.size())
+        grow();
+    const auto h32 = std::uint32_t(hash(folded));
+    const size_t mask = m_slots.size() - 1;
+    size_t i = h32 & mask;
+    for (;; i = (i + 1) & mask) {
+        const Slot &s = m_slots[i];
+        if (!s.number)
+            break;
+        if (s.hash == h32 && key(s.number - 1) == folded)
+            return {s.number - 1, false};
+    }
+    m_bytes.append(folded);
+    m_ends.push_back(qsizetype(m_bytes.size()));
+    m_slots[i] = {h32, std::uint32_t(m_ends.size())};
+    return {qsizetype(m_ends.size()) - 1, true};
 }
 
 int compareText(const QString &a, const QString &b)

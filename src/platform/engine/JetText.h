@@ -3,6 +3,11 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 struct sqlite3;
 
 namespace Dao {
@@ -14,6 +19,40 @@ inline constexpr const char *kJetCollation = "JETTEXT";
 
 // The folded form: lower case, accents removed, ligatures spelt out.
 QString foldText(const QString &s);
+// The folded form of UTF-8 text, in UTF-8, appended to `out`: the bytes of
+// foldText(QString::fromUtf8(text, bytes)), or of its trimmed() form when `trimmed`. ASCII
+// folds in place and valid UTF-8 character by character; text that is not valid UTF-8, or
+// that may start or end with a blank beyond ASCII, goes through QString as above.
+void appendFoldedUtf8(std::string &out, const char *text, qsizetype bytes, bool trimmed = false);
+
+// Texts under the collation's equality, kept by their folded UTF-8 forms (appendFoldedUtf8):
+// one buffer of bytes and an open-addressed table of their places, so that a million titles
+// take a handful of allocations. Each distinct key is numbered 0, 1, 2… as it first comes.
+class FoldedSet
+{
+public:
+    // The key's number, and whether it was new.
+    std::pair<qsizetype, bool> insert(std::string_view folded);
+    // The key's number, -1 when absent.
+    qsizetype find(std::string_view folded) const;
+    bool contains(std::string_view folded) const { return find(folded) >= 0; }
+    qsizetype size() const { return qsizetype(m_ends.size()); }
+
+private:
+    struct Slot
+    {
+        std::uint32_t hash = 0;
+        std::uint32_t number = 0; // the key's number + 1, 0 an empty slot
+    };
+    static std::uint64_t hash(std::string_view key);
+    std::string_view key(std::uint32_t number) const;
+    void grow();
+
+    std::string m_bytes;
+    std::vector<qsizetype> m_ends;
+    std::vector<Slot> m_slots;
+};
+
 // <0, 0, >0 as the collation orders the two texts.
 int compareText(const QString &a, const QString &b);
 

@@ -165,6 +165,9 @@ private Q_SLOTS:
     void absentColumnsInStatements();
     void absentColumnsOnABase();
     void collation();
+    void foldedUtf8_data();
+    void foldedUtf8();
+    void foldedSet();
     void textRuleEverywhere_data();
     void textRuleEverywhere();
     void orderByExpression_data();
@@ -395,6 +398,70 @@ void TestEngine::absentColumnsOnABase()
     QCOMPARE(scalar(db->handle(), "select count(*) from movie"), qint64(7));
     QVERIFY(!db->tableDef("movie").field("dtmodif"));
     QVERIFY(!db->tableDef("k7").field("numdvdbr"));
+}
+
+// The fold of UTF-8 bytes gives the bytes of foldText on the decoded text, trimmed or not,
+// whatever the bytes hold.
+void TestEngine::foldedUtf8_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("ASCII") << QByteArray("Alien, le 8e PASSAGER");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("accents") << QByteArray("ÉTÉ MEURTRIER (L') à Noël, çà et là");
+    QTest::newRow("ligatures") << QByteArray("Œuvre, Æon, Straße, ﬁlm, Øresund, Łódź");
+    QTest::newRow("Latin Extended Additional") << QByteArray("Ḿẞṩ Ỳên");
+    QTest::newRow("non-Latin") << QByteArray("Солярис, Ελλάδα, 七人の侍, שלום");
+    QTest::newRow("fullwidth letters") << QByteArray("ＡＢＣ");
+    QTest::newRow("beyond 16 bits") << QByteArray("Film 🎬 𝐀");
+    QTest::newRow("embedded NUL") << QByteArray("a\0B", 3);
+    QTest::newRow("lone continuation byte") << QByteArray("Caf\xa9 noir");
+    QTest::newRow("truncated sequence at the end") << QByteArray("Caf\xc3");
+    QTest::newRow("truncated sequence before a blank") << QByteArray("Caf\xe2\x82 ");
+    QTest::newRow("overlong form") << QByteArray("a\xc0\x80z");
+    QTest::newRow("encoded surrogate") << QByteArray("a\xed\xa0\x80z");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("a\xf5\x80\x80\x80z");
+    QTest::newRow("Latin-1 bytes") << QByteArray("\xc9t\xe9");
+    QTest::newRow("ASCII blanks around") << QByteArray(" \t Zorro \r\n");
+    QTest::newRow("only blanks") << QByteArray(" \t ");
+    QTest::newRow("no-break space at the end") << QByteArray("Zorro\xc2\xa0");
+    QTest::newRow("ideographic space first") << QByteArray("\xe3\x80\x80Zorro");
+    QTest::newRow("next line and em space") << QByteArray("\xc2\x85 Zorro \xe2\x80\x83");
+    QTest::newRow("accent at both ends") << QByteArray("é Zorro é ");
+    QTest::newRow("non-blank of a blank's lead byte") << QByteArray("\xc2\xa9 Zorro \xe2\x82\xac");
+}
+
+void TestEngine::foldedUtf8()
+{
+    QFETCH(QByteArray, octets);
+    const QString texte = QString::fromUtf8(octets);
+    for (const bool trimmed : {false, true}) {
+        std::string plie = "avant";
+        Dao::appendFoldedUtf8(plie, octets.constData(), octets.size(), trimmed);
+        const QString attendu = Dao::foldText(trimmed ? texte.trimmed() : texte);
+        QCOMPARE(QByteArray::fromStdString(plie), "avant" + attendu.toUtf8());
+    }
+}
+
+// Keys numbered as they first come, found again however many, the empty key among them.
+void TestEngine::foldedSet()
+{
+    Dao::FoldedSet set;
+    QCOMPARE(set.find("a"), qsizetype(-1));
+    QCOMPARE(set.insert(""), std::make_pair(qsizetype(0), true));
+    std::vector<std::string> cles;
+    for (int i = 0; i < 50000; ++i)
+        cles.push_back("titre " + std::to_string(i * 7919 % 50000) + std::string(size_t(i % 13), 'x'));
+    for (size_t i = 0; i < cles.size(); ++i)
+        QCOMPARE(set.insert(cles[i]), std::make_pair(qsizetype(i + 1), true));
+    QCOMPARE(set.size(), qsizetype(cles.size() + 1));
+    for (size_t i = 0; i < cles.size(); ++i) {
+        QCOMPARE(set.find(cles[i]), qsizetype(i + 1));
+        QCOMPARE(set.insert(cles[i]), std::make_pair(qsizetype(i + 1), false));
+    }
+    QCOMPARE(set.find(""), qsizetype(0));
+    QCOMPARE(set.find("titre"), qsizetype(-1));
+    QCOMPARE(set.find(cles[5] + "x"), qsizetype(-1));
+    QCOMPARE(set.size(), qsizetype(cles.size() + 1));
 }
 
 void TestEngine::collation()
