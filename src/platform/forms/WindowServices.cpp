@@ -1,5 +1,7 @@
 #include "WindowServices.h"
 
+#include "Dialogues.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDateTime>
@@ -228,6 +230,7 @@ private:
 
 void keepModalsInFront()
 {
+    Dialogues::SuitLeClavier();
     const QString name = QStringLiteral("cvModalKeeper");
     if (!qApp || qApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         return;
