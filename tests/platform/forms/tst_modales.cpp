@@ -125,6 +125,8 @@ private Q_SLOTS:
         QTest::newRow("modal window over the main window, Escape") << "modale" << "principale";
         QTest::newRow("Qt dialog over a modal window, Escape") << "dialogue sur modale" << "modale";
         QTest::newRow("message over a modal window, Enter") << "message sur modale" << "modale";
+        QTest::newRow("message over a modal window while its own window is active, Enter")
+            << "message sur modale, sa fenetre active" << "modale";
         QTest::newRow("second modal window without owner, Escape") << "seconde modale" << "modale";
         QTest::newRow("window shown under a modal one, then Escape") << "fenetre sous modale" << "principale";
     }
@@ -155,8 +157,11 @@ private Q_SLOTS:
         // Opens a second window over the modal one, closes it by its key, then types "xyz"
         // while the modal window is still up.
         QString tapeDansLaModale;
-        const auto auDessusDeLaModale = [&](QDialog &dessus, unsigned long touche) {
+        const auto auDessusDeLaModale = [&](QDialog &dessus, unsigned long touche,
+                                            const std::function<void()> &avant = {}) {
             FermeParLaTouche(modale, cvtest::saisiex::Echap, [&] {
+                if (avant)
+                    avant();
                 FermeParLaTouche(dessus, touche);
                 TapeXyz();
                 (void)QTest::qWaitFor([&] { return champModal->text() == QLatin1String("xyz"); }, 10000);
@@ -180,6 +185,20 @@ private Q_SLOTS:
             QMessageBox message(QMessageBox::Warning, QStringLiteral("Essai message"), QStringLiteral("Interdit"),
                                 QMessageBox::Ok, &modale);
             auDessusDeLaModale(message, cvtest::saisiex::Entree);
+        } else if (cas == QLatin1String("message sur modale, sa fenetre active")) {
+            // The modal window's own window (a player's full-screen picture) has the keyboard
+            // when the message opens.
+            QWidget tenue(&modale, Qt::Window);
+            AvecChamp(tenue);
+            tenue.setWindowTitle(QStringLiteral("Essai tenue"));
+            tenue.setGeometry(850, 500, 300, 150);
+            QMessageBox message(QMessageBox::Warning, QStringLiteral("Essai message"), QStringLiteral("Interdit"),
+                                QMessageBox::Ok, &modale);
+            auDessusDeLaModale(message, cvtest::saisiex::Entree, [&] {
+                tenue.show();
+                tenue.activateWindow();
+                QVERIFY(AuClavier(&tenue));
+            });
         } else if (cas == QLatin1String("seconde modale")) {
             QDialog seconde;
             AvecChamp(seconde);
