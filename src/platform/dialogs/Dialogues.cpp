@@ -20,7 +20,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QPushButton>
@@ -76,45 +75,8 @@ QString shownTitle(const QString &title, const QString &fallback)
 // A box asked by no window stands over the topmost modal window when there is one (it takes
 // the input then, even when the desktop has not given it the activation), else over the active
 // window.
-// Without a window manager nobody hands the keyboard back when a modal window closes: the X
-// server leaves it on no window of the program until a click. The window under the one that
-// closed (the modal one still up, else the window that was active when it opened, else its
-// owner) is made active again, which gives the focus back to the control that had it.
-class RetourDuClavier : public QObject
-{
-public:
-    explicit RetourDuClavier(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("cvRetourDuClavier")); }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if ((e->type() != QEvent::Show && e->type() != QEvent::Hide) || !o->isWidgetType() || e->spontaneous())
-            return false;
-        auto *w = static_cast<QWidget *>(o);
-        if (!w->isWindow() || !w->isModal())
-            return false;
-        if (e->type() == QEvent::Show) {
-            QWidget *avant = QApplication::activeWindow();
-            w->setProperty(FenetreAvant, QVariant::fromValue(QPointer<QObject>(avant != w ? avant : nullptr)));
-            return false;
-        }
-        QWidget *cible = QApplication::activeModalWidget();
-        if (!cible)
-            cible = qobject_cast<QWidget *>(w->property(FenetreAvant).value<QPointer<QObject>>().data());
-        if (!cible && w->parentWidget())
-            cible = w->parentWidget()->window();
-        if (cible && cible != w && cible->isVisible())
-            cible->activateWindow();
-        return false;
-    }
-
-private:
-    static constexpr char FenetreAvant[] = "cvFenetreAvant";
-};
-
 QWidget *owner(QWidget *parent)
 {
-    SuitLeClavier();
     if (parent)
         return parent;
     if (QWidget *modale = QApplication::activeModalWidget())
@@ -799,12 +761,6 @@ private:
 };
 
 } // namespace
-
-void SuitLeClavier()
-{
-    if (qApp && !qApp->findChild<QObject *>(QStringLiteral("cvRetourDuClavier"), Qt::FindDirectChildrenOnly))
-        qApp->installEventFilter(new RetourDuClavier(qApp));
-}
 
 void TraduitDialoguesQt()
 {

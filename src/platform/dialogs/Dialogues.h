@@ -84,11 +84,6 @@ QString FiltreQt(const QString &filtreWindows);
 // calls it once after creating the application object.
 void TraduitDialoguesQt();
 
-// When a modal window closes, the keyboard goes back to the window under it, with its focus
-// on the control that had it, with or without a window manager. Set up once by the first
-// dialog of the facade or the first form; calling it again does nothing.
-void SuitLeClavier();
-
 enum class Genre { MsgBox, InputBox, FichierOuvrir, FichierEnregistrer, Dossier, Couleur, Police, Imprimante };
 
 // One question as it would have been shown.

@@ -263,7 +263,7 @@ QPixmap namedPicture(const char *name)
 
 Form::Form(const FormSpec &desc, ControlTable controls, QWidget *parent) : QDialog(parent)
 {
-    Dialogues::SuitLeClavier();
+    Forms::keepModalsInFront();
     m_className = QString::fromLatin1(desc.className);
     setObjectName(m_className);
     if (desc.caption)

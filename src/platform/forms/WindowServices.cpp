@@ -155,7 +155,11 @@ private:
     std::function<void(const QString &, QPoint)> m_dropped;
 };
 
-// The modal windows shown, in the order they opened, raised again over the windows they block.
+// The modal windows shown, in the order they opened. When a window they block is shown or
+// activated, they are raised again over it in that order and the last one is activated. When
+// one closes, the window under it is activated: without a window manager nobody else hands the
+// keyboard back (the X server leaves it on no window of the program until a click), and the
+// activation gives it to the control that had the focus there.
 class ModalKeeper : public QObject
 {
 public:
@@ -170,12 +174,19 @@ public:
         if (!w || !w->isWindow() || (w->windowType() & Qt::Popup) == Qt::Popup || w->windowType() == Qt::ToolTip)
             return false;
         const bool modal = w->windowModality() != Qt::NonModal;
-        if (modal && t == QEvent::Show && !m_modals.contains(w))
+        if (modal && t == QEvent::Show) {
+            if (!e->spontaneous())
+                rememberActiveWindow(w);
+            if (m_modals.contains(w))
+                return false;
             m_modals.append(w);
-        else if (modal && t == QEvent::Hide)
+        } else if (modal && t == QEvent::Hide) {
             m_modals.removeAll(w);
-        else if (modal || !blocked(w))
+            if (!e->spontaneous())
+                handBack(w);
+        } else if (modal || !blocked(w)) {
             return false;
+        }
         if (!m_queued) {
             m_queued = true;
             QMetaObject::invokeMethod(this, [this] { restack(); }, Qt::QueuedConnection);
@@ -184,6 +195,8 @@ public:
     }
 
 private:
+    static constexpr char WindowBefore[] = "cvFenetreAvant";
+
     // `w` is `m` or one of its windows (the full-screen picture of a player, a message box of it).
     static bool holds(const QWidget *m, const QWidget *w)
     {
@@ -194,11 +207,40 @@ private:
         return false;
     }
 
+    static void rememberActiveWindow(QWidget *modal)
+    {
+        QWidget *before = QApplication::activeWindow();
+        modal->setProperty(WindowBefore, QVariant::fromValue(QPointer<QObject>(before != modal ? before : nullptr)));
+    }
+
     // Blocked by the modal windows open: neither one of them nor a window one of them holds.
     bool blocked(const QWidget *w) const
     {
         return std::none_of(m_modals.cbegin(), m_modals.cend(),
                             [w](const QPointer<QWidget> &m) { return m && holds(m, w); });
+    }
+
+    // The last modal window opened that is still up.
+    QWidget *topModal() const
+    {
+        for (auto m = m_modals.crbegin(); m != m_modals.crend(); ++m) {
+            if (*m && (*m)->isVisible())
+                return *m;
+        }
+        return nullptr;
+    }
+
+    // The window under a modal one that closed: the modal window still up, else the window
+    // that was active when it opened, else its owner.
+    void handBack(QWidget *closed)
+    {
+        QWidget *under = topModal();
+        if (!under)
+            under = qobject_cast<QWidget *>(closed->property(WindowBefore).value<QPointer<QObject>>().data());
+        if (!under && closed->parentWidget())
+            under = closed->parentWidget()->window();
+        if (under && under != closed && under->isVisible())
+            under->activateWindow();
     }
 
     void restack()
@@ -217,7 +259,7 @@ private:
         }
         QWidget *active = QApplication::activeWindow();
         if (!active || blocked(active))
-            m_modals.constLast()->activateWindow();
+            topModal()->activateWindow();
     }
 
     QList<QPointer<QWidget>> m_modals;

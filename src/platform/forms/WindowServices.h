@@ -49,10 +49,15 @@ void centreOnScreen(QWidget *window);
 // when it is larger than the area.
 void keepOnScreen(QWidget *window);
 
-// From now on, a modal window stands in front of the windows it blocks, with or without a
-// window manager: when a window it blocks comes up or is activated, and when a modal window
-// above it closes, the modal windows are raised again in the order they opened (each with
-// the windows it holds), and the last one is activated when the active window is one it blocks.
+// From now on, a modal window stands in front of the windows it blocks and the keyboard
+// follows it, with or without a window manager. When a window it blocks comes up or is
+// activated, and when a modal window above it closes, the modal windows are raised again in
+// the order they opened (each with the windows it holds), and the last one is activated when
+// the active window is one it blocks. When a modal window closes, the window under it (the
+// modal window still up, else the one active when it opened, else its owner) is activated,
+// its focused control getting the keys again; Qt's own dialogs included. One application
+// filter: every program's start sets it up, so does the first form; calling it again does
+// nothing.
 void keepModalsInFront();
 
 // Top-left corners of the tiles that cover an area, column by column, each from top to
