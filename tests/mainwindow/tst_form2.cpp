@@ -1970,14 +1970,17 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe_data()
     QTest::addColumn<int>("supprime"); // its place in the list
     QTest::addColumn<int>("films");
     QTest::addColumn<bool>("ailleurs"); // another program renames the last film first
+    QTest::addColumn<bool>("repare");   // the film shown next has a support row the record mends
     // Far into the list (its rowids read at once), near its start (its rows read one by one),
     // the second film (the first one shows), the last film.
-    QTest::newRow("far into the list") << 700 << 900 << false;
-    QTest::newRow("near the start") << 5 << 900 << false;
-    QTest::newRow("second film") << 1 << 900 << false;
-    QTest::newRow("last film") << 899 << 900 << false;
+    QTest::newRow("far into the list") << 700 << 900 << false << false;
+    QTest::newRow("near the start") << 5 << 900 << false << false;
+    QTest::newRow("second film") << 1 << 900 << false << false;
+    QTest::newRow("last film") << 899 << 900 << false << false;
+    // The record's write to the support rows leaves the films' list as it was.
+    QTest::newRow("far into the list, the next film's support mended") << 700 << 900 << false << true;
     // The same count of films, one of them now first: the list is read again, in its new order.
-    QTest::newRow("far into the list, a title renamed elsewhere") << 700 << 900 << true;
+    QTest::newRow("far into the list, a title renamed elsewhere") << 700 << 900 << true << false;
 }
 
 // "Oui" to a deletion from the trash, the main window on the list of all films: the film
@@ -1989,13 +1992,23 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe()
     QFETCH(int, supprime);
     QFETCH(int, films);
     QFETCH(bool, ailleurs);
+    QFETCH(bool, repare);
+    const int attendu = supprime == 0 ? 1 : supprime - 1;
     // Titres in their order, the rows written in another order (rowid and place differ).
     const auto titre = [](int i) { return QStringLiteral("FILM %1").arg(i, 4, 10, QLatin1Char('0')); };
     base([&](cvtest::BaseBuilder &b) {
+        const auto film = [&](int i) {
+            if (repare && i == attendu)
+                b.film(titre(i), {{"dvd", "1"}, {"dvdbr", "1"}});
+            else
+                b.film(titre(i), {{"dvd", "1"}});
+        };
         for (int i = films - 1; i >= 0; i -= 2)
-            b.film(titre(i), {{"dvd", "1"}});
+            film(i);
         for (int i = films % 2 == 0 ? 0 : 1; i < films; i += 2)
-            b.film(titre(i), {{"dvd", "1"}});
+            film(i);
+        if (repare)
+            b.k7(titre(attendu), QStringLiteral("7"), 3, {{"en3D", "1"}, {"en4K", "x"}});
     });
     TitreEnCours = titre(supprime);
     RetireFenetre(QStringLiteral("Form2"));
@@ -2039,7 +2052,6 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe()
             }
         }
     });
-    const int attendu = supprime == 0 ? 1 : supprime - 1;
     QCOMPARE(montre, titre(attendu));
     QCOMPARE(courant, titre(attendu));
     // Renamed elsewhere, the last film now comes first.
