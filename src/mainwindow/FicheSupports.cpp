@@ -43,9 +43,8 @@ bool colonneComptee(const QString &code, const char *colonne)
 // 4K flag other than "0" or "1" reads "0". On a writable base the row is given those values,
 // in one write, the first time it is shown: the side bar's counts and the lists then read
 // what the record shows. True when a value the collection's counts read changed (a recount
-// is a pass over the whole collection: the others leave it alone); `reparations` following,
-// the film's share of the counts is read before that write.
-bool normalise(Dao::Recordset &rs, Fiche::Reparations *reparations)
+// is a pass over the whole collection: the others leave it alone).
+bool normalise(Dao::Recordset &rs)
 {
     const QString code = rs.value(QStringLiteral("id")).toString();
     std::vector<std::pair<QString, cv::Value>> corrections;
@@ -65,9 +64,6 @@ bool normalise(Dao::Recordset &rs, Fiche::Reparations *reparations)
         }
     if (corrections.empty() || !Videotheque::BaseEnEcriture)
         return false;
-    if (compte && reparations && reparations->suivre
-        && Form2::AvantChangement({Basic::Trim(rs.value(QStringLiteral("titre")).toString())}))
-        reparations->suivies = true;
     rs.edit();
     for (const auto &[colonne, valeur] : corrections)
         rs.setValue(colonne, valeur);
@@ -76,10 +72,10 @@ bool normalise(Dao::Recordset &rs, Fiche::Reparations *reparations)
 }
 
 // Calls `lit` on the first row of `k7` of that title (trimmed) and CodeSupport, in the order
-// of the index "titre", once `normalise` has mended it; false when there is none.
-// `reparations`, when given, learns whether the mend changed what the collection's counts read.
+// of the index "titre", once `normalise` has mended it; false when there is none. `compte`, when
+// given, is set when the mend changed what the collection's counts read.
 bool premiereLigneK7(const QString &titre, const QString &code, const std::function<void(Dao::Recordset &)> &lit,
-                     Fiche::Reparations *reparations)
+                     bool *compte)
 {
     auto rs = base().openRecordset(QStringLiteral("k7"));
     if (rs->bof() && rs->eof())
@@ -93,8 +89,8 @@ bool premiereLigneK7(const QString &titre, const QString &code, const std::funct
         if (Dao::compareText(Basic::Trim(rs->value(QStringLiteral("titre")).toString()), cherche) != 0)
             return false;
         if (rs->value(QStringLiteral("id")).toString() == code) {
-            if (normalise(*rs, reparations) && reparations)
-                reparations->compte = true;
+            if (normalise(*rs) && compte)
+                *compte = true;
             lit(*rs);
             return true;
         }
@@ -109,7 +105,7 @@ bool drapeau(Dao::Recordset &rs, const char *nom)
 
 } // namespace
 
-QString ChercheNumSupport(const QString &titre, const QString &code, Reparations *reparations)
+QString ChercheNumSupport(const QString &titre, const QString &code, bool *compte)
 {
     struct Genre
     {
@@ -134,17 +130,17 @@ QString ChercheNumSupport(const QString &titre, const QString &code, Reparations
         // A Null number reads 0 (the row holds it unless the base is read-only).
         resultat = QLatin1String(genre.mot) + QStringLiteral(" n°") +
                    QString::number(rs.value(genre.colonne).toLongLong());
-    }, reparations);
+    }, compte);
     return resultat;
 }
 
-void chercheDVDcopie(const QString &titre, Forms::PictureBox &icone, Reparations *reparations)
+void chercheDVDcopie(const QString &titre, Forms::PictureBox &icone, bool *compte)
 {
     bool copie = false;
     premiereLigneK7(titre, QStringLiteral("5"), [&](Dao::Recordset &rs) {
         const QString face = rs.value(QStringLiteral("face")).toString();
         copie = !face.isEmpty() && face != QLatin1String("0");
-    }, reparations);
+    }, compte);
     icone.setPicture(detail::icone(copie ? QStringLiteral("dvdcopie") : QStringLiteral("dvd")));
 }
 
@@ -181,14 +177,14 @@ void chercheDivXHD(const QString &titre, Forms::PictureBox &icone)
     icone.setToolTip(bulle);
 }
 
-void cherchedvdbr4K3D(const QString &titre, Forms::PictureBox &icone, Reparations *reparations)
+void cherchedvdbr4K3D(const QString &titre, Forms::PictureBox &icone, bool *compte)
 {
     premiereLigneK7(titre, QStringLiteral("7"), [&](Dao::Recordset &rs) {
         const bool en3D = drapeauDisque(rs.value(QStringLiteral("en3D"))) == QLatin1String("1");
         const bool en4K = drapeauDisque(rs.value(QStringLiteral("en4K"))) == QLatin1String("1");
         icone.setPicture(detail::icone(en4K ? (en3D ? QStringLiteral("dvdbr4K3D") : QStringLiteral("dvdbr4K"))
                                             : (en3D ? QStringLiteral("dvdbr3D") : QStringLiteral("dvdbr"))));
-    }, reparations);
+    }, compte);
 }
 
 void AfficheK7(Forms::Form &fenetre)
@@ -196,9 +192,7 @@ void AfficheK7(Forms::Form &fenetre)
     using namespace Videotheque;
     Dao::Recordset &rs = ouvert(RsFilms);
     const QString &titre = TitreEnCours;
-    auto *principale = qobject_cast<Form2 *>(&fenetre);
-    // A support row mended as it was shown changed what the counts read.
-    Reparations compte{false, principale && principale == Form2::Instance(), false};
+    bool compte = false; // a support row mended as it was shown changed what the counts read
 
     QWidget &ancre = widget(fenetre, Forms::width(&fenetre) / Forms::TwipsPerPixel > 1024 ? "BarCtl1" : "ABar1");
     int x = Forms::left(&ancre) + Forms::width(&ancre) + 200;
@@ -256,8 +250,8 @@ void AfficheK7(Forms::Form &fenetre)
         cdv.setPicture(icone(francais ? QStringLiteral("cdv") : QStringLiteral("cdvvo")));
         cdv.setToolTip(ChercheNumSupport(titre, francais ? QStringLiteral("3") : QStringLiteral("4"), &compte));
     }
-    if (principale && compte.compte)
-        principale->PorteReparations(compte);
+    if (auto *principale = qobject_cast<Form2 *>(&fenetre); principale && compte)
+        principale->RecompteCollection();
 }
 
 } // namespace Fiche

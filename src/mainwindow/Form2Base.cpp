@@ -6,7 +6,6 @@
 #include "BarreMemo.h"
 #include "Base.h"
 #include "Ctl.h"
-#include "Fiche.h"
 #include "Form2Etat.h"
 #include "Forms.h"
 #include "JetErrors.h"
@@ -652,14 +651,14 @@ qint64 versionDonnees(Dao::Database &base)
 
 } // namespace
 
-bool Form2::AvantChangement(const QStringList &titres)
+void Form2::AvantChangement(const QStringList &titres)
 {
     Form2 *f = Instance();
     if (!f)
-        return false;
+        return;
     // Within a change followed already (its first step named the films).
     if (f->m_suivi && f->m_suivi->ecrit)
-        return false;
+        return;
     try {
         // Counts under way or not yet read, or a write since the last change followed: the
         // next load counts again.
@@ -668,7 +667,7 @@ bool Form2::AvantChangement(const QStringList &titres)
                               && f->m_versionComptes == versionDonnees(*BaseFilms);
         if (!suivable) {
             f->m_suivi.reset();
-            return false;
+            return;
         }
         if (!f->m_suivi)
             f->m_suivi = Suivi{{}, {}, {}, NumBluRaySepares, NumDVDHDSepares, DivXDansVideotheque, false};
@@ -676,11 +675,9 @@ bool Form2::AvantChangement(const QStringList &titres)
         s.titres = titres;
         s.avant = partDesFilms(*BaseFilms, titres, s.br, s.hd, s.fichiers);
         s.ecrit = true;
-        return true;
     } catch (const cv::Error &) {
         f->m_suivi.reset();
     }
-    return false;
 }
 
 void Form2::ApresChangement()
@@ -821,23 +818,6 @@ void Form2::RecompteCollection()
     }
     lanceComptage();
     AfficheCompteurs();
-}
-
-void Form2::PorteReparations(const Fiche::Reparations &reparations)
-{
-    if (reparations.suivies && this == Instance() && BaseFilms) {
-        const auto suivi = m_suivi;
-        ApresChangement();
-        const std::optional<Comptes> ecart = ecartSuivi();
-        if (ecart && suivi && suivi->br == NumBluRaySepares && suivi->hd == NumDVDHDSepares
-            && suivi->fichiers == DivXDansVideotheque) {
-            porteComptes(*ecart, true);
-            noteBaseComptee();
-            AfficheCompteurs();
-            return;
-        }
-    }
-    RecompteCollection();
 }
 
 void Form2::AttendsCompteurs()

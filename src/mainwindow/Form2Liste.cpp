@@ -163,8 +163,7 @@ void Form2::DBList1_Click()
                 slot->setToolTip(QString());
             }
             const QString nu = titre.trimmed();
-            // A support row mended as it was shown changed what the counts read.
-            Fiche::Reparations compte{false, this == Instance(), false};
+            bool compte = false; // a support row mended as it was shown changed what the counts read
             int place = 0;
             for (const char *c : {"k7", "cdv", "dvd", "dvdhd", "dvdbr", "divx"}) {
                 const QString v = champ(c).toString().trimmed();
@@ -191,8 +190,8 @@ void Form2::DBList1_Click()
                 } else
                     Fiche::chercheDivXHD(nu, slot);
             }
-            if (compte.compte)
-                PorteReparations(compte);
+            if (compte)
+                RecompteCollection();
         });
     }
     if (!Forms::isVisible(control("SSPanel2")) && PanneauDetail)

@@ -200,7 +200,7 @@ private Q_SLOTS:
     // Last: it leaves the program's window behind.
     void compteursEnArrierePlan();
     void compteursSurLecteursCommeLeursRequetes();
-    void ligneRepareeSuivieSansRecompter();
+    void ligneRepareeRecompteEnArrierePlan();
     void suppressionPendantLesComptes();
     void suppressionGardeLaPlaceDeLaListe_data();
     void suppressionGardeLaPlaceDeLaListe();
@@ -1866,10 +1866,10 @@ void TestForm2::ecritureDepuisLeChargement()
     }
 }
 
-// A support row whose mending changes what the counts read (a Blu-Ray "x" for 4K made "0"),
-// the counts known: they move by the film's change as it shows, the mended row counted,
-// without counting the collection again.
-void TestForm2::ligneRepareeSuivieSansRecompter()
+// A support row whose mending changes what the counts read (a Blu-Ray "x" for 4K made "0") is
+// counted again on the reader thread: the film shows at once, the counts follow, the mended
+// row counted.
+void TestForm2::ligneRepareeRecompteEnArrierePlan()
 {
     base([](cvtest::BaseBuilder &b) {
         b.film(QStringLiteral("ALIEN"))
@@ -1880,8 +1880,8 @@ void TestForm2::ligneRepareeSuivieSansRecompter()
     RetireFenetre(QStringLiteral("Form2"));
     Form2::Enregistre();
     MajListeFilms = true; // the window of the run stays from a test before: it loads this base
-    long avant = -1, aussitot = -1;
-    bool recompte = true;
+    long avant = -1;
+    bool enArrierePlan = false;
     QString montre;
     QTimer::singleShot(0, [&] {
         Form2 *f = Form2::Instance();
@@ -1890,21 +1890,16 @@ void TestForm2::ligneRepareeSuivieSansRecompter()
         const quint64 lances = Form2::ComptagesLances();
         QTest::keyClick(f->windowHandle(), Qt::Key_Right);
         montre = Forms::text(f->control("ltitre"));
-        aussitot = NbBluRay3D;
-        recompte = Form2::ComptagesLances() > lances || Form2::ComptageEnCours();
+        // Sent to the reader thread (on so small a base it may be over already).
+        enArrierePlan = Form2::ComptagesLances() > lances;
         Form2::AttendsCompteurs();
         f->hide();
     });
     OuvreFenetre(QStringLiteral("Form2"));
     QCOMPARE(avant, 0L);
     QCOMPARE(montre, QStringLiteral("BRAZIL"));
-    QCOMPARE(aussitot, 1L);
-    QVERIFY(!recompte);
+    QVERIFY(enArrierePlan);
     QVERIFY(!Form2::ComptageEnCours());
-    QCOMPARE(NbBluRay3D, 1L);
-    QCOMPARE(NbBluRay4K3D, 0L);
-    // What counting the collection again gives.
-    Form2::CompteCollection();
     QCOMPARE(NbBluRay3D, 1L);
     QCOMPARE(NbBluRay4K3D, 0L);
     RetireFenetre(QStringLiteral("Form2"));
@@ -2084,8 +2079,6 @@ void TestForm2::compteursSuiventLeChangement_data()
     QTest::newRow("deleted, lent") << QStringLiteral("BRAZIL") << false << false;
     QTest::newRow("deleted, seen, its DVD its own") << QStringLiteral("CHINATOWN") << false << false;
     QTest::newRow("deleted, the only tape without number") << QStringLiteral("DUNE") << false << false;
-    // The film shown next (DUNE) has its tape's Null number mended, which the counts read.
-    QTest::newRow("deleted, the next film's support mended") << QStringLiteral("ERASERHEAD") << false << false;
     // Added through the window's connection: a film with supports and a loan, and a film
     // whose title already had support rows without their film.
     QTest::newRow("added, supports and a loan") << QStringLiteral("ZARDOZ") << true << false;
@@ -2108,8 +2101,6 @@ void TestForm2::compteursSuiventLeChangement()
             .film(QStringLiteral("BRAZIL"), {{"k7", "2"}, {"dvdhd", "1"}, {"rep_ima", "b.avi"}})
             .film(QStringLiteral("CHINATOWN"), {{"dvd", "1"}, {"vu", "1"}, {"wavefic", "c.mp3"}})
             .film(QStringLiteral("DUNE"), {{"k7", "1"}, {"divx", "1"}})
-            .film(QStringLiteral("ERASERHEAD"), {{"dvd", "1"}})
-            .k7(QStringLiteral("ERASERHEAD"), QStringLiteral("5"), 12)
             .k7(QStringLiteral("ALIEN"), QStringLiteral("1"), 3)
             .k7(QStringLiteral("BRAZIL"), QStringLiteral("2"), 3)
             .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 8, {{"face", "1"}})
