@@ -2079,6 +2079,8 @@ void TestForm2::compteursSuiventLeChangement_data()
     QTest::newRow("deleted, lent") << QStringLiteral("BRAZIL") << false << false;
     QTest::newRow("deleted, seen, its DVD its own") << QStringLiteral("CHINATOWN") << false << false;
     QTest::newRow("deleted, the only tape without number") << QStringLiteral("DUNE") << false << false;
+    // Its title shown with the article in front («L'AVENTURE»): its share is the stored title's.
+    QTest::newRow("deleted, a title with its article") << QStringLiteral("AVENTURE (L')") << false << false;
     // Added through the window's connection: a film with supports and a loan, and a film
     // whose title already had support rows without their film.
     QTest::newRow("added, supports and a loan") << QStringLiteral("ZARDOZ") << true << false;
@@ -2101,6 +2103,9 @@ void TestForm2::compteursSuiventLeChangement()
             .film(QStringLiteral("BRAZIL"), {{"k7", "2"}, {"dvdhd", "1"}, {"rep_ima", "b.avi"}})
             .film(QStringLiteral("CHINATOWN"), {{"dvd", "1"}, {"vu", "1"}, {"wavefic", "c.mp3"}})
             .film(QStringLiteral("DUNE"), {{"k7", "1"}, {"divx", "1"}})
+            .film(QStringLiteral("AVENTURE (L')"), {{"dvd", "1"}, {"divx", "1"}, {"vu", "1"}})
+            .k7(QStringLiteral("AVENTURE (L')"), QStringLiteral("5"), 14)
+            .divx(QStringLiteral("AVENTURE (L')"), {{"d_titre_dvd", "Disque 3"}, {"hd", "1"}, {"hdlight", "0"}})
             .k7(QStringLiteral("ALIEN"), QStringLiteral("1"), 3)
             .k7(QStringLiteral("BRAZIL"), QStringLiteral("2"), 3)
             .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 8, {{"face", "1"}})
