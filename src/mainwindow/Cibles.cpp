@@ -163,8 +163,9 @@ void DeposeSurPoubelle(Forms::Form &f, const Glisse &g)
         && oui(QStringLiteral("Voulez-vous vraiment supprimer '") + titre + QStringLiteral("' ?"),
                QStringLiteral(" Suppression d'un film"), attention, f)) {
         if (NbFilms >= 2) {
-            // The counters lose the film's share, its video files with it.
-            Form2::AvantChangement({Basic::Trim(titre)});
+            // The counters lose the film's share, its video files with it: the stored title
+            // (the label shows the article in front).
+            Form2::AvantChangement({Basic::Trim(TitreEnCours)});
             SupprimeDivX(true, &f);
             SupprimeFilm(&f);
         } else {

@@ -617,8 +617,10 @@ Comptes partDesFilms(Dao::Database &base, const QStringList &titres, bool numBlu
     somme("divx", "d_titre", colonnesFichiers());
     distincts("divx", "d_titre", QStringLiteral("trim(d_titre_dvd)<>''"), QStringLiteral("d_titre_dvd"), "titres", "=");
     somme("histopret", "h_titre", colonnesPrets());
+    // Each film's supports probed by its title: gathering every support's title first read
+    // the whole collection (about 1 s at 1,000,000 films, twice a deletion).
     lit(QStringLiteral("select Count(*) as collection from movie as m where m.titre") + dans + QStringLiteral(" and ")
-            + Schema::ConditionAvecSupportTous(fichiersVideo),
+            + Schema::ConditionAvecSupport(fichiersVideo),
         liste, QStringLiteral("movie."));
     base.commitTrans();
     return c;

@@ -76,20 +76,25 @@ void dansLaFenetreDuProgramme(const std::function<void(Form2 *)> &travail)
     OuvreFenetre(QStringLiteral("Form2"));
 }
 
-// The statements run on the connections opened while it lives (the window opens its base
-// again after a deletion), as SQLite gives their text.
+// The statements run on `ouverte`, if given, and on the connections opened while it lives
+// (the window opens its base again after a deletion), as SQLite gives their text, and the
+// steps of SQLite's machine each one took once ended: a piece of work on a few films steps in
+// proportion to them, not to the collection.
 class InstructionsLancees
 {
 public:
-    InstructionsLancees()
+    explicit InstructionsLancees(sqlite3 *ouverte = nullptr)
     {
-        s_lancees = &m_lancees;
+        s_moi = this;
+        if (ouverte)
+            suit(ouverte, nullptr, nullptr);
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&InstructionsLancees::suit));
     }
     ~InstructionsLancees()
     {
         sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&InstructionsLancees::suit));
-        s_lancees = nullptr;
+        const std::lock_guard verrou(s_verrou);
+        s_moi = nullptr;
     }
     InstructionsLancees(const InstructionsLancees &) = delete;
     InstructionsLancees &operator=(const InstructionsLancees &) = delete;
@@ -98,23 +103,39 @@ public:
         const std::lock_guard verrou(s_verrou);
         return m_lancees;
     }
+    // The statements that took more than `pas` steps, with their steps.
+    QStringList auDela(int pas) const
+    {
+        const std::lock_guard verrou(s_verrou);
+        QStringList r;
+        for (const auto &[sql, n] : m_pas)
+            if (n > pas)
+                r << QStringLiteral("%1 (%2)").arg(sql).arg(n);
+        return r;
+    }
 
 private:
     static int suit(sqlite3 *db, const char **, const void *)
     {
-        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &InstructionsLancees::note, nullptr);
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE, &InstructionsLancees::note, nullptr);
         return SQLITE_OK;
     }
-    static int note(unsigned, void *, void *, void *x)
+    static int note(unsigned quoi, void *, void *st, void *x)
     {
         const std::lock_guard verrou(s_verrou);
-        if (s_lancees)
-            s_lancees->append(QString::fromUtf8(static_cast<const char *>(x)));
+        if (!s_moi)
+            return 0;
+        auto *stmt = static_cast<sqlite3_stmt *>(st);
+        if (quoi == SQLITE_TRACE_STMT)
+            s_moi->m_lancees.append(QString::fromUtf8(static_cast<const char *>(x)));
+        else if (const int n = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 1); n > 0)
+            s_moi->m_pas.emplace_back(QString::fromUtf8(sqlite3_sql(stmt)), n);
         return 0;
     }
     static inline std::mutex s_verrou;
-    static inline QStringList *s_lancees = nullptr;
+    static inline InstructionsLancees *s_moi = nullptr;
     QStringList m_lancees;
+    std::vector<std::pair<QString, int>> m_pas;
 };
 
 } // namespace
@@ -204,6 +225,8 @@ private Q_SLOTS:
     void suppressionPendantLesComptes();
     void suppressionGardeLaPlaceDeLaListe_data();
     void suppressionGardeLaPlaceDeLaListe();
+    void suppressionSansParcourirLaCollection_data();
+    void suppressionSansParcourirLaCollection();
     void ecritureSansAttendreLesComptes();
     void compteursSuiventLeChangement_data();
     void compteursSuiventLeChangement();
@@ -1970,14 +1993,17 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe_data()
     QTest::addColumn<int>("supprime"); // its place in the list
     QTest::addColumn<int>("films");
     QTest::addColumn<bool>("ailleurs"); // another program renames the last film first
+    QTest::addColumn<bool>("repare");   // the film shown next has a support row the record mends
     // Far into the list (its rowids read at once), near its start (its rows read one by one),
     // the second film (the first one shows), the last film.
-    QTest::newRow("far into the list") << 700 << 900 << false;
-    QTest::newRow("near the start") << 5 << 900 << false;
-    QTest::newRow("second film") << 1 << 900 << false;
-    QTest::newRow("last film") << 899 << 900 << false;
+    QTest::newRow("far into the list") << 700 << 900 << false << false;
+    QTest::newRow("near the start") << 5 << 900 << false << false;
+    QTest::newRow("second film") << 1 << 900 << false << false;
+    QTest::newRow("last film") << 899 << 900 << false << false;
+    // The record's write to the support rows leaves the films' list as it was.
+    QTest::newRow("far into the list, the next film's support mended") << 700 << 900 << false << true;
     // The same count of films, one of them now first: the list is read again, in its new order.
-    QTest::newRow("far into the list, a title renamed elsewhere") << 700 << 900 << true;
+    QTest::newRow("far into the list, a title renamed elsewhere") << 700 << 900 << true << false;
 }
 
 // "Oui" to a deletion from the trash, the main window on the list of all films: the film
@@ -1989,13 +2015,23 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe()
     QFETCH(int, supprime);
     QFETCH(int, films);
     QFETCH(bool, ailleurs);
+    QFETCH(bool, repare);
+    const int attendu = supprime == 0 ? 1 : supprime - 1;
     // Titres in their order, the rows written in another order (rowid and place differ).
     const auto titre = [](int i) { return QStringLiteral("FILM %1").arg(i, 4, 10, QLatin1Char('0')); };
     base([&](cvtest::BaseBuilder &b) {
+        const auto film = [&](int i) {
+            if (repare && i == attendu)
+                b.film(titre(i), {{"dvd", "1"}, {"dvdbr", "1"}});
+            else
+                b.film(titre(i), {{"dvd", "1"}});
+        };
         for (int i = films - 1; i >= 0; i -= 2)
-            b.film(titre(i), {{"dvd", "1"}});
+            film(i);
         for (int i = films % 2 == 0 ? 0 : 1; i < films; i += 2)
-            b.film(titre(i), {{"dvd", "1"}});
+            film(i);
+        if (repare)
+            b.k7(titre(attendu), QStringLiteral("7"), 3, {{"en3D", "1"}, {"en4K", "x"}});
     });
     TitreEnCours = titre(supprime);
     RetireFenetre(QStringLiteral("Form2"));
@@ -2039,7 +2075,6 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe()
             }
         }
     });
-    const int attendu = supprime == 0 ? 1 : supprime - 1;
     QCOMPARE(montre, titre(attendu));
     QCOMPARE(courant, titre(attendu));
     // Renamed elsewhere, the last film now comes first.
@@ -2055,6 +2090,58 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe()
     RetireFenetre(QStringLiteral("Form2"));
 }
 
+void TestForm2::suppressionSansParcourirLaCollection_data()
+{
+    QTest::addColumn<bool>("fichiersVideo"); // video files count among the collection's films
+    QTest::newRow("video files counted") << true;
+    QTest::newRow("video files apart") << false;
+}
+
+// "Oui" to a deletion on a collection of some thousand films, each with a DVD and some with a
+// video file: no statement of any connection, the counters' included, walks a number of rows
+// in proportion to the collection.
+void TestForm2::suppressionSansParcourirLaCollection()
+{
+    QFETCH(bool, fichiersVideo);
+    DivXDansVideotheque = fichiersVideo;
+    const auto remet = qScopeGuard([] { DivXDansVideotheque = true; });
+    constexpr int films = 3000;
+    const auto titre = [](int i) { return QStringLiteral("FILM %1").arg(i, 4, 10, QLatin1Char('0')); };
+    base([&](cvtest::BaseBuilder &b) {
+        for (int i = 0; i < films; ++i) {
+            b.film(titre(i), {{"dvd", "1"}, {"divx", i % 3 == 0 ? "1" : "0"}}).k7(titre(i), QStringLiteral("5"), i + 1);
+            if (i % 3 == 0)
+                b.divx(titre(i), {{"d_titre_dvd", QStringLiteral("Disque %1").arg(i)}, {"hd", "0"}, {"en4K", "0"}});
+        }
+    });
+    TitreEnCours = titre(1500);
+    RetireFenetre(QStringLiteral("Form2"));
+    Form2::Enregistre();
+    MajListeFilms = true; // the window of the run stays from a test before: it loads this base
+    QStringList longues;
+    quint64 lances = 0, lancesApres = 0;
+    dansLaFenetreDuProgramme([&](Form2 *f) {
+        f->Activate();
+        RsFilms->seek(QStringLiteral("="), {titre(1500)});
+        f->AfficheFiche();
+        Form2::AttendsCompteurs();
+        BaseFilms->settleCursors(); // the list's rowids read once, as an idle window has them
+        lances = Form2::ComptagesLances();
+        InstructionsLancees pas(BaseFilms->handle());
+        Dialogues::Script reponses;
+        reponses.repond(Dialogues::vbYes).repond(Dialogues::vbNo);
+        Videotheque::cibles::DeposeSurPoubelle(*f, {QStringLiteral("ltitre"), -1});
+        Form2::AttendsCompteurs();
+        lancesApres = Form2::ComptagesLances();
+        longues = pas.auDela(films);
+    });
+    QCOMPARE(Forms::text(Form2::Instance() ? Form2::Instance()->control("ltitre") : nullptr), titre(1499));
+    QCOMPARE(NbFilms, long(films - 1));
+    QCOMPARE(lancesApres, lances); // the counters followed the deletion
+    QVERIFY2(longues.isEmpty(), qPrintable(longues.join(QStringLiteral("\n"))));
+    RetireFenetre(QStringLiteral("Form2"));
+}
+
 void TestForm2::compteursSuiventLeChangement_data()
 {
     QTest::addColumn<QString>("titre");
@@ -2067,6 +2154,8 @@ void TestForm2::compteursSuiventLeChangement_data()
     QTest::newRow("deleted, lent") << QStringLiteral("BRAZIL") << false << false;
     QTest::newRow("deleted, seen, its DVD its own") << QStringLiteral("CHINATOWN") << false << false;
     QTest::newRow("deleted, the only tape without number") << QStringLiteral("DUNE") << false << false;
+    // Its title shown with the article in front («L'AVENTURE»): its share is the stored title's.
+    QTest::newRow("deleted, a title with its article") << QStringLiteral("AVENTURE (L')") << false << false;
     // Added through the window's connection: a film with supports and a loan, and a film
     // whose title already had support rows without their film.
     QTest::newRow("added, supports and a loan") << QStringLiteral("ZARDOZ") << true << false;
@@ -2089,6 +2178,9 @@ void TestForm2::compteursSuiventLeChangement()
             .film(QStringLiteral("BRAZIL"), {{"k7", "2"}, {"dvdhd", "1"}, {"rep_ima", "b.avi"}})
             .film(QStringLiteral("CHINATOWN"), {{"dvd", "1"}, {"vu", "1"}, {"wavefic", "c.mp3"}})
             .film(QStringLiteral("DUNE"), {{"k7", "1"}, {"divx", "1"}})
+            .film(QStringLiteral("AVENTURE (L')"), {{"dvd", "1"}, {"divx", "1"}, {"vu", "1"}})
+            .k7(QStringLiteral("AVENTURE (L')"), QStringLiteral("5"), 14)
+            .divx(QStringLiteral("AVENTURE (L')"), {{"d_titre_dvd", "Disque 3"}, {"hd", "1"}, {"hdlight", "0"}})
             .k7(QStringLiteral("ALIEN"), QStringLiteral("1"), 3)
             .k7(QStringLiteral("BRAZIL"), QStringLiteral("2"), 3)
             .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 8, {{"face", "1"}})

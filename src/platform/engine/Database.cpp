@@ -595,6 +595,7 @@ void Database::changeSchema(const std::function<void()> &change)
 {
     requireWritable();
     settleCursors();
+    dropAdopted(nullptr);
     if (m_statements)
         m_statements->entries.clear();
     beginTrans();
@@ -641,7 +642,7 @@ std::shared_ptr<const std::vector<qint64>> Database::keyset(const QString &sql, 
                 return k.rowids;
     }
     std::shared_ptr<const std::vector<qint64>> rowids;
-    if (m_adopted && (m_adoptedGeneration != m_generation || m_adoptedVersion != dataVersion()))
+    if (m_adopted && m_adoptedVersion != dataVersion())
         m_adopted.reset();
     if (m_adopted && m_adopted->sql == sql && m_adopted->params == params) {
         rowids = m_adopted->rowids;
@@ -672,9 +673,21 @@ void Database::adoptKeyset(const Recordset &rs, std::shared_ptr<const std::vecto
     m_adopted.reset();
     if (!rowids || rs.m_db != this)
         return;
+    {
+        detail::TableWatch watch(watchSlot());
+        detail::Stmt probe(m_db, rs.m_sql);
+        m_adoptedReads = watch.reads;
+    }
     m_adopted = Keyset{rs.m_sql, rs.m_params, std::move(rowids)};
-    m_adoptedGeneration = m_generation;
     m_adoptedVersion = dataVersion();
+}
+
+// A write of this connection drops the adopted rowids only when it writes a table they come
+// from: the record mending a support row as it shows leaves the list of films as it was.
+void Database::dropAdopted(const QSet<QString> *written)
+{
+    if (m_adopted && (!written || written->intersects(m_adoptedReads)))
+        m_adopted.reset();
 }
 
 // Changes when another connection commits a write to the file.
@@ -689,14 +702,18 @@ void Database::settleCursors()
     settlePending([](detail::Cursor *) { return true; });
 }
 
+// Called before a write to `tables`: the pending statements settle on the rows as they are
+// (adopted rowids included), which the write then leaves behind.
 void Database::settleReaders(const QSet<QString> &tables)
 {
     settlePending([&](detail::Cursor *c) { return c->reads(tables); });
+    dropAdopted(&tables);
 }
 
 void Database::settleReaders(const QSet<QString> &tables, const QSet<QString> &rowsWritten, const QSet<QString> &columnsWritten)
 {
     settlePending([&](detail::Cursor *c) { return c->reads(tables) && !c->readsOnAcross(rowsWritten, columnsWritten); });
+    dropAdopted(&tables);
 }
 
 long Database::execute(const QString &sql, const Params &params, int options)
@@ -792,6 +809,7 @@ long Database::execute(const QString &sql, const Params &params, int options)
             // Anything else may change what every statement reads.
             made->writes.clear();
             settleCursors();
+            dropAdopted(nullptr);
         }
         if (m_statements->entries.size() >= detail::StatementCache::kMaxEntries)
             m_statements->entries.clear();
@@ -992,6 +1010,7 @@ void Database::commitTrans()
         // Another program kept reading the base past the wait, or the disk is full: nothing of
         // it is written.
         settleCursors();
+        dropAdopted(nullptr);
         ++m_generation;
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         m_commitFailed = true;
@@ -1019,6 +1038,7 @@ void Database::rollback()
     m_transOpened = m_transDepth;
     if (written) {
         settleCursors();
+        dropAdopted(nullptr);
         ++m_generation;
     }
     // A full disk, an I/O error or a lack of memory may have had SQLite undo the whole

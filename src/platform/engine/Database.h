@@ -208,7 +208,8 @@ public:
     std::shared_ptr<const std::vector<qint64>> keyset(const QString &sql, const Params &params, size_t reserve);
     // Rowids the caller knows the statement of `rs` gives now (read on a connection to the same
     // file that closed since, less the rows it deleted): keyset() gives them instead of reading
-    // them again (the list and its clones), until a write to the base. nullptr withdraws them.
+    // them again (the list and its clones), until a write to a table that statement reads, or
+    // another program's write. nullptr withdraws them.
     void adoptKeyset(const Recordset &rs, std::shared_ptr<const std::vector<qint64>> rowids);
     // While the thread idles, a pending statement's rowids are read this many at most between
     // two waits for events, so that the window answers meanwhile (1,000,000 films took 0.28 s).
@@ -261,8 +262,9 @@ private:
     std::vector<Keyset> *m_keysets = nullptr; // those read by the settling under way, if any
     std::unique_ptr<SlicedKeyset> m_sliced;   // the one being read while the thread idles
     std::optional<Keyset> m_adopted;          // see adoptKeyset
-    quint64 m_adoptedGeneration = 0;
+    QSet<QString> m_adoptedReads;             // the tables its statement reads (lower-case)
     qint64 m_adoptedVersion = 0; // another program's writes since
+    void dropAdopted(const QSet<QString> *written); // nullptr: whatever was written
     std::vector<quint64> m_transGenerations; // the generation at each open BEGIN or SAVEPOINT
     QHash<QString, std::vector<AbsentColumn>> m_absent; // lower-case table name -> its absent columns
     quint64 m_generation = 1;

@@ -2056,24 +2056,31 @@ void TestEngine::rowsKnownByRowidReadInBlocks()
 
 void TestEngine::adoptedKeyset_data()
 {
-    QTest::addColumn<bool>("ecritAvant");
+    QTest::addColumn<QString>("ecritAvant"); // the table this connection writes since, if any
     QTest::addColumn<bool>("autreListe");
     QTest::addColumn<bool>("autreProgramme");
-    QTest::newRow("taken") << false << false << false;
-    // A write since, of this connection or another: the rows may have changed, they are read again.
-    QTest::newRow("written since") << true << false << false;
-    QTest::newRow("written since by another program") << false << false << true;
+    QTest::addColumn<bool>("enAttente"); // the list opened before the write, still pending
+    QTest::newRow("taken") << QString() << false << false << false;
+    // A write since to the table it reads, of this connection or another: the rows may have
+    // changed, they are read again.
+    QTest::newRow("written since") << QStringLiteral("movie") << false << false << false;
+    QTest::newRow("written since by another program") << QString() << false << true << false;
+    // A list pending at the write settles on the rowids taken, as the rows stood before it.
+    QTest::newRow("written while listed") << QStringLiteral("movie") << false << false << true;
+    // A write of this connection to another table leaves its rows as they were.
+    QTest::newRow("another table written since") << QStringLiteral("k7") << false << false << false;
     // Another statement's list is read as its own.
-    QTest::newRow("another statement") << false << true << false;
+    QTest::newRow("another statement") << QString() << true << false << false;
 }
 
 // Rowids known from a connection closed since (a list read again after a deletion of its
 // own): the list takes them in place of reading its rows again, while the base is unchanged.
 void TestEngine::adoptedKeyset()
 {
-    QFETCH(bool, ecritAvant);
+    QFETCH(QString, ecritAvant);
     QFETCH(bool, autreListe);
     QFETCH(bool, autreProgramme);
+    QFETCH(bool, enAttente);
     const QString fichier = path(QStringLiteral("adopte-%1.mdb").arg(QTest::currentDataTag()).replace(u' ', u'-'));
     std::vector<qint64> lignes;
     QStringList titres;
@@ -2096,13 +2103,25 @@ void TestEngine::adoptedKeyset()
     // No statement left pending, which would keep another program from writing.
     rs.reset();
     autre.reset();
-    if (ecritAvant)
-        db->execute("UPDATE movie SET vu = '1' WHERE titre = ?", {titres.first()}, Dao::FailOnError);
+    if (enAttente)
+        rs = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
+    // A title written: a pending list of titles cannot read on across it.
+    if (ecritAvant == u"movie")
+        db->execute("UPDATE movie SET titre = titre WHERE titre = ?", {titres.first()}, Dao::FailOnError);
+    if (ecritAvant == u"k7") {
+        // As a statement and through a recordset's edit.
+        db->execute("UPDATE k7 SET num = 0 WHERE num IS NULL", {}, Dao::FailOnError);
+        auto k7 = db->openRecordset("k7");
+        k7->edit();
+        k7->setValue("ordre", 9);
+        k7->update();
+    }
     if (autreProgramme)
         Database::open(fichier)->execute("UPDATE movie SET vu = '1' WHERE titre = ?", {titres.first()}, Dao::FailOnError);
-    rs = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
+    if (!enAttente)
+        rs = db->openRecordset("select titre from movie order by titre", RecordsetType::Snapshot);
     rs->moveLast();
-    const bool pris = !ecritAvant && !autreListe && !autreProgramme;
+    const bool pris = (ecritAvant != u"movie" || enAttente) && !autreListe && !autreProgramme;
     QCOMPARE(rs->recordCount(), long(pris ? marques.size() : lignes.size()));
     QCOMPARE(column(*rs, "titre"), pris ? titres.mid(0, titres.size() - 1) : titres);
 }
