@@ -178,8 +178,10 @@ public:
         const bool modal = w->windowModality() != Qt::NonModal;
         if (t == QEvent::WindowActivate) {
             m_handingTo = nullptr;
-            if (!modal)
-                m_lastActive = w;
+            if (!modal) {
+                m_activated.removeIf([w](const QPointer<QWidget> &a) { return !a || a == w; });
+                m_activated.append(w);
+            }
         }
         if (modal && t == QEvent::Show) {
             if (!e->spontaneous())
@@ -215,15 +217,16 @@ private:
     }
 
     // The window active when `modal` opens; with none (the active one just closed), the window
-    // this filter was giving the keyboard to, else the window last active.
+    // this filter was giving the keyboard to, else the window still up that was last active.
     void rememberActiveWindow(QWidget *modal) const
     {
+        const auto up = [modal](const QWidget *w) { return w && w != modal && w->isVisible(); };
         QWidget *before = QApplication::activeWindow();
-        if (!before || !before->isVisible())
-            before = m_handingTo ? m_handingTo.data() : m_lastActive.data();
-        if (before && (before == modal || !before->isVisible()))
-            before = nullptr;
-        modal->setProperty(WindowBefore, QVariant::fromValue(QPointer<QObject>(before)));
+        if (!up(before))
+            before = m_handingTo;
+        for (auto a = m_activated.crbegin(); !up(before) && a != m_activated.crend(); ++a)
+            before = *a;
+        modal->setProperty(WindowBefore, QVariant::fromValue(QPointer<QObject>(up(before) ? before : nullptr)));
     }
 
     // Blocked by the modal windows open: neither one of them nor a window one of them holds.
@@ -280,8 +283,8 @@ private:
     QList<QPointer<QWidget>> m_modals;
     // Asked for the activation by handBack and not yet given it by the X server.
     QPointer<QWidget> m_handingTo;
-    // The last window, not modal, that had the activation.
-    QPointer<QWidget> m_lastActive;
+    // The windows, not modal, that had the activation, the last one last.
+    QList<QPointer<QWidget>> m_activated;
     bool m_queued = false;
 };
 

@@ -131,6 +131,8 @@ private Q_SLOTS:
         QTest::newRow("window shown under a modal one, then Escape") << "fenetre sous modale" << "principale";
         QTest::newRow("modal window closed, one without owner opened before the activation came back, Escape")
             << "modale sans proprietaire aussitot" << "principale";
+        QTest::newRow("window closed, one modal without owner opened at once, Escape")
+            << "fenetre fermee, modale aussitot" << "principale";
     }
 
     void clavierApresFermeture()
@@ -227,6 +229,19 @@ private Q_SLOTS:
             });
             modale.exec();
             QVERIFY2(sansActive, "a window was active already when the second modal window opened");
+        } else if (cas == QLatin1String("fenetre fermee, modale aussitot")) {
+            // The active window closes and a modal window without owner opens at once: the
+            // window still up that was last active has the keys after it.
+            AvecChamp(autre);
+            autre.show();
+            autre.activateWindow();
+            QVERIFY(AuClavier(&autre));
+            QDialog seconde;
+            AvecChamp(seconde);
+            seconde.setWindowTitle(QStringLiteral("Essai seconde"));
+            seconde.setGeometry(500, 500, 300, 150);
+            autre.hide();
+            FermeParLaTouche(seconde, cvtest::saisiex::Echap);
         } else {
             // A window the program shows meanwhile (a notice's background) goes under the
             // modal one, which keeps the keyboard.
