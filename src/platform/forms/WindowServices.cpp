@@ -159,7 +159,9 @@ private:
 // activated, they are raised again over it in that order and the last one is activated. When
 // one closes, the window under it is activated: without a window manager nobody else hands the
 // keyboard back (the X server leaves it on no window of the program until a click), and the
-// activation gives it to the control that had the focus there.
+// activation gives it to the control that had the focus there. A modal window opened while no
+// window is active (as the previous one closes, before the window under it has the activation
+// back) hands the keyboard to the window that was being given it.
 class ModalKeeper : public QObject
 {
 public:
@@ -174,6 +176,13 @@ public:
         if (!w || !w->isWindow() || (w->windowType() & Qt::Popup) == Qt::Popup || w->windowType() == Qt::ToolTip)
             return false;
         const bool modal = w->windowModality() != Qt::NonModal;
+        if (t == QEvent::WindowActivate) {
+            m_handingTo = nullptr;
+            if (!modal) {
+                m_activated.removeIf([w](const QPointer<QWidget> &a) { return !a || a == w; });
+                m_activated.append(w);
+            }
+        }
         if (modal && t == QEvent::Show) {
             if (!e->spontaneous())
                 rememberActiveWindow(w);
@@ -207,10 +216,17 @@ private:
         return false;
     }
 
-    static void rememberActiveWindow(QWidget *modal)
+    // The window active when `modal` opens; with none (the active one just closed), the window
+    // this filter was giving the keyboard to, else the window still up that was last active.
+    void rememberActiveWindow(QWidget *modal) const
     {
+        const auto up = [modal](const QWidget *w) { return w && w != modal && w->isVisible(); };
         QWidget *before = QApplication::activeWindow();
-        modal->setProperty(WindowBefore, QVariant::fromValue(QPointer<QObject>(before != modal ? before : nullptr)));
+        if (!up(before))
+            before = m_handingTo;
+        for (auto a = m_activated.crbegin(); !up(before) && a != m_activated.crend(); ++a)
+            before = *a;
+        modal->setProperty(WindowBefore, QVariant::fromValue(QPointer<QObject>(up(before) ? before : nullptr)));
     }
 
     // Blocked by the modal windows open: neither one of them nor a window one of them holds.
@@ -239,8 +255,10 @@ private:
             under = qobject_cast<QWidget *>(closed->property(WindowBefore).value<QPointer<QObject>>().data());
         if (!under && closed->parentWidget())
             under = closed->parentWidget()->window();
-        if (under && under != closed && under->isVisible())
+        if (under && under != closed && under->isVisible()) {
+            m_handingTo = under;
             under->activateWindow();
+        }
     }
 
     void restack()
@@ -263,6 +281,10 @@ private:
     }
 
     QList<QPointer<QWidget>> m_modals;
+    // Asked for the activation by handBack and not yet given it by the X server.
+    QPointer<QWidget> m_handingTo;
+    // The windows, not modal, that had the activation, the last one last.
+    QList<QPointer<QWidget>> m_activated;
     bool m_queued = false;
 };
 

@@ -129,6 +129,10 @@ private Q_SLOTS:
             << "message sur modale, sa fenetre active" << "modale";
         QTest::newRow("second modal window without owner, Escape") << "seconde modale" << "modale";
         QTest::newRow("window shown under a modal one, then Escape") << "fenetre sous modale" << "principale";
+        QTest::newRow("modal window closed, one without owner opened before the activation came back, Escape")
+            << "modale sans proprietaire aussitot" << "principale";
+        QTest::newRow("window closed, one modal without owner opened at once, Escape")
+            << "fenetre fermee, modale aussitot" << "principale";
     }
 
     void clavierApresFermeture()
@@ -205,6 +209,39 @@ private Q_SLOTS:
             seconde.setWindowTitle(QStringLiteral("Essai seconde"));
             seconde.setGeometry(500, 500, 300, 150);
             auDessusDeLaModale(seconde, cvtest::saisiex::Echap);
+        } else if (cas == QLatin1String("modale sans proprietaire aussitot")) {
+            // The next one (the tip of the day after the first-use notes) opens as the first
+            // closes, before the X server has given the keyboard back to the window under it:
+            // no window of the program is active then.
+            QDialog seconde;
+            AvecChamp(seconde);
+            seconde.setWindowTitle(QStringLiteral("Essai seconde"));
+            seconde.setGeometry(500, 500, 300, 150);
+            bool sansActive = false;
+            QObject::connect(&modale, &QDialog::finished, &seconde, [&] {
+                sansActive = !QApplication::activeWindow() || !QApplication::activeWindow()->isVisible();
+                FermeParLaTouche(seconde, cvtest::saisiex::Echap);
+            });
+            // Closed by its own button: a key still held down would reach the second window.
+            cvtest::FormRunner::whenModal([&modale](QWidget *w) {
+                QVERIFY(AuClavier(w));
+                modale.reject();
+            });
+            modale.exec();
+            QVERIFY2(sansActive, "a window was active already when the second modal window opened");
+        } else if (cas == QLatin1String("fenetre fermee, modale aussitot")) {
+            // The active window closes and a modal window without owner opens at once: the
+            // window still up that was last active has the keys after it.
+            AvecChamp(autre);
+            autre.show();
+            autre.activateWindow();
+            QVERIFY(AuClavier(&autre));
+            QDialog seconde;
+            AvecChamp(seconde);
+            seconde.setWindowTitle(QStringLiteral("Essai seconde"));
+            seconde.setGeometry(500, 500, 300, 150);
+            autre.hide();
+            FermeParLaTouche(seconde, cvtest::saisiex::Echap);
         } else {
             // A window the program shows meanwhile (a notice's background) goes under the
             // modal one, which keeps the keyboard.
