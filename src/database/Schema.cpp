@@ -206,6 +206,10 @@ TableDef k7()
     x.push_back(index("dvdhdordre", {"numdvdhd", "ordre"}));
     x.push_back(index("dvdbr", {"numdvdbr", "titre"}));
     x.push_back(index("dvdhd", {"numdvdhd", "titre"}));
+    x.push_back(index("idk7", {"id", "num"}));
+    x.push_back(index("iddvd", {"id", "numdvd"}));
+    x.push_back(index("iddvdbr", {"id", "numdvdbr"}));
+    x.push_back(index("iddvdhd", {"id", "numdvdhd"}));
     x.push_back(indexDatesAjout("achat", "titre", true));
     return t;
 }

@@ -30,7 +30,10 @@ inline constexpr const char *IndexSupportsFilms[] = {"k7", "cdv", "dvd", "dvdhd"
 // - "titres" of `movie`: the title and the original title, which the quick search of titles
 //   reads in title order without the rows;
 // - "modif" of `movie`: the times of modification by value, for the films modified on a day;
-// - "ajout" of `movie`: the times of addition by value, whose two ends the search window shows.
+// - "ajout" of `movie`: the times of addition by value, whose two ends the search window shows;
+// - "idk7", "iddvd", "iddvdbr", "iddvdhd" of `k7`: the kind then a number, so whether another
+//   support of a kind holds a number is asked of that kind's rows alone (the supports of other
+//   kinds mostly hold no number there, which an index of the number alone walks through).
 struct IndexListe
 {
     const char *table;
@@ -38,7 +41,8 @@ struct IndexListe
 };
 inline constexpr IndexListe IndexListes[] = {
     {"k7", "ajout"}, {"divx", "ajout"}, {"movie", "sanssupport"}, {"movie", "titres"}, {"movie", "modif"},
-                                              {"movie", "ajout"}};
+                                              {"movie", "ajout"}, {"k7", "idk7"}, {"k7", "iddvd"}, {"k7", "iddvdbr"},
+                                              {"k7", "iddvdhd"}};
 // The index of each link table on the film's title (then the name): a film's link rows are
 // found by its title without reading the whole table.
 inline constexpr auto IndexTitreLiens = "titre";

@@ -51,16 +51,26 @@ void VideFiche(Forms::Form &fenetre);
 // The line "Support(s) : " and the support icons of the current film, in the order Blu-Ray,
 // DVD HD, DVD, video file, tape, video CD; the empty slot `K7Vide` while a kind is missing.
 void AfficheK7(Forms::Form &fenetre);
+// What the lookups below did to the collection's counts as they mended the support rows they
+// show: `compte` is set when a mend changed what the counts read; with `suivre` (the main
+// window's own record) the film's share of the counts is read before its first mend, counted
+// or not (`suivies` once that began a change followed), so that the window moves its counts by
+// the change (Form2::PorteReparations) rather than counting the collection again.
+struct Reparations
+{
+    bool compte = false;
+    bool suivre = false;
+    bool suivies = false;
+};
 // «DVD n°12» for the first row of `k7` of that title and CodeSupport ("1" to "7"); "" when
-// there is none. A Null number reads 0. The lookups of a support row mend it as they show it;
-// `compte`, when given, is set when that changed what the collection's counts read.
-QString ChercheNumSupport(const QString &titre, const QString &code, bool *compte = nullptr);
+// there is none. A Null number reads 0. The lookups of a support row mend it as they show it.
+QString ChercheNumSupport(const QString &titre, const QString &code, Reparations *reparations = nullptr);
 // "dvdcopie" when the title's first DVD is a copy, else "dvd".
-void chercheDVDcopie(const QString &titre, Forms::PictureBox &icone, bool *compte = nullptr);
+void chercheDVDcopie(const QString &titre, Forms::PictureBox &icone, Reparations *reparations = nullptr);
 // The video file's quality: picture and tooltip («HD 1080», «4K 2160»).
 void chercheDivXHD(const QString &titre, Forms::PictureBox &icone);
 // "dvdbr", "dvdbr3D", "dvdbr4K" or "dvdbr4K3D" by the first Blu-Ray row's flags.
-void cherchedvdbr4K3D(const QString &titre, Forms::PictureBox &icone, bool *compte = nullptr);
+void cherchedvdbr4K3D(const QString &titre, Forms::PictureBox &icone, Reparations *reparations = nullptr);
 
 // --- Indicators ---------------------------------------------------------------------------
 

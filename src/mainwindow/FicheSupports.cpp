@@ -43,8 +43,9 @@ bool colonneComptee(const QString &code, const char *colonne)
 // 4K flag other than "0" or "1" reads "0". On a writable base the row is given those values,
 // in one write, the first time it is shown: the side bar's counts and the lists then read
 // what the record shows. True when a value the collection's counts read changed (a recount
-// is a pass over the whole collection: the others leave it alone).
-bool normalise(Dao::Recordset &rs)
+// is a pass over the whole collection: the others leave it alone); `reparations` following,
+// the film's share of the counts is read before that write, whatever it changes.
+bool normalise(Dao::Recordset &rs, Fiche::Reparations *reparations)
 {
     const QString code = rs.value(QStringLiteral("id")).toString();
     std::vector<std::pair<QString, cv::Value>> corrections;
@@ -64,6 +65,11 @@ bool normalise(Dao::Recordset &rs)
         }
     if (corrections.empty() || !Videotheque::BaseEnEcriture)
         return false;
+    // Followed also when the counts do not read what changes: a write not followed has the
+    // next change of the collection (a deletion) count it again.
+    if (reparations && reparations->suivre
+        && Form2::AvantChangement({Basic::Trim(rs.value(QStringLiteral("titre")).toString())}))
+        reparations->suivies = true;
     rs.edit();
     for (const auto &[colonne, valeur] : corrections)
         rs.setValue(colonne, valeur);
@@ -72,10 +78,10 @@ bool normalise(Dao::Recordset &rs)
 }
 
 // Calls `lit` on the first row of `k7` of that title (trimmed) and CodeSupport, in the order
-// of the index "titre", once `normalise` has mended it; false when there is none. `compte`, when
-// given, is set when the mend changed what the collection's counts read.
+// of the index "titre", once `normalise` has mended it; false when there is none.
+// `reparations`, when given, learns whether the mend changed what the collection's counts read.
 bool premiereLigneK7(const QString &titre, const QString &code, const std::function<void(Dao::Recordset &)> &lit,
-                     bool *compte)
+                     Fiche::Reparations *reparations)
 {
     auto rs = base().openRecordset(QStringLiteral("k7"));
     if (rs->bof() && rs->eof())
@@ -89,8 +95,8 @@ bool premiereLigneK7(const QString &titre, const QString &code, const std::funct
         if (Dao::compareText(Basic::Trim(rs->value(QStringLiteral("titre")).toString()), cherche) != 0)
             return false;
         if (rs->value(QStringLiteral("id")).toString() == code) {
-            if (normalise(*rs) && compte)
-                *compte = true;
+            if (normalise(*rs, reparations) && reparations)
+                reparations->compte = true;
             lit(*rs);
             return true;
         }
@@ -105,7 +111,7 @@ bool drapeau(Dao::Recordset &rs, const char *nom)
 
 } // namespace
 
-QString ChercheNumSupport(const QString &titre, const QString &code, bool *compte)
+QString ChercheNumSupport(const QString &titre, const QString &code, Reparations *reparations)
 {
     struct Genre
     {
@@ -130,17 +136,17 @@ QString ChercheNumSupport(const QString &titre, const QString &code, bool *compt
         // A Null number reads 0 (the row holds it unless the base is read-only).
         resultat = QLatin1String(genre.mot) + QStringLiteral(" n°") +
                    QString::number(rs.value(genre.colonne).toLongLong());
-    }, compte);
+    }, reparations);
     return resultat;
 }
 
-void chercheDVDcopie(const QString &titre, Forms::PictureBox &icone, bool *compte)
+void chercheDVDcopie(const QString &titre, Forms::PictureBox &icone, Reparations *reparations)
 {
     bool copie = false;
     premiereLigneK7(titre, QStringLiteral("5"), [&](Dao::Recordset &rs) {
         const QString face = rs.value(QStringLiteral("face")).toString();
         copie = !face.isEmpty() && face != QLatin1String("0");
-    }, compte);
+    }, reparations);
     icone.setPicture(detail::icone(copie ? QStringLiteral("dvdcopie") : QStringLiteral("dvd")));
 }
 
@@ -177,14 +183,14 @@ void chercheDivXHD(const QString &titre, Forms::PictureBox &icone)
     icone.setToolTip(bulle);
 }
 
-void cherchedvdbr4K3D(const QString &titre, Forms::PictureBox &icone, bool *compte)
+void cherchedvdbr4K3D(const QString &titre, Forms::PictureBox &icone, Reparations *reparations)
 {
     premiereLigneK7(titre, QStringLiteral("7"), [&](Dao::Recordset &rs) {
         const bool en3D = drapeauDisque(rs.value(QStringLiteral("en3D"))) == QLatin1String("1");
         const bool en4K = drapeauDisque(rs.value(QStringLiteral("en4K"))) == QLatin1String("1");
         icone.setPicture(detail::icone(en4K ? (en3D ? QStringLiteral("dvdbr4K3D") : QStringLiteral("dvdbr4K"))
                                             : (en3D ? QStringLiteral("dvdbr3D") : QStringLiteral("dvdbr"))));
-    }, compte);
+    }, reparations);
 }
 
 void AfficheK7(Forms::Form &fenetre)
@@ -192,7 +198,9 @@ void AfficheK7(Forms::Form &fenetre)
     using namespace Videotheque;
     Dao::Recordset &rs = ouvert(RsFilms);
     const QString &titre = TitreEnCours;
-    bool compte = false; // a support row mended as it was shown changed what the counts read
+    auto *principale = qobject_cast<Form2 *>(&fenetre);
+    // A support row mended as it was shown changed what the counts read.
+    Reparations compte{false, principale && principale == Form2::Instance(), false};
 
     QWidget &ancre = widget(fenetre, Forms::width(&fenetre) / Forms::TwipsPerPixel > 1024 ? "BarCtl1" : "ABar1");
     int x = Forms::left(&ancre) + Forms::width(&ancre) + 200;
@@ -250,8 +258,8 @@ void AfficheK7(Forms::Form &fenetre)
         cdv.setPicture(icone(francais ? QStringLiteral("cdv") : QStringLiteral("cdvvo")));
         cdv.setToolTip(ChercheNumSupport(titre, francais ? QStringLiteral("3") : QStringLiteral("4"), &compte));
     }
-    if (auto *principale = qobject_cast<Form2 *>(&fenetre); principale && compte)
-        principale->RecompteCollection();
+    if (principale && (compte.compte || compte.suivies))
+        principale->PorteReparations(compte);
 }
 
 } // namespace Fiche

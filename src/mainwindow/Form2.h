@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace Fiche { struct Reparations; }
+
 class QListView;
 
 namespace Forms {
@@ -79,13 +81,17 @@ public:
     // count (a support row mended as it was shown): on the reader thread, after the counts under
     // way if any (they may have read the rows before the write), so the film shows at once.
     void RecompteCollection();
+    // After the record's mends of support rows that changed what the counts read: the counts
+    // moved by the change of the film they followed (Fiche::Reparations), or counted again.
+    void PorteReparations(const Fiche::Reparations &reparations);
     // Counts that follow a change of a few films (a film deleted, films added) instead of
     // counting the collection again: before the change the films' share of every count is
     // read (AvantChangement, with the films' titles); once the change is written
     // (ApresChangement), the next load of the base reads their share again and moves each
     // count by the difference. Another write of the base in between, by this program or
     // another, or counts not yet in, make that load count the collection again.
-    static void AvantChangement(const QStringList &titres);
+    // True when this call began following a change.
+    static bool AvantChangement(const QStringList &titres);
     static void ApresChangement();
     // A film just deleted (`ligne`: its rowid), `suivant` shown next: when the list of all films
     // stood on it with every rowid read, the list read again keeps those rowids (less the

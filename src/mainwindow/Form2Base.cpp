@@ -6,6 +6,7 @@
 #include "BarreMemo.h"
 #include "Base.h"
 #include "Ctl.h"
+#include "Fiche.h"
 #include "Form2Etat.h"
 #include "Forms.h"
 #include "JetErrors.h"
@@ -580,8 +581,6 @@ Comptes partDesFilms(Dao::Database &base, const QStringList &titres, bool numBlu
         liste.push_back(t);
     }
     const QString dans = QStringLiteral(" in (") + marques.join(u',') + u')';
-    Dao::Params deuxFois = liste;
-    deuxFois.insert(deuxFois.end(), liste.begin(), liste.end());
     const auto lit = [&](const QString &sql, const Dao::Params &params, const QString &prefixe) {
         auto rs = base.openRecordset(sql, Dao::RecordsetType::Snapshot, params);
         for (int i = 0; i < rs->fieldCount(); ++i) {
@@ -596,26 +595,42 @@ Comptes partDesFilms(Dao::Database &base, const QStringList &titres, bool numBlu
             liste, QLatin1String(table) + u'.');
     };
     // A count of distinct numbers (the empty number one of them): theirs are the numbers no
-    // row of another film holds.
+    // row of another film holds. `autres` asks that of the rows meeting `condition` one kind at
+    // a time ([id] then the number, an index of both), so each probe stops at the first other
+    // holder instead of walking the supports of other kinds that hold the empty number. The
+    // film's own rows are read by title ("+id": not along the kind's index, every support of it).
     const auto distincts = [&](const char *table, const char *colonneTitre, const QString &condition, const QString &numero,
-                               const char *nom, const char *egal) {
+                               const char *nom, const QStringList &autres) {
         const QString t = QLatin1String(table), ct = QLatin1String(colonneTitre);
-        lit(QStringLiteral("select count(*) as %1 from (select distinct %2 as v from %3 where %4%5 and (%6)) d "
-                           "where not exists (select 1 from %3 o where o.%2 %7 d.v and (%6) and o.%4 not%5)")
-                .arg(QLatin1String(nom), numero, t, ct, dans, condition, QLatin1String(egal)),
-            deuxFois, t + u'.');
+        Dao::Params params = liste;
+        QStringList ailleurs;
+        for (const QString &autre : autres) {
+            ailleurs << QStringLiteral("exists (select 1 from %1 o where %2 and o.%3 not%4)").arg(t, autre, ct, dans);
+            params.insert(params.end(), liste.begin(), liste.end());
+        }
+        lit(QStringLiteral("select count(*) as %1 from (select distinct %2 as v from %3 where %4%5 and (%6)) d where not (%7)")
+                .arg(QLatin1String(nom), numero, t, ct, dans, condition, ailleurs.join(QStringLiteral(" or "))),
+            params, t + u'.');
+    };
+    // The rows of kinds `ids` holding the number d.v.
+    const auto numeros = [](std::initializer_list<const char *> ids, const QString &numero) {
+        QStringList r;
+        for (const char *id : ids)
+            r << QStringLiteral("o.id='%1' and o.%2 is d.v").arg(QLatin1String(id), numero);
+        return r;
     };
     const QString numBR = numBluRaySepares ? QStringLiteral("numdvdbr") : QStringLiteral("numdvd");
     const QString numHD = numDVDHDSepares ? QStringLiteral("numdvdhd") : QStringLiteral("numdvd");
     base.beginTrans();
     somme("movie", "titre", colonnesFilms());
     somme("k7", "titre", colonnesSupports());
-    distincts("k7", "titre", QStringLiteral("id='1' or id='2'"), QStringLiteral("num"), "k7", "is");
-    distincts("k7", "titre", QStringLiteral("id='5'"), QStringLiteral("numdvd"), "dvd", "is");
-    distincts("k7", "titre", QStringLiteral("id='7'"), numBR, "br", "is");
-    distincts("k7", "titre", QStringLiteral("id='6'"), numHD, "hd", "is");
+    distincts("k7", "titre", QStringLiteral("+id='1' or +id='2'"), QStringLiteral("num"), "k7", numeros({"1", "2"}, QStringLiteral("num")));
+    distincts("k7", "titre", QStringLiteral("+id='5'"), QStringLiteral("numdvd"), "dvd", numeros({"5"}, QStringLiteral("numdvd")));
+    distincts("k7", "titre", QStringLiteral("+id='7'"), numBR, "br", numeros({"7"}, numBR));
+    distincts("k7", "titre", QStringLiteral("+id='6'"), numHD, "hd", numeros({"6"}, numHD));
     somme("divx", "d_titre", colonnesFichiers());
-    distincts("divx", "d_titre", QStringLiteral("trim(d_titre_dvd)<>''"), QStringLiteral("d_titre_dvd"), "titres", "=");
+    distincts("divx", "d_titre", QStringLiteral("trim(d_titre_dvd)<>''"), QStringLiteral("d_titre_dvd"), "titres",
+              {QStringLiteral("o.d_titre_dvd = d.v and (trim(o.d_titre_dvd)<>'')")});
     somme("histopret", "h_titre", colonnesPrets());
     // Each film's supports probed by its title: gathering every support's title first read
     // the whole collection (about 1 s at 1,000,000 films, twice a deletion).
@@ -653,14 +668,14 @@ qint64 versionDonnees(Dao::Database &base)
 
 } // namespace
 
-void Form2::AvantChangement(const QStringList &titres)
+bool Form2::AvantChangement(const QStringList &titres)
 {
     Form2 *f = Instance();
     if (!f)
-        return;
+        return false;
     // Within a change followed already (its first step named the films).
     if (f->m_suivi && f->m_suivi->ecrit)
-        return;
+        return false;
     try {
         // Counts under way or not yet read, or a write since the last change followed: the
         // next load counts again.
@@ -669,7 +684,7 @@ void Form2::AvantChangement(const QStringList &titres)
                               && f->m_versionComptes == versionDonnees(*BaseFilms);
         if (!suivable) {
             f->m_suivi.reset();
-            return;
+            return false;
         }
         if (!f->m_suivi)
             f->m_suivi = Suivi{{}, {}, {}, NumBluRaySepares, NumDVDHDSepares, DivXDansVideotheque, false};
@@ -677,9 +692,11 @@ void Form2::AvantChangement(const QStringList &titres)
         s.titres = titres;
         s.avant = partDesFilms(*BaseFilms, titres, s.br, s.hd, s.fichiers);
         s.ecrit = true;
+        return true;
     } catch (const cv::Error &) {
         f->m_suivi.reset();
     }
+    return false;
 }
 
 void Form2::ApresChangement()
@@ -820,6 +837,23 @@ void Form2::RecompteCollection()
     }
     lanceComptage();
     AfficheCompteurs();
+}
+
+void Form2::PorteReparations(const Fiche::Reparations &reparations)
+{
+    if (reparations.suivies && this == Instance() && BaseFilms) {
+        const auto suivi = m_suivi;
+        ApresChangement();
+        const std::optional<Comptes> ecart = ecartSuivi();
+        if (ecart && suivi && suivi->br == NumBluRaySepares && suivi->hd == NumDVDHDSepares
+            && suivi->fichiers == DivXDansVideotheque) {
+            porteComptes(*ecart, true);
+            noteBaseComptee();
+            AfficheCompteurs();
+            return;
+        }
+    }
+    RecompteCollection();
 }
 
 void Form2::AttendsCompteurs()

@@ -163,7 +163,8 @@ void Form2::DBList1_Click()
                 slot->setToolTip(QString());
             }
             const QString nu = titre.trimmed();
-            bool compte = false; // a support row mended as it was shown changed what the counts read
+            // A support row mended as it was shown changed what the counts read.
+            Fiche::Reparations compte{false, this == Instance(), false};
             int place = 0;
             for (const char *c : {"k7", "cdv", "dvd", "dvdhd", "dvdbr", "divx"}) {
                 const QString v = champ(c).toString().trimmed();
@@ -190,8 +191,8 @@ void Form2::DBList1_Click()
                 } else
                     Fiche::chercheDivXHD(nu, slot);
             }
-            if (compte)
-                RecompteCollection();
+            if (compte.compte)
+                PorteReparations(compte);
         });
     }
     if (!Forms::isVisible(control("SSPanel2")) && PanneauDetail)

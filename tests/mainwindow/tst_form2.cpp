@@ -76,6 +76,15 @@ void dansLaFenetreDuProgramme(const std::function<void(Form2 *)> &travail)
     OuvreFenetre(QStringLiteral("Form2"));
 }
 
+// Every counter of the main window's state.
+std::vector<qint64> compteursFenetre()
+{
+    return std::vector<qint64>{NbK7, NbFilmsVus, NbCDV, NbBluRay, NbDVDHD, NbDVD, NbDivX, NbFilmsBA, NbFilmsK7DivX,
+                               NbFilmsMusique, NbCassettes, NbNumDVD, NbNumBluRay, NbNumDVDHD, NbBluRay3D, NbBluRay4K,
+                               NbBluRay4K3D, NbBluRaySimple, NbDVDSimpleFace, NbDVDDoubleFace, NbNumDivX, NbDivXHD,
+                               NbDivX4K, NbDivX4KLight, NbDivXHDLight, NbDivXSD, NbPretsEnCours, NbEmprunteurs};
+}
+
 // The statements run on `ouverte`, if given, and on the connections opened while it lives
 // (the window opens its base again after a deletion), as SQLite gives their text, and the
 // steps of SQLite's machine each one took once ended: a piece of work on a few films steps in
@@ -221,7 +230,7 @@ private Q_SLOTS:
     // Last: it leaves the program's window behind.
     void compteursEnArrierePlan();
     void compteursSurLecteursCommeLeursRequetes();
-    void ligneRepareeRecompteEnArrierePlan();
+    void ligneRepareeSuivieSansRecompter();
     void suppressionPendantLesComptes();
     void suppressionGardeLaPlaceDeLaListe_data();
     void suppressionGardeLaPlaceDeLaListe();
@@ -1889,10 +1898,10 @@ void TestForm2::ecritureDepuisLeChargement()
     }
 }
 
-// A support row whose mending changes what the counts read (a Blu-Ray "x" for 4K made "0") is
-// counted again on the reader thread: the film shows at once, the counts follow, the mended
-// row counted.
-void TestForm2::ligneRepareeRecompteEnArrierePlan()
+// A support row whose mending changes what the counts read (a Blu-Ray "x" for 4K made "0"),
+// the counts known: they move by the film's change as it shows, the mended row counted,
+// without counting the collection again.
+void TestForm2::ligneRepareeSuivieSansRecompter()
 {
     base([](cvtest::BaseBuilder &b) {
         b.film(QStringLiteral("ALIEN"))
@@ -1903,8 +1912,8 @@ void TestForm2::ligneRepareeRecompteEnArrierePlan()
     RetireFenetre(QStringLiteral("Form2"));
     Form2::Enregistre();
     MajListeFilms = true; // the window of the run stays from a test before: it loads this base
-    long avant = -1;
-    bool enArrierePlan = false;
+    long avant = -1, aussitot = -1;
+    bool recompte = true;
     QString montre;
     QTimer::singleShot(0, [&] {
         Form2 *f = Form2::Instance();
@@ -1913,16 +1922,21 @@ void TestForm2::ligneRepareeRecompteEnArrierePlan()
         const quint64 lances = Form2::ComptagesLances();
         QTest::keyClick(f->windowHandle(), Qt::Key_Right);
         montre = Forms::text(f->control("ltitre"));
-        // Sent to the reader thread (on so small a base it may be over already).
-        enArrierePlan = Form2::ComptagesLances() > lances;
+        aussitot = NbBluRay3D;
+        recompte = Form2::ComptagesLances() > lances || Form2::ComptageEnCours();
         Form2::AttendsCompteurs();
         f->hide();
     });
     OuvreFenetre(QStringLiteral("Form2"));
     QCOMPARE(avant, 0L);
     QCOMPARE(montre, QStringLiteral("BRAZIL"));
-    QVERIFY(enArrierePlan);
+    QCOMPARE(aussitot, 1L);
+    QVERIFY(!recompte);
     QVERIFY(!Form2::ComptageEnCours());
+    QCOMPARE(NbBluRay3D, 1L);
+    QCOMPARE(NbBluRay4K3D, 0L);
+    // What counting the collection again gives.
+    Form2::CompteCollection();
     QCOMPARE(NbBluRay3D, 1L);
     QCOMPARE(NbBluRay4K3D, 0L);
     RetireFenetre(QStringLiteral("Form2"));
@@ -2093,51 +2107,70 @@ void TestForm2::suppressionGardeLaPlaceDeLaListe()
 void TestForm2::suppressionSansParcourirLaCollection_data()
 {
     QTest::addColumn<bool>("fichiersVideo"); // video files count among the collection's films
-    QTest::newRow("video files counted") << true;
-    QTest::newRow("video files apart") << false;
+    // The deleted film's tape number, which every other film's DVD holds in that column: "" no
+    // tape, else "0" or "null" (none, mended as the film is shown).
+    QTest::addColumn<QString>("numeroK7");
+    QTest::newRow("video files counted") << true << QString();
+    QTest::newRow("video files apart") << false << QString();
+    QTest::newRow("a tape numbered 0, as every DVD") << true << QStringLiteral("0");
+    QTest::newRow("a tape without number, as every DVD") << true << QStringLiteral("null");
 }
 
 // "Oui" to a deletion on a collection of some thousand films, each with a DVD and some with a
-// video file: no statement of any connection, the counters' included, walks a number of rows
-// in proportion to the collection.
+// video file, the film shown just before: no statement of any connection, the counters'
+// included, walks a number of rows in proportion to the collection, nor is the collection
+// counted again, also when the film's tape holds the number every other support holds.
 void TestForm2::suppressionSansParcourirLaCollection()
 {
     QFETCH(bool, fichiersVideo);
+    QFETCH(QString, numeroK7);
     DivXDansVideotheque = fichiersVideo;
     const auto remet = qScopeGuard([] { DivXDansVideotheque = true; });
-    constexpr int films = 3000;
+    constexpr int films = 3000, supprime = 1500;
     const auto titre = [](int i) { return QStringLiteral("FILM %1").arg(i, 4, 10, QLatin1Char('0')); };
+    const cv::Value numero = numeroK7 == QLatin1String("0") ? cv::Value(0) : cv::Value();
     base([&](cvtest::BaseBuilder &b) {
         for (int i = 0; i < films; ++i) {
-            b.film(titre(i), {{"dvd", "1"}, {"divx", i % 3 == 0 ? "1" : "0"}}).k7(titre(i), QStringLiteral("5"), i + 1);
+            const bool k7 = i == supprime && !numeroK7.isEmpty();
+            b.film(titre(i), {{"dvd", "1"}, {"divx", i % 3 == 0 ? "1" : "0"}, {"k7", k7 ? "1" : "0"}})
+                .k7(titre(i), QStringLiteral("5"), i + 1, {{QStringLiteral("num"), numeroK7.isEmpty() ? cv::Value(0) : numero}});
+            if (k7)
+                b.k7(titre(i), QStringLiteral("1"), 0, {{QStringLiteral("num"), numero}});
             if (i % 3 == 0)
                 b.divx(titre(i), {{"d_titre_dvd", QStringLiteral("Disque %1").arg(i)}, {"hd", "0"}, {"en4K", "0"}});
         }
     });
-    TitreEnCours = titre(1500);
+    TitreEnCours = titre(supprime - 1);
     RetireFenetre(QStringLiteral("Form2"));
     Form2::Enregistre();
     MajListeFilms = true; // the window of the run stays from a test before: it loads this base
     QStringList longues;
     quint64 lances = 0, lancesApres = 0;
+    std::vector<qint64> suivis, recomptes;
     dansLaFenetreDuProgramme([&](Form2 *f) {
         f->Activate();
-        RsFilms->seek(QStringLiteral("="), {titre(1500)});
+        RsFilms->seek(QStringLiteral("="), {titre(supprime - 1)});
         f->AfficheFiche();
         Form2::AttendsCompteurs();
         BaseFilms->settleCursors(); // the list's rowids read once, as an idle window has them
         lances = Form2::ComptagesLances();
         InstructionsLancees pas(BaseFilms->handle());
+        f->Image18_Click(); // the next film, whose tape without number is mended as it is shown
+        QCOMPARE(Forms::text(f->control("ltitre")), titre(supprime));
         Dialogues::Script reponses;
         reponses.repond(Dialogues::vbYes).repond(Dialogues::vbNo);
         Videotheque::cibles::DeposeSurPoubelle(*f, {QStringLiteral("ltitre"), -1});
         Form2::AttendsCompteurs();
         lancesApres = Form2::ComptagesLances();
         longues = pas.auDela(films);
+        suivis = compteursFenetre();
+        Form2::CompteCollection();
+        recomptes = compteursFenetre();
     });
-    QCOMPARE(Forms::text(Form2::Instance() ? Form2::Instance()->control("ltitre") : nullptr), titre(1499));
+    QCOMPARE(Forms::text(Form2::Instance() ? Form2::Instance()->control("ltitre") : nullptr), titre(supprime - 1));
     QCOMPARE(NbFilms, long(films - 1));
-    QCOMPARE(lancesApres, lances); // the counters followed the deletion
+    QCOMPARE(lancesApres, lances); // the counters followed the mend and the deletion
+    QCOMPARE(suivis, recomptes);
     QVERIFY2(longues.isEmpty(), qPrintable(longues.join(QStringLiteral("\n"))));
     RetireFenetre(QStringLiteral("Form2"));
 }
@@ -2156,6 +2189,8 @@ void TestForm2::compteursSuiventLeChangement_data()
     QTest::newRow("deleted, the only tape without number") << QStringLiteral("DUNE") << false << false;
     // Its title shown with the article in front («L'AVENTURE»): its share is the stored title's.
     QTest::newRow("deleted, a title with its article") << QStringLiteral("AVENTURE (L')") << false << false;
+    // The film shown next (DUNE) has its tape's Null number mended, which the counts read.
+    QTest::newRow("deleted, the next film's support mended") << QStringLiteral("ERASERHEAD") << false << false;
     // Added through the window's connection: a film with supports and a loan, and a film
     // whose title already had support rows without their film.
     QTest::newRow("added, supports and a loan") << QStringLiteral("ZARDOZ") << true << false;
@@ -2181,6 +2216,8 @@ void TestForm2::compteursSuiventLeChangement()
             .film(QStringLiteral("AVENTURE (L')"), {{"dvd", "1"}, {"divx", "1"}, {"vu", "1"}})
             .k7(QStringLiteral("AVENTURE (L')"), QStringLiteral("5"), 14)
             .divx(QStringLiteral("AVENTURE (L')"), {{"d_titre_dvd", "Disque 3"}, {"hd", "1"}, {"hdlight", "0"}})
+            .film(QStringLiteral("ERASERHEAD"), {{"dvd", "1"}})
+            .k7(QStringLiteral("ERASERHEAD"), QStringLiteral("5"), 12)
             .k7(QStringLiteral("ALIEN"), QStringLiteral("1"), 3)
             .k7(QStringLiteral("BRAZIL"), QStringLiteral("2"), 3)
             .k7(QStringLiteral("ALIEN"), QStringLiteral("5"), 8, {{"face", "1"}})
@@ -2204,12 +2241,7 @@ void TestForm2::compteursSuiventLeChangement()
     RetireFenetre(QStringLiteral("Form2"));
     Form2::Enregistre();
     MajListeFilms = true; // the window of the run stays from a test before: it loads this base
-    const auto compteurs = [] {
-        return std::vector<qint64>{NbK7, NbFilmsVus, NbCDV, NbBluRay, NbDVDHD, NbDVD, NbDivX, NbFilmsBA, NbFilmsK7DivX,
-                                   NbFilmsMusique, NbCassettes, NbNumDVD, NbNumBluRay, NbNumDVDHD, NbBluRay3D, NbBluRay4K,
-                                   NbBluRay4K3D, NbBluRaySimple, NbDVDSimpleFace, NbDVDDoubleFace, NbNumDivX, NbDivXHD,
-                                   NbDivX4K, NbDivX4KLight, NbDivXHDLight, NbDivXSD, NbPretsEnCours, NbEmprunteurs};
-    };
+    const auto compteurs = compteursFenetre;
     std::vector<qint64> avant, suivis, recomptes;
     quint64 lances = 0, lancesApres = 0;
     dansLaFenetreDuProgramme([&](Form2 *f) {
